@@ -395,7 +395,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* expected, UINT* schema, 
         *this >> storedSchema >> len;
         std::string name = ReadBytes(*this, len);
         cls = CRuntimeClass::FromName(name.c_str());
-        if (cls == nullptr)
+        // Only serialisable classes are ever stored; another name is damage, not a class to create.
+        if (cls == nullptr || cls->m_wSchema == 0xFFFF || cls->m_pfnCreateObject == nullptr)
             AfxThrowArchiveException(CArchiveException::badClass, CurrentFileName());
         if (!(cls->m_wSchema & VERSIONABLE_SCHEMA) && cls->m_wSchema != storedSchema)
             AfxThrowArchiveException(CArchiveException::badSchema, CurrentFileName());

@@ -109,8 +109,8 @@ public:
     // Objects with their class: a new class as 0xFFFF, schema, name length and name; a known class as
     // 0x8000 | its index; an object stored before as its index; null as 0.
     void WriteObject(const CObject* object);
-    // A null expected class accepts any class; another class throws badClass, an unknown one badClass,
-    // a schema that differs from the class's own badSchema.
+    // A null expected class accepts any class; another class throws badClass, an unknown or not
+    // serialisable one badClass, a schema that differs from the class's own badSchema.
     CObject* ReadObject(const CRuntimeClass* expected);
     void WriteClass(const CRuntimeClass* runtimeClass);
     CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr,
