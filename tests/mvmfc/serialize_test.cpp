@@ -4,6 +4,7 @@
 #include <krlib/msgbox.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvSerialize.h>
+#include <mutate.h>
 #include <testkit.h>
 
 namespace
@@ -355,3 +356,67 @@ TEST_F(EndOfRecord, RecordWithHighBytesRoundTripsOnDisk)
     EXPECT_EQ(value2, 0.25);
 }
 } // namespace
+
+namespace
+{
+// One record of every form, as a project file's record is written and read.
+void Record(CArchive& ar)
+{
+    short s = 12;
+    int i = -5;
+    unsigned u = 7;
+    double d = 2.5, x = 1e300;
+    float f = 0.25f;
+    bool b = true;
+    BYTE by = 9;
+    CString text("section");
+    char buffer[16] = "name";
+    BYTE raw[6] = {1, 2, 3, 4, 5, 6};
+    unsigned done = 0;
+    MV_Serialize(ar, CString("s"), s, true, short(0), 4);
+    MV_Serialize(ar, CString("i"), i, true, 0, 0);
+    MV_Serialize(ar, TRUE, u);
+    MV_Serialize(ar, CString("d"), d, true, 0.0, -1);
+    MV_Serialize(ar, CString("x"), x, true, 0.0, 3);
+    MV_Serialize(ar, TRUE, f);
+    MV_Serialize(ar, TRUE, b);
+    MV_Serialize(ar, CString("by"), by, true, BYTE(0));
+    MV_Serialize(ar, TRUE, text);
+    MV_Serialize(ar, CString("buf"), buffer, sizeof buffer, true);
+    MV_SerializeDebugTag(ar, "Record", "one", 600, 517);
+    MV_Serialize(ar, TRUE, raw, sizeof raw, &done, -4);
+    MV_SerializeEndOfRecord(ar, 600);
+    MV_Serialize(ar, CString("after"), text, true);
+    EXPECT_LT(std::strlen(buffer), sizeof buffer);
+}
+} // namespace
+
+TEST_F(EndOfRecord, DamagedRecordsLoadOrRaiseAnException)
+{
+    krlib::MessageBoxRecorder boxes;
+    Bytes valid = Store(Record);
+    testkit::Mutator mutator(517);
+    int refused = 0;
+    for (int n = 0; n < 2000; ++n)
+    {
+        Bytes damaged = mutator.Next(valid);
+        try
+        {
+            Load(damaged, Record);
+        }
+        catch (CArchiveException* e)
+        {
+            ++refused;
+            EXPECT_TRUE(e->m_cause == CArchiveException::endOfFile ||
+                        e->m_cause == CArchiveException::badIndex)
+                << "mutation " << n << ": cause " << e->m_cause;
+            e->Delete();
+        }
+        catch (CMvException* e)
+        {
+            ++refused;
+            e->Delete();
+        }
+    }
+    EXPECT_GT(refused, 500);
+}
