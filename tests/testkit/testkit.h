@@ -1,10 +1,12 @@
 // Shared helpers of the tests: a temporary folder mapped as drive C:, and catching framework exceptions.
 #pragma once
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <win32/paths.h>
 
 namespace testkit
@@ -48,6 +50,32 @@ public:
 private:
     char m_drive;
     std::string m_root;
+};
+
+// While the object lives, a write that would make a file of this process larger than the limit fails
+// (EFBIG) as on a full disk. Keep its scope to the writes under test: the test's own output may be a file.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = SIG_DFL;
 };
 
 // Runs f and returns the m_cause of the framework exception E it throws (deleting it), or -1.

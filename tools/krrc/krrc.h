@@ -113,4 +113,8 @@ bool Utf8To1252(const std::string& utf8, std::string& out, std::string& bad);
 // 'p' pointer, 'n' count. Field pictures of a layout line (one that begins with "~") count as the
 // conversions they become; "{norm}" lines are taken variant by variant.
 std::string ConversionSignature(const std::string& text);
+
+// Writes data as the whole of the file at path: into a temporary file beside it that replaces the file
+// only when every byte is on disk. False (and the file as it was) when anything fails.
+bool WriteFileReplacing(const std::string& path, const std::string& data);
 } // namespace krrc

@@ -19,13 +19,6 @@ std::optional<std::string> ReadFile(const std::string& path)
     return text.str();
 }
 
-bool WriteFile(const std::string& path, const std::string& data)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << data;
-    return static_cast<bool>(out);
-}
-
 std::string EscapeMake(const std::string& path)
 {
     std::string out;
@@ -70,7 +63,7 @@ int main(int argc, char** argv)
                       << "\n";
         return 1;
     }
-    if (!WriteFile(output, compiler.Blob()))
+    if (!krrc::WriteFileReplacing(output, compiler.Blob()))
     {
         std::cerr << "krrc: cannot write " << output << "\n";
         return 1;
@@ -79,16 +72,22 @@ int main(int argc, char** argv)
     {
         std::string s = "\t.section krres,\"a\",@progbits\n\t.balign 8\n\t.incbin \"" + output +
                         "\"\n\t.section .note.GNU-stack,\"\",@progbits\n";
-        if (!WriteFile(assembly, s))
+        if (!krrc::WriteFileReplacing(assembly, s))
+        {
+            std::cerr << "krrc: cannot write " << assembly << "\n";
             return 1;
+        }
     }
     if (!depfile.empty())
     {
         std::string d = EscapeMake(output) + ":";
         for (const std::string& dep : compiler.Dependencies())
             d += " " + EscapeMake(dep);
-        if (!WriteFile(depfile, d + "\n"))
+        if (!krrc::WriteFileReplacing(depfile, d + "\n"))
+        {
+            std::cerr << "krrc: cannot write " << depfile << "\n";
             return 1;
+        }
     }
     return 0;
 }
