@@ -5,6 +5,7 @@
 #include <krbet/materials.h>
 #include <krutl/utl.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -254,6 +255,44 @@ TEST(Materials, RecordsCarryTheDesignValues)
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(KRBET_Delete_Materiaal(dutch.Rec(), &c), 0);
     KRBET_Delete_Materiaal(dutch.Rec(), &s);
+}
+
+// Annex C Table C.1 by the class codes the self-test passes: 1, 2, 3 are A, B, C (0 gives A); ftk = k fyk
+// with k = 1.05, 1.08, 1.15 and eps_uk = 2.5, 5.0, 7.5 %.
+TEST(SteelProperties, AnnexCTableC1ByClassCode)
+{
+    const struct
+    {
+        int klasse;
+        double quality, ftk, epsUk, k;
+        const char* name;
+    } rows[] = {{1, 500, 1.05 * 500, 0.025, 1.05, "B500A"}, {2, 500, 1.08 * 500, 0.05, 1.08, "B500B"},
+                {3, 500, 1.15 * 500, 0.075, 1.15, "B500C"}, {0, 500, 1.05 * 500, 0.025, 1.05, "B500A"},
+                {1, 400, 1.05 * 400, 0.025, 1.05, "B400A"}, {2, 400, 1.08 * 400, 0.05, 1.08, "B400B"},
+                {3, 400, 1.15 * 400, 0.075, 1.15, "B400C"}, {1, 600, 1.05 * 600, 0.025, 1.05, "B600A"},
+                {2, 600, 1.08 * 600, 0.05, 1.08, "B600B"},  {3, 600, 1.15 * 600, 0.075, 1.15, "B600C"}};
+    for (SHORT code : {2, 3, 4})
+    {
+        Norm norm(code);
+        for (const auto& r : rows)
+        {
+            double fyk = 0, ftk = 0, epsUk = 0, k = 0;
+            char name[24] = {};
+            EXPECT_EQ(EN2_P11_Bijlage_C_Table_C1(norm.Rec(), static_cast<EN2_STAALKLASSE_BIJLAGE_C>(r.klasse),
+                                                 r.quality, &fyk, &ftk, &epsUk, &k, name, 24),
+                      TRUE);
+            EXPECT_TRUE(Rel(r.quality, fyk) && Rel(r.ftk, ftk) && Rel(r.epsUk, epsUk) && Rel(r.k, k))
+                << r.klasse << " " << r.quality;
+            EXPECT_STREQ(r.name, name);
+        }
+    }
+    // eps_uk below the 2.5 % of class A is in no class (the scenario's 1 for 0.015: DEVIATIONS.md)
+    const double classes[][2] = {{0.015, -1}, {0.025, 1}, {0.035, 1}, {0.05, 2},
+                                 {0.065, 2},  {0.075, 3}, {0.08, 3}};
+    for (const auto& c : classes)
+    {
+        EXPECT_EQ(EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(c[0]), static_cast<int>(c[1])) << c[0];
+    }
 }
 
 // The contour library evaluates the design laws from the records by their byte layout.

@@ -598,8 +598,8 @@ BOOL EN2_P11_Bijlage_C_Table_C1(const NormFnRecord*, EN2_STAALKLASSE_BIJLAGE_C S
     {
         Naam[0] = '\0';
     }
-    const bool known = StaalKlasse >= STAALKLASSE_A && StaalKlasse <= STAALKLASSE_C &&
-                       dStaalKwaliteit >= 400.0 && dStaalKwaliteit <= 600.0;
+    const bool known = StaalKlasse >= 0 && StaalKlasse <= STAALKLASSE_C && dStaalKwaliteit >= 400.0 &&
+                       dStaalKwaliteit <= 600.0;
     if (!known)
     {
         krbet::Store(fyk, 0.0);
@@ -608,7 +608,7 @@ BOOL EN2_P11_Bijlage_C_Table_C1(const NormFnRecord*, EN2_STAALKLASSE_BIJLAGE_C S
         krbet::Store(k, 0.0);
         return FALSE;
     }
-    const int i = StaalKlasse;
+    const int i = StaalKlasse == 0 ? 0 : StaalKlasse - STAALKLASSE_A;
     krbet::Store(fyk, dStaalKwaliteit);
     krbet::Store(ftk, kK[i] * dStaalKwaliteit);
     krbet::Store(eps_uk_waarde, kEpsUk[i]);
@@ -740,7 +740,7 @@ int KRBET_Create_BetonStaal(const NormFnRecord* norm, int, double dFyk, double d
     m->eps_uk = dEpsUk;
     m->eKlasse = EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(dEpsUk);
     static constexpr double kK[] = {1.05, 1.08, 1.15};
-    m->k = m->eKlasse == STAALKLASSE_ONBEKEND ? 1.0 : kK[m->eKlasse]; // Annex C Table C.1
+    m->k = m->eKlasse == STAALKLASSE_ONBEKEND ? 1.0 : kK[m->eKlasse - STAALKLASSE_A]; // Annex C Table C.1
     m->gamma_s = a->gammaS;
     m->fyd = dFyk / m->gamma_s;
     m->Es = EN2_P11_3_2_7_Es(norm);

@@ -171,7 +171,8 @@ double KRBET_Bepaal_Relaxatie_Verlies(double fpk, EN2_RELAXATIE_KLASSE eKlasse, 
 
 // EN 1992-1-1 Annex C Table C.1: ductility class of eps_uk [-].
 EN2_STAALKLASSE_BIJLAGE_C EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(double eps_uk_waarde);
-// EN 1992-1-1 Annex C Table C.1: properties of a class at a yield strength [N/mm2]; TRUE when known.
+// EN 1992-1-1 Annex C Table C.1: properties of a class at a yield strength [N/mm2]; TRUE when known (class
+// code 0 gives class A).
 BOOL EN2_P11_Bijlage_C_Table_C1(const NormFnRecord* norm, EN2_STAALKLASSE_BIJLAGE_C StaalKlasse,
                                 double dStaalKwaliteit, double* fyk, double* ftk, double* eps_uk_waarde,
                                 double* k, char* Naam, int dimNaam);

@@ -131,13 +131,14 @@ enum EC_CEMENT_KLASSE : INT
     CEMENT_R = 3,
 };
 
-// Ductility classes of Annex C.
+// Ductility classes of Annex C, by the codes the self-test passes (0 is taken as class A where a class is
+// asked for).
 enum EN2_STAALKLASSE_BIJLAGE_C : INT
 {
     STAALKLASSE_ONBEKEND = -1,
-    STAALKLASSE_A = 0,
-    STAALKLASSE_B = 1,
-    STAALKLASSE_C = 2,
+    STAALKLASSE_A = 1,
+    STAALKLASSE_B = 2,
+    STAALKLASSE_C = 3,
 };
 
 // Relaxation classes of 3.3.2.
