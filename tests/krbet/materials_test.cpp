@@ -95,6 +95,82 @@ TEST(ConcreteProperties, HighStrengthColumnsOfTable31)
     }
 }
 
+// Every row of Table 3.1 on the material record, under the Dutch annex and the recommended values, against
+// the figures the table prints (rounded there to the last digit shown: fctm, fctk to 0.1 N/mm2, Ecm to 1 GPa,
+// the strains to 0.1 per mille, n to 0.05); fcd = alpha_cc fck / gamma_c with alpha_cc = 1 and gamma_c = 1.5
+// under both codes (3.1.6(1), Table 2.1N).
+TEST(ConcreteProperties, Table31EveryClassOnTheRecord)
+{
+    const struct
+    {
+        double fck, fcm, fctm, fctk05, fctk95, EcmGPa, epsC2, epsCu2, n, epsC3;
+    } rows[] = {
+        {12, 20, 1.6, 1.1, 2.0, 27, 2.0, 3.5, 2.0, 1.75}, {16, 24, 1.9, 1.3, 2.5, 29, 2.0, 3.5, 2.0, 1.75},
+        {20, 28, 2.2, 1.5, 2.9, 30, 2.0, 3.5, 2.0, 1.75}, {25, 33, 2.6, 1.8, 3.3, 31, 2.0, 3.5, 2.0, 1.75},
+        {30, 38, 2.9, 2.0, 3.8, 33, 2.0, 3.5, 2.0, 1.75}, {35, 43, 3.2, 2.2, 4.2, 34, 2.0, 3.5, 2.0, 1.75},
+        {40, 48, 3.5, 2.5, 4.6, 35, 2.0, 3.5, 2.0, 1.75}, {45, 53, 3.8, 2.7, 4.9, 36, 2.0, 3.5, 2.0, 1.75},
+        {50, 58, 4.1, 2.9, 5.3, 37, 2.0, 3.5, 2.0, 1.75}, {55, 63, 4.2, 3.0, 5.5, 38, 2.2, 3.1, 1.75, 1.8},
+        {60, 68, 4.4, 3.1, 5.7, 39, 2.3, 2.9, 1.6, 1.9},  {70, 78, 4.6, 3.2, 6.0, 41, 2.4, 2.7, 1.45, 2.0},
+        {80, 88, 4.8, 3.4, 6.3, 42, 2.5, 2.6, 1.4, 2.2},  {90, 98, 5.0, 3.5, 6.6, 44, 2.6, 2.6, 1.4, 2.3},
+    };
+    for (SHORT code : {2, 4})
+    {
+        Norm norm(code);
+        for (const auto& r : rows)
+        {
+            Materiaal* m = nullptr;
+            ASSERT_EQ(KRBET_Create_Beton(norm.Rec(), r.fck, 0, 0, 0.0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, &m),
+                      1);
+            const std::string at = "code " + std::to_string(code) + " C" + std::to_string(int(r.fck));
+            EXPECT_DOUBLE_EQ(m->fcm, r.fcm) << at;
+            // C60/75 prints fctk,0.05 = 3.1 for 0.7 x 4.35 = 3.05: half a digit more for the fractiles
+            EXPECT_NEAR(m->fctm, r.fctm, 0.05 + 1e-9) << at;
+            EXPECT_NEAR(m->fctk005, r.fctk05, 0.055) << at;
+            EXPECT_NEAR(m->fctk095, r.fctk95, 0.055) << at;
+            EXPECT_NEAR(m->Ecm / 1000.0, r.EcmGPa, 0.5) << at;
+            EXPECT_NEAR(m->eps_c2 * 1000.0, r.epsC2, 0.05 + 1e-9) << at;
+            EXPECT_NEAR(m->eps_cu2 * 1000.0, r.epsCu2, 0.05 + 1e-9) << at;
+            EXPECT_NEAR(m->n, r.n, 0.025) << at;
+            EXPECT_NEAR(m->eps_c3 * 1000.0, r.epsC3, 0.05 + 1e-9) << at;
+            EXPECT_DOUBLE_EQ(m->eps_cu3, m->eps_cu2) << at; // the same row of Table 3.1
+            EXPECT_DOUBLE_EQ(m->alpha_cc, 1.0) << at;
+            EXPECT_DOUBLE_EQ(m->fcd, 1.0 * r.fck / 1.5) << at;
+            KRBET_Delete_Materiaal(norm.Rec(), &m);
+        }
+    }
+}
+
+// Table 3.1 by its formulas on both sides of C50/60, where the branches change.
+TEST(ConcreteProperties, Table31FormulasByHand)
+{
+    const struct
+    {
+        double fck, fctm, Ecm, epsC2, epsCu2, n, epsC3;
+    } rows[] = {
+        {12, 0.30 * std::pow(12.0, 2.0 / 3.0), 22000 * std::pow(20 / 10.0, 0.3), 2.0e-3, 3.5e-3, 2.0,
+         1.75e-3},
+        {50, 0.30 * std::pow(50.0, 2.0 / 3.0), 22000 * std::pow(58 / 10.0, 0.3), 2.0e-3, 3.5e-3, 2.0,
+         1.75e-3},
+        {55, 2.12 * std::log(1 + 63 / 10.0), 22000 * std::pow(63 / 10.0, 0.3),
+         (2.0 + 0.085 * std::pow(55 - 50.0, 0.53)) / 1000, (2.6 + 35 * std::pow((90 - 55) / 100.0, 4)) / 1000,
+         1.4 + 23.4 * std::pow((90 - 55) / 100.0, 4), (1.75 + 0.55 * (55 - 50) / 40.0) / 1000},
+        {80, 2.12 * std::log(1 + 88 / 10.0), 22000 * std::pow(88 / 10.0, 0.3),
+         (2.0 + 0.085 * std::pow(80 - 50.0, 0.53)) / 1000, (2.6 + 35 * std::pow((90 - 80) / 100.0, 4)) / 1000,
+         1.4 + 23.4 * std::pow((90 - 80) / 100.0, 4), (1.75 + 0.55 * (80 - 50) / 40.0) / 1000},
+    };
+    for (const auto& r : rows)
+    {
+        EXPECT_TRUE(Rel(r.fctm, EN2_P11_3_1_1_fctm(r.fck), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(0.7 * r.fctm, EN2_P11_3_1_1_fctk05(r.fck), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(1.3 * r.fctm, EN2_P11_3_1_1_fctk95(r.fck), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(r.Ecm, EN2_P11_3_1_1_Ecm(r.fck), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(r.epsC2, EN2_P11_3_1_1_eps_c23(r.fck, SPAN_REK_BETON_PARABOOL), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(r.epsCu2, EN2_P11_3_1_1_eps_cu23(r.fck, SPAN_REK_BETON_PARABOOL), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(r.n, EN2_P11_3_1_1_n(r.fck), 1e-9)) << r.fck;
+        EXPECT_TRUE(Rel(r.epsC3, EN2_P11_3_1_1_eps_c23(r.fck, SPAN_REK_BETON_BILINEAIR), 1e-9)) << r.fck;
+    }
+}
+
 // Annex B.1. Rows marked deviation hold the value of EN 1992-1-1 where the scenario's differs
 // (DEVIATIONS.md): t0 corrected by (B.9) only in (B.5), and values rounded beyond the tolerance.
 TEST(ConcreteProperties, CreepCoefficientOfAnnexB)
@@ -255,6 +331,48 @@ TEST(Materials, RecordsCarryTheDesignValues)
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(KRBET_Delete_Materiaal(dutch.Rec(), &c), 0);
     KRBET_Delete_Materiaal(dutch.Rec(), &s);
+}
+
+// Reinforcing steel of the three ductility classes of Annex C Table C.1 under both codes: fyd = fyk / 1.15,
+// eps_ud = 0.9 eps_uk (3.2.7(2) Note 1), k = (ft/fy)k of the class, Es = 200 GPa.
+TEST(Materials, SteelOfEveryDuctilityClass)
+{
+    const struct
+    {
+        double fyk, epsUk;
+        EN2_STAALKLASSE_BIJLAGE_C klasse;
+        double k;
+    } steels[] = {{500, 0.025, STAALKLASSE_A, 1.05},
+                  {500, 0.05, STAALKLASSE_B, 1.08},
+                  {500, 0.075, STAALKLASSE_C, 1.15},
+                  {400, 0.05, STAALKLASSE_B, 1.08},
+                  {600, 0.10, STAALKLASSE_C, 1.15}};
+    for (SHORT code : {2, 4})
+    {
+        Norm norm(code);
+        for (const auto& c : steels)
+        {
+            Materiaal* m = nullptr;
+            ASSERT_EQ(KRBET_Create_BetonStaal(norm.Rec(), -1, c.fyk, c.epsUk, 0, 0, 0, &m, 0), 1);
+            EXPECT_EQ(m->eKlasse, c.klasse) << c.fyk << " " << c.epsUk;
+            EXPECT_DOUBLE_EQ(m->k, c.k) << c.epsUk;
+            EXPECT_DOUBLE_EQ(m->fyd, c.fyk / 1.15) << c.fyk;
+            EXPECT_DOUBLE_EQ(m->eps_ud, 0.9 * c.epsUk) << c.epsUk;
+            EXPECT_DOUBLE_EQ(m->Es, 200000.0);
+            // the design law reaches k fyk / gamma_s at eps_uk: at eps_ud it is short of that by the slope
+            double top = 0;
+            ASSERT_EQ(KRBET_GetWaardeUitParabolen(&m->sigmaEps, m->eps_ud, &top), 1);
+            const double eyd = c.fyk / 1.15 / 200000.0;
+            EXPECT_NEAR(top, c.fyk / 1.15 * (1 + (c.k - 1) * (0.9 * c.epsUk - eyd) / (c.epsUk - eyd)), 1e-9);
+            KRBET_Delete_Materiaal(norm.Rec(), &m);
+        }
+        double fyk = 0, ftk = 0, epsUk = 0, k = 0;
+        char name[8];
+        EXPECT_EQ(EN2_P11_Bijlage_C_Table_C1(norm.Rec(), STAALKLASSE_C, 500, &fyk, &ftk, &epsUk, &k, name, 8),
+                  TRUE);
+        EXPECT_TRUE(Rel(1.15 * 500, ftk) && Rel(0.075, epsUk) && Rel(1.15, k));
+        EXPECT_STREQ(name, "B500C");
+    }
 }
 
 // Annex C Table C.1 by the class codes the self-test passes: 1, 2, 3 are A, B, C (0 gives A); ftk = k fyk

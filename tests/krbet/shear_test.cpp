@@ -7,6 +7,7 @@
 #include <krbet/messages.h>
 #include <krbet/shear.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -236,6 +237,168 @@ TEST(ShearCheck, BeamByHand)
     EXPECT_TRUE(Rel(337.5, KRBET_bep_max_hoh_bgl(&t.normRec, 500, 300, 50, 1, 90.0, 45.0, 0, 0.0, 9999.0,
                                                  9999.0, &sl, &sb, &st)));
     EXPECT_TRUE(Rel(337.5, sl) && Rel(540, sb) && Rel(337.5, st));
+}
+
+namespace
+{
+
+// A rectangle b x h with the longitudinal reinforcement of the shear check as one item of Asl at depth d from
+// the top, as the calculation sets it.
+void MakeShearSection(TestSection& t, double b, double h, double d, double Asl)
+{
+    t.AddRectangle(0, 0, b, h);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    t.items.assign(1, KRBET_LANGSWAPITEM{});
+    const double n = Asl / 78.53981633974483;
+    KRBET_SetLangsWapItem(&t.items[0], 0.0, h - d, 10.0, 0, 2, t.steel, n, n, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+    ASSERT_EQ(KRBET_Set_Drsn_LangsWapening(&t.normRec, &t.drsn, 1, t.items.data(), 0), 1);
+}
+
+constexpr double kCot25 = 21.801409486351812; // theta with cot theta = 2.5 [degrees]
+
+} // namespace
+
+// vRd,c of 6.2.2(1) by hand: CRd,c = 0.18/1.5 = 0.12, k = 1 + sqrt(200/d) <= 2, rho_l = Asl/(bw d) <= 0.02,
+// vmin = 0.035 k^1.5 fck^0.5, k1 = 0.15 and sigma_cp = NEd/Ac < 0.2 fcd (compression positive). The Dutch
+// annex takes the same values.
+TEST(ShearCheck, ConcreteResistanceByHand)
+{
+    const struct
+    {
+        SHORT code;
+        double fck, b, h, d, Asl, NEd, Ac, vRdc;
+        const char* what;
+    } cases[] = {
+        {4, 30, 300, 500, 450, 804.25, 0, 1e30,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30), "6.2a"},
+        {2, 30, 300, 500, 450, 804.25, 0, 1e30,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30), "6.2a, NL"},
+        {4, 30, 300, 500, 450, 804.25, 300e3, 300 * 500.0,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
+             0.15 * 300e3 / (300 * 500.0),
+         "sigma_cp 2.0 < 0.2 fcd = 4.0"},
+        {4, 30, 300, 500, 450, 804.25, 1200e3, 300 * 500.0,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
+             0.15 * 0.2 * 30 / 1.5,
+         "sigma_cp 8.0 held at 0.2 fcd"},
+        {2, 30, 300, 500, 450, 804.25, 1200e3, 300 * 500.0,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
+             0.15 * 0.2 * 30 / 1.5,
+         "sigma_cp held, NL"},
+        {4, 30, 300, 500, 450, 804.25, -150e3, 300 * 500.0,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) -
+             0.15 * 150e3 / (300 * 500.0),
+         "axial tension lowers it"},
+        {4, 30, 1000, 200, 150, 300, 0, 1e30, 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0),
+         "k = 2.15 held at 2; vmin 0.542 > 0.12 * 2 * (100 * 0.002 * 30)^(1/3) = 0.436"},
+        {4, 30, 300, 500, 450, 3000, 0, 1e30,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 0.02 * 30), "rho_l 0.0222 held at 0.02"},
+        {4, 70, 300, 500, 450, 804.25, 1500e3, 300 * 500.0,
+         0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 70) +
+             0.15 * 0.2 * 70 / 1.5,
+         "C70/85, sigma_cp 10 held at 0.2 fcd = 9.33"},
+    };
+    for (const auto& c : cases)
+    {
+        TestSection t(c.code, c.fck);
+        MakeShearSection(t, c.b, c.h, c.d, c.Asl);
+        double v = 0, va = 0, vb = 0;
+        ASSERT_EQ(KRBET_tau_opneembaar_beton(&t.normRec, c.fck, &t.drsn, c.b, c.NEd, c.Ac, 0.0, c.Asl, 100.0,
+                                             &v, &va, &vb),
+                  1)
+            << c.what;
+        EXPECT_TRUE(Rel(c.vRdc, v, 1e-6)) << c.what;
+        EXPECT_DOUBLE_EQ(v, std::max(va, vb)) << c.what;
+    }
+}
+
+// vRd,s (6.13) and vRd,max (6.14) with inclined links by hand: z = 0.9 d = 405, fywd = 500/1.15, nu1 = 0.6 (1
+// - fck/250), fcd = fck/1.5, alpha_cw = 1; two legs of Ø8 (100.53 mm2) at 150 mm. Stresses are per bw d.
+TEST(ShearCheck, InclinedLinksAndStrutsByHand)
+{
+    const double Asw = 2 * BarArea(8), s = 150, bd = 300 * 450.0, z = 0.9 * 450;
+    const double sin45 = std::sqrt(0.5), sin60 = std::sqrt(3.0) / 2, cot60 = 1 / std::sqrt(3.0);
+    const struct
+    {
+        SHORT code;
+        double fck, alpha, theta, VRds, VRdmax;
+    } cases[] = {
+        {4, 30, 90, 45, Asw / s * z * 500 / 1.15 * (1 + 0) * 1,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (1 + 0) / (1 + 1)},
+        {4, 30, 45, 45, Asw / s * z * 500 / 1.15 * (1 + 1) * sin45,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (1 + 1) / (1 + 1)},
+        {4, 30, 45, kCot25, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (2.5 + 1) / (1 + 2.5 * 2.5)},
+        {2, 30, 45, kCot25, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (2.5 + 1) / (1 + 2.5 * 2.5)},
+        {4, 30, 60, 30, Asw / s * z * 500 / 1.15 * (std::sqrt(3.0) + cot60) * sin60,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (std::sqrt(3.0) + cot60) / (1 + 3)},
+        {4, 70, 90, kCot25, Asw / s * z * 500 / 1.15 * 2.5,
+         300 * z * 0.6 * (1 - 70 / 250.0) * 70 / 1.5 * 2.5 / (1 + 2.5 * 2.5)},
+        // cot theta held within 1..2.5 also with inclined links: 60 degrees counts as 45, 15 as cot 2.5
+        {4, 30, 45, 60, Asw / s * z * 500 / 1.15 * (1 + 1) * sin45,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (1 + 1) / (1 + 1)},
+        {4, 30, 45, 15, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
+         300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (2.5 + 1) / (1 + 2.5 * 2.5)},
+    };
+    for (const auto& c : cases)
+    {
+        TestSection t(c.code, c.fck);
+        MakeShearSection(t, 300, 500, 450, 4 * BarArea(16));
+        double vRds = 0, vRdmax = 0, zUsed = 0;
+        ASSERT_EQ(KRBET_bepaal_tau_staal(&t.normRec, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300, 500, c.alpha,
+                                         c.theta, Asw / s, t.steel, 0.0, -1.0, 0.0, HEFBOOMSARM_09D, 0, 0.0,
+                                         &vRds, &zUsed),
+                  1);
+        KRBET_HEFBOOMSARM arm{0.0, HEFBOOMSARM_09D, 0};
+        ASSERT_EQ(KRBET_bepaal_tau_max(&t.normRec, c.fck, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300, 500, c.alpha,
+                                       c.theta, HEFBOOMSARM_09D, 0.0, -1.0, 0.0, 0, 0.0, &arm, &vRdmax,
+                                       nullptr, &arm.iGebruikt),
+                  1);
+        EXPECT_DOUBLE_EQ(zUsed, z);
+        EXPECT_TRUE(Rel(c.VRds, vRds * bd, 1e-6))
+            << c.code << " " << c.fck << " " << c.alpha << " " << c.theta;
+        EXPECT_TRUE(Rel(c.VRdmax, vRdmax * bd, 1e-6))
+            << c.code << " " << c.fck << " " << c.alpha << " " << c.theta;
+    }
+}
+
+// 9.2.2(5) (9.5N) rho_w,min = 0.08 sqrt(fck) / fyk and Asw,min = rho_w,min s bw sin alpha (9.4); 9.2.2(6)
+// (9.6N) sl,max = 0.75 d (1 + cot alpha), at most 300 mm under the Dutch annex.
+TEST(ShearReinforcementRules, LeastRatioAndSpacingByHand)
+{
+    const struct
+    {
+        double fck, fyk, bw, alpha, rho, AswPerMetre;
+    } ratios[] = {
+        {20, 500, 300, 90, 0.08 * std::sqrt(20.0) / 500, 0.08 * std::sqrt(20.0) / 500 * 1000 * 300},
+        {50, 400, 250, 90, 0.08 * std::sqrt(50.0) / 400, 0.08 * std::sqrt(50.0) / 400 * 1000 * 250},
+        {90, 500, 400, 45, 0.08 * std::sqrt(90.0) / 500,
+         0.08 * std::sqrt(90.0) / 500 * 1000 * 400 * std::sqrt(0.5)},
+    };
+    for (SHORT code : {2, 4})
+    {
+        Norm n(code);
+        for (const auto& c : ratios)
+        {
+            double rho = 0, perLength = 0, Asw = 0, fyk = 0;
+            ASSERT_EQ(EN2_P11_NA_9_2_2_h5(n.Rec(), c.fck, c.fyk, 0.0, c.bw, 1000.0, c.alpha, &rho, &perLength,
+                                          &Asw, &fyk),
+                      1);
+            EXPECT_TRUE(Rel(c.rho, rho, 1e-9)) << c.fck;
+            EXPECT_TRUE(Rel(c.AswPerMetre, Asw, 1e-9)) << c.fck;
+            EXPECT_TRUE(Rel(c.AswPerMetre / 1000, perLength, 1e-9)) << c.fck;
+            EXPECT_DOUBLE_EQ(fyk, c.fyk);
+        }
+        const double d = 380;
+        const double sl45 = 0.75 * d * (1 + 1), sl90 = 0.75 * d * (1 + 0);
+        EXPECT_TRUE(Rel(code == 2 ? std::min(sl45, 300.0) : sl45, EN2_P11_NA_9_2_2_h6(n.Rec(), d, TRUE, 45)));
+        EXPECT_TRUE(Rel(code == 2 ? std::min(sl90, 300.0) : sl90, EN2_P11_NA_9_2_2_h6(n.Rec(), d, TRUE, 90)));
+        double sl = 0, sb = 0, st = 0;
+        KRBET_bep_max_hoh_bgl(n.Rec(), 420, 300, 420 - d, 1, 45.0, 45.0, 0, 0.0, 0.0, 9999.0, &sl, &sb, &st);
+        EXPECT_TRUE(Rel(code == 2 ? std::min(sl45, 300.0) : sl45, sl));
+        EXPECT_TRUE(Rel(0.6 * d * (1 + 1), sb)); // 9.2.2(7) (9.7N)
+    }
 }
 
 // Shear resistance rises with the link area and falls with the spacing; a link of no size, no spacing or no
