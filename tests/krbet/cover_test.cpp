@@ -3,6 +3,7 @@
 
 #include <krbet/cover.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace krbet_test;
@@ -142,6 +143,46 @@ TEST(Cover, NominalCoverOfMainBarsAndStirrups)
         EXPECT_EQ(d.iConstructieklasseBerekend, c.s) << c.klasse << " " << c.grade;
         EXPECT_DOUBLE_EQ(d.dCnomStaaf, c.cnomBar) << c.klasse << " " << c.grade;
         EXPECT_DOUBLE_EQ(d.dCnomBeugel, c.cnomStirrup) << c.klasse << " " << c.grade;
+    }
+}
+
+// Table 4.3N by hand: from S4, the strength row lowers the class by 1 from C30/37 (X0, XC1), C35/45 (XC2,
+// XC3), C40/50 (XC4, XD1, XD2, XS1) and C45/55 (XD3, XS2, XS3); 100 years adds 2, slab geometry and special
+// quality control take 1 each, within S1..S6. cmin,dur from Table 4.4N, cnom = max(Ø, cmin,dur, 10) + 10.
+TEST(Cover, StructuralClassOfTable43NByHand)
+{
+    const struct
+    {
+        int klasse;
+        double fck;
+        int years, slab, quality, s;
+        double cminDur;
+    } cases[] = {
+        {MIL_X0, 30, 50, 0, 0, 3, 10},  {MIL_X0, 25, 50, 0, 0, 4, 10},   {MIL_XC1, 30, 50, 0, 0, 3, 10},
+        {MIL_XC1, 28, 50, 0, 0, 4, 15}, {MIL_XC2, 35, 50, 0, 0, 3, 20},  {MIL_XC2, 30, 50, 0, 0, 4, 25},
+        {MIL_XC3, 35, 50, 0, 0, 3, 20}, {MIL_XC4, 40, 50, 0, 0, 3, 25},  {MIL_XC4, 35, 50, 0, 0, 4, 30},
+        {MIL_XD1, 40, 50, 0, 0, 3, 30}, {MIL_XD1, 35, 50, 0, 0, 4, 35},  {MIL_XD2, 40, 50, 0, 0, 3, 35},
+        {MIL_XS1, 40, 50, 0, 0, 3, 30}, {MIL_XS1, 35, 50, 0, 0, 4, 35},  {MIL_XD3, 45, 50, 0, 0, 3, 40},
+        {MIL_XD3, 40, 50, 0, 0, 4, 45}, {MIL_XS2, 45, 50, 0, 0, 3, 35},  {MIL_XS2, 40, 50, 0, 0, 4, 40},
+        {MIL_XS3, 45, 50, 0, 0, 3, 40}, {MIL_XD2, 40, 100, 1, 0, 4, 40}, {MIL_XC3, 30, 100, 0, 0, 6, 35},
+        {MIL_XC1, 30, 50, 1, 1, 1, 10}, {MIL_XC4, 50, 50, 1, 1, 1, 15},  {MIL_XS3, 30, 100, 0, 1, 5, 50},
+    };
+    Norm n(4);
+    for (const auto& c : cases)
+    {
+        EN_min_dekking_str d{};
+        d.iMilieuklasse = c.klasse;
+        d.iReferentiePeriode = c.years;
+        d.dFck = c.fck;
+        d.bPlaatGeometrie = c.slab;
+        d.bBijzondereKwaliteit = c.quality;
+        d.dDiameterStaaf = 12;
+        d.dGrootsteKorrel = 16;
+        d.dDeltaCdurGamma = d.dDeltaCdurSt = d.dDeltaCdurAdd = d.dDeltaCdev = -1;
+        ASSERT_EQ(KRBET_bepaal_min_dekking_str(n.Rec(), &d), 1) << c.klasse;
+        EXPECT_EQ(d.iConstructieklasseBerekend, c.s) << c.klasse << " C" << c.fck;
+        EXPECT_DOUBLE_EQ(d.dCminDur, c.cminDur) << c.klasse << " C" << c.fck;
+        EXPECT_DOUBLE_EQ(d.dCnomStaaf, std::max({12.0, c.cminDur, 10.0}) + 10) << c.klasse << " C" << c.fck;
     }
 }
 
