@@ -60,6 +60,25 @@ TEST(Files, ReadWriteSeekAndTruncate)
     EXPECT_EQ(c.ReadFile("f.bin"), "012");
 }
 
+TEST(Files, ByteRangeLocksHoldAgainstOtherHandles)
+{
+    testkit::TempDrive c;
+    c.WriteFile("l.bin", "0123456789");
+    HANDLE a = Open("C:\\l.bin", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+    HANDLE b = Open("C:\\l.bin", GENERIC_READ, OPEN_EXISTING);
+    ASSERT_NE(a, INVALID_HANDLE_VALUE);
+    ASSERT_NE(b, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(LockFile(a, 2, 0, 4, 0));
+    EXPECT_FALSE(LockFile(b, 5, 0, 1, 0)); // overlaps bytes 2-5
+    EXPECT_EQ(GetLastError(), ERROR_LOCK_VIOLATION);
+    EXPECT_TRUE(LockFile(b, 6, 0, 2, 0)); // beside it
+    ASSERT_TRUE(UnlockFile(a, 2, 0, 4, 0));
+    EXPECT_TRUE(LockFile(b, 2, 0, 4, 0));
+    EXPECT_FALSE(LockFile(nullptr, 0, 0, 1, 0));
+    CloseHandle(a);
+    CloseHandle(b);
+}
+
 TEST(Files, AttributesAndTimes)
 {
     testkit::TempDrive c;

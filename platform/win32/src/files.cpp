@@ -498,40 +498,38 @@ BOOL SetFileTime(HANDLE file, const FILETIME*, const FILETIME* lastAccess, const
     return TRUE;
 }
 
-BOOL LockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD bytesLow, DWORD bytesHigh)
+namespace
+{
+// Sets (lock) or clears an open-file-description lock on a byte range; sets `failure` when refused. A handle
+// open for reading only takes a shared lock: it still holds against writers, not against other readers.
+BOOL LockRange(HANDLE file, bool lock, DWORD offsetLow, DWORD offsetHigh, DWORD bytesLow, DWORD bytesHigh,
+               DWORD failure)
 {
     FileObject* f = FileOf(file);
     if (f == nullptr)
         return FALSE;
     struct flock fl = {};
-    fl.l_type = F_WRLCK;
+    fl.l_type = !lock ? F_UNLCK : (fcntl(f->fd, F_GETFL) & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = static_cast<off_t>((static_cast<std::uint64_t>(offsetHigh) << 32) | offsetLow);
     fl.l_len = static_cast<off_t>((static_cast<std::uint64_t>(bytesHigh) << 32) | bytesLow);
     if (fcntl(f->fd, F_OFD_SETLK, &fl) != 0)
     {
-        SetLastError(ERROR_LOCK_VIOLATION);
+        SetLastError(failure);
         return FALSE;
     }
     return TRUE;
 }
+} // namespace
+
+BOOL LockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD bytesLow, DWORD bytesHigh)
+{
+    return LockRange(file, true, offsetLow, offsetHigh, bytesLow, bytesHigh, ERROR_LOCK_VIOLATION);
+}
 
 BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD bytesLow, DWORD bytesHigh)
 {
-    FileObject* f = FileOf(file);
-    if (f == nullptr)
-        return FALSE;
-    struct flock fl = {};
-    fl.l_type = F_UNLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = static_cast<off_t>((static_cast<std::uint64_t>(offsetHigh) << 32) | offsetLow);
-    fl.l_len = static_cast<off_t>((static_cast<std::uint64_t>(bytesHigh) << 32) | bytesLow);
-    if (fcntl(f->fd, F_OFD_SETLK, &fl) != 0)
-    {
-        SetLastError(ERROR_NOT_OWNER);
-        return FALSE;
-    }
-    return TRUE;
+    return LockRange(file, false, offsetLow, offsetHigh, bytesLow, bytesHigh, ERROR_NOT_OWNER);
 }
 
 DWORD GetFileAttributesA(LPCSTR name)
