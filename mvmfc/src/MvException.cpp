@@ -66,7 +66,10 @@ void MvThrowFormattedException(const int& status, CFileException* fileError)
         {
             CMvRct texts(kTextList);
             CString format = line < texts.GetCount() ? texts.GetText(line) : CString();
-            message.Format(format, static_cast<LPCTSTR>(fileError->m_strFileName));
+            if (krlib::FormatFits(format, "s"))
+                message.Format(format, static_cast<LPCTSTR>(fileError->m_strFileName));
+            else
+                message = format;
         }
         fileError->Delete();
     }

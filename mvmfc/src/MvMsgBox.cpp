@@ -69,15 +69,23 @@ int AppMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
                                        type);
 }
 
-int mvmfc::detail::ResTekstMessageBoxV(HWND owner, HINSTANCE module, LPCSTR listName, UINT type, ...)
+int mvmfc::detail::ResTekstMessageBoxV(HWND owner, HINSTANCE module, LPCSTR listName, UINT type,
+                                       const char* kinds, ...)
 {
     char message[1024] = {};
     char* caption = nullptr;
     const char* format = SplitResTekstCaption(module, listName, &caption);
     if (format == nullptr)
         return IDOK;
+    if (!krlib::FormatFits(format, kinds))
+    {
+        KRFRMLIB_DebugPrint("Text list '%s' does not fit its %zu arguments; shown unfilled\n",
+                            listName ? listName : "", std::strlen(kinds ? kinds : ""));
+        std::snprintf(message, sizeof message, "%s", format);
+        return ShowMessageBoxOrDefault(owner, type, message, caption);
+    }
     va_list args;
-    va_start(args, type);
+    va_start(args, kinds);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::vsnprintf(message, sizeof message, format, args);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <krlib/shellverbs.h>
+#include <testkit.h>
 
 TEST(MessageBoxes, QuestionsAreOffInTheAutomaticTestModeUnlessBoxesAreForced)
 {
@@ -26,6 +27,25 @@ TEST(MessageBoxes, QuestionsAreOffInTheAutomaticTestModeUnlessBoxesAreForced)
     // MessageBoxA of the platform layer ends in the same service.
     MessageBoxA(nullptr, "platform", "P", MB_OK);
     EXPECT_EQ(boxes.Boxes().back().text, "platform");
+}
+
+TEST(MessageBoxes, FolderThatCannotBeMadeIsReportedWithAMessageThatFitsItsOneArgument)
+{
+    testkit::TempDrive drive;
+    drive.WriteFile("file", "x");
+    krlib::MessageBoxRecorder boxes;
+    EXPECT_TRUE(EnsureExistenceOfDirectory("C:\\made\\here", "Cannot make '%s'"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Cannot make '%s'", "Cannot make 'C:\\file\\sub'"},
+        {"Cannot make '%s' on %s at %d", "Cannot make '%s' on %s at %d"}, // shown unfilled
+    };
+    for (auto [format, text] : cases)
+    {
+        EXPECT_FALSE(EnsureExistenceOfDirectory("C:\\file\\sub", format));
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes().back().text, text);
+    }
 }
 
 TEST(Identity, ProductNameTakesMorvathAndLosesVersionsAndWindows)

@@ -60,3 +60,43 @@ TEST_F(Texts, LibraryOfAnotherReleaseOrNoneIsRefusedWithAMessage)
     EXPECT_NE(boxes.Boxes()[0].text.find("another version"), std::string::npos);
     EXPECT_EQ(KRLIB_GetTxtLib(), nullptr);
 }
+
+TEST(TextFormats, ConversionsMustFitTheArgumentsGiven)
+{
+    struct Case
+    {
+        const char* format;
+        const char* kinds;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"No conversions, 100%% sure", "", true},
+        {"Save %s with %d pages?", "sd", true},
+        {"Only %s", "sd", true},               // fewer conversions than arguments
+        {"%1.0f to %1.0f N/mm2", "fff", true}, // the yield-stress warning
+        {"code %ld.\n%s", "ds", true},         // integers of any size
+        {"%-8.3e|%+05d|%#x|%c|%hu|%lld|%zu", "fdddddd", true},
+        {"%*d and %.*f", "dddf", true}, // star widths take integers
+        {"%p", "s", true},
+        {"Save %s with %d pages?", "s", false}, // one conversion more than arguments
+        {"%s %s %s %s %s %s %s %s", "s", false},
+        {"%d", "s", false}, // another kind at its place
+        {"%s", "d", false},
+        {"%s", "f", false},
+        {"%f", "d", false},
+        {"%*d", "d", false},
+        {"%n", "p", false},  // writes through its argument
+        {"%Lf", "f", false}, // reads a long double
+        {"%ls", "s", false}, // wide text
+        {"%lc", "d", false},
+        {"%2$s %1$s", "ss", false}, // positional
+        {"%y", "d", false},         // unknown conversion
+        {"ends with %", "d", false},
+        {"ends with %-", "d", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(krlib::FormatFits(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
+    EXPECT_FALSE(krlib::FormatFits(nullptr, "s"));
+    EXPECT_TRUE(krlib::FormatFits("plain", nullptr));
+    EXPECT_FALSE(krlib::FormatFits("%d", nullptr));
+}

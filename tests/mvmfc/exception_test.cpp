@@ -59,6 +59,16 @@ TEST_F(MvExceptionTest, FileErrorCausesPickTheirLine)
     }
 }
 
+TEST_F(MvExceptionTest, DamagedLineIsTakenAsItStandsRatherThanReadPastTheFileName)
+{
+    static const char damaged[] = "Error\nWarning\nError\n3\nCan not find %s in %s at %d.\n";
+    win32::RegisterResource(nullptr, "MV-TEKST", "IDTXT_MVEXCEPTION", damaged, sizeof damaged);
+    CMvException* e = Formatted(2);
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(e->GetMessageText(), "Can not find %s in %s at %d.");
+    e->Delete();
+}
+
 TEST_F(MvExceptionTest, ReportShowsByStatus)
 {
     krlib::MessageBoxRecorder boxes;

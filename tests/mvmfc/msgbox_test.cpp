@@ -103,6 +103,28 @@ TEST_F(Boxes, KeyedMessageIsFormattedShownAndAnswered)
     EXPECT_EQ(recorder.Boxes().back().text.size(), 1023u);
 }
 
+TEST_F(Boxes, DamagedFormatIsShownUnfilledRatherThanReadPastItsArguments)
+{
+    const std::pair<const char*, const char*> damaged[] = {
+        {"MORE", "Question\nSave %s to %s %s %s %s %s %s %s?\n"},
+        {"OTHER", "Question\nSave %d pages?\n"},
+        {"WRITES", "Question\nSave %s%n?\n"},
+    };
+    for (auto [name, text] : damaged)
+        lists.Add(name, text);
+    for (auto [name, text] : damaged)
+    {
+        ResTekstMessageBox(nullptr, nullptr, name, MB_OK, "beam.vlb");
+        ASSERT_FALSE(recorder.Boxes().empty());
+        EXPECT_EQ(recorder.Boxes().back().text, std::string(text).substr(9)) << name;
+        EXPECT_EQ(recorder.Boxes().back().caption, "Question");
+    }
+    // A list that fits is still filled.
+    lists.Add("FITS", "Question\nCode %ld: %s\n");
+    ResTekstMessageBox(nullptr, nullptr, "FITS", MB_OK, 12L, "no room");
+    EXPECT_EQ(recorder.Boxes().back().text, "Code 12: no room\n");
+}
+
 TEST_F(Boxes, WithoutQuestionsTheDefaultAnswerStandsUnlessBoxesAreForcedOn)
 {
     lists.Add("ASK", "Question\nGo on?\n");

@@ -217,6 +217,22 @@ TEST(NumericEdit, OutOfRangeIntegerIsReportedAndRevertedWithoutFailingTheExchang
     dlg.DestroyWindow();
 }
 
+TEST(NumericEdit, RangeMessageThatDoesNotFitItsTwoBoundsIsShownUnfilled)
+{
+    krlib::MessageBoxRecorder boxes;
+    Fields dlg;
+    dlg.years = 20;
+    dlg.years.SetRange(1, 100, "Between %d and %d, not %s");
+    ASSERT_TRUE(dlg.Make());
+    dlg.years.SetFocus();
+    test::Type("150", dlg.years.m_hWnd);
+    dlg.Leave();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Between %d and %d, not %s");
+    EXPECT_EQ(dlg.years.GetValue(), 20);
+    dlg.DestroyWindow();
+}
+
 TEST(NumericEdit, DataExchangeBothWays)
 {
     Fields dlg;

@@ -21,19 +21,35 @@ int AppMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 namespace mvmfc::detail
 {
-int ResTekstMessageBoxV(HWND owner, HINSTANCE module, LPCSTR listName, UINT type, ...);
+// The letter of an argument for krlib::FormatFits.
+template <class T>
+constexpr char FormatKind()
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return 'f';
+    else if constexpr (std::is_integral_v<T>)
+        return 'd';
+    else if constexpr (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>)
+        return 's';
+    else
+        return 'p';
 }
+
+int ResTekstMessageBoxV(HWND owner, HINSTANCE module, LPCSTR listName, UINT type, const char* kinds, ...);
+} // namespace mvmfc::detail
 
 // The keyed message listName of module, its format filled with the arguments (at most 1023 characters).
 // Returns the button chosen, the default answer when questions are off, or IDOK without a box when the
 // list is missing or has no message part. The format lives in the list, so the arguments are checked
-// here: numbers and C strings only (pass a CString as (LPCTSTR)s).
+// here: numbers and C strings only (pass a CString as (LPCTSTR)s). A format whose conversions do not fit
+// the arguments (a damaged or foreign library) is shown as it stands, unfilled.
 template <class... Args>
 int ResTekstMessageBox(HWND owner, HINSTANCE module, LPCSTR listName, UINT type, Args... args)
 {
     static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args>)&&...),
                   "message arguments are numbers or C strings");
-    return mvmfc::detail::ResTekstMessageBoxV(owner, module, listName, type, args...);
+    static constexpr char kinds[] = {mvmfc::detail::FormatKind<Args>()..., '\0'};
+    return mvmfc::detail::ResTekstMessageBoxV(owner, module, listName, type, kinds, args...);
 }
 
 // The limits of a characteristic yield stress [N/mm2] under the norm code: 0 when accepted (an Annex C

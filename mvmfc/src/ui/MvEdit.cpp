@@ -138,7 +138,11 @@ void CMvIntEdit::SetRange(const int& minimum, const int& maximum, const CString&
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-    m_strRangeMessage.Format(format.GetString(), minimum, maximum);
+    // The message often comes from a text list: it is filled only when it takes at most the two bounds.
+    if (krlib::FormatFits(format.GetString(), "dd"))
+        m_strRangeMessage.Format(format.GetString(), minimum, maximum);
+    else
+        m_strRangeMessage = format;
 #pragma GCC diagnostic pop
     if (minimum < 0 || maximum < 0)
         m_bAllowNegative = 1;

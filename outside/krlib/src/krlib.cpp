@@ -462,7 +462,10 @@ BOOL EnsureExistenceOfDirectory(LPCSTR folder, LPCSTR messageFormat)
     if (messageFormat != nullptr)
     {
         char text[1024];
-        std::snprintf(text, sizeof text, messageFormat, folder ? folder : "");
+        if (krlib::FormatFits(messageFormat, "s"))
+            std::snprintf(text, sizeof text, messageFormat, folder ? folder : "");
+        else
+            std::snprintf(text, sizeof text, "%s", messageFormat);
         MvMessageBoxRegular(nullptr, text, KRLIB_GetProductName(), MB_ICONEXCLAMATION);
     }
     return FALSE;

@@ -211,3 +211,84 @@ void FreeResTeksten(char** table, int)
         delete[] * line;
     delete[] table;
 }
+
+bool krlib::FormatFits(const char* format, const char* kinds)
+{
+    if (format == nullptr)
+        return false;
+    const char* next = kinds != nullptr ? kinds : "";
+    auto take = [&](const char* accepted)
+    {
+        if (*next == '\0' || std::strchr(accepted, *next) == nullptr)
+            return false;
+        ++next;
+        return true;
+    };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const char* p = format; *p != '\0'; ++p)
+    {
+        if (*p != '%')
+            continue;
+        if (*++p == '%')
+            continue;
+        while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr)
+            ++p;
+        if (*p == '*')
+        {
+            if (!take("d"))
+                return false;
+            ++p;
+        }
+        while (isDigit(*p))
+            ++p;
+        if (*p == '$')
+            return false;
+        if (*p == '.')
+        {
+            ++p;
+            if (*p == '*')
+            {
+                if (!take("d"))
+                    return false;
+                ++p;
+            }
+            while (isDigit(*p))
+                ++p;
+        }
+        bool wide = false, longDouble = false;
+        for (; *p != '\0' && std::strchr("hlLjztq", *p) != nullptr; ++p)
+        {
+            wide = wide || *p == 'l';
+            longDouble = longDouble || *p == 'L' || *p == 'q';
+        }
+        const char c = *p;
+        if (c != '\0' && std::strchr("diouxX", c) != nullptr)
+        {
+            if (!take("d"))
+                return false;
+        }
+        else if (c == 'c' && !wide && !longDouble)
+        {
+            if (!take("d"))
+                return false;
+        }
+        else if (c != '\0' && std::strchr("eEfFgGaA", c) != nullptr && !longDouble)
+        {
+            if (!take("f"))
+                return false;
+        }
+        else if (c == 's' && !wide && !longDouble)
+        {
+            if (!take("s"))
+                return false;
+        }
+        else if (c == 'p')
+        {
+            if (!take("sp"))
+                return false;
+        }
+        else
+            return false;
+    }
+    return true;
+}
