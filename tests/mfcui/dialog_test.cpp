@@ -211,6 +211,58 @@ TEST(DataExchange, WritesTheDataAndReadsTheControlsBack)
     dlg.DestroyWindow();
 }
 
+namespace
+{
+// An integer, a double and a float field, for texts that are no numbers of their type.
+class NumberDialog : public CDialog
+{
+public:
+    int count = 1;
+    double factor = 2.5;
+    float ratio = 0.5f;
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Text(dx, IDC_COUNT, count);
+        DDX_Text(dx, IDC_FACTOR, factor);
+        DDX_Text(dx, IDC_NAME, ratio);
+    }
+};
+} // namespace
+
+TEST(DataExchange, TextsThatAreNoFiniteNumberOfTheFieldsTypeAreRefusedAndLongOnesReadWhole)
+{
+    BoxCapture boxes;
+    NumberDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+    HWND d = dlg.m_hWnd;
+    const std::pair<int, const char*> refused[] = {
+        {IDC_FACTOR, "inf"}, {IDC_FACTOR, "-Infinity"}, {IDC_FACTOR, "nan"}, {IDC_FACTOR, "1e999"},
+        {IDC_NAME, "1e300"}, {IDC_NAME, "-1e39"},       {IDC_NAME, "NAN"},
+    };
+    for (auto [id, text] : refused)
+    {
+        SetDlgItemTextA(d, IDC_COUNT, "1");
+        SetDlgItemTextA(d, IDC_FACTOR, "2.5");
+        SetDlgItemTextA(d, IDC_NAME, "0.5");
+        SetDlgItemTextA(d, id, text);
+        g_boxes.clear();
+        EXPECT_FALSE(dlg.UpdateData(TRUE)) << text;
+        EXPECT_EQ(dlg.factor, 2.5) << text;
+        EXPECT_EQ(dlg.ratio, 0.5f) << text;
+        ASSERT_EQ(g_boxes.size(), 1u) << text;
+        EXPECT_EQ(g_boxes[0], "Please enter a number.");
+    }
+    // Texts longer than any buffer are read whole, never cut to another number.
+    SetDlgItemTextA(d, IDC_COUNT, (std::string(600, '0') + "7").c_str());
+    SetDlgItemTextA(d, IDC_FACTOR, ("0." + std::string(600, '0') + "1e601").c_str());
+    SetDlgItemTextA(d, IDC_NAME, "3.4e38");
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.count, 7);
+    EXPECT_DOUBLE_EQ(dlg.factor, 1.0);
+    EXPECT_FLOAT_EQ(dlg.ratio, 3.4e38f);
+    dlg.DestroyWindow();
+}
+
 TEST(DialogLayout, TemplateOrderIsTheTabOrder)
 {
     // The controls lie right to left; Tab follows the template, skipping what cannot take the focus.

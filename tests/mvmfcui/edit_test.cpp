@@ -8,6 +8,8 @@
 #include <mvmfc/MvPropertyViewPage.h>
 #include <testkit.h>
 
+#include <climits>
+
 using namespace uitest;
 namespace test = afx::test;
 
@@ -171,6 +173,44 @@ TEST(NumericEdit, ValuesAreReadWhenTheFieldIsLeft)
     dlg.Leave();
     dlg.width.GetSel(s, e);
     EXPECT_EQ(e - s, 0);
+    dlg.DestroyWindow();
+}
+
+TEST(NumericEdit, TextThatIsNoFiniteNumberOfTheFieldKeepsTheValue)
+{
+    Fields dlg;
+    dlg.width = 2.0;
+    dlg.years = 50;
+    ASSERT_TRUE(dlg.Make());
+    const std::pair<CMvFloatEdit*, const char*> decimals[] = {
+        {&dlg.width, "1e999"}, {&dlg.width, "-1e999"},  {&dlg.width, "inf"},
+        {&dlg.width, "nan"},   {&dlg.width, "1.234,5"}, {&dlg.width, "1,5.5"},
+    };
+    for (auto [edit, text] : decimals)
+    {
+        edit->SetFocus();
+        edit->SetWindowText(text);
+        edit->SetModify(TRUE);
+        dlg.Leave();
+        EXPECT_EQ(edit->GetValue(), 2.0) << text;
+        EXPECT_EQ(TextOf(*edit), "2.00") << text;
+    }
+    for (const char* text : {"99999999999", "-2147483649", "12 3"})
+    {
+        dlg.years.SetFocus();
+        dlg.years.SetWindowText(text);
+        dlg.years.SetModify(TRUE);
+        dlg.Leave();
+        EXPECT_EQ(dlg.years.GetValue(), 50) << text;
+        EXPECT_EQ(TextOf(dlg.years), "50") << text;
+    }
+    // The extremes of the types are numbers still.
+    dlg.years.SetWindowText(" -2147483648 ");
+    dlg.years.SetModify(TRUE);
+    EXPECT_EQ(dlg.years.GetValue(), INT_MIN);
+    dlg.width.SetWindowText("-1e308");
+    dlg.width.SetModify(TRUE);
+    EXPECT_EQ(dlg.width.GetValue(), -1e308);
     dlg.DestroyWindow();
 }
 

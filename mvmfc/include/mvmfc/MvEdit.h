@@ -106,7 +106,8 @@ public:
     int GetDecimals() const { return m_nDecimals; }
     // "%.*f" of the decimals and the value (always a period).
     CString FormatValue() const;
-    // Reads a number from the text (a comma counts as the point); the value is unchanged when none.
+    // Reads a number from the text (a comma counts as the point); the value is unchanged when the text
+    // is not one finite number.
     double ParseText(const CString& text);
     void UpdateValueFromText();
     void UpdateText();

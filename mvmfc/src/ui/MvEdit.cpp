@@ -3,7 +3,11 @@
 
 #include "uiutil.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <krlib/krlib.h>
 #include <mvmfc/MvSerialize.h>
 #include <win32/codepage.h>
@@ -27,6 +31,38 @@ void TextAndSelection(const CEdit& edit, CString& text, CString& selected, int& 
 bool IsE(UINT ch)
 {
     return ch == 'e' || ch == 'E';
+}
+
+bool OnlyBlanks(const char* p)
+{
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return *p == '\0';
+}
+
+// A whole number that an int holds, with nothing but blanks around it.
+bool ReadInt(const CString& text, int& value)
+{
+    const char* p = text.GetString();
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(p, &end, 10);
+    if (end == p || errno != 0 || !OnlyBlanks(end) || v < INT_MIN || v > INT_MAX)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+// A finite number with nothing but blanks around it (not "inf", "nan" or an overflowing exponent).
+bool ReadDouble(const CString& text, double& value)
+{
+    const char* p = text.GetString();
+    char* end = nullptr;
+    double v = std::strtod(p, &end);
+    if (end == p || !OnlyBlanks(end) || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
 }
 } // namespace
 
@@ -155,7 +191,7 @@ void CMvIntEdit::UpdateValueFromText()
     CString text;
     GetWindowText(text);
     int value = 0;
-    if (std::sscanf(text.GetString(), "%d", &value) == 1)
+    if (ReadInt(text, value))
         m_nValue = value;
     CheckRange();
 }
@@ -272,7 +308,7 @@ double CMvFloatEdit::ParseText(const CString& text)
     CString copy = text;
     copy.Replace(',', '.');
     double value = 0.0;
-    if (std::sscanf(copy.GetString(), "%lf", &value) == 1)
+    if (ReadDouble(copy, value))
         m_dValue = value;
     return m_dValue;
 }

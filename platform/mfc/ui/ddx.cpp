@@ -3,6 +3,8 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,11 +15,16 @@ void Message(const CString& text)
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 
+// The whole text: a long one is never cut to a shorter number.
 CString Trimmed(HWND control)
 {
-    char buffer[512] = {};
-    GetWindowTextA(control, buffer, sizeof buffer);
-    CString t = buffer;
+    CString t;
+    int n = GetWindowTextLengthA(control);
+    if (n > 0)
+    {
+        GetWindowTextA(control, t.GetBuffer(n + 1), n + 1);
+        t.ReleaseBuffer();
+    }
     t.Trim();
     return t;
 }
@@ -36,14 +43,15 @@ bool ParseLong(const CString& text, long long& value, bool allowSign)
     return end && *end == 0 && errno == 0;
 }
 
-bool ParseDouble(const CString& text, double& value)
+// A finite number ("inf" and "nan" are none) within the range of the field's type.
+bool ParseDouble(const CString& text, double& value, double largest)
 {
     if (text.IsEmpty())
         return false;
     char* end = nullptr;
     errno = 0;
     value = std::strtod(text, &end);
-    return end && *end == 0 && errno == 0;
+    return end && *end == 0 && errno == 0 && std::isfinite(value) && std::fabs(value) <= largest;
 }
 
 template <class T>
@@ -82,7 +90,7 @@ void FloatExchange(CDataExchange* dx, int id, T& value, int digits)
     if (dx->m_bSaveAndValidate)
     {
         double v = 0;
-        if (!ParseDouble(Trimmed(control), v))
+        if (!ParseDouble(Trimmed(control), v, std::numeric_limits<T>::max()))
         {
             Message("Please enter a number.");
             dx->Fail();
