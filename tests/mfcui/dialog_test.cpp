@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>
 
+#include <locale.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace uitest;
@@ -261,6 +266,42 @@ TEST(DataExchange, TextsThatAreNoFiniteNumberOfTheFieldsTypeAreRefusedAndLongOne
     EXPECT_DOUBLE_EQ(dlg.factor, 1.0);
     EXPECT_FLOAT_EQ(dlg.ratio, 3.4e38f);
     dlg.DestroyWindow();
+}
+
+TEST(DataExchange, NumbersKeepTheirPointOnADesktopWhoseNumbersHaveAComma)
+{
+    // A locale of numbers with a decimal comma, made for the test and named by the environment that the
+    // window system reads when it starts (in this test's own process).
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("krvlb-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "comma") << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                    "grouping 3;3\nEND LC_NUMERIC\n";
+    std::string make = "localedef -c -i '" + (dir / "comma").string() + "' -f ANSI_X3.4-1968 '" +
+                       (dir / "xx_XX").string() + "' >/dev/null 2>&1";
+    ASSERT_NE(std::system(make.c_str()), -1);
+    setenv("LOCPATH", dir.c_str(), 1);
+    setenv("LC_NUMERIC", "xx_XX", 1);
+    unsetenv("LC_ALL");
+    locale_t comma = newlocale(LC_NUMERIC_MASK, "xx_XX", nullptr);
+    ASSERT_NE(comma, nullptr) << "the test's locale was not made";
+    freelocale(comma);
+
+    BoxCapture boxes;
+    NumberDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(ValuesTemplate()));
+    char text[64];
+    GetDlgItemTextA(dlg.m_hWnd, IDC_FACTOR, text, sizeof text);
+    EXPECT_STREQ(text, "2.5");
+    SetDlgItemTextA(dlg.m_hWnd, IDC_FACTOR, "1.25");
+    EXPECT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.factor, 1.25);
+    EXPECT_TRUE(g_boxes.empty());
+    dlg.DestroyWindow();
+    unsetenv("LC_NUMERIC");
+    unsetenv("LOCPATH");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(DialogLayout, TemplateOrderIsTheTabOrder)

@@ -7,6 +7,7 @@
 #include <win32/paths.h>
 #include <win32/resources.h>
 
+#include <clocale>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
@@ -338,6 +339,8 @@ int AfxWinMain(int argc, char** argv)
     qtArgc = argc;
     auto* app = new QApplication(qtArgc, argv);
     (void)app;
+    // Qt takes the desktop's locale; numbers in files, fields and outputs are written and read with a point.
+    std::setlocale(LC_NUMERIC, "C");
     afx::EnsureApplication();
     CWinApp* winApp = AfxGetApp();
     if (!winApp)

@@ -3,6 +3,7 @@
 
 #include <mfc/afxdocview.h>
 
+#include <clocale>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -152,6 +153,8 @@ void EnsureApplication()
     static char* argv[] = {name, nullptr};
     auto* app = new QApplication(argc, argv);
     (void)app;
+    // Qt takes the desktop's locale; numbers in files, fields and outputs are written and read with a point.
+    std::setlocale(LC_NUMERIC, "C");
     if (QStyle* style = QStyleFactory::create("Fusion"))
         QApplication::setStyle(style);
 }
