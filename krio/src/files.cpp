@@ -11,12 +11,13 @@ namespace
 {
 constexpr size_t kLineBuffer = 10240;
 
+// folder\name, whatever their length: a long folder is never cut to another one.
 std::string Joined(const char* folder, const char* name)
 {
-    char path[MAX_PATH] = {};
-    strncpy_s(path, MAX_PATH, folder ? folder : "", _TRUNCATE);
-    MV_AddBackslash(path);
-    return std::string(path) + (name ? name : "");
+    std::string path = folder ? folder : "";
+    if (path.empty() || (path.back() != '\\' && path.back() != '/'))
+        path += '\\';
+    return path + (name ? name : "");
 }
 
 bool LastWriteTime(const char* path, FILETIME& time)
@@ -267,6 +268,9 @@ bool MV_MakeBackup(const char* path, int mode)
 {
     if (!MV_FileExists(path))
         return false;
+    // A path too long for the name buffer is refused: its cut form may name another file.
+    if (std::strlen(path) >= MAX_PATH)
+        return false;
     char backup[MAX_PATH] = {};
     strncpy_s(backup, MAX_PATH, path, _TRUNCATE);
     if (!MV_MakeBackupName(backup, MAX_PATH, mode))
@@ -326,15 +330,18 @@ bool MV_CopyFileIfNeededEx(const char* name, const char* sourceFolder, const cha
         if (MV_FileExists(target.c_str()))
         {
             CString caption, format;
-            HRSRC res = FindResourceA(KRLIB_GetTxtLib(), "TXT_KRIO_TEKSTEN", "MV-TEKST");
-            if (res != nullptr)
+            // A list that does not end within its resource, or whose line does not take the two names, is
+            // not used.
+            if (LPCSTR list = LoadResTekst(KRLIB_GetTxtLib(), "TXT_KRIO_TEKSTEN", nullptr))
             {
-                CString text(static_cast<const char*>(LockResource(LoadResource(KRLIB_GetTxtLib(), res))));
+                CString text(list);
                 int nl = text.Find('\n');
                 caption = nl >= 0 ? text.Left(nl) : text;
                 CString rest = nl >= 0 ? text.Mid(nl + 1) : CString();
                 int nl2 = rest.Find('\n');
                 format = nl2 >= 0 ? rest.Left(nl2) : rest;
+                if (!krlib::FormatFits(format, "ss"))
+                    format.Empty();
             }
             char message[780];
             std::snprintf(message, sizeof message,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -6,6 +7,8 @@
 #include <krlib/msgbox.h>
 #include <krlib/settings.h>
 #include <testkit.h>
+#include <vector>
+#include <win32/resources.h>
 
 namespace
 {
@@ -140,6 +143,66 @@ TEST(KrioFiles, VersionFlagComparesRoundedVersions)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_NE(boxes.Boxes()[0].text.find("C:\\t\\u.xml"), std::string::npos);
     krlib::ResetSettingsStore();
+}
+
+TEST(KrioFiles, NewerVersionMessageTakesOnlyATextListThatEndsAndFitsItsTwoNames)
+{
+    testkit::TempDrive c;
+    krlib::MessageBoxRecorder boxes;
+    auto copyNewer = [&]
+    {
+        c.WriteFile(
+            "t/u.xml",
+            "<MvSettings><Section Name=\"Info\"><Key Name=\"Version\">1.0</Key></Section></MvSettings>");
+        c.WriteFile(
+            "s/u.xml",
+            "<MvSettings><Section Name=\"Info\"><Key Name=\"Version\">2.0</Key></Section></MvSettings>");
+        krlib::ResetSettingsStore();
+        EXPECT_TRUE(MV_CopyFileIfNeeded("u.xml", "C:\\s", "C:\\t", 0x20));
+        EXPECT_FALSE(boxes.Boxes().empty());
+        return boxes.Boxes().empty() ? std::string() : boxes.Boxes().back().text;
+    };
+    const std::string plain = "C:\\t\\u.xml C:\\s\\u.xml";
+    // A list without its closing zero byte, held in exactly its own size.
+    const std::string text = "Update\nReplace %s by %s?\n";
+    std::vector<char> open(text.begin(), text.end());
+    win32::RegisterResource(nullptr, "MV-TEKST", "TXT_KRIO_TEKSTEN", open.data(),
+                            static_cast<DWORD>(open.size()));
+    EXPECT_EQ(copyNewer(), plain);
+    static const char more[] = "Update\nReplace %s by %s in %s at %d?\n";
+    win32::RegisterResource(nullptr, "MV-TEKST", "TXT_KRIO_TEKSTEN", more, sizeof more);
+    EXPECT_EQ(copyNewer(), plain);
+    win32::RegisterResource(nullptr, "MV-TEKST", "TXT_KRIO_TEKSTEN", text.c_str(),
+                            static_cast<DWORD>(text.size() + 1));
+    EXPECT_EQ(copyNewer(), "Replace " + plain.substr(0, 10) + " by " + plain.substr(11) + "?");
+    EXPECT_EQ(boxes.Boxes().back().caption, "Update");
+    win32::UnregisterResources(nullptr);
+    krlib::ResetSettingsStore();
+}
+
+TEST(KrioFiles, PathsLongerThanTheNameBufferAreNeverCutToAnotherFile)
+{
+    testkit::TempDrive c;
+    // A copy into a folder deeper than MAX_PATH lands there, not beside a cut name of it.
+    std::string deep;
+    while (deep.size() < MAX_PATH + 20)
+        deep += std::string(60, 'd') + "/";
+    std::string inside = "C:\\" + deep;
+    std::replace(inside.begin(), inside.end(), '/', '\\');
+    c.WriteFile("src/a.txt", "new");
+    c.WriteFile(deep + "other.txt", "");
+    EXPECT_TRUE(MV_CopyFileIfNeeded("a.txt", "C:\\src", inside.c_str(), 0x01));
+    EXPECT_EQ(c.ReadFile(deep + "a.txt"), "new");
+
+    // A backup of a project whose path is too long is refused. Cut to MAX_PATH - 1 characters the path
+    // would end in ".abcd", and the backup name made of that would be another file of the folder.
+    const std::string folder(120, 'b');              // "C:\" + folder + "\": 124
+    const std::string stem(MAX_PATH - 6 - 124, 'x'); // the cut's dot at 254
+    c.WriteFile(folder + "/" + stem + ".abcdefgh.vlb", "project");
+    c.WriteFile(folder + "/" + stem + ".bak", "another file");
+    EXPECT_FALSE(MV_MakeBackup(("C:\\" + folder + "\\" + stem + ".abcdefgh.vlb").c_str(), 2));
+    EXPECT_EQ(c.ReadFile(folder + "/" + stem + ".bak"), "another file");
+    EXPECT_EQ(c.ReadFile(folder + "/" + stem + ".abcdefgh.vlb"), "project");
 }
 
 TEST(KrioFiles, LineCopyReplacesFirstOccurrencesAndEndsLinesWithCrLf)
