@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <mfc/afx.h>
+#include <string>
 #include <testkit.h>
 
 namespace
@@ -45,6 +46,31 @@ TEST(CFile, FailuresCarryTheWindowsCause)
     char text[200];
     ASSERT_TRUE(e.GetErrorMessage(text, sizeof text));
     EXPECT_NE(std::string(text).find("C:\\no\\such\\dir\\x.txt"), std::string::npos);
+}
+
+// Leaves the stack below the caller full of non-zero bytes, as earlier calls may.
+void SoilStack()
+{
+    volatile char junk[8192];
+    for (size_t i = 0; i < sizeof junk; ++i)
+        junk[i] = 'x';
+}
+
+TEST(CFile, StatusOfANameThatCannotBeMadeFullIsRefusedWithoutAName)
+{
+    testkit::TempDrive drive;
+    const std::string tooLong = "C:\\" + std::string(MAX_PATH, 'n');
+    for (const char* name : {"", static_cast<const char*>(nullptr), tooLong.c_str()})
+    {
+        SoilStack();
+        CFileStatus status;
+        EXPECT_FALSE(CFile::GetStatus(name, status));
+        EXPECT_STREQ(status.m_szFullName, "");
+    }
+    drive.WriteFile("x.vlb", "x");
+    CFileStatus status;
+    EXPECT_TRUE(CFile::GetStatus("C:\\x.vlb", status));
+    EXPECT_STREQ(status.m_szFullName, "C:\\x.vlb");
 }
 
 TEST(CFileException, WindowsErrorsMapToCauses)

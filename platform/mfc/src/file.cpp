@@ -232,8 +232,9 @@ BOOL CFile::GetStatus(CFileStatus& status) const
 BOOL CFile::GetStatus(LPCSTR fileName, CFileStatus& status)
 {
     status = CFileStatus();
-    char full[MAX_PATH];
-    if (GetFullPathNameA(fileName, MAX_PATH, full, nullptr) >= MAX_PATH)
+    char full[MAX_PATH] = {};
+    DWORD n = GetFullPathNameA(fileName, MAX_PATH, full, nullptr);
+    if (n == 0 || n >= MAX_PATH)
         return FALSE;
     std::strcpy(status.m_szFullName, full);
     WIN32_FILE_ATTRIBUTE_DATA data;
