@@ -1,5 +1,6 @@
 // The settings store: round trips through XML and INI files, defaults for what is missing or damaged,
 // files that change on disk, and registry keys redirected into a settings file.
+#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
@@ -91,6 +92,33 @@ TEST_F(Settings, MissingAndDamagedFilesGiveDefaultsAndLoseNothing)
     MV_SettingSetString("Settings", "FonthoogteTabel", "large", file);
     EXPECT_EQ(MV_SettingGetInt("Settings", "FonthoogteTabel", 10, file), 10);
     EXPECT_DOUBLE_EQ(MV_SettingGetDouble("Settings", "FonthoogteTabel", 1.5, file), 1.5);
+}
+
+TEST_F(Settings, NumbersTheirTypeCannotHoldGiveTheDefaultRatherThanWrapRound)
+{
+    c.WriteFile("n.xml", "<MvSettings><Section Name=\"S\">"
+                         "<Key Name=\"huge\">4294967296</Key><Key Name=\"over\">99999999999999999999999</Key>"
+                         "<Key Name=\"low\">-2147483649</Key><Key Name=\"short\">70000</Key>"
+                         "<Key Name=\"shorts\">1;40000;-3</Key><Key Name=\"ints\">1;4294967297;3</Key>"
+                         "<Key Name=\"max\">2147483647</Key><Key Name=\"inf\">1e999</Key>"
+                         "</Section></MvSettings>");
+    const char* file = "C:\\n.xml";
+    for (const char* key : {"huge", "over", "low"})
+        EXPECT_EQ(MV_SettingGetInt("S", key, 7, file), 7) << key;
+    EXPECT_EQ(MV_SettingGetInt("S", "max", 7, file), INT_MAX);
+    EXPECT_EQ(MV_SettingGetDouble("S", "inf", 2.5, file), 2.5);
+    SHORT s = 0;
+    MV_SettingPrivShort(0, "S", "short", 9, &s, file);
+    EXPECT_EQ(s, 9);
+    SHORT shorts[3] = {};
+    MV_SettingPrivShortArr(0, "S", "shorts", 5, shorts, 3, file);
+    EXPECT_EQ(shorts[0], 1);
+    EXPECT_EQ(shorts[1], 5);
+    EXPECT_EQ(shorts[2], -3);
+    int ints[3] = {};
+    MV_SettingPrivIntArr(0, "S", "ints", 5, ints, 3, file);
+    EXPECT_EQ(ints[1], 5);
+    EXPECT_EQ(ints[2], 3);
 }
 
 TEST_F(Settings, ChangesMadeOnDiskAreSeenUnlessOurOwnAreWaiting)

@@ -1,5 +1,7 @@
 #include "internal.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -145,14 +147,25 @@ bool Write(LPCSTR section, LPCSTR key, const std::string& value, LPCSTR file)
     return true;
 }
 
-// Leading number of a text as strtol/strtod read it; false when the text holds none.
-bool ToInt(const std::string& text, int& value)
+// Leading number of a text as strtol/strtod read it; false when the text holds none, or one that the
+// type does not hold (a damaged value never wraps round to another number).
+bool ToInt(const std::string& text, int& value, long lowest = INT_MIN, long highest = INT_MAX)
 {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
+    if (end == text.c_str() || errno == ERANGE || v < lowest || v > highest)
         return false;
     value = static_cast<int>(v);
+    return true;
+}
+
+bool ToShort(const std::string& text, SHORT& value)
+{
+    int v = 0;
+    if (!ToInt(text, v, SHRT_MIN, SHRT_MAX))
+        return false;
+    value = static_cast<SHORT>(v);
     return true;
 }
 
@@ -434,7 +447,10 @@ int MV_SettingPrivShort(int mode, LPCSTR section, LPCSTR key, SHORT defaultValue
         return FALSE;
     if (mode == 1)
         return MV_SettingSetInt(section, key, *value, file);
-    *value = static_cast<SHORT>(MV_SettingGetInt(section, key, defaultValue, file));
+    std::string text;
+    *value = defaultValue;
+    if (Read(section, key, file, text))
+        ToShort(text, *value);
     return TRUE;
 }
 
@@ -500,13 +516,7 @@ int MV_SettingPrivShortArr(int mode, LPCSTR section, LPCSTR key, SHORT defaultVa
 {
     return PrivArray(
         mode, section, key, defaultValue, values, count, file,
-        [](const std::string& t, SHORT& v)
-        {
-            int i = v;
-            if (ToInt(t, i))
-                v = static_cast<SHORT>(i);
-        },
-        [](SHORT v) { return std::to_string(v); });
+        [](const std::string& t, SHORT& v) { ToShort(t, v); }, [](SHORT v) { return std::to_string(v); });
 }
 
 int MV_SettingPrivRlArr(int mode, LPCSTR section, LPCSTR key, float defaultValue, float* values, int count,
