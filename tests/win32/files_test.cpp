@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,6 +143,38 @@ TEST(Files, FindFirstAndNextMatchWindowsMasks)
     HANDLE h = CreateFileA("C:\\caf\xE9.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(h, INVALID_HANDLE_VALUE);
     CloseHandle(h);
+}
+
+TEST(Files, FailedCopyLeavesTheTargetAsItWasAndNoHalfFile)
+{
+    testkit::TempDrive c;
+    const std::string big(200000, 'n');
+    c.WriteFile("big.bin", big);
+    c.WriteFile("old.bin", "old contents");
+    {
+        testkit::FileSizeLimit full(50000); // the disk fills up during the copy
+        EXPECT_FALSE(CopyFileA("C:\\big.bin", "C:\\old.bin", FALSE));
+        EXPECT_FALSE(CopyFileA("C:\\big.bin", "C:\\new.bin", TRUE));
+    }
+    EXPECT_EQ(c.ReadFile("old.bin"), "old contents");
+    EXPECT_FALSE(c.Exists("new.bin"));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(c.Root()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 2u) << "a temporary file was left";
+
+    // A copy that succeeds replaces the target; through a link, the file it names.
+    ASSERT_TRUE(CopyFileA("C:\\big.bin", "C:\\old.bin", FALSE));
+    EXPECT_EQ(c.ReadFile("old.bin"), big);
+    ASSERT_EQ(symlink(c.Native("old.bin").c_str(), c.Native("link.bin").c_str()), 0);
+    c.WriteFile("small.bin", "small");
+    ASSERT_TRUE(CopyFileA("C:\\small.bin", "C:\\link.bin", FALSE));
+    EXPECT_EQ(c.ReadFile("old.bin"), "small");
+    struct stat st;
+    ASSERT_EQ(lstat(c.Native("link.bin").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_FALSE(CopyFileA("C:\\small.bin", "C:\\link.bin", TRUE));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
 }
 
 TEST(Files, CopyMoveDeleteAndFolders)

@@ -126,6 +126,8 @@ bool WriteAll(int fd, const char* data, size_t n, size_t& done)
     return true;
 }
 
+// The copy goes to a temporary file beside the target that replaces it only when every byte is written:
+// a failed copy (a full disk) leaves the target as it was and no half file.
 bool CopyNative(const std::string& from, const std::string& to, bool failIfExists)
 {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -141,17 +143,37 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | (failIfExists ? O_EXCL : 0);
-    int out = ::open(to.c_str(), flags, st.st_mode & 0777);
+    std::string target = to;
+    struct stat existing;
+    if (lstat(to.c_str(), &existing) == 0)
+    {
+        if (failIfExists)
+        {
+            ::close(in);
+            SetLastError(ERROR_FILE_EXISTS);
+            return false;
+        }
+        // A link is written through; a target must be one that may be overwritten, as when it was
+        // written in place.
+        char resolved[PATH_MAX];
+        if (S_ISLNK(existing.st_mode) && realpath(to.c_str(), resolved) != nullptr)
+            target = resolved;
+        if ((stat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) ||
+            access(target.c_str(), W_OK) != 0)
+        {
+            ::close(in);
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+    }
+    std::string temporary = target + ".krcopy-XXXXXX";
+    int out = mkostemp(temporary.data(), O_CLOEXEC);
     if (out < 0)
     {
         int err = errno;
         ::close(in);
         errno = err;
-        if (err == EEXIST)
-            SetLastError(ERROR_FILE_EXISTS);
-        else
-            SetPathError(to);
+        SetPathError(to);
         return false;
     }
     char buf[65536];
@@ -189,6 +211,23 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
         win32::SetLastErrorFromErrno();
         ok = false;
     }
+    if (ok)
+    {
+        // Without replacing a file that appeared meanwhile when that is not allowed.
+        int moved = failIfExists
+                        ? renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)
+                        : ::rename(temporary.c_str(), target.c_str());
+        if (moved != 0)
+        {
+            if (errno == EEXIST)
+                SetLastError(ERROR_FILE_EXISTS);
+            else
+                SetPathError(to);
+            ok = false;
+        }
+    }
+    if (!ok)
+        ::unlink(temporary.c_str());
     return ok;
 }
 } // namespace
