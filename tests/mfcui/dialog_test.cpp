@@ -489,5 +489,17 @@ TEST(UpDown, JoinsItsBuddyAndSteps)
     BOOL error = FALSE;
     EXPECT_EQ(spin->GetPos32(&error), 1);
     EXPECT_TRUE(error);
+    // Nor is one that an int cannot hold, though it would wrap round into the range; a long text is read
+    // whole.
+    for (const char* big : {"4294967299", "-4294967295", "99999999999999999999"})
+    {
+        edit->SetWindowText(big);
+        error = FALSE;
+        EXPECT_EQ(spin->GetPos32(&error), 1) << big;
+        EXPECT_TRUE(error) << big;
+    }
+    edit->SetWindowText((std::string(70, '0') + "3").c_str());
+    EXPECT_EQ(spin->GetPos32(&error), 3);
+    EXPECT_FALSE(error);
     dlg.DestroyWindow();
 }

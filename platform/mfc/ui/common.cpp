@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,8 +71,10 @@ bool ParseInt(const CString& text, int base, int& value)
     if (t.IsEmpty())
         return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(t, &end, base == 16 ? 16 : 10);
-    if (!end || *end)
+    // A number an int does not hold is no position: it never wraps round into the range.
+    if (!end || *end || errno == ERANGE || v < INT_MIN || v > INT_MAX)
         return false;
     value = static_cast<int>(v);
     return true;
@@ -101,8 +105,13 @@ bool UpDownState::ReadBuddy(HWND, int& value) const
     WndState* b = StateOf(buddy);
     if (!b)
         return false;
-    char text[64] = {};
-    GetWindowTextA(buddy, text, sizeof text);
+    CString text;
+    int n = GetWindowTextLengthA(buddy);
+    if (n > 0)
+    {
+        GetWindowTextA(buddy, text.GetBuffer(n + 1), n + 1);
+        text.ReleaseBuffer();
+    }
     return ParseInt(text, base, value);
 }
 
