@@ -17,6 +17,8 @@ bool CMvFileVersionInfo::Load(const CString& path)
     char file[MAX_PATH] = {};
     if (path.IsEmpty())
         GetModuleFileNameA(nullptr, file, MAX_PATH);
+    else if (path.GetLength() >= MAX_PATH)
+        return false; // cut to the buffer it would name another file
     else
         strncpy_s(file, sizeof file, path, _TRUNCATE);
 

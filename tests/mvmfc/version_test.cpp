@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <mvmfc/MvFileVersionInfo.h>
 #include <string>
@@ -125,5 +127,29 @@ TEST(CMvFileVersionInfo, BlockOfTheTextLibraryFile)
     EXPECT_EQ(info.GetFixedFileInfo()->dwFileVersionMS, (6u << 16) | 72u);
     EXPECT_EQ(info.GetLanguage(), 0x0409);
     EXPECT_EQ(info.GetCodePage(), 1252);
+}
+
+TEST(CMvFileVersionInfo, PathTooLongIsRefusedRatherThanCutToAnotherFile)
+{
+    HMODULE library = LoadLibraryA("krvlbte.dll");
+    ASSERT_NE(library, nullptr);
+    char path[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameA(library, path, MAX_PATH), 0u);
+    FreeLibrary(library);
+
+    // A copy of the library whose path is MAX_PATH - 1 characters long.
+    testkit::TempDrive c;
+    const std::string folder = std::string(100, 'a') + "/" + std::string(100, 'b') + "/";
+    const std::string name(MAX_PATH - 1 - 3 - folder.size(), 'v');
+    std::filesystem::create_directories(c.Native(folder));
+    std::filesystem::copy_file(win32::NativePath(path), c.Native(folder + name));
+    std::string inside = "C:\\" + folder + name;
+    std::replace(inside.begin(), inside.end(), '/', '\\');
+    ASSERT_EQ(inside.size(), static_cast<size_t>(MAX_PATH - 1));
+
+    CMvFileVersionInfo info;
+    EXPECT_TRUE(info.Load(inside.c_str()));
+    EXPECT_FALSE(info.Load((inside + ".dll").c_str()));
+    EXPECT_EQ(info.GetFixedFileInfo(), nullptr);
 }
 } // namespace
