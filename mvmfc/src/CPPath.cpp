@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 #include <mvmfc/CPPath.h>
 
 namespace
@@ -56,8 +57,11 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     m_components.RemoveAll();
     m_arguments.clear();
 
-    char buffer[MAX_PATH] = {};
-    strncpy_s(buffer, sizeof buffer, path, _TRUNCATE);
+    // The whole text, never cut: parts too long for their buffers leave the path unparsed instead of
+    // naming another file.
+    std::vector<char> text(static_cast<size_t>(path.GetLength()) + 1, '\0');
+    std::memcpy(text.data(), path.GetString(), static_cast<size_t>(path.GetLength()));
+    char* buffer = text.data();
     if (arguments)
     {
         m_argumentsText = PathGetArgsA(buffer);

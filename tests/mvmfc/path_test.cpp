@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 #include <mvmfc/CPPath.h>
 #include <testkit.h>
 
@@ -114,6 +115,23 @@ TEST(CCPPath, CommandLineArguments)
 
     CCPPath unclosed("C:\\prog.exe \"open", false, true);
     EXPECT_EQ(unclosed.GetArgumentCount(), 0);
+}
+
+TEST(CCPPath, LongPathsAndCommandLinesAreParsedWholeNeverCut)
+{
+    const std::string folder = "C:\\" + std::string(200, 'f') + "\\";
+    const std::string file = folder + std::string(50, 'n') + "." + std::string(20, 'e');
+    CCPPath p(file.c_str());
+    EXPECT_EQ(std::string(p.GetFullPath()), file);
+    EXPECT_EQ(std::string(p.GetExtension()), std::string(20, 'e'));
+    const std::string value(300, 'v');
+    CCPPath q(("C:\\prog.exe /d " + value).c_str(), false, true);
+    EXPECT_STREQ(q.GetFullPath(), "C:\\prog.exe");
+    ASSERT_EQ(q.GetArgumentCount(), 1);
+    EXPECT_EQ(std::string(q.GetArgument(0, false)), value);
+    // A part longer than any file name leaves the path unparsed.
+    CCPPath r(("C:\\" + std::string(300, 'f') + "\\a.vlb").c_str());
+    EXPECT_STREQ(r.GetFullPath(), "");
 }
 
 TEST(PathFunctions, SlashesAndExtensions)
