@@ -162,6 +162,28 @@ TEST_F(Settings, RedirectedRegistryKeyKeepsItsValuesInTheSettingsFile)
     ASSERT_TRUE(MV_SettingEndXML(file, TRUE));
     EXPECT_EQ(MV_SettingGetInt(path, "Norm", 0, file), 2);
 
+    // A damaged number in the file is refused, never wrapped round.
+    for (const char* damaged : {"4294967296", "-1", "abc"})
+    {
+        c.WriteFile("krvlb.xml", std::string("<MvSettings><Section Name=\"") + path +
+                                     "\"><Key Name=\"Count\" Type=\"dword\">" + damaged +
+                                     "</Key></Section></MvSettings>");
+        ASSERT_TRUE(MV_SettingStartRegKey(file, path, n + 1));
+        ASSERT_EQ(MV_Setting_RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                            &key, nullptr),
+                  ERROR_SUCCESS);
+        DWORD count = 7;
+        size = sizeof count;
+        EXPECT_EQ(
+            MV_Setting_RegQueryValueEx(key, "Count", nullptr, &type, reinterpret_cast<BYTE*>(&count), &size),
+            ERROR_INVALID_DATA)
+            << damaged;
+        EXPECT_EQ(count, 7u);
+        MV_Setting_RegCloseKey(key);
+        MV_SettingEndRegKey(file, key);
+        ASSERT_TRUE(MV_SettingEndXML(file, FALSE));
+    }
+
     // Without a redirection the same key is the registry's.
     ASSERT_EQ(MV_Setting_RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                                         nullptr),

@@ -1,5 +1,6 @@
 // The registry and the settings documents behind it, on a temporary drive.
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <testkit.h>
 #include <win32/win32.h>
@@ -96,6 +97,38 @@ TEST_F(Registry, MachineValuesAreReadFromTheMachineFileAndWrittenToTheUsersFile)
     EXPECT_STREQ(value, "C:\\mine\\");
     RegCloseKey(key);
     EXPECT_EQ(c.ReadFile("machine/registry.xml").find("mine"), std::string::npos);
+}
+
+TEST_F(Registry, DamagedValuesAreRefusedAsInvalidDataRatherThanWrappedOrEmpty)
+{
+    c.WriteFile("user/registry.xml", "<MvSettings><Section Name=\"HKEY_CURRENT_USER\\Software\\K\">"
+                                     "<Key Name=\"max\" Type=\"dword\">4294967295</Key>"
+                                     "<Key Name=\"over\" Type=\"dword\">4294967296</Key>"
+                                     "<Key Name=\"minus\" Type=\"dword\">-1</Key>"
+                                     "<Key Name=\"text\" Type=\"dword\">abc</Key>"
+                                     "<Key Name=\"tail\" Type=\"dword\">12abc</Key>"
+                                     "<Key Name=\"empty\" Type=\"dword\"></Key>"
+                                     "<Key Name=\"huge\" Type=\"qword\">99999999999999999999999</Key>"
+                                     "<Key Name=\"odd\" Type=\"binary\">abc</Key>"
+                                     "<Key Name=\"nohex\" Type=\"binary\">zz</Key>"
+                                     "</Section></MvSettings>");
+    win32::ReloadRegistry();
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\K", 0, KEY_READ, &key), ERROR_SUCCESS);
+    BYTE data[16];
+    DWORD size = sizeof data;
+    ASSERT_EQ(RegQueryValueExA(key, "max", nullptr, nullptr, data, &size), ERROR_SUCCESS);
+    DWORD v = 0;
+    std::memcpy(&v, data, 4);
+    EXPECT_EQ(v, 0xFFFFFFFFu);
+    for (const char* name : {"over", "minus", "text", "tail", "empty", "huge", "odd", "nohex"})
+    {
+        std::memset(data, 0x5A, sizeof data);
+        size = sizeof data;
+        EXPECT_EQ(RegQueryValueExA(key, name, nullptr, nullptr, data, &size), ERROR_INVALID_DATA) << name;
+        EXPECT_EQ(data[0], 0x5A) << name;
+    }
+    RegCloseKey(key);
 }
 
 TEST(SettingsDocument, KeepsWhatItDoesNotKnowAndNeverReplacesADamagedFileByLess)

@@ -661,8 +661,15 @@ LONG MV_Setting_RegQueryValueEx(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD
     std::string bytes = text + '\0';
     if (t == REG_DWORD)
     {
-        DWORD v = static_cast<DWORD>(std::strtoul(text.c_str(), nullptr, 10));
-        bytes.assign(reinterpret_cast<const char*>(&v), 4);
+        // A damaged number (none, or one a DWORD cannot hold) is refused, never wrapped round.
+        char* end = nullptr;
+        errno = 0;
+        unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || errno == ERANGE ||
+            v > 0xFFFFFFFFull)
+            return ERROR_INVALID_DATA;
+        auto d = static_cast<DWORD>(v);
+        bytes.assign(reinterpret_cast<const char*>(&d), 4);
     }
     if (type != nullptr)
         *type = t;

@@ -29,6 +29,8 @@ const char* SystemText(DWORD code)
         return "The handle is invalid.";
     case ERROR_NOT_ENOUGH_MEMORY:
         return "Not enough memory resources are available to process this command.";
+    case ERROR_INVALID_DATA:
+        return "The data is invalid.";
     case ERROR_INVALID_DRIVE:
         return "The system cannot find the drive specified.";
     case ERROR_NOT_SAME_DEVICE:

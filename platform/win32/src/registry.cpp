@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -163,42 +165,54 @@ std::string Hex(const BYTE* data, DWORD size)
     return out;
 }
 
-std::string Unhex(const std::string& text)
+// Hex digits as bytes; false when the text holds anything else or an odd count of digits.
+bool Unhex(const std::string& text, std::string& bytes)
 {
-    std::string out;
-    for (size_t i = 0; i + 1 < text.size(); i += 2)
-        out.push_back(static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16)));
-    return out;
+    if (text.size() % 2 != 0 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
+    bytes.clear();
+    for (size_t i = 0; i < text.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    return true;
 }
 
-// The bytes Windows would hand out for a stored value.
-std::string BytesOf(const std::string& text, DWORD type)
+// A whole decimal number no larger than highest.
+bool Unsigned(const std::string& text, ULONGLONG highest, ULONGLONG& value)
 {
-    try
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    errno = 0;
+    value = std::strtoull(text.c_str(), nullptr, 10);
+    return errno == 0 && value <= highest;
+}
+
+// The bytes Windows would hand out for a stored value; false when the stored text is no value of its
+// type (a damaged file): a number its type cannot hold never wraps round to another.
+bool BytesOf(const std::string& text, DWORD type, std::string& bytes)
+{
+    ULONGLONG v = 0;
+    switch (type)
     {
-        switch (type)
-        {
-        case REG_DWORD:
-        {
-            auto v = static_cast<DWORD>(std::stoul(text));
-            return std::string(reinterpret_cast<const char*>(&v), 4);
-        }
-        case REG_QWORD:
-        {
-            auto v = static_cast<ULONGLONG>(std::stoull(text));
-            return std::string(reinterpret_cast<const char*>(&v), 8);
-        }
-        case REG_BINARY:
-        case REG_MULTI_SZ:
-        case REG_NONE:
-            return Unhex(text);
-        default:
-            return text + '\0';
-        }
+    case REG_DWORD:
+    {
+        if (!Unsigned(text, 0xFFFFFFFFull, v))
+            return false;
+        auto d = static_cast<DWORD>(v);
+        bytes.assign(reinterpret_cast<const char*>(&d), 4);
+        return true;
     }
-    catch (...)
-    {
-        return {};
+    case REG_QWORD:
+        if (!Unsigned(text, ~0ull, v))
+            return false;
+        bytes.assign(reinterpret_cast<const char*>(&v), 8);
+        return true;
+    case REG_BINARY:
+    case REG_MULTI_SZ:
+    case REG_NONE:
+        return Unhex(text, bytes);
+    default:
+        bytes = text + '\0';
+        return true;
     }
 }
 
@@ -290,7 +304,10 @@ LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LPBYTE data,
         return ERROR_FILE_NOT_FOUND;
     if (type != nullptr)
         *type = t;
-    return CopyOut(BytesOf(text, t), data, size);
+    std::string bytes;
+    if (!BytesOf(text, t, bytes))
+        return ERROR_INVALID_DATA;
+    return CopyOut(bytes, data, size);
 }
 
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD size)
@@ -425,7 +442,10 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD,
     s.user.Get(path, n, text, &t);
     if (type != nullptr)
         *type = t;
-    return CopyOut(BytesOf(text, t), data, dataSize);
+    std::string bytes;
+    if (!BytesOf(text, t, bytes))
+        return ERROR_INVALID_DATA;
+    return CopyOut(bytes, data, dataSize);
 }
 
 namespace win32
