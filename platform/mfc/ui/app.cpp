@@ -513,6 +513,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path)
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
+        file.Flush(); // on disk before it takes the project's place
         file.Close();
     }
     catch (CException* e)

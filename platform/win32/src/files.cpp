@@ -206,6 +206,11 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
         fchmod(out, st.st_mode & 0777);
     }
     ::close(in);
+    if (ok && fsync(out) != 0) // on disk before it takes the target's place
+    {
+        win32::SetLastErrorFromErrno();
+        ok = false;
+    }
     if (::close(out) != 0 && ok)
     {
         win32::SetLastErrorFromErrno();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -13,6 +14,16 @@ namespace win32
 {
 namespace
 {
+// Forces a written file to disk, so that a rename over the old one never leaves an empty file after a crash.
+bool SyncFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 bool SameName(std::string_view a, std::string_view b)
 {
     return AnsiCompareNoCase(a, b) == 0;
@@ -411,7 +422,7 @@ bool SettingsDocument::Save(bool force)
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << data;
         out.flush();
-        if (!out)
+        if (!out || !SyncFile(temporary))
         {
             std::filesystem::remove(temporary, ec);
             SetLastError(ERROR_WRITE_FAULT);
