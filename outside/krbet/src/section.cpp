@@ -245,8 +245,8 @@ bool PrepareBars(BETONDRSN* drsn)
     {
         const KRBET_LANGSWAPITEM& item = drsn->pLangsWap[i];
         SteelBar bar{};
-        const bool sized = std::isfinite(item.y) && std::isfinite(item.diameter) && item.diameter > 0.0 &&
-                           std::isfinite(item.dFactor) && item.dFactor >= 0.0 &&
+        const bool sized = std::isfinite(item.x) && std::isfinite(item.y) && std::isfinite(item.diameter) &&
+                           item.diameter > 0.0 && std::isfinite(item.dFactor) && item.dFactor >= 0.0 &&
                            std::isfinite(item.dAantal) && item.dAantal >= 0.0;
         const bool inside = item.y >= drsn->zOnder - tol && item.y <= drsn->zBoven + tol &&
                             item.diameter <= drsn->zBoven - drsn->zOnder; // no bar larger than the section

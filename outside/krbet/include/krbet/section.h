@@ -126,8 +126,8 @@ void KRBET_SetLangsWapItem(KRBET_LANGSWAPITEM* pItem, double x, double y, double
                            int iReserve2, double dReserve1, int iReserve3, double dReserve2, double dReserve3,
                            int iReserve4);
 // Sets the bar items of a section (the items stay the caller's); 1 on success, 0 when refused: a bar item
-// without steel, with a non-positive diameter or count, outside the height of the concrete or larger than
-// it.
+// without steel, without a finite position, with a non-positive diameter or count, outside the height of
+// the concrete or larger than it.
 int KRBET_Set_Drsn_LangsWapening(const NormFnRecord* norm, BETONDRSN* pDrsn, int nItems,
                                  KRBET_LANGSWAPITEM* pItems, int iReserve);
 // Sets the band of the reinforcement of the face computed [mm].

@@ -1,0 +1,282 @@
+// The section calls of the table calculation under hostile and degenerate input: statuses from the documented
+// set, finite numbers with every success, no stale diagrams.
+#include "section_fixture.h"
+
+#include <krbet/cracking.h>
+#include <krbet/shear.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+using namespace krbet_test;
+
+namespace
+{
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool Finite(const KRBET_MNK_DIAGRAM& d)
+{
+    for (int p = 0; p < d.nPunten; ++p)
+    {
+        const KRBET_MNK_PUNT& pt = d.pPunten[p];
+        for (double v : {pt.M, pt.N, pt.xu, pt.d, pt.z, pt.kappa, pt.rekOnder, pt.rekBoven, pt.dVezel})
+        {
+            if (!std::isfinite(v))
+            {
+                return false;
+            }
+        }
+        for (int l = 0; l < pt.nNiveaus; ++l)
+        {
+            const KRBET_NIVO& lv = pt.pNiveaus[l];
+            for (double v : {lv.positie, lv.rek, lv.spanning, lv.krachtPositie, lv.kracht, lv.As})
+            {
+                if (!std::isfinite(v))
+                {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CapacityStatus(int s)
+{
+    return s == KRBET_STATUS_OK || s == KRBET_STATUS_GEEN_EVENWICHT || s == KRBET_STATUS_ONGELDIGE_INVOER ||
+           s == KRBET_STATUS_MCR_NL || s == KRBET_STATUS_MCR_EN || s == KRBET_STATUS_ASMIN_NL ||
+           s == KRBET_STATUS_ASMIN_EN;
+}
+
+bool CrackStatus(int s)
+{
+    return s == KRBET_SCHEUR_OK || s == KRBET_SCHEUR_GEEN_TREK || s == KRBET_STATUS_GEEN_EVENWICHT ||
+           s == KRBET_SCHEUR_ONGELDIGE_INVOER;
+}
+
+// Every call of a table row on one section; checks the statuses and the numbers they vouch for.
+void RunRow(TestSection& t, const std::string& what, double N, double M, int exposure, double cover)
+{
+    for (double dir : {-1.0, 1.0})
+    {
+        for (int minimum : {0, 1})
+        {
+            double MRd = kNaN, z = kNaN;
+            int status = -1;
+            const int ret =
+                KRBET_Bepaal_Opneembaar_Moment(&t.normRec, &t.drsn, N, dir, 1, 0, 999999.0, 1.0, 0.0, 0.0, 0,
+                                               &MRd, &z, minimum, 0, 0, 0.0, 0, 0, &status);
+            EXPECT_TRUE(CapacityStatus(status)) << what << " status " << status;
+            EXPECT_TRUE(std::isfinite(MRd) && std::isfinite(z)) << what;
+            if (ret == 1)
+            {
+                EXPECT_TRUE(N != 0.0 || MRd * dir >= 0.0) << what << " MRd " << MRd << " dir " << dir;
+                const KRBET_MNK_PUNT& u = t.Ultimate(dir);
+                if (status == KRBET_STATUS_OK)
+                {
+                    EXPECT_TRUE((u.xu >= 0.0 && u.xu <= u.d + 1e-9 * u.d) || N < 0.0)
+                        << what << " xu " << u.xu << " d " << u.d;
+                }
+            }
+            EXPECT_TRUE(Finite(t.Diagram(0))) << what;
+            EXPECT_TRUE(Finite(t.Diagram(MNK_UGT_MINIMUMWAPENING))) << what;
+        }
+    }
+    for (int kind = -1; kind <= MNK_AANTAL; ++kind)
+    {
+        int flag = -1;
+        const int ret = KRBET_Bepaal_MnkDiagram(&t.normRec, &t.drsn, N, kind, 0, 5, 0, &flag, 0);
+        EXPECT_TRUE(flag == 0 || flag == 1) << what;
+        if (ret == 1)
+        {
+            EXPECT_GE(t.Diagram(kind).nPunten, 1) << what;
+            EXPECT_TRUE(Finite(t.Diagram(kind))) << what << " kind " << kind;
+        }
+    }
+    const double afstand[2] = {cover, cover}, nominaal[2] = {cover, cover};
+    for (double moment : {M, -M})
+    {
+        for (int modus : {0, 1})
+        {
+            KRBET_SCHEURWIJDTE w{};
+            KRBET_TUSSENRESULTATEN tussen{};
+            double MR = kNaN;
+            int status = -1;
+            const int ret =
+                KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, exposure, afstand, nominaal, 0, 1, N, moment,
+                                          modus, 0, 0, 0, 23, &MR, &w, &status, &tussen);
+            EXPECT_TRUE(CrackStatus(status)) << what << " crack status " << status;
+            if (ret == 1 && status == KRBET_SCHEUR_OK)
+            {
+                for (double v : {MR, w.M, w.sigmaS, w.x, w.srMax, w.epsSmCm, w.dWk, w.wmax, w.verhouding})
+                {
+                    EXPECT_TRUE(std::isfinite(v)) << what << " crack modus " << modus << " M " << moment;
+                }
+                EXPECT_GE(w.dWk, 0.0) << what;
+                ASSERT_NE(tussen.pScheur, nullptr);
+                const KRBET_SCHEUR_TUSSEN& r = *tussen.pScheur;
+                for (double v : {r.sigmaS, r.x, r.d, r.hcEf, r.AcEff, r.As, r.rhoPEff, r.c, r.phi, r.s,
+                                 r.srMax, r.wk, r.kc, r.hcr, r.phiKm, r.sMax73N, r.sigmaLim})
+                {
+                    EXPECT_TRUE(std::isfinite(v)) << what << " crack modus " << modus << " M " << moment;
+                }
+            }
+            EN2_Delete_TussenResultaten(&tussen);
+        }
+        for (int modus : {1, 2})
+        {
+            double o[8];
+            std::fill(std::begin(o), std::end(o), kNaN);
+            KRBET_TUSSENRESULTATEN tussen{};
+            const int ret =
+                KRBET_Scheur_Volledig(&t.normRec, &t.drsn, exposure, afstand, nominaal, 1, N, moment, modus,
+                                      &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &tussen);
+            for (double v : o)
+            {
+                EXPECT_TRUE(std::isfinite(v) || ret == 0)
+                    << what << " control modus " << modus << " M " << moment;
+            }
+            EN2_Delete_TussenResultaten(&tussen);
+        }
+    }
+    double vRdc = kNaN, va = kNaN, vb = kNaN;
+    if (KRBET_tau_opneembaar_beton(&t.normRec, t.concrete ? t.concrete->fck : 30.0, &t.drsn, 300.0, -N, 1e5,
+                                   0.0, 500.0, 100.0, &vRdc, &va, &vb) == 1)
+    {
+        EXPECT_TRUE(std::isfinite(vRdc) && std::isfinite(va) && std::isfinite(vb)) << what;
+    }
+    for (int kindZ : {HEFBOOMSARM_MRD, HEFBOOMSARM_09D})
+    {
+        KRBET_HEFBOOMSARM arm{0.0, kindZ, 0};
+        double vmax = kNaN, nu1 = kNaN;
+        if (KRBET_bepaal_tau_max(&t.normRec, 30.0, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, 90.0, 30.0,
+                                 kindZ, 0.0, -1.0, 0.0, 0, 0.0, &arm, &vmax, &nu1, &arm.iGebruikt) == 1)
+        {
+            EXPECT_TRUE(std::isfinite(vmax) && std::isfinite(nu1) && std::isfinite(arm.z)) << what;
+        }
+        double vRds = kNaN, zz = kNaN;
+        if (KRBET_bepaal_tau_staal(&t.normRec, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, 90.0, 30.0, 0.5,
+                                   t.steel, 0.0, -1.0, 0.0, kindZ, 0, 0.0, &vRds, &zz) == 1)
+        {
+            EXPECT_TRUE(std::isfinite(vRds) && std::isfinite(zz)) << what;
+        }
+    }
+}
+
+} // namespace
+
+TEST(HostileInput, RandomisedSweep)
+{
+    std::mt19937 rng(20261213);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double hostile[] = {kNaN, kInf, -kInf, 0.0, -1.0, 1e-300, 1e300, -1e300};
+    static constexpr int kExposure[] = {MIL_GEEN, MIL_X0,  MIL_XC1, MIL_XC3, MIL_XD3,
+                                        MIL_XS3,  MIL_XF4, MIL_XA3, 999,     -5};
+    for (int i = 0; i < 1500; ++i)
+    {
+        // every norm code, the three with annex data more often
+        const SHORT code = static_cast<SHORT>(rng() % 2 ? 2 + rng() % 3 : rng() % 6);
+        static constexpr double kFck[] = {5, 12, 50, 90, 4.99, 90.01};
+        const double fck = kFck[rng() % 6];
+        const double fyk = rng() % 8 == 0 ? 0.0 : 400.0 + 200.0 * u(rng);
+        TestSection t(rng() % 4 == 0 ? static_cast<SHORT>(rng() % 6) : static_cast<SHORT>(NORM_EC_CEN), fck,
+                      1 + rng() % 3, fyk, rng() % 5 == 0 ? kNaN : 0.025 + 0.1 * u(rng), rng() % 3);
+        t.normRec.sNorm = code;
+        const double b = std::pow(10.0, -1.0 + 5.0 * u(rng)), h = std::pow(10.0, -1.0 + 5.0 * u(rng));
+        const int shape = static_cast<int>(rng() % 3);
+        if (shape == 0)
+        {
+            t.AddRectangle(0, 0, b, h);
+        }
+        else if (shape == 1)
+        {
+            // a box with a hole, bridge at half height
+            const double w = std::fmin(b, h) * 0.2, m = h / 2;
+            t.AddPolygon({{0, 0, 0},
+                          {b, 0, 0},
+                          {b, h, 0},
+                          {0, h, 0},
+                          {0, m, 1},
+                          {w, m, 0},
+                          {w, h - w, 0},
+                          {b - w, h - w, 0},
+                          {b - w, w, 0},
+                          {w, w, 0},
+                          {w, m, 1}});
+        }
+        else
+        {
+            t.AddRectangle(0, 0, b, h);
+            t.AddRectangle(-b, h, 2 * b, h * 1.2); // a flange on top
+        }
+        const bool concrete = t.SetConcrete() == 1;
+        std::vector<Bar> bars;
+        const int n = static_cast<int>(rng() % 6);
+        const double htot = shape == 2 ? 1.2 * h : h;
+        for (int k = 0; k < n; ++k)
+        {
+            Bar bar{b * u(rng), htot * u(rng), std::pow(10.0, -1.0 + 2.5 * u(rng))};
+            switch (rng() % 10)
+            {
+            case 0:
+                bar.y = hostile[rng() % 8];
+                break;
+            case 1:
+                bar.x = hostile[rng() % 8];
+                break;
+            case 2:
+                bar.diameter = hostile[rng() % 8];
+                break;
+            case 3:
+                bar.y = htot / 2; // at mid-height
+                break;
+            case 4:
+                bar.x = b / 2, bar.y = h / 2; // in the hole of a box
+                break;
+            case 5:
+                bar.x = -10 * b; // beside the concrete
+                break;
+            default:
+                break;
+            }
+            bars.push_back(bar);
+        }
+        t.SetBars(bars);
+        if (rng() % 4 == 0 && !t.items.empty())
+        {
+            t.items[rng() % t.items.size()].dFactor = rng() % 2 ? 0.0 : hostile[rng() % 8];
+            t.items[rng() % t.items.size()].dAantal = rng() % 2 ? 0.0 : hostile[rng() % 8];
+            KRBET_Set_Drsn_LangsWapening(&t.normRec, &t.drsn, static_cast<int>(t.items.size()),
+                                         t.items.data(), 0);
+        }
+        const double N = rng() % 3 == 0 ? hostile[rng() % 8] : (u(rng) - 0.7) * 1e5;
+        const double M = rng() % 5 == 0 ? hostile[rng() % 8] : (u(rng) - 0.5) * 1e8;
+        const double cover = rng() % 5 == 0 ? hostile[rng() % 8] : std::fmin(b, h) * 1.2 * u(rng);
+        const std::string what = "#" + std::to_string(i) + " code " + std::to_string(code) + " fck " +
+                                 std::to_string(fck) + " fyk " + std::to_string(fyk) + " b " +
+                                 std::to_string(b) + " h " + std::to_string(h) + " shape " +
+                                 std::to_string(shape) + " bars " + std::to_string(n) + " concrete " +
+                                 std::to_string(concrete) + " N " + std::to_string(N) + " M " +
+                                 std::to_string(M) + " c " + std::to_string(cover);
+        RunRow(t, what, N, M, kExposure[rng() % 10], cover);
+    }
+}
+
+// A bar at no finite place across the width would give the crack checks a spacing of NaN or infinity.
+TEST(HostileInput, BarWithoutFinitePositionIsRefused)
+{
+    for (double x : {kNaN, kInf, -kInf})
+    {
+        TestSection t;
+        t.AddRectangle(0, 0, 300, 500);
+        ASSERT_EQ(t.SetConcrete(), 1);
+        EXPECT_EQ(t.SetBars({{50, 50, 16}, {x, 50, 16}, {250, 50, 16}}), 0) << x;
+        EXPECT_EQ(t.drsn.nLangsWap, 0) << x;
+        double MRd = 1.0;
+        EXPECT_EQ(t.Capacity(-1.0, &MRd), KRBET_STATUS_GEEN_EVENWICHT) << x;
+    }
+}
