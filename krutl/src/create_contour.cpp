@@ -474,5 +474,16 @@ extern "C" INT create_contour(SHORT nVorm, double D1, double D2, double D3, doub
             p[i].y += dy;
         }
     }
+    // A placement that is no number, or one that carries a point beyond the range of a double, is refused
+    // like a failed check rather than handed out as a contour of NaN or infinite points.
+    for (INT i = 0; i < n; ++i)
+    {
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y))
+        {
+            KRUTL_FREE(KRUTL_TAG_CONTOUR, *ppPunten, static_cast<size_t>(n));
+            *pnPunten = 0;
+            return 0;
+        }
+    }
     return iResult;
 }

@@ -242,6 +242,43 @@ TEST(CreateContour, RefusedShapesAndDimensionsLeaveNoArray)
     EXPECT_EQ(nOpen, KRLIB_GetOpenAllocations());
 }
 
+// A placement that is no number, or points beyond the range of a double, give no contour of NaN or
+// infinite points.
+TEST(CreateContour, PlacementOrSizeBeyondRangeIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const int nOpen = KRLIB_GetOpenAllocations();
+    const struct
+    {
+        SHORT vorm;
+        double d1, d2, d5, dx, dy, hoek;
+    } gevallen[] = {
+        {VORM_RECHTHOEK, H, B, D5, nan, 10, 0},
+        {VORM_RECHTHOEK, H, B, D5, 10, inf, 0},
+        {VORM_L1, H, B, D5, 0, 0, -inf},
+        {VORM_T1, H, B, D5, 0, 0, inf},
+        {VORM_ROND, H, B, D5, 0, 0, 1e308},                // the angle in radians overflows
+        {VORM_RECHTHOEK, 1e308, 1e308, D5, 1.7e308, 0, 0}, // moved beyond the largest double
+        {VORM_RECHTHOEK, 1.7e308, 1.7e308, D5, 0, 0, 45},  // rotated beyond it
+        {VORM_I, 1.7e308, B, 1e308, 0, 0, 0},              // h + D5 overflows inside the shape
+    };
+    for (const auto& g : gevallen)
+    {
+        Contour c; // frees whatever a faulty build hands out
+        EXPECT_EQ(0, create_contour(g.vorm, g.d1, g.d2, D3, D4, g.d5, D6, g.dx, g.dy, g.hoek, 0, &c.p, &c.n))
+            << "shape " << g.vorm << " d1 " << g.d1 << " at " << g.dx << ", " << g.dy << ", " << g.hoek;
+        EXPECT_EQ(nullptr, c.p);
+        EXPECT_EQ(0, c.n);
+    }
+    EXPECT_EQ(nOpen, KRLIB_GetOpenAllocations());
+
+    // Huge but representable sizes and placements are built.
+    Contour groot;
+    EXPECT_EQ(1, create_contour(VORM_KOKER, 1e300, 1e300, 1e299, 1e299, 1e299, 1e299, 1e300, -1e300, 30, 0,
+                                &groot.p, &groot.n));
+}
+
 TEST(CreateContour, ChamfersMayTakeAWholeSide)
 {
     Contour a1;
