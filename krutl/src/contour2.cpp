@@ -327,6 +327,42 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
     auto hoofd = [&](double a)
     { return (Ixx + Iyy) / 2 + (D / 2) * std::cos(2 * a) - Ixy * std::sin(2 * a); };
 
+    const double I1 = hoofd(alfa);
+    const double I2 = hoofd(alfa + PI / 2);
+    const bool bAssen = iType == 2 || iType == 3;
+    AsWaarden h;
+    AsWaarden v;
+    if (bAssen)
+    {
+        h = AsPassage(pOppervlakken, nOppervlakken, yc, false, iType);
+        v = AsPassage(pOppervlakken, nOppervlakken, xc, true, iType);
+    }
+    // A point or weight that is no number, or sums beyond the range of a double, leave no usable section:
+    // refused like a section without area, every output staying 0.
+    for (double d : {A,
+                     xc,
+                     yc,
+                     Ixx,
+                     Iyy,
+                     Ixy,
+                     alfa,
+                     I1,
+                     I2,
+                     h.dBreedte,
+                     h.dOppBoven,
+                     h.dOppOnder,
+                     h.dMomentBoven,
+                     h.dPositie,
+                     h.dWpl,
+                     v.dBreedte,
+                     v.dOppBoven,
+                     v.dOppOnder,
+                     v.dMomentBoven,
+                     v.dPositie,
+                     v.dWpl})
+        if (!std::isfinite(d))
+            return KRUTL_DSG_GEEN_OPPERVLAK;
+
     Zet(pA, A);
     Zet(pXc, xc);
     Zet(pYc, yc);
@@ -334,13 +370,11 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
     Zet(pIyy, Iyy);
     Zet(pIxy, Ixy);
     Zet(pHoek, alfa * 180 / PI);
-    Zet(pI1, hoofd(alfa));
-    Zet(pI2, hoofd(alfa + PI / 2));
-    if (iType != 2 && iType != 3)
+    Zet(pI1, I1);
+    Zet(pI2, I2);
+    if (!bAssen)
         return KRUTL_DSG_OK;
 
-    const AsWaarden h = AsPassage(pOppervlakken, nOppervlakken, yc, false, iType);
-    const AsWaarden v = AsPassage(pOppervlakken, nOppervlakken, xc, true, iType);
     Zet(pBreedteH, h.dBreedte);
     Zet(pOppBovenH, h.dOppBoven);
     Zet(pOppOnderH, h.dOppOnder);

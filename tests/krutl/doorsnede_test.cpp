@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -118,6 +119,59 @@ TEST(Integrator, RefusesTooFewPointsAndZeroArea)
     EXPECT_EQ(KRUTL_DSG_GEEN_OPPERVLAK, g.iResultaat);
     EXPECT_EQ(0, g.yc);
     EXPECT_FALSE(std::isnan(g.xc));
+}
+
+// A point or weight that is no number, or sums beyond the range of a double, give no NaN or infinite
+// section values but the refusal of a section without area, with every output 0.
+TEST(Integrator, RefusesValuesThatAreNoNumber)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* wat;
+        std::vector<ContourPunt> punten;
+        double f1;
+    } gevallen[] = {
+        {"NaN point", MaakContour({{0, 0}, {300, 0}, {300, nan}, {0, -500}}), 1},
+        {"infinite point", MaakContour({{0, 0}, {inf, 0}, {300, -500}, {0, -500}}), 1},
+        {"NaN weight", Rechthoek(300, 500), nan},
+        {"infinite weight", Rechthoek(300, 500), inf},
+        {"second moment overflows", Rechthoek(1e100, 1e100), 1},
+    };
+    for (const auto& g : gevallen)
+    {
+        for (INT type : {1, 2, 3})
+        {
+            auto punten = g.punten;
+            std::vector<Oppervlak> opp = {Opp(punten, 0, g.f1, 1)};
+            const Grootheden r = Bepaal(opp, type);
+            EXPECT_EQ(KRUTL_DSG_GEEN_OPPERVLAK, r.iResultaat) << g.wat << ", type " << type;
+            int i = 0;
+            for (double d : {r.A,
+                             r.xc,
+                             r.yc,
+                             r.Ixx,
+                             r.Iyy,
+                             r.Ixy,
+                             r.hoek,
+                             r.I1,
+                             r.I2,
+                             r.breedteH,
+                             r.oppBovenH,
+                             r.oppOnderH,
+                             r.momentBovenH,
+                             r.breedteV,
+                             r.oppRechtsV,
+                             r.oppLinksV,
+                             r.momentRechtsV,
+                             r.posV,
+                             r.posH,
+                             r.WplH,
+                             r.WplV})
+                EXPECT_EQ(0, d) << g.wat << ", type " << type << ", output " << i++;
+        }
+    }
 }
 
 TEST(Integrator, AxisValuesOfARectangle)
