@@ -200,14 +200,21 @@ extern "C" float KRUTL_fAtan(float fValue)
 
 extern "C" double KRUTL_dRound(double dWaarde, INT nDecimalen)
 {
-    const double b = std::pow(10.0, nDecimalen + 1) * dWaarde;
+    const double dSchaal = std::pow(10.0, nDecimalen);
+    if (dSchaal == 0)
+        return 0; // a step beyond the largest double: every value rounds to 0
+    const double b = std::pow(10.0, static_cast<double>(nDecimalen) + 1) * dWaarde;
+    if (std::isfinite(dWaarde) && !std::isfinite(b))
+        return dWaarde; // the value has no digits left to round at this decimal
     const double t = dWaarde < 0 ? (b - 5) / 10 : (b + 5) / 10;
-    return std::trunc(t) / std::pow(10.0, nDecimalen);
+    return std::trunc(t) / dSchaal;
 }
 
 extern "C" double mv_round(double dbl_val, INT decimals)
 {
     const double p = std::pow(10.0, decimals);
+    if (p == 0)
+        return 0; // a step beyond the largest double: every value rounds to 0
     return NaarInt(std::floor(p * dbl_val + 0.5)) / p;
 }
 

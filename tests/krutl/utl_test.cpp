@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -249,9 +251,11 @@ TEST(Interpolatie, PiecewiseQuadraticCurveOfTheConcreteLibrary)
     double r = -1;
     EXPECT_EQ(0, KRUTL_GetWaardeUitParabolen(nullptr, 0.001, &r));
     EXPECT_EQ(0, r);
-    const std::int32_t eenPunt = 1;
-    std::memcpy(kromme + KRUTL_PARABOLEN_AANTAL, &eenPunt, sizeof eenPunt);
-    EXPECT_EQ(0, KRUTL_GetWaardeUitParabolen(kromme, 0.001, &r));
+    for (std::int32_t nFout : {1, 0, -1, std::numeric_limits<std::int32_t>::min()})
+    {
+        std::memcpy(kromme + KRUTL_PARABOLEN_AANTAL, &nFout, sizeof nFout);
+        EXPECT_EQ(0, KRUTL_GetWaardeUitParabolen(kromme, 0.001, &r)) << nFout;
+    }
 }
 
 TEST(Interpolatie, PolynomialsAndLeastSquaresFit)
@@ -298,6 +302,21 @@ TEST(Afronden, RoundingFunctions)
     EXPECT_DOUBLE_EQ(-2, mv_round(-2.5, 0));
     EXPECT_DOUBLE_EQ(3.14, mv_round(3.14159, 2));
     EXPECT_DOUBLE_EQ(-3.15, mv_round(-3.146, 2));
+
+    // Decimals and values at the ends of the range of a double: a finite answer, never NaN or infinity.
+    constexpr INT nMax = std::numeric_limits<INT>::max();
+    constexpr INT nMin = std::numeric_limits<INT>::min();
+    const struct
+    {
+        double waarde;
+        INT decimalen;
+        double dRound;
+    } uitersten[] = {{0.5, nMax, 0.5}, {1.5, 400, 1.5},       {0, 400, 0},          {5, -400, 0},
+                     {-5, nMin, 0},    {1.7e308, 0, 1.7e308}, {-1e300, 10, -1e300}, {1e308, -300, 1e308}};
+    for (const auto& a : uitersten)
+        EXPECT_EQ(a.dRound, KRUTL_dRound(a.waarde, a.decimalen)) << a.waarde << " " << a.decimalen;
+    EXPECT_EQ(0, mv_round(5, -400));
+    EXPECT_EQ(0, mv_round(-5, nMin));
 
     EXPECT_DOUBLE_EQ(1.5, mv_remainder(7.5, 2));
     EXPECT_DOUBLE_EQ(-1.5, mv_remainder(-7.5, 2));
