@@ -248,6 +248,9 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
         if (bFout)
             iFout |= iVlag;
     };
+    // A measure that is no finite number fails its check like one that is too large.
+    auto vanaf = [](float a, float grens) { return !(std::isfinite(a) && a < grens); };  // a >= grens
+    auto boven = [](float a, float grens) { return !(std::isfinite(a) && a <= grens); }; // a > grens
     constexpr INT BREED = SPAR_1_TE_BREED | SPAR_2_TE_BREED;
     constexpr INT DIEP = SPAR_1_TE_DIEP | SPAR_2_TE_DIEP;
     switch (nVorm)
@@ -271,69 +274,70 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
     case 12:
     case 13:
     case 14:
-        zet(w1 >= B, SPAR_1_TE_BREED);
-        zet(h1 >= H, SPAR_1_TE_DIEP);
+        zet(vanaf(w1, B), SPAR_1_TE_BREED);
+        zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         break;
     case 5:
     case 6:
     case 16:
-        zet(w1 + w2 >= B, BREED);
-        zet(h1 >= H, SPAR_1_TE_DIEP);
-        zet(h2 >= H, SPAR_2_TE_DIEP);
+        zet(vanaf(w1 + w2, B), BREED);
+        zet(vanaf(h1, H), SPAR_1_TE_DIEP);
+        zet(vanaf(h2, H), SPAR_2_TE_DIEP);
         break;
     case 7:
     case 8:
     case 17:
-        zet(h1 + h2 >= H, DIEP);
-        zet(w1 >= B, SPAR_1_TE_BREED);
-        zet(w2 >= B, SPAR_2_TE_BREED);
+        zet(vanaf(h1 + h2, H), DIEP);
+        zet(vanaf(w1, B), SPAR_1_TE_BREED);
+        zet(vanaf(w2, B), SPAR_2_TE_BREED);
         break;
     case 9:
-        zet(h1 + h2 >= H, DIEP);
-        zet(2 * w1 >= B, SPAR_1_TE_BREED);
-        zet(2 * w2 >= B, SPAR_2_TE_BREED);
+        zet(vanaf(h1 + h2, H), DIEP);
+        zet(vanaf(2 * w1, B), SPAR_1_TE_BREED);
+        zet(vanaf(2 * w2, B), SPAR_2_TE_BREED);
         break;
     case 10:
-        zet(2 * h1 >= H, SPAR_1_TE_DIEP);
-        zet(2 * h2 >= H, SPAR_2_TE_DIEP);
-        zet(w1 + w2 >= B, BREED);
+        zet(vanaf(2 * h1, H), SPAR_1_TE_DIEP);
+        zet(vanaf(2 * h2, H), SPAR_2_TE_DIEP);
+        zet(vanaf(w1 + w2, B), BREED);
         break;
     case 15:
-        zet(w1 + w2 >= B, BREED);
-        zet(h1 + h2 >= H, DIEP);
+        zet(vanaf(w1 + w2, B), BREED);
+        zet(vanaf(h1 + h2, H), DIEP);
         break;
     case 18:
     case 19:
         if (w1 + w2 < B)
         {
-            zet(h1 >= H, SPAR_1_TE_DIEP);
-            zet(h2 >= H, SPAR_2_TE_DIEP);
+            zet(vanaf(h1, H), SPAR_1_TE_DIEP);
+            zet(vanaf(h2, H), SPAR_2_TE_DIEP);
         }
         else
         {
-            zet(h1 + h2 >= H, DIEP);
+            zet(vanaf(h1 + h2, H), DIEP);
         }
-        zet(w1 >= B, SPAR_1_TE_BREED);
-        zet(w2 >= B, SPAR_2_TE_BREED);
+        zet(vanaf(w1, B), SPAR_1_TE_BREED);
+        zet(vanaf(w2, B), SPAR_2_TE_BREED);
         break;
     case 20:
     case 21:
-        zet(w1 + w2 > B, BREED);
-        zet(h1 > H + 0.001f, SPAR_1_TE_DIEP);
+        zet(boven(w1 + w2, B), BREED);
+        zet(boven(h1, H + 0.001f), SPAR_1_TE_DIEP);
+        zet(!std::isfinite(h2), SPAR_2_TE_DIEP); // any finite depth of the second chamfer is taken
         break;
     case 22:
     case 23:
-        zet(w1 + w2 > B, BREED);
-        zet(h1 >= H, SPAR_1_TE_DIEP);
+        zet(boven(w1 + w2, B), BREED);
+        zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         break;
     case 24:
-        zet(2 * (w1 + w2) > B, BREED);
-        zet(h1 >= H, SPAR_1_TE_DIEP);
+        zet(boven(2 * (w1 + w2), B), BREED);
+        zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         break;
     case 25:
-        zet(2 * w1 >= B, SPAR_1_TE_BREED);
-        zet(2 * w2 >= B, SPAR_2_TE_BREED);
-        zet(h1 + h2 >= H, DIEP);
+        zet(vanaf(2 * w1, B), SPAR_1_TE_BREED);
+        zet(vanaf(2 * w2, B), SPAR_2_TE_BREED);
+        zet(vanaf(h1 + h2, H), DIEP);
         break;
     default:
         return SPAR_ONBEKENDE_VORM;

@@ -271,6 +271,35 @@ TEST(DoorsnedeWaarden, CutOutChecks)
     }
 }
 
+// A cut-out measure that is no finite number fails the check; whatever the check lets through gives finite
+// section values.
+TEST(DoorsnedeWaarden, CutOutsThatAreNoNumberFailTheCheck)
+{
+    const float slecht[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (SHORT vorm = -1; vorm <= 26; ++vorm)
+    {
+        for (float x : slecht)
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                float m[4] = {50, 50, 50, 50}; // w1, h1, w2, h2
+                m[i] = x;
+                ProfWaarden v = Sectie(500, 300);
+                if (KRFRMLIB_CheckSparingen(&v, vorm, m[0], m[1], m[2], m[3]) != 0)
+                    continue;
+                KRFRMLIB_BerekenDoorsnedeWaarden(&v, vorm, m[0], m[1], m[2], m[3]);
+                for (float f : {v.fA, v.fYc, v.fXc, v.fIxx, v.fIyy, v.fIt, v.fAbruto})
+                    EXPECT_TRUE(std::isfinite(f)) << "shape " << vorm << ", measure " << i << " = " << x;
+            }
+        }
+    }
+    const ProfWaarden v = Sectie(500, 300);
+    EXPECT_EQ(SPAR_1_TE_BREED, KRFRMLIB_CheckSparingen(&v, 1, std::nanf(""), 100, 0, 0));
+    EXPECT_EQ(SPAR_1_TE_DIEP | SPAR_2_TE_DIEP,
+              KRFRMLIB_CheckSparingen(&v, 15, 50, -std::numeric_limits<float>::infinity(), 50, 50));
+}
+
 // Bad dimensions never produce NaN: the checks refuse what they know, the formulas stay finite.
 TEST(DoorsnedeWaarden, BadDimensionsStayFinite)
 {
