@@ -280,3 +280,33 @@ TEST(HostileInput, BarWithoutFinitePositionIsRefused)
         EXPECT_EQ(t.Capacity(-1.0, &MRd), KRBET_STATUS_GEEN_EVENWICHT) << x;
     }
 }
+
+// The shear checks take fck as a number of their own: one that is not finite is refused, never a vRd,c or
+// vRd,max of infinity or NaN.
+TEST(HostileInput, ShearChecksRefuseAStrengthThatIsNotFinite)
+{
+    TestSection t;
+    t.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    ASSERT_EQ(t.SetBars(Row(4, 16, 50, 50, 250)), 1);
+    for (double fck : {kInf, kNaN})
+    {
+        double v = 1.0, va = 1.0, vb = 1.0;
+        EXPECT_EQ(KRBET_tau_opneembaar_beton(&t.normRec, fck, &t.drsn, 300.0, 0.0, 150000.0, 0.0, 804.0,
+                                             100.0, &v, &va, &vb),
+                  0)
+            << fck;
+        EXPECT_EQ(v, 0.0);
+        EXPECT_EQ(va, 0.0);
+        EXPECT_EQ(vb, 0.0);
+        KRBET_HEFBOOMSARM arm{0.0, HEFBOOMSARM_09D, 0};
+        double vmax = 1.0, nu1 = 1.0;
+        EXPECT_EQ(KRBET_bepaal_tau_max(&t.normRec, fck, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, 90.0,
+                                       30.0, HEFBOOMSARM_09D, 0.0, -1.0, 0.0, 0, 0.0, &arm, &vmax, &nu1,
+                                       &arm.iGebruikt),
+                  0)
+            << fck;
+        EXPECT_EQ(vmax, 0.0);
+        EXPECT_EQ(nu1, 0.0);
+    }
+}

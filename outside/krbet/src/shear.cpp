@@ -415,7 +415,8 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
     Store(vRdc, 0.0);
     Store(vRdc_a, 0.0);
     Store(vRdc_b, 0.0);
-    if (pDrsn == nullptr || !(fck > 0.0) || !(bw > 0.0) || !std::isfinite(NEd) || !std::isfinite(Asl))
+    if (pDrsn == nullptr || !(fck > 0.0) || !std::isfinite(fck) || !(bw > 0.0) || !std::isfinite(NEd) ||
+        !std::isfinite(Asl))
     {
         return 0;
     }
@@ -454,7 +455,8 @@ int KRBET_bepaal_tau_max(const NormFnRecord* norm, double fck, int, double, int,
         pHefboomsArm->z = 0.0;
         pHefboomsArm->iGebruikt = 0;
     }
-    if (pDrsn == nullptr || !(fck > 0.0) || !(bw > 0.0) || !(alpha_grad > 0.0) || !(alpha_grad <= 90.0))
+    if (pDrsn == nullptr || !(fck > 0.0) || !std::isfinite(fck) || !(bw > 0.0) || !(alpha_grad > 0.0) ||
+        !(alpha_grad <= 90.0))
     {
         Store(pGebruikt, 0);
         return 0;
