@@ -281,6 +281,67 @@ TEST(HostileInput, BarWithoutFinitePositionIsRefused)
     }
 }
 
+// Crack width grows with the moment; at MR either wk reaches wmax or the criterion is not reached before the
+// serviceability ultimate state (wk below wmax, the ratio tells). A mirrored section gives the same check for
+// the opposite moment.
+TEST(HostileInput, CrackWidthGrowsWithMomentAndMirrors)
+{
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 0; i < 150; ++i)
+    {
+        const double b = 200 + 800 * u(rng), h = 200 + 1000 * u(rng);
+        static constexpr double kD[] = {8, 10, 12, 16, 20, 25, 32};
+        const double dia = kD[rng() % 7];
+        const int n = 2 + static_cast<int>(rng() % 6);
+        const double c = 20 + 40 * u(rng);
+        static constexpr double kFck[] = {12, 20, 30, 50, 70, 90};
+        const SHORT code = static_cast<SHORT>(NORM_EC_NL + rng() % 3);
+        const double fck = kFck[rng() % 6];
+        const int steelLaw = 1 + static_cast<int>(rng() % 2);
+        const int exposure = rng() % 2 ? MIL_XC1 : MIL_XD1;
+        const double y = c + dia / 2;
+        const std::string what = "#" + std::to_string(i);
+        TestSection t(code, fck, 2, 500, 0.05, steelLaw), m(code, fck, 2, 500, 0.05, steelLaw);
+        t.AddRectangle(0, 0, b, h);
+        m.AddRectangle(0, 0, b, h);
+        ASSERT_EQ(t.SetConcrete(), 1);
+        ASSERT_EQ(m.SetConcrete(), 1);
+        ASSERT_EQ(t.SetBars(Row(n, dia, y, y, b - y)), 1);
+        ASSERT_EQ(m.SetBars(Row(n, dia, h - y, y, b - y)), 1);
+        double MRd = 0;
+        ASSERT_EQ(t.Capacity(-1.0, &MRd), KRBET_STATUS_OK) << what;
+        const double afstand[2] = {c, c}, nominaal[2] = {c, c};
+        auto Check = [&](TestSection& s, double M, int modus, KRBET_SCHEURWIJDTE* w, double* MR)
+        {
+            int status = -1;
+            EXPECT_EQ(KRBET_Bepaal_Scheurwijdte(&s.normRec, &s.drsn, exposure, afstand, nominaal, 0, 1, 0.0,
+                                                M, modus, 0, 0, 0, 23, MR, w, &status, nullptr),
+                      1)
+                << what;
+            EXPECT_EQ(status, KRBET_SCHEUR_OK) << what;
+        };
+        double previous = 0.0;
+        for (double f : {0.2, 0.4, 0.6, 0.8})
+        {
+            KRBET_SCHEURWIJDTE w{}, wm{};
+            double MR = 0.0;
+            Check(t, f * MRd, 0, &w, &MR);
+            Check(m, -f * MRd, 0, &wm, &MR);
+            EXPECT_GT(w.dWk, previous) << what << " f " << f;
+            EXPECT_NEAR(wm.dWk, w.dWk, 1e-9 * w.dWk) << what << " f " << f;
+            previous = w.dWk;
+        }
+        KRBET_SCHEURWIJDTE w{}, wm{};
+        double MR = 0.0, MRm = 0.0;
+        Check(t, -1.0, 1, &w, &MR);
+        Check(m, 1.0, 1, &wm, &MRm);
+        EXPECT_LT(MR, 0.0) << what;
+        EXPECT_NEAR(MRm, -MR, 1e-9 * std::fabs(MR)) << what;
+        EXPECT_TRUE(std::isfinite(w.verhouding) && w.verhouding <= 1.0 + 1e-6) << what << " wk " << w.dWk;
+    }
+}
+
 // The shear checks take fck as a number of their own: one that is not finite is refused, never a vRd,c or
 // vRd,max of infinity or NaN.
 TEST(HostileInput, ShearChecksRefuseAStrengthThatIsNotFinite)
