@@ -371,3 +371,91 @@ TEST(HostileInput, ShearChecksRefuseAStrengthThatIsNotFinite)
         EXPECT_EQ(nu1, 0.0);
     }
 }
+
+namespace
+{
+
+// Everything a table row reads of one section: capacities with the minimum rules, diagram 5, crack width.
+struct RowResult
+{
+    int status[2];
+    double MRd[2], z[2];
+    int points5[2];
+    double wk, MR;
+    int crackStatus;
+};
+
+RowResult ComputeRow(TestSection& t)
+{
+    RowResult r{};
+    for (int side = 0; side < 2; ++side)
+    {
+        r.status[side] = t.Capacity(side == 0 ? -1.0 : 1.0, &r.MRd[side], &r.z[side], 0.0, 1);
+        r.points5[side] = t.Diagram(MNK_UGT_MINIMUMWAPENING).nPunten;
+    }
+    const double afstand[2] = {35, 35}, nominaal[2] = {35, 35};
+    KRBET_SCHEURWIJDTE w{};
+    KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, afstand, nominaal, 0, 1, 0.0, -1.0, 1, 0, 0, 0,
+                              23, &r.MR, &w, &r.crackStatus, nullptr);
+    r.wk = w.dWk;
+    return r;
+}
+
+void ExpectSameRow(const RowResult& a, const RowResult& b, const std::string& what)
+{
+    for (int side = 0; side < 2; ++side)
+    {
+        EXPECT_EQ(a.status[side], b.status[side]) << what;
+        EXPECT_EQ(a.MRd[side], b.MRd[side]) << what;
+        EXPECT_EQ(a.z[side], b.z[side]) << what;
+        EXPECT_EQ(a.points5[side], b.points5[side]) << what;
+    }
+    EXPECT_EQ(a.crackStatus, b.crackStatus) << what;
+    EXPECT_EQ(a.MR, b.MR) << what;
+    EXPECT_EQ(a.wk, b.wk) << what;
+}
+
+} // namespace
+
+// The calculation sets one layout after another on one section, between diagrams of other kinds and crack
+// checks: every row gives what a fresh section with that layout gives.
+TEST(HostileInput, RepeatedRowsOnOneSectionKeepNoState)
+{
+    const std::vector<std::vector<Bar>> layouts = {
+        Row(2, 8, 40, 40, 260),          // below the cracking moment: diagram 5
+        Row(5, 25, 50, 50, 250),         // well reinforced
+        {},                              // no bars
+        {{150, 250, 20}},                // one bar on the gravity line
+        Row(3, 16, 460, 50, 250),        // top bars only
+        {{150, 50, 16}, {150, 50, 0.0}}, // refused: a bar of no size
+        Row(2, 8, 40, 40, 260),          // the first layout again
+    };
+    TestSection reused;
+    reused.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(reused.SetConcrete(), 1);
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+    {
+        TestSection fresh;
+        fresh.AddRectangle(0, 0, 300, 500);
+        ASSERT_EQ(fresh.SetConcrete(), 1);
+        const int setFresh = fresh.SetBars(layouts[i]);
+        EXPECT_EQ(reused.SetBars(layouts[i]), setFresh) << i;
+        EXPECT_EQ(reused.Diagram().nPunten, 0) << i;
+        EXPECT_EQ(reused.drsn.bScheurToestand, 0) << i;
+        const RowResult expected = ComputeRow(fresh);
+        if (i == 0)
+        {
+            ASSERT_EQ(expected.status[0], KRBET_STATUS_MCR_EN); // the row that fills diagram 5
+            ASSERT_GT(expected.points5[0], 0);
+        }
+        ExpectSameRow(ComputeRow(reused), expected, "layout " + std::to_string(i));
+        // diagrams of the other kinds leave the section as they found it
+        int flag = 0;
+        for (int kind : {MNK_BGT_KORT, MNK_BGT_QUASI_BLIJVEND, MNK_UGT_MINIMUMWAPENING, MNK_UGT})
+        {
+            KRBET_Bepaal_MnkDiagram(&reused.normRec, &reused.drsn, 0.0, kind, 0, 5, 0, &flag, 0);
+        }
+        ExpectSameRow(ComputeRow(reused), ComputeRow(fresh),
+                      "layout " + std::to_string(i) + " after diagrams");
+    }
+}
