@@ -459,3 +459,22 @@ TEST(HostileInput, RepeatedRowsOnOneSectionKeepNoState)
                       "layout " + std::to_string(i) + " after diagrams");
     }
 }
+
+// A square of side 1e100 mm has an area and a centroid but no second moment a double holds: it is refused,
+// not set with a NaN second moment and computed to "no equilibrium". 1e50 mm still computes.
+TEST(HostileInput, SectionTooLargeForItsSecondMomentIsRefused)
+{
+    for (double side : {1e50, 1e100})
+    {
+        TestSection t;
+        t.AddRectangle(0, 0, side, side);
+        const bool fits = side < 1e60;
+        EXPECT_EQ(t.SetConcrete(), fits ? 1 : 0) << side;
+        EXPECT_TRUE(std::isfinite(t.drsn.dTraagheid)) << side;
+        t.SetBars({{0.5 * side, 0.1 * side, 0.05 * side}});
+        double MRd = 0.0;
+        EXPECT_EQ(t.Capacity(-1.0, &MRd), fits ? KRBET_STATUS_OK : KRBET_STATUS_ONGELDIGE_INVOER) << side;
+        EXPECT_TRUE(std::isfinite(MRd)) << side;
+        EXPECT_EQ(MRd < 0.0, fits) << side;
+    }
+}

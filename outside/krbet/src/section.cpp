@@ -334,10 +334,13 @@ int KRBET_Set_Drsn_Oppervlak(const NormFnRecord* norm, BETONDRSN* pDrsn, int iEl
     }
     pDrsn->nOppervlakken = nOppervlakken;
     pDrsn->pOppervlakken = pOppervlakken;
-    if (!krbet::PrepareParts(pDrsn))
+    // a part too large for its second moment to be a number is refused with it
+    if (!krbet::PrepareParts(pDrsn) || KRBET_Bepaal_Drsn_Grootheden(norm, pDrsn, 6, 2, 0, 0) != 1 ||
+        !std::isfinite(pDrsn->dTraagheid))
     {
         pDrsn->nOppervlakken = 0;
         pDrsn->pOppervlakken = nullptr;
+        pDrsn->zOnder = pDrsn->zBoven = pDrsn->dZwaartelijn = pDrsn->dOppervlak = pDrsn->dTraagheid = 0.0;
         pDrsn->pIntern->parts.clear();
         pDrsn->pIntern->edges.clear();
         return 0;
@@ -350,7 +353,6 @@ int KRBET_Set_Drsn_Oppervlak(const NormFnRecord* norm, BETONDRSN* pDrsn, int iEl
         s.dOppervlak = part.area;
         s.dZwaartepunt = part.firstMoment / part.area;
     }
-    KRBET_Bepaal_Drsn_Grootheden(norm, pDrsn, 6, 2, 0, 0);
     if (pDrsn->nLangsWap > 0)
     {
         krbet::PrepareBars(pDrsn);
