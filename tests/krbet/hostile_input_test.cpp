@@ -478,3 +478,29 @@ TEST(HostileInput, SectionTooLargeForItsSecondMomentIsRefused)
         EXPECT_EQ(MRd < 0.0, fits) << side;
     }
 }
+
+// Concrete that is refused replaces the section before it: the gross quantities of the old outline are gone,
+// so that nothing reads an area or a gravity line of a section that is no longer set.
+TEST(HostileInput, RefusedConcreteLeavesNoQuantitiesOfTheOldOutline)
+{
+    const std::vector<std::vector<ContourPunt>> refused = {
+        {{0, 0, 0}, {300, 0, 0}},                                     // too few points
+        {{0, 0, 0}, {300, 0, 0}, {300, kNaN, 0}, {0, 500, 0}},        // a point that is no number
+        {{0, 0, 0}, {300, 0, 0}, {600, 0, 0}},                        // no area
+        {{0, 0, 0}, {1e100, 0, 0}, {1e100, 1e100, 0}, {0, 1e100, 0}}, // no second moment
+    };
+    for (std::size_t i = 0; i < refused.size(); ++i)
+    {
+        TestSection t;
+        t.AddRectangle(0, 0, 300, 500);
+        ASSERT_EQ(t.SetConcrete(), 1);
+        ASSERT_EQ(t.drsn.dOppervlak, 150000.0);
+        t.polygons = {refused[i]};
+        EXPECT_EQ(t.SetConcrete(), 0) << i;
+        for (double v :
+             {t.drsn.zOnder, t.drsn.zBoven, t.drsn.dZwaartelijn, t.drsn.dOppervlak, t.drsn.dTraagheid})
+        {
+            EXPECT_EQ(v, 0.0) << i;
+        }
+    }
+}

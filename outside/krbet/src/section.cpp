@@ -310,6 +310,7 @@ int KRBET_Set_Drsn_Oppervlak(const NormFnRecord* norm, BETONDRSN* pDrsn, int iEl
     krbet::ClearDiagrams(pDrsn);
     pDrsn->nOppervlakken = 0;
     pDrsn->pOppervlakken = nullptr;
+    pDrsn->zOnder = pDrsn->zBoven = pDrsn->dZwaartelijn = pDrsn->dOppervlak = pDrsn->dTraagheid = 0.0;
     pDrsn->pIntern->parts.clear();
     pDrsn->pIntern->edges.clear();
     pDrsn->iElementType = iElementType;
