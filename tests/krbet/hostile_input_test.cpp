@@ -504,3 +504,28 @@ TEST(HostileInput, RefusedConcreteLeavesNoQuantitiesOfTheOldOutline)
         }
     }
 }
+
+// Numbers that are finite but too large for the result: fck 1e300 puts (6.6N) at -2.4e297 and vRd,max at
+// minus infinity, a link steel of fyk 1e308 gives vRd,s of infinity; the checks refuse them.
+TEST(HostileInput, ShearChecksRefuseResultsBeyondADouble)
+{
+    TestSection t(NORM_EC_CEN, 30.0, SPAN_REK_BETON_PARABOOL, 1e308);
+    ASSERT_NE(t.steel, nullptr);
+    t.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    ASSERT_EQ(t.SetBars(Row(4, 16, 50, 50, 250)), 1);
+    KRBET_HEFBOOMSARM arm{0.0, HEFBOOMSARM_09D, 0};
+    double vmax = 1.0, nu1 = 1.0;
+    EXPECT_EQ(KRBET_bepaal_tau_max(&t.normRec, 1e300, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, 90.0,
+                                   30.0, HEFBOOMSARM_09D, 0.0, -1.0, 0.0, 0, 0.0, &arm, &vmax, &nu1,
+                                   &arm.iGebruikt),
+              0);
+    EXPECT_EQ(vmax, 0.0);
+    EXPECT_EQ(nu1, 0.0);
+    double vRds = 1.0, z = 1.0;
+    EXPECT_EQ(KRBET_bepaal_tau_staal(&t.normRec, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, 90.0, 30.0,
+                                     0.5, t.steel, 0.0, -1.0, 0.0, HEFBOOMSARM_09D, 0, 0.0, &vRds, &z),
+              0);
+    EXPECT_EQ(vRds, 0.0);
+    EXPECT_EQ(z, 0.0);
+}

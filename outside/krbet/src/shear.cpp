@@ -437,6 +437,10 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
                                                  sigmaCp, 1.0, 1.0);
     const double vb =
         EN2_P11_6_2_2_h1_frm_6_2_b(NA2_P11_6_2_2_h1_frm_6_3N_vmin(norm, fck, k), k1, sigmaCp, 1.0, 1.0);
+    if (!std::isfinite(va) || !std::isfinite(vb))
+    {
+        return 0; // a strength beyond what a double holds
+    }
     Store(vRdc_a, va);
     Store(vRdc_b, vb);
     Store(vRdc, std::fmax(va, vb));
@@ -476,7 +480,13 @@ int KRBET_bepaal_tau_max(const NormFnRecord* norm, double fck, int, double, int,
     const double cot = StrutCot(theta_grad);
     const double theta = std::atan(1.0 / cot) / kDegree;
     const double alphaCw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(0.0, 0.0, fcd);
-    Store(vRdmax, EN2_P11_NA_6_2_3_frm_6_14_FRd_max(alphaCw, 1.0, z / d, nu1, fcd, theta, alpha_grad));
+    const double vmax = EN2_P11_NA_6_2_3_frm_6_14_FRd_max(alphaCw, 1.0, z / d, nu1, fcd, theta, alpha_grad);
+    if (!std::isfinite(vmax) || !std::isfinite(nu1))
+    {
+        Store(pGebruikt, 0);
+        return 0; // a strength beyond what a double holds
+    }
+    Store(vRdmax, vmax);
     Store(pNu1, nu1);
     if (pHefboomsArm != nullptr)
     {
@@ -510,6 +520,10 @@ int KRBET_bepaal_tau_staal(const NormFnRecord* norm, int, double, int, double, d
     const double z = LeverArm(norm, pDrsn, iHefboomsArm, d, dir, &used);
     const double theta = std::atan(1.0 / StrutCot(theta_grad)) / kDegree;
     const double VRds = EN2_P11_NA_6_2_3_frm_6_13_VRd_s(Asw_s, 1.0, z, pBeugelStaal->fyd, theta, alpha_grad);
+    if (!std::isfinite(VRds / (bw * d)))
+    {
+        return 0; // a link area or strength beyond what a double holds
+    }
     Store(vRds, VRds / (bw * d));
     Store(pZ, z);
     return 1;
