@@ -49,3 +49,30 @@ TEST(Robuustheid, CreateContourSweep)
     }
     EXPECT_EQ(nOpen, KRLIB_GetOpenAllocations());
 }
+
+// Outlines on a small grid, so that repeated and collinear points, vertices on the cutting line, edges along
+// it and self-touching or self-crossing rings are common: whatever the cut, both parts fit their room, and
+// together they hold the signed area of the outline.
+TEST(Robuustheid, SplitContourSweepKeepsTheArea)
+{
+    std::mt19937 rng(777);
+    const int nOpen = KRLIB_GetOpenAllocations();
+    for (int k = 0; k < 3000; ++k)
+    {
+        const auto n = static_cast<INT>(rng() % 13);
+        std::vector<ContourPunt> v;
+        for (INT i = 0; i < n; ++i)
+            v.push_back({static_cast<double>(rng() % 7), static_cast<double>(rng() % 7), 0});
+        const double c = static_cast<double>(rng() % 7) + (rng() % 3 == 0 ? 0.5 : 0);
+        const auto bSluiten = static_cast<INT>(rng() % 2);
+        Contour a;
+        Contour b;
+        ASSERT_EQ(1, split_contour(v.data(), n, c, &a.p, &a.n, &b.p, &b.n, bSluiten));
+        ASSERT_LE(a.n, 2 * n + 2);
+        ASSERT_LE(b.n, 2 * n + 2);
+        const double dHeel = n > 0 ? Schoenveter(v.data(), n) : 0;
+        EXPECT_NEAR(dHeel, Schoenveter(a.p, a.n) + Schoenveter(b.p, b.n), 1e-9)
+            << "case " << k << ", " << n << " points cut at " << c;
+    }
+    EXPECT_EQ(nOpen, KRLIB_GetOpenAllocations());
+}
