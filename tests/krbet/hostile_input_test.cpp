@@ -182,7 +182,8 @@ TEST(HostileInput, RandomisedSweep)
         const SHORT code = static_cast<SHORT>(rng() % 2 ? 2 + rng() % 3 : rng() % 6);
         static constexpr double kFck[] = {5, 12, 50, 90, 4.99, 90.01};
         const double fck = kFck[rng() % 6];
-        const double fyk = rng() % 8 == 0 ? 0.0 : 400.0 + 200.0 * u(rng);
+        static constexpr double kOddFyk[] = {0.0, 1e-300, 1e300, 1e308};
+        const double fyk = rng() % 8 == 0 ? kOddFyk[rng() % 4] : 400.0 + 200.0 * u(rng);
         TestSection t(rng() % 4 == 0 ? static_cast<SHORT>(rng() % 6) : static_cast<SHORT>(NORM_EC_CEN), fck,
                       1 + rng() % 3, fyk, rng() % 5 == 0 ? kNaN : 0.025 + 0.1 * u(rng), rng() % 3);
         t.normRec.sNorm = code;
@@ -528,4 +529,50 @@ TEST(HostileInput, ShearChecksRefuseResultsBeyondADouble)
               0);
     EXPECT_EQ(vRds, 0.0);
     EXPECT_EQ(z, 0.0);
+}
+
+// Calls without a section, or without their output records, are refused or skip the output, never crash.
+TEST(HostileInput, MissingRecordsAreRefused)
+{
+    NormFnRecord norm{};
+    norm.sNorm = NORM_EC_CEN;
+    const double afstand[2] = {35, 35};
+    int status = -1, flag = -1;
+    double MR = 1.0;
+    EXPECT_EQ(KRBET_Bepaal_MnkDiagram(&norm, nullptr, 0.0, 0, 0, 5, 0, &flag, 0), 0);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(KRBET_Bepaal_Scheurwijdte(&norm, nullptr, MIL_XC3, afstand, afstand, 0, 1, 0.0, -1e6, 0, 0, 0,
+                                        0, 23, &MR, nullptr, &status, nullptr),
+              0);
+    EXPECT_EQ(status, KRBET_SCHEUR_ONGELDIGE_INVOER);
+    EXPECT_EQ(MR, 0.0);
+    EXPECT_EQ(KRBET_Scheur_Volledig(&norm, nullptr, MIL_XC3, afstand, afstand, 1, 0.0, -1e6, 1, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+              0);
+    EXPECT_EQ(KRBET_tau_opneembaar_beton(&norm, 30.0, nullptr, 300, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr),
+              0);
+    EXPECT_EQ(KRBET_bepaal_tau_max(&norm, 30.0, 1, 0, 0, 0, 0, 0, 1, nullptr, 300, 500, 90, 30, 1, 0, 0, 0, 0,
+                                   0, nullptr, nullptr, nullptr, nullptr),
+              0);
+    KRBET_MINWAP_7_3_2 r{};
+    EXPECT_EQ(EN2_P11_7_3_2(&norm, nullptr, 0.0, -1.0, 0.0, 0, &r, &status), 0);
+
+    // a section with bars but every output left out
+    TestSection t;
+    t.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    ASSERT_EQ(t.SetBars(Row(4, 16, 50, 50, 250)), 1);
+    EXPECT_EQ(KRBET_Bepaal_Opneembaar_Moment(&t.normRec, &t.drsn, 0.0, -1.0, 1, 0, 0, 1, 0, 0, 0, nullptr,
+                                             nullptr, 1, 0, 0, 0, 0, 0, nullptr),
+              1);
+    EXPECT_EQ(KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, nullptr, nullptr, 0, 1, 0.0, -1.0, 1, 0,
+                                        0, 0, 23, nullptr, nullptr, nullptr, nullptr),
+              1);
+    EXPECT_EQ(t.drsn.bScheurToestand, 1);
+    EXPECT_EQ(KRBET_Scheur_Volledig(&t.normRec, &t.drsn, MIL_XC3, nullptr, nullptr, 1, 0.0, -1.0, 2, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+              1);
+    EXPECT_EQ(KRBET_bepaal_tau_max(&t.normRec, 30.0, 1, 0, 0, 0, 0, 0, 1, &t.drsn, 300, 500, 90, 30, 1, 0, 0,
+                                   0, 0, 0, nullptr, nullptr, nullptr, nullptr),
+              1);
 }
