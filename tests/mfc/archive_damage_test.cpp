@@ -1,37 +1,12 @@
 // Damaged archives: thousands of mutated copies of one valid record must each load or raise the
 // archive exception, never read past the data, crash or claim more memory than the data could hold.
-#include <atomic>
 #include <cstdlib>
+#include "largest_allocation.h"
 #include <gtest/gtest.h>
 #include <mfc/afx.h>
 #include <mutate.h>
-#include <new>
 #include <set>
 #include <testkit.h>
-
-namespace
-{
-std::atomic<bool> g_measuring{false};
-std::atomic<size_t> g_largest{0};
-} // namespace
-
-// The largest single allocation while a load runs.
-void* operator new(size_t size)
-{
-    if (g_measuring.load(std::memory_order_relaxed) && size > g_largest.load(std::memory_order_relaxed))
-        g_largest.store(size, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -141,8 +116,8 @@ TEST(DamagedArchive, EveryMutationLoadsOrRaisesTheArchiveException)
     for (int i = 0; i < 3000; ++i)
     {
         Bytes damaged = mutator.Next(valid);
-        g_largest = 0;
-        g_measuring = true;
+        largest_allocation::g_largest = 0;
+        largest_allocation::g_measuring = true;
         int cause = -1;
         try
         {
@@ -153,8 +128,8 @@ TEST(DamagedArchive, EveryMutationLoadsOrRaisesTheArchiveException)
             cause = e->m_cause;
             e->Delete();
         }
-        g_measuring = false;
-        largest = std::max(largest, g_largest.load());
+        largest_allocation::g_measuring = false;
+        largest = std::max(largest, largest_allocation::g_largest.load());
         if (cause != -1)
         {
             ++refused;
