@@ -1,0 +1,42 @@
+// CAlgemeen: the general page (template 102): project texts, reference period and the norm of the
+// whole document, with the conversions of the other pages' input when the norm changes.
+#pragma once
+
+#include <mvmfc/MvEdit.h>
+#include <mvmfc/MvPropertyViewPage.h>
+
+class CVelbarnDoc;
+
+class CAlgemeen : public CMvPropertyViewPage
+{
+    DECLARE_DYNAMIC(CAlgemeen)
+public:
+    enum
+    {
+        IDD = 102
+    };
+    explicit CAlgemeen(CVelbarnDoc* document = nullptr);
+
+    short GetNorm() const { return static_cast<short>(norm); }
+    void SetDefaults();
+    void Serialize(CArchive& ar) override;
+
+    // Input of the other pages under a new norm: the main steel grade, the concrete grades (only while
+    // converteerBeton is set), the filter's reinforcement ratios.
+    void ConverteerStaalSoort(short oudeNorm, short nieuweNorm);
+    void ConverteerBetonKwaliteit(short oudeNorm, short nieuweNorm);
+    void ConverteerFilterPercentages(short oudeNorm, short nieuweNorm);
+    // The environment classes of the cover page under the (changed) norm.
+    void PasMilieuklassenAan();
+
+    CString project;
+    CString onderdeel;
+    CString dimensies;
+    CString datum;
+    CMvIntEdit referentiePeriode; // years
+    WORD norm = 2;
+    int converteerBeton = 0;
+
+private:
+    CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
+};

@@ -1,0 +1,28 @@
+// CInstellingBerekening: the calculation-settings dialog (template 146): the stress-strain diagrams of
+// concrete and steel and the kind of crack control.
+#pragma once
+
+#include <kit/kitcontrols.h>
+
+class CVelbarnDoc;
+
+class CInstellingBerekening : public CBCGPDialog
+{
+    DECLARE_DYNAMIC(CInstellingBerekening)
+public:
+    enum
+    {
+        IDD = 146
+    };
+    explicit CInstellingBerekening(CVelbarnDoc* document = nullptr, CWnd* parent = nullptr);
+
+    void SetDefaults();
+    void Serialize(CArchive& ar) override;
+
+    int typeSpanRekBeton = 3;      // 3 parabolic-rectangular, 2 bi-linear, 0 not set
+    int typeSpanRekStaal = 2;      // 2 rising branch, 1 horizontal branch, 0 not set
+    int scheurBerekeningsType = 1; // 1 without calculation, 2 crack widths
+
+private:
+    CVelbarnDoc* m_pDoc;
+};

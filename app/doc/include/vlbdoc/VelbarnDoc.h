@@ -1,0 +1,77 @@
+// CVelbarnDoc: the project. It owns every input page, in the order in which the project file stores them,
+// resets them for a new project, reads and writes the project file and migrates projects of withdrawn
+// norms after loading.
+#pragma once
+
+#include <functional>
+#include <mvmfc/MvDocument.h>
+#include <vlbdoc/Algemeen.h>
+#include <vlbdoc/Combinaties.h>
+#include <vlbdoc/Dekking.h>
+#include <vlbdoc/Filter.h>
+#include <vlbdoc/Geometrie.h>
+#include <vlbdoc/InstellingBerekening.h>
+#include <vlbdoc/Wapening.h>
+
+// A view of the document that shows the pages as tabs (the program's form view).
+class IVelbarnPageView
+{
+public:
+    virtual ~IVelbarnPageView() = default;
+    // The active page exchanges its data (save: controls to data, with validation); 0 when that fails.
+    virtual int UpdateActivePage(BOOL save) = 0;
+    virtual void ShowFirstTab() = 0;
+};
+
+// What the document asks of the application; the application installs its own.
+struct VelbarnDocHooks
+{
+    // Starts the rule libraries for a norm (owner: the window of their messages, may be null); without it
+    // the document starts the concrete rules itself.
+    std::function<int(HWND owner, int norm)> initNormDlls;
+    // The application's current document.
+    std::function<void(CVelbarnDoc* document)> setDocument;
+    // Opens a project file as the current document (the restart after a language change).
+    std::function<BOOL(LPCTSTR path)> openProjectFile;
+};
+
+class CVelbarnDoc : public CMvDocument
+{
+    DECLARE_SERIAL(CVelbarnDoc)
+public:
+    static constexpr UINT kVersie = 517;
+    static constexpr UINT kOudsteVersie = 256;
+
+    CVelbarnDoc();
+    ~CVelbarnDoc() override;
+
+    static void SetHooks(VelbarnDocHooks hooks);
+
+    void Serialize(CArchive& ar) override;
+    BOOL OnNewDocument() override;
+    short GetNorm() override { return algemeen.GetNorm(); }
+
+    void ResetPages();
+    int UpdateViews(BOOL save);
+    void ShowFirstTab();
+    BOOL IsScheurBerekeningsType2() const { return instellingBerekening.scheurBerekeningsType == 2; }
+    void MigreerNormNEN();
+    void MigreerNormBelgie();
+    void HerstelNaTaalWissel();
+    // Starts the rule libraries for the document's norm.
+    int InitNormDlls(HWND owner);
+
+    CAlgemeen algemeen;
+    CGeometrie geometrie;
+    CWapening wapening;
+    CDekking dekking;
+    CCombinaties combinaties;
+    CFilter filter;
+    int SorteerSelectie = 0; // sort column of the tables, 0..5
+    CInstellingBerekening instellingBerekening;
+    int normMigratie = 0;
+
+private:
+    void SerializeRecords(CArchive& ar);
+    void LoadKeepingProject(CArchive& ar);
+};

@@ -1,0 +1,254 @@
+// The project document: pages, new project, the frame of the project file and the norm migrations.
+#include <vlbdoc/VelbarnDoc.h>
+
+#include "Record.h"
+
+#include <krbet/types.h>
+#include <krfrmlib/normteksten.h>
+#include <krlib/krlib.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRegKey.h>
+#include <mvmfc/MvSerialize.h>
+
+using namespace vlbdoc;
+
+IMPLEMENT_SERIAL(CVelbarnDoc, CMvDocument, CVelbarnDoc::kVersie)
+
+namespace
+{
+VelbarnDocHooks g_hooks;
+
+// The Eurocode norm that takes the place of the withdrawn norms 1 and 3.
+const short kVervangendeNorm = 2;
+
+HWND MainWindow()
+{
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetSafeHwnd() : nullptr;
+}
+} // namespace
+
+CVelbarnDoc::CVelbarnDoc()
+    : algemeen(this), geometrie(this), wapening(this), dekking(this), combinaties(this),
+      instellingBerekening(this)
+{
+    // What the pages' defaults could not compute before the pages they read existed.
+    wapening.BerekenEffectieveHoogte();
+    dekking.InitMinDekking();
+}
+
+CVelbarnDoc::~CVelbarnDoc()
+{
+    // The next new project starts with this norm.
+    CMvApplicationInfo* info = GetApplicationInfo();
+    if (info == nullptr || info->GetRegistryKey().IsEmpty())
+        return;
+    CMvRegKey key;
+    if (key.Create(HKEY_CURRENT_USER, info->GetRegistryKey(), GetProgramXmlFile()) == 0)
+        key.SetInt("Norm", GetNorm());
+}
+
+void CVelbarnDoc::SetHooks(VelbarnDocHooks hooks)
+{
+    g_hooks = std::move(hooks);
+}
+
+int CVelbarnDoc::InitNormDlls(HWND owner)
+{
+    if (g_hooks.initNormDlls)
+        return g_hooks.initNormDlls(owner, GetNorm());
+    return Init_Beton_Dlls(owner, GetNorm(), KRLIB_GetNormFnPointer(2));
+}
+
+BOOL CVelbarnDoc::OnNewDocument()
+{
+    if (!CMvDocument::OnNewDocument())
+        return FALSE;
+    ResetPages();
+    CMvApplicationInfo* info = GetApplicationInfo();
+    if (info != nullptr)
+    {
+        const CString restart = info->GetTempFilePath(0);
+        if (!restart.IsEmpty() && GetFileAttributesA(restart) != INVALID_FILE_ATTRIBUTES)
+            HerstelNaTaalWissel();
+    }
+    return TRUE;
+}
+
+void CVelbarnDoc::ResetPages()
+{
+    if (g_hooks.setDocument)
+        g_hooks.setDocument(this);
+    algemeen.SetDefaults();
+    InitNormDlls(nullptr);
+    geometrie.SetDefaults();
+    dekking.SetDefaults();
+    wapening.SetDefaults();
+    // The minimum-cover records take the new reinforcement input, not the previous project's.
+    dekking.InitMinDekking();
+    combinaties.SetDefaults();
+    combinaties.ClearLists();
+    filter.SetDefaults();
+    SorteerSelectie = 0;
+    normMigratie = 0;
+    combinaties.SetGegenereerd(0);
+}
+
+int CVelbarnDoc::UpdateViews(BOOL save)
+{
+    POSITION pos = GetFirstViewPosition();
+    while (pos != nullptr)
+        if (auto* view = dynamic_cast<IVelbarnPageView*>(GetNextView(pos)))
+            if (int result = view->UpdateActivePage(save); result == 0)
+                return 0;
+    return 1;
+}
+
+void CVelbarnDoc::ShowFirstTab()
+{
+    POSITION pos = GetFirstViewPosition();
+    while (pos != nullptr)
+        if (auto* view = dynamic_cast<IVelbarnPageView*>(GetNextView(pos)))
+        {
+            view->ShowFirstTab();
+            return;
+        }
+}
+
+void CVelbarnDoc::Serialize(CArchive& ar)
+{
+    // A page that refuses its input has told the user; nothing is written or read.
+    if (!UpdateViews(TRUE))
+        AfxThrowUserException();
+    if (ar.IsStoring())
+        SerializeRecords(ar);
+    else
+        LoadKeepingProject(ar);
+}
+
+void CVelbarnDoc::LoadKeepingProject(CArchive& ar)
+{
+    // The project as it is, to come back to when the file cannot be read.
+    CMemFile snapshot;
+    {
+        CArchive keep(&snapshot, CArchive::store);
+        SerializeRecords(keep);
+        keep.Close();
+    }
+    const int version = m_nFileVersion;
+    try
+    {
+        ShowFirstTab();
+        SerializeRecords(ar);
+    }
+    catch (...)
+    {
+        try
+        {
+            snapshot.SeekToBegin();
+            CArchive back(&snapshot, CArchive::load);
+            SerializeRecords(back);
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+            ResetPages();
+        }
+        m_nFileVersion = version;
+        throw;
+    }
+}
+
+void CVelbarnDoc::SerializeRecords(CArchive& ar)
+{
+    if (ar.IsLoading())
+        ResetPages();
+    if (g_hooks.setDocument)
+        g_hooks.setDocument(this);
+
+    int version = static_cast<int>(kVersie);
+    MV_Serialize(ar, "VersieNummer", version, true);
+    const UINT fileVersion = static_cast<UINT>(version);
+    ar.SetObjectSchema(fileVersion);
+    m_nFileVersion = version;
+    if (ar.IsLoading() && (fileVersion < kOudsteVersie || fileVersion > kVersie) && !IsTestAuto())
+        AppMessageBox(MainWindow(),
+                      "Onbekend versienummer bij openen projectbestand.\nDit bestand kan niet worden "
+                      "ingelezen.",
+                      "Fout", MB_ICONEXCLAMATION);
+
+    MV_Serialize(ar, "SorteerSelectie", SorteerSelectie, true);
+    if (ar.IsLoading())
+        Check(static_cast<unsigned>(SorteerSelectie) <= 5);
+
+    algemeen.Serialize(ar);
+    // The records after it convert their values under the project's norm.
+    InitNormDlls(nullptr);
+    geometrie.Serialize(ar);
+    wapening.Serialize(ar);
+    dekking.Serialize(ar);
+    combinaties.Serialize(ar);
+    filter.Serialize(ar);
+    instellingBerekening.Serialize(ar);
+    if (ar.IsLoading())
+    {
+        MigreerNormNEN();
+        MigreerNormBelgie();
+    }
+    InitNormDlls(MainWindow());
+    if (ar.IsLoading())
+        geometrie.UpdateGradeName();
+    EndRecord(ar, fileVersion);
+}
+
+void CVelbarnDoc::MigreerNormNEN()
+{
+    if (algemeen.norm > 1)
+        return;
+    const short oud = GetNorm();
+    algemeen.converteerBeton = -1;
+    algemeen.ConverteerStaalSoort(oud, kVervangendeNorm);
+    algemeen.ConverteerBetonKwaliteit(oud, kVervangendeNorm);
+    algemeen.ConverteerFilterPercentages(oud, kVervangendeNorm);
+    algemeen.norm = kVervangendeNorm;
+    algemeen.PasMilieuklassenAan();
+    if (!IsTestAuto())
+        ResTekstMessageBox(MainWindow(), KRLIB_GetTxtLib(), "BEST_TGB_V6", MB_ICONEXCLAMATION);
+}
+
+void CVelbarnDoc::MigreerNormBelgie()
+{
+    if (algemeen.norm == 3)
+        normMigratie = 1;
+    if (!normMigratie)
+        return;
+    algemeen.norm = kVervangendeNorm;
+    char naam[20] = {};
+    GetNormAbbreviation(kVervangendeNorm, naam, sizeof naam);
+    if (!IsTestAuto())
+        ResTekstMessageBox(MainWindow(), KRLIB_GetTxtLib(), "HSP_EC_NA_B_TIJDELIJK_NIET", MB_ICONEXCLAMATION,
+                           static_cast<const char*>(naam));
+}
+
+void CVelbarnDoc::HerstelNaTaalWissel()
+{
+    CMvApplicationInfo* info = GetApplicationInfo();
+    if (info == nullptr)
+        return;
+    const CString temp = info->GetTempFilePath(0);
+    if (g_hooks.openProjectFile)
+        g_hooks.openProjectFile(temp);
+    else
+        OnOpenDocument(temp);
+    CMvRegKey key;
+    if (key.Create(HKEY_CURRENT_USER, info->GetRegistryKey() + "\\TaalHerstart", GetProgramXmlFile()) == 0)
+    {
+        SetTitle(key.QueryString("Projecttitel", ""));
+        // The project's own file, as it was before the restart (not the temporary copy).
+        const CString project = key.QueryString("Projectfile", "");
+        if (!project.IsEmpty() && project.CompareNoCase(temp) != 0)
+            SetPathName(project, TRUE);
+    }
+    ::DeleteFileA(temp);
+}

@@ -1,0 +1,83 @@
+// CMvDocument: the base of the project document. It decides where a document is saved and under which
+// name (project folder, library folder, host link, timed backup), locks the project file through the
+// application, shows "*" in the status bar while the document is modified, asks nothing in the automatic
+// test mode, and keeps the file version that the derived document's Serialize read or wrote.
+#pragma once
+
+#include <mfc/afxwin.h>
+
+class CMvApplicationInfo;
+
+// What the document base asks of the main frame of the class library; the frame implements it.
+class IMvDocumentFrame
+{
+public:
+    virtual ~IMvDocumentFrame() = default;
+    virtual void SetDocumentTitleText(LPCTSTR text) = 0;
+    // Keeps the file name (with extension) of the path as the document title text.
+    virtual void SetDocumentTitleFromPath(LPCTSTR path) = 0;
+    // Rebuilds the window title for a document path (MvUpdateFrameTitle).
+    virtual void UpdateFrameTitleFor(LPCTSTR path) = 0;
+    virtual void UpdateStatusPanes(CDocument* document) = 0;
+    virtual void SetStatusPaneText(UINT paneId, LPCTSTR text) = 0;
+};
+
+// The application base's lock on the open project file.
+class IMvProjectFileLock
+{
+public:
+    virtual ~IMvProjectFileLock() = default;
+    virtual BOOL AcquireProjectFileLock(LPCTSTR path, BOOL ask) = 0;
+    virtual void ReleaseProjectFileLock() = 0;
+};
+
+// A form view of the class library: takes over what its controls hold.
+class IMvCommitView
+{
+public:
+    virtual ~IMvCommitView() = default;
+    virtual BOOL CommitControls() = 0;
+};
+
+class CMvDocument : public CDocument
+{
+    DECLARE_DYNAMIC(CMvDocument)
+public:
+    CMvDocument();
+    ~CMvDocument() override;
+
+    // The application's information object (null until the application sets it).
+    static void SetApplicationInfo(CMvApplicationInfo* info);
+    static CMvApplicationInfo* GetApplicationInfo();
+
+    void SetTitle(LPCTSTR title) override;
+    void SetPathName(LPCTSTR path, BOOL addToMru = TRUE) override;
+    void SetModifiedFlag(BOOL modified = TRUE) override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT defaultId) override;
+    BOOL SaveModified() override;
+    BOOL DoSave(LPCTSTR path, BOOL replace = TRUE) override;
+
+    // The document's norm code: 1 NEN, 2 Eurocode (NL), 3 Eurocode (B), 4 Eurocode (CEN).
+    virtual short GetNorm() = 0;
+    virtual CString GetProjectName();
+    virtual CString GetPartName();
+    // Saves to newPath; when that fails and no path was requested, the new file is removed.
+    virtual BOOL SaveDocumentTo(LPCTSTR requestedPath, LPCTSTR newPath);
+    virtual void OnDocumentLoaded() {}
+    // Every view takes over what its controls hold.
+    virtual void CommitViews();
+    virtual void OnDocumentOpened() {}
+
+    // The path to open for path: a timed backup goes back to the location recorded for it.
+    CString RestoreOriginalLocation(LPCTSTR path);
+
+    int GetFileVersion() const { return m_nFileVersion; }
+    void SetFileVersion(int version) { m_nFileVersion = version; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+    int m_nFileVersion = 0;
+};

@@ -1,0 +1,339 @@
+// The document base: paths, titles, the modified mark, saving and opening.
+#include <mvmfc/MvDocument.h>
+
+#include <krio/krio.h>
+#include <krlib/krlib.h>
+#include <mvmfc/CPPath.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvException.h>
+#include <mvmfc/MvFileDialog.h>
+#include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
+#include <mvmfc/MvTmpStr.h>
+#include <win32/paths.h>
+
+namespace
+{
+CMvApplicationInfo* g_info = nullptr;
+
+const UINT kModifiedPane = 34000;
+
+IMvDocumentFrame* Frame()
+{
+    return dynamic_cast<IMvDocumentFrame*>(AfxGetMainWnd());
+}
+
+IMvProjectFileLock* Lock()
+{
+    return dynamic_cast<IMvProjectFileLock*>(AfxGetApp());
+}
+
+bool IsTestAuto()
+{
+    return KRLIB_GetMorvaTestAuto() != FALSE;
+}
+
+CString ListLine(LPCTSTR list, int line, LPCTSTR fallback)
+{
+    CMvRct texts(list);
+    return line < texts.GetCount() ? texts.GetText(line) : CString(fallback);
+}
+
+long CauseOf(CException* e)
+{
+    if (auto* file = dynamic_cast<CFileException*>(e))
+        return file->m_cause;
+    if (auto* archive = dynamic_cast<CArchiveException*>(e))
+        return archive->m_cause;
+    return 0;
+}
+
+CString FileNameOf(const CString& path)
+{
+    return CCPPath(path).GetFileName();
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CMvDocument, CDocument)
+
+BEGIN_MESSAGE_MAP(CMvDocument, CDocument)
+END_MESSAGE_MAP()
+
+CMvDocument::CMvDocument() = default;
+CMvDocument::~CMvDocument() = default;
+
+void CMvDocument::SetApplicationInfo(CMvApplicationInfo* info)
+{
+    g_info = info;
+}
+
+CMvApplicationInfo* CMvDocument::GetApplicationInfo()
+{
+    return g_info;
+}
+
+void CMvDocument::SetTitle(LPCTSTR)
+{
+    IMvDocumentFrame* frame = Frame();
+    if (frame == nullptr)
+        return;
+    if (g_info != nullptr)
+        g_info->SetOutputFileName(GetPathName());
+    frame->UpdateFrameTitleFor(GetPathName());
+}
+
+void CMvDocument::SetPathName(LPCTSTR path, BOOL addToMru)
+{
+    CString given = path ? path : "";
+    CString result;
+    BOOL recent = addToMru;
+    CString projectDir = g_info ? g_info->GetProjektDir() : CString();
+    if (g_info && g_info->IsBibliotheekMode())
+    {
+        result = g_info->GetBibliotheekDir() + FileNameOf(given);
+        recent = FALSE;
+    }
+    else if (g_info && (g_info->IsFrmMode() || g_info->IsFrmKleinMode()))
+        result = given;
+    else if (g_info && g_info->IsKoppeling())
+        result = g_info->GetKoppelingProjectBestand();
+    else if (g_info && g_info->IsDefaultLibraryFile(given))
+    {
+        result = projectDir + g_info->GetDefaultDocName();
+        recent = FALSE;
+    }
+    else if (!given.IsEmpty() && !CCPPath(given).GetFullPath().IsEmpty())
+        result = CCPPath(given).GetFullPath();
+    else if (!given.IsEmpty())
+        result = projectDir + FileNameOf(given);
+    else
+        result = projectDir + (g_info ? g_info->GetDefaultDocName() : CString());
+
+    char full[MAX_PATH] = {};
+    DWORD n = GetFullPathNameA(result, sizeof full, full, nullptr);
+    if (n == 0 || n >= sizeof full || full[0] == '\0')
+        return;
+    CDocument::SetPathName(full, recent);
+    if (IMvDocumentFrame* frame = Frame())
+        frame->SetDocumentTitleFromPath(full);
+}
+
+void CMvDocument::SetModifiedFlag(BOOL modified)
+{
+    const int family = MV_SettingGetCurrentFamilie();
+    const bool marks = family == 5 || family == 7 || family == 21 || family == 22 || family == 23;
+    if (IMvDocumentFrame* frame = Frame(); frame && marks && !IsTestAuto())
+        frame->SetStatusPaneText(kModifiedPane, modified ? "*" : "");
+    CDocument::SetModifiedFlag(modified);
+}
+
+BOOL CMvDocument::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return FALSE;
+    if (IMvProjectFileLock* lock = Lock())
+        lock->ReleaseProjectFileLock();
+    SetTitle(ListLine("IDTXT_BESTANDAFHANDELING", 0, "Untitled"));
+    m_nFileVersion = 0;
+    if (IMvDocumentFrame* frame = Frame())
+    {
+        frame->UpdateStatusPanes(this);
+        frame->SetDocumentTitleText("");
+    }
+    return TRUE;
+}
+
+BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
+{
+    if (MV_GetFileSize(path) == 0)
+    {
+        CString format = ListLine("MVMFC_FOUTMELDINGEN_APPLICATIE", 6, "Cannot find file '%s'!");
+        CString message;
+        message.Format("%s", static_cast<LPCTSTR>(format));
+        // The format comes from the text list: fill it only when it takes the one path.
+        if (format.Find("%s") >= 0 && format.Find('%') == format.Find("%s") &&
+            format.Find('%', format.Find("%s") + 2) < 0)
+            message = CMvTmpStr(format, win32::DisplayPath(path).c_str()).GetString();
+        AfxThrowMvException(0, message, 0);
+    }
+    if (g_info != nullptr)
+        g_info->SetProjektDirFromFile(path);
+    const BOOL wasModified = IsModified();
+    if (!CDocument::OnOpenDocument(path))
+    {
+        CDocument::SetModifiedFlag(wasModified);
+        return FALSE;
+    }
+    if (g_info != nullptr && g_info->IsTempFile(path))
+        ::DeleteFileA(path);
+    OnDocumentLoaded();
+    if (IMvDocumentFrame* frame = Frame())
+    {
+        frame->SetDocumentTitleFromPath(path);
+        OnDocumentOpened();
+    }
+    return TRUE;
+}
+
+void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT)
+{
+    const CString shown = win32::DisplayPath(path ? path : "").c_str();
+    if (IsTestAuto())
+    {
+        TRACE("CMvDocument::ReportSaveLoadException: Reporting file I/O exception on Save/Load on file %s, "
+              "error=%ld\n",
+              static_cast<LPCTSTR>(shown), CauseOf(e));
+        return;
+    }
+    // A user exception was reported where it was raised (a page that refused its input).
+    if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CUserException)))
+        return;
+    CString reason;
+    if (auto* mv = dynamic_cast<CMvException*>(e))
+        reason = mv->GetMessageText();
+    else if (e != nullptr)
+    {
+        char text[512] = {};
+        if (e->GetErrorMessage(text, sizeof text))
+            reason = text;
+    }
+    CString message;
+    message.Format(saving ? "Failed to save document %s." : "Failed to open document %s.",
+                   static_cast<LPCTSTR>(shown));
+    if (!reason.IsEmpty())
+        message += "\n" + reason;
+    AppMessageBox(AfxGetMainWnd() ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, message, nullptr,
+                  MB_ICONEXCLAMATION);
+}
+
+BOOL CMvDocument::SaveModified()
+{
+    if (g_info != nullptr && g_info->IsKoppeling())
+    {
+        DoSave(g_info->GetKoppelingProjectBestand(), TRUE);
+        return TRUE;
+    }
+    const bool silentVerb = KRLIB_GetShellVerbs()->flags[2] == 1;
+    if (IsTestAuto() || silentVerb || !IsModified())
+        return TRUE;
+    CString name = GetPathName();
+    if (name.IsEmpty())
+        name = ListLine("IDTXT_BESTANDAFHANDELING", 0, "Untitled");
+    CString format = ListLine("IDTXT_BESTANDAFHANDELING", 1, "Do you want to save changes in %s?");
+    CString question =
+        format.Find("%s") >= 0 && format.Find('%') == format.Find("%s")
+            ? CMvTmpStr(format, win32::DisplayPath(static_cast<LPCTSTR>(name)).c_str()).GetString()
+            : format;
+    CString title = g_info ? g_info->GetAppTitle() : CString();
+    switch (AppMessageBox(AfxGetMainWnd() ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, question,
+                          title.IsEmpty() ? nullptr : static_cast<LPCTSTR>(title), MB_YESNOCANCEL))
+    {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return DoFileSave();
+    default:
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    }
+}
+
+BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
+{
+    if (g_info == nullptr)
+        return FALSE;
+    CString newName = path ? path : "";
+    if (g_info->IsKoppeling())
+        newName = g_info->GetKoppelingProjectBestand();
+    const bool library = g_info->IsBibliotheekMode();
+    if (library)
+        SetPathName(g_info->GetBibliotheekDir(), FALSE);
+    if (newName.IsEmpty())
+    {
+        CDocTemplate* docTemplate = GetDocTemplate();
+        if (docTemplate == nullptr)
+            return FALSE;
+        CString filterName, extension;
+        docTemplate->GetDocString(filterName, CDocTemplate::filterName);
+        docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+        CString proposed = GetPathName();
+        const CString output = g_info->GetOutputFileName();
+        if (!output.IsEmpty() && proposed.Find(output) >= 0)
+            proposed = proposed.Mid(proposed.Find(output));
+        if (replace && proposed.IsEmpty())
+            proposed = GetTitle();
+        CString filter = filterName + "|*" + extension + "||";
+        CString defaultExt = extension.Left(1) == "." ? extension.Mid(1) : extension;
+        CFileDialogEx dialog(FALSE, defaultExt, proposed, 0x0028180E, filter, nullptr);
+        CString folder = library ? g_info->GetBibliotheekDir() : g_info->GetProjektDir();
+        dialog.m_ofn.lpstrInitialDir = folder;
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        newName = dialog.GetPathName();
+        if (!library)
+        {
+            IMvProjectFileLock* lock = Lock();
+            if (lock && !lock->AcquireProjectFileLock(newName, TRUE))
+            {
+                lock->AcquireProjectFileLock(GetPathName(), FALSE);
+                return FALSE;
+            }
+            g_info->SetProjektDirFromFile(newName);
+        }
+    }
+    CommitViews();
+    if (!SaveDocumentTo(path, newName))
+        return FALSE;
+    if (replace)
+        SetPathName(newName, !library);
+    return TRUE;
+}
+
+BOOL CMvDocument::SaveDocumentTo(LPCTSTR requestedPath, LPCTSTR newPath)
+{
+    const bool existed = GetFileAttributesA(newPath) != INVALID_FILE_ATTRIBUTES;
+    BOOL saved = OnSaveDocument(newPath);
+    if (!saved && (requestedPath == nullptr || *requestedPath == '\0') && !existed)
+        ::DeleteFileA(newPath);
+    return saved;
+}
+
+void CMvDocument::CommitViews()
+{
+    if (Frame() != nullptr)
+        AfxGetMainWnd()->SetFocus();
+    POSITION pos = GetFirstViewPosition();
+    while (pos != nullptr)
+    {
+        CView* view = GetNextView(pos);
+        if (auto* form = dynamic_cast<IMvCommitView*>(view))
+            form->CommitControls();
+        else if (view != nullptr)
+            view->UpdateData(TRUE);
+    }
+}
+
+CString CMvDocument::GetProjectName()
+{
+    return "Dit is een dummy project";
+}
+
+CString CMvDocument::GetPartName()
+{
+    return "Dit is een dummy project onderdeel";
+}
+
+CString CMvDocument::RestoreOriginalLocation(LPCTSTR path)
+{
+    CString given = path ? path : "";
+    if (IsTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0 || g_info == nullptr ||
+        !g_info->IsTempFile(given))
+        return given;
+    CString original = CMvApplicationInfo::GetOrigineleLocatie(GetProgramXmlFile());
+    if (original.IsEmpty())
+        original = g_info->GetDefaultDocName();
+    g_info->SetProjektDirFromFile(original);
+    SetPathName(original, FALSE);
+    SetTitle(original);
+    return original;
+}

@@ -1,0 +1,62 @@
+// The program's surroundings for the document tests: the English text library, product family 23 (records
+// end with "<eor>"), the concrete rules started, no automatic test mode; and archives in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <krlib/krlib.h>
+#include <mfc/afx.h>
+#include <algorithm>
+#include <string>
+#include <vlbdoc/VelbarnDoc.h>
+
+namespace doctest
+{
+class ProgramEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        HMODULE module = LoadLibraryA("krvlbte.dll");
+        ASSERT_NE(module, nullptr) << "the English text library is built beside the tests";
+        KRLIB_SetTxtLib(module);
+        MV_SettingSetCurrentFamilie(23);
+    }
+};
+
+// The bytes a document stores.
+inline std::string Store(CVelbarnDoc& doc)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    const auto size = static_cast<size_t>(file.GetLength());
+    std::string bytes(size, '\0');
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(size));
+    return bytes;
+}
+
+// Loads the bytes into the document; exceptions of the framework go to the caller.
+inline void Load(CVelbarnDoc& doc, const std::string& bytes)
+{
+    CMemFile file(reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data())), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+}
+
+// The offset of the first byte in which two files differ, -1 when they are the same.
+inline long FirstDifference(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+// Loads and answers the message of the CMvException that refused the file ("" when it loaded).
+std::string LoadError(CVelbarnDoc& doc, const std::string& bytes);
+} // namespace doctest
