@@ -1,0 +1,117 @@
+// The checks of the project file: every check refuses its file with its message, and the project that was
+// open before stays as it was.
+#include "environment.h"
+#include "fixture_writer.h"
+
+#include <cmath>
+#include <functional>
+#include <krlib/msgbox.h>
+#include <limits>
+
+using namespace doctest;
+
+namespace
+{
+const char* const kReadError = "Error while reading projectfile";
+const char* const kMarkerError = "Error while reading project file. This file seems not compatible with the "
+                                 "current version of the program.";
+
+// A project that differs from a new one, to see that it survives a refused file.
+std::string OpenProject(CVelbarnDoc& doc)
+{
+    fixture::Project p;
+    p.project = "Keep me";
+    EXPECT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
+    return Store(doc);
+}
+} // namespace
+
+TEST(FileChecks, EachCheckRefusesItsFileAndKeepsTheOpenProject)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* check;
+        std::function<void(fixture::Project&)> damage;
+        const char* message; // null: any refusal
+    };
+    const Case cases[] = {
+        {"version 518", [](fixture::Project& p) { p.version = 518; }, kReadError},
+        {"version 255", [](fixture::Project& p) { p.version = 255; }, kReadError},
+        {"SorteerSelectie -1", [](fixture::Project& p) { p.sort = -1; }, kReadError},
+        {"SorteerSelectie 6", [](fixture::Project& p) { p.sort = 6; }, kReadError},
+        {"Norm 0", [](fixture::Project& p) { p.norm = 0; }, kReadError},
+        {"Norm 5", [](fixture::Project& p) { p.norm = 5; }, kReadError},
+        {"BetonKwaliteit 3.9", [](fixture::Project& p) { p.betonKwaliteit = 3.9; }, kReadError},
+        {"BetonKwaliteit 200.1", [](fixture::Project& p) { p.betonKwaliteit = 200.1; }, kReadError},
+        {"GrootsteKorrel 4.9", [](fixture::Project& p) { p.grootsteKorrel = 4.9; }, kReadError},
+        {"GrootsteKorrel 100.5", [](fixture::Project& p) { p.grootsteKorrel = 100.5; }, kReadError},
+        {"top MilieuKlasse 999", [](fixture::Project& p) { p.milieuKlasse[0] = 999; }, kReadError},
+        {"bottom MilieuKlasse 1018", [](fixture::Project& p) { p.milieuKlasse[1] = 1018; }, kReadError},
+        {"DetailSelectie 2", [](fixture::Project& p) { p.combinaties[1][0].detail = 2; }, kReadError},
+        {"BovenSelectie 2", [](fixture::Project& p) { p.bovenSelectie = 2; }, kReadError},
+        {"OnderSelectie -1", [](fixture::Project& p) { p.onderSelectie = -1; }, kReadError},
+        {"SymmetrischSelectie 2", [](fixture::Project& p) { p.filterFlags[9] = 2; }, kReadError},
+        {"TypeSpanRekBeton 1", [](fixture::Project& p) { p.typeSpanRekBeton = 1; }, kReadError},
+        {"TypeSpanRekStaal 3", [](fixture::Project& p) { p.typeSpanRekStaal = 3; }, kReadError},
+        {"end-of-record marker", [](fixture::Project& p) { p.eor = "<eoR>"; }, kMarkerError},
+        // Checks the file format leaves out: a number that is no number, a count below zero.
+        {"Theta not a number", [nan](fixture::Project& p) { p.theta = nan; }, kReadError},
+        {"MinOppervlak infinite",
+         [](fixture::Project& p) { p.filterValues[0] = std::numeric_limits<double>::infinity(); },
+         kReadError},
+        {"combination diameter not a number",
+         [nan](fixture::Project& p) { p.combinaties[0][1].diameter2 = nan; }, kReadError},
+        {"cover record strength not a number", [nan](fixture::Project& p) { p.minDoubles[0][8] = nan; },
+         kReadError},
+        {"combination count -1", [](fixture::Project& p) { p.combinatieAantal[0] = -1000; }, kReadError},
+        {"combination count past the end", [](fixture::Project& p) { p.combinatieAantal[1] = 0x7FFFFFFF; },
+         nullptr},
+    };
+    krlib::MessageBoxRecorder boxes;
+    CVelbarnDoc doc;
+    const std::string before = OpenProject(doc);
+    for (const Case& c : cases)
+    {
+        fixture::Project p;
+        c.damage(p);
+        const std::string error = LoadError(doc, fixture::Writer().Write(p));
+        if (c.message != nullptr)
+            EXPECT_EQ(c.message, error) << c.check;
+        else
+            EXPECT_NE("", error) << c.check;
+        EXPECT_STREQ("Keep me", doc.algemeen.project) << c.check;
+        EXPECT_EQ(-1, FirstDifference(before, Store(doc))) << c.check;
+    }
+}
+
+TEST(FileChecks, AnUnknownVersionIsAlsoToldInItsOwnBox)
+{
+    krlib::MessageBoxRecorder boxes;
+    fixture::Project p;
+    p.version = 9999;
+    CVelbarnDoc doc;
+    EXPECT_EQ(kReadError, LoadError(doc, fixture::Writer().Write(p)));
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ("Fout", boxes.Boxes()[0].caption);
+    EXPECT_EQ("Onbekend versienummer bij openen projectbestand.\nDit bestand kan niet worden ingelezen.",
+              boxes.Boxes()[0].text);
+}
+
+TEST(FileChecks, TheAcceptedLimitsLoad)
+{
+    fixture::Project p;
+    p.betonKwaliteit = 4.0;
+    p.grootsteKorrel = 100.0;
+    p.sort = 5;
+    p.milieuKlasse[0] = 1000;
+    p.milieuKlasse[1] = 1017;
+    p.typeSpanRekBeton = 0;
+    p.typeSpanRekStaal = 0;
+    CVelbarnDoc doc;
+    ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
+    EXPECT_EQ(3, doc.instellingBerekening.typeSpanRekBeton) << "0 means not set; a Eurocode project gets 3";
+    EXPECT_EQ(2, doc.instellingBerekening.typeSpanRekStaal);
+    p.betonKwaliteit = 200.0;
+    ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
+}
