@@ -136,6 +136,7 @@ void CCombinaties::Genereer()
         return;
     combinaties[0].reset();
     combinaties[1].reset();
+    gegenereerd = 0;
     if (g_generator == nullptr || m_pDoc == nullptr)
         return;
     auto top = std::make_unique<CWapeningCombinatieArray>();
