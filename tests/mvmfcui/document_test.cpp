@@ -1,0 +1,225 @@
+// The document base: where a document is named and saved, the modified mark of the main frame, the save
+// question, and the reports of a failed save or load.
+#include "fixture.h"
+#include "testkit.h"
+
+#include <krlib/krlib.h>
+#include <krlib/msgbox.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvDocument.h>
+#include <mvmfc/MvException.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+// The application base and its main frame as the document base sees them.
+class LockingApp : public CWinApp, public IMvProjectFileLock
+{
+public:
+    std::vector<CString> locks;
+    bool refuse = false;
+    BOOL AcquireProjectFileLock(LPCTSTR path, BOOL) override
+    {
+        locks.push_back(path);
+        return !refuse;
+    }
+    void ReleaseProjectFileLock() override { locks.push_back("(released)"); }
+};
+LockingApp theApp;
+
+class Frame : public CFrameWnd, public IMvDocumentFrame
+{
+public:
+    CString titleText = "(unset)", titlePath, frameTitle = "(unset)";
+    std::vector<CString> panes;
+    int statusRefreshes = 0;
+    void SetDocumentTitleText(LPCTSTR text) override { titleText = text; }
+    void SetDocumentTitleFromPath(LPCTSTR path) override { titlePath = path; }
+    void UpdateFrameTitleFor(LPCTSTR path) override { frameTitle = path; }
+    void UpdateStatusPanes(CDocument*) override { ++statusRefreshes; }
+    void SetStatusPaneText(UINT id, LPCTSTR text) override
+    {
+        panes.push_back(CString(text) + "@" + CString(std::to_string(id).c_str()));
+    }
+};
+
+class Doc : public CMvDocument
+{
+public:
+    int value = 7;
+    bool failStore = false;
+    short GetNorm() override { return 2; }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+        {
+            ar << value;
+            if (failStore)
+                AfxThrowArchiveException(CArchiveException::genericException);
+        }
+        else
+            ar >> value;
+    }
+};
+
+// The application-info object and the main frame for one test.
+class Surroundings
+{
+public:
+    Surroundings()
+    {
+        MV_SettingSetCurrentFamilie(23);
+        CMvDocument::SetApplicationInfo(&info);
+        theApp.m_pMainWnd = &frame;
+        info.SetProjektDirFromFile("C:\\projects\\old.vlb");
+    }
+    ~Surroundings()
+    {
+        theApp.m_pMainWnd = nullptr;
+        CMvDocument::SetApplicationInfo(nullptr);
+        KRLIB_SetMorvaTestAuto(FALSE);
+    }
+    testkit::TempDrive drive;
+    CMvApplicationInfo info;
+    Frame frame;
+};
+} // namespace
+
+TEST(MvDocument, ThePathNameFollowsTheMode)
+{
+    struct Case
+    {
+        const char* mode;
+        std::function<void(CMvApplicationInfo&)> set;
+        const char* given;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a full path", [](CMvApplicationInfo&) {}, "C:\\work\\beam.vlb", "C:\\work\\beam.vlb"},
+        {"nothing is the default name in the project folder", [](CMvApplicationInfo&) {}, "",
+         "C:\\projects\\Untitled.vlb"},
+        {"library mode keeps the file name in the library",
+         [](CMvApplicationInfo& i)
+         {
+             i.SetBibliotheekMode(1);
+             i.SetBibliotheekDirFromFile("C:\\library\\x.vlb");
+         },
+         "C:\\work\\beam.vlb", "C:\\library\\beam.vlb"},
+        {"a host link names its own file",
+         [](CMvApplicationInfo& i)
+         {
+             i.SetKoppeling(1);
+             i.SetKoppelingProjectBestand("C:\\host\\link.vlb");
+         },
+         "C:\\work\\beam.vlb", "C:\\host\\link.vlb"},
+    };
+    for (const Case& c : cases)
+    {
+        Surroundings s;
+        c.set(s.info);
+        Doc doc;
+        doc.SetPathName(c.given, FALSE);
+        EXPECT_STREQ(c.stored, doc.GetPathName()) << c.mode;
+        EXPECT_STREQ(c.stored, s.frame.titlePath) << c.mode;
+    }
+}
+
+TEST(MvDocument, TheModifiedMarkShowsInTheStatusBarOutsideTheAutomaticTest)
+{
+    Surroundings s;
+    Doc doc;
+    doc.SetModifiedFlag(TRUE);
+    doc.SetModifiedFlag(FALSE);
+    KRLIB_SetMorvaTestAuto(TRUE);
+    doc.SetModifiedFlag(TRUE);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ((std::vector<CString>{"*@34000", "@34000"}), s.frame.panes);
+}
+
+TEST(MvDocument, ANewDocumentReleasesTheLockAndClearsTheTitleText)
+{
+    Surroundings s;
+    Doc doc;
+    doc.SetFileVersion(517);
+    theApp.locks.clear();
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(0, doc.GetFileVersion());
+    EXPECT_EQ((std::vector<CString>{"(released)"}), theApp.locks);
+    EXPECT_EQ("", s.frame.titleText);
+    EXPECT_EQ(1, s.frame.statusRefreshes);
+}
+
+TEST(MvDocument, TheSaveQuestionDecides)
+{
+    struct Case
+    {
+        int answer;
+        BOOL result;
+        BOOL modifiedAfter;
+    };
+    for (Case c : {Case{IDCANCEL, FALSE, TRUE}, Case{IDNO, TRUE, FALSE}})
+    {
+        Surroundings s;
+        krlib::MessageBoxRecorder boxes;
+        boxes.Answer(c.answer);
+        Doc doc;
+        doc.SetModifiedFlag(TRUE);
+        EXPECT_EQ(c.result, doc.SaveModified());
+        EXPECT_EQ(c.modifiedAfter, doc.IsModified());
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ("Do you want to save changes in Untitled?", boxes.Boxes()[0].text);
+    }
+    Surroundings s;
+    krlib::MessageBoxRecorder boxes;
+    Doc doc;
+    doc.SetModifiedFlag(TRUE);
+    KRLIB_SetMorvaTestAuto(TRUE);
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the automatic test asks nothing";
+}
+
+TEST(MvDocument, AFailedSaveRemovesOnlyAFileItMadeAndNamesTheFile)
+{
+    Surroundings s;
+    krlib::MessageBoxRecorder boxes;
+    Doc doc;
+    doc.failStore = true;
+    EXPECT_FALSE(doc.SaveDocumentTo("", "C:\\new.vlb"));
+    EXPECT_FALSE(s.drive.Exists("new.vlb"));
+    s.drive.WriteFile("old.vlb", "old");
+    EXPECT_FALSE(doc.SaveDocumentTo("", "C:\\old.vlb"));
+    EXPECT_EQ("old", s.drive.ReadFile("old.vlb"));
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_NE(std::string::npos, boxes.Boxes()[1].text.find(s.drive.Native("old.vlb")));
+
+    KRLIB_SetMorvaTestAuto(TRUE);
+    EXPECT_FALSE(doc.SaveDocumentTo("", "C:\\old.vlb"));
+    EXPECT_EQ(2u, boxes.Boxes().size()) << "the automatic test only traces";
+}
+
+TEST(MvDocument, OpeningTakesTheProjectFolderAndTheTitleOfTheFile)
+{
+    Surroundings s;
+    Doc doc;
+    int value = 42;
+    s.drive.WriteFile("jobs/beam.vlb", std::string(reinterpret_cast<const char*>(&value), sizeof value));
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\jobs\\beam.vlb"));
+    EXPECT_EQ(42, doc.value);
+    EXPECT_STREQ("C:\\jobs\\", s.info.GetProjektDir());
+    EXPECT_STREQ("C:\\jobs\\beam.vlb", s.frame.titlePath);
+
+    s.drive.WriteFile("jobs/empty.vlb", "");
+    try
+    {
+        doc.OnOpenDocument("C:\\jobs\\empty.vlb");
+        ADD_FAILURE() << "an empty file is refused";
+    }
+    catch (CMvException* e)
+    {
+        EXPECT_EQ("Cannot find file '" + s.drive.Native("jobs/empty.vlb") + "'!",
+                  std::string(e->GetMessageText()));
+        e->Delete();
+    }
+}
