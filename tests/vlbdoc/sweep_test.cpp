@@ -52,6 +52,33 @@ void LoadOrKeep(CVelbarnDoc& doc, std::string& before, const std::string& bytes,
     const long at = FirstDifference(before, Store(doc));
     ASSERT_EQ(-1, at) << "a refused file changed the open project at byte " << at;
 }
+
+// A fixed-seed run of mutations over the examples in turn.
+void MutationRun(std::uint32_t seed, int mutations)
+{
+    Unattended boxes;
+    const std::vector<std::string> files = ExampleFiles();
+    std::vector<std::vector<std::uint8_t>> data;
+    for (const std::string& f : files)
+        data.emplace_back(f.begin(), f.end());
+    testkit::Mutator mutator(seed);
+    CVelbarnDoc doc;
+    doc.ResetPages();
+    std::string before = Store(doc);
+    long refused = 0;
+    for (int i = 0; i < mutations; ++i)
+    {
+        const std::vector<std::uint8_t> damaged = mutator.Next(data[static_cast<size_t>(i) % data.size()]);
+        LoadOrKeep(doc, before, std::string(damaged.begin(), damaged.end()), refused);
+        if (::testing::Test::HasFatalFailure())
+        {
+            ADD_FAILURE() << "seed " << seed << ", mutation " << i;
+            return;
+        }
+    }
+    EXPECT_GT(refused, mutations / 2) << "most damage is found";
+    EXPECT_LT(refused, mutations) << "some damage falls in free text and loads";
+}
 } // namespace
 
 TEST(LoaderSweep, EveryTruncationOfEachExampleIsRefusedAndKeepsTheProject)
@@ -75,29 +102,23 @@ TEST(LoaderSweep, EveryTruncationOfEachExampleIsRefusedAndKeepsTheProject)
     }
 }
 
-TEST(LoaderSweep, MutatedExamplesNeverHarmTheOpenProject)
+// 100,000 mutations in four runs, so that the runs can go side by side.
+TEST(LoaderSweep, MutatedExamplesNeverHarmTheOpenProject1)
 {
-    const int kMutations = 100000;
-    Unattended boxes;
-    const std::vector<std::string> files = ExampleFiles();
-    std::vector<std::vector<std::uint8_t>> data;
-    for (const std::string& f : files)
-        data.emplace_back(f.begin(), f.end());
-    testkit::Mutator mutator(20260514);
-    CVelbarnDoc doc;
-    doc.ResetPages();
-    std::string before = Store(doc);
-    long refused = 0;
-    for (int i = 0; i < kMutations; ++i)
-    {
-        const std::vector<std::uint8_t> damaged = mutator.Next(data[static_cast<size_t>(i) % data.size()]);
-        LoadOrKeep(doc, before, std::string(damaged.begin(), damaged.end()), refused);
-        if (HasFatalFailure())
-        {
-            ADD_FAILURE() << "mutation " << i;
-            return;
-        }
-    }
-    EXPECT_GT(refused, kMutations / 2) << "most damage is found";
-    EXPECT_LT(refused, kMutations) << "some damage falls in free text and loads";
+    MutationRun(20260514, 25000);
+}
+
+TEST(LoaderSweep, MutatedExamplesNeverHarmTheOpenProject2)
+{
+    MutationRun(20260515, 25000);
+}
+
+TEST(LoaderSweep, MutatedExamplesNeverHarmTheOpenProject3)
+{
+    MutationRun(20260516, 25000);
+}
+
+TEST(LoaderSweep, MutatedExamplesNeverHarmTheOpenProject4)
+{
+    MutationRun(20260517, 25000);
 }
