@@ -166,3 +166,34 @@ TEST(ReinforcementLists, AreParsedSortedAndCleaned)
         EXPECT_EQ(c.stirrups, List(stirrups, doc.wapening)) << c.text;
     }
 }
+
+TEST(ReinforcementPage, TheEffectiveHeightFollowsCoverStirrupAndLargestBar)
+{
+    struct Case
+    {
+        int h, coverTop, coverBottom, user;
+        const char* diameters;
+        double expected;
+    };
+    const Case cases[] = {
+        {300, 25, 25, 0, "8;10;12;16", 300 - 25 - 6 - 8},
+        {500, 25, 40, 0, "8;10;12;16", 500 - 40 - 6 - 8}, // the larger of the stirrup covers
+        {500, 25, 25, 0, "32;8", 500 - 25 - 6 - 16},      // the largest of both faces
+        {500, 25, 25, 0, "", 500 - 25 - 6 - 8},           // the bottom list alone
+        {40, 25, 25, 0, "8;10;12;16", 25},                // never less than the cover
+        {500, 25, 25, 1, "8;10;12;16", 123},              // given by the user
+    };
+    for (const Case& c : cases)
+    {
+        CVelbarnDoc doc;
+        doc.ResetPages();
+        doc.geometrie.h = c.h;
+        doc.dekking.dekkingBeugel[0] = c.coverTop;
+        doc.dekking.dekkingBeugel[1] = c.coverBottom;
+        doc.wapening.diameters[0] = c.diameters;
+        doc.wapening.posLangswapUser = c.user;
+        doc.wapening.posLangswapening = 123.0;
+        doc.wapening.BerekenEffectieveHoogte();
+        EXPECT_DOUBLE_EQ(c.expected, doc.wapening.posLangswapening.GetValue()) << c.h << " " << c.diameters;
+    }
+}
