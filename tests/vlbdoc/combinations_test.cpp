@@ -32,16 +32,6 @@ public:
     }
 };
 
-class Installed
-{
-public:
-    explicit Installed(CCombinationGenerator* g) : m_previous(CCombinaties::SetGenerator(g)) {}
-    ~Installed() { CCombinaties::SetGenerator(m_previous); }
-
-private:
-    CCombinationGenerator* m_previous;
-};
-
 void Mark(CWapeningCombinatieArray* list, INT_PTR index, int buiging, int detail)
 {
     list->ElementAt(index).buiging = buiging;
@@ -54,7 +44,7 @@ TEST(Combinations, AreGeneratedWhenAskedForWithEveryCombinationInTheTable)
     GivenLists generator;
     generator.top = {Bars(2, 12), Bars(3, 12)};
     generator.bottom = {Bars(4, 16)};
-    Installed installed(&generator);
+    InstalledGenerator installed(&generator);
     CVelbarnDoc doc;
     doc.ResetPages();
     CWapeningCombinatieArray* top = doc.combinaties.GetCombinaties(0);
@@ -84,7 +74,7 @@ TEST(Combinations, RegenerationKeepsTheMarksOfCombinationsThatStay)
     GivenLists generator;
     generator.top = {Bars(2, 12), Bars(3, 12), Bars(2, 16, 2, 12)};
     generator.bottom = {Bars(4, 16)};
-    Installed installed(&generator);
+    InstalledGenerator installed(&generator);
     CVelbarnDoc doc;
     doc.ResetPages();
     doc.combinaties.Genereer();

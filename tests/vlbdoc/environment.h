@@ -57,6 +57,19 @@ inline long FirstDifference(const std::string& a, const std::string& b)
     return a.size() == b.size() ? -1 : static_cast<long>(n);
 }
 
+// A generator of combinations installed for the life of the object.
+class InstalledGenerator
+{
+public:
+    explicit InstalledGenerator(CCombinationGenerator* g) : m_previous(CCombinaties::SetGenerator(g)) {}
+    ~InstalledGenerator() { CCombinaties::SetGenerator(m_previous); }
+    InstalledGenerator(const InstalledGenerator&) = delete;
+    InstalledGenerator& operator=(const InstalledGenerator&) = delete;
+
+private:
+    CCombinationGenerator* m_previous;
+};
+
 // Loads and answers the message of the CMvException that refused the file ("" when it loaded).
 std::string LoadError(CVelbarnDoc& doc, const std::string& bytes);
 } // namespace doctest

@@ -30,16 +30,6 @@ public:
     }
 };
 
-class InstalledGenerator
-{
-public:
-    explicit InstalledGenerator(CCombinationGenerator* g) : m_previous(CCombinaties::SetGenerator(g)) {}
-    ~InstalledGenerator() { CCombinaties::SetGenerator(m_previous); }
-
-private:
-    CCombinationGenerator* m_previous;
-};
-
 using Read = std::function<std::string(CVelbarnDoc&)>;
 
 // A field whose presence depends on the version: its value from the fixture, or the default it takes.

@@ -9,53 +9,61 @@ using namespace vlbdoc;
 
 IMPLEMENT_DYNAMIC(CFilter, CBCGPDialog)
 
+namespace
+{
+// A limit of the filter: its switch and its value, in file order.
+struct Limit
+{
+    const char* flagKey;
+    int CFilter::*flag;
+    const char* valueKey;
+    CMvFloatEdit CFilter::*value;
+    int decimals;
+};
+
+const Limit kLimits[] = {
+    {"MinOppervlakSelectie", &CFilter::minOppervlakSelectie, "MinOppervlak", &CFilter::minOppervlak, 0},
+    {"MaxOppervlakSelectie", &CFilter::maxOppervlakSelectie, "MaxOppervlak", &CFilter::maxOppervlak, 0},
+    {"MinPercentageSelectie", &CFilter::minPercentageSelectie, "MinPercentage", &CFilter::minPercentage, 3},
+    {"MaxPercentageSelectie", &CFilter::maxPercentageSelectie, "MaxPercentage", &CFilter::maxPercentage, 3},
+    {"MinMuSelectie", &CFilter::minMuSelectie, "MinMu", &CFilter::minMu, 0},
+    {"MaxMuSelectie", &CFilter::maxMuSelectie, "MaxMu", &CFilter::maxMu, 0},
+    {"MinMrepSelectie", &CFilter::minMrepSelectie, "MinMrep", &CFilter::minMrep, 0},
+    {"MaxMrepSelectie", &CFilter::maxMrepSelectie, "MaxMrep", &CFilter::maxMrep, 0},
+};
+} // namespace
+
 CFilter::CFilter(CWnd* parent) : CBCGPDialog(IDD, parent)
 {
-    for (CMvFloatEdit* edit : {&minOppervlak, &maxOppervlak, &minMu, &maxMu, &minMrep, &maxMrep})
-        edit->SetDecimals(0);
-    minPercentage.SetDecimals(3);
-    maxPercentage.SetDecimals(3);
+    for (const Limit& limit : kLimits)
+        (this->*limit.value).SetDecimals(limit.decimals);
     SetDefaults();
 }
 
 void CFilter::SetDefaults()
 {
-    for (int* flag : {&filterToepassenSelectie, &minOppervlakSelectie, &maxOppervlakSelectie,
-                      &minPercentageSelectie, &maxPercentageSelectie, &minMuSelectie, &maxMuSelectie,
-                      &minMrepSelectie, &maxMrepSelectie, &symmetrischSelectie})
-        *flag = 0;
-    for (CMvFloatEdit* value :
-         {&minOppervlak, &maxOppervlak, &minPercentage, &maxPercentage, &minMu, &maxMu, &minMrep, &maxMrep})
-        *value = 0;
+    filterToepassenSelectie = 0;
+    symmetrischSelectie = 0;
+    for (const Limit& limit : kLimits)
+    {
+        this->*limit.flag = 0;
+        this->*limit.value = 0;
+    }
 }
 
 void CFilter::Serialize(CArchive& ar)
 {
     const UINT version = BeginRecord(ar);
     MV_Serialize(ar, "FilterToepassenSelectie", filterToepassenSelectie, true);
-    MV_Serialize(ar, "MinOppervlakSelectie", minOppervlakSelectie, true);
-    MV_Serialize(ar, "MinOppervlak", minOppervlak);
-    MV_Serialize(ar, "MaxOppervlakSelectie", maxOppervlakSelectie, true);
-    MV_Serialize(ar, "MaxOppervlak", maxOppervlak);
-    MV_Serialize(ar, "MinPercentageSelectie", minPercentageSelectie, true);
-    MV_Serialize(ar, "MinPercentage", minPercentage);
-    MV_Serialize(ar, "MaxPercentageSelectie", maxPercentageSelectie, true);
-    MV_Serialize(ar, "MaxPercentage", maxPercentage);
-    MV_Serialize(ar, "MinMuSelectie", minMuSelectie, true);
-    MV_Serialize(ar, "MinMu", minMu);
-    MV_Serialize(ar, "MaxMuSelectie", maxMuSelectie, true);
-    MV_Serialize(ar, "MaxMu", maxMu);
-    MV_Serialize(ar, "MinMrepSelectie", minMrepSelectie, true);
-    MV_Serialize(ar, "MinMrep", minMrep);
-    MV_Serialize(ar, "MaxMrepSelectie", maxMrepSelectie, true);
-    MV_Serialize(ar, "MaxMrep", maxMrep);
+    for (const Limit& limit : kLimits)
+    {
+        MV_Serialize(ar, limit.flagKey, this->*limit.flag, true);
+        MV_Serialize(ar, limit.valueKey, this->*limit.value);
+        if (ar.IsLoading())
+            CheckFinite((this->*limit.value).ValueField());
+    }
     MV_Serialize(ar, "SymmetrischSelectie", symmetrischSelectie, true);
     if (ar.IsLoading())
-    {
         Check(symmetrischSelectie == 0 || symmetrischSelectie == 1);
-        for (CMvFloatEdit* value : {&minOppervlak, &maxOppervlak, &minPercentage, &maxPercentage, &minMu,
-                                    &maxMu, &minMrep, &maxMrep})
-            CheckFinite(value->ValueField());
-    }
     EndRecord(ar, version);
 }
