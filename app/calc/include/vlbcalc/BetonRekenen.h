@@ -1,0 +1,255 @@
+// CBetonRekenen: the calculation object of one reinforcement table. It copies the input of a project into
+// its own fields and into a section of the concrete rules, sets up the section and its materials, makes
+// the candidate combinations of a face and computes the table, the shear part and the details.
+//
+// Calling order: ReadInput, then the set-up (CreateSection, CreateMaterials or the steels alone), then the
+// calculation or the generation, then FreeSection. The object never changes the project it read.
+#pragma once
+
+#include <krbet/section.h>
+#include <krdlg/dekking.h>
+#include <vlbcalc/Records.h>
+
+#include <memory>
+#include <vector>
+
+class CVelbarnDoc;
+
+// Everything of a project that the calculation reads, as the input pages hold it.
+struct CalculationInput
+{
+    SHORT norm = 4; // norm code of the project
+    int referentiePeriode = 50;
+
+    // geometry
+    WORD vorm = 0; // shape code
+    int breedte = 300, hoogte = 300, breedte1 = 0, hoogte1 = 0;
+    int hoogte2 = 0;  // "Hoogte2": the width labelled b2
+    int breedte2 = 0; // "Breedte2": the height labelled h2
+    double betonKwaliteit = 25.0;
+    CString betonNaam = "C25/30";
+    int elementType = 0; // 0 beam, 1 slab
+    int druklaag = 0;
+    int hoogteDruklaag = 0;
+    double betonKwaliteitDruklaag = 25.0;
+    BYTE geometrieFout = 0; // the geometry check found an error
+
+    // reinforcement, per face 0 top, 1 bottom
+    struct Vlak
+    {
+        std::vector<double> diameters; // sorted, without zeros and duplicates
+        int diamVariatie = 1;
+        double tussenruimte = 50.0;
+        int wap2eLaag = 0;
+        double afstandTussenLagen = 50.0;
+        std::vector<double> hohAfstanden; // slabs: spacings, sorted
+    } vlak[2];
+    double theta = 21.80141;
+    int staalSoort = 5; // row of the steel-grade table, 1..10
+    int detailleringsEisen = 1;
+    double beugelDiameter = 6.0;
+    CString staalSoortBeugel = "500"; // yield strength of the stirrup steel as text
+    std::vector<double> beugelAfstanden;
+    double oppLangswapening = 0.0;
+    double posLangswapening = 0.0;
+    CString langswapening = "0";
+    double stortSleuf = 50.0;
+    double grootsteKorrel = 31.5;
+    int inwendigeHefboomsArm = 1; // 1 from MRd, 3 as 0.9 d
+    double aantalBeugelSneden = 2.0;
+    int beugelSnedeBerekening = 0; // 0 design, 1 check
+
+    // cover, per face
+    int milieuKlasse[2] = {1001, 1001};
+    int dekkingBeugel[2] = {25, 25};
+    int zijDekking = 25;
+    EN_min_dekking_inv minDekking[2];
+
+    // combinations page
+    int bovenSelectie = 1;
+    int onderSelectie = 1;
+
+    // filter
+    struct Filter
+    {
+        int toepassen = 0;
+        int minOppervlakSelectie = 0, maxOppervlakSelectie = 0;
+        double minOppervlak = 0.0, maxOppervlak = 0.0;
+        int minPercentageSelectie = 0, maxPercentageSelectie = 0;
+        double minPercentage = 0.0, maxPercentage = 0.0; // fractions
+        int minMuSelectie = 0, maxMuSelectie = 0;
+        double minMu = 0.0, maxMu = 0.0; // kNm
+        int minMrepSelectie = 0, maxMrepSelectie = 0;
+        double minMrep = 0.0, maxMrep = 0.0; // kNm
+        int symmetrischSelectie = 0;
+    } filter;
+
+    // calculation settings
+    int typeSpanRekBeton = 3;
+    int typeSpanRekStaal = 2;
+    int scheurBerekeningsType = 1; // 1 control without calculation (7.3.3), 2 crack widths (7.3.4)
+};
+
+// The values of one computed combination.
+struct CombinatieWaarden
+{
+    double MRd = 0.0; // [Nmm]
+    int status = 0;
+    double kx = 0.0;
+    double As = 0.0;    // [mm2]
+    double ratio = 0.0; // [%]
+    double MR = 0.0;    // [Nmm]
+    double cNom = 0.0;  // nominal cover of the largest layer-1 diameter [mm]
+    double scheurWaarde = 0.0;
+    double z = 0.0;
+    BYTE melding101 = 0;
+};
+
+class CBetonRekenen
+{
+public:
+    CBetonRekenen();
+    ~CBetonRekenen();
+    CBetonRekenen(const CBetonRekenen&) = delete;
+    CBetonRekenen& operator=(const CBetonRekenen&) = delete;
+
+    // ---- input and life cycle ----
+    // Reads the input (after releasing whatever an earlier run left); 1, or 0 when the section cannot be
+    // started.
+    int ReadInput(const CalculationInput& invoer);
+    // Releases the section, materials and bar lists; the result of the last release, 0 without a section.
+    int FreeSection();
+    // The candidate lists the calculation works through (borrowed; the combinations page owns them).
+    void SetCombinaties(int R, const CWapeningCombinaties* lijst) { combinaties[R] = lijst; }
+    const CalculationInput& Invoer() const { return invoer; }
+    const BETONDRSN* GetDoorsnede() const { return doorsnede.get(); }
+
+    // ---- section and materials ----
+    int CreateSection(int elementType, int vorm, double H, double B, double H1, double B1, double B2,
+                      double H2, double hDruklaag, double betonKwaliteit, double betonKwaliteitDruklaag);
+    // The contours of a shape: the main section and the compression layer (empty without one); 0 when the
+    // shape cannot be built.
+    int CreateContour(int vorm, double H, double B, double H1, double B1, double B2, double H2,
+                      double hDruklaag, CContour& hoofd, CContour& laag) const;
+    int CreateConcrete(double betonKwaliteit, double hoogte);
+    // The longitudinal steel, the stirrup steel and the bands of the figure; 0 when a steel is refused.
+    int CreateMaterials(structBerekeningResultaat* resultaat);
+    int CreateLongitudinalSteel(int staalSoort);
+    int CreateShearSteel(double fyk);
+    void CreateLayerContours(std::vector<CContour>& lagen) const;
+    // The x ranges of the bands of face vlak; their number.
+    int GetLayerRanges(int vlak, std::vector<double>& begin, std::vector<double>& eind) const;
+    int CheckLayerRoom() const;
+    double GetSectionWidth(int vlak, int zonderDekking) const;
+    int DetermineSectionQuantities(int wat);
+    // Nominal cover of a bar diameter for one face's minimum-cover record (which receives the results).
+    void GetMinimumCover(double staafDiameter, EN_min_dekking_inv& record, double& nominaleDekking) const;
+    const CContour& GetBuitenContour() const { return buitenContour; }
+    // Concrete 0 of the section, 1 of the compression layer; steel 0 longitudinal, 1 stirrups (null: none).
+    const Materiaal* GetBeton(int i) const { return beton[i].get(); }
+    const Materiaal* GetStaal(int i) const { return staal[i].get(); }
+    const CContour& GetLaagContour() const { return laagContour; }
+
+    // ---- candidate combinations ----
+    std::unique_ptr<CWapeningCombinaties> GenerateCombinations(int R, const double* diameters, int count,
+                                                               double W, double t, int v, int metLaag2);
+    std::unique_ptr<CWapeningCombinaties> GenerateCombinationsFromLists(int R, const double* diameters,
+                                                                        int count, const double* spacings,
+                                                                        int spacingCount, double W, double t,
+                                                                        int v, int metLaag2);
+    bool AddCombination(CWapeningCombinaties& lijst, int R, int* added, int aantal1, double diameter1,
+                        int aantal1b, double diameter1b, int aantal2, double diameter2, int aantal2b,
+                        double diameter2b);
+    int FitCheck(int R, int aantal1, double diameter1, int aantal1b, double diameter1b, int aantal2,
+                 double diameter2, int aantal2b, double diameter2b) const;
+    int FilterCheck(int R, const structWapeningCombinatie& combinatie);
+    void GetCombinationTexts(const structWapeningCombinatie& combinatie, CString& laag1,
+                             CString& laag2) const;
+    double GetArea(const structWapeningCombinatie& combinatie) const;
+
+    // ---- the table ----
+    // The whole calculation; null after a message when the section cannot be made or nothing is selected.
+    CBerekeningResultaat CalculateTable();
+    CombinatieWaarden ComputeCombination(const structWapeningCombinatie& combinatie, int R);
+    int SetBeamBars(const structWapeningCombinatie& combinatie, int R);
+    int SetSlabBars(const structWapeningCombinatie& combinatie, int R);
+    int GetMomentCapacity(int R, double* MRd, double* z);
+    double GetKx(int R, int minimumFlag);
+    double GetKxMax();
+    double GetReinforcementRatio(int R, int minimumFlag, double As);
+    void CrackCheck(int R, const structWapeningCombinatie& combinatie, CombinatieWaarden& w);
+    void AddRow(structBerekeningResultaat& resultaat, int R, const structWapeningCombinatie& combinatie,
+                const CombinatieWaarden& w) const;
+
+    // ---- shear ----
+    void CreateShearSection(structAfschuiving& afschuiving) const;
+    void ConcreteShear(double bw, double* vRdc, double* VRdc);
+    void MaxShear(double bw, double h, double* vRdmax, double* VRdmax, KRBET_HEFBOOMSARM* hefboomsarm,
+                  double factor);
+    void StirrupShear(double bw, double h, double s, double smax, double factor, int* legs, double* Asw,
+                      double* vRds, double* VRds, KRBET_MELDINGEN* meldingen);
+
+    // ---- details ----
+    void MakeDetails(structBerekeningResultaat& resultaat, int R, int i,
+                     const structWapeningCombinatie& combinatie, const CombinatieWaarden& w);
+    // Strain at height z of a point of the section.
+    double StrainAt(const KRBET_MNK_PUNT& punt, double z) const;
+
+private:
+    struct VlakInvoer
+    {
+        std::vector<double> diameters;
+        int diamVariatie = 0;
+        double tussenruimte = 0.0;
+        int wap2eLaag = 0;
+        double afstandTussenLagen = 0.0;
+        std::vector<double> hohAfstanden;
+    };
+    struct Dekking
+    {
+        int milieuKlasse = 0;
+        int iReserve = 2;
+        double dekkingBeugel = 0.0;
+        int iReserve2 = 0;
+    };
+    struct MateriaalDeleter
+    {
+        void operator()(Materiaal* p) const;
+    };
+    using MateriaalPtr = std::unique_ptr<Materiaal, MateriaalDeleter>;
+
+    const NormFnRecord* Norm() const;
+    const KRBET_MNK_PUNT* CapaciteitsPunt(int R, int diagram);
+    void ShearPart(structBerekeningResultaat& resultaat);
+    void SectionWideResults(structBerekeningResultaat& resultaat);
+    void CrackDetail(structDetail& detail, int R, double MR);
+    void FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt,
+                    const structWapeningCombinatie& combinatie);
+    void StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& punt) const;
+    void CrackArguments(int R, double afstand[2], double nominaal[2], int* beugels) const;
+    void Melding(const CString& tekst, UINT type) const;
+    static CString MeldingTekst(int regel);
+
+    // fields as the Part names them
+    SHORT vorm = 0;
+    double Breedte = 0.0, Hoogte = 0.0, Breedte1 = 0.0, Hoogte1 = 0.0, Hoogte2 = 0.0, Breedte2 = 0.0;
+    double HoogteDruklaag = 0.0;
+    VlakInvoer vlak[2];
+    double fykBeugel = 0.0;
+    std::vector<double> beugelAfstanden;
+    double Asl = 0.0;
+    double dLangs = 0.0;
+    CString langswapening;
+    Dekking dekking[2];
+    const CWapeningCombinaties* combinaties[2] = {nullptr, nullptr};
+    std::unique_ptr<BETONDRSN> doorsnede;
+    std::vector<BETON_OPPERVLAK> oppervlakken;
+    CContour buitenContour, laagContour;
+    MateriaalPtr beton[2];                            // concrete of the section and of the compression layer
+    MateriaalPtr staal[2];                            // longitudinal steel and stirrup steel
+    std::vector<KRBET_LANGSWAPITEM> langsWapening;    // the bars of the combination computed last
+    std::vector<KRBET_LANGSWAPITEM> afschuifWapening; // the longitudinal bars of the shear check
+
+    // the rest of the input, copied; the cover records receive the rules' results here, not in the project
+    CalculationInput invoer;
+};

@@ -1,0 +1,196 @@
+// Shear with stirrups: the shear section, the minimum shear reinforcement, vRd,c, vRd,max and vRd,s per
+// stirrup spacing.
+#include <vlbcalc/BetonRekenen.h>
+
+#include <krbet/bars.h>
+#include <krbet/materials.h>
+#include <krbet/shear.h>
+#include <krfrmlib/profielelement.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace
+{
+// Area of one Ø10 bar: the longitudinal reinforcement of the shear check is laid as a number of them.
+constexpr double OPP_DIAMETER_10 = 78.53981633974483;
+
+CContour Rechthoek(double x0, double x1, double h)
+{
+    return CContour{{x0, 0.0, 0}, {x1, 0.0, 0}, {x1, h, 0}, {x0, h, 0}};
+}
+} // namespace
+
+void CBetonRekenen::CreateShearSection(structAfschuiving& a) const
+{
+    const double B = Breedte, B1 = Breedte1, H2 = Hoogte2, m = std::max(B1, H2);
+    a.afschuifContouren.clear();
+    double bw = 0.0;
+    switch (vorm)
+    {
+    case 0:
+        bw = B;
+        a.afschuifContouren.push_back(Rechthoek(0.0, B, Hoogte));
+        break;
+    case 1:
+    case 3:
+    case 2:
+    case 4:
+        bw = B - B1;
+        a.afschuifContouren.push_back(vorm == 1 || vorm == 3 ? Rechthoek(0.0, bw, Hoogte)
+                                                             : Rechthoek(B1, B, Hoogte));
+        break;
+    case 5:
+    case 6:
+    case 10:
+    case 16:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        bw = B - B1 - H2;
+        a.afschuifContouren.push_back(Rechthoek(B1, B - H2, Hoogte));
+        break;
+    case 7:
+    case 13:
+        bw = vorm == 7 ? B - m : B - B1;
+        a.afschuifContouren.push_back(Rechthoek(0.0, bw, Hoogte));
+        break;
+    case 8:
+    case 14:
+        bw = vorm == 8 ? B - m : B - B1;
+        a.afschuifContouren.push_back(Rechthoek(B - bw, B, Hoogte));
+        break;
+    case 9:
+    case 25:
+        bw = B - 2.0 * m;
+        a.afschuifContouren.push_back(Rechthoek(m, B - m, Hoogte));
+        break;
+    case 11:
+    case 12:
+    case 17:
+        bw = vorm == 17 ? B - m : B - B1;
+        a.afschuifContouren.push_back(Rechthoek(0.0, bw / 2.0, Hoogte));
+        a.afschuifContouren.push_back(Rechthoek(B - bw / 2.0, B, Hoogte));
+        break;
+    case 15:
+        bw = B1 + H2;
+        a.afschuifContouren.push_back(Rechthoek(0.0, B1, Hoogte));
+        a.afschuifContouren.push_back(Rechthoek(B - H2, B, Hoogte));
+        break;
+    case 22:
+        bw = B - B1 - H2;
+        a.afschuifContouren.push_back(Rechthoek(0.0, bw, Hoogte));
+        break;
+    case 23:
+        bw = B - B1 - H2;
+        a.afschuifContouren.push_back(Rechthoek(B1 + H2, B, Hoogte));
+        break;
+    case 24:
+        bw = B - 2.0 * (B1 + H2);
+        a.afschuifContouren.push_back(Rechthoek(B1 + H2, B - B1 - H2, Hoogte));
+        break;
+    case VORM_ROND:
+        // The web of a circle: 0.7 of the diameter, as the net shear width of a round profile.
+        bw = 0.7 * B;
+        a.afschuifContouren.push_back(Rechthoek(0.15 * B, 0.85 * B, Hoogte));
+        break;
+    default: // no shear rule: no section
+        a.bw = 0.0;
+        a.h = 0.0;
+        return;
+    }
+    a.bw = bw;
+    a.h = Hoogte;
+}
+
+void CBetonRekenen::ShearPart(structBerekeningResultaat& resultaat)
+{
+    structAfschuiving& a = resultaat.afschuiving;
+    const double bw = a.bw, h = a.h;
+
+    // Minimum shear reinforcement per 1000 mm with the stirrup steel.
+    const double fck = Bepaal_fck(oppervlakken.empty() ? nullptr : oppervlakken[0].pMateriaal);
+    const double fykBeugels = staal[1] != nullptr ? staal[1]->fyk : 0.0;
+    double x = 0.0;
+    EN2_P11_NA_9_2_2_h5(Norm(), fck, fykBeugels, 0.0, bw, 1000.0, 90.0, &x, &x, &resultaat.AswMin, &x);
+
+    a.Asl = Asl;
+    a.dEffectief = std::fabs(Asl) < DBL_EPSILON ? 0.9 * h : dLangs;
+    a.langswapeningTekst = langswapening;
+
+    // The longitudinal reinforcement of the shear check.
+    const double zt = doorsnede->zBoven, ds = zt - dLangs;
+    afschuifWapening.assign(2, KRBET_LANGSWAPITEM{});
+    KRBET_SetLangsWapItem(&afschuifWapening[0], 0.0, ds, 10.0, 0, 2, staal[0].get(), Asl / OPP_DIAMETER_10,
+                          Asl / OPP_DIAMETER_10, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+    KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), 1, afschuifWapening.data(), 0);
+    KRBET_Set_Drsn_Pos_LangsWapening(Norm(), doorsnede.get(), zt, ds);
+
+    ConcreteShear(bw, &a.vRdc, &a.VRdc);
+    MaxShear(bw, h, &a.vRdmax, &a.VRdmax, &a.hefboomsarm, -1.0);
+    resultaat.meldingen.Leeg();
+
+    a.beugels.assign(beugelAfstanden.size(), structBeugel{});
+    double smax = 0.0;
+    KRBET_bep_max_hoh_bgl(Norm(), h, bw, h - dLangs, 1, 90.0, 45.0, 0, 0.0, 9999.0, 9999.0, &x, &x, &smax);
+    for (size_t i = 0; i < beugelAfstanden.size(); ++i)
+    {
+        structBeugel& b = a.beugels[i];
+        b.s = beugelAfstanden[i];
+        StirrupShear(bw, h, b.s, smax, -1.0, &a.aantalSneden, &a.Asw, &b.vRds, &b.VRds,
+                     resultaat.meldingen.Lijst());
+    }
+}
+
+void CBetonRekenen::ConcreteShear(double bw, double* vRdc, double* VRdc)
+{
+    double x = 0.0;
+    *vRdc = 0.0;
+    KRBET_tau_opneembaar_beton(Norm(), Bepaal_fck(beton[0].get()), doorsnede.get(), bw, 0.0, 1e30, 0.0, Asl,
+                               100.0, vRdc, &x, &x);
+    *VRdc = bw * *vRdc * dLangs;
+}
+
+void CBetonRekenen::MaxShear(double bw, double h, double* vRdmax, double* VRdmax,
+                             KRBET_HEFBOOMSARM* hefboomsarm, double factor)
+{
+    double x = 0.0;
+    *vRdmax = 0.0;
+    *hefboomsarm = KRBET_HEFBOOMSARM{0.0, invoer.inwendigeHefboomsArm, 0};
+    KRBET_bepaal_tau_max(Norm(), Bepaal_fck(beton[0].get()), 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 1,
+                         doorsnede.get(), bw, h, 90.0, invoer.theta, invoer.inwendigeHefboomsArm, 0.0, factor,
+                         0.0, 0, 0.0, hefboomsarm, vRdmax, &x, &hefboomsarm->iGebruikt);
+    *VRdmax = bw * *vRdmax * dLangs;
+}
+
+void CBetonRekenen::StirrupShear(double bw, double h, double s, double smax, double factor, int* legs,
+                                 double* Asw, double* vRds, double* VRds, KRBET_MELDINGEN* meldingen)
+{
+    INT sneden = 1;
+    const double dB = invoer.beugelDiameter, c = invoer.zijDekking;
+    double afstand = 0.0;
+    KRFRMLIB_BepaalAantalStaven(bw, c, dB, smax, 1, &sneden, &afstand);
+    if (invoer.beugelSnedeBerekening == 1)
+    {
+        const int n = static_cast<int>(invoer.aantalBeugelSneden);
+        if (n < sneden)
+        {
+            const double snedeAfstand = n == 1 ? bw : (bw - 2.0 * c - dB) / (n - 1);
+            KRBET_AddMeldingA(Norm(), meldingen, KRBET_MELDING_WAARSCHUWING, KRBETMLD_BEUGELSNEDEN, 1, -1, 0,
+                              snedeAfstand, afstand, 0.0, 0);
+        }
+        sneden = n;
+    }
+    *legs = sneden;
+    *Asw = KRBET_WapOpp(dB) * sneden;
+    double x = 0.0;
+    *vRds = 0.0;
+    // A spacing that is no positive length carries nothing.
+    const double Asw_s = s > 0.0 ? *Asw / s : 0.0;
+    KRBET_bepaal_tau_staal(Norm(), 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 1, doorsnede.get(), bw, h, 90.0,
+                           invoer.theta, Asw_s, staal[1].get(), 0.0, factor, 0.0, invoer.inwendigeHefboomsArm,
+                           0, 0.0, vRds, &x);
+    *VRds = bw * *vRds * dLangs;
+}

@@ -1,0 +1,491 @@
+// Section and materials set-up: contours, concrete parts, materials, bands, widths, room and cover.
+#include <vlbcalc/BetonRekenen.h>
+
+#include <krbet/cover.h>
+#include <krbet/materials.h>
+#include <krfrmlib/utilbet.h>
+#include <krlib/krlib.h>
+#include <krutl/geheugen.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// Takes a contour array of the contour library over and frees it.
+CContour Overnemen(ContourPunt*& p, INT n)
+{
+    CContour c;
+    if (p != nullptr && n > 0)
+        c.assign(p, p + n);
+    KRUTL_FREE(KRUTL_TAG_CONTOUR, p, static_cast<size_t>(std::max<INT>(n, 0)));
+    return c;
+}
+
+bool Is(const CContour& c, size_t n)
+{
+    return c.size() >= n;
+}
+} // namespace
+
+int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, double B1, double B2, double H2,
+                                 double hDruklaag, CContour& hoofd, CContour& laag) const
+{
+    hoofd.clear();
+    laag.clear();
+    ContourPunt* p = nullptr;
+    INT n = 0;
+    // The circle is drawn about its centre: it goes to mid-height so that every section lies in 0..H.
+    const double dy = vormCode == VORM_ROND ? H / 2.0 : H;
+    if (!create_contour(static_cast<SHORT>(vormCode), H, B, H1, B1, B2, H2, B / 2.0, dy, 0.0, 0.0, &p, &n))
+        return 0;
+    CContour geheel = Overnemen(p, n);
+    if (hDruklaag == 0.0 || geheel.empty())
+    {
+        hoofd = std::move(geheel);
+    }
+    else
+    {
+        ContourPunt *pA = nullptr, *pB = nullptr;
+        INT nA = 0, nB = 0;
+        if (!split_contour(geheel.data(), static_cast<INT>(geheel.size()), H - hDruklaag, &pA, &nA, &pB, &nB,
+                           0))
+            return 0;
+        CContour deelA = Overnemen(pA, nA), deelB = Overnemen(pB, nB);
+        if (geheel[0].y > H - hDruklaag)
+        {
+            laag = std::move(deelA);
+            hoofd = std::move(deelB);
+        }
+        else
+        {
+            hoofd = std::move(deelA);
+            laag = std::move(deelB);
+        }
+    }
+
+    // Inner edges of the hollow shapes for the figure: 1 joins the outer and the inner outline, 2 is an edge
+    // the split at the compression layer runs across the hollow.
+    const bool metLaag = hDruklaag != 0.0 && !laag.empty();
+    auto alsVorm11 = [&laag]
+    {
+        if (!Is(laag, 8))
+            return;
+        laag.resize(laag.size() + 2);
+        laag[9] = laag[7];
+        laag[7].x = laag[3].x, laag[7].y = laag[3].y;
+        laag[8].x = laag[2].x, laag[8].y = laag[2].y;
+        laag[2].flag = laag[7].flag = 2;
+        laag[8].flag = laag[9].flag = 0;
+    };
+    auto alsVorm12 = [&hoofd]
+    {
+        if (!Is(hoofd, 8))
+            return;
+        hoofd.resize(hoofd.size() + 2);
+        hoofd[8] = hoofd[4];
+        hoofd[9] = hoofd[3];
+        hoofd[3].flag = hoofd[8].flag = 2;
+        hoofd[9].flag = 0;
+    };
+    switch (vormCode)
+    {
+    case VORM_KOKER:
+        if (!metLaag)
+        {
+            if (Is(hoofd, 5))
+                hoofd[4].flag = 1;
+        }
+        else if (H1 > hDruklaag)
+        {
+            if (Is(hoofd, 5))
+                hoofd[4].flag = 1;
+            if (Is(laag, 5))
+                laag[4].flag = 1;
+        }
+        else if (hDruklaag > H1 && H - B2 > hDruklaag && Is(laag, 7))
+        {
+            laag[6].flag = 2;
+        }
+        break;
+    case VORM_U1:
+        if (metLaag && H1 > hDruklaag)
+            alsVorm11();
+        break;
+    case VORM_U2:
+        if (metLaag && hDruklaag > H - H1)
+            alsVorm12();
+        break;
+    case VORM_H:
+        if (metLaag && H1 > hDruklaag)
+            alsVorm11();
+        else if (metLaag && hDruklaag > H - B2)
+            alsVorm12();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int CBetonRekenen::CreateSection(int elementType, int vormCode, double H, double B, double H1, double B1,
+                                 double B2, double H2, double hDruklaag, double betonKwaliteit,
+                                 double betonKwaliteitDruklaag)
+{
+    if (doorsnede == nullptr)
+        return 0;
+    oppervlakken.clear();
+    KRBET_Set_Drsn_Oppervlak(Norm(), doorsnede.get(), elementType, 0, nullptr);
+    beton[0].reset();
+    beton[1].reset();
+    if (!CreateContour(vormCode, H, B, H1, B1, B2, H2, hDruklaag, buitenContour, laagContour) ||
+        buitenContour.empty())
+        return 0;
+
+    // A concrete the rules cannot make stops the set-up: the calculation does not go on with half a section.
+    if (!CreateConcrete(betonKwaliteit, H - hDruklaag))
+        return 0;
+    const bool metLaag = !laagContour.empty();
+    if (metLaag && !CreateConcrete(betonKwaliteitDruklaag, hDruklaag))
+        return 0;
+
+    oppervlakken.assign(2, BETON_OPPERVLAK{});
+    oppervlakken[0].pMateriaal = beton[0].get();
+    oppervlakken[0].iIndex = 0;
+    oppervlakken[0].sVorm = static_cast<SHORT>(vormCode);
+    oppervlakken[0].nPunten = static_cast<int>(buitenContour.size());
+    oppervlakken[0].pPunten = buitenContour.data();
+    if (metLaag)
+    {
+        oppervlakken[1].pMateriaal = beton[1].get();
+        oppervlakken[1].iIndex = 1;
+        oppervlakken[1].sVorm = static_cast<SHORT>(vormCode);
+        oppervlakken[1].nPunten = static_cast<int>(laagContour.size());
+        oppervlakken[1].pPunten = laagContour.data();
+    }
+    if (!KRBET_Set_Drsn_Oppervlak(Norm(), doorsnede.get(), elementType, metLaag ? 2 : 1, oppervlakken.data()))
+        return 0;
+    return 1;
+}
+
+int CBetonRekenen::CreateConcrete(double betonKwaliteit, double hoogte)
+{
+    const MateriaalSoort* kwaliteit =
+        KRFRMLIB_GetMateriaalUitSterkte(invoer.norm, 2, static_cast<float>(betonKwaliteit), nullptr);
+    if (kwaliteit == nullptr)
+        return 0;
+    const double E1 = kwaliteit->fE, E2 = kwaliteit->fEAlternatief;
+    Materiaal* m = nullptr;
+    if (!KRBET_Create_Beton(Norm(), betonKwaliteit, invoer.typeSpanRekBeton, 0, 0.0, 0, 0, 0, 1, 0, E1, E1,
+                            E1, E2, hoogte, 2, &m) ||
+        m == nullptr)
+        return 0;
+    MateriaalPtr& slot = beton[0] == nullptr ? beton[0] : beton[1];
+    slot.reset(m);
+    return 1;
+}
+
+int CBetonRekenen::CreateMaterials(structBerekeningResultaat* resultaat)
+{
+    const int ok = CreateLongitudinalSteel(invoer.staalSoort) && CreateShearSteel(fykBeugel);
+    if (resultaat != nullptr)
+        CreateLayerContours(resultaat->lagen);
+    return ok;
+}
+
+int CBetonRekenen::CreateLongitudinalSteel(int staalSoort)
+{
+    staal[0].reset();
+    if (staalSoort < 1 || staalSoort > KRFRMLIB_AANTAL_BETONSTAAL_EN)
+        return 0;
+    const BetonstaalEN& rij = KRFRMLIB_BetonstaalEN[staalSoort - 1];
+    Materiaal* m = nullptr;
+    if (!KRBET_Create_BetonStaal(Norm(), -1, rij.dFyk, rij.dEpsUk / 100.0, invoer.typeSpanRekStaal, 0, 0, &m,
+                                 0) ||
+        m == nullptr)
+        return 0;
+    staal[0].reset(m);
+    return 1;
+}
+
+int CBetonRekenen::CreateShearSteel(double fyk)
+{
+    staal[1].reset();
+    Materiaal* m = nullptr;
+    if (!KRBET_Create_BetonStaal(Norm(), -1, fyk, 0.999, invoer.typeSpanRekStaal, 0, 0, &m, 0) ||
+        m == nullptr)
+        return 0;
+    staal[1].reset(m);
+    if (doorsnede != nullptr)
+        KRBET_Set_MateriaalDwarskrachtBetonStaal(Norm(), doorsnede.get(), m);
+    return 1;
+}
+
+double CBetonRekenen::GetSectionWidth(int R, int zonderDekking) const
+{
+    if (doorsnede == nullptr)
+        return 0.0;
+    const double niveau = R == 0 ? doorsnede->zBoven - 1.0 : doorsnede->zOnder;
+    double breedte = std::floor(KRBET_Bepaal_Breedte(doorsnede.get(), niveau, 0) + 0.5);
+    if (zonderDekking)
+        breedte -= 2.0 * (invoer.zijDekking + invoer.beugelDiameter);
+    return breedte;
+}
+
+int CBetonRekenen::DetermineSectionQuantities(int wat)
+{
+    if (doorsnede == nullptr)
+        return 0;
+    return KRBET_Bepaal_Drsn_Grootheden(Norm(), doorsnede.get(), wat, 2, 0, 0);
+}
+
+int CBetonRekenen::CheckLayerRoom() const
+{
+    const double B = Breedte, B1 = Breedte1, B2 = Breedte2, H = Hoogte, H1 = Hoogte1, H2 = Hoogte2;
+    const double dB = invoer.beugelDiameter;
+    const double s = invoer.elementType == 0 ? invoer.zijDekking + dB : 0.0;
+    const double ct = dekking[0].dekkingBeugel + dB, cb = dekking[1].dekkingBeugel + dB;
+    const double G = B - B1, Hw = B - B1 - H2, D = H - H1;
+    auto needs = [](double x) { return x >= 10.0 ? 1 : 0; };
+    auto als16 = [&]
+    {
+        if (D - 2 * ct - 2 * cb < 10)
+            return 0;
+        return needs(H - B2 - 2 * ct - 2 * cb);
+    };
+    switch (vorm)
+    {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        if (G - 2 * s < 10)
+            return 0;
+        return needs(D - ct - cb);
+    case 13:
+    case 14:
+        return needs(D - 2 * ct - 2 * cb);
+    case 5:
+    case 6:
+        if (Hw - 2 * s < 10)
+            return 0;
+        return als16();
+    case 7:
+    case 8:
+        if (G - 2 * s < 10 || B - H2 - 2 * s < 10)
+            return 0;
+        return needs(D - B2 - ct - cb);
+    case 9:
+        if (B - 2 * B1 - 2 * s < 10 || B - 2 * H2 - 2 * s < 10)
+            return 0;
+        return needs(D - B2 - ct - cb);
+    case 10:
+        if (Hw - 2 * s < 10 || H - 2 * H1 - ct - cb < 10)
+            return 0;
+        return needs(H - 2 * B2 - ct - cb);
+    case 11:
+    case 12:
+        if (G - 4 * s < 20)
+            return 0;
+        return needs(D - ct - cb);
+    case 15:
+        if (H1 - ct - cb < 10)
+            return 0;
+        return needs(B2 - ct - cb);
+    case 16:
+        return als16();
+    case 17:
+        if (G - 4 * s < 20)
+            return 0;
+        return B - H2 - 4 * s >= 20 ? 1 : 0;
+    case 18:
+    case 19:
+        if (G - 2 * s < 10 || B - H2 - 2 * s < 10)
+            return 0;
+        if (D - ct - cb < 10)
+            return 0;
+        return needs(H - B2 - ct - cb);
+    case 20:
+    case 21:
+        if (H2 + G - 2 * s < 10)
+            return 0;
+        return als16();
+    case 22:
+    case 23:
+        if (Hw - 2 * s < 10)
+            return 0;
+        return needs(D - ct - cb);
+    case 24:
+        if (B - 2 * B1 - 2 * H2 - 2 * s < 10)
+            return 0;
+        return needs(D - ct - cb);
+    case 25:
+        return H1 - ct - cb >= 10 && B2 - ct - cb >= 10 ? 1 : 0;
+    default: // 0 and the shapes above 25
+        return 1;
+    }
+}
+
+int CBetonRekenen::GetLayerRanges(int R, std::vector<double>& begin, std::vector<double>& eind) const
+{
+    begin.clear();
+    eind.clear();
+    if (!CheckLayerRoom() || vorm > 25 || vorm < 0)
+        return 0;
+    const double B = Breedte, B1 = Breedte1, H2 = Hoogte2;
+    const double s = invoer.elementType == 0 ? invoer.zijDekking + invoer.beugelDiameter : 0.0;
+    const bool boven = R == 0;
+    auto band = [&](double b, double e)
+    {
+        begin.push_back(b);
+        eind.push_back(e);
+    };
+    auto paar = [&](double a, double e) { band(std::min(a, B), std::max(e - s, 0.0)); };
+    auto tweeBanden = [&](double c)
+    {
+        const double h = (B - c) / 2.0;
+        band(std::min(s, h), std::max(h - s, 0.0));
+        band(std::min(B, B - h + s), std::max(B - s, h));
+    };
+    switch (vorm)
+    {
+    case 1:
+        boven ? paar(s, B - B1) : paar(s, B);
+        break;
+    case 2:
+        boven ? paar(s + B1, B) : paar(s, B);
+        break;
+    case 3:
+        boven ? paar(s, B) : paar(s, B - B1);
+        break;
+    case 4:
+        boven ? paar(s, B) : paar(s + B1, B);
+        break;
+    case 5:
+    case 6:
+    case 10:
+        if (vorm == 10 || (vorm == 5) != boven)
+            band(std::min(B, s + B1), std::max(B - H2 - s, 0.0));
+        else
+            paar(s, B);
+        break;
+    case 7:
+        if (boven)
+            paar(s, B - B1);
+        else
+            band(std::min(s, B), std::max(B - H2 - s, 0.0));
+        break;
+    case 8:
+        boven ? paar(s + B1, B) : paar(s + H2, B);
+        break;
+    case 9:
+        if (boven)
+            band(std::min(B, s + B1), std::max(B - B1 - s, 0.0));
+        else
+            band(std::min(B, s + H2), std::max(B - H2 - s, 0.0));
+        break;
+    case 11:
+        boven ? tweeBanden(B1) : paar(s, B);
+        break;
+    case 12:
+        boven ? paar(s, B) : tweeBanden(H2);
+        break;
+    case 17:
+        tweeBanden(boven ? B1 : H2);
+        break;
+    case 18:
+    case 19:
+        if ((vorm == 18) == boven)
+            band(std::min(s, B - H2), std::max(B - H2 - s, 0.0));
+        else
+            paar(s + B1, B);
+        break;
+    case 20:
+    case 21:
+        if ((vorm == 20) == boven)
+            band(std::min(s + B1, B - H2), std::max(B - H2 - s, B1));
+        else
+            paar(s, B);
+        break;
+    case 22:
+        if (boven)
+            paar(s, B);
+        else
+        {
+            const double h = B - B1 - H2;
+            band(std::min(s, h), std::max(h - s, 0.0));
+        }
+        break;
+    case 23:
+        boven ? paar(s, B) : paar(H2 + B1 + s, B);
+        break;
+    case 24:
+        if (boven)
+            paar(s, B);
+        else
+            band(std::min(B - B1 - H2, H2 + B1 + s), std::max(B - B1 - H2 - s, H2 + B1));
+        break;
+    case 25:
+    {
+        const double m = boven ? std::max(H2 - B1, 0.0) : std::max(B1 - H2, 0.0);
+        band(std::min(m + s, B - m), std::max(B - m - s, m));
+        break;
+    }
+    default: // 0, 13 to 16
+        paar(s, B);
+        break;
+    }
+    return static_cast<int>(begin.size());
+}
+
+void CBetonRekenen::CreateLayerContours(std::vector<CContour>& lagen) const
+{
+    lagen.clear();
+    std::vector<double> begin[2], eind[2];
+    const int n0 = GetLayerRanges(0, begin[0], eind[0]);
+    const int n1 = GetLayerRanges(1, begin[1], eind[1]);
+    if (n0 == 0 && n1 == 0)
+        return;
+    const double dB = invoer.beugelDiameter;
+    auto rechthoek = [&lagen](double b, double e, double y1, double y2) {
+        lagen.push_back(CContour{{b, y1, 0}, {e, y1, 0}, {e, y2, 0}, {b, y2, 0}});
+    };
+    for (int R = 0; R < 2; ++R)
+    {
+        const int lagenAantal = vlak[R].wap2eLaag ? 2 : 1;
+        for (int laag = 0; laag < lagenAantal; ++laag)
+        {
+            double c = dekking[R].dekkingBeugel + dB;
+            if (laag == 1)
+                c += vlak[R].afstandTussenLagen;
+            for (size_t i = 0; i < begin[R].size(); ++i)
+            {
+                if (R == 0)
+                    rechthoek(begin[R][i], eind[R][i], Hoogte - c, Hoogte - c - 10.0);
+                else
+                    rechthoek(begin[R][i], eind[R][i], c, c + 10.0);
+            }
+        }
+    }
+}
+
+void CBetonRekenen::GetMinimumCover(double staafDiameter, EN_min_dekking_inv& record,
+                                    double& nominaleDekking) const
+{
+    record.staaf.dDiameter = staafDiameter;
+    if (!record.staaf.bEigenDiameter)
+        record.staaf.dDiameterKopie = staafDiameter;
+    record.beugel.dDiameter = invoer.beugelDiameter;
+    if (!record.beugel.bEigenDiameter)
+        record.beugel.dDiameterKopie = invoer.beugelDiameter;
+    std::memset(record.szBetonKlasse, 0, sizeof record.szBetonKlasse);
+    std::strncpy(record.szBetonKlasse, invoer.betonNaam, sizeof record.szBetonKlasse - 1);
+    record.iReferentiePeriode = invoer.referentiePeriode;
+    record.dGrootsteKorrel = invoer.grootsteKorrel;
+    EN_min_dekking_str str{};
+    EN_min_dekking_inv_2_str(&record, &str);
+    KRBET_bepaal_min_dekking_str(Norm(), &str);
+    EN_min_dekking_str_2_inv(&str, &record);
+    nominaleDekking = record.staaf.dCnom;
+}

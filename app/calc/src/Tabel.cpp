@@ -1,0 +1,367 @@
+// The table calculation: every marked combination of each requested face, its row, remarks and details,
+// then the section-wide results and the shear part.
+#include <vlbcalc/BetonRekenen.h>
+
+#include <krbet/bending.h>
+#include <krbet/materials.h>
+#include <krlib/krlib.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double NMM_PER_KNM = 1e6;
+
+bool IsMinimumStatus(int status)
+{
+    return status == KRBET_STATUS_MCR_NL || status == KRBET_STATUS_MCR_EN ||
+           status == KRBET_STATUS_ASMIN_NL || status == KRBET_STATUS_ASMIN_EN;
+}
+} // namespace
+
+CBerekeningResultaat CBetonRekenen::CalculateTable()
+{
+    if (doorsnede == nullptr || invoer.geometrieFout ||
+        !CreateSection(invoer.elementType, vorm, Hoogte, Breedte, Hoogte1, Breedte1, Breedte2, Hoogte2,
+                       HoogteDruklaag, invoer.betonKwaliteit, invoer.betonKwaliteitDruklaag) ||
+        !CheckLayerRoom())
+    {
+        Melding(MeldingTekst(1), MB_ICONERROR);
+        return nullptr;
+    }
+    if (!invoer.bovenSelectie && !invoer.onderSelectie)
+    {
+        Melding(MeldingTekst(8), MB_ICONERROR);
+        return nullptr;
+    }
+
+    auto resultaat = std::make_unique<structBerekeningResultaat>();
+    resultaat->buitenContour = buitenContour;
+    resultaat->laagContour = laagContour;
+    if (!CreateMaterials(resultaat.get()))
+    {
+        Melding(MeldingTekst(1), MB_ICONERROR);
+        return nullptr;
+    }
+    resultaat->kxMax = GetKxMax();
+
+    for (int R = 0; R < 2; ++R)
+    {
+        if (!(R == 0 ? invoer.bovenSelectie : invoer.onderSelectie))
+        {
+            DetermineSectionQuantities(6);
+            continue;
+        }
+        if (combinaties[R] == nullptr)
+            continue;
+        int i = 0;
+        // The list stays the page's: the fit result goes into a copy.
+        for (structWapeningCombinatie combinatie : *combinaties[R])
+        {
+            if (!combinatie.buiging && !combinatie.detail)
+                continue;
+            const int fit = FitCheck(R, combinatie.aantal1, combinatie.diameter1, combinatie.aantal1b,
+                                     combinatie.diameter1b, combinatie.aantal2, combinatie.diameter2,
+                                     combinatie.aantal2b, combinatie.diameter2b);
+            if (fit == -1)
+                return nullptr;
+            if (fit == 0 && invoer.detailleringsEisen)
+                continue;
+            combinatie.past = fit != 0 ? 1 : 0;
+            const CombinatieWaarden w = ComputeCombination(combinatie, R);
+            if (combinatie.buiging)
+                AddRow(*resultaat, R, combinatie, w);
+            if (combinatie.detail)
+                MakeDetails(*resultaat, R, i++, combinatie, w);
+        }
+    }
+
+    CreateShearSection(resultaat->afschuiving);
+    if (dLangs >= resultaat->afschuiving.h)
+        dLangs = resultaat->afschuiving.h - 1.0;
+    SectionWideResults(*resultaat);
+    ShearPart(*resultaat);
+    return resultaat;
+}
+
+void CBetonRekenen::SectionWideResults(structBerekeningResultaat& resultaat)
+{
+    // Both are computed on the concrete alone, so that they do not depend on the combination computed
+    // last: 7.3.2 takes sigma_s from the longitudinal steel, handed over as the section's steel for it.
+    KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), 0, nullptr, 0);
+    KRBET_Set_MateriaalDwarskrachtBetonStaal(Norm(), doorsnede.get(), staal[0].get());
+    KRBET_MINWAP_7_3_2 record{};
+    int status = 0;
+    EN2_P11_7_3_2(Norm(), doorsnede.get(), 0.0, -2.0, 0.0, 0, &record, &status);
+    KRBET_CopyWapRes(&resultaat.wapRes, &record.wapRes);
+    record = KRBET_MINWAP_7_3_2{};
+    EN2_P11_7_3_2(Norm(), doorsnede.get(), 0.0, +2.0, 0.0, 0, &record, &status);
+    KRBET_MaxWapRes(&resultaat.wapRes, &resultaat.wapRes, &record.wapRes);
+    KRBET_Set_MateriaalDwarskrachtBetonStaal(Norm(), doorsnede.get(), staal[1].get());
+
+    for (const double richting : {+2.0, -2.0})
+    {
+        double A = 0.0, W = 0.0, x = 0.0, fct = 0.0, Mcr = 0.0;
+        KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(Norm(), doorsnede.get(), richting, &A, &W);
+        KRBET_BepaalBetonGegevensVanOppervlak(doorsnede.get(), 0, 0, &x, &x, &x, &fct);
+        KRBET_BepaalScheurBelasting(Norm(), richting, 0.0, A, W, fct, &x, &Mcr, &x);
+        const double kNm = static_cast<float>(Mcr) / static_cast<float>(NMM_PER_KNM);
+        (richting > 0.0 ? resultaat.McrBoven : resultaat.McrOnder) = kNm;
+    }
+}
+
+CombinatieWaarden CBetonRekenen::ComputeCombination(const structWapeningCombinatie& combinatie, int R)
+{
+    CombinatieWaarden w;
+    if (invoer.elementType == 0)
+        SetBeamBars(combinatie, R);
+    else
+        SetSlabBars(combinatie, R);
+    DetermineSectionQuantities(6);
+    w.status = GetMomentCapacity(R, &w.MRd, &w.z);
+    const int minimumFlag = IsMinimumStatus(w.status) ? 1 : 0;
+    w.kx = GetKx(R, minimumFlag);
+    w.As = GetArea(combinatie);
+    w.ratio = GetReinforcementRatio(R, minimumFlag, w.As);
+    CrackCheck(R, combinatie, w);
+    return w;
+}
+
+int CBetonRekenen::GetMomentCapacity(int R, double* MRd, double* z)
+{
+    int status = KRBET_STATUS_ONGELDIGE_INVOER;
+    *MRd = 0.0;
+    *z = 0.0;
+    if (doorsnede == nullptr)
+        return status;
+    KRBET_Bepaal_Opneembaar_Moment(Norm(), doorsnede.get(), 0.0, R == 0 ? +2.0 : -2.0, 1, 0, 999999.0, 1.0,
+                                   0.0, 0.0, 0, MRd, z, 1, 0, 0, 0.0, 0, 0, &status);
+    return status;
+}
+
+const KRBET_MNK_PUNT* CBetonRekenen::CapaciteitsPunt(int R, int minimumFlag)
+{
+    if (doorsnede == nullptr)
+        return nullptr;
+    const int diagram = minimumFlag && doorsnede->diagrammen[MNK_UGT_MINIMUMWAPENING].nPunten > 0
+                            ? MNK_UGT_MINIMUMWAPENING
+                            : MNK_UGT;
+    KRBET_MNK_DIAGRAM& d = doorsnede->diagrammen[diagram];
+    // The point is read from the diagram it belongs to: compute the diagram when it is empty.
+    if (d.nPunten < 1)
+    {
+        int flag = 0;
+        KRBET_Bepaal_MnkDiagram(Norm(), doorsnede.get(), 0.0, diagram, 0, 5, 1, &flag, 0);
+    }
+    if (d.nPunten < 1 || d.pPunten == nullptr)
+        return nullptr;
+    return R == 0 ? &d.pPunten[d.nPunten - 1] : &d.pPunten[0];
+}
+
+double CBetonRekenen::GetKx(int R, int minimumFlag)
+{
+    const KRBET_MNK_PUNT* p = CapaciteitsPunt(R, minimumFlag);
+    return p != nullptr && p->d != 0.0 ? p->xu / p->d : 0.0;
+}
+
+double CBetonRekenen::GetReinforcementRatio(int R, int minimumFlag, double As)
+{
+    const KRBET_MNK_PUNT* p = CapaciteitsPunt(R, minimumFlag);
+    if (p == nullptr || p->d == 0.0 || Breedte == 0.0)
+        return 0.0;
+    return As / (p->d * Breedte) * 100.0;
+}
+
+double CBetonRekenen::GetKxMax()
+{
+    DetermineSectionQuantities(6);
+    const Materiaal* beton = KRBET_GetBetonMatDrukzijde(doorsnede.get(), 0, 1.0);
+    const double fck = Bepaal_fck(beton);
+    const double epsCu = EN2_P11_3_1_1_eps_cu23_mat(beton);
+    return EN2_P11_NA_6_1_h9_d(Norm(), doorsnede.get(), 0.0, staal[0].get(), fck, epsCu);
+}
+
+void CBetonRekenen::CrackArguments(int R, double afstand[2], double nominaal[2], int* beugels) const
+{
+    const double dB = invoer.beugelDiameter;
+    const double cover = dekking[R].dekkingBeugel;
+    *beugels = dB > 0.1 ? 2 : 1;
+    afstand[0] = dB + cover;
+    afstand[1] = cover;
+    nominaal[0] = invoer.minDekking[R].staaf.dCnom;
+    nominaal[1] = invoer.minDekking[R].beugel.dCnom;
+}
+
+void CBetonRekenen::CrackCheck(int R, const structWapeningCombinatie& combinatie, CombinatieWaarden& w)
+{
+    w.melding101 = 0;
+    // The cover record is the calculation's copy: the project's own record is left as it was.
+    EN_min_dekking_inv& record = invoer.minDekking[R];
+    record.dBetonSterkte = invoer.betonKwaliteit;
+    GetMinimumCover(std::max(combinatie.diameter1, combinatie.diameter1b), record, w.cNom);
+
+    double afstand[2], nominaal[2];
+    int beugels = 0;
+    CrackArguments(R, afstand, nominaal, &beugels);
+    const int klasse = dekking[R].milieuKlasse;
+    const double teken = R == 0 ? +1.0 : -1.0;
+    if (invoer.scheurBerekeningsType == 2)
+    {
+        KRBET_SCHEURWIJDTE scheur{};
+        CTussenResultaten tussen;
+        int status = 1;
+        KRBET_Bepaal_Scheurwijdte(Norm(), doorsnede.get(), klasse, afstand, nominaal, 0, beugels, 0.0, teken,
+                                  1, 0, 0, 0, 23, &w.MR, &scheur, &status, tussen.Handle());
+        EN2_Delete_TussenResultaten(&scheur.tussen);
+        if (const KRBET_SCHEUR_TUSSEN* r = tussen.Scheur())
+        {
+            w.melding101 = r->bHcEfVerhoogd ? 1 : 0;
+            // The average diameter of the sort: the equivalent diameter of the crack width.
+            w.scheurWaarde = r->phi;
+        }
+        return;
+    }
+    double x = 0.0;
+    KRBET_Scheur_Volledig(Norm(), doorsnede.get(), klasse, afstand, nominaal, beugels, 0.0, teken, 2, &x, &x,
+                          &w.scheurWaarde, &x, &x, &x, &w.MR, &x, nullptr);
+}
+
+int CBetonRekenen::SetBeamBars(const structWapeningCombinatie& c, int R)
+{
+    if (doorsnede == nullptr)
+        return 0;
+    const double dB = invoer.beugelDiameter;
+    const bool boven = R == 0;
+    const double y1 = boven ? doorsnede->zBoven - dekking[0].dekkingBeugel - dB
+                            : doorsnede->zOnder + dekking[1].dekkingBeugel + dB;
+    const double richting = boven ? -1.0 : 1.0;
+    Materiaal* s = staal[0].get();
+    langsWapening.clear();
+    auto staaf = [&](double x, double y, double d, int positie)
+    {
+        KRBET_LANGSWAPITEM item{};
+        KRBET_SetLangsWapItem(&item, x, y + richting * d / 2.0, d, positie, 2, s, 1.0, 1.0, 0, 0, 0.0, 0, 0.0,
+                              0.0, 0);
+        langsWapening.push_back(item);
+    };
+
+    const int n1 = std::max(c.aantal1, 0), n1b = std::max(c.aantal1b, 0);
+    const int n = n1 + n1b;
+    const double Wf = GetSectionWidth(R, 1);
+    const double stap = n > 1 ? (Wf - c.diameter1) / (n - 1) : 0.0;
+    for (int k = 0; k < n; ++k)
+        staaf(Breedte / 2.0 + (k - (n - 1) / 2.0) * stap, y1, k < n1 ? c.diameter1 : c.diameter1b,
+              boven ? 1 : 0);
+
+    if (vlak[R].wap2eLaag)
+    {
+        const double a = vlak[R].afstandTussenLagen;
+        const double y2 = boven ? y1 - c.diameter1 / 2.0 - a + c.diameter2 / 2.0
+                                : y1 + c.diameter1 / 2.0 + a - c.diameter2 / 2.0;
+        for (int k = 0; k < std::max(c.aantal2, 0); ++k)
+            staaf(Breedte / 2.0, y2, c.diameter2, boven ? 3 : 2);
+        for (int k = 0; k < std::max(c.aantal2b, 0); ++k)
+            staaf(Breedte / 2.0, y2, c.diameter2b, boven ? 3 : 2);
+    }
+
+    KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), static_cast<int>(langsWapening.size()),
+                                 langsWapening.data(), 0);
+    if (boven)
+        KRBET_Set_Drsn_Pos_LangsWapening(Norm(), doorsnede.get(), y1 - c.diameter1, doorsnede->zOnder);
+    else
+        KRBET_Set_Drsn_Pos_LangsWapening(Norm(), doorsnede.get(), doorsnede->zBoven, y1 + c.diameter1);
+    return 1;
+}
+
+int CBetonRekenen::SetSlabBars(const structWapeningCombinatie& c, int R)
+{
+    if (doorsnede == nullptr)
+        return 0;
+    const double dB = invoer.beugelDiameter;
+    const bool boven = R == 0;
+    const double y1 = boven ? doorsnede->zBoven - dekking[0].dekkingBeugel - dB
+                            : doorsnede->zOnder + dekking[1].dekkingBeugel + dB;
+    const double richting = boven ? -1.0 : 1.0;
+    Materiaal* s = staal[0].get();
+    langsWapening.clear();
+    auto staaf = [&](double x, double y, double d, double aantal, int positie)
+    {
+        KRBET_LANGSWAPITEM item{};
+        KRBET_SetLangsWapItem(&item, x, y + richting * d / 2.0, d, positie, 2, s, aantal, aantal, 0, 0, 0.0,
+                              0, 0.0, 0.0, 0);
+        langsWapening.push_back(item);
+    };
+    // A group counts with a diameter and a spacing of at least 1 mm.
+    auto telt = [](int hoh, double d) { return hoh >= 1 && d != 0.0; };
+
+    const double se = telt(c.aantal1b, c.diameter1b) && c.aantal1 != 0
+                          ? 1.0 / (1.0 / c.aantal1b + 1.0 / c.aantal1)
+                          : c.aantal1;
+    for (const auto& [hoh, d] : {std::pair{c.aantal1, c.diameter1}, std::pair{c.aantal1b, c.diameter1b}})
+    {
+        if (!telt(hoh, d))
+            continue;
+        const double aantal = Breedte / hoh / 2.0;
+        staaf(Breedte / 2.0 - se / 2.0, y1, d, aantal, boven ? 1 : 0);
+        staaf(Breedte / 2.0 + se / 2.0, y1, d, aantal, boven ? 1 : 0);
+    }
+    if (vlak[R].wap2eLaag)
+    {
+        const double a = vlak[R].afstandTussenLagen;
+        for (const auto& [hoh, d] : {std::pair{c.aantal2, c.diameter2}, std::pair{c.aantal2b, c.diameter2b}})
+        {
+            if (!telt(hoh, d))
+                continue;
+            const double y2 =
+                boven ? y1 - c.diameter1 / 2.0 - a + d / 2.0 : y1 + c.diameter1 / 2.0 + a - d / 2.0;
+            staaf(Breedte / 2.0, y2, d, Breedte / hoh, boven ? 3 : 2);
+        }
+    }
+
+    KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), static_cast<int>(langsWapening.size()),
+                                 langsWapening.data(), 0);
+    double zA = 0.0, zB = 0.0, x = 0.0;
+    KRBET_Bepaal_Ligging_Wapening(Norm(), doorsnede.get(), &zA, &zB, &x, &x, 0);
+    KRBET_Set_Drsn_Pos_LangsWapening(Norm(), doorsnede.get(), zA, zB);
+    return 1;
+}
+
+void CBetonRekenen::AddRow(structBerekeningResultaat& resultaat, int R, const structWapeningCombinatie& c,
+                           const CombinatieWaarden& w) const
+{
+    structUitvoerRegel regel;
+    GetCombinationTexts(c, regel.laag1, regel.laag2);
+    regel.As = GetArea(c);
+    regel.MRd = w.MRd / NMM_PER_KNM;
+    regel.MR = w.MR / NMM_PER_KNM;
+    regel.kx = w.kx;
+    regel.wapeningsPercentage = w.ratio;
+    regel.scheurWaarde = w.scheurWaarde;
+    regel.z = w.z;
+    regel.melding101 = w.melding101;
+
+    int& bits = resultaat.opmerkingBits[R];
+    auto opmerking = [&](const char* nummer, int bit)
+    {
+        if (!regel.opmerkingen.IsEmpty())
+            regel.opmerkingen += ",";
+        regel.opmerkingen += nummer;
+        bits |= bit;
+    };
+    if (w.status == KRBET_STATUS_GEEN_EVENWICHT)
+        opmerking("5", OPMERKING_BREUK);
+    else if (w.status == KRBET_STATUS_MCR_NL || w.status == KRBET_STATUS_MCR_EN)
+        opmerking("6", OPMERKING_MCR);
+    else if (w.status == KRBET_STATUS_ASMIN_NL || w.status == KRBET_STATUS_ASMIN_EN)
+        opmerking("7", OPMERKING_ASMIN);
+    if (w.kx > resultaat.kxMax)
+        opmerking("2", OPMERKING_KX);
+    if (w.cNom > dekking[R].dekkingBeugel)
+        opmerking("3", OPMERKING_DEKKING);
+    if (c.past == 0)
+        opmerking("4", OPMERKING_PAST_NIET);
+    if (w.melding101)
+        opmerking("101", 0);
+    resultaat.regels[R].push_back(regel);
+}

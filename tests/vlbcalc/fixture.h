@@ -1,0 +1,45 @@
+// Projects for the calculation tests: the input of the rectangular beam, the T-beam with a compression
+// layer and the slab, built as the input pages hold them.
+#pragma once
+
+#include <krbet/types.h>
+#include <krlib/krlib.h>
+#include <vlbcalc/BetonRekenen.h>
+
+#include <string>
+
+namespace vlbcalc_test
+{
+// Starts the concrete rules under a norm code for the life of the object.
+class Norm
+{
+public:
+    explicit Norm(SHORT code) { Init_Beton_Dlls(nullptr, code, KRLIB_GetNormFnPointer(2)); }
+    ~Norm() { Desel_Beton_Dlls(KRLIB_GetNormFnPointer(2)); }
+    Norm(const Norm&) = delete;
+    Norm& operator=(const Norm&) = delete;
+};
+
+// The cover records as the cover page starts them, from the rest of the input.
+void InitCoverRecords(CalculationInput& in);
+
+// Rectangular beam 300 x 500, C30/37, B500B, XC1 both faces.
+CalculationInput Beam();
+// T-beam with a compression layer.
+CalculationInput TBeam();
+// Slab 1000 x 200 with spacing lists.
+CalculationInput Slab();
+
+// A combination of layer 1 (and optionally layer 2), marked for the table.
+structWapeningCombinatie Comb(int n1, double d1, int n1b = 0, double d1b = 0.0, int n2 = 0, double d2 = 0.0);
+
+// The generated lists of both faces as the combinations page makes them, every combination in the table.
+struct Lists
+{
+    std::unique_ptr<CWapeningCombinaties> face[2];
+};
+Lists Generate(const CalculationInput& in);
+
+// Text of a whole result for comparison with a golden: rows, remarks, shear block and details.
+std::string Dump(const structBerekeningResultaat& r);
+} // namespace vlbcalc_test
