@@ -36,7 +36,7 @@ TEST(ProfielElement, BarCountSearchStartsFromTheCallersCount)
     EXPECT_DOUBLE_EQ(224.0, afstand);
 
     // A largest spacing that is no positive number, or no positive step, ends at once.
-    for (double maxAfstand : {0.0, -5.0, NAN, INFINITY})
+    for (double maxAfstand : {0.0, -5.0, double{NAN}, double{INFINITY}})
     {
         n = 2;
         KRFRMLIB_BepaalAantalStaven(300, 30, 16, maxAfstand, 1, &n, &afstand);
