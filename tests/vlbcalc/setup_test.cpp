@@ -171,10 +171,11 @@ TEST(Setup, ContoursSplitAtTheCompressionLayerWithInnerEdgesFlagged)
         EXPECT_EQ(c.hoofd, flags(hoofd)) << c.vorm << " " << c.hd;
         EXPECT_EQ(c.laag, flags(laag)) << c.vorm << " " << c.hd;
         // The layer lies above the split line, the main section below it.
+        // (the packed points' fields are copied before they are compared)
         for (const ContourPunt& p : hoofd)
-            EXPECT_LE(p.y, c.H - c.hd + 1e-9);
+            EXPECT_LE(double{p.y}, c.H - c.hd + 1e-9);
         for (const ContourPunt& p : laag)
-            EXPECT_GE(p.y, c.H - c.hd - 1e-9);
+            EXPECT_GE(double{p.y}, c.H - c.hd - 1e-9);
     }
     // A shape the contour library cannot draw.
     CContour hoofd, laag;
