@@ -102,6 +102,7 @@ structWapeningCombinatie Comb(int n1, double d1, int n1b, double d1b, int n2, do
 Lists Generate(const CalculationInput& in)
 {
     Lists lists;
+    Norm norm(in.norm);
     CBetonRekenen calc;
     calc.ReadInput(in);
     if (!calc.CreateSection(in.elementType, in.vorm, in.hoogte, in.breedte, in.hoogte1, in.breedte1,

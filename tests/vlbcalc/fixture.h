@@ -10,14 +10,26 @@
 
 namespace vlbcalc_test
 {
-// Starts the concrete rules under a norm code for the life of the object.
+// Starts the concrete rules under a norm code for the life of the object; the norm before comes back.
 class Norm
 {
 public:
-    explicit Norm(SHORT code) { Init_Beton_Dlls(nullptr, code, KRLIB_GetNormFnPointer(2)); }
-    ~Norm() { Desel_Beton_Dlls(KRLIB_GetNormFnPointer(2)); }
+    explicit Norm(SHORT code) : m_vorige(KRBET_GetGestarteNorm())
+    {
+        Init_Beton_Dlls(nullptr, code, KRLIB_GetNormFnPointer(2));
+    }
+    ~Norm()
+    {
+        if (m_vorige != 0)
+            Init_Beton_Dlls(nullptr, m_vorige, KRLIB_GetNormFnPointer(2));
+        else
+            Desel_Beton_Dlls(KRLIB_GetNormFnPointer(2));
+    }
     Norm(const Norm&) = delete;
     Norm& operator=(const Norm&) = delete;
+
+private:
+    SHORT m_vorige;
 };
 
 // The cover records as the cover page starts them, from the rest of the input.
