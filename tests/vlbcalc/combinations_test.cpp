@@ -16,7 +16,7 @@ using namespace vlbcalc_test;
 namespace
 {
 // The line texts of a list as the combinations page shows them: layer 1, then " + " and layer 2.
-std::vector<std::string> Texts(const CalculationInput& in, const CWapeningCombinaties* lijst)
+std::vector<std::string> Texts(const CalculationInput& in, const CWapeningCombinatieArray* lijst)
 {
     std::vector<std::string> out;
     if (lijst == nullptr)
@@ -150,7 +150,7 @@ TEST(Generation, EdgeCases)
         CalculationInput in = Beam();
         c.change(in);
         Lists lists = Generate(in);
-        const CWapeningCombinaties* bottom = lists.face[1].get();
+        const CWapeningCombinatieArray* bottom = lists.face[1].get();
         EXPECT_EQ(c.null, bottom == nullptr) << c.name;
         if (bottom == nullptr)
             continue;

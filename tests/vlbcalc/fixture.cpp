@@ -96,6 +96,7 @@ structWapeningCombinatie Comb(int n1, double d1, int n1b, double d1b, int n2, do
     c.aantal2 = n2;
     c.diameter2 = d2;
     c.buiging = 1;
+    c.past = 1;
     return c;
 }
 

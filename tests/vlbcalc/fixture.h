@@ -42,13 +42,13 @@ CalculationInput TBeam();
 // Slab 1000 x 200 with spacing lists.
 CalculationInput Slab();
 
-// A combination of layer 1 (and optionally layer 2), marked for the table.
+// A combination of layer 1 (and optionally layer 2), marked for the table, fitting.
 structWapeningCombinatie Comb(int n1, double d1, int n1b = 0, double d1b = 0.0, int n2 = 0, double d2 = 0.0);
 
 // The generated lists of both faces as the combinations page makes them, every combination in the table.
 struct Lists
 {
-    std::unique_ptr<CWapeningCombinaties> face[2];
+    std::unique_ptr<CWapeningCombinatieArray> face[2];
 };
 Lists Generate(const CalculationInput& in);
 

@@ -57,13 +57,13 @@ CString LaagTekst(bool balk, int aantal, double diameter, int aantalB, double di
 }
 } // namespace
 
-std::unique_ptr<CWapeningCombinaties> CBetonRekenen::GenerateCombinations(int R, const double* diameters,
-                                                                          int count, double W, double t,
-                                                                          int v, int metLaag2)
+std::unique_ptr<CWapeningCombinatieArray> CBetonRekenen::GenerateCombinations(int R, const double* diameters,
+                                                                              int count, double W, double t,
+                                                                              int v, int metLaag2)
 {
     if (!CheckLayerRoom())
         return nullptr;
-    auto lijst = std::make_unique<CWapeningCombinaties>();
+    auto lijst = std::make_unique<CWapeningCombinatieArray>();
     int added = 0;
     auto genereer = [&]() -> void
     {
@@ -127,12 +127,12 @@ std::unique_ptr<CWapeningCombinaties> CBetonRekenen::GenerateCombinations(int R,
     return lijst;
 }
 
-std::unique_ptr<CWapeningCombinaties>
+std::unique_ptr<CWapeningCombinatieArray>
 CBetonRekenen::GenerateCombinationsFromLists(int R, const double* diameters, int count,
                                              const double* spacings, int spacingCount, double, double t,
                                              int v, int)
 {
-    auto lijst = std::make_unique<CWapeningCombinaties>();
+    auto lijst = std::make_unique<CWapeningCombinatieArray>();
     int added = 0;
     for (int i = 0; i < count; ++i)
     {
@@ -160,7 +160,7 @@ CBetonRekenen::GenerateCombinationsFromLists(int R, const double* diameters, int
     return lijst;
 }
 
-bool CBetonRekenen::AddCombination(CWapeningCombinaties& lijst, int R, int* added, int aantal1,
+bool CBetonRekenen::AddCombination(CWapeningCombinatieArray& lijst, int R, int* added, int aantal1,
                                    double diameter1, int aantal1b, double diameter1b, int aantal2,
                                    double diameter2, int aantal2b, double diameter2b)
 {

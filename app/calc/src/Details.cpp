@@ -18,10 +18,9 @@ constexpr int MAX_HOOGTES = 50;
 const double SAMENVOEGEN = static_cast<double>(0.1f); // heights closer than this are one
 constexpr double BEMONSTERING = 0.1;                  // strains are taken this far either side of a height
 constexpr double TEKENEN = 0.01;                      // and drawn this far
+} // namespace
 
-// Inserts a candidate height into the ascending list; a candidate within the merge distance of an entry
-// or above the last entry is dropped.
-void VoegHoogteIn(std::vector<double>& hoogtes, double z)
+void CBetonRekenen::InsertOutlineHeight(std::vector<double>& hoogtes, double z)
 {
     for (auto it = hoogtes.begin(); it != hoogtes.end(); ++it)
     {
@@ -33,7 +32,6 @@ void VoegHoogteIn(std::vector<double>& hoogtes, double z)
         }
     }
 }
-} // namespace
 
 double CBetonRekenen::StrainAt(const KRBET_MNK_PUNT& punt, double z) const
 {
@@ -166,7 +164,7 @@ void CBetonRekenen::StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& p
             {
                 const double z = z1 + (u - 1) * (z2 - z1) / m;
                 if (std::isfinite(z))
-                    VoegHoogteIn(hoogtes, z);
+                    InsertOutlineHeight(hoogtes, z);
             }
         }
 

@@ -117,10 +117,12 @@ public:
     // Reads the input (after releasing whatever an earlier run left); 1, or 0 when the section cannot be
     // started.
     int ReadInput(const CalculationInput& invoer);
+    // Reads a project document's pages (where the document is built, vlbcalc/Document.h).
+    int ReadInput(CVelbarnDoc& document);
     // Releases the section, materials and bar lists; the result of the last release, 0 without a section.
     int FreeSection();
     // The candidate lists the calculation works through (borrowed; the combinations page owns them).
-    void SetCombinaties(int R, const CWapeningCombinaties* lijst) { combinaties[R] = lijst; }
+    void SetCombinaties(int R, const CWapeningCombinatieArray* lijst) { combinaties[R] = lijst; }
     const CalculationInput& Invoer() const { return invoer; }
     const BETONDRSN* GetDoorsnede() const { return doorsnede.get(); }
 
@@ -151,13 +153,13 @@ public:
     const CContour& GetLaagContour() const { return laagContour; }
 
     // ---- candidate combinations ----
-    std::unique_ptr<CWapeningCombinaties> GenerateCombinations(int R, const double* diameters, int count,
-                                                               double W, double t, int v, int metLaag2);
-    std::unique_ptr<CWapeningCombinaties> GenerateCombinationsFromLists(int R, const double* diameters,
-                                                                        int count, const double* spacings,
-                                                                        int spacingCount, double W, double t,
-                                                                        int v, int metLaag2);
-    bool AddCombination(CWapeningCombinaties& lijst, int R, int* added, int aantal1, double diameter1,
+    std::unique_ptr<CWapeningCombinatieArray> GenerateCombinations(int R, const double* diameters, int count,
+                                                                   double W, double t, int v, int metLaag2);
+    std::unique_ptr<CWapeningCombinatieArray> GenerateCombinationsFromLists(int R, const double* diameters,
+                                                                            int count, const double* spacings,
+                                                                            int spacingCount, double W,
+                                                                            double t, int v, int metLaag2);
+    bool AddCombination(CWapeningCombinatieArray& lijst, int R, int* added, int aantal1, double diameter1,
                         int aantal1b, double diameter1b, int aantal2, double diameter2, int aantal2b,
                         double diameter2b);
     int FitCheck(int R, int aantal1, double diameter1, int aantal1b, double diameter1b, int aantal2,
@@ -194,6 +196,9 @@ public:
                      const structWapeningCombinatie& combinatie, const CombinatieWaarden& w);
     // Strain at height z of a point of the section.
     double StrainAt(const KRBET_MNK_PUNT& punt, double z) const;
+    // Adds a height to the ascending heights of a stress outline: a height within 0.1 mm of one there, or
+    // above the last, is left out.
+    static void InsertOutlineHeight(std::vector<double>& hoogtes, double z);
 
 private:
     struct VlakInvoer
@@ -241,7 +246,7 @@ private:
     double dLangs = 0.0;
     CString langswapening;
     Dekking dekking[2];
-    const CWapeningCombinaties* combinaties[2] = {nullptr, nullptr};
+    const CWapeningCombinatieArray* combinaties[2] = {nullptr, nullptr};
     std::unique_ptr<BETONDRSN> doorsnede;
     std::vector<BETON_OPPERVLAK> oppervlakken;
     CContour buitenContour, laagContour;

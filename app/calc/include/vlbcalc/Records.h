@@ -1,5 +1,5 @@
-// The records of one table calculation: the candidate combination of a face, the result of a whole
-// calculation with its table rows, stirrup rows, shear part and detail records.
+// The records of one table calculation: the result of a whole calculation with its table rows, stirrup
+// rows, shear part and detail records. The candidate combination of a face is the document's record.
 //
 // Face index R: 0 top face, 1 bottom face. Lengths in mm, areas in mm2, stresses in N/mm2, forces in N;
 // moments in the rows and cracking moments in kNm. Every record owns what it holds: arrays are vectors,
@@ -12,30 +12,10 @@
 #include <krutl/contour.h>
 #include <mfc/afxstr.h>
 #include <mfc/afxtempl.h>
+#include <vlbdoc/WapeningCombinatie.h>
 
 #include <memory>
 #include <vector>
-
-// One candidate combination of one face: at most two layers, each with a main group and an optional second
-// group of another diameter. The counts are numbers of bars for beams, centre-to-centre spacings in mm for
-// slabs; a count below 1 means the group (or layer) is absent.
-struct structWapeningCombinatie
-{
-    int aantal1 = 0;
-    int aantal1b = 0;
-    int aantal2 = 0;
-    int aantal2b = 0;
-    double diameter1 = 0.0;
-    double diameter1b = 0.0;
-    double diameter2 = 0.0;
-    double diameter2b = 0.0;
-    int buiging = 0; // non-zero: computed, with a table row
-    int detail = 0;  // non-zero: with detail records
-    int past = 0;    // fit check: 1 fits, 0 does not
-};
-
-// A face's candidate list; made by the generators, owned by the combinations page.
-using CWapeningCombinaties = CArray<structWapeningCombinatie, const structWapeningCombinatie&>;
 
 // A section contour or a 4-point rectangle of the figures.
 using CContour = std::vector<ContourPunt>;

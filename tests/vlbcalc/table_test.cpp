@@ -1,0 +1,627 @@
+// The table: faces, rows and remarks, section-wide results, bars, shear and details; the life cycle.
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+#include <krbet/bars.h>
+#include <krbet/cracking.h>
+#include <krlib/msgbox.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+using namespace vlbcalc_test;
+
+namespace
+{
+using Combs = std::vector<structWapeningCombinatie>;
+
+// A calculation over given lists.
+struct Calc
+{
+    explicit Calc(const CalculationInput& in, const Combs& top = {}, const Combs& bottom = {}) : norm(in.norm)
+    {
+        for (const structWapeningCombinatie& c : top)
+            lists[0].Add(c);
+        for (const structWapeningCombinatie& c : bottom)
+            lists[1].Add(c);
+        calc.ReadInput(in);
+        calc.SetCombinaties(0, &lists[0]);
+        calc.SetCombinaties(1, &lists[1]);
+        result = calc.CalculateTable();
+    }
+    Norm norm;
+    CWapeningCombinatieArray lists[2];
+    CBetonRekenen calc;
+    CBerekeningResultaat result;
+};
+
+Combs List(std::initializer_list<structWapeningCombinatie> items)
+{
+    return Combs(items);
+}
+
+structWapeningCombinatie Detail(structWapeningCombinatie c, int buiging = 1)
+{
+    c.detail = 1;
+    c.buiging = buiging;
+    return c;
+}
+} // namespace
+
+TEST(Table, OnlyTheRequestedFacesAndMarkedCombinations)
+{
+    CalculationInput in = Beam();
+    in.onderSelectie = 0;
+    structWapeningCombinatie unmarked = Comb(4, 16);
+    unmarked.buiging = 0;
+    Calc r(in, List({Comb(3, 16), Detail(Comb(2, 20), 0), unmarked}), List({Detail(Comb(3, 16))}));
+    ASSERT_TRUE(r.result);
+    // Top: one row, the detail-only combination has its two details but no row.
+    ASSERT_EQ(1u, r.result->regels[0].size());
+    EXPECT_STREQ("3\xD8"
+                 "16  ",
+                 r.result->regels[0][0].laag1);
+    EXPECT_EQ(1u, r.result->details[0].size());
+    EXPECT_EQ(1u, r.result->details[1].size());
+    EXPECT_STREQ("2\xD8"
+                 "20  ",
+                 r.result->details[0][0].laag1);
+    // The bottom face was not requested: nothing, though its list holds a marked detail.
+    EXPECT_TRUE(r.result->regels[1].empty());
+    EXPECT_TRUE(r.result->details[2].empty());
+    EXPECT_TRUE(r.result->details[3].empty());
+    EXPECT_EQ(0, r.result->opmerkingBits[1]);
+}
+
+TEST(Table, SectionThatCannotBeComputedStopsWithItsMessage)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CalculationInput&)> change;
+        const char* text;
+    } cases[] = {
+        {"geometry error", [](CalculationInput& in) { in.geometrieFout = 1; },
+         "The program was unable to create the concrete cross section.\rCheck your input."},
+        {"unknown grade", [](CalculationInput& in) { in.betonKwaliteit = 200; },
+         "The program was unable to create the concrete cross section.\rCheck your input."},
+        {"no room for a layer",
+         [](CalculationInput& in)
+         {
+             in.vorm = 1;
+             in.breedte1 = 225;
+             in.hoogte1 = 200;
+         },
+         "The program was unable to create the concrete cross section.\rCheck your input."},
+        {"steel grade without strength", [](CalculationInput& in) { in.staalSoort = 10; },
+         "The program was unable to create the concrete cross section.\rCheck your input."},
+        {"stirrup steel that is no number", [](CalculationInput& in) { in.staalSoortBeugel = "abc"; },
+         "The program was unable to create the concrete cross section.\rCheck your input."},
+        {"no face selected",
+         [](CalculationInput& in)
+         {
+             in.bovenSelectie = 0;
+             in.onderSelectie = 0;
+         },
+         "There is no selection of combinations."},
+    };
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Beam();
+        c.change(in);
+        krlib::MessageBoxRecorder boxes;
+        Calc r(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
+        EXPECT_FALSE(r.result) << c.name;
+        ASSERT_EQ(1u, boxes.Boxes().size()) << c.name;
+        EXPECT_EQ(c.text, boxes.Boxes()[0].text) << c.name;
+        EXPECT_EQ(" Error", boxes.Boxes()[0].caption) << c.name;
+        EXPECT_EQ(MB_ICONERROR, boxes.Boxes()[0].type) << c.name;
+    }
+}
+
+TEST(Table, RemarksInTheirOrderWithTheFaceBits)
+{
+    Norm norm(NORM_EC_NL);
+    CBetonRekenen calc;
+    calc.ReadInput(Beam()); // stirrup cover 25
+    structBerekeningResultaat r;
+    r.kxMax = 0.5;
+    structWapeningCombinatie c = Comb(3, 16);
+    c.past = 0;
+    CombinatieWaarden w;
+    w.status = KRBET_STATUS_ASMIN_NL;
+    w.kx = 0.6;
+    w.cNom = 30;
+    w.melding101 = 1;
+    calc.AddRow(r, 1, c, w);
+    EXPECT_STREQ("7,2,3,4,101", r.regels[1][0].opmerkingen);
+    EXPECT_EQ(0x40 | 0x02 | 0x04 | 0x08, r.opmerkingBits[1]);
+    EXPECT_EQ(0, r.opmerkingBits[0]);
+
+    const struct
+    {
+        int status;
+        const char* text;
+        int bits;
+    } statuses[] = {{KRBET_STATUS_GEEN_EVENWICHT, "5", 0x10},
+                    {KRBET_STATUS_MCR_NL, "6", 0x20},
+                    {KRBET_STATUS_MCR_EN, "6", 0x20},
+                    {KRBET_STATUS_ASMIN_EN, "7", 0x40},
+                    {KRBET_STATUS_OK, "", 0},
+                    {KRBET_STATUS_ONGELDIGE_INVOER, "", 0}};
+    for (const auto& s : statuses)
+    {
+        structBerekeningResultaat one;
+        one.kxMax = 0.5;
+        CombinatieWaarden v;
+        v.status = s.status;
+        v.cNom = 25; // not above the stirrup cover
+        calc.AddRow(one, 0, Comb(3, 16), v);
+        EXPECT_STREQ(s.text, one.regels[0][0].opmerkingen) << s.status;
+        EXPECT_EQ(s.bits, one.opmerkingBits[0]) << s.status;
+    }
+}
+
+TEST(Table, CombinationThatDoesNotFit)
+{
+    CalculationInput in = Beam();
+    structWapeningCombinatie tooMany = Comb(7, 16); // 27.6 mm clear < 36.5
+    tooMany.past = 1;
+    {
+        Calc r(in, {}, List({tooMany, Comb(3, 16)}));
+        ASSERT_TRUE(r.result);
+        ASSERT_EQ(1u, r.result->regels[1].size()); // left out under the detailing rules
+        EXPECT_EQ(0, r.result->opmerkingBits[1] & 0x08);
+    }
+    in.detailleringsEisen = 0;
+    Calc r(in, {}, List({tooMany}));
+    ASSERT_TRUE(r.result);
+    ASSERT_EQ(1u, r.result->regels[1].size());
+    EXPECT_NE(std::string::npos, std::string(r.result->regels[1][0].opmerkingen).find('4'));
+    EXPECT_EQ(0x08, r.result->opmerkingBits[1] & 0x08);
+    // The verdict is the calculation's: the page's list is left as it was.
+    EXPECT_EQ(1, r.lists[1][0].past);
+}
+
+TEST(Table, MinimumReinforcementStatusReadsTheReducedDiagram)
+{
+    Norm norm(NORM_EC_NL);
+    CBetonRekenen calc;
+    calc.ReadInput(Beam());
+    ASSERT_TRUE(calc.CreateSection(0, 0, 500, 300, 0, 0, 0, 0, 0, 30, 30));
+    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+    ASSERT_TRUE(calc.CreateShearSteel(500));
+    // 2Ø8: MRd of about 17 kNm lies below Mcr = 36 kNm.
+    const CombinatieWaarden w = calc.ComputeCombination(Comb(2, 8), 1);
+    ASSERT_EQ(KRBET_STATUS_MCR_NL, w.status);
+    const KRBET_MNK_DIAGRAM& d5 = calc.GetDoorsnede()->diagrammen[MNK_UGT_MINIMUMWAPENING];
+    const KRBET_MNK_DIAGRAM& d0 = calc.GetDoorsnede()->diagrammen[MNK_UGT];
+    ASSERT_GT(d5.nPunten, 0);
+    ASSERT_GT(d0.nPunten, 0);
+    EXPECT_DOUBLE_EQ(d5.pPunten[0].xu / d5.pPunten[0].d, w.kx);
+    EXPECT_NE(d0.pPunten[0].xu / d0.pPunten[0].d, w.kx);
+    EXPECT_DOUBLE_EQ(w.As / (d5.pPunten[0].d * 300) * 100, w.ratio);
+}
+
+TEST(Table, BottomFacePointIsReadFromAComputedDiagram)
+{
+    Norm norm(NORM_EC_NL);
+    CBetonRekenen calc;
+    calc.ReadInput(Beam());
+    ASSERT_TRUE(calc.CreateSection(0, 0, 500, 300, 0, 0, 0, 0, 0, 30, 30));
+    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+    ASSERT_TRUE(calc.SetBeamBars(Comb(3, 16), 1));
+    // Setting the bars cleared the diagrams; reading the bottom point computes diagram 0 first.
+    ASSERT_EQ(0, calc.GetDoorsnede()->diagrammen[MNK_UGT].nPunten);
+    const double kx = calc.GetKx(1, 0);
+    EXPECT_GT(calc.GetDoorsnede()->diagrammen[MNK_UGT].nPunten, 0);
+    EXPECT_GT(kx, 0.05);
+    EXPECT_LT(kx, 0.3);
+}
+
+TEST(Table, SectionWideResultsDoNotDependOnTheCombinationComputedLast)
+{
+    CalculationInput in = Beam();
+    Calc a(in, List({Comb(2, 8)}), List({Comb(2, 8), Comb(4, 25)}));
+    Calc b(in, List({Comb(4, 25)}), List({Comb(4, 25), Comb(2, 8)}));
+    in.onderSelectie = 0;
+    Calc c(in, List({Comb(2, 8)}), {});
+    for (const Calc* r : {&a, &b, &c})
+        ASSERT_TRUE(r->result);
+    for (const Calc* r : {&b, &c})
+    {
+        EXPECT_EQ(a.result->McrBoven, r->result->McrBoven);
+        EXPECT_EQ(a.result->McrOnder, r->result->McrOnder);
+        EXPECT_EQ(a.result->wapRes.dAsMin, r->result->wapRes.dAsMin);
+    }
+    // By hand, the gross rectangle 300 x 500, C30/37: fctm = 0.30 fck^(2/3) = 2.896 N/mm2,
+    // W = 300 500^2 / 6 = 12.5e6 mm3: Mcr = 36.2 kNm, the top face in tension positive.
+    EXPECT_NEAR(36.2, a.result->McrBoven, 0.05);
+    EXPECT_NEAR(-36.2, a.result->McrOnder, 0.05);
+    // 7.3.2: kc 0.4, k = 1 - 0.35 (500 - 300) / 500 = 0.86, Act = 300 x 250, sigma_s = fyk = 500:
+    // As,min = 0.4 x 0.86 x 2.896 x 75000 / 500 = 149.4 mm2.
+    EXPECT_NEAR(149.4, a.result->wapRes.dAsMin, 0.2);
+}
+
+TEST(Table, BarsOfABeamFace)
+{
+    Norm norm(NORM_EC_NL);
+    CalculationInput in = Beam(); // stirrup cover 25, stirrup 8, 234 mm between the stirrups
+    in.vlak[1].wap2eLaag = 1;
+    in.vlak[1].afstandTussenLagen = 50;
+    CBetonRekenen calc;
+    calc.ReadInput(in);
+    ASSERT_TRUE(calc.CreateSection(0, 0, 500, 300, 0, 0, 0, 0, 0, 30, 30));
+    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+    ASSERT_TRUE(calc.SetBeamBars(Comb(3, 16, 2, 12, 2, 20), 1));
+    const BETONDRSN* d = calc.GetDoorsnede();
+    ASSERT_EQ(7, d->nLangsWap);
+    // Layer 1 at 25 + 8 from the bottom, the centres spread over (234 - 16) / 4 = 54.5 about the middle.
+    for (int k = 0; k < 5; ++k)
+    {
+        const KRBET_LANGSWAPITEM& b = d->pLangsWap[k];
+        const double diameter = k < 3 ? 16 : 12;
+        EXPECT_DOUBLE_EQ(diameter, b.diameter) << k;
+        EXPECT_DOUBLE_EQ(150 + (k - 2) * 54.5, b.x) << k;
+        EXPECT_DOUBLE_EQ(33 + diameter / 2, b.y) << k;
+        EXPECT_EQ(0, b.iPositie) << k;
+    }
+    // Layer 2: centres 50 above those of the layer-1 main bars.
+    for (int k = 5; k < 7; ++k)
+    {
+        EXPECT_DOUBLE_EQ(150, d->pLangsWap[k].x);
+        EXPECT_DOUBLE_EQ(33 + 8 + 50, d->pLangsWap[k].y);
+        EXPECT_EQ(2, d->pLangsWap[k].iPositie);
+    }
+    // The top face mirrors it.
+    ASSERT_TRUE(calc.SetBeamBars(Comb(2, 16), 0));
+    EXPECT_DOUBLE_EQ(500 - 33 - 8, d->pLangsWap[0].y);
+    EXPECT_EQ(1, d->pLangsWap[0].iPositie);
+
+    // Without a second layer on the face its groups are not laid.
+    in.vlak[1].wap2eLaag = 0;
+    calc.ReadInput(in);
+    ASSERT_TRUE(calc.CreateSection(0, 0, 500, 300, 0, 0, 0, 0, 0, 30, 30));
+    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+    calc.SetBeamBars(Comb(3, 16, 0, 0, 2, 20), 1);
+    EXPECT_EQ(3, calc.GetDoorsnede()->nLangsWap);
+}
+
+TEST(Table, BarsOfASlabFace)
+{
+    Norm norm(NORM_EC_NL);
+    CalculationInput in = Slab(); // 1000 x 200, stirrup cover 20, distribution bars 8
+    CBetonRekenen calc;
+    calc.ReadInput(in);
+    ASSERT_TRUE(calc.CreateSection(1, 0, 200, 1000, 0, 0, 0, 0, 0, 30, 30));
+    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+    ASSERT_TRUE(calc.SetSlabBars(Comb(150, 12, 150, 10), 1));
+    const BETONDRSN* d = calc.GetDoorsnede();
+    ASSERT_EQ(4, d->nLangsWap);
+    // Together every 75 mm: each group as two items either side of the middle, 1000 / 150 / 2 bars each.
+    const double x[] = {462.5, 537.5, 462.5, 537.5}, diameter[] = {12, 12, 10, 10};
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_DOUBLE_EQ(x[k], d->pLangsWap[k].x) << k;
+        EXPECT_DOUBLE_EQ(diameter[k], d->pLangsWap[k].diameter) << k;
+        EXPECT_DOUBLE_EQ(1000.0 / 150 / 2, d->pLangsWap[k].dAantal) << k;
+        EXPECT_DOUBLE_EQ(28 + diameter[k] / 2, d->pLangsWap[k].y) << k;
+    }
+}
+
+TEST(Shear, MinimumShearReinforcementUsesTheStirrupSteel)
+{
+    for (double Asl : {1256.6, 0.0})
+    {
+        CalculationInput in = Beam();
+        in.staalSoortBeugel = "400"; // the longitudinal steel is B500B
+        in.oppLangswapening = Asl;
+        Calc r(in, {}, List({Comb(3, 16)}));
+        ASSERT_TRUE(r.result);
+        // (9.5N): 0.08 sqrt(30) / 400 x 300 x 1000 = 328.6 mm2 per metre, with or without bars in the check.
+        EXPECT_NEAR(328.6, r.result->AswMin, 0.1) << Asl;
+    }
+}
+
+TEST(Shear, EffectiveHeightAndItsCap)
+{
+    CalculationInput in = Beam();
+    in.oppLangswapening = 0;
+    in.posLangswapening = 440;
+    Calc a(in);
+    ASSERT_TRUE(a.result);
+    const structAfschuiving& s = a.result->afschuiving;
+    EXPECT_DOUBLE_EQ(450, s.dEffectief);          // 0.9 h is printed
+    EXPECT_DOUBLE_EQ(300 * s.vRdc * 440, s.VRdc); // the forces keep d
+    EXPECT_GT(s.vRdc, 0);
+
+    in.posLangswapening = 600; // at or above h: h - 1
+    Calc b(in);
+    ASSERT_TRUE(b.result);
+    EXPECT_DOUBLE_EQ(300 * b.result->afschuiving.vRdc * 499, b.result->afschuiving.VRdc);
+    EXPECT_DOUBLE_EQ(300 * b.result->afschuiving.vRdmax * 499, b.result->afschuiving.VRdmax);
+}
+
+TEST(Shear, LegsGivenByTheUser)
+{
+    CalculationInput in = Beam();
+    in.beugelSnedeBerekening = 1;
+    in.aantalBeugelSneden = 1; // two are needed
+    {
+        Calc r(in);
+        ASSERT_TRUE(r.result);
+        EXPECT_EQ(1, r.result->afschuiving.aantalSneden);
+        EXPECT_NEAR(KRBET_WapOpp(8), r.result->afschuiving.Asw, 1e-9);
+        ASSERT_EQ(6, r.result->meldingen.GetCount()); // once per spacing
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(KRBETMLD_BEUGELSNEDEN, r.result->meldingen.Lijst()->pMeldingen[i].iNummer);
+    }
+    in.aantalBeugelSneden = 4;
+    Calc r(in);
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(4, r.result->afschuiving.aantalSneden);
+    EXPECT_EQ(0, r.result->meldingen.GetCount());
+    // vRd,s grows with the legs and shrinks with the spacing.
+    const std::vector<structBeugel>& b = r.result->afschuiving.beugels;
+    ASSERT_EQ(6u, b.size());
+    EXPECT_NEAR(b[0].vRds * 300 / 50, b[5].vRds, 1e-9);
+}
+
+TEST(Shear, NoStirrupSpacings)
+{
+    CalculationInput in = Beam();
+    in.beugelAfstanden.clear();
+    Calc r(in);
+    ASSERT_TRUE(r.result);
+    EXPECT_TRUE(r.result->afschuiving.beugels.empty());
+    EXPECT_GT(r.result->afschuiving.vRdc, 0);
+    EXPECT_GT(r.result->afschuiving.vRdmax, 0);
+}
+
+TEST(Shear, ShearSectionPerShape)
+{
+    using Rects = std::vector<std::pair<double, double>>;
+    const struct
+    {
+        int vorm, B, B1, H2;
+        double bw;
+        Rects rects;
+    } cases[] = {
+        {0, 300, 0, 0, 300, {{0, 300}}},
+        {1, 300, 100, 0, 200, {{0, 200}}},
+        {2, 300, 100, 0, 200, {{100, 300}}},
+        {5, 800, 250, 250, 300, {{250, 550}}},
+        {7, 600, 100, 150, 450, {{0, 450}}},
+        {8, 600, 100, 150, 450, {{150, 600}}},
+        {9, 600, 100, 150, 300, {{150, 450}}},
+        {11, 400, 100, 0, 300, {{0, 150}, {250, 400}}},
+        {15, 400, 100, 120, 220, {{0, 100}, {280, 400}}},
+        {17, 400, 100, 150, 250, {{0, 125}, {275, 400}}},
+        {23, 600, 100, 150, 350, {{250, 600}}},
+        {24, 600, 100, 50, 300, {{150, 450}}},
+        {26, 400, 0, 0, 280, {{60, 340}}},
+    };
+    Norm norm(NORM_EC_NL);
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Beam();
+        in.vorm = static_cast<WORD>(c.vorm);
+        in.breedte = c.B;
+        in.breedte1 = c.B1;
+        in.hoogte2 = c.H2;
+        in.hoogte = 500;
+        CBetonRekenen calc;
+        calc.ReadInput(in);
+        structAfschuiving a;
+        calc.CreateShearSection(a);
+        EXPECT_DOUBLE_EQ(c.bw, a.bw) << c.vorm;
+        EXPECT_DOUBLE_EQ(500, a.h) << c.vorm;
+        Rects got;
+        for (const CContour& r : a.afschuifContouren)
+        {
+            ASSERT_EQ(4u, r.size());
+            EXPECT_EQ(0.0, double{r[0].y});
+            EXPECT_EQ(500.0, double{r[2].y});
+            got.emplace_back(double{r[0].x}, double{r[1].x});
+        }
+        EXPECT_EQ(c.rects, got) << c.vorm;
+    }
+}
+
+TEST(Shear, TheCircleIsComputed)
+{
+    CalculationInput in = Beam();
+    in.vorm = 26;
+    in.breedte = in.hoogte = 400;
+    in.posLangswapening = 340;
+    in.detailleringsEisen = 0; // the width at the lowest fibre of a circle holds no bars
+    Calc r(in, {}, List({Comb(3, 16)}));
+    ASSERT_TRUE(r.result);
+    EXPECT_DOUBLE_EQ(280, r.result->afschuiving.bw);
+    EXPECT_GT(r.result->afschuiving.VRdc, 0);
+    EXPECT_GT(r.result->afschuiving.beugels[0].VRds, 0);
+    ASSERT_EQ(1u, r.result->regels[1].size());
+    EXPECT_LT(r.result->regels[1][0].MRd, -10);
+}
+
+TEST(Details, RectangleCrackDetailIsTheShortForm)
+{
+    CalculationInput in = Beam();
+    Calc r(in, {}, List({Detail(Comb(3, 16))}));
+    ASSERT_TRUE(r.result);
+    ASSERT_EQ(1u, r.result->details[3].size());
+    ASSERT_EQ(1u, r.result->regels[1].size());
+    const structDetail& crack = r.result->details[3][0];
+    EXPECT_EQ(0, crack.toestand);
+    EXPECT_TRUE(crack.niveaus.empty());
+    EXPECT_TRUE(crack.spanningsContouren.empty());
+    EXPECT_DOUBLE_EQ(r.result->regels[1][0].MR, crack.MR);
+    ASSERT_NE(nullptr, crack.tussenResultaten.Scheur());
+    EXPECT_EQ(1, crack.tussenResultaten.Scheur()->iType);
+    EXPECT_STREQ("3\xD8"
+                 "16  ",
+                 crack.laag1);
+    EXPECT_TRUE(crack.laag2.IsEmpty());
+
+    // Crack widths: the crack-width record and its intermediate results, held once.
+    in.scheurBerekeningsType = 2;
+    Calc w(in, {}, List({Detail(Comb(3, 16))}));
+    ASSERT_TRUE(w.result);
+    ASSERT_EQ(1u, w.result->details[3].size());
+    const structDetail& d = w.result->details[3][0];
+    ASSERT_NE(nullptr, d.tussenResultaten.Scheur());
+    EXPECT_EQ(2, d.tussenResultaten.Scheur()->iType);
+    EXPECT_EQ(nullptr, d.scheurRecord.tussen.pScheur);
+    EXPECT_GT(d.scheurRecord.dWk, 0);
+    // MR is the moment at which wk reaches wmax.
+    EXPECT_NEAR(d.scheurRecord.wmax, d.scheurRecord.dWk, 1e-6);
+}
+
+TEST(Details, StrengthDetailAtTheCapacityPoint)
+{
+    CalculationInput in = Beam();
+    Calc r(in, {}, List({Detail(Comb(3, 16))}));
+    ASSERT_TRUE(r.result);
+    ASSERT_EQ(1u, r.result->details[2].size());
+    ASSERT_EQ(1u, r.result->regels[1].size());
+    const structDetail& s = r.result->details[2][0];
+    EXPECT_GE(s.toestand, 1000);
+    EXPECT_FALSE(s.toestandTekst.IsEmpty());
+    EXPECT_NEAR(r.result->regels[1][0].z, s.z, 1e-9);
+    int bars = 0;
+    for (const structDetailNivo& n : s.niveaus)
+        if (n.soort == 1)
+        {
+            ++bars;
+            EXPECT_NEAR(3 * KRBET_WapOpp(16), n.As, 1e-6);
+            EXPECT_GT(n.spanning, 400); // yields in tension
+        }
+        else
+            EXPECT_EQ(0.0, n.As);
+    EXPECT_EQ(1, bars);
+    // One stress outline for the one concrete part: 2 heights + 1 points per height.
+    ASSERT_EQ(1u, s.spanningsContouren.size());
+    const structBetonSpanningContour& o = s.spanningsContouren[0];
+    EXPECT_EQ(1u, o.size() % 2);
+    EXPECT_GE(o.size(), 5u);
+    EXPECT_LE(o.size(), 101u);
+    EXPECT_EQ(0.0, o.front().sigma);
+    EXPECT_EQ(0.0, o.back().sigma);
+}
+
+TEST(Details, ReducedAreaOfTheStrengthDetailUnderTheDutchAnnex)
+{
+    CalculationInput in = Beam();
+    Calc r(in, {}, List({Detail(Comb(2, 8)), Detail(Comb(2, 8))}));
+    ASSERT_TRUE(r.result);
+    ASSERT_EQ(2u, r.result->regels[1].size());
+    ASSERT_STREQ("6", r.result->regels[1][0].opmerkingen);
+    for (const structDetail& s : r.result->details[2])
+    {
+        double As = 0.0;
+        for (const structDetailNivo& n : s.niveaus)
+            As += n.As;
+        EXPECT_NEAR(2 * KRBET_WapOpp(8) / 1.25, As, 1e-6);
+    }
+    // The section gets its full bars back: the second row equals the first.
+    EXPECT_EQ(r.result->regels[1][0].MRd, r.result->regels[1][1].MRd);
+    EXPECT_EQ(r.result->regels[1][0].MR, r.result->regels[1][1].MR);
+}
+
+TEST(Details, CrackDetailOfATBeamIsTheCrackStateOfTheRules)
+{
+    CalculationInput in = TBeam();
+    Calc r(in, {}, List({Detail(Comb(3, 20))}));
+    ASSERT_TRUE(r.result);
+    ASSERT_EQ(1u, r.result->details[3].size());
+    const structDetail& crack = r.result->details[3][0];
+    ASSERT_FALSE(crack.niveaus.empty());
+    EXPECT_EQ(2u, crack.spanningsContouren.size()); // the web and the compression layer
+    // The tension bars are at the stress the control without calculation allows at MR.
+    double sigmaS = 0.0;
+    for (const structDetailNivo& n : crack.niveaus)
+        if (n.soort == 1)
+            sigmaS = std::max(sigmaS, n.spanning);
+    Norm norm(in.norm);
+    CBetonRekenen calc;
+    calc.ReadInput(in);
+    ASSERT_TRUE(calc.CreateSection(0, in.vorm, in.hoogte, in.breedte, in.hoogte1, in.breedte1, in.breedte2,
+                                   in.hoogte2, in.hoogteDruklaag, in.betonKwaliteit,
+                                   in.betonKwaliteitDruklaag));
+    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+    ASSERT_TRUE(calc.CreateShearSteel(500));
+    const CombinatieWaarden w = calc.ComputeCombination(Comb(3, 20), 1);
+    EXPECT_NEAR(w.MR / 1e6, crack.MR, 1e-9);
+    // The crack check of the row: stirrup cover 25 + stirrup 8 to the bars, the nominal covers of Ø20.
+    EN_min_dekking_inv record = in.minDekking[1];
+    double cnom = 0.0;
+    calc.GetMinimumCover(20, record, cnom);
+    double afstand[2] = {33, 25}, nominaal[2] = {record.staaf.dCnom, record.beugel.dCnom};
+    double s = 0, toel = 0, x = 0;
+    KRBET_Scheur_Volledig(KRLIB_GetNormFnPointer(2), const_cast<BETONDRSN*>(calc.GetDoorsnede()),
+                          in.milieuKlasse[1], afstand, nominaal, 2, 0.0, -1.0, 2, &s, &toel, &x, &x, &x, &x,
+                          &x, &x, nullptr);
+    EXPECT_NEAR(s, sigmaS, 1.0);
+}
+
+TEST(Details, OutlineHeights)
+{
+    std::vector<double> h{0, 100};
+    CBetonRekenen::InsertOutlineHeight(h, -0.5);  // more than 0.1 below the first: the new first
+    CBetonRekenen::InsertOutlineHeight(h, 100.2); // above the last: left out
+    CBetonRekenen::InsertOutlineHeight(h, 50);
+    CBetonRekenen::InsertOutlineHeight(h, 50.05); // within 0.1 of 50
+    CBetonRekenen::InsertOutlineHeight(h, 0.05);  // within 0.1 of 0
+    CBetonRekenen::InsertOutlineHeight(h, 99.95); // within 0.1 of 100
+    EXPECT_EQ((std::vector<double>{-0.5, 0, 50, 100}), h);
+}
+
+TEST(Lifecycle, ReadAgainFreeAndNoBlocksLeft)
+{
+    const int before = KRLIB_GetOpenAllocations();
+    {
+        Norm norm(NORM_EC_NL);
+        CBetonRekenen never;
+        EXPECT_EQ(0, never.FreeSection());
+
+        CalculationInput weak = Beam(), strong = Beam();
+        strong.betonKwaliteit = 50;
+        strong.betonNaam = "C50/60";
+        CWapeningCombinatieArray lijst;
+        lijst.Add(Comb(4, 20));
+        CBetonRekenen calc;
+        calc.SetCombinaties(1, &lijst);
+        ASSERT_EQ(1, calc.ReadInput(weak));
+        CBerekeningResultaat a = calc.CalculateTable();
+        // Read again without freeing: the second run computes with its own concrete.
+        ASSERT_EQ(1, calc.ReadInput(strong));
+        CBerekeningResultaat b = calc.CalculateTable();
+        Calc fresh(strong, {}, List({Comb(4, 20)}));
+        ASSERT_TRUE(a && b && fresh.result);
+        ASSERT_EQ(1u, a->regels[1].size());
+        ASSERT_EQ(1u, b->regels[1].size());
+        ASSERT_EQ(1u, fresh.result->regels[1].size());
+        EXPECT_EQ(fresh.result->regels[1][0].MRd, b->regels[1][0].MRd);
+        EXPECT_NE(a->regels[1][0].MRd, b->regels[1][0].MRd);
+        EXPECT_EQ(1, calc.FreeSection());
+        EXPECT_EQ(0, calc.FreeSection());
+    }
+    EXPECT_EQ(before, KRLIB_GetOpenAllocations());
+}
+
+TEST(Lifecycle, TheProjectIsLeftAsItWas)
+{
+    CalculationInput in = Beam();
+    const CalculationInput copy = in;
+    structWapeningCombinatie c = Detail(Comb(3, 25));
+    c.past = 0;
+    Calc r(in, {}, List({c}));
+    ASSERT_TRUE(r.result);
+    BYTE before[KRDLG_MIN_DEKKING_BYTES], after[KRDLG_MIN_DEKKING_BYTES];
+    KRDLG_MinDekkingNaarBytes(&copy.minDekking[1], before);
+    KRDLG_MinDekkingNaarBytes(&in.minDekking[1], after);
+    EXPECT_EQ(0, std::memcmp(before, after, sizeof before));
+    EXPECT_EQ(0, r.lists[1][0].past);
+    EXPECT_EQ(1, r.lists[1][0].detail);
+}
