@@ -279,12 +279,15 @@ TEST(Table, BarsOfABeamFace)
     EXPECT_DOUBLE_EQ(500 - 33 - 8, d->pLangsWap[0].y);
     EXPECT_EQ(1, d->pLangsWap[0].iPositie);
 
-    // Without a second layer on the face its groups are not laid.
+    // A combination's second layer is laid also where the face's flag is off (a project from a file): the
+    // capacity is that of the bars the row's area counts.
     in.vlak[1].wap2eLaag = 0;
     calc.ReadInput(in);
     ASSERT_TRUE(calc.CreateSection(0, 0, 500, 300, 0, 0, 0, 0, 0, 30, 30));
     ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
     calc.SetBeamBars(Comb(3, 16, 0, 0, 2, 20), 1);
+    EXPECT_EQ(5, calc.GetDoorsnede()->nLangsWap);
+    calc.SetBeamBars(Comb(3, 16), 1);
     EXPECT_EQ(3, calc.GetDoorsnede()->nLangsWap);
 }
 

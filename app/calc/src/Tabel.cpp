@@ -254,12 +254,14 @@ int CBetonRekenen::SetBeamBars(const structWapeningCombinatie& c, int R)
         staaf(Breedte / 2.0 + (k - (n - 1) / 2.0) * stap, y1, k < n1 ? c.diameter1 : c.diameter1b,
               boven ? 1 : 0);
 
-    if (vlak[R].wap2eLaag)
+    // Layer 2, the face's layer distance further in. It is laid whenever the combination holds it, so that
+    // the capacity is that of the bars the row's area counts.
+    if (c.aantal2 >= 1)
     {
         const double a = vlak[R].afstandTussenLagen;
         const double y2 = boven ? y1 - c.diameter1 / 2.0 - a + c.diameter2 / 2.0
                                 : y1 + c.diameter1 / 2.0 + a - c.diameter2 / 2.0;
-        for (int k = 0; k < std::max(c.aantal2, 0); ++k)
+        for (int k = 0; k < c.aantal2; ++k)
             staaf(Breedte / 2.0, y2, c.diameter2, boven ? 3 : 2);
         for (int k = 0; k < std::max(c.aantal2b, 0); ++k)
             staaf(Breedte / 2.0, y2, c.diameter2b, boven ? 3 : 2);
@@ -306,7 +308,7 @@ int CBetonRekenen::SetSlabBars(const structWapeningCombinatie& c, int R)
         staaf(Breedte / 2.0 - se / 2.0, y1, d, aantal, boven ? 1 : 0);
         staaf(Breedte / 2.0 + se / 2.0, y1, d, aantal, boven ? 1 : 0);
     }
-    if (vlak[R].wap2eLaag)
+    if (telt(c.aantal2, c.diameter2) || telt(c.aantal2b, c.diameter2b))
     {
         const double a = vlak[R].afstandTussenLagen;
         for (const auto& [hoh, d] : {std::pair{c.aantal2, c.diameter2}, std::pair{c.aantal2b, c.diameter2b}})

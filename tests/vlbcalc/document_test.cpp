@@ -1,0 +1,156 @@
+// The calculation over project documents: the example projects' tables against their goldens, the
+// document left as it was, and the combinations page generating its lists through the calculation.
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+#include <krlib/krlib.h>
+#include <mfc/afx.h>
+#include <vlbcalc/Document.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+#include <fstream>
+
+using namespace vlbcalc_test;
+
+namespace
+{
+class ProgramEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        HMODULE module = LoadLibraryA("krvlbte.dll");
+        ASSERT_NE(module, nullptr) << "the English text library is built beside the tests";
+        KRLIB_SetTxtLib(module);
+        MV_SettingSetCurrentFamilie(23);
+    }
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+
+std::string Store(CVelbarnDoc& doc)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+void Load(CVelbarnDoc& doc, const char* name)
+{
+    std::ifstream in(std::string(KRVLB_EXAMPLES) + "/" + name, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(bytes.empty()) << name;
+    CMemFile file(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+    // The geometry check of the main frame, which runs before every calculation.
+    doc.geometrie.geometrieFout = 0;
+}
+
+// The table of a document as the main frame computes it.
+CBerekeningResultaat Calculate(CVelbarnDoc& doc)
+{
+    CBetonRekenen calc;
+    calc.ReadInput(doc);
+    calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
+    calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
+    CBerekeningResultaat r = calc.CalculateTable();
+    calc.FreeSection();
+    return r;
+}
+
+// Installs the calculation's generator for the combinations page.
+struct Generator
+{
+    Generator() { previous = CCombinaties::SetGenerator(&generator); }
+    ~Generator() { CCombinaties::SetGenerator(previous); }
+    CBetonRekenenGenerator generator;
+    CCombinationGenerator* previous = nullptr;
+};
+} // namespace
+
+TEST(Document, TheCalculationLeavesTheProjectAsItWas)
+{
+    for (const char* name : {"beam-300x500.vlb", "t-beam-compression-layer.vlb", "slab-250.vlb"})
+    {
+        CVelbarnDoc doc;
+        Load(doc, name);
+        // The example T-beam's flanges leave no room for reinforcement: 200 mm do.
+        doc.geometrie.h1 = 400;
+        doc.geometrie.h2 = 400;
+        const std::string before = Store(doc);
+        for (int type : {1, 2})
+        {
+            doc.instellingBerekening.scheurBerekeningsType = type;
+            const std::string same = Store(doc);
+            ASSERT_TRUE(Calculate(doc)) << name;
+            EXPECT_EQ(same, Store(doc)) << name << " " << type;
+        }
+        doc.instellingBerekening.scheurBerekeningsType = 1;
+        EXPECT_EQ(before, Store(doc)) << name;
+    }
+}
+
+TEST(Document, TheCombinationsPageGeneratesThroughTheCalculation)
+{
+    Generator installed;
+    CVelbarnDoc doc;
+    Load(doc, "beam-300x500.vlb");
+    // Marks of the stored lists are kept for the combinations that come back.
+    CWapeningCombinatieArray* bottom = doc.combinaties.GetCombinaties(1);
+    ASSERT_NE(nullptr, bottom);
+    bottom->ElementAt(5).detail = 1; // 4Ø16, marked for a detail in the file
+    doc.combinaties.GenereerMetBehoud();
+    bottom = doc.combinaties.GetCombinaties(1);
+    ASSERT_NE(nullptr, bottom);
+
+    // The lists are those of the generator over the document's input.
+    const CalculationInput in = InputFromDocument(doc);
+    const Lists direct = Generate(in);
+    ASSERT_TRUE(direct.face[1]);
+    ASSERT_EQ(direct.face[1]->GetSize(), bottom->GetSize());
+    int details = 0;
+    for (INT_PTR i = 0; i < bottom->GetSize(); ++i)
+    {
+        const structWapeningCombinatie& a = bottom->GetAt(i);
+        const structWapeningCombinatie& b = direct.face[1]->GetAt(i);
+        EXPECT_EQ(b.aantal1, a.aantal1);
+        EXPECT_EQ(b.diameter1, a.diameter1);
+        EXPECT_EQ(b.aantal1b, a.aantal1b);
+        EXPECT_EQ(b.diameter1b, a.diameter1b);
+        EXPECT_EQ(1, a.buiging);
+        if (a.detail)
+        {
+            ++details;
+            EXPECT_EQ(4, a.aantal1);
+            EXPECT_EQ(16.0, a.diameter1);
+            EXPECT_EQ(0, a.aantal1b);
+        }
+    }
+    EXPECT_EQ(1, details);
+
+    // The input the calculation reads is the pages'.
+    EXPECT_EQ(300, in.breedte);
+    EXPECT_EQ(500, in.hoogte);
+    EXPECT_EQ((std::vector<double>{12, 16, 20, 25}), in.vlak[1].diameters);
+    EXPECT_EQ((std::vector<double>{300, 250, 200, 150, 100}), in.beugelAfstanden);
+    EXPECT_EQ(30, in.dekkingBeugel[1]);
+    EXPECT_EQ(NORM_EC_NL, in.norm);
+}
+
+TEST(Document, AProjectWithoutSectionGeneratesNothing)
+{
+    Generator installed;
+    CVelbarnDoc doc;
+    Load(doc, "beam-300x500.vlb");
+    doc.geometrie.betonKwaliteit = 200; // no such grade
+    doc.combinaties.SetGegenereerd(0);
+    EXPECT_EQ(nullptr, doc.combinaties.GetCombinaties(1));
+    EXPECT_EQ(0, doc.combinaties.gegenereerd);
+}

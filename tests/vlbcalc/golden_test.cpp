@@ -1,0 +1,257 @@
+// The example projects' tables as text: both faces with every column of a row and the remarks, the
+// section-wide results, the shear block and the two details of the row marked for them. A change here must
+// be explained in its commit. One row of each example is derived by hand below.
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+#include <vlbcalc/Document.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+#include <fstream>
+
+using namespace vlbcalc_test;
+
+namespace
+{
+// The table of an example as the main frame computes it (its geometry check found nothing).
+std::string Table(const char* name, void (*change)(CVelbarnDoc&) = nullptr)
+{
+    std::ifstream file(std::string(KRVLB_EXAMPLES) + "/" + name, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(file), {});
+    CVelbarnDoc doc;
+    CMemFile mem(reinterpret_cast<BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    {
+        CArchive ar(&mem, CArchive::load);
+        doc.Serialize(ar);
+    }
+    doc.geometrie.geometrieFout = 0;
+    if (change != nullptr)
+        change(doc);
+    CBetonRekenen calc;
+    calc.ReadInput(doc);
+    calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
+    calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
+    CBerekeningResultaat r = calc.CalculateTable();
+    return r ? "\n" + Dump(*r) : std::string("(no result)");
+}
+} // namespace
+
+// Columns of a row: layer 1, layer 2, As [mm2], MRd [kNm], MR [kNm], z [mm], kx, ratio, average diameter
+// [mm], message 101, remarks. Details: face/kind (0 strength, 1 crack), condition, xu, d, z, fibre, strains
+// at the bottom and top, MR; then the levels (kind, position, strain, stress, force position, force, As)
+// and the number of points of each stress outline.
+//
+// The beam 300 x 500, C30/37 (Dutch annex: alpha_cc 1, fcd 20), B500B (fyd 434.8, the inclined branch
+// through (2.174 permille, 434.8) and (50 permille, 469.6), so 727.2 N/mm2 per unit strain), stirrups Ø8 at
+// cover 30, XC1. Bottom row 4Ø16, its detail rows:
+// - capacity: d = 500 - 30 - 8 - 8 = 454; eps_s = 18.0 permille gives sigma_s = 434.8 + 727.2 x 0.01583 =
+//   446.3; Fs = 804.2 x 446.3 = 358.9 kN; the parabola-rectangle 0.8095 fcd b x = 358.9 kN: x = 73.9;
+//   z = 454 - 0.416 x 73.9 = 423.3; MRd = 358.9 x 0.4233 = 151.9 kNm.
+// - 7.3.3: wmax 0.4. Table 7.2N with (7.6N): Ø*s = 16 / (2.896/2.9 x 0.4 x 250 / (2 x 46)) = 14.7 gives
+//   292 N/mm2; Table 7.3N for the spacing (300 - 2 x 38 - 16) / 3 = 69 < 100 gives 360; the larger, 360,
+//   holds. MR: the cracked section, alpha_e rho = 6.09 x 804.2 / (300 x 454) = 0.0360, x = 0.2346 d =
+//   106.5, z = 454 - 106.5 / 3 = 418.5: MR = 804.2 x 360 x 418.5 = 121.2 kNm.
+// - shear: d = 449.5 (3Ø20 under 30 + 8), k = 1 + sqrt(200 / 449.5) = 1.667, rho_l = 942 / (300 x 449.5) =
+//   0.00699: vRd,c = 0.12 x 1.667 x (100 x 0.00699 x 30)^(1/3) = 0.551, VRd,c = 300 x 0.551 x 449.5 = 74.4
+//   kN. Stirrups 2 x Ø8 at 150, z = 413.7 (from MRd), cot theta 2.5: VRd,s = 100.5 / 150 x 413.7 x 434.8 x
+//   2.5 = 301.4 kN; VRd,max = 300 x 413.7 x 0.528 x 20 / (2.5 + 0.4) = 451.9 kN.
+TEST(Golden, Beam)
+{
+    EXPECT_EQ(R"(
+kxMax 0.6169  Asmin 149.5  AswMin 262.9  McrBoven 36.21  McrOnder -36.21
+face 0  bits 0x20
+2Ø10                                  157    26.4    26.8   451 0.0356 0.0011  10.0 0 6
+2Ø12                                  226    47.1    34.2   447 0.0526 0.0017  12.0 0 
+3Ø12                                  339    69.9    51.5   442 0.0715 0.0025  12.0 0 
+2Ø16                                  402    81.2    50.1   438 0.0841 0.0030  16.0 0 
+3Ø16                                  603   117.2    90.0   431 0.1234 0.0044  16.0 0 
+face 1  bits 0x00
+2Ø12                                  226   -47.1   -34.2   447 0.0526 0.0017  12.0 0 
+3Ø12                                  339   -69.9   -51.5   442 0.0715 0.0025  12.0 0 
+4Ø12                                  452   -90.8   -69.8   438 0.0935 0.0033  12.0 0 
+2Ø16                                  402   -81.2   -50.1   438 0.0841 0.0030  16.0 0 
+3Ø16                                  603  -117.2   -90.0   431 0.1234 0.0044  16.0 0 
+4Ø16                                  804  -151.9  -121.2   423 0.1628 0.0059  16.0 0 
+2Ø20                                  628  -121.1   -71.0   428 0.1289 0.0046  20.0 0 
+3Ø20                                  942  -174.2  -138.3   416 0.1906 0.0070  20.0 0 
+4Ø20                                 1257  -224.1  -185.1   405 0.2523 0.0093  20.0 0 
+2Ø25                                  982  -179.5  -110.1   412 0.1994 0.0073  25.0 0 
+3Ø25                                 1473  -254.9  -212.0   394 0.2963 0.0109  25.0 0 
+3Ø25                  2Ø20          2101  -326.5  -273.6   356 0.4345 0.0161  23.3 0 
+shear bw 300 h 500 Asl 942.0 d 449.5 [3Ø20] vRdc 0.552 VRdc 74373 vRdmax 3.351 VRdmax 451916 z 413.7 1/1
+stirrups legs 2 Asw 100.5
+  s 300 vRds 1.117 VRds 150682
+  s 250 vRds 1.341 VRds 180818
+  s 200 vRds 1.676 VRds 226023
+  s 150 vRds 2.235 VRds 301364
+  s 100 vRds 3.352 VRds 452046
+detail 1/0 4Ø16    toestand 1004 xu 73.9 d 454.0 z 423.3 vezel 500.0 rek 0.020181 -0.003500 MR 0.0
+  nivo 0 500.0 -0.003500 -20.0 469.3 -358931 0.0
+  nivo 1 46.0 0.018003 446.3 46.0 358931 804.2
+  nivo 0 0.0 0.020181 0.0 0.0 0 0.0
+  outline 15 points
+detail 1/1 4Ø16    toestand 0 xu 0.0 d 0.0 z 0.0 vezel 0.0 rek 0.000000 0.000000 MR -121.2
+  crack type 1 sigmaS 360.0 wk 0.373 wmax 0.400 sigmaLim 360.0
+)",
+              Table("beam-300x500.vlb"));
+}
+
+// The same beam with crack widths (7.3.4). 4Ø16 at MR = 128.6 kNm: sigma_s = 382.1; hc,ef = min(2.5 x
+// 46, (500 - 106.5) / 3, 250) = 115, rho_p,eff = 804.2 / (300 x 115) = 0.02331; c = 38: sr,max = 3.4 x 38 +
+// 0.8 x 0.5 x 0.425 x 16 / 0.02331 = 245.9; esm - ecm = (382.1 - 0.4 x 2.896 / 0.02331 x (1 + 6.09 x
+// 0.02331)) / 200000 = 0.001627 (above 0.6 sigma_s / Es = 0.001146); wk = 245.9 x 0.001627 = 0.400 = wmax;
+// MR = 804.2 x 382.1 x 418.5 = 128.6 kNm.
+TEST(Golden, BeamCrackWidths)
+{
+    EXPECT_EQ(R"(
+kxMax 0.6169  Asmin 149.5  AswMin 262.9  McrBoven 36.21  McrOnder -36.21
+face 0  bits 0x20
+2Ø10                                  157    26.4    15.8   451 0.0356 0.0011  10.0 0 6
+2Ø12                                  226    47.1    23.0   447 0.0526 0.0017  12.0 0 
+3Ø12                                  339    69.9    53.3   442 0.0715 0.0025  12.0 0 
+2Ø16                                  402    81.2    56.3   438 0.0841 0.0030  16.0 0 
+3Ø16                                  603   117.2    90.3   431 0.1234 0.0044  16.0 0 
+face 1  bits 0x00
+2Ø12                                  226   -47.1   -23.0   447 0.0526 0.0017  12.0 0 
+3Ø12                                  339   -69.9   -53.3   442 0.0715 0.0025  12.0 0 
+4Ø12                                  452   -90.8   -73.5   438 0.0935 0.0033  12.0 0 
+2Ø16                                  402   -81.2   -56.3   438 0.0841 0.0030  16.0 0 
+3Ø16                                  603  -117.2   -90.3   431 0.1234 0.0044  16.0 0 
+4Ø16                                  804  -151.9  -128.6   423 0.1628 0.0059  16.0 0 
+2Ø20                                  628  -121.1   -84.6   428 0.1289 0.0046  20.0 0 
+3Ø20                                  942  -174.2  -140.5   416 0.1906 0.0070  20.0 0 
+4Ø20                                 1257  -224.1  -202.2   405 0.2523 0.0093  20.0 0 
+2Ø25                                  982  -179.5  -131.0   412 0.1994 0.0073  25.0 0 
+3Ø25                                 1473  -254.9  -224.5   394 0.2963 0.0109  25.0 0 
+3Ø25                  2Ø20          2101  -326.5  -334.0   356 0.4345 0.0161  23.3 0 
+shear bw 300 h 500 Asl 942.0 d 449.5 [3Ø20] vRdc 0.552 VRdc 74373 vRdmax 3.351 VRdmax 451916 z 413.7 1/1
+stirrups legs 2 Asw 100.5
+  s 300 vRds 1.117 VRds 150682
+  s 250 vRds 1.341 VRds 180818
+  s 200 vRds 1.676 VRds 226023
+  s 150 vRds 2.235 VRds 301364
+  s 100 vRds 3.352 VRds 452046
+detail 1/0 4Ø16    toestand 1004 xu 73.9 d 454.0 z 423.3 vezel 500.0 rek 0.020181 -0.003500 MR 0.0
+  nivo 0 500.0 -0.003500 -20.0 469.3 -358931 0.0
+  nivo 1 46.0 0.018003 446.3 46.0 358931 804.2
+  nivo 0 0.0 0.020181 0.0 0.0 0 0.0
+  outline 15 points
+detail 1/1 4Ø16    toestand 0 xu 0.0 d 0.0 z 0.0 vezel 0.0 rek 0.000000 0.000000 MR -128.6
+  crack type 2 sigmaS 382.1 wk 0.400 wmax 0.400 sigmaLim 360.0
+)",
+              Table("beam-300x500.vlb",
+                    [](CVelbarnDoc& doc) { doc.instellingBerekening.scheurBerekeningsType = 2; }));
+}
+
+// The T-beam of the examples with flanges of 200 mm (h1 = h2 = 400): the example's 150 mm flange leaves no
+// room for reinforcement under the room rule of the T-shapes (the flange must hold two covers of each face,
+// 2 x 35 + 2 x 45 + 10 = 170 mm), and such a section is not computed. Web 300, 600 high, C35/45 with a
+// compression layer of 60 mm of class strength 25 (fcd 16.7), stirrups Ø10, XC3 and cover 35 at the bottom.
+// Bottom row 3Ø20, its detail rows:
+// - capacity: d = 600 - 35 - 10 - 10 = 545; eps_s = 43.5 permille: sigma_s = 434.8 + 727.2 x 0.04132 =
+//   464.8; Fs = 942.5 x 464.8 = 438.1 kN, taken by the layer over 800: x = 438.1e3 / (0.8095 x 16.67 x
+//   800) = 40.6 < 60; z = 545 - 0.416 x 40.6 = 528.1; MRd = 438.1 x 0.5281 = 231.4 kNm.
+// - 7.3.3 (XC3, wk 0.3): the bars lie (300 - 2 x 35 - 20) / 2 = 105 apart, Table 7.3N allows 320 - 5 / 50
+//   x 40 = 316 N/mm2; Table 7.2N allows less for Ø20 (about 222 before (7.6N)): 316 holds, and the crack
+//   detail's bar level stands at it at MR.
+// - shear: no longitudinal reinforcement is given, so d = 0.9 h = 540 is printed and vRd,c = vmin =
+//   0.035 k^1.5 sqrt(35) with k = 1 + sqrt(200 / 540) = 1.609: 0.422; VRd,c = 300 x 0.4224 x 542.5 =
+//   68.75 kN with the page's effective height 600 - 35 - 10 - 12.5 = 542.5.
+TEST(Golden, TBeam)
+{
+    EXPECT_EQ(R"(
+kxMax 0.6169  Asmin 282.7  AswMin 284.0  McrBoven 122.61  McrOnder -71.00
+face 0  bits 0x20
+4Ø10                                  314    64.5    61.0   551 0.0440 0.0007  10.0 0 6
+4Ø12                                  452   114.5    76.3   543 0.0677 0.0010  12.0 0 
+face 1  bits 0x00
+2Ø16                                  402  -101.0   -66.1   539 0.0399 0.0009  16.0 0 
+3Ø16                                  603  -150.6   -99.4   536 0.0526 0.0014  16.0 0 
+2Ø20                                  628  -156.1   -86.6   533 0.0543 0.0014  20.0 0 
+3Ø20                                  942  -231.4  -154.0   528 0.0745 0.0022  20.0 0 
+2Ø25                                  982  -238.8  -131.2   525 0.0777 0.0023  25.0 0 
+3Ø25                                 1473  -344.8  -256.0   517 0.1139 0.0034  25.0 0 
+3Ø25                  2Ø25          2454  -525.5  -385.3   481 0.1782 0.0059  25.0 0 
+shear bw 300 h 600 Asl 0.0 d 540.0 [] vRdc 0.422 VRdc 68752 vRdmax 3.737 VRdmax 608124 z 486.0 1/3
+stirrups legs 2 Asw 157.1
+  s 300 vRds 1.707 VRds 277877
+  s 250 vRds 2.049 VRds 333453
+  s 200 vRds 2.561 VRds 416816
+  s 150 vRds 3.415 VRds 555755
+  s 100 vRds 5.122 VRds 833632
+  s 50 vRds 10.244 VRds 1667264
+detail 1/0 3Ø20    toestand 1004 xu 40.6 d 545.0 z 528.1 vezel 600.0 rek 0.048239 -0.003500 MR 0.0
+  nivo 0 600.0 -0.003500 -16.7 583.1 -438097 0.0
+  nivo 0 540.0 0.001674 0.0 540.0 -0 0.0
+  nivo 0 540.0 0.001674 0.0 540.0 0 0.0
+  nivo 1 55.0 0.043496 464.8 55.0 438097 942.5
+  nivo 0 0.0 0.048239 0.0 0.0 0 0.0
+  outline 5 points
+  outline 11 points
+detail 1/1 3Ø20    toestand 1000 xu 82.9 d 545.0 z 517.1 vezel 0.0 rek 0.001768 -0.000284 MR -154.0
+  nivo 0 600.0 -0.000284 -8.9 575.7 -273352 0.0
+  nivo 0 540.0 -0.000078 -2.7 532.4 -24471 0.0
+  nivo 0 540.0 -0.000078 -2.5 540.0 0 0.0
+  nivo 1 55.0 0.001580 316.0 55.0 297823 942.5
+  nivo 0 0.0 0.001768 0.0 0.0 0 0.0
+  outline 7 points
+  outline 9 points
+)",
+              Table("t-beam-compression-layer.vlb",
+                    [](CVelbarnDoc& doc)
+                    {
+                        doc.geometrie.h1 = 400;
+                        doc.geometrie.h2 = 400;
+                    }));
+}
+
+// The example T-beam itself has no room for reinforcement: the calculation stops with its message.
+TEST(Golden, TBeamOfTheExampleHasNoRoom)
+{
+    EXPECT_EQ("(no result)", Table("t-beam-compression-layer.vlb"));
+}
+
+// The slab 1000 x 250, C25/30 (fcd 16.67, fctm 2.565), B500B, distribution bars Ø8 at cover 25, XC1.
+// Bottom row Ø12-125 (8 bars, 904.8 mm2), its detail rows:
+// - capacity: d = 250 - 25 - 8 - 6 = 211; eps_s = 21.1 permille: sigma_s = 434.8 + 727.2 x 0.01888 =
+//   448.5; Fs = 405.8 kN; x = 405.8e3 / (0.8095 x 16.67 x 1000) = 30.1; z = 211 - 0.416 x 30.1 = 198.5;
+//   MRd = 405.8 x 0.1985 = 80.5 kNm.
+// - 7.3.3: Ø*s = 12 / (2.565/2.9 x 0.4 x 125 / (2 x 39)) = 21.2 gives 236 N/mm2 in Table 7.2N (wk 0.4);
+//   the spacing 125 gives 320 + (150 - 125) / 50 x 40 = 340 in Table 7.3N; the larger, 340, holds.
+// - shear: no longitudinal reinforcement: vRd,c = vmin = 0.035 x 1.943^1.5 x 5 = 0.474 with k = 1 +
+//   sqrt(200 / 225); VRd,c = 1000 x 0.474 x 209 = 99.0 kN (209 = 250 - 25 - 8 - 8).
+TEST(Golden, Slab)
+{
+    EXPECT_EQ(R"(
+kxMax 0.6169  Asmin 256.5  AswMin 800.0  McrBoven 26.72  McrOnder -26.72
+face 0  bits 0x20
+Ø 8-250                               201    15.8    12.6   210 0.0353 0.0009   8.0 0 6
+Ø 8-200                               251    19.7    15.7   210 0.0406 0.0012   8.0 0 6
+Ø10-200                               393    37.7    22.2   206 0.0656 0.0019  10.0 0 
+Ø10-150                               526    49.4    33.6   205 0.0844 0.0025  10.0 0 
+face 1  bits 0x00
+Ø10-200                               393   -37.7   -22.2   206 0.0656 0.0019  10.0 0 
+Ø10-150                               526   -49.4   -33.6   205 0.0844 0.0025  10.0 0 
+Ø12-150                               758   -68.3   -47.7   200 0.1197 0.0036  12.0 0 
+Ø12-125                               905   -80.5   -60.4   198 0.1425 0.0043  12.0 0 
+Ø12-100                              1131   -98.4   -79.3   195 0.1768 0.0054  12.0 0 
+Ø16-150                              1347  -113.2   -82.2   191 0.2105 0.0064  16.0 0 
+Ø16-100                              2011  -160.4  -136.5   182 0.3129 0.0096  16.0 0 
+shear bw 1000 h 250 Asl 0.0 d 225.0 [] vRdc 0.474 VRdc 99044 vRdmax 2.793 VRdmax 583759 z 202.5 1/3
+stirrups legs 8 Asw 402.1
+  s 300 vRds 1.311 VRds 274056
+  s 250 vRds 1.574 VRds 328867
+  s 200 vRds 1.967 VRds 411084
+  s 150 vRds 2.623 VRds 548112
+  s 100 vRds 3.934 VRds 822168
+  s 50 vRds 7.868 VRds 1644337
+detail 1/0 Ø12-125    toestand 1004 xu 30.1 d 211.0 z 198.5 vezel 250.0 rek 0.025592 -0.003500 MR 0.0
+  nivo 0 250.0 -0.003500 -16.7 237.5 -405805 0.0
+  nivo 1 39.0 0.021053 448.5 39.0 405805 904.8
+  nivo 0 0.0 0.025592 0.0 0.0 0 0.0
+  outline 9 points
+detail 1/1 Ø12-125    toestand 0 xu 0.0 d 0.0 z 0.0 vezel 0.0 rek 0.000000 0.000000 MR -60.4
+  crack type 1 sigmaS 340.0 wk 0.341 wmax 0.400 sigmaLim 340.0
+)",
+              Table("slab-250.vlb"));
+}
