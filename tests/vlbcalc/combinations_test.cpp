@@ -156,22 +156,30 @@ TEST(Generation, EdgeCases)
             continue;
         const std::vector<std::string> texts = Texts(in, bottom);
         if (c.empty)
+        {
             EXPECT_TRUE(texts.empty()) << c.name;
+        }
         if (c.count != 0)
+        {
             EXPECT_EQ(c.count, texts.size()) << c.name;
+        }
         for (const std::string& t : c.has)
             EXPECT_TRUE(Has(texts, t)) << c.name << ": " << t;
         for (const std::string& t : c.lacks)
             EXPECT_FALSE(Has(texts, t)) << c.name << ": " << t;
         if (c.every)
+        {
             for (const std::string& t : texts)
                 EXPECT_TRUE(c.every(t)) << c.name << ": " << t;
+        }
         // Marks are the page's to set; the fit check records its verdict.
         for (const structWapeningCombinatie& w : *bottom)
         {
             EXPECT_EQ(0, w.detail) << c.name;
             if (in.detailleringsEisen)
+            {
                 EXPECT_EQ(1, w.past) << c.name;
+            }
         }
     }
 }

@@ -582,6 +582,8 @@ TEST(Details, OutlineHeights)
 
 TEST(Lifecycle, ReadAgainFreeAndNoBlocksLeft)
 {
+    // The caches of the libraries (the material list) are loaded first; they stay for the process.
+    Calc(Beam(), {}, List({Comb(4, 20)}));
     const int before = KRLIB_GetOpenAllocations();
     {
         Norm norm(NORM_EC_NL);
