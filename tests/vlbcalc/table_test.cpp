@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 using namespace vlbcalc_test;
 
@@ -629,4 +630,37 @@ TEST(Lifecycle, TheProjectIsLeftAsItWas)
     EXPECT_EQ(0, std::memcmp(before, after, sizeof before));
     EXPECT_EQ(0, r.lists[1][0].past);
     EXPECT_EQ(1, r.lists[1][0].detail);
+}
+
+TEST(Table, CombinationsFromADamagedFileAreComputedWithoutHarm)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int many = std::numeric_limits<int>::max();
+    for (int elementType : {0, 1})
+    {
+        CalculationInput in = elementType == 0 ? Beam() : Slab();
+        in.detailleringsEisen = 0; // everything is computed
+        const Combs hostile = {Comb(many, 16),
+                               Comb(3, nan),
+                               Comb(3, 16, many, 12),
+                               Comb(-5, 16),
+                               Comb(3, 1e300),
+                               Comb(3, -16),
+                               Comb(0, 0),
+                               Comb(3, 16, 2, 12, many, 20),
+                               Comb(many, many),
+                               Detail(Comb(3, nan)),
+                               Detail(Comb(many, 16))};
+        Calc r(in, hostile, hostile);
+        ASSERT_TRUE(r.result) << elementType;
+        for (int R = 0; R < 2; ++R)
+        {
+            EXPECT_EQ(hostile.size(), r.result->regels[R].size());
+            for (const structUitvoerRegel& g : r.result->regels[R])
+            {
+                EXPECT_TRUE(std::isfinite(g.MRd)) << g.laag1.GetString();
+                EXPECT_TRUE(std::isfinite(g.MR)) << g.laag1.GetString();
+            }
+        }
+    }
 }

@@ -207,7 +207,7 @@ int CBetonRekenen::FitCheck(int R, int aantal1, double diameter1, int aantal1b, 
     {
         const double Wf = GetSectionWidth(R, 1);
         const double vrij = Wf - aantal1 * diameter1 - aantal1b * diameter1b;
-        const int n = aantal1 + aantal1b;
+        const double n = static_cast<double>(aantal1) + aantal1b; // counts from a file may be any int
         // The clear distance between the bars of layer 1; one bar has the whole free width.
         double s = n > 1 ? vrij / (n - 1) : vrij;
         if (R == 0 && invoer.stortSleuf > s && n - 2 > 0)

@@ -12,6 +12,7 @@
 namespace
 {
 constexpr double NMM_PER_KNM = 1e6;
+constexpr int MAX_STAVEN = 1000; // bars of one group
 
 bool IsMinimumStatus(int status)
 {
@@ -246,7 +247,16 @@ int CBetonRekenen::SetBeamBars(const structWapeningCombinatie& c, int R)
         langsWapening.push_back(item);
     };
 
-    const int n1 = std::max(c.aantal1, 0), n1b = std::max(c.aantal1b, 0);
+    // A count below 1 is an absent group. A group holds no more bars than a list holds combinations; a
+    // count beyond that (from a damaged file) lays no bars, and the rules then find no capacity.
+    auto aantal = [](int n) { return n < 1 ? 0 : n <= MAX_STAVEN ? n : -1; };
+    const int n1 = aantal(c.aantal1), n1b = aantal(c.aantal1b), n2 = aantal(c.aantal2),
+              n2b = aantal(c.aantal2b);
+    if (n1 < 0 || n1b < 0 || n2 < 0 || n2b < 0)
+    {
+        KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), 0, nullptr, 0);
+        return 0;
+    }
     const int n = n1 + n1b;
     const double Wf = GetSectionWidth(R, 1);
     const double stap = n > 1 ? (Wf - c.diameter1) / (n - 1) : 0.0;
@@ -256,14 +266,14 @@ int CBetonRekenen::SetBeamBars(const structWapeningCombinatie& c, int R)
 
     // Layer 2, the face's layer distance further in. It is laid whenever the combination holds it, so that
     // the capacity is that of the bars the row's area counts.
-    if (c.aantal2 >= 1)
+    if (n2 >= 1)
     {
         const double a = vlak[R].afstandTussenLagen;
         const double y2 = boven ? y1 - c.diameter1 / 2.0 - a + c.diameter2 / 2.0
                                 : y1 + c.diameter1 / 2.0 + a - c.diameter2 / 2.0;
-        for (int k = 0; k < c.aantal2; ++k)
+        for (int k = 0; k < n2; ++k)
             staaf(Breedte / 2.0, y2, c.diameter2, boven ? 3 : 2);
-        for (int k = 0; k < std::max(c.aantal2b, 0); ++k)
+        for (int k = 0; k < n2b; ++k)
             staaf(Breedte / 2.0, y2, c.diameter2b, boven ? 3 : 2);
     }
 
