@@ -228,24 +228,32 @@ void CBetonRekenen::CrackCheck(int R, const structWapeningCombinatie& combinatie
                           &w.scheurWaarde, &x, &x, &x, &w.MR, &x, nullptr);
 }
 
+double CBetonRekenen::LaagLijn(int R, double* richting) const
+{
+    const double dB = invoer.beugelDiameter;
+    *richting = R == 0 ? -1.0 : 1.0;
+    return R == 0 ? doorsnede->zBoven - dekking[0].dekkingBeugel - dB
+                  : doorsnede->zOnder + dekking[1].dekkingBeugel + dB;
+}
+
+void CBetonRekenen::LegStaaf(double x, double y, double d, double aantal, int positie, double richting)
+{
+    KRBET_LANGSWAPITEM item{};
+    KRBET_SetLangsWapItem(&item, x, y + richting * d / 2.0, d, positie, 2, staal[0].get(), aantal, aantal, 0,
+                          0, 0.0, 0, 0.0, 0.0, 0);
+    langsWapening.push_back(item);
+}
+
 int CBetonRekenen::SetBeamBars(const structWapeningCombinatie& c, int R)
 {
     if (doorsnede == nullptr)
         return 0;
-    const double dB = invoer.beugelDiameter;
     const bool boven = R == 0;
-    const double y1 = boven ? doorsnede->zBoven - dekking[0].dekkingBeugel - dB
-                            : doorsnede->zOnder + dekking[1].dekkingBeugel + dB;
-    const double richting = boven ? -1.0 : 1.0;
-    Materiaal* s = staal[0].get();
+    double richting = 0.0;
+    const double y1 = LaagLijn(R, &richting);
     langsWapening.clear();
     auto staaf = [&](double x, double y, double d, int positie)
-    {
-        KRBET_LANGSWAPITEM item{};
-        KRBET_SetLangsWapItem(&item, x, y + richting * d / 2.0, d, positie, 2, s, 1.0, 1.0, 0, 0, 0.0, 0, 0.0,
-                              0.0, 0);
-        langsWapening.push_back(item);
-    };
+    { LegStaaf(x, y, d, 1.0, positie, richting); };
 
     // A count below 1 is an absent group. A group holds no more bars than a list holds combinations; a
     // count beyond that (from a damaged file) lays no bars, and the rules then find no capacity.
@@ -290,20 +298,12 @@ int CBetonRekenen::SetSlabBars(const structWapeningCombinatie& c, int R)
 {
     if (doorsnede == nullptr)
         return 0;
-    const double dB = invoer.beugelDiameter;
     const bool boven = R == 0;
-    const double y1 = boven ? doorsnede->zBoven - dekking[0].dekkingBeugel - dB
-                            : doorsnede->zOnder + dekking[1].dekkingBeugel + dB;
-    const double richting = boven ? -1.0 : 1.0;
-    Materiaal* s = staal[0].get();
+    double richting = 0.0;
+    const double y1 = LaagLijn(R, &richting);
     langsWapening.clear();
     auto staaf = [&](double x, double y, double d, double aantal, int positie)
-    {
-        KRBET_LANGSWAPITEM item{};
-        KRBET_SetLangsWapItem(&item, x, y + richting * d / 2.0, d, positie, 2, s, aantal, aantal, 0, 0, 0.0,
-                              0, 0.0, 0.0, 0);
-        langsWapening.push_back(item);
-    };
+    { LegStaaf(x, y, d, aantal, positie, richting); };
     // A group counts with a diameter and a spacing of at least 1 mm.
     auto telt = [](int hoh, double d) { return hoh >= 1 && d != 0.0; };
 

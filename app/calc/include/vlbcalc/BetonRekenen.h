@@ -232,6 +232,10 @@ private:
                     const structWapeningCombinatie& combinatie);
     void StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& punt) const;
     void CrackArguments(int R, double afstand[2], double nominaal[2], int* beugels) const;
+    // The line of a face's layer 1 (the bars' inner side) and the direction towards the inside.
+    double LaagLijn(int R, double* richting) const;
+    // Appends one bar item of the longitudinal steel (aantal bars), its side on the line at y.
+    void LegStaaf(double x, double y, double d, double aantal, int positie, double richting);
     void Melding(const CString& tekst, UINT type) const;
     static CString MeldingTekst(int regel);
 
