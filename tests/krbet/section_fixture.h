@@ -2,7 +2,6 @@
 #pragma once
 
 #include <krbet/bending.h>
-#include <krutl/contour.h>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include <krbet/cracking.h>
 
 #include "annex.h"
-#include "contourpunt.h"
 #include "engine.h"
 #include "util.h"
 

@@ -1,7 +1,6 @@
 // The section of the concrete rules: concrete parts, bar items and their gross quantities.
 #include <krbet/section.h>
 
-#include "contourpunt.h"
 #include "engine.h"
 #include "util.h"
 

@@ -3,12 +3,11 @@
 
 #include <win32/types.h>
 
-// The general library's norm record of one rule domain (the concrete rules read its active norm code).
+// The general library's norm record of one rule domain (the concrete rules read its active norm code) and
+// the contour point; the concrete rules read x and y of every point and integrate over all edges, whatever
+// their flags.
+#include <krlib/contourpunt.h>
 #include <krlib/norm.h>
-
-// One vertex of a closed section contour (20 packed bytes: x, y, flag), defined by the contour library;
-// the concrete rules read x and y of every point and integrate over all edges, whatever their flags.
-struct ContourPunt;
 
 // Norm codes.
 enum NORM_TYPE : SHORT
