@@ -4,6 +4,7 @@
 #include <krbet/cover.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace krbet_test;
@@ -72,8 +73,9 @@ TEST(Cover, Table45NPerNorm)
                 << code << " S" << r.s << " " << r.klasse;
         }
     }
+    // a code without the table refuses (the scenario's 0: DEVIATIONS.md)
     Norm nen(1);
-    EXPECT_EQ(EN2_P11_4_4_1_2_table_4_5_N(nen.Rec(), EN2_S2, MIL_XC2), 0.0);
+    EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_5_N(nen.Rec(), EN2_S2, MIL_XC2)));
     Norm cen(4);
     EXPECT_EQ(EN2_P11_4_4_1_2_table_4_5_N(cen.Rec(), static_cast<EN2_struct_classes>(7), MIL_XC2), 0.0);
     EXPECT_EQ(EN2_P11_4_4_1_2_table_4_4_N(cen.Rec(), EN2_S4, MIL_GEEN), 0.0);

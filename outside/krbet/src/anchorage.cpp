@@ -1,6 +1,8 @@
 // EN 1992-1-1 8.3, 8.4 and 8.10.2.
 #include <krbet/anchorage.h>
 
+#include "annex.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -25,13 +27,14 @@ int TendonFamily(type_wapeningstaven t)
 
 } // namespace
 
-float EN2_P11_8_3_table_8_1N(const NormFnRecord*, float diam)
+float EN2_P11_8_3_table_8_1N(const NormFnRecord* norm, float diam)
 {
     if (!(diam > 0.0f))
     {
         return 0.0f;
     }
-    return diam <= 16.0f ? 4.0f * diam : 7.0f * diam;
+    const krbet::Annex& a = krbet::AnnexOf(norm);
+    return static_cast<float>((diam <= a.mandrelSmallMax ? a.mandrelSmall : a.mandrelLarge) * diam);
 }
 
 double EN2_P11_8_4_1_fig_8_1(const NormFnRecord*, double DbNom)

@@ -1,5 +1,8 @@
-// Nationally determined parameters of EN 1992-1-1: recommended values (4), Dutch annex (2), Belgian (3).
+// Nationally determined parameters of EN 1992-1-1: recommended values (4), Dutch annex (2), Belgian (3), and
+// the older Dutch code (1) as far as its projects need them.
 #include "annex.h"
+
+#include <limits>
 
 namespace krbet
 {
@@ -24,10 +27,37 @@ constexpr double kTable45NDutch[6][kCoverColumns] = {
     {10, 20, 30, 35, 40, 45, 45}, {15, 25, 35, 40, 45, 50, 50}, {20, 30, 40, 45, 50, 55, 55},
 };
 
-Annex MakeRecommended(SHORT code)
+// A table that knows no parameter: every number NaN but the allowances every code shares.
+Annex Blank(SHORT code)
 {
     Annex a{};
     a.code = code;
+    for (int s = 0; s < 6; ++s)
+    {
+        for (int c = 0; c < kCoverColumns; ++c)
+        {
+            a.cminDurReinforcing[s][c] = kNaN;
+            a.cminDurPrestressing[s][c] = kNaN;
+        }
+    }
+    for (double& w : a.wmax)
+    {
+        w = kNaN;
+    }
+    for (double& b : a.punchingBeta)
+    {
+        b = kNaN;
+    }
+    // 4.4.1.2(6) to (8): no allowance under any code
+    a.dcDurGamma = 0.0;
+    a.dcDurSt = 0.0;
+    a.dcDurAdd = 0.0;
+    return a;
+}
+
+Annex MakeRecommended(SHORT code)
+{
+    Annex a = Blank(code);
     a.gammaC = 1.5;
     a.gammaS = 1.15;
     a.gammaP = 1.15;
@@ -38,37 +68,88 @@ Annex MakeRecommended(SHORT code)
     a.kF = 1.1;
     a.alphaCC = 1.0;
     a.alphaCT = 1.0;
+    a.alphaLCC = 0.85;
+    a.alphaLCT = 0.85;
+    a.alphaCCPlain = 0.8;
+    a.alphaCTPlain = 0.8;
+    a.epsUdFactor = 0.9;
+    a.epsUdFactorPrestressing = 0.9;
     for (int s = 0; s < 6; ++s)
     {
         for (int c = 0; c < kCoverColumns; ++c)
         {
-            a.cminDur44[s][c] = kTable44N[s][c];
-            a.cminDur45[s][c] = kTable45N[s][c];
+            a.cminDurReinforcing[s][c] = kTable44N[s][c];
+            a.cminDurPrestressing[s][c] = kTable45N[s][c];
         }
     }
-    a.dcDurGamma = 0.0;
-    a.dcDurSt = 0.0;
-    a.dcDurAdd = 0.0;
+    a.baseStructuralClass = 4;
     a.dcDev = 10.0;
     a.dcDevQualityControl = 5.0;
-    a.baseStructuralClass = 4;
+    a.cRdcNumerator = 0.18;
+    a.k1Shear = 0.15;
+    a.vMinFactor = 0.035;
+    a.nuFactor = 0.6;
+    a.nuFck = 250.0;
+    a.cotThetaMin = 1.0;
+    a.cotThetaMax = 2.5;
+    a.punchingBeta[0] = 1.15;
+    a.punchingBeta[1] = 1.4;
+    a.punchingBeta[2] = 1.5;
+    a.k1PunchingCompression = 0.1;
+    a.k1PunchingTension = 0.1;
+    a.punchingKMax = 1.5;
+    a.punchingVRdMaxFactor = 0.4;
+    a.punchingK = 1.5;
+    for (int c = 0; c < kCoverColumns; ++c)
+    {
+        a.wmax[c] = c <= 1 ? 0.4 : 0.3; // X0 and XC1 0.4 mm
+        a.wmaxTimesKx[c] = false;
+    }
+    a.wmaxKxMax = 1.0;
+    a.ktShortTerm = 0.6;
+    a.ktLongTerm = 0.4;
+    a.k3Crack = 3.4;
+    a.k4Crack = 0.425;
     a.k1Spacing = 1.0;
     a.k2Spacing = 5.0;
+    a.mandrelSmall = 4.0;
+    a.mandrelLarge = 7.0;
+    a.mandrelSmallMax = 16.0;
+    a.minReinforcementDivisor = 1.2;
+    a.statusBelowCrackingMoment = KRBET_STATUS_MCR_EN;
+    a.statusBelowAsMin = KRBET_STATUS_ASMIN_EN;
     a.asMaxFactor = 0.04;
     a.asMaxLapFactor = 0.08;
+    a.beamAddition5 = 0.0;
     a.beta1Support = 0.15;
-    a.annex92115 = 0.0;
-    a.annex93115 = 0.0;
-    a.annex93116 = 0.0;
+    a.rhoWMinFactor = 0.08;
+    a.slMaxFactor = 0.75;
+    a.slMaxLimit = std::numeric_limits<double>::infinity();
+    a.sbMaxFactor = 0.6;
+    a.stMaxFactor = 0.75;
+    a.stMaxLimit = 600.0;
+    a.shearAddition9 = 5.0;
+    a.slabSpacingFactor = 2.0;
+    a.slabSpacingMax = 250.0;
+    a.slabAddition5 = 0.0;
+    a.slabAddition6 = 0.0;
+    a.ruleMinimumWithRestraint = TRUE;
+    a.ruleMinimumWithoutRestraint = TRUE;
+    a.columnMinDimension = 1.0;
+    a.columnBarMinDiameter = 8.0;
+    a.columnAsMinForce = 0.10;
+    a.columnAsMinArea = 0.002;
+    a.columnLinkSpacingFactor = 20.0;
+    a.columnLinkSpacingMax = 400.0;
+    a.wallAddition3 = 0.0;
+    a.wallMinThickness = 1.0;
+    a.wallThicknessPerAggregate = 0.0;
     a.wallAsMinVertical = 0.002;
-    a.annex9613 = 0.0;
-    a.annex9612d = 1.0;
-    a.annex9612fFactor = 0.0;
     a.wallAsMinHorizontalFactor = 0.25;
     a.wallAsMinHorizontalAc = 0.001;
-    a.annex9512 = 1.0;
-    a.accidentalRestraintGivesRule92111 = TRUE;
-    a.rule92111WithoutRestraint = TRUE;
+    a.beamMinWidth = 100.0;
+    a.slabMinThickness = 80.0;
+    a.minDimensionPerAggregate = 2.5;
     a.pileFlatRatio = false;
     a.pileRatioSmall = 0.005;
     a.pileAsMid = 2500.0;
@@ -89,23 +170,40 @@ Annex MakeDutch()
     {
         for (int c = 0; c < kCoverColumns; ++c)
         {
-            a.cminDur45[s][c] = kTable45NDutch[s][c];
+            a.cminDurPrestressing[s][c] = kTable45NDutch[s][c];
         }
     }
     a.dcDev = 5.0;
     a.dcDevQualityControl = 5.0;
-    a.annex92115 = 6.0;
-    a.annex93115 = 5.0;
-    a.annex93116 = 5.0;
+    a.k1PunchingTension = 0.5;
+    a.punchingKMax = 1.6;
+    // X0, XC1 0.4; XC2..XC4 0.3 kx; XD, XS 0.2 kx; kx = cnom / cmin,dur within 1..2
+    constexpr double kWmax[kCoverColumns] = {0.4, 0.4, 0.3, 0.3, 0.2, 0.2, 0.2};
+    for (int c = 0; c < kCoverColumns; ++c)
+    {
+        a.wmax[c] = kWmax[c];
+        a.wmaxTimesKx[c] = c > 1;
+    }
+    a.wmaxKxMax = 2.0;
+    a.ktShortTerm = 0.4;
+    a.minReinforcementDivisor = 1.25;
+    a.statusBelowCrackingMoment = KRBET_STATUS_MCR_NL;
+    a.statusBelowAsMin = KRBET_STATUS_ASMIN_NL;
+    a.beamAddition5 = 6.0;
+    a.slMaxLimit = 300.0;
+    a.stMaxLimit = 500.0;
+    a.stMaxLowShear = 500.0;
+    a.stMaxLowShearRatio = 2.0 / 3.0;
+    a.slabAddition5 = 5.0;
+    a.slabAddition6 = 5.0;
+    a.ruleMinimumWithRestraint = FALSE;
+    a.columnMinDimension = 200.0;
+    a.wallAddition3 = 5.0;
+    a.wallMinThickness = 120.0;
+    a.wallThicknessPerAggregate = 2.5;
     a.wallAsMinVertical = 0.0;
-    a.annex9613 = 5.0;
-    a.annex9612d = 120.0;
-    a.annex9612fFactor = 2.5;
     a.wallAsMinHorizontalFactor = 0.0;
     a.wallAsMinHorizontalAc = 0.0;
-    a.annex9512 = 200.0;
-    a.accidentalRestraintGivesRule92111 = FALSE;
-    a.rule92111WithoutRestraint = TRUE;
     a.pileFlatRatio = true;
     a.pileRatioSmall = 0.003;
     a.pileRatioLarge = 0.003;
@@ -121,25 +219,25 @@ Annex MakeBelgian()
     return a;
 }
 
-const Annex kDutch = MakeDutch();
-const Annex kBelgian = MakeBelgian();
-const Annex kRecommended = MakeRecommended(NORM_EC_CEN);
+// The older Dutch code: its projects only need the minimum-reinforcement rule of their capacities.
+Annex MakeOldDutch()
+{
+    const Annex dutch = MakeDutch();
+    Annex a = Blank(NORM_NEN);
+    a.minReinforcementDivisor = dutch.minReinforcementDivisor;
+    a.statusBelowCrackingMoment = dutch.statusBelowCrackingMoment;
+    a.statusBelowAsMin = dutch.statusBelowAsMin;
+    return a;
+}
+
+// Indexed by norm code; code 0 stands for every code without a table.
+Annex g_tables[] = {Blank(0), MakeOldDutch(), MakeDutch(), MakeBelgian(), MakeRecommended(NORM_EC_CEN)};
 
 } // namespace
 
-const Annex* AnnexFor(SHORT code)
+const Annex& AnnexOf(SHORT code)
 {
-    switch (code)
-    {
-    case NORM_EC_NL:
-        return &kDutch;
-    case NORM_EC_B:
-        return &kBelgian;
-    case NORM_EC_CEN:
-        return &kRecommended;
-    default:
-        return nullptr;
-    }
+    return code >= NORM_NEN && code <= NORM_EC_CEN ? g_tables[code] : g_tables[0];
 }
 
 SHORT NormCode(const NormFnRecord* norm)
@@ -147,9 +245,14 @@ SHORT NormCode(const NormFnRecord* norm)
     return norm != nullptr ? norm->sNorm : KRBET_GetGestarteNorm();
 }
 
-const Annex* AnnexFor(const NormFnRecord* norm)
+const Annex& AnnexOf(const NormFnRecord* norm)
 {
-    return AnnexFor(NormCode(norm));
+    return AnnexOf(NormCode(norm));
+}
+
+Annex* AnnexTableForTest(SHORT code)
+{
+    return code >= NORM_NEN && code <= NORM_EC_CEN ? &g_tables[code] : nullptr;
 }
 
 int CoverColumn(int exposureClass)
@@ -200,7 +303,7 @@ int Init_Beton_Dlls(HWND, SHORT sNorm, NormFnRecord* pNorm)
         pNorm->sNorm = sNorm;
     }
     g_gestarteNorm = sNorm;
-    return krbet::AnnexFor(sNorm) != nullptr || sNorm == NORM_NEN ? 1 : 0;
+    return sNorm >= NORM_NEN && sNorm <= NORM_EC_CEN ? 1 : 0;
 }
 
 void Desel_Beton_Dlls(NormFnRecord*)

@@ -455,12 +455,6 @@ namespace
 
 constexpr int kTussenCapaciteit = 5;
 
-bool IsDutchCode(const NormFnRecord* norm)
-{
-    const SHORT code = NormCode(norm);
-    return code == NORM_EC_NL || code == NORM_NEN;
-}
-
 const KRBET_MNK_PUNT& UltimatePoint(const KRBET_MNK_DIAGRAM& d, int side)
 {
     return side == 1 ? d.pPunten[d.nPunten - 1] : d.pPunten[0];
@@ -531,17 +525,21 @@ int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, d
     if (bMinimumWapening != 0)
     {
         const int dir = side == 1 ? 1 : -1;
-        const bool dutch = IsDutchCode(norm);
+        const Annex& annex = AnnexOf(norm);
+        if (std::isnan(annex.minReinforcementDivisor))
+        {
+            return 0; // a norm without the minimum-reinforcement rule
+        }
         double Mcr = 0.0;
         KRBET_MINWAP_7_3_2 minimum;
         if (CrackingMomentWithBars(pDrsn, dir, dN, &Mcr) && std::fabs(pt->M) < std::fabs(Mcr))
         {
-            // 9.2.1.1(1): the area credited is As / 1.25 (Dutch annex) or As / 1.2 (Note 2), in diagram 5
+            // 9.2.1.1(1) Note 2: the area credited is As divided by the annex's factor, in diagram 5
             Ultimate ult5[2];
             bool ok5[2];
             BuildDiagram(pDrsn, MNK_UGT_MINIMUMWAPENING, MNK_UGT_MINIMUMWAPENING, dN, kTussenCapaciteit, ult5,
                          ok5, KRBET_GetMinimumWapeningFactor(norm));
-            status = dutch ? KRBET_STATUS_MCR_NL : KRBET_STATUS_MCR_EN;
+            status = annex.statusBelowCrackingMoment;
             if (!ok5[side])
             {
                 ClearMinimumDiagram(pDrsn);
@@ -553,7 +551,7 @@ int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, d
         else if (MinimumReinforcementOf(norm, pDrsn, dir, dN, &minimum) &&
                  TensionArea(*pDrsn->pIntern, GeometryOf(pDrsn), dir) < minimum.wapRes.dAsMin)
         {
-            status = dutch ? KRBET_STATUS_ASMIN_NL : KRBET_STATUS_ASMIN_EN;
+            status = annex.statusBelowAsMin;
         }
     }
     Store(pMRd, pt->M);
@@ -564,7 +562,7 @@ int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, d
 
 double KRBET_GetMinimumWapeningFactor(const NormFnRecord* norm)
 {
-    return IsDutchCode(norm) ? 1.25 : 1.2;
+    return AnnexOf(norm).minReinforcementDivisor;
 }
 
 int KRBET_Bepaal_MnkDiagram(const NormFnRecord* norm, BETONDRSN* pDrsn, double dN, int iDiagram, int,

@@ -9,7 +9,7 @@
 #include <cmath>
 
 using krbet::Annex;
-using krbet::AnnexFor;
+using krbet::AnnexOf;
 
 namespace
 {
@@ -42,15 +42,15 @@ double StrengthForReduction(int exposure)
 }
 
 // cmin,dur of a structural class and an exposure class in one of the annex's tables; 0 when unknown.
-double CoverTable(const Annex* a, const double (Annex::*table)[6][krbet::kCoverColumns], int klasse,
+double CoverTable(const Annex& a, const double (Annex::*table)[6][krbet::kCoverColumns], int klasse,
                   int exposure)
 {
     const int column = krbet::CoverColumn(exposure);
-    if (a == nullptr || column < 0 || klasse < EN2_S1 || klasse > EN2_S6)
+    if (column < 0 || klasse < EN2_S1 || klasse > EN2_S6)
     {
         return 0.0;
     }
-    return (a->*table)[klasse - 1][column];
+    return (a.*table)[klasse - 1][column];
 }
 
 bool FiniteSize(double v)
@@ -64,12 +64,12 @@ int EN2_P11_4_4_1_2_table_4_3_N(const NormFnRecord* norm, int eBasisKlasse, MIL_
                                 int iReferentiePeriode, double fck, BOOL bPlaatGeometrie,
                                 BOOL bBijzondereKwaliteit)
 {
-    const Annex* a = AnnexFor(norm);
-    if (a == nullptr || !KnownClass(eMilieu))
+    const Annex& a = AnnexOf(norm);
+    if (a.baseStructuralClass == 0 || !KnownClass(eMilieu))
     {
         return 0;
     }
-    int s = eBasisKlasse >= EN2_S1 && eBasisKlasse <= EN2_S6 ? eBasisKlasse : a->baseStructuralClass;
+    int s = eBasisKlasse >= EN2_S1 && eBasisKlasse <= EN2_S6 ? eBasisKlasse : a.baseStructuralClass;
     if (iReferentiePeriode >= 100)
     {
         s += 2; // design working life of 100 years
@@ -92,13 +92,13 @@ int EN2_P11_4_4_1_2_table_4_3_N(const NormFnRecord* norm, int eBasisKlasse, MIL_
 double EN2_P11_4_4_1_2_table_4_4_N(const NormFnRecord* norm, EN2_struct_classes eKlasse,
                                    MIL_milieuklassen eMilieu)
 {
-    return CoverTable(AnnexFor(norm), &Annex::cminDur44, eKlasse, eMilieu);
+    return CoverTable(AnnexOf(norm), &Annex::cminDurReinforcing, eKlasse, eMilieu);
 }
 
 double EN2_P11_4_4_1_2_table_4_5_N(const NormFnRecord* norm, EN2_struct_classes eKlasse,
                                    MIL_milieuklassen eMilieu)
 {
-    return CoverTable(AnnexFor(norm), &Annex::cminDur45, eKlasse, eMilieu);
+    return CoverTable(AnnexOf(norm), &Annex::cminDurPrestressing, eKlasse, eMilieu);
 }
 
 double EN2_P11_4_4_1_2_table_4_2(double diameter, double dg)
@@ -126,20 +126,16 @@ double EN2_P11_4_4_1_2_h9_min_sterkte(const NormFnRecord*)
 void EN2_P11_NA_4_4_1_2(const NormFnRecord* norm, double* delta_c_dur_gamma, double* delta_c_dur_st,
                         double* delta_c_dur_add)
 {
-    const Annex* a = AnnexFor(norm);
-    krbet::Store(delta_c_dur_gamma, a != nullptr ? a->dcDurGamma : 0.0);
-    krbet::Store(delta_c_dur_st, a != nullptr ? a->dcDurSt : 0.0);
-    krbet::Store(delta_c_dur_add, a != nullptr ? a->dcDurAdd : 0.0);
+    const Annex& a = AnnexOf(norm);
+    krbet::Store(delta_c_dur_gamma, a.dcDurGamma);
+    krbet::Store(delta_c_dur_st, a.dcDurSt);
+    krbet::Store(delta_c_dur_add, a.dcDurAdd);
 }
 
 double EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(const NormFnRecord* norm, NEE_JA eKwaliteitsborging)
 {
-    const Annex* a = AnnexFor(norm);
-    if (a == nullptr)
-    {
-        return 0.0;
-    }
-    return eKwaliteitsborging == JA ? a->dcDevQualityControl : a->dcDev;
+    const Annex& a = AnnexOf(norm);
+    return eKwaliteitsborging == JA ? a.dcDevQualityControl : a.dcDev;
 }
 
 double EN2_P11_4_4_1_1_h2_cnom(double cmin, double delta_c_dev)
@@ -157,9 +153,9 @@ int KRBET_bepaal_min_dekking_str(const NormFnRecord* norm, EN_min_dekking_str* p
     p->dCminDur = p->dCminDurPlus = p->dDeltaCdevGebruikt = 0.0;
     p->dCminBStaaf = p->dCminStaaf = p->dCnomStaaf = 0.0;
     p->dCminBBeugel = p->dCminBeugel = p->dCnomBeugel = 0.0;
-    const Annex* a = AnnexFor(norm);
-    if (a == nullptr || !KnownClass(p->iMilieuklasse) || !FiniteSize(p->dGrootsteKorrel) ||
-        !FiniteSize(p->dDiameterStaaf) || !FiniteSize(p->dDiameterBeugel) || !std::isfinite(p->dFck))
+    if (AnnexOf(norm).baseStructuralClass == 0 || !KnownClass(p->iMilieuklasse) ||
+        !FiniteSize(p->dGrootsteKorrel) || !FiniteSize(p->dDiameterStaaf) ||
+        !FiniteSize(p->dDiameterBeugel) || !std::isfinite(p->dFck))
     {
         return 0;
     }

@@ -108,12 +108,6 @@ double Inverse(const double (&sigmas)[N], const double (&col)[N], double value, 
     return 0.0;
 }
 
-bool IsDutch(const NormFnRecord* norm)
-{
-    const SHORT code = NormCode(norm);
-    return code == NORM_EC_NL || code == NORM_NEN;
-}
-
 } // namespace
 } // namespace krbet
 
@@ -155,25 +149,18 @@ double KRBET_Bepaal_Wmax(const NormFnRecord* norm, int klasse, double cnom, doub
     {
         return 0.0;
     }
-    if (!IsDutch(norm))
-    {
-        // Table 7.1N, reinforced members, quasi-permanent combination
-        const double w = column <= 1 ? 0.4 : 0.3;
-        Store(pWmax71N, w);
-        return w;
-    }
-    // Dutch annex: X0, XC1 0.4; XC2..XC4 0.3 kx; XD, XS 0.2 kx; kx = cnom / cmin,dur within 1..2
-    const double w = column <= 1 ? 0.4 : column <= 3 ? 0.3 : 0.2;
+    // Table 7.1N, reinforced members, quasi-permanent combination
+    const Annex& a = AnnexOf(norm);
+    const double w = a.wmax[column];
     double kx = 1.0;
-    if (column > 1)
+    if (a.wmaxTimesKx[column])
     {
-        const Annex* a = AnnexFor(NORM_EC_NL);
         const double cminDur =
-            EN2_P11_4_4_1_2_table_4_4_N(norm, static_cast<EN2_struct_classes>(a->baseStructuralClass),
+            EN2_P11_4_4_1_2_table_4_4_N(norm, static_cast<EN2_struct_classes>(a.baseStructuralClass),
                                         static_cast<MIL_milieuklassen>(klasse));
         if (cminDur > 0.0 && std::isfinite(cnom) && cnom > 0.0)
         {
-            kx = std::clamp(cnom / cminDur, 1.0, 2.0);
+            kx = Clamp(cnom / cminDur, 1.0, a.wmaxKxMax);
         }
     }
     Store(pKx, kx);
@@ -302,19 +289,20 @@ double EN2_P11_7_3_4_h1(double s_rmax, double deltaEpsilon)
     return s_rmax * deltaEpsilon;
 }
 
-double EN2_P11_7_3_4_k3(const NormFnRecord*)
+double EN2_P11_7_3_4_k3(const NormFnRecord* norm)
 {
-    return 3.4;
+    return AnnexOf(norm).k3Crack;
 }
 
-double EN2_P11_7_3_4_k4(const NormFnRecord*)
+double EN2_P11_7_3_4_k4(const NormFnRecord* norm)
 {
-    return 0.425;
+    return AnnexOf(norm).k4Crack;
 }
 
 double EN2_P11_7_3_4_kt(const NormFnRecord* norm, MNK_diagrammen mnk_type)
 {
-    return mnk_type == MNK_BGT_KORT && !IsDutch(norm) ? 0.6 : 0.4;
+    const Annex& a = AnnexOf(norm);
+    return mnk_type == MNK_BGT_KORT ? a.ktShortTerm : a.ktLongTerm;
 }
 
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,

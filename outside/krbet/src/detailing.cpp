@@ -9,17 +9,17 @@
 #include <numbers>
 
 using krbet::Annex;
-using krbet::AnnexFor;
+using krbet::AnnexOf;
 using krbet::Store;
 
 namespace
 {
 
 // Least dimension max(base, 2.5 D) with its detailing error.
-void LeastDimension(double actual, double base, double D, Doorsnede_Detaillering error, double* least,
-                    Doorsnede_Detaillering* detailError)
+void LeastDimension(const NormFnRecord* norm, double actual, double base, double D,
+                    Doorsnede_Detaillering error, double* least, Doorsnede_Detaillering* detailError)
 {
-    const double m = std::max(base, 2.5 * D);
+    const double m = krbet::Max(base, AnnexOf(norm).minDimensionPerAggregate * D);
     Store(least, m);
     if (actual < m && detailError != nullptr)
     {
@@ -37,10 +37,8 @@ int KRBET_bepaal_min_tussenruimte(int, double dMaxDiameter, double dGrootsteKorr
 
 void EN2_P11_NA_8_2_h2(double diam, double dg, double* min_tus)
 {
-    const Annex* a = AnnexFor(KRBET_GetGestarteNorm());
-    const double k1 = a != nullptr ? a->k1Spacing : 1.0;
-    const double k2 = a != nullptr ? a->k2Spacing : 5.0;
-    Store(min_tus, std::max({k1 * diam, dg + k2, 20.0}));
+    const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
+    Store(min_tus, krbet::Max(krbet::Max(a.k1Spacing * diam, dg + a.k2Spacing), 20.0));
 }
 
 int KRBET_max_hoh(const NormFnRecord* norm, int iStaafType, double b, double h, double dMinDiameter,
@@ -104,12 +102,12 @@ double EN2_P11_8_9_1_h1_diameterVerhouding()
     return 1.7;
 }
 
-void EN2_P11_NA_9_2_1_h1(const NormFnRecord*, double b, NEE_JA, double D, double* hmin, double* bmin,
+void EN2_P11_NA_9_2_1_h1(const NormFnRecord* norm, double b, NEE_JA, double D, double* hmin, double* bmin,
                          Doorsnede_Detaillering* detailError)
 {
     Store(detailError, DETAILLERING_OK);
     Store(hmin, 0.0);
-    LeastDimension(b, 100.0, D, DETAILLERING_BREEDTE_TE_KLEIN, bmin, detailError);
+    LeastDimension(norm, b, AnnexOf(norm).beamMinWidth, D, DETAILLERING_BREEDTE_TE_KLEIN, bmin, detailError);
 }
 
 Ok_or_Not_Ok EN2_P11_NA_9_Minimale_Afmetingen(const NormFnRecord* norm, double h, double b, double,
@@ -134,11 +132,12 @@ Ok_or_Not_Ok EN2_P11_NA_9_Minimale_Afmetingen(const NormFnRecord* norm, double h
     return Ok;
 }
 
-void EN2_P11_NA_9_4_h1(const NormFnRecord*, double h, double D, double* hmin,
+void EN2_P11_NA_9_4_h1(const NormFnRecord* norm, double h, double D, double* hmin,
                        Doorsnede_Detaillering* detailError)
 {
     Store(detailError, DETAILLERING_OK);
-    LeastDimension(h, 80.0, D, DETAILLERING_HOOGTE_TE_KLEIN, hmin, detailError);
+    LeastDimension(norm, h, AnnexOf(norm).slabMinThickness, D, DETAILLERING_HOOGTE_TE_KLEIN, hmin,
+                   detailError);
 }
 
 void EN2_P11_9_3_2_h1(const NormFnRecord*, bool IsDwarsrachtWapeningAanwezig, double h, double* hmin,
@@ -185,26 +184,25 @@ Ok_or_Not_Ok EN2_P11_9_2_1_3(const NormFnRecord*, EN2_TYPE, double h, double c_t
 
 void EN2_P11_NA_9_2_1_1_h3(const NormFnRecord* norm, double Ac, double* Asmax_normaal, double* Asmax_overlap)
 {
-    const Annex* a = AnnexFor(norm);
-    Store(Asmax_normaal, (a != nullptr ? a->asMaxFactor : 0.04) * Ac);
-    Store(Asmax_overlap, (a != nullptr ? a->asMaxLapFactor : 0.08) * Ac);
+    const Annex& a = AnnexOf(norm);
+    Store(Asmax_normaal, a.asMaxFactor * Ac);
+    Store(Asmax_overlap, a.asMaxLapFactor * Ac);
 }
 
 double EN2_P11_NA_9_2_1_1_h5(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex92115 : 0.0;
+    return AnnexOf(norm).beamAddition5;
 }
 
 double EN2_P11_NA_9_2_1_2_h1(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->beta1Support : 0.15;
+    return AnnexOf(norm).beta1Support;
 }
 
-double EN2_P11_9_3_1_1_h3(const NormFnRecord*, double h)
+double EN2_P11_9_3_1_1_h3(const NormFnRecord* norm, double h)
 {
-    return std::min(2.0 * h, 250.0);
+    const Annex& a = AnnexOf(norm);
+    return krbet::Min(a.slabSpacingFactor * h, a.slabSpacingMax);
 }
 
 double EN2_P11_NA_9_3_1_1_h3(const NormFnRecord* norm, double h)
@@ -214,23 +212,20 @@ double EN2_P11_NA_9_3_1_1_h3(const NormFnRecord* norm, double h)
 
 double EN2_P11_NA_9_3_1_1_h5(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex93115 : 0.0;
+    return AnnexOf(norm).slabAddition5;
 }
 
 double EN2_P11_NA_9_3_1_1_h6(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex93116 : 0.0;
+    return AnnexOf(norm).slabAddition6;
 }
 
 void EN2_P11_NA_9_3_1_2_h3(const NormFnRecord* norm, NEE_JA toev_inklemming,
                            BOOL* bIs_EN2_P11_9_2_1_1_h1_VanToepassing)
 {
-    const Annex* a = AnnexFor(norm);
-    const BOOL with = a != nullptr ? a->accidentalRestraintGivesRule92111 : TRUE;
-    const BOOL without = a != nullptr ? a->rule92111WithoutRestraint : TRUE;
-    Store(bIs_EN2_P11_9_2_1_1_h1_VanToepassing, toev_inklemming == JA ? with : without);
+    const Annex& a = AnnexOf(norm);
+    Store(bIs_EN2_P11_9_2_1_1_h1_VanToepassing,
+          toev_inklemming == JA ? a.ruleMinimumWithRestraint : a.ruleMinimumWithoutRestraint);
 }
 
 double EN2_P11_9_3_2_h5(const NormFnRecord*, double d)
@@ -245,19 +240,19 @@ double EN2_P11_9_5_1_h1(const NormFnRecord*)
 
 double EN2_P11_NA_9_5_1_h2(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex9512 : 0.0;
+    return AnnexOf(norm).columnMinDimension;
 }
 
-double EN2_P11_NA_9_5_2_h1(const NormFnRecord*)
+double EN2_P11_NA_9_5_2_h1(const NormFnRecord* norm)
 {
-    return 8.0;
+    return AnnexOf(norm).columnBarMinDiameter;
 }
 
-Ok_or_Not_Ok EN2_P11_NA_9_5_2_h2(const NormFnRecord*, double Nsd, double fyd, double Ac, double* As_min)
+Ok_or_Not_Ok EN2_P11_NA_9_5_2_h2(const NormFnRecord* norm, double Nsd, double fyd, double Ac, double* As_min)
 {
-    const double byForce = fyd > 0.0 ? 0.10 * std::fabs(Nsd) / fyd : 0.0;
-    Store(As_min, std::max(byForce, 0.002 * Ac));
+    const Annex& a = AnnexOf(norm);
+    const double byForce = fyd > 0.0 ? a.columnAsMinForce * std::fabs(Nsd) / fyd : 0.0;
+    Store(As_min, krbet::Max(byForce, a.columnAsMinArea * Ac));
     return fyd > 0.0 ? Ok : Not_Ok;
 }
 
@@ -276,12 +271,14 @@ double EN2_P11_9_5_3_h2(const NormFnRecord*, double MaxHoofdDiameter, NEE_JA Wap
     return WapeningsNet == JA ? 5.0 : std::max(6.0, MaxHoofdDiameter / 4.0);
 }
 
-double EN2_P11_NA_9_5_3_h3(const NormFnRecord*, double MinHoofdDiameter, double KleinsteKolomAfmeting, NEE_JA)
+double EN2_P11_NA_9_5_3_h3(const NormFnRecord* norm, double MinHoofdDiameter, double KleinsteKolomAfmeting,
+                           NEE_JA)
 {
-    double s = std::min(KleinsteKolomAfmeting, 400.0);
+    const Annex& a = AnnexOf(norm);
+    double s = krbet::Min(KleinsteKolomAfmeting, a.columnLinkSpacingMax);
     if (MinHoofdDiameter > 0.0)
     {
-        s = std::min(s, 20.0 * MinHoofdDiameter);
+        s = krbet::Min(s, a.columnLinkSpacingFactor * MinHoofdDiameter);
     }
     return s;
 }
@@ -298,26 +295,22 @@ double EN2_P11_9_6_1_h1(const NormFnRecord*)
 
 double EN2_P11_NA_9_6_1_h3(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex9613 : 0.0;
+    return AnnexOf(norm).wallAddition3;
 }
 
 double EN2_P11_NA_9_6_1_h2d(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex9612d : 0.0;
+    return AnnexOf(norm).wallMinThickness;
 }
 
 double EN2_P11_NA_9_6_1_h2f(const NormFnRecord* norm, double korrelafmeting)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->annex9612fFactor * korrelafmeting : 0.0;
+    return AnnexOf(norm).wallThicknessPerAggregate * korrelafmeting;
 }
 
 double EN2_P11_NA_9_6_2_h1_Note1(const NormFnRecord* norm, double Ac)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->wallAsMinVertical * Ac : 0.0;
+    return AnnexOf(norm).wallAsMinVertical * Ac;
 }
 
 void EN2_P11_NA_9_6_2_h1_Note2(const NormFnRecord* norm, double Ac, double* Asmax_normaal,
@@ -333,16 +326,15 @@ double EN2_P11_9_6_2_h3(const NormFnRecord*, double h)
 
 void EN2_P11_NA_9_6_3_h2(const NormFnRecord* norm, double Ac, double As_v, double* Asmin)
 {
-    const Annex* a = AnnexFor(norm);
-    Store(Asmin,
-          a != nullptr ? std::max(a->wallAsMinHorizontalFactor * As_v, a->wallAsMinHorizontalAc * Ac) : 0.0);
+    const Annex& a = AnnexOf(norm);
+    Store(Asmin, krbet::Max(a.wallAsMinHorizontalFactor * As_v, a.wallAsMinHorizontalAc * Ac));
 }
 
 void EN2_P11_9_8_5_h3(double dPaalDiameter, double Ac, double dStaafDiameter, double* As_bpmin,
                       double* min_stf_diameter, int* min_aantal)
 {
-    const Annex* a = AnnexFor(KRBET_GetGestarteNorm());
-    if (a == nullptr || !(Ac > 0.0) || !(dPaalDiameter > 0.0))
+    const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
+    if (a.pileMinBars == 0 || !(Ac > 0.0) || !(dPaalDiameter > 0.0))
     {
         Store(As_bpmin, 0.0);
         Store(min_stf_diameter, 0.0);
@@ -350,25 +342,25 @@ void EN2_P11_9_8_5_h3(double dPaalDiameter, double Ac, double dStaafDiameter, do
         return;
     }
     double as;
-    if (a->pileFlatRatio || Ac <= a->pileAcSmall)
+    if (a.pileFlatRatio || Ac <= a.pileAcSmall)
     {
-        as = a->pileRatioSmall * Ac;
+        as = a.pileRatioSmall * Ac;
     }
-    else if (Ac <= a->pileAcLarge)
+    else if (Ac <= a.pileAcLarge)
     {
-        as = a->pileAsMid;
+        as = a.pileAsMid;
     }
     else
     {
-        as = a->pileRatioLarge * Ac;
+        as = a.pileRatioLarge * Ac;
     }
     Store(As_bpmin, as);
-    Store(min_stf_diameter, a->pileMinDiameter);
+    Store(min_stf_diameter, a.pileMinDiameter);
     // bars along the perimeter with a clear distance of at most 200 mm
     const double bar = std::max(dStaafDiameter, 0.0);
     const int bySpacing =
-        static_cast<int>(std::ceil(std::numbers::pi * dPaalDiameter / (a->pileMaxClearSpacing + bar) - 1e-9));
-    Store(min_aantal, std::max(a->pileMinBars, bySpacing));
+        static_cast<int>(std::ceil(std::numbers::pi * dPaalDiameter / (a.pileMaxClearSpacing + bar) - 1e-9));
+    Store(min_aantal, std::max(a.pileMinBars, bySpacing));
 }
 
 NEE_JA EN2_P11_9_8_5_h4(NEE_JA eKeuzeBoorPaalOngewapendToestaan, NEE_JA eIsAlleenDrukAanwezig)
@@ -421,7 +413,8 @@ double KRBET_BepaalMinimaleLengteKopWapeningBoorpaal()
 
 double KRBET_GetDefaultTheta(int eNorm)
 {
-    return AnnexFor(static_cast<SHORT>(eNorm)) != nullptr ? 21.8 : 45.0;
+    const double cot = AnnexOf(static_cast<SHORT>(eNorm)).cotThetaMax; // 6.2.3(2)
+    return std::atan(1.0 / cot) * 180.0 / std::numbers::pi;
 }
 
 int KRBET_ConvertDwkError2BetonMelding(int eDwkError)

@@ -11,7 +11,7 @@
 #include <new>
 
 using krbet::Annex;
-using krbet::AnnexFor;
+using krbet::AnnexOf;
 
 namespace
 {
@@ -120,16 +120,16 @@ bool IsHighStrength(double fck)
 
 Ok_or_Not_Ok EN2_P11_NA_2_4_2_4_tabel_2_1N(Combinatie eComb, double* gammac, double* gammas, double* gammap)
 {
-    const Annex* a = AnnexFor(KRBET_GetGestarteNorm());
+    const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
     double gc = 1.0, gs = 1.0, gp = 1.0;
     Ok_or_Not_Ok rc = Not_Ok;
-    if (a != nullptr && eComb == COMB_BLIJVEND)
+    if (eComb == COMB_BLIJVEND && std::isfinite(a.gammaC))
     {
-        gc = a->gammaC, gs = a->gammaS, gp = a->gammaP, rc = Ok;
+        gc = a.gammaC, gs = a.gammaS, gp = a.gammaP, rc = Ok;
     }
-    else if (a != nullptr && eComb == COMB_BUITENGEWOON)
+    else if (eComb == COMB_BUITENGEWOON && std::isfinite(a.gammaCAcc))
     {
-        gc = a->gammaCAcc, gs = a->gammaSAcc, gp = a->gammaPAcc, rc = Ok;
+        gc = a.gammaCAcc, gs = a.gammaSAcc, gp = a.gammaPAcc, rc = Ok;
     }
     krbet::Store(gammac, gc);
     krbet::Store(gammas, gs);
@@ -139,8 +139,7 @@ Ok_or_Not_Ok EN2_P11_NA_2_4_2_4_tabel_2_1N(Combinatie eComb, double* gammac, dou
 
 void EN2_P11_NA_2_4_2_2_h1(OntwerpSituatie, double* gamma_P_fav)
 {
-    const Annex* a = AnnexFor(KRBET_GetGestarteNorm());
-    krbet::Store(gamma_P_fav, a != nullptr ? a->gammaPFav : 1.0);
+    krbet::Store(gamma_P_fav, AnnexOf(KRBET_GetGestarteNorm()).gammaPFav);
 }
 
 double EN2_P11_2_4_2_5_h2_gamma_c(const NormFnRecord* norm, BOOL bKfToepassen, double gammac)
@@ -150,8 +149,7 @@ double EN2_P11_2_4_2_5_h2_gamma_c(const NormFnRecord* norm, BOOL bKfToepassen, d
 
 double EN2_P11_2_4_2_5_h2_k_f(const NormFnRecord* norm)
 {
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->kF : 0.0;
+    return AnnexOf(norm).kF;
 }
 
 double EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(BOOL bReductie, double dNominaal)
@@ -487,25 +485,26 @@ NEE_JA EN2_P11_IsHogeSterkteBeton(const NormFnRecord*, double fck)
 
 Ok_or_Not_Ok EN2_P11_NA_3_1_6(const NormFnRecord* norm, double* alpha_cc, double* alpha_ct)
 {
-    const Annex* a = AnnexFor(norm);
-    krbet::Store(alpha_cc, a != nullptr ? a->alphaCC : 1.0);
-    krbet::Store(alpha_ct, a != nullptr ? a->alphaCT : 1.0);
-    return a != nullptr ? Ok : Not_Ok;
+    const Annex& a = AnnexOf(norm);
+    krbet::Store(alpha_cc, a.alphaCC);
+    krbet::Store(alpha_ct, a.alphaCT);
+    return std::isfinite(a.alphaCC) && std::isfinite(a.alphaCT) ? Ok : Not_Ok;
 }
 
 void KRBET_Bepaling_Alpha_cc_en_ct(const NormFnRecord* norm, toeslag_beton soort_toeslag,
                                    NEE_JA eGewapendBeton, double* alpha_cc, double* alpha_ct)
 {
-    double acc = 1.0, act = 1.0;
-    EN2_P11_NA_3_1_6(norm, &acc, &act);
+    const Annex& a = AnnexOf(norm);
+    double acc = a.alphaCC, act = a.alphaCT;
     if (eGewapendBeton == NEE)
     {
-        acc = act = 0.8; // 12.3.1(1), alpha_cc,pl and alpha_ct,pl
+        acc = a.alphaCCPlain; // 12.3.1(1)
+        act = a.alphaCTPlain;
     }
     if (soort_toeslag == TOESLAG_LICHT)
     {
-        acc = std::fmin(acc, 0.85); // 11.3.5(1)
-        act = std::fmin(act, 0.85); // 11.3.5(2)
+        acc = std::isnan(acc) ? acc : std::fmin(acc, a.alphaLCC); // 11.3.5(1)
+        act = std::isnan(act) ? act : std::fmin(act, a.alphaLCT); // 11.3.5(2)
     }
     krbet::Store(alpha_cc, acc);
     krbet::Store(alpha_ct, act);
@@ -526,12 +525,12 @@ double KRBET_Bepaal_Emodulus_BetonStaal(const NormFnRecord* norm)
 
 double EN2_P11_3_2_7_Bepaal_eps_sud(double eps_uk)
 {
-    return 0.9 * eps_uk;
+    return AnnexOf(KRBET_GetGestarteNorm()).epsUdFactor * eps_uk;
 }
 
 double EN2_P11_3_3_6_Bepaal_eps_sud(double eps_uk)
 {
-    return 0.9 * eps_uk;
+    return AnnexOf(KRBET_GetGestarteNorm()).epsUdFactorPrestressing * eps_uk;
 }
 
 double EN2_P11_3_2_7_h3_SM_betonstaal()
@@ -648,9 +647,9 @@ int KRBET_Create_Beton(const NormFnRecord* norm, double dFck, int eTypeSpanRek, 
         return 0;
     }
     *ppMateriaal = nullptr;
-    const Annex* a = AnnexFor(norm);
-    if (a == nullptr || !std::isfinite(dFck) || dFck < 5.0 || dFck > 90.0 || !std::isfinite(dKruip) ||
-        dKruip < 0.0)
+    const Annex& a = AnnexOf(norm);
+    if (!std::isfinite(a.gammaC) || !std::isfinite(dFck) || dFck < 5.0 || dFck > 90.0 ||
+        !std::isfinite(dKruip) || dKruip < 0.0)
     {
         return 0;
     }
@@ -673,7 +672,7 @@ int KRBET_Create_Beton(const NormFnRecord* norm, double dFck, int eTypeSpanRek, 
         return 0;
     }
     m->eSoort = KRMAT_BETON;
-    m->sNorm = a->code;
+    m->sNorm = a.code;
     m->fck = dFck;
     m->fcm = EN2_P11_3_1_1_fcm(dFck);
     m->fctm = EN2_P11_3_1_1_fctm(dFck);
@@ -689,7 +688,7 @@ int KRBET_Create_Beton(const NormFnRecord* norm, double dFck, int eTypeSpanRek, 
     double act = 1.0;
     KRBET_Bepaling_Alpha_cc_en_ct(norm, static_cast<toeslag_beton>(eToeslag), eGewapend != 0 ? JA : NEE,
                                   &m->alpha_cc, &act);
-    m->gamma_c = a->gammaC;
+    m->gamma_c = a.gammaC;
     m->fcd = m->alpha_cc * dFck / m->gamma_c; // 3.1.6(1) (3.15)
     m->eDiagramBeton = law;
     m->dKruipcoefficient = dKruip;
@@ -711,8 +710,9 @@ int KRBET_Create_BetonStaal(const NormFnRecord* norm, int, double dFyk, double d
         return 0;
     }
     *ppMateriaal = nullptr;
-    const Annex* a = AnnexFor(norm);
-    if (a == nullptr || !std::isfinite(dFyk) || dFyk <= 0.0 || !std::isfinite(dEpsUk) || dEpsUk <= 0.0)
+    const Annex& a = AnnexOf(norm);
+    if (!std::isfinite(a.gammaS) || !std::isfinite(dFyk) || dFyk <= 0.0 || !std::isfinite(dEpsUk) ||
+        dEpsUk <= 0.0)
     {
         return 0;
     }
@@ -735,16 +735,16 @@ int KRBET_Create_BetonStaal(const NormFnRecord* norm, int, double dFyk, double d
         return 0;
     }
     m->eSoort = KRMAT_STAAL;
-    m->sNorm = a->code;
+    m->sNorm = a.code;
     m->fyk = dFyk;
     m->eps_uk = dEpsUk;
     m->eKlasse = EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(dEpsUk);
     static constexpr double kK[] = {1.05, 1.08, 1.15};
     m->k = m->eKlasse == STAALKLASSE_ONBEKEND ? 1.0 : kK[m->eKlasse - STAALKLASSE_A]; // Annex C Table C.1
-    m->gamma_s = a->gammaS;
+    m->gamma_s = a.gammaS;
     m->fyd = dFyk / m->gamma_s;
     m->Es = EN2_P11_3_2_7_Es(norm);
-    m->eps_ud = EN2_P11_3_2_7_Bepaal_eps_sud(dEpsUk);
+    m->eps_ud = a.epsUdFactor * dEpsUk; // 3.2.7(2)
     m->eDiagramStaal = law;
     BuildSteelDiagram(*m);
     *ppMateriaal = m;

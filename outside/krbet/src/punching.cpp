@@ -15,12 +15,6 @@ namespace
 
 constexpr double kPi = std::numbers::pi;
 
-bool IsDutch(const NormFnRecord* norm)
-{
-    const SHORT code = NormCode(norm);
-    return code == NORM_EC_NL || code == NORM_NEN;
-}
-
 // Round quadrants of the perimeter of a column position (4 interior, 2 edge, 1 corner); 0 when unknown.
 int Quadrants(PonsPlaatsKolom position)
 {
@@ -111,24 +105,13 @@ double EN2_P11_6_4_2_h1_eerste_u1_incl(double d, double c)
     return 2.0 * d + c / 2.0;
 }
 
-Ok_or_Not_Ok NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(const NormFnRecord*, PonsPlaatsKolom plaatskolom,
+Ok_or_Not_Ok NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(const NormFnRecord* norm, PonsPlaatsKolom plaatskolom,
                                                        double* beta)
 {
-    switch (plaatskolom)
-    {
-    case PONS_PLAATS_MIDDEN:
-        Store(beta, 1.15);
-        return Ok;
-    case PONS_PLAATS_RAND:
-        Store(beta, 1.4);
-        return Ok;
-    case PONS_PLAATS_HOEK:
-        Store(beta, 1.5);
-        return Ok;
-    default:
-        Store(beta, 0.0);
-        return Not_Ok;
-    }
+    const bool known = plaatskolom >= PONS_PLAATS_MIDDEN && plaatskolom <= PONS_PLAATS_HOEK;
+    const double b = known ? AnnexOf(norm).punchingBeta[plaatskolom] : 0.0;
+    Store(beta, std::isnan(b) ? 0.0 : b);
+    return known && !std::isnan(b) ? Ok : Not_Ok;
 }
 
 double EN2_P11_6_4_3_h4_u1ster(PonsPlaatsKolom KolomSoort, PonsKolomvormen eVormOmtrek, double c1, double c2,
@@ -281,22 +264,23 @@ void EN2_P11_6_4_5_v_Rd_s_frm_6_52_max(const NormFnRecord* norm, double vRd_c, d
 
 double NA2_P11_6_4_5_h1_k_max(const NormFnRecord* norm)
 {
-    return IsDutch(norm) ? 1.6 : 1.5;
+    return AnnexOf(norm).punchingKMax;
 }
 
-double NA2_P11_6_4_5_h4_k(const NormFnRecord*)
+double NA2_P11_6_4_5_h4_k(const NormFnRecord* norm)
 {
-    return 1.5;
+    return AnnexOf(norm).punchingK;
 }
 
-double NA2_P11_6_4_5_h3_vRd_max(const NormFnRecord*, double nu, double fcd)
+double NA2_P11_6_4_5_h3_vRd_max(const NormFnRecord* norm, double nu, double fcd)
 {
-    return 0.4 * nu * fcd;
+    return AnnexOf(norm).punchingVRdMaxFactor * nu * fcd;
 }
 
 double NA2_P11_6_4_4_h1_k1(const NormFnRecord* norm, EN2_LOAD eTrekOfDruk)
 {
-    return IsDutch(norm) && eTrekOfDruk == EN2_LOAD_TREK ? 0.5 : 0.1;
+    const Annex& a = AnnexOf(norm);
+    return eTrekOfDruk == EN2_LOAD_TREK ? a.k1PunchingTension : a.k1PunchingCompression;
 }
 
 void EN2_P11_6_4_2_BepRondeKolom_c1_c2(double D, double* c1, double* c2)

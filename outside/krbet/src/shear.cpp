@@ -17,37 +17,25 @@ namespace
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-bool IsDutch(const NormFnRecord* norm)
-{
-    const SHORT code = NormCode(norm);
-    return code == NORM_EC_NL || code == NORM_NEN;
-}
-
-double GammaC(const NormFnRecord* norm)
-{
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->gammaC : 1.5;
-}
-
-double GammaS(const NormFnRecord* norm)
-{
-    const Annex* a = AnnexFor(norm);
-    return a != nullptr ? a->gammaS : 1.15;
-}
-
 double Cot(double degrees)
 {
     return 1.0 / std::tan(degrees * kDegree);
 }
 
-// cot theta of a strut angle kept within 6.2.3(2) (6.7N): 1 <= cot theta <= 2.5.
-double StrutCot(double theta_grad)
+// cot theta of a strut angle kept within 6.2.3(2) (6.7N).
+double StrutCot(const Annex& a, double theta_grad)
 {
     if (!std::isfinite(theta_grad) || !(theta_grad > 0.0) || !(theta_grad < 90.0))
     {
-        return 2.5;
+        return a.cotThetaMax;
     }
-    return std::clamp(Cot(theta_grad), 1.0, 2.5);
+    return Clamp(Cot(theta_grad), a.cotThetaMin, a.cotThetaMax);
+}
+
+// fcd = alpha_cc fck / gamma_c of the norm [N/mm2].
+double Fcd(const Annex& a, double fck)
+{
+    return a.alphaCC * fck / a.gammaC;
 }
 
 // Effective depth of the shear check: the bars on the side of the gravity line that holds the larger area
@@ -108,7 +96,7 @@ using namespace krbet;
 
 double EN2_P11_6_1_h2_Max_Spanning(const NormFnRecord* norm)
 {
-    return 500.0 / GammaS(norm);
+    return 500.0 / AnnexOf(norm).gammaS;
 }
 
 double EN2_P11_6_2(const NormFnRecord*, double Vd, double bw, double d)
@@ -124,35 +112,35 @@ double EN2_P11_6_2_b(const NormFnRecord*, double tau, double bw, double d)
 
 double EN2_P11_6_2_2_theta(const NormFnRecord* norm, double vEd, double fck)
 {
-    const Annex* a = AnnexFor(norm);
-    const double fcd = (a != nullptr ? a->alphaCC : 1.0) * fck / GammaC(norm);
-    const double nuFcd = NA2_P11_6_4_3_frm_6_6N(norm, fck) * fcd;
+    const Annex& a = AnnexOf(norm);
+    const double nuFcd = NA2_P11_6_4_3_frm_6_6N(norm, fck) * Fcd(a, fck);
     if (!(vEd > 0.0) || !(nuFcd > 0.0))
     {
-        return std::atan(1.0 / 2.5) / kDegree;
+        return std::atan(1.0 / a.cotThetaMax) / kDegree;
     }
     const double r = nuFcd / vEd; // cot + tan = r
     if (r < 2.0)
     {
         return 45.0;
     }
-    const double cot = std::clamp(0.5 * (r + std::sqrt(r * r - 4.0)), 1.0, 2.5);
+    const double cot = Clamp(0.5 * (r + std::sqrt(r * r - 4.0)), a.cotThetaMin, a.cotThetaMax);
     return std::atan(1.0 / cot) / kDegree;
 }
 
-double NA2_P11_6_4_3_frm_6_6N(const NormFnRecord*, double fck)
+double NA2_P11_6_4_3_frm_6_6N(const NormFnRecord* norm, double fck)
 {
-    return 0.6 * (1.0 - fck / 250.0);
+    const Annex& a = AnnexOf(norm);
+    return a.nuFactor * (1.0 - fck / a.nuFck);
 }
 
-double NA2_P11_6_2_2_h1_frm_6_3N_vmin(const NormFnRecord*, double fck, double k)
+double NA2_P11_6_2_2_h1_frm_6_3N_vmin(const NormFnRecord* norm, double fck, double k)
 {
-    return k > 0.0 && fck > 0.0 ? 0.035 * std::pow(k, 1.5) * std::sqrt(fck) : 0.0;
+    return k > 0.0 && fck > 0.0 ? AnnexOf(norm).vMinFactor * std::pow(k, 1.5) * std::sqrt(fck) : 0.0;
 }
 
-double NA2_P11_6_2_2_h1_CRd_c(const NormFnRecord*, double gamma_c)
+double NA2_P11_6_2_2_h1_CRd_c(const NormFnRecord* norm, double gamma_c)
 {
-    return gamma_c > 0.0 ? 0.18 / gamma_c : 0.0;
+    return gamma_c > 0.0 ? AnnexOf(norm).cRdcNumerator / gamma_c : 0.0;
 }
 
 double EN2_P11_6_2_2_h1_k(double d)
@@ -160,9 +148,9 @@ double EN2_P11_6_2_2_h1_k(double d)
     return d > 0.0 ? std::fmin(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
 }
 
-double NA2_P11_6_2_2_h1_k1(const NormFnRecord*)
+double NA2_P11_6_2_2_h1_k1(const NormFnRecord* norm)
 {
-    return 0.15;
+    return AnnexOf(norm).k1Shear;
 }
 
 double EN2_P11_6_2_2_h1_rho_l(double Asl, double bw, double d, BOOL isBrandBerekening, double fsdfi,
@@ -356,9 +344,9 @@ double EN2_P11_9_2_2_h5_frm_9_4_reverse(const NormFnRecord*, double rho_wmin, do
     return rho_wmin * s * bw * std::sin(alpha_grad * kDegree);
 }
 
-double EN2_P11_NA_9_2_2_h5_frm_9_5N(const NormFnRecord*, double fck, double fyk)
+double EN2_P11_NA_9_2_2_h5_frm_9_5N(const NormFnRecord* norm, double fck, double fyk)
 {
-    return fyk > 0.0 && fck > 0.0 ? 0.08 * std::sqrt(fck) / fyk : 0.0;
+    return fyk > 0.0 && fck > 0.0 ? AnnexOf(norm).rhoWMinFactor * std::sqrt(fck) / fyk : 0.0;
 }
 
 int EN2_P11_NA_9_2_2_h5(const NormFnRecord* norm, double fck, double fyk, double, double bw, double s,
@@ -384,28 +372,26 @@ int EN2_P11_NA_9_2_2_h5(const NormFnRecord* norm, double fck, double fyk, double
 
 double EN2_P11_NA_9_2_2_h6(const NormFnRecord* norm, double d, BOOL, double alpha_grad)
 {
-    const double s = 0.75 * d * (1.0 + Cot(alpha_grad));
-    return IsDutch(norm) ? std::fmin(s, 300.0) : s;
+    const Annex& a = AnnexOf(norm);
+    return Min(a.slMaxFactor * d * (1.0 + Cot(alpha_grad)), a.slMaxLimit);
 }
 
-double EN2_P11_NA_9_2_2_h7(const NormFnRecord*, double d, double alpha_grad)
+double EN2_P11_NA_9_2_2_h7(const NormFnRecord* norm, double d, double alpha_grad)
 {
-    return 0.6 * d * (1.0 + Cot(alpha_grad));
+    return AnnexOf(norm).sbMaxFactor * d * (1.0 + Cot(alpha_grad));
 }
 
 double EN2_P11_NA_9_2_2_h8(const NormFnRecord* norm, double d, double VEd, double VRd_max)
 {
-    if (!IsDutch(norm))
-    {
-        return std::fmin(0.75 * d, 600.0);
-    }
-    const bool high = !(VRd_max > 0.0) || VEd > 2.0 / 3.0 * VRd_max;
-    return high ? std::fmin(0.75 * d, 500.0) : 500.0;
+    const Annex& a = AnnexOf(norm);
+    const bool lowShear =
+        !std::isnan(a.stMaxLowShearRatio) && VRd_max > 0.0 && VEd <= a.stMaxLowShearRatio * VRd_max;
+    return lowShear ? a.stMaxLowShear : Min(a.stMaxFactor * d, a.stMaxLimit);
 }
 
-double EN2_P11_NA_9_2_2_h9(const NormFnRecord*)
+double EN2_P11_NA_9_2_2_h9(const NormFnRecord* norm)
 {
-    return 5.0;
+    return AnnexOf(norm).shearAddition9;
 }
 
 int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* pDrsn, double bw, double NEd,
@@ -426,12 +412,11 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
     {
         return 0;
     }
-    const Annex* a = AnnexFor(norm);
-    const double gammaC = GammaC(norm);
+    const Annex& a = AnnexOf(norm);
+    const double gammaC = a.gammaC;
     const double k = EN2_P11_6_2_2_h1_k(d);
     const double rho = EN2_P11_6_2_2_h1_rho_l(std::fmax(Asl, 0.0), bw, d, FALSE, 0.0, 0.0);
-    const double sigmaCp =
-        Ac > 0.0 ? EN2_P11_6_2_2_h1_sigma_cp(Ac, NEd, (a != nullptr ? a->alphaCC : 1.0) * fck, gammaC) : 0.0;
+    const double sigmaCp = Ac > 0.0 ? EN2_P11_6_2_2_h1_sigma_cp(Ac, NEd, a.alphaCC * fck, gammaC) : 0.0;
     const double k1 = NA2_P11_6_2_2_h1_k1(norm);
     const double va = EN2_P11_6_2_2_h1_frm_6_2_a(NA2_P11_6_2_2_h1_CRd_c(norm, gammaC), 1.0, k, rho, fck, k1,
                                                  sigmaCp, 1.0, 1.0);
@@ -474,10 +459,10 @@ int KRBET_bepaal_tau_max(const NormFnRecord* norm, double fck, int, double, int,
     }
     int used = HEFBOOMSARM_09D;
     const double z = LeverArm(norm, pDrsn, iHefboomsArm, d, dir, &used);
-    const Annex* a = AnnexFor(norm);
-    const double fcd = (a != nullptr ? a->alphaCC : 1.0) * fck / GammaC(norm);
+    const Annex& a = AnnexOf(norm);
+    const double fcd = Fcd(a, fck);
     const double nu1 = NA2_P11_6_4_3_frm_6_6N(norm, fck);
-    const double cot = StrutCot(theta_grad);
+    const double cot = StrutCot(a, theta_grad);
     const double theta = std::atan(1.0 / cot) / kDegree;
     const double alphaCw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(0.0, 0.0, fcd);
     const double vmax = EN2_P11_NA_6_2_3_frm_6_14_FRd_max(alphaCw, 1.0, z / d, nu1, fcd, theta, alpha_grad);
@@ -518,7 +503,7 @@ int KRBET_bepaal_tau_staal(const NormFnRecord* norm, int, double, int, double, d
     }
     int used = HEFBOOMSARM_09D;
     const double z = LeverArm(norm, pDrsn, iHefboomsArm, d, dir, &used);
-    const double theta = std::atan(1.0 / StrutCot(theta_grad)) / kDegree;
+    const double theta = std::atan(1.0 / StrutCot(AnnexOf(norm), theta_grad)) / kDegree;
     const double VRds = EN2_P11_NA_6_2_3_frm_6_13_VRd_s(Asw_s, 1.0, z, pBeugelStaal->fyd, theta, alpha_grad);
     if (!std::isfinite(VRds / (bw * d)))
     {

@@ -1,11 +1,31 @@
 // Small helpers shared by the sources of the concrete rules.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace krbet
 {
+
+// The value of a refused computation.
+inline constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+// The lesser and the greater of two values; NaN when either is NaN (std::fmin and std::fmax drop it).
+inline double Min(double a, double b)
+{
+    return std::isnan(a) || std::isnan(b) ? kRefused : (b < a ? b : a);
+}
+inline double Max(double a, double b)
+{
+    return std::isnan(a) || std::isnan(b) ? kRefused : (b > a ? b : a);
+}
+// v held within lo..hi; NaN when any of them is NaN.
+inline double Clamp(double v, double lo, double hi)
+{
+    return Min(Max(v, lo), hi);
+}
 
 // Writes a value through an output pointer that may be null.
 template <typename T, typename V>
