@@ -242,6 +242,70 @@ TEST(CrackWidth, CoverGivenBelowTheBarsOwn)
     EN2_Delete_TussenResultaten(&tussen);
 }
 
+// A section wholly in tension (7.3.4(3) (7.13)): 300 x 500 with 4 Ø16 at 50 and at 450 (As = 804.25 each),
+// N = 400 kN tension and M = -20 kNm, c = 42, XC3. Cracked, the bars carry all: sigma_s = N/(2 As) +
+// M/(As 400) = 310.849 (bottom) and 186.510 (top); the strains at the faces 1.63196e-3 and 0.85484e-3 give
+// k2 = (eps1 + eps2)/(2 eps1) = 16/21 = 0.76190. Fig. 7.1 d: d of the outer layer 450, hc,ef = min(2.5 * 50,
+// 250) = 125, rho = 804.25/37 500 = 0.0214466; sr,max = 3.4 * 42 + 0.8 * 0.76190 * 0.425 * 16 / rho =
+// 336.060; (7.9) = (310.849 - 0.4 * 2.8965 / rho * (1 + 6.0908 rho)) / Es = 1.24885e-3: wk = 0.41969 mm
+// (with the k2 = 0.5 of bending sr,max would be 269.63 and wk 0.3367).
+TEST(CrackWidth, SectionWhollyInTensionByHand)
+{
+    TestSection t;
+    t.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    std::vector<Bar> bars = Row(4, 16, 50, 50, 250);
+    for (const Bar& b : Row(4, 16, 450, 50, 250))
+    {
+        bars.push_back(b);
+    }
+    ASSERT_EQ(t.SetBars(bars), 1);
+    const double afstand[2] = {42, 42}, nominaal[2] = {42, 42};
+    KRBET_SCHEURWIJDTE w{};
+    KRBET_TUSSENRESULTATEN tussen{};
+    double M = 0;
+    int status = -1;
+    ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, afstand, nominaal, 0, 1, 400e3, -20e6,
+                                        0, 0, 0, 0, 23, &M, &w, &status, &tussen),
+              1);
+    EXPECT_EQ(status, KRBET_SCHEUR_OK);
+    ASSERT_NE(tussen.pScheur, nullptr);
+    const KRBET_SCHEUR_TUSSEN& r = *tussen.pScheur;
+    EXPECT_EQ(r.x, 0.0);
+    EXPECT_TRUE(Rel(310.849, r.sigmaS, 1e-5));
+    EXPECT_TRUE(Rel(16.0 / 21.0, r.k2, 1e-6));
+    EXPECT_DOUBLE_EQ(r.k1, 0.8);
+    EXPECT_TRUE(Rel(450.0, r.d, 1e-6));
+    EXPECT_TRUE(Rel(125.0, r.hcEf, 1e-9));
+    EXPECT_TRUE(Rel(4 * BarArea(16), r.As, 1e-9));
+    EXPECT_TRUE(Rel(336.060, r.srMax, 1e-5));
+    EXPECT_TRUE(Rel(0.419689, w.dWk, 1e-5));
+    EN2_Delete_TussenResultaten(&tussen);
+}
+
+// The spacing of a beam's outer layer is the largest gap between bar centres however many bars it holds:
+// 70 Ø10 over a 4 m wide section, 50 mm apart but for a gap of 400 mm between the last two.
+TEST(CrackWidth, SpacingOfManyBars)
+{
+    TestSection t;
+    t.AddRectangle(0, 0, 4000, 400);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    std::vector<Bar> bars = Row(69, 10, 40, 50, 50 + 68 * 50);
+    bars.push_back({50 + 68 * 50 + 400, 40, 10});
+    ASSERT_EQ(t.SetBars(bars), 1);
+    const double afstand[2] = {35, 35}, nominaal[2] = {35, 35};
+    KRBET_TUSSENRESULTATEN tussen{};
+    double M = 0;
+    int status = -1;
+    ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, afstand, nominaal, 0, 1, 0.0, -100e6, 0,
+                                        0, 0, 0, 23, &M, nullptr, &status, &tussen),
+              1);
+    ASSERT_NE(tussen.pScheur, nullptr);
+    EXPECT_DOUBLE_EQ(tussen.pScheur->s, 400.0);
+    EXPECT_EQ(tussen.pScheur->bFormule714, 1); // 400 > 5 (35 + 5)
+    EN2_Delete_TussenResultaten(&tussen);
+}
+
 // The tee with 4 Ø25 at 50 (As = 1963.50), code 4: fctm = 2.8965, alpha_e - 1 = 5.0908.
 // Cracking moments, bars transformed: A = 240 000 + 5.0908 * 1963.50 = 249 995.7, zc = 347.605,
 // I = 8.98618e9 mm4: W = I / zc = 25.8517e6 mm3 to the bottom (Mcr = 74.879 kNm) and I / (600 - zc) =
@@ -658,6 +722,28 @@ TEST(CrackClauses, FactorsAndEffectiveHeight)
     double a = 0, b = 0;
     EXPECT_TRUE(Rel(0.00195, EN2_P11_7_3_4_eps_sm_Min_eps_cm(400, 0.6, 1.2, 1.1, 13, 200000, &a, &b)));
     EXPECT_TRUE(Rel(0.00195, a) && Rel(0.0012, b));
+}
+
+// The clause functions of the crack-width steps: (7.6N), (7.7N), (7.10), k1, (7.12), (7.13), (7.14).
+TEST(CrackClauses, CrackWidthSteps)
+{
+    // (7.6N) 16 * 3.0/2.9 * 0.4 * 200 / (2 * 50), (7.7N) 16 * 3.0/2.9 * 500 / (8 * 50)
+    EXPECT_TRUE(
+        Rel(16 * 3.0 / 2.9 * 0.4 * 200 / 100, EN2_P11_7_3_3_h2_frm_7_6N(16, 3.0, 0.4, 200, 500, 450), 1e-12));
+    EXPECT_TRUE(Rel(16 * 3.0 / 2.9 * 500 / 400, EN2_P11_7_3_3_h2_frm_7_7N(16, 3.0, 500, 500, 450), 1e-12));
+    EXPECT_TRUE(Rel((804 + 0.25 * 100) / 37500, EN2_P11_7_3_4_h2_frm_7_10(804, 0.5, 100, 37500), 1e-12));
+    EXPECT_EQ(EN2_P11_7_3_4_h3_k1(STAAF_GERIBD), 0.8);
+    EXPECT_EQ(EN2_P11_7_3_4_h3_k1(STAAF_GLAD), 1.6);
+    EXPECT_EQ(EN2_P11_7_3_4_h3_k1(STAAF_STRENG_7), 1.6);
+    // two Ø16 and three Ø20: (2 * 256 + 3 * 400) / (2 * 16 + 3 * 20)
+    EXPECT_TRUE(Rel(1712.0 / 92.0, EN2_P11_7_3_4_h3_frm_7_12(1712, 92), 1e-12));
+    const double k2[][3] = {{2e-3, -1e-3, 0.5}, {2e-3, 0.0, 0.5}, {2e-3, 1e-3, 0.75}, {2e-3, 2e-3, 1.0}};
+    for (const auto& c : k2)
+    {
+        EXPECT_TRUE(Rel(c[2], EN2_P11_7_3_4_h3_frm_7_13(c[0], c[1]), 1e-12)) << c[1];
+    }
+    EXPECT_TRUE(Rel(1.3 * 400, EN2_P11_7_3_4_h3_frm_7_14(500, 100), 1e-12));
+    EXPECT_TRUE(Rel(5 * (35 + 8), EN2_P11_7_3_4_h3_frm_7_14_grens(35, 16), 1e-12));
 }
 
 TEST(CrackClauses, TablesOfControlWithoutCalculation)

@@ -315,6 +315,93 @@ double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, 
     return k3 * c + k1 * k2 * k4 * phi / rho_peff;
 }
 
+double EN2_P11_7_3_3_h2_frm_7_6N(double phi_s_star, double f_cteff, double k_c, double h_cr, double h,
+                                 double d)
+{
+    if (!Finite(phi_s_star, f_cteff, k_c, h_cr, h, d) || phi_s_star < 0.0 || !(f_cteff > 0.0) || k_c < 0.0 ||
+        k_c > 1.0 || h_cr < 0.0 || !(h > d))
+    {
+        return kRefused;
+    }
+    return phi_s_star * (f_cteff / 2.9) * k_c * h_cr / (2.0 * (h - d));
+}
+
+double EN2_P11_7_3_3_h2_frm_7_7N(double phi_s_star, double f_cteff, double h_cr, double h, double d)
+{
+    if (!Finite(phi_s_star, f_cteff, h_cr, h, d) || phi_s_star < 0.0 || !(f_cteff > 0.0) || h_cr < 0.0 ||
+        !(h > d))
+    {
+        return kRefused;
+    }
+    return phi_s_star * (f_cteff / 2.9) * h_cr / (8.0 * (h - d));
+}
+
+double EN2_P11_7_3_4_h2_frm_7_10(double A_s, double ksi1, double A_p, double A_ceff)
+{
+    if (!Finite(A_s, ksi1, A_p, A_ceff) || A_s < 0.0 || ksi1 < 0.0 || A_p < 0.0 || !(A_ceff > 0.0))
+    {
+        return kRefused;
+    }
+    return (A_s + ksi1 * ksi1 * A_p) / A_ceff;
+}
+
+double EN2_P11_7_3_4_h3_k1(type_wapeningstaven staaftype)
+{
+    switch (staaftype)
+    {
+    case STAAF_GERIBD:
+    case STAAF_DRAAD_GEPROFILEERD:
+        return 0.8;
+    case STAAF_GLAD:
+    case STAAF_DRAAD:
+    case STAAF_STRENG_7:
+    case STAAF_STRENG_3:
+        return 1.6;
+    default:
+        return kRefused;
+    }
+}
+
+double EN2_P11_7_3_4_h3_frm_7_12(double sum_n_phi2, double sum_n_phi)
+{
+    if (!Finite(sum_n_phi2, sum_n_phi) || sum_n_phi2 < 0.0 || !(sum_n_phi > 0.0))
+    {
+        return kRefused;
+    }
+    return sum_n_phi2 / sum_n_phi;
+}
+
+double EN2_P11_7_3_4_h3_frm_7_13(double eps_1, double eps_2)
+{
+    if (!Finite(eps_1, eps_2) || !(eps_1 > 0.0) || eps_2 > eps_1)
+    {
+        return kRefused; // no tension, or the strains the wrong way round
+    }
+    if (eps_2 <= 0.0)
+    {
+        return 0.5; // bending
+    }
+    return (eps_1 + eps_2) / (2.0 * eps_1);
+}
+
+double EN2_P11_7_3_4_h3_frm_7_14(double h, double x)
+{
+    if (!Finite(h, x) || !(h > 0.0) || x < 0.0 || x > h)
+    {
+        return kRefused;
+    }
+    return 1.3 * (h - x);
+}
+
+double EN2_P11_7_3_4_h3_frm_7_14_grens(double c, double phi)
+{
+    if (!Finite(c, phi) || c < 0.0 || !(phi > 0.0))
+    {
+        return kRefused;
+    }
+    return 5.0 * (c + 0.5 * phi);
+}
+
 void EN2_P11_7_4_3_h3_formule_7_18(double zeta, double alpha_I, double alpha_II, double* alpha)
 {
     Store(alpha, zeta * alpha_II + (1.0 - zeta) * alpha_I);

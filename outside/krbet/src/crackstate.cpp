@@ -2,7 +2,9 @@
 // minimum reinforcement of 7.3.2 (concrete alone, per web and flange), the cracked state under the
 // quasi-permanent laws, crack widths (7.3.4), control of cracking without calculation (7.3.3), and MR, the
 // moment the crack criterion allows, found with a bracketed root finder on the curvature.
+#include <krbet/bars.h>
 #include <krbet/cracking.h>
+#include <krbet/materials.h>
 
 #include "annex.h"
 #include "engine.h"
@@ -285,14 +287,39 @@ public:
         return (k == 0.0 && N_ == 0.0) || SolveAtCurvature(S(), g_, k, N_, &p->e0);
     }
 
-    // The crack check of a cracked state.
+    // The crack check of a cracked state, step by step.
     void Evaluate(const Plane& p, KRBET_SCHEUR_TUSSEN* r) const
+    {
+        StartState(p, r);
+        const SteelBar* outer = TensionBars(p, r);
+        if (outer == nullptr)
+        {
+            r->bGeenTrek = 1; // no reinforcement in tension: no crack
+            r->d = g_.h;
+            r->Es = EN2_P11_3_2_7_Es(norm_);
+            r->alphaE = EN2_P11_7_3_4_alpha_e(norm_, r->Es, r->Ecm);
+            return;
+        }
+        EffectiveHeight(*outer, r);
+        EffectiveArea(p, *outer, r);
+        Spacing(p, *outer, r);
+        StrainDistribution(p, *outer, r);
+        CrackWidth(r);
+        ControlWithoutCalculation(r);
+    }
+
+private:
+    // Depth below the compressed face of direction dir_ [mm].
+    double Depth(double z) const { return dir_ > 0 ? z - g_.yBot : g_.yTop - z; }
+    // The tension face.
+    double TensionFace() const { return dir_ > 0 ? g_.yTop : g_.yBot; }
+
+    // The values of the check that do not depend on the bars: the factors, wmax, x.
+    void StartState(const Plane& p, KRBET_SCHEUR_TUSSEN* r) const
     {
         *r = KRBET_SCHEUR_TUSSEN{};
         r->iType = type_;
         r->h = g_.h;
-        r->k1 = 0.8;
-        r->k2 = 0.5;
         r->k3 = EN2_P11_7_3_4_k3(norm_);
         r->k4 = EN2_P11_7_3_4_k4(norm_);
         r->kt = EN2_P11_7_3_4_kt(norm_, MNK_BGT_QUASI_BLIJVEND);
@@ -304,15 +331,16 @@ public:
         const ConcretePart* tp = TensionPart(S(), dir_);
         r->Ecm = tp->material->Ecm;
         r->fctEff = tp->material->fctm;
-        const int dir = dir_;
-        auto depth = [&](double z)
-        { return dir > 0 ? z - g_.yBot : g_.yTop - z; }; // from the compressed face
-        const double zt = dir > 0 ? g_.yTop : g_.yBot;
         if (p.k != 0.0)
         {
-            r->x = std::clamp(depth(-p.e0 / p.k), 0.0, g_.h);
+            r->x = std::clamp(Depth(-p.e0 / p.k), 0.0, g_.h);
         }
-        // bars in tension: the most strained one gives sigma_s and c
+    }
+
+    // The bars in tension: sigma_s of the most strained one, d of their centroid (of the outer layer when
+    // the whole section is in tension, Fig. 7.1 d); the most strained bar, or null when none is in tension.
+    const SteelBar* TensionBars(const Plane& p, KRBET_SCHEUR_TUSSEN* r) const
+    {
         const SteelBar* outer = nullptr;
         double sumA = 0.0, sumAd = 0.0, epsMax = 0.0;
         for (const SteelBar& bar : S().bars)
@@ -321,7 +349,7 @@ public:
             if (eps > 0.0)
             {
                 sumA += bar.area;
-                sumAd += bar.area * depth(bar.y);
+                sumAd += bar.area * Depth(bar.y);
                 if (eps > epsMax)
                 {
                     epsMax = eps;
@@ -331,20 +359,40 @@ public:
         }
         if (outer == nullptr)
         {
-            r->bGeenTrek = 1;
-            r->d = g_.h;
-            r->Es = 200000.0;
-            r->alphaE = EN2_P11_7_3_4_alpha_e(norm_, r->Es, r->Ecm);
-            return;
+            return nullptr;
+        }
+        if (r->x <= 0.0)
+        {
+            sumA = sumAd = 0.0;
+            for (const SteelBar& bar : S().bars)
+            {
+                if (InOuterLayer(bar, *outer))
+                {
+                    sumA += bar.area;
+                    sumAd += bar.area * Depth(bar.y);
+                }
+            }
         }
         r->sigmaS = outer->law.Stress(epsMax);
         r->Es = outer->law.Es;
         r->alphaE = EN2_P11_7_3_4_alpha_e(norm_, r->Es, r->Ecm);
         r->d = sumAd / sumA;
-        r->c = cover_ > 0.0 ? cover_ : std::fmax(std::fabs(zt - outer->y) - 0.5 * outer->diameter, 0.0);
-        // c + Ø, at least to the far side of the outer bar: a cover given below the bar's own must not leave
-        // the tension bars outside Ac,eff
-        r->cPlusPhi = std::fmax(r->c + outer->diameter, std::fabs(zt - outer->y) + 0.5 * outer->diameter);
+        return outer;
+    }
+
+    // Bars at the height of the outer bar, within half its diameter.
+    static bool InOuterLayer(const SteelBar& bar, const SteelBar& outer)
+    {
+        return std::fabs(bar.y - outer.y) <= 0.5 * outer.diameter;
+    }
+
+    // 7.3.2(3) Fig. 7.1: hc,ef, raised to c + Ø (message 101) and at least to the far side of the outer bar
+    // when the cover given is less than its own, so that the tension bars lie within Ac,eff.
+    void EffectiveHeight(const SteelBar& outer, KRBET_SCHEUR_TUSSEN* r) const
+    {
+        const double zt = TensionFace();
+        r->c = cover_ > 0.0 ? cover_ : std::fmax(std::fabs(zt - outer.y) - 0.5 * outer.diameter, 0.0);
+        r->cPlusPhi = std::fmax(r->c + outer.diameter, std::fabs(zt - outer.y) + 0.5 * outer.diameter);
         r->hcEfFormule = EN2_P11_7_3_2_h_cef(g_.h, r->d, r->x, FALSE, 0);
         r->hcEf = r->hcEfFormule;
         if (r->hcEf < r->cPlusPhi)
@@ -352,56 +400,77 @@ public:
             r->hcEf = std::fmin(r->cPlusPhi, g_.h);
             r->bHcEfVerhoogd = 1;
         }
-        // tension bars within the effective area: As and Øeq (7.12)
-        double n1 = 0.0, n2 = 0.0, layerCount = 0.0;
+    }
+
+    // The tension bars within hc,ef of the tension face: As and Øeq (7.12); Ac,eff, its mean width and
+    // rho_p,eff (7.10).
+    void EffectiveArea(const Plane& p, const SteelBar& outer, KRBET_SCHEUR_TUSSEN* r) const
+    {
+        const double zt = TensionFace();
+        double nPhi2 = 0.0, nPhi = 0.0;
         for (const SteelBar& bar : S().bars)
         {
             if (p.e0 + p.k * bar.y > 0.0 && std::fabs(zt - bar.y) <= r->hcEf + 1e-9)
             {
                 r->As += bar.area;
-                n1 += bar.count * bar.diameter * bar.diameter;
-                n2 += bar.count * bar.diameter;
+                nPhi2 += bar.count * bar.diameter * bar.diameter;
+                nPhi += bar.count * bar.diameter;
             }
         }
-        r->phi = n2 > 0.0 ? n1 / n2 : outer->diameter;
-        const ZoneMoments zone = SectionZone(S(), dir > 0 ? zt - r->hcEf : zt + r->hcEf, dir > 0);
+        r->phi = nPhi > 0.0 ? EN2_P11_7_3_4_h3_frm_7_12(nPhi2, nPhi) : outer.diameter;
+        const ZoneMoments zone = SectionZone(S(), dir_ > 0 ? zt - r->hcEf : zt + r->hcEf, dir_ > 0);
         r->AcEff = zone.A;
         r->b = r->hcEf > 1e-15 ? r->AcEff / r->hcEf : KRBET_Bepaal_Breedte(drsn_, zt, 0);
-        r->rhoPEff = r->AcEff > 0.0 ? r->As / r->AcEff : 0.0;
-        // spacing of the outer layer: the largest gap between bar centres (beams) or the width per bar
-        double xs[64];
-        int nx = 0;
+        r->rhoPEff = r->AcEff > 0.0 ? EN2_P11_7_3_4_h2_frm_7_10(r->As, 0.0, 0.0, r->AcEff) : 0.0;
+    }
+
+    // The spacing of the bars of the outer layer: the largest gap between bar centres (beams) or the width
+    // per bar (slabs) [mm].
+    void Spacing(const Plane& p, const SteelBar& outer, KRBET_SCHEUR_TUSSEN* r) const
+    {
+        std::vector<double>& xs = drsn_->pIntern->spacing;
+        xs.clear();
+        double count = 0.0;
         for (const SteelBar& bar : S().bars)
         {
-            if (std::fabs(bar.y - outer->y) <= 0.5 * outer->diameter && p.e0 + p.k * bar.y > 0.0)
+            if (InOuterLayer(bar, outer) && p.e0 + p.k * bar.y > 0.0)
             {
-                layerCount += bar.count;
-                if (nx < 64)
-                {
-                    xs[nx++] = bar.x;
-                }
+                count += bar.count;
+                xs.push_back(bar.x);
             }
         }
-        const double width = KRBET_Bepaal_Breedte(drsn_, outer->y, 0);
-        if (drsn_->iElementType == 0 && nx >= 2)
+        if (drsn_->iElementType == 0 && xs.size() >= 2)
         {
-            std::sort(xs, xs + nx);
-            for (int i = 1; i < nx; ++i)
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t i = 1; i < xs.size(); ++i)
             {
                 r->s = std::fmax(r->s, xs[i] - xs[i - 1]);
             }
+            return;
         }
-        else
-        {
-            r->s = layerCount > 0.0 ? width / std::fmax(layerCount, 1.0) : width;
-        }
-        r->sMax714 = 5.0 * (r->c + 0.5 * r->phi);
+        const double width = KRBET_Bepaal_Breedte(drsn_, outer.y, 0);
+        r->s = count > 0.0 ? width / std::fmax(count, 1.0) : width;
+    }
+
+    // 7.3.4(3): k1 of the bond of the outer bar, k2 of the strain distribution (7.13).
+    void StrainDistribution(const Plane& p, const SteelBar& outer, KRBET_SCHEUR_TUSSEN* r) const
+    {
+        r->k1 = EN2_P11_7_3_4_h3_k1(KRBET_BepWapStaafTypeUitKwaliteit(outer.material->fyk));
+        const double epsTension = p.e0 + p.k * TensionFace();
+        const double epsOther = p.e0 + p.k * (dir_ > 0 ? g_.yBot : g_.yTop);
+        r->k2 = EN2_P11_7_3_4_h3_frm_7_13(epsTension, epsOther);
+    }
+
+    // 7.3.4: (7.9), sr,max by (7.11) or (7.14) beyond the spacing 5 (c + Ø/2), wk (7.8).
+    void CrackWidth(KRBET_SCHEUR_TUSSEN* r) const
+    {
+        r->sMax714 = EN2_P11_7_3_4_h3_frm_7_14_grens(r->c, r->phi);
         r->epsSmCm = EN2_P11_7_3_4_eps_sm_Min_eps_cm(r->sigmaS, r->kt, r->fctEff, r->rhoPEff, r->alphaE,
                                                      r->Es, &r->epsA, &r->epsB);
         if (r->s > r->sMax714)
         {
             r->bFormule714 = 1;
-            r->srMax = 1.3 * (g_.h - r->x); // (7.14)
+            r->srMax = EN2_P11_7_3_4_h3_frm_7_14(g_.h, r->x);
         }
         else
         {
@@ -409,21 +478,26 @@ public:
         }
         r->wk = EN2_P11_7_3_4_h1(r->srMax, r->epsSmCm);
         r->verhouding = r->wk / r->wmax;
-        // 7.3.3: Table 7.2N with Ø*s of (7.6N), or (7.7N) for a section in tension, and Table 7.3N
-        const double hd = g_.h - r->d;
+    }
+
+    // 7.3.3: Table 7.2N with Ø*s of (7.6N), or (7.7N) for a section in tension before cracking, and
+    // Table 7.3N; either table suffices.
+    void ControlWithoutCalculation(KRBET_SCHEUR_TUSSEN* r) const
+    {
         const bool inTension = hcr_ >= g_.h;
-        const double modification = // Øs = Ø*s * modification
-            hd > 0.0 && hcr_ > 0.0 && kc_ > 0.0
-                ? r->fctEff / 2.9 * (inTension ? hcr_ / (8.0 * hd) : kc_ * hcr_ / (2.0 * hd))
-                : 0.0;
-        r->phiStar = modification > 0.0 ? r->phi / modification : kInf;
-        r->sigmaLim72N = EN2_P11_7_3_3b_table_7_2_N(norm_, r->phiStar, wmax_);
+        // Øs = Ø*s times this factor
+        const double factor = inTension ? EN2_P11_7_3_3_h2_frm_7_7N(1.0, r->fctEff, hcr_, g_.h, r->d)
+                                        : EN2_P11_7_3_3_h2_frm_7_6N(1.0, r->fctEff, kc_, hcr_, g_.h, r->d);
+        const bool table72 = factor > 0.0;
+        r->phiStar = table72 ? r->phi / factor : 0.0;
+        r->sigmaLim72N = table72 ? EN2_P11_7_3_3b_table_7_2_N(norm_, r->phiStar, wmax_) : 0.0;
         r->sigmaLim73N = EN2_P11_7_3_3b_table_7_3_N(norm_, r->s, wmax_);
         r->sigmaLim = std::fmax(r->sigmaLim72N, r->sigmaLim73N);
-        r->phiKm = EN2_P11_7_3_3_table_7_2_N(norm_, r->sigmaS, wmax_, nullptr) * modification;
+        r->phiKm = table72 ? EN2_P11_7_3_3_table_7_2_N(norm_, r->sigmaS, wmax_, nullptr) * factor : 0.0;
         r->sMax73N = EN2_P11_7_3_3_table_7_3_N(norm_, r->sigmaS, wmax_);
     }
 
+public:
     // The quantity that reaches its limit at MR: wk - wmax, or sigma_s - sigma_lim.
     double Excess(const KRBET_SCHEUR_TUSSEN& r) const
     {

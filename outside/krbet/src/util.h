@@ -12,6 +12,13 @@ namespace krbet
 // The value of a refused computation.
 inline constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
 
+// True when every value is a finite number.
+template <typename... T>
+inline bool Finite(T... values)
+{
+    return (std::isfinite(static_cast<double>(values)) && ...);
+}
+
 // The lesser and the greater of two values; NaN when either is NaN (std::fmin and std::fmax drop it).
 inline double Min(double a, double b)
 {

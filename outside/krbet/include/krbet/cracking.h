@@ -214,6 +214,25 @@ double EN2_P11_7_3_4_kt(const NormFnRecord* norm, MNK_diagrammen mnk_type);
 // EN 1992-1-1 7.3.4(3) (7.11): sr,max = k3 c + k1 k2 k4 Ø / rho_p,eff [mm].
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,
                               double k4);
+// EN 1992-1-1 7.3.3(2) (7.6N): Øs = Ø*s (fct,eff / 2.9) kc hcr / (2 (h - d)) [mm], bending; fct,eff [N/mm2],
+// hcr, h, d [mm].
+double EN2_P11_7_3_3_h2_frm_7_6N(double phi_s_star, double f_cteff, double k_c, double h_cr, double h,
+                                 double d);
+// EN 1992-1-1 7.3.3(2) (7.7N): Øs = Ø*s (fct,eff / 2.9) hcr / (8 (h - d)) [mm], tension.
+double EN2_P11_7_3_3_h2_frm_7_7N(double phi_s_star, double f_cteff, double h_cr, double h, double d);
+// EN 1992-1-1 7.3.4(2) (7.10): rho_p,eff = (As + xi1^2 Ap') / Ac,eff [-]; areas [mm2].
+double EN2_P11_7_3_4_h2_frm_7_10(double A_s, double ksi1, double A_p, double A_ceff);
+// EN 1992-1-1 7.3.4(3): k1 of the bond of a bar kind, 0.8 high bond, 1.6 effectively plain [-].
+double EN2_P11_7_3_4_h3_k1(type_wapeningstaven staaftype);
+// EN 1992-1-1 7.3.4(3) (7.12): Øeq = sum ni Øi^2 / sum ni Øi [mm], from the two sums [mm2, mm].
+double EN2_P11_7_3_4_h3_frm_7_12(double sum_n_phi2, double sum_n_phi);
+// EN 1992-1-1 7.3.4(3) (7.13): k2 = (eps1 + eps2) / (2 eps1) with eps1 >= eps2 the strains at the boundaries
+// of the section, 1.0 for pure tension; 0.5 for bending (eps2 <= 0) [-].
+double EN2_P11_7_3_4_h3_frm_7_13(double eps_1, double eps_2);
+// EN 1992-1-1 7.3.4(3) (7.14): sr,max = 1.3 (h - x) [mm].
+double EN2_P11_7_3_4_h3_frm_7_14(double h, double x);
+// EN 1992-1-1 7.3.4(3): the bar spacing 5 (c + Ø/2) beyond which (7.14) gives sr,max [mm].
+double EN2_P11_7_3_4_h3_frm_7_14_grens(double c, double phi);
 // EN 1992-1-1 7.4.3(3) (7.18): alpha = zeta alpha_II + (1 - zeta) alpha_I.
 void EN2_P11_7_4_3_h3_formule_7_18(double zeta, double alpha_I, double alpha_II, double* alpha);
 // EN 1992-1-1 7.4.3(3) (7.19): zeta = 1 - beta (sigma_sr / sigma_s)^2, at least 0 [-].
