@@ -19,15 +19,26 @@ TEST(Anchorage, ScenarioValues)
             EN2_P11_NA_8_2_h2(c[0], c[1], &s);
             EXPECT_TRUE(Rel(c[2], s)) << c[0];
         }
-        const double transmission[][4] = {{2, 0.25, 2.7, 1.4}, {4, 0.25, 2.7, 1.4}, {5, 0.19, 3.2, 1.2},
-                                          {6, 0.19, 3.2, 1.2}, {1, 0, 0, 0},        {3, 0, 0, 0},
-                                          {0, 0, 0, 0}};
+        // smooth bars and wires are no tendons (0); no kind of bar is refused (the scenario's 0:
+        // DEVIATIONS.md)
+        const struct
+        {
+            int kind;
+            double alpha2, etaP1, etaP2;
+        } transmission[] = {{2, 0.25, 2.7, 1.4},
+                            {4, 0.25, 2.7, 1.4},
+                            {5, 0.19, 3.2, 1.2},
+                            {6, 0.19, 3.2, 1.2},
+                            {1, 0, 0, 0},
+                            {3, 0, 0, 0},
+                            {0, kRefused, kRefused, kRefused}};
         for (const auto& c : transmission)
         {
-            const auto kind = static_cast<type_wapeningstaven>(c[0]);
-            EXPECT_TRUE(Rel(c[1], EN2_P11_8_10_2_2_alpha2(kind)) &&
-                        Rel(c[2], EN2_P11_8_10_2_2_eta_p1(kind)) && Rel(c[3], EN2_P11_8_10_2_3_eta_p2(kind)))
-                << c[0];
+            const auto kind = static_cast<type_wapeningstaven>(c.kind);
+            EXPECT_TRUE(Rel(c.alpha2, EN2_P11_8_10_2_2_alpha2(kind)) &&
+                        Rel(c.etaP1, EN2_P11_8_10_2_2_eta_p1(kind)) &&
+                        Rel(c.etaP2, EN2_P11_8_10_2_3_eta_p2(kind)))
+                << c.kind;
         }
         EXPECT_TRUE(Rel(1.7, EN2_P11_8_9_1_h1_diameterVerhouding()));
         const double bond[][4] = {{0, 0, 45, 0},     {0, 0, 65, 0},     {0, 0, 90, 0},     {249, 0, 44, 0},

@@ -77,8 +77,9 @@ TEST(Cover, Table45NPerNorm)
     Norm nen(1);
     EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_5_N(nen.Rec(), EN2_S2, MIL_XC2)));
     Norm cen(4);
-    EXPECT_EQ(EN2_P11_4_4_1_2_table_4_5_N(cen.Rec(), static_cast<EN2_struct_classes>(7), MIL_XC2), 0.0);
-    EXPECT_EQ(EN2_P11_4_4_1_2_table_4_4_N(cen.Rec(), EN2_S4, MIL_GEEN), 0.0);
+    EXPECT_TRUE(
+        std::isnan(EN2_P11_4_4_1_2_table_4_5_N(cen.Rec(), static_cast<EN2_struct_classes>(7), MIL_XC2)));
+    EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_4_N(cen.Rec(), EN2_S4, MIL_GEEN)));
 }
 
 TEST(Cover, AllowancesAndConversions)

@@ -691,11 +691,17 @@ TEST(CrackClauses, FactorsAndEffectiveHeight)
         EN2_P11_7_4_3_h3_formule_7_18(c[0], c[1], c[2], &alpha);
         EXPECT_TRUE(Rel(c[3], alpha)) << c[0];
     }
-    const double beta[][2] = {{1, 1.0},   {2, 0.5},   {7, 1.0},   {-1, -9999}, {0, -9999},
-                              {3, -9999}, {4, -9999}, {5, -9999}, {6, 1.0},    {8, -9999}};
+    // beta of a kind without one is refused (the scenario's -9999: DEVIATIONS.md)
+    const struct
+    {
+        int kind;
+        double beta;
+    } beta[] = {{1, 1.0},      {2, 0.5},      {7, 1.0},      {-1, kRefused}, {0, kRefused},
+                {3, kRefused}, {4, kRefused}, {5, kRefused}, {6, 1.0},       {8, kRefused}};
     for (const auto& c : beta)
     {
-        EXPECT_TRUE(Rel(c[1], EN2_P11_7_4_3_h3_formule_7_19_beta(static_cast<MNK_diagrammen>(c[0])))) << c[0];
+        EXPECT_TRUE(Rel(c.beta, EN2_P11_7_4_3_h3_formule_7_19_beta(static_cast<MNK_diagrammen>(c.kind))))
+            << c.kind;
     }
     const double m719[][4] = {
         {1, 1, 1, 0}, {0.5, 1, 1, 0.5}, {1, 1, 1, 0}, {1, 2, 1, 0.75}, {1, 100, 1, 1.0}};
@@ -851,8 +857,8 @@ TEST(CrackClauses, LargestCrackWidth)
         EXPECT_TRUE(Rel(c.kx, kx)) << c.code << " " << c.exposure;
     }
     Norm n(4);
-    EXPECT_EQ(KRBET_Bepaal_Wmax(n.Rec(), 0, 30, nullptr, nullptr), 0.0);
-    EXPECT_EQ(KRBET_Bepaal_Wmax(n.Rec(), 2000, 30, nullptr, nullptr), 0.0);
+    EXPECT_TRUE(std::isnan(KRBET_Bepaal_Wmax(n.Rec(), 0, 30, nullptr, nullptr)));
+    EXPECT_TRUE(std::isnan(KRBET_Bepaal_Wmax(n.Rec(), 2000, 30, nullptr, nullptr)));
 }
 
 // Serviceability diagrams of the beam, cracked and linear below yield: M/kappa = E Icr. Short term (kind 1):

@@ -3,6 +3,7 @@
 
 #include <krbet/detailing.h>
 
+#include <cmath>
 #include <numbers>
 
 using namespace krbet_test;
@@ -25,21 +26,34 @@ TEST(Spacing, LeastClearDistanceAndLargestSpacing)
             double b, h, d;
             int prestressed;
             double spacing;
-        } largest[] = {{0, 300, 400, 12, 0, 300},  {1, 300, 100, 12, 0, 200}, {1, 300, 150, 12, 0, 250},
-                       {3, 300, 100, 12, 0, 300},  {3, 300, 150, 12, 0, 400}, {2, 350, 400, 36, 0, 350},
-                       {2, 350, 400, 36, 1, 350},  {2, 400, 350, 16, 0, 320}, {2, 400, 350, 16, 1, 320},
-                       {2, 450, 500, 36, 0, 400},  {2, 500, 450, 36, 1, 400}, {2, 350, 400, 0, 0, 350},
-                       {2, 350, 400, 0, 1, 350},   {2, 450, 500, 0, 0, 400},  {2, 450, 500, 0, 1, 400},
-                       {-1, 300, 400, 12, 0, 400}, {4, 300, 400, 12, 0, 400}, {5, 400, 300, 12, 0, 400}};
+        } largest[] = {{0, 300, 400, 12, 0, 300},
+                       {1, 300, 100, 12, 0, 200},
+                       {1, 300, 150, 12, 0, 250},
+                       {3, 300, 100, 12, 0, 300},
+                       {3, 300, 150, 12, 0, 400},
+                       {2, 350, 400, 36, 0, 350},
+                       {2, 350, 400, 36, 1, 350},
+                       {2, 400, 350, 16, 0, 320},
+                       {2, 400, 350, 16, 1, 320},
+                       {2, 450, 500, 36, 0, 400},
+                       {2, 500, 450, 36, 1, 400},
+                       {2, 350, 400, 0, 0, 350},
+                       {2, 350, 400, 0, 1, 350},
+                       {2, 450, 500, 0, 0, 400},
+                       {2, 450, 500, 0, 1, 400},
+                       // no member kind: refused (the scenario's 400 for -1: DEVIATIONS.md)
+                       {-1, 300, 400, 12, 0, kRefused},
+                       {4, 300, 400, 12, 0, kRefused},
+                       {5, 400, 300, 12, 0, kRefused}};
         for (const auto& c : largest)
         {
-            EXPECT_TRUE(Rel(c.spacing, EN2_P11_9_Max_hoh(n.Rec(), static_cast<EN2_TYPE>(c.kind), c.b, c.h,
-                                                         c.d, static_cast<NEE_JA>(c.prestressed))))
-                << c.kind << " " << c.b << " " << c.h;
-            double s = 0;
-            KRBET_max_hoh(n.Rec(), c.kind, c.b, c.h, c.d, c.prestressed, &s);
-            EXPECT_EQ(s, EN2_P11_9_Max_hoh(n.Rec(), static_cast<EN2_TYPE>(c.kind), c.b, c.h, c.d,
-                                           static_cast<NEE_JA>(c.prestressed)));
+            const double spacing = EN2_P11_9_Max_hoh(n.Rec(), static_cast<EN2_TYPE>(c.kind), c.b, c.h, c.d,
+                                                     static_cast<NEE_JA>(c.prestressed));
+            EXPECT_TRUE(Rel(c.spacing, spacing)) << c.kind << " " << c.b << " " << c.h;
+            double s = -1;
+            EXPECT_EQ(KRBET_max_hoh(n.Rec(), c.kind, c.b, c.h, c.d, c.prestressed, &s),
+                      std::isnan(spacing) ? 0 : 1);
+            EXPECT_EQ(s, std::isnan(spacing) ? 0.0 : spacing);
         }
     }
 }
@@ -62,7 +76,7 @@ TEST(Bundles, EquivalentDiameter)
     diameters[1] = 16;
     EXPECT_TRUE(
         Rel(18.867962264113206, EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(diameters, 2, NEE)));
-    EXPECT_EQ(EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(nullptr, 2, NEE), 0.0);
+    EXPECT_TRUE(std::isnan(EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(nullptr, 2, NEE)));
 }
 
 TEST(MemberDetailing, CodeFreeRules)
@@ -97,12 +111,13 @@ TEST(MemberDetailing, CodeFreeRules)
         EXPECT_EQ(EN2_P11_9_8_5_h4(JA, JA), JA);
         EXPECT_TRUE(Rel(4, EN2_P11_9_5_1_h1(r)));
         EXPECT_TRUE(Rel(8, EN2_P11_NA_9_5_2_h1(r)));
+        // fyd 0 is refused: return code 0 and 0 (the scenario's 200: DEVIATIONS.md)
         const double columns[][4] = {
-            {435000, 0, 100000, 200}, {435000, 435, 100000, 200}, {1305000, 435, 100000, 300}};
+            {435000, 0, 100000, 0}, {435000, 435, 100000, 200}, {1305000, 435, 100000, 300}};
         for (const auto& c : columns)
         {
-            double as = 0;
-            EN2_P11_NA_9_5_2_h2(r, c[0], c[1], c[2], &as);
+            double as = -1;
+            EXPECT_EQ(EN2_P11_NA_9_5_2_h2(r, c[0], c[1], c[2], &as), c[1] > 0 ? Ok : Not_Ok);
             EXPECT_TRUE(Rel(c[3], as)) << c[0] << " " << c[1];
         }
         EXPECT_TRUE(Rel(8, EN2_P11_9_5_3_h2(r, 32, NEE)));
@@ -261,7 +276,7 @@ TEST(BoredPiles, MinimumReinforcement)
     double as = -1, d = -1;
     int bars = -1;
     EN2_P11_9_8_5_h3(500, 196350, 16, &as, &d, &bars);
-    EXPECT_TRUE(as == 0 && d == 0 && bars == 0);
+    EXPECT_TRUE(std::isnan(as) && std::isnan(d) && bars == 0);
 }
 
 TEST(ShearHelpers, DefaultStrutAngleAndMessageCodes)

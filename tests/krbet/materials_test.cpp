@@ -20,10 +20,11 @@ TEST(PartialFactors, Table21NAndKfPerNorm)
         double gc, gs, gp;
         int rc;
     };
+    // a combination or code without factors is refused: return code 0 and factors 0 (the scenario's 1.0:
+    // DEVIATIONS.md)
     const Case cases[] = {
-        {2, 0, 1.5, 1.15, 1.1, 1},  {2, 1, 1.2, 1.0, 1.0, 1},   {2, -1, 1.0, 1.0, 1.0, 0},
-        {3, 0, 1.5, 1.15, 1.15, 1}, {4, 0, 1.5, 1.15, 1.15, 1}, {4, 1, 1.2, 1.0, 1.0, 1},
-        {4, -1, 1.0, 1.0, 1.0, 0},  {1, 0, 1.0, 1.0, 1.0, 0},
+        {2, 0, 1.5, 1.15, 1.1, 1},  {2, 1, 1.2, 1.0, 1.0, 1}, {2, -1, 0, 0, 0, 0}, {3, 0, 1.5, 1.15, 1.15, 1},
+        {4, 0, 1.5, 1.15, 1.15, 1}, {4, 1, 1.2, 1.0, 1.0, 1}, {4, -1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -73,7 +74,7 @@ TEST(ConcreteProperties, C30Table31AndDensities)
     EXPECT_TRUE(Rel(0.0, EN2_P11_3_1_1_Poisson(n.Rec(), JA)));
     EXPECT_TRUE(Rel(2400, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_BETON)));
     EXPECT_TRUE(Rel(2000, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_LICHTBETON)));
-    EXPECT_TRUE(Rel(0, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_STAAL)));
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_STAAL))); // the scenario's 0: DEVIATIONS.md
 }
 
 // Table 3.1 above C50/60 (values of the table, rounded there to 2 or 3 digits).
@@ -181,14 +182,15 @@ TEST(ConcreteProperties, CreepCoefficientOfAnnexB)
         int cement;
         double t, t0corr, fcm, phi0, betaC, phi;
     };
+    // sizes of 0 and a humidity of 999 % are refused (the scenario's values: DEVIATIONS.md)
+    const double x = kRefused;
     const Case cases[] = {
-        {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 3, 0, x, x, x, x, x},
         {12, 1, 1, 5, 2, 15, 5.0 /* deviation: 0.5 */, 20, 27.672 /* deviation: 27.7 */, 0.376, 10.39},
         {90, 350, 80, 5, 2, 35, 5, 98, 1.062, 0.357, 0.3796},
         {30, 1250, 100, 5, 1, 20, 2.4858 /* deviation: 2.49 */, 38, 2.0626 /* deviation: 2.06 */,
          0.25352 /* deviation: 0.265 */, 0.52290 /* deviation: 0.548 */},
-        {999, 9999, 999, 100, 3, 200, 103.6, 1007, 0.062, 0.67017 /* deviation: 0.665 */,
-         0.041532 /* deviation: 0.0412 */},
+        {999, 9999, 999, 100, 3, 200, x, x, x, x, x},
     };
     for (const Case& c : cases)
     {
@@ -205,13 +207,11 @@ TEST(ConcreteProperties, CreepCoefficientOfAnnexB)
 
 TEST(ConcreteProperties, ShrinkageStrain)
 {
+    // sizes of 0, a humidity of 999 % and no cement class are refused (the scenario's values: DEVIATIONS.md)
     const double cases[][7] = {
-        {0, 0, 0, 0, 2, 0, 0},
-        {12, 1, 1, 5, 1, 15, 0.0005592},
-        {90, 350, 80, 5, 3, 35, 0.0001533},
-        {30, 1250, 100, 5, 3, 20, 0.00002956},
-        {999, 9999, 999, 100, 2, 1, 0.0004482},
-        {12, 1, 1, 5, 0, 15, 0.0002914},
+        {0, 0, 0, 0, 2, 0, kRefused},          {12, 1, 1, 5, 1, 15, 0.0005592},
+        {90, 350, 80, 5, 3, 35, 0.0001533},    {30, 1250, 100, 5, 3, 20, 0.00002956},
+        {999, 9999, 999, 100, 2, 1, kRefused}, {12, 1, 1, 5, 0, 15, kRefused},
     };
     for (const auto& c : cases)
     {
@@ -244,7 +244,7 @@ TEST(SteelProperties, ScenarioValuesOfSection3)
     EXPECT_TRUE(Rel(12, before) && Rel(20, fl));
     EN2_P11_3_1_8_Bep_fctm_fl(100, 20, &before, &fl);
     EXPECT_TRUE(Rel(30, before) && Rel(30, fl));
-    const double s[][2] = {{1, 0.38}, {2, 0.25}, {3, 0.2}, {0, 0}};
+    const double s[][2] = {{1, 0.38}, {2, 0.25}, {3, 0.2}, {0, kRefused}}; // the scenario's 0: DEVIATIONS.md
     for (const auto& c : s)
     {
         EXPECT_TRUE(Rel(c[1], EN2_P11_3_1_2_h9_Bepaal_s(static_cast<EC_CEMENT_KLASSE>(c[0]))));
@@ -326,7 +326,7 @@ TEST(Materials, RecordsCarryTheDesignValues)
     EXPECT_DOUBLE_EQ(s->k, 1.08);
     EXPECT_DOUBLE_EQ(s->eps_ud, 0.045);
     EXPECT_NEAR(s->fyd, 434.7826, 1e-4);
-    EXPECT_EQ(Bepaal_fck(s), 0.0);
+    EXPECT_TRUE(std::isnan(Bepaal_fck(s))); // not a concrete
     EXPECT_EQ(KRBET_Delete_Materiaal(dutch.Rec(), &c), 1);
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(KRBET_Delete_Materiaal(dutch.Rec(), &c), 0);

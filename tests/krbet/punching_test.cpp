@@ -64,21 +64,26 @@ TEST(Punching, ResistancesAndFactors)
     {
         EXPECT_TRUE(Rel(c[1], EN2_P11_6_4_3_h3_T_6_1(c[0]))) << c[0];
     }
-    const double cs[][9] = {{150000, 200, 150, 250, 435, 1100, 30, 1.5, 112500},
-                            {150000, 200, 150, 250, 435, 1100, 30, 0.75, 112500},
-                            {150000, 200, 150, 250, 435, 1100, 30, 0.7, 105000},
-                            {150000, 0, 150, 250, 435, 1100, 30, 1.5, 0},
-                            {150000, 200, 0, 250, 435, 1100, 30, 1.5, 0},
-                            {150000, 200, 150, 250, 435, 0, 30, 1.5, 0},
-                            {0.383, 300, 1, 2.29, 325, 2785, 90, 1.5, 0.575}};
+    // d, sr or u1 of 0 is refused (the scenario's 0: DEVIATIONS.md)
+    const struct
+    {
+        double vRdc, d, sr, Asw, fywd, u1, alpha, kmax, vRdcs;
+    } cs[] = {{150000, 200, 150, 250, 435, 1100, 30, 1.5, 112500},
+              {150000, 200, 150, 250, 435, 1100, 30, 0.75, 112500},
+              {150000, 200, 150, 250, 435, 1100, 30, 0.7, 105000},
+              {150000, 0, 150, 250, 435, 1100, 30, 1.5, kRefused},
+              {150000, 200, 0, 250, 435, 1100, 30, 1.5, kRefused},
+              {150000, 200, 150, 250, 435, 0, 30, 1.5, kRefused},
+              {0.383, 300, 1, 2.29, 325, 2785, 90, 1.5, 0.575}};
     for (const auto& c : cs)
     {
-        EXPECT_TRUE(Rel(c[8], EN2_P11_6_4_5_v_Rd_cs_frm_6_52(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7])))
-            << c[1] << " " << c[7];
-        if (c[7] == 1.5 && c[0] > 1)
+        EXPECT_TRUE(Rel(
+            c.vRdcs, EN2_P11_6_4_5_v_Rd_cs_frm_6_52(c.vRdc, c.d, c.sr, c.Asw, c.fywd, c.u1, c.alpha, c.kmax)))
+            << c.d << " " << c.kmax;
+        if (c.kmax == 1.5 && c.vRdc > 1)
         {
-            EXPECT_TRUE(Rel(c[8], EN2_P11_6_4_5_v_Rd_cs_frm_6_52_ongereduceerd(c[0], c[1], c[2], c[3], c[4],
-                                                                               c[5], c[6])));
+            EXPECT_TRUE(Rel(c.vRdcs, EN2_P11_6_4_5_v_Rd_cs_frm_6_52_ongereduceerd(c.vRdc, c.d, c.sr, c.Asw,
+                                                                                  c.fywd, c.u1, c.alpha)));
         }
     }
     EXPECT_TRUE(Rel(225000, EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(1.5, 150000)));
@@ -146,14 +151,19 @@ TEST(Punching, AnnexValues)
 
 TEST(Punching, ControlPerimeters)
 {
-    const double u1s[][6] = {{0, 1, 300, 300, 200, 99999},  {0, 0, 400, 300, 200, 99999},
-                             {1, 1, 300, 300, 200, 1727.9}, {1, 0, 400, 300, 200, 1956.6},
-                             {1, 0, 400, 300, 100, 1228.3}, {2, 1, 300, 300, 200, 863.9},
-                             {2, 0, 400, 350, 200, 1003.3}, {2, 0, 400, 350, 100, 614.2}};
+    // an interior column has no u1* (the scenario's 99999: DEVIATIONS.md)
+    const struct
+    {
+        int position, shape;
+        double c1, c2, d, u1ster;
+    } u1s[] = {{0, 1, 300, 300, 200, kRefused}, {0, 0, 400, 300, 200, kRefused},
+               {1, 1, 300, 300, 200, 1727.9},   {1, 0, 400, 300, 200, 1956.6},
+               {1, 0, 400, 300, 100, 1228.3},   {2, 1, 300, 300, 200, 863.9},
+               {2, 0, 400, 350, 200, 1003.3},   {2, 0, 400, 350, 100, 614.2}};
     for (const auto& c : u1s)
     {
-        EXPECT_TRUE(Rel(c[5], EN2_P11_6_4_3_h4_u1ster(Pos(c[0]), Shape(c[1]), c[2], c[3], c[4])))
-            << c[0] << c[1];
+        EXPECT_TRUE(Rel(c.u1ster, EN2_P11_6_4_3_h4_u1ster(Pos(c.position), Shape(c.shape), c.c1, c.c2, c.d)))
+            << c.position << c.shape;
     }
     const double u0[][6] = {{0, 0, 400, 300, 250, 1400},  {0, 1, 400, 400, 250, 1256.6},
                             {1, 0, 400, 300, 250, 1050},  {1, 0, 320, 300, 250, 940},
@@ -255,6 +265,6 @@ TEST(Punching, ReinforcementDetailing)
         EXPECT_TRUE(Rel(300, EN2_P11_9_4_3_Afstand_kd(n.Rec(), 0.75, 400)));
         // 0.08 sqrt(30)/600 * 800 * 700 / (1.5 sin 30 + cos 30) = 253.07
         EXPECT_TRUE(Rel(253.07, EN2_P11_9_4_3_Asw_min(n.Rec(), 30, 600, 800, 700, 30)));
-        EXPECT_EQ(EN2_P11_9_4_3_Asw_min(n.Rec(), 30, 0, 800, 700, 30), 0.0);
+        EXPECT_TRUE(std::isnan(EN2_P11_9_4_3_Asw_min(n.Rec(), 30, 0, 800, 700, 30))); // no fyk
     }
 }

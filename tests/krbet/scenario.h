@@ -7,13 +7,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace krbet_test
 {
 
-// The self-test's relative comparison: |e - a| <= tol max(|e|, |a|), or both tiny.
+// What a clause function gives for an argument it refuses.
+inline constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+
+// The self-test's relative comparison: |e - a| <= tol max(|e|, |a|), or both tiny; an expected kRefused asks
+// for NaN.
 inline ::testing::AssertionResult Rel(double expected, double actual, double tol = 0.001)
 {
+    if (std::isnan(expected) || std::isnan(actual))
+    {
+        return std::isnan(expected) && std::isnan(actual)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
+    }
     const double diff = std::fabs(expected - actual);
     const double size = std::max(std::fabs(expected), std::fabs(actual));
     if (diff <= tol * size || (diff <= 1e-10 && size <= tol))

@@ -20,7 +20,7 @@ TEST(ShearClauses, StressesAndConcreteResistance)
         Norm n(code);
         const NormFnRecord* r = n.Rec();
         EXPECT_TRUE(Rel(435, EN2_P11_6_1_h2_Max_Spanning(r)));
-        EXPECT_EQ(EN2_P11_6_2(r, 120000, 0, 0), 0.0);
+        EXPECT_TRUE(std::isnan(EN2_P11_6_2(r, 120000, 0, 0))); // no area: the scenario's 0 in DEVIATIONS.md
         EXPECT_TRUE(Rel(2, EN2_P11_6_2(r, 120000, 300, 200)));
         EXPECT_EQ(EN2_P11_6_2_b(r, 2, 0, 0), 0.0);
         EXPECT_TRUE(Rel(120000, EN2_P11_6_2_b(r, 2, 300, 200)));
@@ -35,19 +35,25 @@ TEST(ShearClauses, StressesAndConcreteResistance)
         EXPECT_TRUE(Rel(21.8014, EN2_P11_6_2_2_theta(r, 4, 50), 1e-5)); // the scenario's 0.954: DEVIATIONS.md
         EXPECT_TRUE(Rel(45.0, EN2_P11_6_2_2_theta(r, 9, 50)));          // struts crush even at 45 degrees
     }
-    const double rho[][7] = {{1000, 500, 200, 0, 0, 0, 0.01},        {1900, 500, 200, 0, 0, 0, 0.019},
-                             {2100, 500, 200, 0, 0, 0, 0.02},        {1000, 500, 200, 1, 435, 435, 0.01},
-                             {1900, 500, 200, 1, 435, 0, 0},         {2100, 500, 200, 1, 0, 435, 0},
-                             {2100, 500, 200, 1, 217.5, 435, 0.0105}};
+    // in fire with fyk 0 rho is refused (the scenario's 0: DEVIATIONS.md)
+    const struct
+    {
+        double Asl, bw, d;
+        BOOL fire;
+        double fsdfi, fyk, rho;
+    } rho[] = {{1000, 500, 200, 0, 0, 0, 0.01},        {1900, 500, 200, 0, 0, 0, 0.019},
+               {2100, 500, 200, 0, 0, 0, 0.02},        {1000, 500, 200, 1, 435, 435, 0.01},
+               {1900, 500, 200, 1, 435, 0, kRefused},  {2100, 500, 200, 1, 0, 435, 0},
+               {2100, 500, 200, 1, 217.5, 435, 0.0105}};
     for (const auto& c : rho)
     {
-        EXPECT_TRUE(Rel(c[6], EN2_P11_6_2_2_h1_rho_l(c[0], c[1], c[2], c[3] != 0, c[4], c[5]))) << c[0];
+        EXPECT_TRUE(Rel(c.rho, EN2_P11_6_2_2_h1_rho_l(c.Asl, c.bw, c.d, c.fire, c.fsdfi, c.fyk))) << c.Asl;
     }
     EXPECT_TRUE(Rel(10, EN2_P11_6_2_2_h1_sigma_cp(100000, 1000000, 100, 1.5)));
     EXPECT_TRUE(Rel(10, EN2_P11_6_2_2_h1_sigma_cp(100000, 1000000, 75, 1.5)));
     EXPECT_TRUE(Rel(9.333, EN2_P11_6_2_2_h1_sigma_cp(100000, 1000000, 70, 1.5)));
     EXPECT_TRUE(Rel(200, EN2_P11_NA_6_2_3_sigma_cp(100000, 500)));
-    EXPECT_TRUE(Rel(99999, EN2_P11_NA_6_2_3_sigma_cp(100000, 0)));
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_NA_6_2_3_sigma_cp(100000, 0))); // the scenario's 99999: DEVIATIONS.md
     EXPECT_TRUE(Rel(4, EN2_P11_6_2_Bep_tau_s(4)));
     EXPECT_TRUE(Rel(5044570, EN2_P11_6_2_2_h1_frm_6_2_a(0.4, 0.8, 0.9, 0.75, 35, 0.85, 25, 1000, 200)));
     EXPECT_TRUE(Rel(7500000, EN2_P11_6_2_2_h1_frm_6_2_b(20, 0.5, 35, 1000, 200)));
@@ -108,7 +114,8 @@ TEST(ShearClauses, PartiallyLoadedAreasAndFatigue)
         EXPECT_TRUE(Rel(c[5], EN2_P11_6_7_h2_kb(c[0], c[1], c[2], c[3], c[4]))) << c[4];
     }
     EXPECT_TRUE(Rel(1.6 * std::sqrt(150.0), EN2_P11_6_8_2_h2(10, 150)));
-    const double xi[][2] = {{0, 0}, {1, 0}, {3, 0}, {2, 0.8}, {4, 0.8}, {6, 0.6}, {5, 0.6}};
+    // no kind of bar (0) is refused (the scenario's 0: DEVIATIONS.md); smooth bars have no value (0)
+    const double xi[][2] = {{0, kRefused}, {1, 0}, {3, 0}, {2, 0.8}, {4, 0.8}, {6, 0.6}, {5, 0.6}};
     for (const auto& c : xi)
     {
         EXPECT_TRUE(Rel(c[1], EN2_P11_6_8_2_t6_2(static_cast<type_wapeningstaven>(c[0]), FALSE, 0))) << c[0];

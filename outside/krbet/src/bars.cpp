@@ -213,16 +213,24 @@ const char* const kNenStaal[] = {"FeB 220 HWL", "FeB 400 HWL", "FeB 400 HK", "Fe
 
 double KRBET_WapOpp(double diameter)
 {
-    return 0.25 * std::numbers::pi * diameter * diameter;
+    return krbet::NonNegative(diameter) ? 0.25 * std::numbers::pi * diameter * diameter : krbet::kRefused;
 }
 
 double KRBET_Opp(int eVorm, double x, double y)
 {
+    if (!krbet::NonNegative(x, y))
+    {
+        return krbet::kRefused;
+    }
     return eVorm == 1 ? KRBET_WapOpp(x) : x * y;
 }
 
 double KRBET_Trgh(int eVorm, double x, double y)
 {
+    if (!krbet::NonNegative(x, y))
+    {
+        return krbet::kRefused;
+    }
     return eVorm == 1 ? std::numbers::pi * x * x * x * x / 64.0 : x * y * y * y / 12.0;
 }
 
@@ -254,9 +262,17 @@ int KRBET_opp_diameter(const NormFnRecord*, int nGroepen1, const int* pAantallen
 
 double KRBET_Bepaal_Staaf_Oppervlak(double dDiameter, type_wapeningstaven eType, int, double dOpp)
 {
+    if (!krbet::Finite(dOpp))
+    {
+        return krbet::kRefused;
+    }
     if (dOpp > 0.0)
     {
         return dOpp;
+    }
+    if (!krbet::Positive(dDiameter))
+    {
+        return krbet::kRefused;
     }
     struct Strand
     {

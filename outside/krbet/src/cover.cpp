@@ -48,7 +48,7 @@ double CoverTable(const Annex& a, const double (Annex::*table)[6][krbet::kCoverC
     const int column = krbet::CoverColumn(exposure);
     if (column < 0 || klasse < EN2_S1 || klasse > EN2_S6)
     {
-        return 0.0;
+        return krbet::kRefused;
     }
     return (a.*table)[klasse - 1][column];
 }
@@ -65,7 +65,7 @@ int EN2_P11_4_4_1_2_table_4_3_N(const NormFnRecord* norm, int eBasisKlasse, MIL_
                                 BOOL bBijzondereKwaliteit)
 {
     const Annex& a = AnnexOf(norm);
-    if (a.baseStructuralClass == 0 || !KnownClass(eMilieu))
+    if (a.baseStructuralClass == 0 || !KnownClass(eMilieu) || !std::isfinite(fck))
     {
         return 0;
     }
@@ -103,12 +103,21 @@ double EN2_P11_4_4_1_2_table_4_5_N(const NormFnRecord* norm, EN2_struct_classes 
 
 double EN2_P11_4_4_1_2_table_4_2(double diameter, double dg)
 {
+    if (!krbet::NonNegative(diameter, dg))
+    {
+        return krbet::kRefused;
+    }
     return dg > 32.0 ? diameter + 5.0 : diameter;
 }
 
 double EN2_P11_4_4_1_2_h2_cmin(double cmin_b, double cmin_dur, double delta_c_dur_gamma,
                                double delta_c_dur_st, double delta_c_dur_add)
 {
+    if (!krbet::NonNegative(cmin_b, cmin_dur) ||
+        !krbet::Finite(delta_c_dur_gamma, delta_c_dur_st, delta_c_dur_add))
+    {
+        return krbet::kRefused;
+    }
     return std::max(
         {cmin_b, cmin_dur + delta_c_dur_gamma - delta_c_dur_st - delta_c_dur_add, EN2_P11_4_4_1_h4_2_Min()});
 }
@@ -140,7 +149,7 @@ double EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(const NormFnRecord* norm, NEE_JA eKwa
 
 double EN2_P11_4_4_1_1_h2_cnom(double cmin, double delta_c_dev)
 {
-    return cmin + delta_c_dev;
+    return krbet::NonNegative(cmin, delta_c_dev) ? cmin + delta_c_dev : krbet::kRefused;
 }
 
 int KRBET_bepaal_min_dekking_str(const NormFnRecord* norm, EN_min_dekking_str* p)
@@ -190,6 +199,15 @@ int KRBET_bepaal_min_dekking_str(const NormFnRecord* norm, EN_min_dekking_str* p
         p->dCminBBeugel = EN2_P11_4_4_1_2_table_4_2(p->dDiameterBeugel, p->dGrootsteKorrel);
         p->dCminBeugel = EN2_P11_4_4_1_2_h2_cmin(p->dCminBBeugel, p->dCminDur, dGamma, dSt, dAdd);
         p->dCnomBeugel = EN2_P11_4_4_1_1_h2_cnom(p->dCminBeugel, p->dDeltaCdevGebruikt);
+    }
+    if (!krbet::Finite(p->dCminDur, p->dCminDurPlus, p->dDeltaCdevGebruikt, p->dCminBStaaf, p->dCminStaaf,
+                       p->dCnomStaaf, p->dCminBBeugel, p->dCminBeugel, p->dCnomBeugel))
+    {
+        p->iConstructieklasseBerekend = 0;
+        p->dCminDur = p->dCminDurPlus = p->dDeltaCdevGebruikt = 0.0;
+        p->dCminBStaaf = p->dCminStaaf = p->dCnomStaaf = 0.0;
+        p->dCminBBeugel = p->dCminBeugel = p->dCnomBeugel = 0.0;
+        return 0;
     }
     return 1;
 }

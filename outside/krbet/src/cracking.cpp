@@ -142,26 +142,23 @@ void KRBET_MaxWapRes(KRBET_WAPRES* pDoel, const KRBET_WAPRES* pA, const KRBET_WA
 
 double KRBET_Bepaal_Wmax(const NormFnRecord* norm, int klasse, double cnom, double* pKx, double* pWmax71N)
 {
-    Store(pKx, 1.0);
-    Store(pWmax71N, 0.0);
+    Store(pKx, kRefused);
+    Store(pWmax71N, kRefused);
     const int column = CoverColumn(klasse);
-    if (column < 0)
+    if (column < 0 || !NonNegative(cnom))
     {
-        return 0.0;
+        return kRefused;
     }
     // Table 7.1N, reinforced members, quasi-permanent combination
     const Annex& a = AnnexOf(norm);
     const double w = a.wmax[column];
     double kx = 1.0;
-    if (a.wmaxTimesKx[column])
+    if (a.wmaxTimesKx[column] && cnom > 0.0)
     {
         const double cminDur =
             EN2_P11_4_4_1_2_table_4_4_N(norm, static_cast<EN2_struct_classes>(a.baseStructuralClass),
                                         static_cast<MIL_milieuklassen>(klasse));
-        if (cminDur > 0.0 && std::isfinite(cnom) && cnom > 0.0)
-        {
-            kx = Clamp(cnom / cminDur, 1.0, a.wmaxKxMax);
-        }
+        kx = Clamp(cnom / cminDur, 1.0, a.wmaxKxMax);
     }
     Store(pKx, kx);
     Store(pWmax71N, w);
@@ -170,11 +167,15 @@ double KRBET_Bepaal_Wmax(const NormFnRecord* norm, int klasse, double cnom, doub
 
 double EN2_P11_7_3_2_ksi1(double ksi, double phi_s, double phi_p)
 {
-    if (!(phi_p > 0.0) || !(ksi >= 0.0))
+    if (!NonNegative(ksi, phi_s, phi_p))
     {
-        return 0.0;
+        return kRefused;
     }
-    if (!(phi_s > 0.0))
+    if (phi_p == 0.0)
+    {
+        return 0.0; // no tendons
+    }
+    if (phi_s == 0.0)
     {
         return std::sqrt(ksi); // only prestressing steel controls cracking
     }
@@ -184,37 +185,45 @@ double EN2_P11_7_3_2_ksi1(double ksi, double phi_s, double phi_p)
 double EN2_P11_7_3_2_Bepaal_k(double h, NEE_JA flange, double b_flange)
 {
     const double size = flange == JA ? b_flange : h;
-    if (!std::isfinite(size))
+    if (!Positive(size))
     {
-        return 0.65;
+        return kRefused;
     }
     return std::clamp(1.0 - 0.35 * (size - 300.0) / 500.0, 0.65, 1.0);
 }
 
 double EN2_P11_7_3_2_Bepaal_k1(double Nx, double h, double h_asteric)
 {
-    if (Nx < 0.0 || !(h > 0.0))
+    if (!Finite(Nx) || !Positive(h, h_asteric))
     {
-        return 1.5;
+        return kRefused;
     }
-    return 2.0 * h_asteric / (3.0 * h);
+    return Nx < 0.0 ? 1.5 : 2.0 * h_asteric / (3.0 * h);
 }
 
 double EN2_P11_7_3_2_h_cef(double h, double d, double x, BOOL bEN_DU, int)
 {
+    if (!Positive(h) || !NonNegative(d) || d > h || !Finite(x) || x > h)
+    {
+        return kRefused;
+    }
     double hc = std::fmin(2.5 * (h - d), h / 2.0);
     if (x > 0.0)
     {
         hc = std::fmin(hc, (h - x) / (bEN_DU ? 2.0 : 3.0));
     }
-    return std::fmax(hc, 0.0);
+    return hc;
 }
 
 double EN2_P11_7_3_3_table_7_2_N(const NormFnRecord*, double sigma_staal, double wk, bool* bBinnenTabel)
 {
     Store(bBinnenTabel, false);
+    if (!Finite(sigma_staal, wk))
+    {
+        return kRefused;
+    }
     double col[8];
-    if (!std::isfinite(sigma_staal) || !Column(kPhi72, wk, col))
+    if (!Column(kPhi72, wk, col))
     {
         return 0.0;
     }
@@ -234,48 +243,48 @@ double EN2_P11_7_3_3_table_7_2_N(const NormFnRecord*, double sigma_staal, double
 
 double EN2_P11_7_3_3b_table_7_2_N(const NormFnRecord*, double diam, double wk)
 {
-    double col[8];
-    if (!std::isfinite(diam) || !(diam > 0.0) || !Column(kPhi72, wk, col))
+    if (!Positive(diam) || !Finite(wk))
     {
-        return 0.0;
+        return kRefused;
     }
-    return Inverse(kSigma72, col, diam, true);
+    double col[8];
+    return Column(kPhi72, wk, col) ? Inverse(kSigma72, col, diam, true) : 0.0;
 }
 
 double EN2_P11_7_3_3_table_7_3_N(const NormFnRecord*, double sigma_staal, double wk)
 {
+    if (!Finite(sigma_staal, wk))
+    {
+        return kRefused;
+    }
     double col[6];
     double s = 0.0;
-    if (!std::isfinite(sigma_staal) || !Column(kS73, wk, col) || !Forward(kSigma73, col, sigma_staal, &s))
-    {
-        return 0.0;
-    }
-    return s;
+    return Column(kS73, wk, col) && Forward(kSigma73, col, sigma_staal, &s) ? s : 0.0;
 }
 
 double EN2_P11_7_3_3b_table_7_3_N(const NormFnRecord*, double s, double wk)
 {
-    double col[6];
-    if (!std::isfinite(s) || !(s > 0.0) || !Column(kS73, wk, col))
+    if (!Positive(s) || !Finite(wk))
     {
-        return 0.0;
+        return kRefused;
     }
-    return Inverse(kSigma73, col, s, false);
+    double col[6];
+    return Column(kS73, wk, col) ? Inverse(kSigma73, col, s, false) : 0.0;
 }
 
 double EN2_P11_7_3_4_alpha_e(const NormFnRecord*, double E_s, double E_cm)
 {
-    return E_cm > 0.0 ? E_s / E_cm : 0.0;
+    return Positive(E_s, E_cm) ? E_s / E_cm : kRefused;
 }
 
 double EN2_P11_7_3_4_eps_sm_Min_eps_cm(double sigma_s, double k_t, double f_cteff, double rho_peff,
                                        double alpha_e, double E_s, double* d_eps_A, double* d_eps_B)
 {
-    Store(d_eps_A, 0.0);
-    Store(d_eps_B, 0.0);
-    if (!(E_s > 0.0) || !(rho_peff > 0.0))
+    if (!Finite(sigma_s) || !NonNegative(k_t, f_cteff, alpha_e) || !Positive(rho_peff, E_s))
     {
-        return 0.0;
+        Store(d_eps_A, kRefused);
+        Store(d_eps_B, kRefused);
+        return kRefused;
     }
     const double a = (sigma_s - k_t * f_cteff / rho_peff * (1.0 + alpha_e * rho_peff)) / E_s;
     const double b = 0.6 * sigma_s / E_s;
@@ -286,7 +295,7 @@ double EN2_P11_7_3_4_eps_sm_Min_eps_cm(double sigma_s, double k_t, double f_ctef
 
 double EN2_P11_7_3_4_h1(double s_rmax, double deltaEpsilon)
 {
-    return s_rmax * deltaEpsilon;
+    return NonNegative(s_rmax) && Finite(deltaEpsilon) ? s_rmax * deltaEpsilon : kRefused;
 }
 
 double EN2_P11_7_3_4_k3(const NormFnRecord* norm)
@@ -301,6 +310,10 @@ double EN2_P11_7_3_4_k4(const NormFnRecord* norm)
 
 double EN2_P11_7_3_4_kt(const NormFnRecord* norm, MNK_diagrammen mnk_type)
 {
+    if (mnk_type < MNK_UGT || mnk_type >= MNK_AANTAL)
+    {
+        return kRefused;
+    }
     const Annex& a = AnnexOf(norm);
     return mnk_type == MNK_BGT_KORT ? a.ktShortTerm : a.ktLongTerm;
 }
@@ -308,9 +321,9 @@ double EN2_P11_7_3_4_kt(const NormFnRecord* norm, MNK_diagrammen mnk_type)
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,
                               double k4)
 {
-    if (!(rho_peff > 0.0))
+    if (!NonNegative(c, k1, k2, k3, k4) || !Positive(phi, rho_peff))
     {
-        return 0.0;
+        return kRefused;
     }
     return k3 * c + k1 * k2 * k4 * phi / rho_peff;
 }
@@ -404,14 +417,20 @@ double EN2_P11_7_3_4_h3_frm_7_14_grens(double c, double phi)
 
 void EN2_P11_7_4_3_h3_formule_7_18(double zeta, double alpha_I, double alpha_II, double* alpha)
 {
-    Store(alpha, zeta * alpha_II + (1.0 - zeta) * alpha_I);
+    const bool ok = Finite(alpha_I, alpha_II) && NonNegative(zeta) && zeta <= 1.0;
+    Store(alpha, ok ? zeta * alpha_II + (1.0 - zeta) * alpha_I : kRefused);
 }
 
 void EN2_P11_7_4_3_h3_formule_7_19(double beta, double sigma_s, double sigma_sr, double* zeta)
 {
+    if (!Finite(sigma_s) || !NonNegative(beta, sigma_sr))
+    {
+        Store(zeta, kRefused);
+        return;
+    }
     if (!(sigma_s > 0.0))
     {
-        Store(zeta, 0.0);
+        Store(zeta, 0.0); // no tension in the steel: uncracked
         return;
     }
     const double r = sigma_sr / sigma_s;
@@ -429,6 +448,6 @@ double EN2_P11_7_4_3_h3_formule_7_19_beta(MNK_diagrammen type_mnk_diagram)
     case MNK_BGT_FREQUENT:
         return 0.5;
     default:
-        return -9999.0;
+        return kRefused;
     }
 }

@@ -19,9 +19,11 @@ namespace
 void LeastDimension(const NormFnRecord* norm, double actual, double base, double D,
                     Doorsnede_Detaillering error, double* least, Doorsnede_Detaillering* detailError)
 {
-    const double m = krbet::Max(base, AnnexOf(norm).minDimensionPerAggregate * D);
+    const double m = krbet::NonNegative(actual, D)
+                         ? krbet::Max(base, AnnexOf(norm).minDimensionPerAggregate * D)
+                         : krbet::kRefused;
     Store(least, m);
-    if (actual < m && detailError != nullptr)
+    if (!(actual >= m) && detailError != nullptr)
     {
         *detailError = error;
     }
@@ -31,27 +33,35 @@ void LeastDimension(const NormFnRecord* norm, double actual, double base, double
 
 int KRBET_bepaal_min_tussenruimte(int, double dMaxDiameter, double dGrootsteKorrel, double* pMinAfstand)
 {
-    EN2_P11_NA_8_2_h2(dMaxDiameter, dGrootsteKorrel, pMinAfstand);
-    return 1;
+    double s = krbet::kRefused;
+    EN2_P11_NA_8_2_h2(dMaxDiameter, dGrootsteKorrel, &s);
+    Store(pMinAfstand, std::isnan(s) ? 0.0 : s);
+    return std::isnan(s) ? 0 : 1;
 }
 
 void EN2_P11_NA_8_2_h2(double diam, double dg, double* min_tus)
 {
     const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
-    Store(min_tus, krbet::Max(krbet::Max(a.k1Spacing * diam, dg + a.k2Spacing), 20.0));
+    const bool ok = krbet::Positive(diam) && krbet::NonNegative(dg);
+    Store(min_tus, ok ? krbet::Max(krbet::Max(a.k1Spacing * diam, dg + a.k2Spacing), 20.0) : krbet::kRefused);
 }
 
 int KRBET_max_hoh(const NormFnRecord* norm, int iStaafType, double b, double h, double dMinDiameter,
                   int eVoorspanWapening, double* pMaxHoh)
 {
-    Store(pMaxHoh, EN2_P11_9_Max_hoh(norm, static_cast<EN2_TYPE>(iStaafType), b, h, dMinDiameter,
-                                     static_cast<NEE_JA>(eVoorspanWapening)));
-    return 1;
+    const double s = EN2_P11_9_Max_hoh(norm, static_cast<EN2_TYPE>(iStaafType), b, h, dMinDiameter,
+                                       static_cast<NEE_JA>(eVoorspanWapening));
+    Store(pMaxHoh, std::isnan(s) ? 0.0 : s);
+    return std::isnan(s) ? 0 : 1;
 }
 
 double EN2_P11_9_Max_hoh(const NormFnRecord* norm, EN2_TYPE type_konstruktiedeel, double b, double h,
                          double MinHoofdDiameter, NEE_JA VoorspanWapening)
 {
+    if (!krbet::Positive(b, h) || !krbet::NonNegative(MinHoofdDiameter))
+    {
+        return krbet::kRefused;
+    }
     switch (type_konstruktiedeel)
     {
     case EN2_BALK:
@@ -63,29 +73,37 @@ double EN2_P11_9_Max_hoh(const NormFnRecord* norm, EN2_TYPE type_konstruktiedeel
     case EN2_WAND:
         return EN2_P11_9_6_2_h3(norm, h);
     default:
-        return 400.0;
+        return krbet::kRefused;
     }
 }
 
 double EN2_P11_8_9_1_h2_frm_8_14(double dPhi, int nStavenInBundel, NEE_JA eVertDrukStavenOfInOverlap)
 {
+    if (!krbet::Positive(dPhi) || nStavenInBundel < 1)
+    {
+        return krbet::kRefused;
+    }
     const int most = eVertDrukStavenOfInOverlap == JA ? 4 : 3; // 8.9.1(2)
-    const int nb = std::clamp(nStavenInBundel, 0, most);
+    const int nb = std::min(nStavenInBundel, most);
     return std::min(dPhi * std::sqrt(static_cast<double>(nb)), 55.0);
 }
 
 double EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(const double* pDiameters, int nStavenInBundel,
                                                          NEE_JA eVertDrukStavenOfInOverlap)
 {
-    if (pDiameters == nullptr)
+    if (pDiameters == nullptr || nStavenInBundel < 1)
     {
-        return 0.0;
+        return krbet::kRefused;
     }
     const int most = eVertDrukStavenOfInOverlap == JA ? 4 : 3;
-    const int nb = std::clamp(nStavenInBundel, 0, most);
+    const int nb = std::min(nStavenInBundel, most);
     double sum = 0.0;
     for (int i = 0; i < nb; ++i)
     {
+        if (!krbet::Positive(pDiameters[i]))
+        {
+            return krbet::kRefused;
+        }
         sum += pDiameters[i] * pDiameters[i];
     }
     return std::min(std::sqrt(sum), 55.0);
@@ -117,18 +135,29 @@ Ok_or_Not_Ok EN2_P11_NA_9_Minimale_Afmetingen(const NormFnRecord* norm, double h
     Store(hmin, 0.0);
     Store(bmin, 0.0);
     Store(detailError, DETAILLERING_OK);
+    double h0 = 0.0, b0 = 0.0;
     switch (elementtype)
     {
     case ELEMENT_BALK:
     case ELEMENT_KOLOM:
-        EN2_P11_NA_9_2_1_h1(norm, b, dubbel_wapeningsnet, D, hmin, bmin, detailError);
+        EN2_P11_NA_9_2_1_h1(norm, b, dubbel_wapeningsnet, D, &h0, &b0, detailError);
         break;
     case ELEMENT_VLOER:
-        EN2_P11_NA_9_4_h1(norm, h, D, hmin, detailError);
+        EN2_P11_NA_9_4_h1(norm, h, D, &h0, detailError);
         break;
+    case ELEMENT_WAND:
+    case ELEMENT_POER:
+        break; // no rule here
     default:
-        break; // walls and pile caps have no rule here
+        return Not_Ok;
     }
+    if (!krbet::Finite(h, b, D, h0, b0))
+    {
+        Store(detailError, DETAILLERING_OK);
+        return Not_Ok;
+    }
+    Store(hmin, h0);
+    Store(bmin, b0);
     return Ok;
 }
 
@@ -144,8 +173,9 @@ void EN2_P11_9_3_2_h1(const NormFnRecord*, bool IsDwarsrachtWapeningAanwezig, do
                       Doorsnede_Detaillering* errorDetaillering)
 {
     const double m = IsDwarsrachtWapeningAanwezig ? 200.0 : 0.0;
-    Store(hmin, m);
-    Store(errorDetaillering, h < m ? DETAILLERING_HOOGTE_TE_KLEIN : DETAILLERING_OK);
+    const bool ok = krbet::NonNegative(h);
+    Store(hmin, ok ? m : krbet::kRefused);
+    Store(errorDetaillering, !ok || h < m ? DETAILLERING_HOOGTE_TE_KLEIN : DETAILLERING_OK);
 }
 
 Ok_or_Not_Ok EN2_P11_9_2_1_3(const NormFnRecord*, EN2_TYPE, double h, double c_trek, double breedte_oplegging,
@@ -153,9 +183,10 @@ Ok_or_Not_Ok EN2_P11_9_2_1_3(const NormFnRecord*, EN2_TYPE, double h, double c_t
                              double alfa_bgl, double theta, double* nieuwe_positie, BOOL)
 {
     const double d = h - c_trek;
-    if (!(d > 0.0) || !std::isfinite(positie))
+    if (!krbet::Positive(d) ||
+        !krbet::Finite(h, c_trek, breedte_oplegging, positie, veldoffset, veldlengte, alfa_bgl, theta))
     {
-        Store(nieuwe_positie, positie);
+        Store(nieuwe_positie, 0.0);
         return Not_Ok;
     }
     double al = d;
@@ -185,8 +216,9 @@ Ok_or_Not_Ok EN2_P11_9_2_1_3(const NormFnRecord*, EN2_TYPE, double h, double c_t
 void EN2_P11_NA_9_2_1_1_h3(const NormFnRecord* norm, double Ac, double* Asmax_normaal, double* Asmax_overlap)
 {
     const Annex& a = AnnexOf(norm);
-    Store(Asmax_normaal, a.asMaxFactor * Ac);
-    Store(Asmax_overlap, a.asMaxLapFactor * Ac);
+    const bool ok = krbet::NonNegative(Ac);
+    Store(Asmax_normaal, ok ? a.asMaxFactor * Ac : krbet::kRefused);
+    Store(Asmax_overlap, ok ? a.asMaxLapFactor * Ac : krbet::kRefused);
 }
 
 double EN2_P11_NA_9_2_1_1_h5(const NormFnRecord* norm)
@@ -201,6 +233,10 @@ double EN2_P11_NA_9_2_1_2_h1(const NormFnRecord* norm)
 
 double EN2_P11_9_3_1_1_h3(const NormFnRecord* norm, double h)
 {
+    if (!krbet::Positive(h))
+    {
+        return krbet::kRefused;
+    }
     const Annex& a = AnnexOf(norm);
     return krbet::Min(a.slabSpacingFactor * h, a.slabSpacingMax);
 }
@@ -230,7 +266,7 @@ void EN2_P11_NA_9_3_1_2_h3(const NormFnRecord* norm, NEE_JA toev_inklemming,
 
 double EN2_P11_9_3_2_h5(const NormFnRecord*, double d)
 {
-    return 1.5 * d;
+    return krbet::Positive(d) ? 1.5 * d : krbet::kRefused;
 }
 
 double EN2_P11_9_5_1_h1(const NormFnRecord*)
@@ -251,9 +287,11 @@ double EN2_P11_NA_9_5_2_h1(const NormFnRecord* norm)
 Ok_or_Not_Ok EN2_P11_NA_9_5_2_h2(const NormFnRecord* norm, double Nsd, double fyd, double Ac, double* As_min)
 {
     const Annex& a = AnnexOf(norm);
-    const double byForce = fyd > 0.0 ? a.columnAsMinForce * std::fabs(Nsd) / fyd : 0.0;
-    Store(As_min, krbet::Max(byForce, a.columnAsMinArea * Ac));
-    return fyd > 0.0 ? Ok : Not_Ok;
+    const double as = krbet::Finite(Nsd) && krbet::Positive(fyd) && krbet::NonNegative(Ac)
+                          ? krbet::Max(a.columnAsMinForce * std::fabs(Nsd) / fyd, a.columnAsMinArea * Ac)
+                          : krbet::kRefused;
+    Store(As_min, std::isnan(as) ? 0.0 : as);
+    return std::isnan(as) ? Not_Ok : Ok;
 }
 
 void EN2_P11_NA_9_5_2_h3(const NormFnRecord* norm, double Ac, double* Asmax_normaal, double* Asmax_overlap)
@@ -268,12 +306,20 @@ int EN2_P11_9_5_2_h4(const NormFnRecord*)
 
 double EN2_P11_9_5_3_h2(const NormFnRecord*, double MaxHoofdDiameter, NEE_JA WapeningsNet)
 {
+    if (!krbet::NonNegative(MaxHoofdDiameter))
+    {
+        return krbet::kRefused;
+    }
     return WapeningsNet == JA ? 5.0 : std::max(6.0, MaxHoofdDiameter / 4.0);
 }
 
 double EN2_P11_NA_9_5_3_h3(const NormFnRecord* norm, double MinHoofdDiameter, double KleinsteKolomAfmeting,
                            NEE_JA)
 {
+    if (!krbet::Positive(KleinsteKolomAfmeting) || !krbet::NonNegative(MinHoofdDiameter))
+    {
+        return krbet::kRefused;
+    }
     const Annex& a = AnnexOf(norm);
     double s = krbet::Min(KleinsteKolomAfmeting, a.columnLinkSpacingMax);
     if (MinHoofdDiameter > 0.0)
@@ -305,12 +351,13 @@ double EN2_P11_NA_9_6_1_h2d(const NormFnRecord* norm)
 
 double EN2_P11_NA_9_6_1_h2f(const NormFnRecord* norm, double korrelafmeting)
 {
-    return AnnexOf(norm).wallThicknessPerAggregate * korrelafmeting;
+    return krbet::NonNegative(korrelafmeting) ? AnnexOf(norm).wallThicknessPerAggregate * korrelafmeting
+                                              : krbet::kRefused;
 }
 
 double EN2_P11_NA_9_6_2_h1_Note1(const NormFnRecord* norm, double Ac)
 {
-    return AnnexOf(norm).wallAsMinVertical * Ac;
+    return krbet::NonNegative(Ac) ? AnnexOf(norm).wallAsMinVertical * Ac : krbet::kRefused;
 }
 
 void EN2_P11_NA_9_6_2_h1_Note2(const NormFnRecord* norm, double Ac, double* Asmax_normaal,
@@ -321,23 +368,29 @@ void EN2_P11_NA_9_6_2_h1_Note2(const NormFnRecord* norm, double Ac, double* Asma
 
 double EN2_P11_9_6_2_h3(const NormFnRecord*, double h)
 {
+    if (!krbet::Positive(h))
+    {
+        return krbet::kRefused;
+    }
     return std::min(3.0 * h, 400.0);
 }
 
 void EN2_P11_NA_9_6_3_h2(const NormFnRecord* norm, double Ac, double As_v, double* Asmin)
 {
     const Annex& a = AnnexOf(norm);
-    Store(Asmin, krbet::Max(a.wallAsMinHorizontalFactor * As_v, a.wallAsMinHorizontalAc * Ac));
+    Store(Asmin, krbet::NonNegative(Ac, As_v)
+                     ? krbet::Max(a.wallAsMinHorizontalFactor * As_v, a.wallAsMinHorizontalAc * Ac)
+                     : krbet::kRefused);
 }
 
 void EN2_P11_9_8_5_h3(double dPaalDiameter, double Ac, double dStaafDiameter, double* As_bpmin,
                       double* min_stf_diameter, int* min_aantal)
 {
     const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
-    if (a.pileMinBars == 0 || !(Ac > 0.0) || !(dPaalDiameter > 0.0))
+    if (a.pileMinBars == 0 || !krbet::Positive(Ac, dPaalDiameter) || !krbet::NonNegative(dStaafDiameter))
     {
-        Store(As_bpmin, 0.0);
-        Store(min_stf_diameter, 0.0);
+        Store(As_bpmin, krbet::kRefused);
+        Store(min_stf_diameter, krbet::kRefused);
         Store(min_aantal, 0);
         return;
     }
@@ -357,9 +410,9 @@ void EN2_P11_9_8_5_h3(double dPaalDiameter, double Ac, double dStaafDiameter, do
     Store(As_bpmin, as);
     Store(min_stf_diameter, a.pileMinDiameter);
     // bars along the perimeter with a clear distance of at most 200 mm
-    const double bar = std::max(dStaafDiameter, 0.0);
-    const int bySpacing =
-        static_cast<int>(std::ceil(std::numbers::pi * dPaalDiameter / (a.pileMaxClearSpacing + bar) - 1e-9));
+    const double bars =
+        std::ceil(std::numbers::pi * dPaalDiameter / (a.pileMaxClearSpacing + dStaafDiameter) - 1e-9);
+    const int bySpacing = bars < 1e9 ? static_cast<int>(bars) : 1000000000;
     Store(min_aantal, std::max(a.pileMinBars, bySpacing));
 }
 

@@ -121,7 +121,7 @@ bool IsHighStrength(double fck)
 Ok_or_Not_Ok EN2_P11_NA_2_4_2_4_tabel_2_1N(Combinatie eComb, double* gammac, double* gammas, double* gammap)
 {
     const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
-    double gc = 1.0, gs = 1.0, gp = 1.0;
+    double gc = 0.0, gs = 0.0, gp = 0.0;
     Ok_or_Not_Ok rc = Not_Ok;
     if (eComb == COMB_BLIJVEND && std::isfinite(a.gammaC))
     {
@@ -137,13 +137,18 @@ Ok_or_Not_Ok EN2_P11_NA_2_4_2_4_tabel_2_1N(Combinatie eComb, double* gammac, dou
     return rc;
 }
 
-void EN2_P11_NA_2_4_2_2_h1(OntwerpSituatie, double* gamma_P_fav)
+void EN2_P11_NA_2_4_2_2_h1(OntwerpSituatie eSituatie, double* gamma_P_fav)
 {
-    krbet::Store(gamma_P_fav, AnnexOf(KRBET_GetGestarteNorm()).gammaPFav);
+    const bool known = eSituatie >= SITUATIE_BLIJVEND && eSituatie <= SITUATIE_VERMOEIING;
+    krbet::Store(gamma_P_fav, known ? AnnexOf(KRBET_GetGestarteNorm()).gammaPFav : krbet::kRefused);
 }
 
 double EN2_P11_2_4_2_5_h2_gamma_c(const NormFnRecord* norm, BOOL bKfToepassen, double gammac)
 {
+    if (!krbet::Positive(gammac))
+    {
+        return krbet::kRefused;
+    }
     return bKfToepassen ? gammac * EN2_P11_2_4_2_5_h2_k_f(norm) : gammac;
 }
 
@@ -154,6 +159,10 @@ double EN2_P11_2_4_2_5_h2_k_f(const NormFnRecord* norm)
 
 double EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(BOOL bReductie, double dNominaal)
 {
+    if (!krbet::Positive(dNominaal) || (bReductie && dNominaal <= 20.0))
+    {
+        return krbet::kRefused;
+    }
     if (!bReductie)
     {
         return dNominaal;
@@ -174,14 +183,14 @@ double EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(BOOL bReductie, double dNomina
 
 double EN2_P11_3_1_1_fcm(double fck)
 {
-    return fck + 8.0;
+    return krbet::Positive(fck) ? fck + 8.0 : krbet::kRefused;
 }
 
 double EN2_P11_3_1_1_fctm(double fck)
 {
-    if (fck <= 0.0)
+    if (!krbet::Positive(fck))
     {
-        return 0.0;
+        return krbet::kRefused;
     }
     return IsHighStrength(fck) ? 2.12 * std::log(1.0 + EN2_P11_3_1_1_fcm(fck) / 10.0)
                                : 0.30 * std::cbrt(fck * fck);
@@ -199,11 +208,27 @@ double EN2_P11_3_1_1_fctk95(double fck)
 
 double EN2_P11_3_1_1_Ecm(double fck)
 {
-    return fck <= 0.0 ? 0.0 : 22000.0 * std::pow(EN2_P11_3_1_1_fcm(fck) / 10.0, 0.3);
+    return krbet::Positive(fck) ? 22000.0 * std::pow(EN2_P11_3_1_1_fcm(fck) / 10.0, 0.3) : krbet::kRefused;
 }
+
+namespace
+{
+
+// fck of Table 3.1 and a design law of concrete (unknown is the parabola-rectangle).
+bool ConcreteArguments(double fck, EN2_SPAN_REK_BETON eType)
+{
+    return krbet::Positive(fck) && (eType == SPAN_REK_BETON_ONBEKEND || eType == SPAN_REK_BETON_BILINEAIR ||
+                                    eType == SPAN_REK_BETON_PARABOOL);
+}
+
+} // namespace
 
 double EN2_P11_3_1_1_eps_c23(double fck, EN2_SPAN_REK_BETON eType)
 {
+    if (!ConcreteArguments(fck, eType))
+    {
+        return krbet::kRefused;
+    }
     if (eType == SPAN_REK_BETON_BILINEAIR)
     {
         return IsHighStrength(fck) ? (1.75 + 0.55 * (fck - 50.0) / 40.0) / 1000.0 : 1.75e-3;
@@ -211,8 +236,12 @@ double EN2_P11_3_1_1_eps_c23(double fck, EN2_SPAN_REK_BETON eType)
     return IsHighStrength(fck) ? (2.0 + 0.085 * std::pow(fck - 50.0, 0.53)) / 1000.0 : 2.0e-3;
 }
 
-double EN2_P11_3_1_1_eps_cu23(double fck, EN2_SPAN_REK_BETON)
+double EN2_P11_3_1_1_eps_cu23(double fck, EN2_SPAN_REK_BETON eType)
 {
+    if (!ConcreteArguments(fck, eType))
+    {
+        return krbet::kRefused;
+    }
     if (!IsHighStrength(fck))
     {
         return 3.5e-3;
@@ -223,6 +252,10 @@ double EN2_P11_3_1_1_eps_cu23(double fck, EN2_SPAN_REK_BETON)
 
 double EN2_P11_3_1_1_n(double fck)
 {
+    if (!krbet::Positive(fck))
+    {
+        return krbet::kRefused;
+    }
     if (!IsHighStrength(fck))
     {
         return 2.0;
@@ -233,7 +266,7 @@ double EN2_P11_3_1_1_n(double fck)
 
 double EN2_P11_3_1_1_Poisson(const NormFnRecord*, NEE_JA eGescheurd)
 {
-    return eGescheurd == JA ? 0.0 : 0.2;
+    return eGescheurd == JA ? 0.0 : eGescheurd == NEE ? 0.2 : krbet::kRefused;
 }
 
 double EN2_P11_3_1_2_Rho_Sterkte(KRMAT_TYPE eMatType)
@@ -245,7 +278,7 @@ double EN2_P11_3_1_2_Rho_Sterkte(KRMAT_TYPE eMatType)
     case KRMAT_LICHTBETON:
         return 2000.0;
     default:
-        return 0.0;
+        return krbet::kRefused;
     }
 }
 
@@ -260,7 +293,7 @@ double EN2_P11_3_1_2_h9_Bepaal_s(EC_CEMENT_KLASSE eCement)
     case CEMENT_R:
         return 0.20;
     default:
-        return 0.0;
+        return krbet::kRefused;
     }
 }
 
@@ -268,6 +301,17 @@ double EN2_P11_3_1_4_h6_epscs(double fck, double h0, double RH, double ts, EC_CE
                               KRBET_KRIMP* pTussen)
 {
     KRBET_KRIMP r{};
+    if (!krbet::Positive(fck, h0) || !krbet::NonNegative(RH, ts, t) || RH > 100.0 ||
+        (eCement != CEMENT_S && eCement != CEMENT_N && eCement != CEMENT_R))
+    {
+        r = KRBET_KRIMP{krbet::kRefused, krbet::kRefused, krbet::kRefused, krbet::kRefused, krbet::kRefused,
+                        krbet::kRefused, krbet::kRefused, krbet::kRefused, krbet::kRefused, krbet::kRefused};
+        if (pTussen != nullptr)
+        {
+            *pTussen = r;
+        }
+        return krbet::kRefused;
+    }
     // B.2: coefficients of the cement class
     double alphaDs1 = 0.0, alphaDs2 = 0.0;
     switch (eCement)
@@ -319,7 +363,13 @@ double EN2_P11_Bijlage_B1_tbv_3_1_4_h4(double fck, double h0, double RH, double 
                                        double t, KRBET_KRUIP* pTussen)
 {
     KRBET_KRUIP r{};
-    if (fck > 0.0 && h0 > 0.0 && t0 > 0.0)
+    if (!krbet::Positive(fck, h0, t0) || !krbet::NonNegative(RH, t) || RH > 100.0 ||
+        (eCement != CEMENT_S && eCement != CEMENT_N && eCement != CEMENT_R))
+    {
+        const double x = krbet::kRefused;
+        r = KRBET_KRUIP{x, x, x, x, x, x, x, x, x, x, x, x};
+    }
+    else
     {
         const double alpha = eCement == CEMENT_S ? -1.0 : eCement == CEMENT_R ? 1.0 : 0.0;
         r.t0_corr = std::fmax(t0 * std::pow(9.0 / (2.0 + std::pow(t0, 1.2)) + 1.0, alpha), 0.5); // (B.9)
@@ -348,6 +398,12 @@ double EN2_P11_Bijlage_B1_tbv_3_1_4_h4(double fck, double h0, double RH, double 
 
 void EN2_P11_3_1_8_Bep_fctm_fl(double h, double fctm, double* fctm_fl_formule, double* fctm_fl)
 {
+    if (!krbet::Positive(h) || !krbet::NonNegative(fctm))
+    {
+        krbet::Store(fctm_fl_formule, krbet::kRefused);
+        krbet::Store(fctm_fl, krbet::kRefused);
+        return;
+    }
     const double formule = (1.6 - h / 1000.0) * fctm; // (3.23)
     krbet::Store(fctm_fl_formule, formule);
     krbet::Store(fctm_fl, std::fmax(formule, fctm));
@@ -486,9 +542,10 @@ NEE_JA EN2_P11_IsHogeSterkteBeton(const NormFnRecord*, double fck)
 Ok_or_Not_Ok EN2_P11_NA_3_1_6(const NormFnRecord* norm, double* alpha_cc, double* alpha_ct)
 {
     const Annex& a = AnnexOf(norm);
-    krbet::Store(alpha_cc, a.alphaCC);
-    krbet::Store(alpha_ct, a.alphaCT);
-    return std::isfinite(a.alphaCC) && std::isfinite(a.alphaCT) ? Ok : Not_Ok;
+    const bool ok = krbet::Finite(a.alphaCC, a.alphaCT);
+    krbet::Store(alpha_cc, ok ? a.alphaCC : 0.0);
+    krbet::Store(alpha_ct, ok ? a.alphaCT : 0.0);
+    return ok ? Ok : Not_Ok;
 }
 
 void KRBET_Bepaling_Alpha_cc_en_ct(const NormFnRecord* norm, toeslag_beton soort_toeslag,
@@ -496,7 +553,12 @@ void KRBET_Bepaling_Alpha_cc_en_ct(const NormFnRecord* norm, toeslag_beton soort
 {
     const Annex& a = AnnexOf(norm);
     double acc = a.alphaCC, act = a.alphaCT;
-    if (eGewapendBeton == NEE)
+    if ((soort_toeslag != TOESLAG_GRIND && soort_toeslag != TOESLAG_LICHT) ||
+        (eGewapendBeton != NEE && eGewapendBeton != JA))
+    {
+        acc = act = krbet::kRefused;
+    }
+    else if (eGewapendBeton == NEE)
     {
         acc = a.alphaCCPlain; // 12.3.1(1)
         act = a.alphaCTPlain;
@@ -525,12 +587,13 @@ double KRBET_Bepaal_Emodulus_BetonStaal(const NormFnRecord* norm)
 
 double EN2_P11_3_2_7_Bepaal_eps_sud(double eps_uk)
 {
-    return AnnexOf(KRBET_GetGestarteNorm()).epsUdFactor * eps_uk;
+    return krbet::Positive(eps_uk) ? AnnexOf(KRBET_GetGestarteNorm()).epsUdFactor * eps_uk : krbet::kRefused;
 }
 
 double EN2_P11_3_3_6_Bepaal_eps_sud(double eps_uk)
 {
-    return AnnexOf(KRBET_GetGestarteNorm()).epsUdFactorPrestressing * eps_uk;
+    return krbet::Positive(eps_uk) ? AnnexOf(KRBET_GetGestarteNorm()).epsUdFactorPrestressing * eps_uk
+                                   : krbet::kRefused;
 }
 
 double EN2_P11_3_2_7_h3_SM_betonstaal()
@@ -545,9 +608,14 @@ double EN2_P11_3_3_6_h4_SM_voorspanstaal()
 
 double KRBET_Bepaal_Relaxatie_Verlies(double fpk, EN2_RELAXATIE_KLASSE eKlasse, double sigma_pi, double t)
 {
-    if (fpk <= 0.0 || sigma_pi <= 0.0 || t <= 0.0)
+    if (!krbet::Positive(fpk) || !krbet::NonNegative(sigma_pi, t) || eKlasse < RELAXATIE_GEEN ||
+        eKlasse > RELAXATIE_KLASSE_3)
     {
-        return 0.0;
+        return krbet::kRefused;
+    }
+    if (eKlasse == RELAXATIE_GEEN || sigma_pi == 0.0 || t == 0.0)
+    {
+        return 0.0; // no relaxation
     }
     const double mu = sigma_pi / fpk;
     const double time = std::pow(t / 1000.0, 0.75 * (1.0 - mu));
@@ -564,7 +632,7 @@ double KRBET_Bepaal_Relaxatie_Verlies(double fpk, EN2_RELAXATIE_KLASSE eKlasse, 
         ratio = 1.98 * 4.0 * std::exp(8.0 * mu) * time * 1e-5; // (3.30), rho_1000 = 4 %
         break;
     default:
-        return 0.0;
+        return krbet::kRefused;
     }
     return ratio * sigma_pi;
 }
@@ -764,14 +832,14 @@ int KRBET_Delete_Materiaal(const NormFnRecord*, Materiaal** ppMateriaal)
 
 double Bepaal_fck(const Materiaal* pMateriaal)
 {
-    return pMateriaal != nullptr && pMateriaal->eSoort == KRMAT_BETON ? pMateriaal->fck : 0.0;
+    return pMateriaal != nullptr && pMateriaal->eSoort == KRMAT_BETON ? pMateriaal->fck : krbet::kRefused;
 }
 
 double EN2_P11_3_1_1_eps_cu23_mat(const Materiaal* pMateriaal)
 {
     if (pMateriaal == nullptr || pMateriaal->eSoort != KRMAT_BETON)
     {
-        return 0.0;
+        return krbet::kRefused;
     }
     return pMateriaal->eDiagramBeton == SPAN_REK_BETON_BILINEAIR ? pMateriaal->eps_cu3 : pMateriaal->eps_cu2;
 }

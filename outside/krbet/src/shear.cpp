@@ -22,14 +22,20 @@ double Cot(double degrees)
     return 1.0 / std::tan(degrees * kDegree);
 }
 
-// cot theta of a strut angle kept within 6.2.3(2) (6.7N).
+// A strut angle strictly between 0 and 90 degrees; a link angle strictly between 0 and 180 degrees.
+bool StrutAngle(double theta_grad)
+{
+    return Finite(theta_grad) && theta_grad > 0.0 && theta_grad < 90.0;
+}
+bool LinkAngle(double alpha_grad)
+{
+    return Finite(alpha_grad) && alpha_grad > 0.0 && alpha_grad < 180.0;
+}
+
+// cot theta of a strut angle kept within 6.2.3(2) (6.7N); NaN for an angle that is none.
 double StrutCot(const Annex& a, double theta_grad)
 {
-    if (!std::isfinite(theta_grad) || !(theta_grad > 0.0) || !(theta_grad < 90.0))
-    {
-        return a.cotThetaMax;
-    }
-    return Clamp(Cot(theta_grad), a.cotThetaMin, a.cotThetaMax);
+    return StrutAngle(theta_grad) ? Clamp(Cot(theta_grad), a.cotThetaMin, a.cotThetaMax) : kRefused;
 }
 
 // fcd = alpha_cc fck / gamma_c of the norm [N/mm2].
@@ -101,20 +107,23 @@ double EN2_P11_6_1_h2_Max_Spanning(const NormFnRecord* norm)
 
 double EN2_P11_6_2(const NormFnRecord*, double Vd, double bw, double d)
 {
-    const double area = bw * d;
-    return area > 0.0 && std::isfinite(Vd) ? Vd / area : 0.0;
+    return Finite(Vd) && Positive(bw, d) ? Vd / (bw * d) : kRefused;
 }
 
 double EN2_P11_6_2_b(const NormFnRecord*, double tau, double bw, double d)
 {
-    return tau * bw * d;
+    return Finite(tau) && NonNegative(bw, d) ? tau * bw * d : kRefused;
 }
 
 double EN2_P11_6_2_2_theta(const NormFnRecord* norm, double vEd, double fck)
 {
     const Annex& a = AnnexOf(norm);
     const double nuFcd = NA2_P11_6_4_3_frm_6_6N(norm, fck) * Fcd(a, fck);
-    if (!(vEd > 0.0) || !(nuFcd > 0.0))
+    if (!NonNegative(vEd) || !Positive(nuFcd, a.cotThetaMin, a.cotThetaMax))
+    {
+        return kRefused;
+    }
+    if (vEd == 0.0)
     {
         return std::atan(1.0 / a.cotThetaMax) / kDegree;
     }
@@ -130,22 +139,26 @@ double EN2_P11_6_2_2_theta(const NormFnRecord* norm, double vEd, double fck)
 double NA2_P11_6_4_3_frm_6_6N(const NormFnRecord* norm, double fck)
 {
     const Annex& a = AnnexOf(norm);
+    if (!Positive(fck) || !(fck < a.nuFck))
+    {
+        return kRefused;
+    }
     return a.nuFactor * (1.0 - fck / a.nuFck);
 }
 
 double NA2_P11_6_2_2_h1_frm_6_3N_vmin(const NormFnRecord* norm, double fck, double k)
 {
-    return k > 0.0 && fck > 0.0 ? AnnexOf(norm).vMinFactor * std::pow(k, 1.5) * std::sqrt(fck) : 0.0;
+    return Positive(fck, k) ? AnnexOf(norm).vMinFactor * std::pow(k, 1.5) * std::sqrt(fck) : kRefused;
 }
 
 double NA2_P11_6_2_2_h1_CRd_c(const NormFnRecord* norm, double gamma_c)
 {
-    return gamma_c > 0.0 ? AnnexOf(norm).cRdcNumerator / gamma_c : 0.0;
+    return Positive(gamma_c) ? AnnexOf(norm).cRdcNumerator / gamma_c : kRefused;
 }
 
 double EN2_P11_6_2_2_h1_k(double d)
 {
-    return d > 0.0 ? std::fmin(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
+    return Positive(d) ? std::fmin(1.0 + std::sqrt(200.0 / d), 2.0) : kRefused;
 }
 
 double NA2_P11_6_2_2_h1_k1(const NormFnRecord* norm)
@@ -156,44 +169,44 @@ double NA2_P11_6_2_2_h1_k1(const NormFnRecord* norm)
 double EN2_P11_6_2_2_h1_rho_l(double Asl, double bw, double d, BOOL isBrandBerekening, double fsdfi,
                               double fyk)
 {
-    const double area = bw * d;
-    if (!(area > 0.0) || !(Asl > 0.0))
+    if (!NonNegative(Asl) || !Positive(bw, d) || !Finite(fsdfi, fyk) ||
+        (isBrandBerekening && (!NonNegative(fsdfi) || !Positive(fyk))))
     {
-        return 0.0;
+        return kRefused;
     }
-    double rho = Asl / area;
+    double rho = Asl / (bw * d);
     if (isBrandBerekening)
     {
-        rho = fyk > 0.0 && fsdfi > 0.0 ? rho * fsdfi / fyk : 0.0;
+        rho *= fsdfi / fyk; // EN 1992-1-2
     }
     return std::fmin(rho, 0.02);
 }
 
 double EN2_P11_6_2_2_h1_sigma_cp(double Ac, double NEd, double fck, double gamma_c)
 {
-    if (!(Ac > 0.0) || !(gamma_c > 0.0))
+    if (!Positive(Ac, gamma_c) || !Finite(NEd) || !NonNegative(fck))
     {
-        return 0.0;
+        return kRefused;
     }
     return std::fmin(NEd / Ac, 0.2 * fck / gamma_c);
 }
 
 double EN2_P11_NA_6_2_3_sigma_cp(double NEd, double Ac)
 {
-    return Ac > 0.0 ? NEd / Ac : 99999.0;
+    return Finite(NEd) && Positive(Ac) ? NEd / Ac : kRefused;
 }
 
 double EN2_P11_6_2_Bep_tau_s(double tau_d)
 {
-    return tau_d;
+    return Finite(tau_d) ? tau_d : kRefused;
 }
 
 double EN2_P11_NA_6_2_3_frm_6_13_VRd_s(double Asw, double s, double z, double fywd, double theta_grad,
                                        double alpha_grad)
 {
-    if (!(s > 0.0))
+    if (!NonNegative(Asw, z, fywd) || !Positive(s) || !StrutAngle(theta_grad) || !LinkAngle(alpha_grad))
     {
-        return 0.0;
+        return kRefused;
     }
     return Asw / s * z * fywd * (Cot(theta_grad) + Cot(alpha_grad)) * std::sin(alpha_grad * kDegree);
 }
@@ -201,6 +214,10 @@ double EN2_P11_NA_6_2_3_frm_6_13_VRd_s(double Asw, double s, double z, double fy
 double EN2_P11_NA_6_2_3_frm_6_14_FRd_max(double alpha_cw, double bw, double z, double nu1, double fcd,
                                          double theta_grad, double alpha_grad)
 {
+    if (!NonNegative(alpha_cw, bw, z, nu1, fcd) || !StrutAngle(theta_grad) || !LinkAngle(alpha_grad))
+    {
+        return kRefused;
+    }
     const double cot = Cot(theta_grad);
     return alpha_cw * bw * z * nu1 * fcd * (cot + Cot(alpha_grad)) / (1.0 + cot * cot);
 }
@@ -208,28 +225,39 @@ double EN2_P11_NA_6_2_3_frm_6_14_FRd_max(double alpha_cw, double bw, double z, d
 double EN2_P11_NA_6_2_3_frm_6_15_Asw_max(double alpha_cw, double nu1, double fcd, double alpha_grad,
                                          double bw, double s, double fywd)
 {
-    const double sinA = std::sin(alpha_grad * kDegree);
-    if (!(fywd > 0.0) || !(sinA > 0.0))
+    if (!NonNegative(alpha_cw, nu1, fcd, bw, s) || !Positive(fywd) || !LinkAngle(alpha_grad))
     {
-        return 0.0;
+        return kRefused;
     }
-    return 0.5 * alpha_cw * nu1 * fcd * bw * s / (sinA * fywd);
+    return 0.5 * alpha_cw * nu1 * fcd * bw * s / (std::sin(alpha_grad * kDegree) * fywd);
 }
 
 double EN2_P11_6_2_2_h1_frm_6_2_a(double CRd_c, double eta1, double k, double rho1, double fck, double k1,
                                   double Sigma_cp, double bw, double d)
 {
+    if (!NonNegative(CRd_c, eta1, k, rho1, k1, bw, d) || !Positive(fck) || !Finite(Sigma_cp))
+    {
+        return kRefused;
+    }
     return (CRd_c * eta1 * k * std::cbrt(100.0 * rho1 * fck) + k1 * Sigma_cp) * bw * d;
 }
 
 double EN2_P11_6_2_2_h1_frm_6_2_b(double vmin, double k1, double Sigma_cp, double bw, double d)
 {
+    if (!NonNegative(vmin, k1, bw, d) || !Finite(Sigma_cp))
+    {
+        return kRefused;
+    }
     return (vmin + k1 * Sigma_cp) * bw * d;
 }
 
 double EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(double Npw, double Sigma_cp, double fcd)
 {
-    if (Npw == 0.0 || !(fcd > 0.0) || !(Sigma_cp > 0.0))
+    if (!Finite(Npw, Sigma_cp) || !Positive(fcd))
+    {
+        return kRefused;
+    }
+    if (Npw == 0.0 || !(Sigma_cp > 0.0))
     {
         return 1.0;
     }
@@ -274,30 +302,35 @@ Ok_or_Not_Ok EN2_P11_6_2_5_Bepaal_c_en_mu(EN2_aansluitvlak_beton aansluitvlak, d
 
 double EN2_P11_6_3_2_h1_u(const NormFnRecord*, double bw, double h)
 {
-    return 2.0 * (bw + h);
+    return Positive(bw, h) ? 2.0 * (bw + h) : kRefused;
 }
 
 void EN2_P11_6_7_h2_b2d2(double b1, double d1, double ar, double br, double h, double* b2, double* d2)
 {
+    if (!Positive(b1, d1) || !NonNegative(ar, br, h))
+    {
+        Store(b2, kRefused);
+        Store(d2, kRefused);
+        return;
+    }
     Store(b2, std::fmax(std::min({3.0 * b1, b1 + h, b1 + 2.0 * ar}), b1));
     Store(d2, std::fmax(std::min({3.0 * d1, d1 + h, d1 + 2.0 * br}), d1));
 }
 
 double EN2_P11_6_7_h2_kb(double a, double b, double ar, double br, double h)
 {
-    double b2 = 0.0, d2 = 0.0;
+    double b2 = kRefused, d2 = kRefused;
     EN2_P11_6_7_h2_b2d2(a, b, ar, br, h, &b2, &d2);
-    const double ac0 = a * b;
-    if (!(ac0 > 0.0))
-    {
-        return 0.0;
-    }
-    return std::fmin(std::sqrt(b2 * d2 / ac0), 3.0);
+    return Min(std::sqrt(b2 * d2 / (a * b)), 3.0);
 }
 
 double EN2_P11_6_8_2_h2(double dStreng, double Ap)
 {
-    return Ap > 0.0 ? 1.6 * std::sqrt(Ap) : dStreng;
+    if (!NonNegative(Ap) || !Finite(dStreng))
+    {
+        return kRefused;
+    }
+    return Ap > 0.0 ? 1.6 * std::sqrt(Ap) : (dStreng > 0.0 ? dStreng : kRefused);
 }
 
 double EN2_P11_6_8_2_t6_2(type_wapeningstaven staaftype, BOOL isNagerekt, double fck)
@@ -319,9 +352,13 @@ double EN2_P11_6_8_2_t6_2(type_wapeningstaven staaftype, BOOL isNagerekt, double
         column = 3;
         break;
     default:
-        return 0.0;
+        return kRefused;
     }
-    static constexpr double kPre[] = {0.0, 0.6, 0.7, 0.8};
+    if (!NonNegative(fck))
+    {
+        return kRefused;
+    }
+    static constexpr double kPre[] = {0.0, 0.6, 0.7, 0.8};         // smooth bars pre-tensioned: no value (0)
     static constexpr double kPostLow[] = {0.3, 0.5, 0.6, 0.7};     // up to C50/60
     static constexpr double kPostHigh[] = {0.15, 0.25, 0.3, 0.35}; // from C70/85
     if (!isNagerekt)
@@ -334,19 +371,26 @@ double EN2_P11_6_8_2_t6_2(type_wapeningstaven staaftype, BOOL isNagerekt, double
 
 double EN2_P11_9_2_2_h5_frm_9_4(const NormFnRecord*, double Asw, double s, double bw, double alpha_grad)
 {
-    const double den = s * bw * std::sin(alpha_grad * kDegree);
-    return den > 0.0 ? Asw / den : 0.0;
+    if (!NonNegative(Asw) || !Positive(s, bw) || !LinkAngle(alpha_grad))
+    {
+        return kRefused;
+    }
+    return Asw / (s * bw * std::sin(alpha_grad * kDegree));
 }
 
 double EN2_P11_9_2_2_h5_frm_9_4_reverse(const NormFnRecord*, double rho_wmin, double s, double bw,
                                         double alpha_grad)
 {
+    if (!NonNegative(rho_wmin, s, bw) || !LinkAngle(alpha_grad))
+    {
+        return kRefused;
+    }
     return rho_wmin * s * bw * std::sin(alpha_grad * kDegree);
 }
 
 double EN2_P11_NA_9_2_2_h5_frm_9_5N(const NormFnRecord* norm, double fck, double fyk)
 {
-    return fyk > 0.0 && fck > 0.0 ? AnnexOf(norm).rhoWMinFactor * std::sqrt(fck) / fyk : 0.0;
+    return Positive(fck, fyk) ? AnnexOf(norm).rhoWMinFactor * std::sqrt(fck) / fyk : kRefused;
 }
 
 int EN2_P11_NA_9_2_2_h5(const NormFnRecord* norm, double fck, double fyk, double, double bw, double s,
@@ -358,11 +402,11 @@ int EN2_P11_NA_9_2_2_h5(const NormFnRecord* norm, double fck, double fyk, double
     Store(Asw_min, 0.0);
     Store(fyk_gebruikt, 0.0);
     const double sinA = std::sin(alpha_grad * kDegree);
-    if (!(fyk > 0.0) || !std::isfinite(fyk) || !(fck > 0.0) || !(bw > 0.0) || !(s > 0.0) || !(sinA > 0.0))
+    const double rho = EN2_P11_NA_9_2_2_h5_frm_9_5N(norm, fck, fyk);
+    if (!Positive(bw, s, rho) || !LinkAngle(alpha_grad))
     {
         return 0; // no link steel: nothing to divide by
     }
-    const double rho = EN2_P11_NA_9_2_2_h5_frm_9_5N(norm, fck, fyk);
     Store(rho_w_min, rho);
     Store(Asw_s_min, rho * bw * sinA);
     Store(Asw_min, EN2_P11_9_2_2_h5_frm_9_4_reverse(norm, rho, s, bw, alpha_grad));
@@ -372,17 +416,29 @@ int EN2_P11_NA_9_2_2_h5(const NormFnRecord* norm, double fck, double fyk, double
 
 double EN2_P11_NA_9_2_2_h6(const NormFnRecord* norm, double d, BOOL, double alpha_grad)
 {
+    if (!Positive(d) || !LinkAngle(alpha_grad))
+    {
+        return kRefused;
+    }
     const Annex& a = AnnexOf(norm);
     return Min(a.slMaxFactor * d * (1.0 + Cot(alpha_grad)), a.slMaxLimit);
 }
 
 double EN2_P11_NA_9_2_2_h7(const NormFnRecord* norm, double d, double alpha_grad)
 {
+    if (!Positive(d) || !LinkAngle(alpha_grad))
+    {
+        return kRefused;
+    }
     return AnnexOf(norm).sbMaxFactor * d * (1.0 + Cot(alpha_grad));
 }
 
 double EN2_P11_NA_9_2_2_h8(const NormFnRecord* norm, double d, double VEd, double VRd_max)
 {
+    if (!Positive(d) || !Finite(VEd, VRd_max))
+    {
+        return kRefused;
+    }
     const Annex& a = AnnexOf(norm);
     const bool lowShear =
         !std::isnan(a.stMaxLowShearRatio) && VRd_max > 0.0 && VEd <= a.stMaxLowShearRatio * VRd_max;
@@ -401,8 +457,8 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
     Store(vRdc, 0.0);
     Store(vRdc_a, 0.0);
     Store(vRdc_b, 0.0);
-    if (pDrsn == nullptr || !(fck > 0.0) || !std::isfinite(fck) || !(bw > 0.0) || !std::isfinite(NEd) ||
-        !std::isfinite(Asl))
+    if (pDrsn == nullptr || !Positive(fck, bw) || !Finite(NEd, Ac) || Ac < 0.0 ||
+        (NEd != 0.0 && !(Ac > 0.0)) || !NonNegative(Asl))
     {
         return 0;
     }
@@ -415,7 +471,7 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
     const Annex& a = AnnexOf(norm);
     const double gammaC = a.gammaC;
     const double k = EN2_P11_6_2_2_h1_k(d);
-    const double rho = EN2_P11_6_2_2_h1_rho_l(std::fmax(Asl, 0.0), bw, d, FALSE, 0.0, 0.0);
+    const double rho = EN2_P11_6_2_2_h1_rho_l(Asl, bw, d, FALSE, 0.0, 0.0);
     const double sigmaCp = Ac > 0.0 ? EN2_P11_6_2_2_h1_sigma_cp(Ac, NEd, a.alphaCC * fck, gammaC) : 0.0;
     const double k1 = NA2_P11_6_2_2_h1_k1(norm);
     const double va = EN2_P11_6_2_2_h1_frm_6_2_a(NA2_P11_6_2_2_h1_CRd_c(norm, gammaC), 1.0, k, rho, fck, k1,

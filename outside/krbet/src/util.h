@@ -19,6 +19,18 @@ inline bool Finite(T... values)
     return (std::isfinite(static_cast<double>(values)) && ...);
 }
 
+// True when every value is a finite number above 0, or at least 0.
+template <typename... T>
+inline bool Positive(T... values)
+{
+    return ((std::isfinite(static_cast<double>(values)) && values > 0.0) && ...);
+}
+template <typename... T>
+inline bool NonNegative(T... values)
+{
+    return ((std::isfinite(static_cast<double>(values)) && values >= 0.0) && ...);
+}
+
 // The lesser and the greater of two values; NaN when either is NaN (std::fmin and std::fmax drop it).
 inline double Min(double a, double b)
 {

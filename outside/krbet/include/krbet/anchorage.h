@@ -29,6 +29,7 @@ double EN2_P11_8_4_1_fig_8_1(const NormFnRecord* norm, double DbNom);
 // EN 1992-1-1 8.4.2(2) Fig. 8.2: bond of a bar at wap_pos [mm] above the underside of a section of height
 // hoogte [mm] cast at an angle alpha [degrees] to the horizontal: good from 45 to 90 degrees and for h <= 250
 // mm; else good within 250 mm of the underside, and for h > 600 mm up to 300 mm below the top.
+// A height or position that is no size gives -1.
 EN2_AANHECHTING EN2_P11_8_4_2_Fig8_2(const NormFnRecord* norm, double hoogte, double wap_pos, double alpha);
 // EN 1992-1-1 8.4.1 Fig. 8.1: anchorage length along the bar [mm] of a bar reaching lb1 from the concrete
 // face to the anchorage, with a bend of radius r and a tail lb2 beyond it, or an anchor plate of thickness
@@ -36,9 +37,11 @@ EN2_AANHECHTING EN2_P11_8_4_2_Fig8_2(const NormFnRecord* norm, double hoogte, do
 double EN2_P11_8_4_1_lb(const NormFnRecord* norm, EN2_TYPE_VERANKERING type_verankering, NEE_JA trekbelasting,
                         double lb1, double lb2, double r, double th);
 // EN 1992-1-1 8.10.2.2(2) (8.16): alpha2 = 0.25 for tendons of circular section (wires, profiled and ribbed),
-// 0.19 for 3- and 7-wire strands; 0 otherwise.
+// 0.19 for 3- and 7-wire strands; 0 for smooth bars and wires.
 double EN2_P11_8_10_2_2_alpha2(type_wapeningstaven type_draad);
-// EN 1992-1-1 8.10.2.2(1) (8.15): eta_p1 = 2.7 for indented (profiled) wires, 3.2 for strands; 0 otherwise.
+// EN 1992-1-1 8.10.2.2(1) (8.15): eta_p1 = 2.7 for indented (profiled) wires, 3.2 for strands; 0 for smooth
+// bars and wires.
 double EN2_P11_8_10_2_2_eta_p1(type_wapeningstaven type_draad);
-// EN 1992-1-1 8.10.2.3(1) (8.20): eta_p2 = 1.4 for indented (profiled) wires, 1.2 for strands; 0 otherwise.
+// EN 1992-1-1 8.10.2.3(1) (8.20): eta_p2 = 1.4 for indented (profiled) wires, 1.2 for strands; 0 for smooth
+// bars and wires.
 double EN2_P11_8_10_2_3_eta_p2(type_wapeningstaven type_draad);

@@ -55,10 +55,10 @@ int KRBET_bepaal_min_dekking_str(const NormFnRecord* norm, EN_min_dekking_str* p
 int EN2_P11_4_4_1_2_table_4_3_N(const NormFnRecord* norm, int eBasisKlasse, MIL_milieuklassen eMilieu,
                                 int iReferentiePeriode, double fck, BOOL bPlaatGeometrie,
                                 BOOL bBijzondereKwaliteit);
-// EN 1992-1-1 4.4.1.2(5) Table 4.4N: cmin,dur for reinforcing steel [mm]; 0 for an unknown class or norm.
+// EN 1992-1-1 4.4.1.2(5) Table 4.4N: cmin,dur for reinforcing steel [mm].
 double EN2_P11_4_4_1_2_table_4_4_N(const NormFnRecord* norm, EN2_struct_classes eKlasse,
                                    MIL_milieuklassen eMilieu);
-// EN 1992-1-1 4.4.1.2(5) Table 4.5N: cmin,dur for prestressing steel [mm]; 0 for an unknown class or norm.
+// EN 1992-1-1 4.4.1.2(5) Table 4.5N: cmin,dur for prestressing steel [mm].
 double EN2_P11_4_4_1_2_table_4_5_N(const NormFnRecord* norm, EN2_struct_classes eKlasse,
                                    MIL_milieuklassen eMilieu);
 // EN 1992-1-1 4.4.1.2(3) Table 4.2: cmin,b of a bar or equivalent diameter [mm] with aggregate dg [mm].

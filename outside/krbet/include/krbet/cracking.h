@@ -171,7 +171,7 @@ int KRBET_Scheur_Volledig(const NormFnRecord* norm, BETONDRSN* pDrsn, int klasse
                           double* pSMax, double* pMR, double* pWmax, KRBET_TUSSENRESULTATEN* pTussen);
 
 // EN 1992-1-1 Table 7.1N (and the Dutch annex): wmax [mm] of an exposure class; kx (Dutch annex,
-// cnom / cmin,dur within 1..2, else 1) and the table value go to the outputs. 0 for an unknown class.
+// cnom / cmin,dur within 1..2, else 1; cnom 0: none given) and the table value go to the outputs.
 double KRBET_Bepaal_Wmax(const NormFnRecord* norm, int klasse, double cnom, double* pKx, double* pWmax71N);
 
 // EN 1992-1-1 7.3.2(3) (7.5): xi1 = sqrt(xi Øs / Øp) [-]; sqrt(xi) without reinforcing steel, 0 without
@@ -238,5 +238,5 @@ void EN2_P11_7_4_3_h3_formule_7_18(double zeta, double alpha_I, double alpha_II,
 // EN 1992-1-1 7.4.3(3) (7.19): zeta = 1 - beta (sigma_sr / sigma_s)^2, at least 0 [-].
 void EN2_P11_7_4_3_h3_formule_7_19(double beta, double sigma_s, double sigma_sr, double* zeta);
 // EN 1992-1-1 7.4.3(3): beta of a diagram kind, 1.0 single short-term loading (kinds 1, 6, 7), 0.5 sustained
-// or repeated loading (kind 2); -9999 for the other kinds.
+// or repeated loading (kind 2).
 double EN2_P11_7_4_3_h3_formule_7_19_beta(MNK_diagrammen type_mnk_diagram);

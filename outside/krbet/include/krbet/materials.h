@@ -84,7 +84,7 @@ int KRBET_Create_BetonStaal(const NormFnRecord* norm, int iNummer, double dFyk, 
                             int iReserve3);
 // Frees a material and nulls the pointer; 1 when there was one.
 int KRBET_Delete_Materiaal(const NormFnRecord* norm, Materiaal** ppMateriaal);
-// fck of a concrete material [N/mm2]; 0 for none.
+// fck of a concrete material [N/mm2].
 double Bepaal_fck(const Materiaal* pMateriaal);
 // EN 1992-1-1 Table 3.1: eps_cu2 or eps_cu3 of a concrete material by its design law [-].
 double EN2_P11_3_1_1_eps_cu23_mat(const Materiaal* pMateriaal);

@@ -61,8 +61,8 @@ double EN2_P11_6_4_2_h1_eerste_u1_incl(double d, double c);
 // EN 1992-1-1 6.4.3(6) Fig. 6.21N: beta of a column position; Not_Ok and 0 for an unknown position.
 Ok_or_Not_Ok NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(const NormFnRecord* norm, PonsPlaatsKolom plaatskolom,
                                                        double* beta);
-// EN 1992-1-1 6.4.3(4) Fig. 6.20: reduced basic control perimeter u1* of an edge or corner column [mm]; 99999
-// for an interior column.
+// EN 1992-1-1 6.4.3(4) Fig. 6.20: reduced basic control perimeter u1* of an edge or corner column [mm]; an
+// interior column has none.
 double EN2_P11_6_4_3_h4_u1ster(PonsPlaatsKolom KolomSoort, PonsKolomvormen eVormOmtrek, double c1, double c2,
                                double d);
 // EN 1992-1-1 6.4.5(1): fywd,ef = 250 + 0.25 d <= fywd [N/mm2].
@@ -94,8 +94,7 @@ double EN2_P11_6_4_3_h3_frm_6_45_W1(double c1, double c2, double d);
 double EN2_P11_6_4_3_h3_frm_6_46_beta(double u1, double u1ster);
 // EN 1992-1-1 6.4.3(3) Table 6.1: k of the ratio c1/c2, interpolated; 0.45 up to 0.5 and 0.80 from 3.0.
 double EN2_P11_6_4_3_h3_T_6_1(double c1c2);
-// EN 1992-1-1 6.4.5(1) (6.52): vRd,cs = 0.75 vRd,c + 1.5 (d/sr) Asw fywd,ef sin alpha / (u1 d) [N/mm2]; 0
-// when d, sr or u1 is not positive.
+// EN 1992-1-1 6.4.5(1) (6.52): vRd,cs = 0.75 vRd,c + 1.5 (d/sr) Asw fywd,ef sin alpha / (u1 d) [N/mm2].
 double EN2_P11_6_4_5_v_Rd_cs_frm_6_52_ongereduceerd(double vRd_c, double d, double Sr, double Asw,
                                                     double fywd_ef, double u1, double dAlphaGrad);
 // EN 1992-1-1 6.4.5(1) (6.52) limited to kmax vRd,c (6.4.5(3) Note) [N/mm2].
@@ -193,6 +192,6 @@ double EN2_P11_9_4_3_Sr_Max(const NormFnRecord* norm, double d);
 // EN 1992-1-1 6.4.5(4), 9.4.3(1): the distance k d within the outer perimeter [mm].
 double EN2_P11_9_4_3_Afstand_kd(const NormFnRecord* norm, double k, double d);
 // EN 1992-1-1 9.4.3(2) (9.11): least area of one leg of punching reinforcement, 0.08 sqrt(fck)/fyk sr st /
-// (1.5 sin alpha + cos alpha) [mm2]; 0 without fyk.
+// (1.5 sin alpha + cos alpha) [mm2].
 double EN2_P11_9_4_3_Asw_min(const NormFnRecord* norm, double fck, double fyk, double sr, double st,
                              double alpha);

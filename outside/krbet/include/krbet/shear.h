@@ -34,7 +34,7 @@ struct KRBET_HEFBOOMSARM
 
 // EN 1992-1-1 6.1: the largest design stress of B500 reinforcement, 500 / gamma_s [N/mm2].
 double EN2_P11_6_1_h2_Max_Spanning(const NormFnRecord* norm);
-// EN 1992-1-1 6.2: shear stress tau = Vd / (bw d) [N/mm2]; 0 without area. Vd [N], bw and d [mm].
+// EN 1992-1-1 6.2: shear stress tau = Vd / (bw d) [N/mm2]. Vd [N], bw and d [mm].
 double EN2_P11_6_2(const NormFnRecord* norm, double Vd, double bw, double d);
 // EN 1992-1-1 6.2: shear force Vd = tau bw d [N].
 double EN2_P11_6_2_b(const NormFnRecord* norm, double tau, double bw, double d);
@@ -51,14 +51,13 @@ double NA2_P11_6_2_2_h1_CRd_c(const NormFnRecord* norm, double gamma_c);
 double EN2_P11_6_2_2_h1_k(double d);
 // EN 1992-1-1 6.2.2(1): k1 = 0.15 [-].
 double NA2_P11_6_2_2_h1_k1(const NormFnRecord* norm);
-// EN 1992-1-1 6.2.2(1): rho_l = Asl / (bw d) <= 0.02; in fire (EN 1992-1-2) times fsd,fi / fyk (0 without
-// fyk).
+// EN 1992-1-1 6.2.2(1): rho_l = Asl / (bw d) <= 0.02; in fire (EN 1992-1-2) times fsd,fi / fyk.
 double EN2_P11_6_2_2_h1_rho_l(double Asl, double bw, double d, BOOL isBrandBerekening, double fsdfi,
                               double fyk);
 // EN 1992-1-1 6.2.2(1): sigma_cp = NEd / Ac < 0.2 fcd with fcd = fck / gamma_c [N/mm2]; NEd [N], compression
 // positive.
 double EN2_P11_6_2_2_h1_sigma_cp(double Ac, double NEd, double fck, double gamma_c);
-// EN 1992-1-1 6.2.3(3): sigma_cp = NEd / Ac [N/mm2]; 99999 without area.
+// EN 1992-1-1 6.2.3(3): sigma_cp = NEd / Ac [N/mm2].
 double EN2_P11_NA_6_2_3_sigma_cp(double NEd, double Ac);
 // EN 1992-1-1 6.2.3: the shear stress the links carry, all of tau_d [N/mm2] (no concrete part).
 double EN2_P11_6_2_Bep_tau_s(double tau_d);
@@ -101,7 +100,7 @@ double EN2_P11_9_2_2_h5_frm_9_4(const NormFnRecord* norm, double Asw, double s, 
 // EN 1992-1-1 9.2.2(5) (9.4) for Asw: rho_w s bw sin alpha [mm2].
 double EN2_P11_9_2_2_h5_frm_9_4_reverse(const NormFnRecord* norm, double rho_wmin, double s, double bw,
                                         double alpha_grad);
-// EN 1992-1-1 9.2.2(5) (9.5N): rho_w,min = 0.08 sqrt(fck) / fyk [-]; 0 without fyk.
+// EN 1992-1-1 9.2.2(5) (9.5N): rho_w,min = 0.08 sqrt(fck) / fyk [-].
 double EN2_P11_NA_9_2_2_h5_frm_9_5N(const NormFnRecord* norm, double fck, double fyk);
 // EN 1992-1-1 9.2.2(5) for a web of width bw and a length s [mm]: rho_w,min, Asw,min / s [mm2/mm], Asw,min
 // over s [mm2] and the fyk used; 0 (and zeros) when fyk is missing or bw, s are not positive.

@@ -1,4 +1,9 @@
 // Basic types of the concrete rules: the norm record, enumerations and status codes.
+//
+// Bad input: every function refuses an argument that is not a finite number or lies outside its formula's
+// domain. A function with a status (a return code or a status output) says so by it - 1099, 0, Not_Ok, FALSE,
+// NEE or -1 - and leaves its outputs 0; a function without one gives NaN for each result. A status of 0, or a
+// return of 1, comes with finite results.
 #pragma once
 
 #include <win32/types.h>
