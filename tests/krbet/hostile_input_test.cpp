@@ -144,7 +144,7 @@ void RunRow(TestSection& t, const std::string& what, double N, double M, int exp
         }
     }
     double vRdc = kNaN, va = kNaN, vb = kNaN;
-    if (KRBET_tau_opneembaar_beton(&t.normRec, t.concrete ? t.concrete->fck : 30.0, &t.drsn, 300.0, -N, 1e5,
+    if (KRBET_tau_opneembaar_beton(&t.normRec, t.concrete ? t.concrete->fck : 30.0, &t.drsn, 300.0, N, 1e5,
                                    0.0, 500.0, 100.0, &vRdc, &va, &vb) == 1)
     {
         EXPECT_TRUE(std::isfinite(vRdc) && std::isfinite(va) && std::isfinite(vb)) << what;

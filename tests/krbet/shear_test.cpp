@@ -266,8 +266,8 @@ constexpr double kCot25 = 21.801409486351812; // theta with cot theta = 2.5 [deg
 } // namespace
 
 // vRd,c of 6.2.2(1) by hand: CRd,c = 0.18/1.5 = 0.12, k = 1 + sqrt(200/d) <= 2, rho_l = Asl/(bw d) <= 0.02,
-// vmin = 0.035 k^1.5 fck^0.5, k1 = 0.15 and sigma_cp = NEd/Ac < 0.2 fcd (compression positive). The Dutch
-// annex takes the same values.
+// vmin = 0.035 k^1.5 fck^0.5, k1 = 0.15 and sigma_cp = -NEd/Ac < 0.2 fcd (NEd tension positive, as in the
+// bending calls). The Dutch annex takes the same values.
 TEST(ShearCheck, ConcreteResistanceByHand)
 {
     const struct
@@ -280,19 +280,19 @@ TEST(ShearCheck, ConcreteResistanceByHand)
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30), "6.2a"},
         {2, 30, 300, 500, 450, 804.25, 0, 1e30,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30), "6.2a, NL"},
-        {4, 30, 300, 500, 450, 804.25, 300e3, 300 * 500.0,
+        {4, 30, 300, 500, 450, 804.25, -300e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
              0.15 * 300e3 / (300 * 500.0),
          "sigma_cp 2.0 < 0.2 fcd = 4.0"},
-        {4, 30, 300, 500, 450, 804.25, 1200e3, 300 * 500.0,
+        {4, 30, 300, 500, 450, 804.25, -1200e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
              0.15 * 0.2 * 30 / 1.5,
          "sigma_cp 8.0 held at 0.2 fcd"},
-        {2, 30, 300, 500, 450, 804.25, 1200e3, 300 * 500.0,
+        {2, 30, 300, 500, 450, 804.25, -1200e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
              0.15 * 0.2 * 30 / 1.5,
          "sigma_cp held, NL"},
-        {4, 30, 300, 500, 450, 804.25, -150e3, 300 * 500.0,
+        {4, 30, 300, 500, 450, 804.25, 150e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) -
              0.15 * 150e3 / (300 * 500.0),
          "axial tension lowers it"},
@@ -300,7 +300,7 @@ TEST(ShearCheck, ConcreteResistanceByHand)
          "k = 2.15 held at 2; vmin 0.542 > 0.12 * 2 * (100 * 0.002 * 30)^(1/3) = 0.436"},
         {4, 30, 300, 500, 450, 3000, 0, 1e30,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 0.02 * 30), "rho_l 0.0222 held at 0.02"},
-        {4, 70, 300, 500, 450, 804.25, 1500e3, 300 * 500.0,
+        {4, 70, 300, 500, 450, 804.25, -1500e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 70) +
              0.15 * 0.2 * 70 / 1.5,
          "C70/85, sigma_cp 10 held at 0.2 fcd = 9.33"},
@@ -317,6 +317,29 @@ TEST(ShearCheck, ConcreteResistanceByHand)
         EXPECT_TRUE(Rel(c.vRdc, v, 1e-6)) << c.what;
         EXPECT_DOUBLE_EQ(v, std::max(va, vb)) << c.what;
     }
+}
+
+// Axial tension of 6 N/mm2 on a slab 1000 x 200, d = 150, Asl = 300 (k = 2, rho = 0.002), C30/37:
+// (6.2a) 0.12 * 2 * (100 * 0.002 * 30)^(1/3) - 0.15 * 6 = -0.4639, (6.2b) 0.035 * 2^1.5 * 30^0.5 - 0.9 =
+// -0.3578: a negative resistance is none, vRd,c = 0 (message 134 has the text the caller adds).
+TEST(ShearCheck, AxialTensionLeavesNoConcreteResistance)
+{
+    TestSection t;
+    MakeShearSection(t, 1000, 200, 150, 300);
+    double v = -1, va = 0, vb = 0;
+    ASSERT_EQ(KRBET_tau_opneembaar_beton(&t.normRec, 30, &t.drsn, 1000, 6.0 * 200000, 200000, 0.0, 300, 100.0,
+                                         &v, &va, &vb),
+              1);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(Rel(0.12 * 2 * std::cbrt(100 * 0.002 * 30) - 0.9, va, 1e-9));
+    EXPECT_TRUE(Rel(0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0) - 0.9, vb, 1e-9));
+    char text[200];
+    EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, KRBETMLD_VRDC_NUL, text, 200, 4, ""), 1);
+    // the same slab under compression of 3 N/mm2 (below 0.2 fcd = 4) gains k1 sigma_cp = 0.45
+    ASSERT_EQ(KRBET_tau_opneembaar_beton(&t.normRec, 30, &t.drsn, 1000, -3.0 * 200000, 200000, 0.0, 300,
+                                         100.0, &v, &va, &vb),
+              1);
+    EXPECT_TRUE(Rel(0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0) + 0.45, v, 1e-9));
 }
 
 // vRd,s (6.13) and vRd,max (6.14) with inclined links by hand: z = 0.9 d = 405, fywd = 500/1.15, nu1 = 0.6 (1

@@ -41,6 +41,9 @@ const char* Text(int soort, int nummer)
             return "The stirrup spacing exceeds the largest spacing (EN 1992-1-1 9.2.2(6)).";
         case KRBETMLD_GEEN_BEUGELSTAAL:
             return "No stirrup steel: the shear reinforcement cannot be computed.";
+        case KRBETMLD_VRDC_NUL:
+            return "The axial tension leaves the concrete no shear resistance: VRd,c is taken as 0 "
+                   "(EN 1992-1-1 6.2.2(1)).";
         default:
             return nullptr;
         }

@@ -472,7 +472,8 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
     const double gammaC = a.gammaC;
     const double k = EN2_P11_6_2_2_h1_k(d);
     const double rho = EN2_P11_6_2_2_h1_rho_l(Asl, bw, d, FALSE, 0.0, 0.0);
-    const double sigmaCp = Ac > 0.0 ? EN2_P11_6_2_2_h1_sigma_cp(Ac, NEd, a.alphaCC * fck, gammaC) : 0.0;
+    // the clause takes sigma_cp with compression positive
+    const double sigmaCp = Ac > 0.0 ? EN2_P11_6_2_2_h1_sigma_cp(Ac, -NEd, a.alphaCC * fck, gammaC) : 0.0;
     const double k1 = NA2_P11_6_2_2_h1_k1(norm);
     const double va = EN2_P11_6_2_2_h1_frm_6_2_a(NA2_P11_6_2_2_h1_CRd_c(norm, gammaC), 1.0, k, rho, fck, k1,
                                                  sigmaCp, 1.0, 1.0);
@@ -484,7 +485,7 @@ int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* 
     }
     Store(vRdc_a, va);
     Store(vRdc_b, vb);
-    Store(vRdc, std::fmax(va, vb));
+    Store(vRdc, std::fmax(std::fmax(va, vb), 0.0)); // a negative resistance is none
     return 1;
 }
 

@@ -20,6 +20,7 @@ enum KRBETMLD : INT
     KRBETMLD_BEUGELSNEDEN = 131,     // kind 1: fewer legs than required (leg spacing, largest spacing)
     KRBETMLD_BEUGELAFSTAND = 132,    // kind 1: stirrup spacing above the largest (spacing, largest spacing)
     KRBETMLD_GEEN_BEUGELSTAAL = 133, // kind 1: no stirrup steel
+    KRBETMLD_VRDC_NUL = 134,         // kind 1: axial tension leaves vRd,c of 6.2.2(1) negative: taken as 0
 };
 
 struct KRBET_MELDING
