@@ -56,6 +56,41 @@ TEST(Capacity, RectangularBeamInclinedSteelBranch)
     EXPECT_NEAR(bars->spanning, 446.16, 446.16e-4);
 }
 
+// The whole section in tension (Fig. 6.1, pivot A with the neutral axis outside): 4 Ø16 at 50 and at 450,
+// inclined branch (fyd 434.78, slope 727.27, eps_ud 0.045). The bottom bars at eps_ud carry 465.93 N/mm2;
+// with the neutral axis at the top face the top bars reach 0.005 and N = 726.05 kN, with uniform eps_ud
+// 749.44 kN. Between, N = 737.7 kN: sigma_top = N/As - 465.93 = 451.33 (eps 0.024921) and MRd = 200 As
+// (451.33 - 465.93) = -2.3489 kNm.
+TEST(Capacity, SectionWhollyInTension)
+{
+    TestSection t(NORM_EC_CEN, 30.0, SPAN_REK_BETON_PARABOOL, 500.0, 0.05, SPAN_REK_STAAL_STIJGEND);
+    t.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    std::vector<Bar> bars = Row(4, 16, 50, 50, 250);
+    for (const Bar& b : Row(4, 16, 450, 50, 250))
+    {
+        bars.push_back(b);
+    }
+    ASSERT_EQ(t.SetBars(bars), 1);
+    double MRd = 0.0, z = -1.0;
+    ASSERT_EQ(t.Capacity(-2.0, &MRd, &z, 737.7e3), KRBET_STATUS_OK);
+    EXPECT_NEAR(MRd / 1e6, -2.34889, 1e-5);
+    const KRBET_MNK_PUNT& u = t.Ultimate(-1);
+    EXPECT_EQ(u.iToestand, KRBET_TOESTAND_STAAL_BREEKT_TREK);
+    EXPECT_NEAR(u.rekOnder, 0.045 + 50 * (0.045 - 0.0249209) / 400, 1e-6); // eps_ud at the bars, beyond
+    EXPECT_GT(u.rekBoven, 0.0);
+    EXPECT_EQ(u.xu, 0.0);
+    EXPECT_EQ(z, 0.0);
+    EXPECT_NEAR(u.N, 737.7e3, 1.0);
+    // continuous with the states through the top face, and nothing beyond uniform eps_ud
+    double below = 0.0;
+    ASSERT_EQ(t.Capacity(-2.0, &below, nullptr, 725e3), KRBET_STATUS_OK);
+    EXPECT_LT(below, MRd);
+    ASSERT_EQ(t.Capacity(-2.0, &MRd, nullptr, 749.4e3), KRBET_STATUS_OK);
+    EXPECT_NEAR(MRd / 1e6, 0.0, 0.01);
+    EXPECT_EQ(t.Capacity(-2.0, &MRd, nullptr, 750e3), KRBET_STATUS_GEEN_EVENWICHT);
+}
+
 namespace
 {
 

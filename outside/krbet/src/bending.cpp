@@ -134,7 +134,21 @@ bool SolveUltimate(const KrbetDrsnIntern& s, const Geometry& g, int dir, double 
     const double fLo = f(xLo);
     if (!(fLo > 0.0))
     {
-        return false; // no tension to balance the compression
+        // more tension than the planes through the compressed face carry: the whole section in tension, the
+        // neutral axis above that face (x < 0) and the steel strain limit at the pivot
+        double xNeg = -g.h;
+        double fNeg = f(xNeg);
+        for (int i = 0; i < 30 && !(fNeg > 0.0); ++i)
+        {
+            xNeg *= 4.0;
+            fNeg = f(xNeg);
+        }
+        if (!(fNeg > 0.0) || !std::isfinite(fLo))
+        {
+            return false; // beyond the tension the steel carries
+        }
+        *out = UltimatePlane(s, g, dir, FindRoot(f, xNeg, fNeg, xLo, fLo, 1e-9 * g.h, 1e-6));
+        return true;
     }
     double xHi = g.h;
     double fHi = f(xHi);
@@ -352,7 +366,8 @@ namespace
 void AddUltimate(KrbetDrsnIntern& s, const Geometry& g, int slot, const Ultimate& u)
 {
     AddPoint(s, g, slot, u.plane, u.condition, u.fibre);
-    s.points[slot].back().xu = u.x;
+    s.points[slot].back().xu =
+        std::fmax(u.x, 0.0); // no compression zone when the whole section is in tension
 }
 
 // Appends the point of curvature k in equilibrium with NEd, when there is one.
