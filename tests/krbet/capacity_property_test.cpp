@@ -127,7 +127,7 @@ Spec Generate(std::mt19937& rng)
     s.h = 300.0 + 900.0 * u(rng);
     s.bf = s.b * (1.0 + 3.0 * u(rng));
     s.hf = 60.0 + 0.2 * s.h * u(rng);
-    s.t = 80.0 + 40.0 * u(rng);
+    s.t = std::fmin(80.0 + 40.0 * u(rng), 0.4 * std::fmin(s.b, s.h)); // walls leave a hole
     if (s.shape == Shape::Box)
     {
         s.bf = s.b;

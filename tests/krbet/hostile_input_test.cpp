@@ -461,18 +461,19 @@ TEST(HostileInput, RepeatedRowsOnOneSectionKeepNoState)
     }
 }
 
-// A square of side 1e100 mm has an area and a centroid but no second moment a double holds: it is refused,
-// not set with a NaN second moment and computed to "no equilibrium". 1e50 mm still computes.
+// A square of side 1e100 mm has an area and a centroid but no second moment a double holds, and one of 1e7 mm
+// is larger than any section: both are refused, not set with a NaN second moment and computed to "no
+// equilibrium". 1e4 mm computes.
 TEST(HostileInput, SectionTooLargeForItsSecondMomentIsRefused)
 {
-    for (double side : {1e50, 1e100})
+    for (double side : {1e4, 1e7, 1e100})
     {
         TestSection t;
         t.AddRectangle(0, 0, side, side);
-        const bool fits = side < 1e60;
+        const bool fits = side < 1e6;
         EXPECT_EQ(t.SetConcrete(), fits ? 1 : 0) << side;
         EXPECT_TRUE(std::isfinite(t.drsn.dTraagheid)) << side;
-        t.SetBars({{0.5 * side, 0.1 * side, 0.05 * side}});
+        t.SetBars({{0.5 * side, 0.1 * side, 32}});
         double MRd = 0.0;
         EXPECT_EQ(t.Capacity(-1.0, &MRd), fits ? KRBET_STATUS_OK : KRBET_STATUS_ONGELDIGE_INVOER) << side;
         EXPECT_TRUE(std::isfinite(MRd)) << side;
@@ -507,11 +508,12 @@ TEST(HostileInput, RefusedConcreteLeavesNoQuantitiesOfTheOldOutline)
 }
 
 // Numbers that are finite but too large for the result: fck 1e300 puts (6.6N) at -2.4e297 and vRd,max at
-// minus infinity, a link steel of fyk 1e308 gives vRd,s of infinity; the checks refuse them.
+// minus infinity, a link area of 1e308 mm2/mm gives vRd,s of infinity; the checks refuse them. A steel of fyk
+// 1e308 is no steel: it is not made.
 TEST(HostileInput, ShearChecksRefuseResultsBeyondADouble)
 {
-    TestSection t(NORM_EC_CEN, 30.0, SPAN_REK_BETON_PARABOOL, 1e308);
-    ASSERT_NE(t.steel, nullptr);
+    EXPECT_EQ(TestSection(NORM_EC_CEN, 30.0, SPAN_REK_BETON_PARABOOL, 1e308).steel, nullptr);
+    TestSection t;
     t.AddRectangle(0, 0, 300, 500);
     ASSERT_EQ(t.SetConcrete(), 1);
     ASSERT_EQ(t.SetBars(Row(4, 16, 50, 50, 250)), 1);
@@ -525,7 +527,7 @@ TEST(HostileInput, ShearChecksRefuseResultsBeyondADouble)
     EXPECT_EQ(nu1, 0.0);
     double vRds = 1.0, z = 1.0;
     EXPECT_EQ(KRBET_bepaal_tau_staal(&t.normRec, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, 90.0, 30.0,
-                                     0.5, t.steel, 0.0, -1.0, 0.0, HEFBOOMSARM_09D, 0, 0.0, &vRds, &z),
+                                     1e308, t.steel, 0.0, -1.0, 0.0, HEFBOOMSARM_09D, 0, 0.0, &vRds, &z),
               0);
     EXPECT_EQ(vRds, 0.0);
     EXPECT_EQ(z, 0.0);

@@ -411,6 +411,27 @@ void Publish(BETONDRSN* drsn, int slot)
 namespace
 {
 
+// True when every number of the points of a working slot and of their levels is finite.
+bool FinitePoints(const KrbetDrsnIntern& s, int slot)
+{
+    for (const KRBET_MNK_PUNT& p : s.points[slot])
+    {
+        if (!Finite(p.dVezel, p.xu, p.rekOnder, p.rekBoven, p.d, p.z, p.M, p.N, p.kappa))
+        {
+            return false;
+        }
+    }
+    for (const KRBET_NIVO& l : s.levels[slot])
+    {
+        if (!Finite(l.positie, l.rek, l.spanning, l.krachtPositie, l.kracht, l.As, l.diameter, l.aantal,
+                    l.aantal2))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Kinds of diagram that can be computed: the ultimate states and the serviceability kinds (fire is not).
 bool IsDiagramKind(int kind)
 {
@@ -460,6 +481,17 @@ bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, 
     if (s.points[slot].empty())
     {
         AddPoint(s, g, slot, Plane{}, KRBET_TOESTAND_ONBEKEND, 0.0); // no equilibrium at all: the origin
+    }
+    if (!FinitePoints(s, slot))
+    {
+        // a state beyond what a double holds: no diagram but its origin
+        s.points[slot].clear();
+        s.levels[slot].clear();
+        s.levelStart.clear();
+        AddPoint(s, g, slot, Plane{}, KRBET_TOESTAND_ONBEKEND, 0.0);
+        Publish(drsn, slot);
+        ok[0] = ok[1] = false;
+        return false;
     }
     Publish(drsn, slot);
     return true;

@@ -212,12 +212,19 @@ bool MinimumReinforcementOf(const NormFnRecord*, BETONDRSN* drsn, int dir, doubl
                      ? (tension ? 1.0 : std::clamp(0.9 * r->Fcr / (r->ActFlens * u.fct), 0.5, 1.0))
                      : 0.0;
     r->kLijf = EN2_P11_7_3_2_Bepaal_k(g.h, NEE, 0.0);
-    r->kFlens = EN2_P11_7_3_2_Bepaal_k(g.h, JA, r->bFlens);
+    r->kFlens = r->bFlens > 0.0 ? EN2_P11_7_3_2_Bepaal_k(g.h, JA, r->bFlens) : 0.0;
     const double As =
         u.fct / r->sigmaS * (r->kcLijf * r->kLijf * r->ActLijf + r->kcFlens * r->kFlens * r->ActFlens);
     KRBET_InitWapRes(&r->wapRes, As, 0, dir);
     r->wapRes.dAct = Act;
-    return std::isfinite(As);
+    if (!Finite(As, Act, r->h, r->fctEff, r->sigmaS, r->zNul, r->hcr, r->bw, r->bFlens, r->ActLijf,
+                r->ActFlens, r->Fcr, r->kLijf, r->kFlens, r->kcLijf, r->kcFlens, r->sigmaC))
+    {
+        *r = KRBET_MINWAP_7_3_2{};
+        KRBET_InitWapRes(&r->wapRes, 0.0, KRBET_STATUS_ONGELDIGE_INVOER, dir);
+        return false; // beyond what a double holds
+    }
+    return true;
 }
 
 namespace
@@ -237,8 +244,10 @@ public:
         cover_ = afstand != nullptr ? afstand[0] : 0.0;
         const double cnom = nominaal != nullptr ? nominaal[0] : 0.0;
         *status = KRBET_SCHEUR_ONGELDIGE_INVOER;
+        // a cover no section has is refused with the rest
         if (drsn_ == nullptr || drsn_->pIntern == nullptr || drsn_->pIntern->parts.empty() || dir == 0 ||
-            !std::isfinite(N) || !std::isfinite(cover_) || cover_ < 0.0 || !std::isfinite(cnom))
+            !std::isfinite(N) || !NonNegative(cover_, cnom) || cover_ > drsn_->zBoven - drsn_->zOnder ||
+            cnom > drsn_->zBoven - drsn_->zOnder)
         {
             return false;
         }
@@ -491,7 +500,8 @@ private:
         const bool table72 = factor > 0.0;
         r->phiStar = table72 ? r->phi / factor : 0.0;
         r->sigmaLim72N = table72 ? EN2_P11_7_3_3b_table_7_2_N(norm_, r->phiStar, wmax_) : 0.0;
-        r->sigmaLim73N = EN2_P11_7_3_3b_table_7_3_N(norm_, r->s, wmax_);
+        r->sigmaLim73N =
+            r->s > 0.0 ? EN2_P11_7_3_3b_table_7_3_N(norm_, r->s, wmax_) : 0.0; // bars at one place
         r->sigmaLim = std::fmax(r->sigmaLim72N, r->sigmaLim73N);
         r->phiKm = table72 ? EN2_P11_7_3_3_table_7_2_N(norm_, r->sigmaS, wmax_, nullptr) * factor : 0.0;
         r->sMax73N = EN2_P11_7_3_3_table_7_3_N(norm_, r->sigmaS, wmax_);
@@ -686,8 +696,13 @@ int KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(const NormFnRecord*, BET
     {
         return 0;
     }
+    const double W = u.I / std::fabs(u.zt - u.zc);
+    if (!Finite(u.A, W))
+    {
+        return 0;
+    }
     Store(pA, u.A);
-    Store(pW, u.I / std::fabs(u.zt - u.zc));
+    Store(pW, W);
     return 1;
 }
 
@@ -736,6 +751,15 @@ int KRBET_BepaalScheurBelasting(const NormFnRecord*, double dRichting, double dN
 namespace
 {
 
+// True when every number of a crack state is finite.
+bool FiniteState(const KRBET_SCHEUR_TUSSEN& r)
+{
+    return Finite(r.M, r.sigmaS, r.x, r.d, r.h, r.b, r.Es, r.Ecm, r.alphaE, r.kt, r.fctEff, r.k1, r.k2, r.k3,
+                  r.k4, r.hcEfFormule, r.cPlusPhi, r.hcEf, r.AcEff, r.As, r.rhoPEff, r.c, r.phi, r.s,
+                  r.sMax714, r.srMax, r.epsA, r.epsB, r.epsSmCm, r.wk, r.kx, r.wmax71N, r.wmax, r.verhouding,
+                  r.kc, r.hcr, r.phiStar, r.phiKm, r.sMax73N, r.sigmaLim72N, r.sigmaLim73N, r.sigmaLim);
+}
+
 // Shared frame of the two crack calls: prepares, solves and records the state.
 int RunCrackCheck(const NormFnRecord* norm, BETONDRSN* pDrsn, int type, int klasse, const double* pAfstand,
                   const double* pNominaal, double dN, double dMoment, bool findMR, KRBET_SCHEUR_TUSSEN* r,
@@ -756,7 +780,11 @@ int RunCrackCheck(const NormFnRecord* norm, BETONDRSN* pDrsn, int type, int klas
     }
     Plane plane;
     *pStatus = check.Solve(findMR, dMoment, &plane, r, pMoment);
-    if (*pStatus == KRBET_STATUS_GEEN_EVENWICHT)
+    if (*pStatus != KRBET_STATUS_GEEN_EVENWICHT && (!Finite(*pMoment, plane.e0, plane.k) || !FiniteState(*r)))
+    {
+        *pStatus = KRBET_SCHEUR_ONGELDIGE_INVOER; // a state beyond what a double holds
+    }
+    if (*pStatus == KRBET_STATUS_GEEN_EVENWICHT || *pStatus == KRBET_SCHEUR_ONGELDIGE_INVOER)
     {
         *r = KRBET_SCHEUR_TUSSEN{};
         *pMoment = 0.0;

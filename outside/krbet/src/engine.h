@@ -111,6 +111,9 @@ bool MakeSlsSteelLaw(const Materiaal* m, SteelLaw* law);
 // True for the serviceability diagram kinds (1 short term, 2 frequent, 3 quasi-permanent).
 bool IsSlsKind(int kind);
 
+// True when two edges of a closed contour cross each other (touching edges and edges along one line, such as
+// the two walks of the bridge of a hollow outline, do not cross).
+bool SelfIntersecting(const ContourPunt* points, int n);
 // Rebuilds the working parts from the caller's surfaces and the bars from the caller's items.
 bool PrepareParts(BETONDRSN* drsn);
 bool PrepareBars(BETONDRSN* drsn);

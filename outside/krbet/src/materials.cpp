@@ -717,7 +717,7 @@ int KRBET_Create_Beton(const NormFnRecord* norm, double dFck, int eTypeSpanRek, 
     *ppMateriaal = nullptr;
     const Annex& a = AnnexOf(norm);
     if (!std::isfinite(a.gammaC) || !std::isfinite(dFck) || dFck < 5.0 || dFck > 90.0 ||
-        !std::isfinite(dKruip) || dKruip < 0.0)
+        !krbet::NonNegative(dKruip) || dKruip > krbet::kMaxCreep)
     {
         return 0;
     }
@@ -779,8 +779,8 @@ int KRBET_Create_BetonStaal(const NormFnRecord* norm, int, double dFyk, double d
     }
     *ppMateriaal = nullptr;
     const Annex& a = AnnexOf(norm);
-    if (!std::isfinite(a.gammaS) || !std::isfinite(dFyk) || dFyk <= 0.0 || !std::isfinite(dEpsUk) ||
-        dEpsUk <= 0.0)
+    if (!std::isfinite(a.gammaS) || !(dFyk >= krbet::kMinFyk && dFyk <= krbet::kMaxFyk) ||
+        !krbet::Positive(dEpsUk) || dEpsUk > krbet::kMaxEpsUk)
     {
         return 0;
     }

@@ -188,6 +188,52 @@ ZoneMoments SectionZone(const KrbetDrsnIntern& s, double z0, bool above)
     return m;
 }
 
+namespace
+{
+
+// Sign of the turn from a->b to a->c: +1, -1, or 0 when the three points lie on one line within rounding.
+int Turn(const ContourPunt& a, const ContourPunt& b, const ContourPunt& c)
+{
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - a.x, vy = c.y - a.y;
+    const double cross = ux * vy - uy * vx;
+    const double tol = 1e-12 * (std::fabs(ux * vy) + std::fabs(uy * vx));
+    return cross > tol ? 1 : cross < -tol ? -1 : 0;
+}
+
+// True when the edges ab and cd cross each other at a point inside both.
+bool Cross(const ContourPunt& a, const ContourPunt& b, const ContourPunt& c, const ContourPunt& d)
+{
+    if (std::fmax(a.x, b.x) < std::fmin(c.x, d.x) || std::fmax(c.x, d.x) < std::fmin(a.x, b.x) ||
+        std::fmax(a.y, b.y) < std::fmin(c.y, d.y) || std::fmax(c.y, d.y) < std::fmin(a.y, b.y))
+    {
+        return false;
+    }
+    return Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0;
+}
+
+} // namespace
+
+bool SelfIntersecting(const ContourPunt* points, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        const ContourPunt& a = points[i];
+        const ContourPunt& b = points[(i + 1) % n];
+        for (int j = i + 2; j < n; ++j)
+        {
+            if (i == 0 && j == n - 1)
+            {
+                continue; // the edges meet at point 0
+            }
+            if (Cross(a, b, points[j], points[(j + 1) % n]))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool PrepareParts(BETONDRSN* drsn)
 {
     KrbetDrsnIntern& s = *drsn->pIntern;
@@ -209,14 +255,20 @@ bool PrepareParts(BETONDRSN* drsn)
         part.yMin = part.yMax = surf.pPunten[0].y;
         for (int j = 0; j < n; ++j)
         {
+            part.yMin = std::fmin(part.yMin, surf.pPunten[j].y);
+            part.yMax = std::fmax(part.yMax, surf.pPunten[j].y);
+        }
+        // an edge rising less than this is taken as horizontal: its share of the integrals is below rounding,
+        // and its slope in z could overflow
+        const double flat = 1e-12 * (part.yMax - part.yMin);
+        for (int j = 0; j < n; ++j)
+        {
             const ContourPunt& p = surf.pPunten[j];
             const ContourPunt& q = surf.pPunten[(j + 1) % n];
             const double cross = p.x * q.y - q.x * p.y;
             area2 += cross;
             moment6 += cross * (p.y + q.y);
-            part.yMin = std::fmin(part.yMin, p.y);
-            part.yMax = std::fmax(part.yMax, p.y);
-            if (p.y != q.y)
+            if (std::fabs(q.y - p.y) > flat)
             {
                 s.edges.push_back(Edge{p.y, q.y, p.x, q.x});
             }
@@ -244,9 +296,10 @@ bool PrepareBars(BETONDRSN* drsn)
     {
         const KRBET_LANGSWAPITEM& item = drsn->pLangsWap[i];
         SteelBar bar{};
-        const bool sized = std::isfinite(item.x) && std::isfinite(item.y) && std::isfinite(item.diameter) &&
-                           item.diameter > 0.0 && std::isfinite(item.dFactor) && item.dFactor >= 0.0 &&
-                           std::isfinite(item.dAantal) && item.dAantal >= 0.0;
+        const bool sized = Finite(item.x, item.y) && std::fabs(item.x) <= kMaxCoordinate &&
+                           item.diameter >= kMinBarDiameter && item.diameter <= kMaxBarDiameter &&
+                           NonNegative(item.dFactor, item.dAantal) && item.dFactor <= kMaxBarCount &&
+                           item.dAantal <= kMaxBarCount;
         const bool inside = item.y >= drsn->zOnder - tol && item.y <= drsn->zBoven + tol &&
                             item.diameter <= drsn->zBoven - drsn->zOnder; // no bar larger than the section
         if (!sized || !inside || !MakeSteelLaw(item.pStaal, &bar.law))
@@ -326,10 +379,16 @@ int KRBET_Set_Drsn_Oppervlak(const NormFnRecord* norm, BETONDRSN* pDrsn, int iEl
         }
         for (int j = 0; j < s.nPunten; ++j)
         {
-            if (!std::isfinite(s.pPunten[j].x) || !std::isfinite(s.pPunten[j].y))
+            const ContourPunt& p = s.pPunten[j];
+            if (!krbet::Finite(p.x, p.y) || std::fabs(p.x) > krbet::kMaxCoordinate ||
+                std::fabs(p.y) > krbet::kMaxCoordinate)
             {
                 return 0;
             }
+        }
+        if (krbet::SelfIntersecting(s.pPunten, s.nPunten))
+        {
+            return 0;
         }
     }
     pDrsn->nOppervlakken = nOppervlakken;

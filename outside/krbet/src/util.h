@@ -31,6 +31,15 @@ inline bool NonNegative(T... values)
     return ((std::isfinite(static_cast<double>(values)) && values >= 0.0) && ...);
 }
 
+// Ranges that no section leaves: coordinates [mm], bar diameters [mm], numbers of bars in an item, creep
+// coefficients [-], steel yield strengths [N/mm2] and ultimate strains [-].
+inline constexpr double kMaxCoordinate = 1e6;
+inline constexpr double kMinBarDiameter = 1.0, kMaxBarDiameter = 100.0;
+inline constexpr double kMaxBarCount = 1e6;
+inline constexpr double kMaxCreep = 10.0;
+inline constexpr double kMinFyk = 100.0, kMaxFyk = 2000.0;
+inline constexpr double kMaxEpsUk = 1.0;
+
 // The lesser and the greater of two values; NaN when either is NaN (std::fmin and std::fmax drop it).
 inline double Min(double a, double b)
 {
