@@ -41,10 +41,12 @@ TEST(Spacing, LeastClearDistanceAndLargestSpacing)
                        {2, 350, 400, 0, 1, 350},
                        {2, 450, 500, 0, 0, 400},
                        {2, 450, 500, 0, 1, 400},
-                       // no member kind: refused (the scenario's 400 for -1: DEVIATIONS.md)
+                       // the other arrangements 4 and 5 take 400; no arrangement is refused (the scenario's
+                       // 400 for -1: DEVIATIONS.md)
                        {-1, 300, 400, 12, 0, kRefused},
-                       {4, 300, 400, 12, 0, kRefused},
-                       {5, 400, 300, 12, 0, kRefused}};
+                       {6, 300, 400, 12, 0, kRefused},
+                       {4, 300, 400, 12, 0, 400},
+                       {5, 400, 300, 12, 0, 400}};
         for (const auto& c : largest)
         {
             const double spacing = EN2_P11_9_Max_hoh(n.Rec(), static_cast<EN2_TYPE>(c.kind), c.b, c.h, c.d,

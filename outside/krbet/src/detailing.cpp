@@ -62,7 +62,7 @@ double EN2_P11_9_Max_hoh(const NormFnRecord* norm, EN2_TYPE type_konstruktiedeel
     {
         return krbet::kRefused;
     }
-    switch (type_konstruktiedeel)
+    switch (static_cast<int>(type_konstruktiedeel))
     {
     case EN2_BALK:
         return 300.0;
@@ -72,6 +72,9 @@ double EN2_P11_9_Max_hoh(const NormFnRecord* norm, EN2_TYPE type_konstruktiedeel
         return EN2_P11_NA_9_5_3_h3(norm, MinHoofdDiameter, std::min(b, h), VoorspanWapening);
     case EN2_WAND:
         return EN2_P11_9_6_2_h3(norm, h);
+    case 4:
+    case 5:
+        return 400.0; // the other bar arrangements of the program
     default:
         return krbet::kRefused;
     }

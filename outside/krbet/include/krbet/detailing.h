@@ -14,7 +14,7 @@ void EN2_P11_NA_8_2_h2(double diam, double dg, double* min_tus);
 int KRBET_max_hoh(const NormFnRecord* norm, int iStaafType, double b, double h, double dMinDiameter,
                   int eVoorspanWapening, double* pMaxHoh);
 // Largest spacing of main bars [mm]: slabs 9.3.1.1(3) 2h <= 250, walls 9.6.2(3) 3h <= 400, columns
-// 9.5.3(3) min(20 Ø, b, h, 400), beams 300 mm, other kinds 400 mm; b, h, Ø [mm].
+// 9.5.3(3) min(20 Ø, b, h, 400), beams 300 mm, the other bar arrangements (4, 5) 400 mm; b, h, Ø [mm].
 double EN2_P11_9_Max_hoh(const NormFnRecord* norm, EN2_TYPE type_konstruktiedeel, double b, double h,
                          double MinHoofdDiameter, NEE_JA VoorspanWapening);
 // EN 1992-1-1 8.9.1(2) (8.14): equivalent diameter of a bundle of nb equal bars [mm], nb at most 4 for
