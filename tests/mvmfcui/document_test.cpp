@@ -223,3 +223,22 @@ TEST(MvDocument, OpeningTakesTheProjectFolderAndTheTitleOfTheFile)
         e->Delete();
     }
 }
+
+TEST(MvDocument, SavingUnderAPathTakesItsNameOrTheHostLinksFile)
+{
+    {
+        Surroundings s;
+        Doc doc;
+        ASSERT_TRUE(doc.DoSave("C:\\beam.vlb", TRUE));
+        EXPECT_TRUE(s.drive.Exists("beam.vlb"));
+        EXPECT_STREQ("C:\\beam.vlb", doc.GetPathName());
+        s.info.SetKoppeling(1);
+        s.info.SetKoppelingProjectBestand("C:\\link.vlb");
+        ASSERT_TRUE(doc.DoSave("C:\\other.vlb", FALSE));
+        EXPECT_TRUE(s.drive.Exists("link.vlb"));
+        EXPECT_FALSE(s.drive.Exists("other.vlb"));
+    }
+    Doc doc;
+    EXPECT_FALSE(doc.DoSave("C:\\beam.vlb", TRUE))
+        << "nothing is saved without the application's information";
+}
