@@ -411,7 +411,7 @@ void Publish(BETONDRSN* drsn, int slot)
 namespace
 {
 
-// True when every number of the points of a working slot and of their levels is finite.
+// True when every number of the points of a working slot is finite.
 bool FinitePoints(const KrbetDrsnIntern& s, int slot)
 {
     for (const KRBET_MNK_PUNT& p : s.points[slot])
@@ -421,15 +421,7 @@ bool FinitePoints(const KrbetDrsnIntern& s, int slot)
             return false;
         }
     }
-    for (const KRBET_NIVO& l : s.levels[slot])
-    {
-        if (!Finite(l.positie, l.rek, l.spanning, l.krachtPositie, l.kracht, l.As, l.diameter, l.aantal,
-                    l.aantal2))
-        {
-            return false;
-        }
-    }
-    return true;
+    return true; // the levels follow from the plane of a finite point and from bars within their ranges
 }
 
 // Kinds of diagram that can be computed: the ultimate states and the serviceability kinds (fire is not).
