@@ -33,14 +33,7 @@ BENCHMARK(BM_CapacityBeam);
 void BM_CapacityTSection(benchmark::State& state)
 {
     TestSection t(NORM_EC_CEN, 30.0, SPAN_REK_BETON_PARABOOL, 500.0, 0.05, SPAN_REK_STAAL_STIJGEND);
-    t.AddPolygon({{300, 0, 0},
-                  {700, 0, 0},
-                  {700, 650, 0},
-                  {1000, 650, 0},
-                  {1000, 800, 0},
-                  {0, 800, 0},
-                  {0, 650, 0},
-                  {300, 650, 0}});
+    t.AddTee(1000, 150, 400, 800);
     t.SetConcrete();
     std::vector<Bar> bars = Row(8, 20, 60, 345, 655);
     const std::vector<Bar> second = Row(8, 20, 110, 345, 655);

@@ -253,14 +253,7 @@ TEST(Capacity, StressBlocksOfTeesCompressionBarsAndHighStrength)
         TestSection t(NORM_EC_CEN, c.fck, c.concreteLaw, 500.0, 0.05, SPAN_REK_STAAL_HORIZONTAAL);
         if (c.tee)
         {
-            t.AddPolygon({{250, 0, 0},
-                          {550, 0, 0},
-                          {550, 480, 0},
-                          {800, 480, 0},
-                          {800, 600, 0},
-                          {0, 600, 0},
-                          {0, 480, 0},
-                          {250, 480, 0}});
+            t.AddTee(800, 120, 300, 600);
         }
         else
         {

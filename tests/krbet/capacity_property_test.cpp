@@ -251,14 +251,7 @@ TEST(CapacityProperties, TSectionWithNeutralAxisInFlangeEqualsFlangeRectangle)
 {
     const double bf = 1200, hf = 180, h = 700; // web 300 wide
     TestSection tee;
-    tee.AddPolygon({{450, 0, 0},
-                    {750, 0, 0},
-                    {750, h - hf, 0},
-                    {bf, h - hf, 0},
-                    {bf, h, 0},
-                    {0, h, 0},
-                    {0, h - hf, 0},
-                    {450, h - hf, 0}});
+    tee.AddTee(bf, hf, 300, h);
     ASSERT_EQ(tee.SetConcrete(), 1);
     ASSERT_EQ(tee.SetBars(Row(3, 20, 50, 500, 700)), 1);
     TestSection rect;

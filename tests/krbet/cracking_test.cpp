@@ -120,14 +120,7 @@ namespace
 // Flange 800 x 120 on a web 300 wide, h = 600, the web centred: gross area 240 000 mm2, centroid at 360 mm.
 void AddTee(TestSection& t)
 {
-    t.AddPolygon({{250, 0, 0},
-                  {550, 0, 0},
-                  {550, 480, 0},
-                  {800, 480, 0},
-                  {800, 600, 0},
-                  {0, 600, 0},
-                  {0, 480, 0},
-                  {250, 480, 0}});
+    t.AddTee(800, 120, 300, 600);
     ASSERT_EQ(t.SetConcrete(), 1);
 }
 
@@ -488,14 +481,7 @@ void Build(TestSection& t, const Generated& g, int extra)
     const double o = (g.bf - g.b) / 2;
     if (g.bf > g.b)
     {
-        t.AddPolygon({{o, 0, 0},
-                      {o + g.b, 0, 0},
-                      {o + g.b, g.h - g.hf, 0},
-                      {g.bf, g.h - g.hf, 0},
-                      {g.bf, g.h, 0},
-                      {0, g.h, 0},
-                      {0, g.h - g.hf, 0},
-                      {o, g.h - g.hf, 0}});
+        t.AddTee(g.bf, g.hf, g.b, g.h);
     }
     else
     {
@@ -684,12 +670,15 @@ TEST(CrackClauses, FactorsAndEffectiveHeight)
             EXPECT_TRUE(Rel(0.4, EN2_P11_7_3_4_kt(n.Rec(), kind)));
         }
     }
-    const double m718[][4] = {{0, 1, 2, 1}, {1, 1, 2, 2}, {0.5, 1, 2, 1.5}};
+    const struct
+    {
+        double zeta, alphaI, alphaII, alpha;
+    } m718[] = {{0, 1, 2, 1}, {1, 1, 2, 2}, {0.5, 1, 2, 1.5}};
     for (const auto& c : m718)
     {
         double alpha = 0;
-        EN2_P11_7_4_3_h3_formule_7_18(c[0], c[1], c[2], &alpha);
-        EXPECT_TRUE(Rel(c[3], alpha)) << c[0];
+        EN2_P11_7_4_3_h3_formule_7_18(c.zeta, c.alphaI, c.alphaII, &alpha);
+        EXPECT_TRUE(Rel(c.alpha, alpha)) << c.zeta;
     }
     // beta of a kind without one is refused (the scenario's -9999: DEVIATIONS.md)
     const struct
@@ -703,27 +692,39 @@ TEST(CrackClauses, FactorsAndEffectiveHeight)
         EXPECT_TRUE(Rel(c.beta, EN2_P11_7_4_3_h3_formule_7_19_beta(static_cast<MNK_diagrammen>(c.kind))))
             << c.kind;
     }
-    const double m719[][4] = {
-        {1, 1, 1, 0}, {0.5, 1, 1, 0.5}, {1, 1, 1, 0}, {1, 2, 1, 0.75}, {1, 100, 1, 1.0}};
+    const struct
+    {
+        double beta, sigmaS, sigmaSr, zeta;
+    } m719[] = {{1, 1, 1, 0}, {0.5, 1, 1, 0.5}, {1, 1, 1, 0}, {1, 2, 1, 0.75}, {1, 100, 1, 1.0}};
     for (const auto& c : m719)
     {
         double zeta = -1;
-        EN2_P11_7_4_3_h3_formule_7_19(c[0], c[1], c[2], &zeta);
-        EXPECT_TRUE(Rel(c[3], zeta)) << c[0] << " " << c[1];
+        EN2_P11_7_4_3_h3_formule_7_19(c.beta, c.sigmaS, c.sigmaSr, &zeta);
+        EXPECT_TRUE(Rel(c.zeta, zeta)) << c.beta << " " << c.sigmaS;
     }
-    const double hcef[][4] = {{350, 300, 0, 33.333}, {350, 300, 1, 50},  {350, 0, 0, 125}, {350, 0, 1, 125},
-                              {150, 100, 0, 100},    {150, 100, 1, 150}, {150, 0, 0, 200}, {150, 0, 1, 200}};
+    const struct
+    {
+        double d, x;
+        BOOL german;
+        double hcEf;
+    } hcef[] = {{350, 300, 0, 33.333}, {350, 300, 1, 50},  {350, 0, 0, 125}, {350, 0, 1, 125},
+                {150, 100, 0, 100},    {150, 100, 1, 150}, {150, 0, 0, 200}, {150, 0, 1, 200}};
     for (const auto& c : hcef)
     {
-        EXPECT_TRUE(Rel(c[3], EN2_P11_7_3_2_h_cef(400, c[0], c[1], c[2] != 0, 0))) << c[0] << " " << c[1];
+        EXPECT_TRUE(Rel(c.hcEf, EN2_P11_7_3_2_h_cef(400, c.d, c.x, c.german, 0))) << c.d << " " << c.x;
     }
     EXPECT_TRUE(Rel(1.16667, EN2_P11_7_3_2_Bepaal_k1(1000000, 200, 350)));
     EXPECT_TRUE(Rel(1.5, EN2_P11_7_3_2_Bepaal_k1(-1000000, 200, 350)));
-    const double k[][3] = {{250, 0, 1.0}, {400, 0, 0.93}, {850, 0, 0.65},
-                           {250, 1, 1.0}, {400, 1, 0.93}, {800, 1, 0.65}};
+    const struct
+    {
+        double size;
+        NEE_JA flange;
+        double k;
+    } k[] = {{250, NEE, 1.0}, {400, NEE, 0.93}, {850, NEE, 0.65},
+             {250, JA, 1.0},  {400, JA, 0.93},  {800, JA, 0.65}};
     for (const auto& c : k)
     {
-        EXPECT_TRUE(Rel(c[2], EN2_P11_7_3_2_Bepaal_k(c[0], static_cast<NEE_JA>(c[1]), c[0]))) << c[0];
+        EXPECT_TRUE(Rel(c.k, EN2_P11_7_3_2_Bepaal_k(c.size, c.flange, c.size))) << c.size;
     }
     double a = 0, b = 0;
     EXPECT_TRUE(Rel(0.00195, EN2_P11_7_3_4_eps_sm_Min_eps_cm(400, 0.6, 1.2, 1.1, 13, 200000, &a, &b)));
@@ -743,10 +744,13 @@ TEST(CrackClauses, CrackWidthSteps)
     EXPECT_EQ(EN2_P11_7_3_4_h3_k1(STAAF_STRENG_7), 1.6);
     // two Ø16 and three Ø20: (2 * 256 + 3 * 400) / (2 * 16 + 3 * 20)
     EXPECT_TRUE(Rel(1712.0 / 92.0, EN2_P11_7_3_4_h3_frm_7_12(1712, 92), 1e-12));
-    const double k2[][3] = {{2e-3, -1e-3, 0.5}, {2e-3, 0.0, 0.5}, {2e-3, 1e-3, 0.75}, {2e-3, 2e-3, 1.0}};
+    const struct
+    {
+        double eps1, eps2, k2;
+    } k2[] = {{2e-3, -1e-3, 0.5}, {2e-3, 0.0, 0.5}, {2e-3, 1e-3, 0.75}, {2e-3, 2e-3, 1.0}};
     for (const auto& c : k2)
     {
-        EXPECT_TRUE(Rel(c[2], EN2_P11_7_3_4_h3_frm_7_13(c[0], c[1]), 1e-12)) << c[1];
+        EXPECT_TRUE(Rel(c.k2, EN2_P11_7_3_4_h3_frm_7_13(c.eps1, c.eps2), 1e-12)) << c.eps2;
     }
     EXPECT_TRUE(Rel(1.3 * 400, EN2_P11_7_3_4_h3_frm_7_14(500, 100), 1e-12));
     EXPECT_TRUE(Rel(5 * (35 + 8), EN2_P11_7_3_4_h3_frm_7_14_grens(35, 16), 1e-12));
@@ -778,20 +782,26 @@ TEST(CrackClauses, TablesOfControlWithoutCalculation)
         EXPECT_TRUE(Rel(360, EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 10, 0.4)));
         EXPECT_TRUE(Rel(220, EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 26, 0.4)));
         // Table 7.3N at its nodes, between rows, below the first row and where it has no value (0)
-        const double t73[][3] = {{160, 0.4, 300}, {200, 0.3, 250},  {240, 0.2, 100}, {280, 0.4, 200},
-                                 {320, 0.3, 100}, {360, 0.4, 100},  {360, 0.3, 50},  {280, 0.2, 50},
-                                 {300, 0.4, 175}, {330, 0.3, 87.5}, {220, 0.2, 125}, {100, 0.2, 200},
-                                 {320, 0.2, 0},   {370, 0.4, 0},    {300, 0.15, 0}};
+        struct StressSpacing
+        {
+            double sigma, wk, spacing;
+        };
+        const StressSpacing t73[] = {{160, 0.4, 300}, {200, 0.3, 250},  {240, 0.2, 100}, {280, 0.4, 200},
+                                     {320, 0.3, 100}, {360, 0.4, 100},  {360, 0.3, 50},  {280, 0.2, 50},
+                                     {300, 0.4, 175}, {330, 0.3, 87.5}, {220, 0.2, 125}, {100, 0.2, 200},
+                                     {320, 0.2, 0},   {370, 0.4, 0},    {300, 0.15, 0}};
         for (const auto& c : t73)
         {
-            EXPECT_TRUE(Rel(c[2], EN2_P11_7_3_3_table_7_3_N(n.Rec(), c[0], c[1]))) << c[0] << " " << c[1];
+            EXPECT_TRUE(Rel(c.spacing, EN2_P11_7_3_3_table_7_3_N(n.Rec(), c.sigma, c.wk)))
+                << c.sigma << " " << c.wk;
         }
         // read the other way: the stress allowed for a spacing; the last row's below the least spacing
-        const double t73b[][3] = {{150, 0.2, 200}, {225, 0.3, 220}, {125, 0.4, 340}, {300, 0.4, 200},
-                                  {50, 0.3, 360},  {40, 0.3, 360},  {40, 0.2, 280},  {310, 0.4, 0}};
+        const StressSpacing t73b[] = {{200, 0.2, 150}, {220, 0.3, 225}, {340, 0.4, 125}, {200, 0.4, 300},
+                                      {360, 0.3, 50},  {360, 0.3, 40},  {280, 0.2, 40},  {0, 0.4, 310}};
         for (const auto& c : t73b)
         {
-            EXPECT_TRUE(Rel(c[2], EN2_P11_7_3_3b_table_7_3_N(n.Rec(), c[0], c[1]))) << c[0] << " " << c[1];
+            EXPECT_TRUE(Rel(c.sigma, EN2_P11_7_3_3b_table_7_3_N(n.Rec(), c.spacing, c.wk)))
+                << c.spacing << " " << c.wk;
         }
     }
 }

@@ -13,12 +13,15 @@ TEST(Spacing, LeastClearDistanceAndLargestSpacing)
     for (SHORT code : {2, 4})
     {
         Norm n(code);
-        const double clear[][3] = {{12, 16, 21}, {16, 31.5, 36.5}, {32, 16, 32}, {8, 8, 20}, {25, 0, 25}};
+        const struct
+        {
+            double diameter, aggregate, clear; // max(k1 Ø, dg + 5, 20)
+        } clear[] = {{12, 16, 21}, {16, 31.5, 36.5}, {32, 16, 32}, {8, 8, 20}, {25, 0, 25}};
         for (const auto& c : clear)
         {
             double s = 0;
-            EXPECT_EQ(KRBET_bepaal_min_tussenruimte(0, c[0], c[1], &s), 1);
-            EXPECT_TRUE(Rel(c[2], s)) << c[0] << " " << c[1]; // max(k1 Ø, dg + 5, 20)
+            EXPECT_EQ(KRBET_bepaal_min_tussenruimte(0, c.diameter, c.aggregate, &s), 1);
+            EXPECT_TRUE(Rel(c.clear, s)) << c.diameter << " " << c.aggregate;
         }
         const struct
         {
@@ -63,14 +66,20 @@ TEST(Spacing, LeastClearDistanceAndLargestSpacing)
 TEST(Bundles, EquivalentDiameter)
 {
     Norm n(4);
-    const double cases[][4] = {{10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14},
-                               {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
-                               {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55}};
+    const struct
+    {
+        double diameter;
+        int bars;
+        NEE_JA verticalOrLap;
+        double equivalent;
+    } cases[] = {{10, 1, NEE, 10},    {10, 1, JA, 10},    {10, 2, NEE, 14.14}, {10, 2, JA, 14.14},
+                 {10, 3, NEE, 17.32}, {10, 3, JA, 17.32}, {10, 4, NEE, 17.32}, {10, 4, JA, 20},
+                 {10, 5, NEE, 17.32}, {10, 5, JA, 20},    {35, 2, NEE, 49.5},  {35, 3, NEE, 55}};
     for (const auto& c : cases)
     {
-        EXPECT_TRUE(Rel(c[3], KRBET_BepaalFictieveKenmiddellijnBijBundels(
-                                  n.Rec(), c[0], static_cast<int>(c[1]), static_cast<NEE_JA>(c[2]))))
-            << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_TRUE(Rel(c.equivalent, KRBET_BepaalFictieveKenmiddellijnBijBundels(n.Rec(), c.diameter, c.bars,
+                                                                                  c.verticalOrLap)))
+            << c.diameter << " " << c.bars << " " << c.verticalOrLap;
     }
     double diameters[3] = {10, 10, 10};
     EXPECT_TRUE(
@@ -114,25 +123,29 @@ TEST(MemberDetailing, CodeFreeRules)
         EXPECT_TRUE(Rel(4, EN2_P11_9_5_1_h1(r)));
         EXPECT_TRUE(Rel(8, EN2_P11_NA_9_5_2_h1(r)));
         // fyd 0 is refused: return code 0 and 0 (the scenario's 200: DEVIATIONS.md)
-        const double columns[][4] = {
-            {435000, 0, 100000, 0}, {435000, 435, 100000, 200}, {1305000, 435, 100000, 300}};
+        const struct
+        {
+            double NEd, fyd, Ac, AsMin;
+        } columns[] = {{435000, 0, 100000, 0}, {435000, 435, 100000, 200}, {1305000, 435, 100000, 300}};
         for (const auto& c : columns)
         {
             double as = -1;
-            EXPECT_EQ(EN2_P11_NA_9_5_2_h2(r, c[0], c[1], c[2], &as), c[1] > 0 ? Ok : Not_Ok);
-            EXPECT_TRUE(Rel(c[3], as)) << c[0] << " " << c[1];
+            EXPECT_EQ(EN2_P11_NA_9_5_2_h2(r, c.NEd, c.fyd, c.Ac, &as), c.fyd > 0 ? Ok : Not_Ok);
+            EXPECT_TRUE(Rel(c.AsMin, as)) << c.NEd << " " << c.fyd;
         }
         EXPECT_TRUE(Rel(8, EN2_P11_9_5_3_h2(r, 32, NEE)));
         EXPECT_TRUE(Rel(6, EN2_P11_9_5_3_h2(r, 24, NEE)));
         EXPECT_TRUE(Rel(5, EN2_P11_9_5_3_h2(r, 24, JA)));
         EN2_P11_NA_9_5_2_h3(r, 100000, &a, &b);
         EXPECT_TRUE(Rel(4000, a) && Rel(8000, b));
-        const double links[][3] = {
-            {36, 350, 350}, {16, 350, 320}, {36, 450, 400}, {0, 350, 350}, {0, 450, 400}};
+        const struct
+        {
+            double leastBar, leastSide, spacing;
+        } links[] = {{36, 350, 350}, {16, 350, 320}, {36, 450, 400}, {0, 350, 350}, {0, 450, 400}};
         for (const auto& l : links)
         {
-            EXPECT_TRUE(Rel(l[2], EN2_P11_NA_9_5_3_h3(r, l[0], l[1], NEE)));
-            EXPECT_TRUE(Rel(l[2], EN2_P11_NA_9_5_3_h3(r, l[0], l[1], JA)));
+            EXPECT_TRUE(Rel(l.spacing, EN2_P11_NA_9_5_3_h3(r, l.leastBar, l.leastSide, NEE)));
+            EXPECT_TRUE(Rel(l.spacing, EN2_P11_NA_9_5_3_h3(r, l.leastBar, l.leastSide, JA)));
         }
         EXPECT_TRUE(Rel(9999, EN2_P11_9_5_3_h6(r, FALSE)));
         EXPECT_TRUE(Rel(150, EN2_P11_9_5_3_h6(r, TRUE)));
@@ -166,18 +179,23 @@ TEST(MemberDetailing, ShiftOfTheMomentLine)
 {
     Norm n(4);
     // h 300, c_trek 50: d = 250 = a_l without a strut angle
-    const double cases[][6] = {{0, 0, 600, 0, 0, 350},
-                               {400, 0, 600, 500, 0, 700},
-                               {400, 1, 600, 500, 5000, 850},
-                               {0, 0, 600, 0, 0, 350},
-                               {0, 1, 600, 0, 650, 650}};
+    const struct
+    {
+        double support;
+        POS_TYPE direction;
+        double position, spanStart, spanLength, shifted;
+    } cases[] = {{0, POS_LINKS, 600, 0, 0, 350},
+                 {400, POS_LINKS, 600, 500, 0, 700},
+                 {400, POS_RECHTS, 600, 500, 5000, 850},
+                 {0, POS_LINKS, 600, 0, 0, 350},
+                 {0, POS_RECHTS, 600, 0, 650, 650}};
     for (const auto& c : cases)
     {
         double p = 0;
-        EXPECT_EQ(EN2_P11_9_2_1_3(n.Rec(), EN2_PLAAT, 300, 50, c[0], static_cast<POS_TYPE>(c[1]), c[2], c[3],
-                                  c[4], 0, 0, &p, FALSE),
+        EXPECT_EQ(EN2_P11_9_2_1_3(n.Rec(), EN2_PLAAT, 300, 50, c.support, c.direction, c.position,
+                                  c.spanStart, c.spanLength, 0, 0, &p, FALSE),
                   Ok);
-        EXPECT_TRUE(Rel(c[5], p)) << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_TRUE(Rel(c.shifted, p)) << c.support << " " << c.direction << " " << c.position;
     }
     // theta 45, vertical links: a_l = 0.9 d / 2 = 112.5
     double p = 0;
@@ -252,19 +270,23 @@ TEST(BoredPiles, MinimumReinforcement)
         }
 
         const double aMin = code == 2 ? 589.0 : 981.7, dMin = code == 2 ? 12 : 16;
-        const double rows[][4] = {
+        const struct
+        {
+            double N, M, needed;
+            int unreinforced;
+        } rows[] = {
             {-40000, 0, 0, 1}, {-40000, 1e7, 0, 0}, {-40000, 0, 100, 0}, {40000, 0, 0, 0}, {0, 0, 0, 0}};
         for (const auto& r : rows)
         {
-            const double needed = r[2];
-            EXPECT_EQ(KRBET_IsOngewapendToegestaanBijBoorpaal(n.Rec(), 500, r[0], r[1], &needed, JA), r[3]);
+            EXPECT_EQ(KRBET_IsOngewapendToegestaanBijBoorpaal(n.Rec(), 500, r.N, r.M, &r.needed, JA),
+                      r.unreinforced);
             int apply = -1, bars = -1;
             double as = -1, d = -1;
-            KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(n.Rec(), 500, r[0], r[1], 16, &needed, JA,
+            KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(n.Rec(), 500, r.N, r.M, 16, &r.needed, JA,
                                                              &apply, &as, &d, &bars);
-            EXPECT_EQ(apply, r[3] == 1 ? 0 : 1);
-            EXPECT_TRUE(Rel(r[3] == 1 ? 0 : aMin, as) && Rel(r[3] == 1 ? 0 : dMin, d));
-            EXPECT_EQ(bars, r[3] == 1 ? 0 : 8);
+            EXPECT_EQ(apply, r.unreinforced == 1 ? 0 : 1);
+            EXPECT_TRUE(Rel(r.unreinforced == 1 ? 0 : aMin, as) && Rel(r.unreinforced == 1 ? 0 : dMin, d));
+            EXPECT_EQ(bars, r.unreinforced == 1 ? 0 : 8);
         }
         double as = 0, d = 0;
         int bars = 0;

@@ -53,11 +53,16 @@ TEST(PartialFactors, Table21NAndKfPerNorm)
 
 TEST(PartialFactors, DesignDiameterOfCastInPlacePiles)
 {
-    const double cases[][3] = {{0, 390, 390}, {0, 410, 410},   {0, 990, 990},   {0, 1020, 1020},
-                               {1, 390, 370}, {1, 410, 389.5}, {1, 990, 940.5}, {1, 1020, 970}};
+    const struct
+    {
+        BOOL reduced;
+        double nominal, design;
+    } cases[] = {{0, 390, 390}, {0, 410, 410},   {0, 990, 990},   {0, 1020, 1020},
+                 {1, 390, 370}, {1, 410, 389.5}, {1, 990, 940.5}, {1, 1020, 970}};
     for (const auto& c : cases)
     {
-        EXPECT_TRUE(Rel(c[2], EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(c[0] != 0, c[1]))) << c[1];
+        EXPECT_TRUE(Rel(c.design, EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(c.reduced, c.nominal)))
+            << c.nominal;
     }
 }
 
@@ -208,7 +213,12 @@ TEST(ConcreteProperties, CreepCoefficientOfAnnexB)
 TEST(ConcreteProperties, ShrinkageStrain)
 {
     // sizes of 0, a humidity of 999 % and no cement class are refused (the scenario's values: DEVIATIONS.md)
-    const double cases[][7] = {
+    const struct
+    {
+        double fck, h0, RH, ts;
+        int cement;
+        double t, epsCs;
+    } cases[] = {
         {0, 0, 0, 0, 2, 0, kRefused},          {12, 1, 1, 5, 1, 15, 0.0005592},
         {90, 350, 80, 5, 3, 35, 0.0001533},    {30, 1250, 100, 5, 3, 20, 0.00002956},
         {999, 9999, 999, 100, 2, 1, kRefused}, {12, 1, 1, 5, 0, 15, kRefused},
@@ -216,9 +226,9 @@ TEST(ConcreteProperties, ShrinkageStrain)
     for (const auto& c : cases)
     {
         KRBET_KRIMP r{};
-        EXPECT_TRUE(Rel(c[6], EN2_P11_3_1_4_h6_epscs(c[0], c[1], c[2], c[3],
-                                                     static_cast<EC_CEMENT_KLASSE>(c[4]), c[5], &r)))
-            << c[0];
+        EXPECT_TRUE(Rel(c.epsCs, EN2_P11_3_1_4_h6_epscs(c.fck, c.h0, c.RH, c.ts,
+                                                        static_cast<EC_CEMENT_KLASSE>(c.cement), c.t, &r)))
+            << c.fck;
     }
 }
 

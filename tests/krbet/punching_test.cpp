@@ -27,14 +27,17 @@ TEST(Punching, ResistancesAndFactors)
 {
     // 11.6.50: 0.15 * 2 * 0.8 * (100 rho 50)^(1/3) * 2 * 200/5000 and 0.8 vmin * 0.08; with rho = 0.0049 the
     // first is 0.05576 by the formula (the scenario's 0 is in DEVIATIONS.md)
-    const double light[][5] = {{0.02, 1.5, 0.08912, 0.096, 0.096},
-                               {0.0049, 1.5, 0.055763, 0.096, 0.096},
-                               {0.02, 1.0, 0.08912, 0.064, 0.08912}};
+    const struct
+    {
+        double rho, vmin, byFormula, byMinimum, vRdc;
+    } light[] = {{0.02, 1.5, 0.08912, 0.096, 0.096},
+                 {0.0049, 1.5, 0.055763, 0.096, 0.096},
+                 {0.02, 1.0, 0.08912, 0.064, 0.08912}};
     for (const auto& c : light)
     {
         double v1 = 0, v2 = 0, v = 0;
-        EN2_P11_11_6_4_1_h2_frm_11_6_50_vlRd_c(0.15, 2, c[0], 50, 0.8, 200, 5000, c[1], &v1, &v2, &v);
-        EXPECT_TRUE(Rel(c[2], v1) && Rel(c[3], v2) && Rel(c[4], v)) << c[0] << " " << c[1];
+        EN2_P11_11_6_4_1_h2_frm_11_6_50_vlRd_c(0.15, 2, c.rho, 50, 0.8, 200, 5000, c.vmin, &v1, &v2, &v);
+        EXPECT_TRUE(Rel(c.byFormula, v1) && Rel(c.byMinimum, v2) && Rel(c.vRdc, v)) << c.rho << " " << c.vmin;
     }
     EXPECT_TRUE(Rel(600, EN2_P11_6_4_2_h1_eerste_u1(300)));
     EXPECT_TRUE(Rel(700, EN2_P11_6_4_2_h1_eerste_u1(350)));
@@ -109,16 +112,19 @@ TEST(Punching, ResistancesAndFactors)
     EXPECT_TRUE(Rel(1050, EN2_P11_6_4_2_h8_Bep_l2(450, 300)));
     EXPECT_EQ(EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(400, 199), TRUE);
     EXPECT_EQ(EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(400, 201), FALSE);
-    const double vrdc[][6] = {{4, 0.1, 2, 1.3, 0, 1.684},
-                              {4, 0.1, 2, 1.5, 0, 1.7},
-                              {3, 0, 0, 1.3, 250, 4.946},
-                              {3, 0, 0, 1.5, 250, 5}};
+    const struct
+    {
+        PonsPlaatsOnderOfOpVloer where;
+        double k1, sigmaCp, vmin, d, vRdc;
+    } vrdc[] = {{PONS_VLOER, 0.1, 2, 1.3, 0, 1.684},
+                {PONS_VLOER, 0.1, 2, 1.5, 0, 1.7},
+                {PONS_FUNDERING, 0, 0, 1.3, 250, 4.946},
+                {PONS_FUNDERING, 0, 0, 1.5, 250, 5}};
     for (const auto& c : vrdc)
     {
-        EXPECT_TRUE(Rel(
-            c[5], EN2_P11_6_4_4_v_Rd_c(NEE, static_cast<PonsPlaatsOnderOfOpVloer>(static_cast<int>(c[0])),
-                                       0.18, 2, 0.02, 35, c[1], c[2], c[3], c[4], c[4] > 0 ? 150 : 0, 0, 0)))
-            << c[0] << " " << c[3];
+        EXPECT_TRUE(Rel(c.vRdc, EN2_P11_6_4_4_v_Rd_c(NEE, c.where, 0.18, 2, 0.02, 35, c.k1, c.sigmaCp, c.vmin,
+                                                     c.d, c.d > 0 ? 150 : 0, 0, 0)))
+            << c.where << " " << c.vmin;
     }
 }
 
@@ -128,12 +134,20 @@ TEST(Punching, AnnexValues)
     {
         Norm n(code);
         const NormFnRecord* r = n.Rec();
-        const double beta[][3] = {{2, 1.5, 1}, {0, 1.15, 1}, {1, 1.4, 1}, {-1, 0, 0}};
+        const struct
+        {
+            PonsPlaatsKolom position;
+            double beta;
+            Ok_or_Not_Ok rc;
+        } beta[] = {{PONS_PLAATS_HOEK, 1.5, Ok},
+                    {PONS_PLAATS_MIDDEN, 1.15, Ok},
+                    {PONS_PLAATS_RAND, 1.4, Ok},
+                    {PONS_PLAATS_ONGELDIG, 0, Not_Ok}};
         for (const auto& c : beta)
         {
             double b = -1;
-            EXPECT_EQ(NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(r, Pos(c[0]), &b), c[2]);
-            EXPECT_TRUE(Rel(c[1], b)) << c[0];
+            EXPECT_EQ(NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(r, c.position, &b), c.rc);
+            EXPECT_TRUE(Rel(c.beta, b)) << c.position;
         }
         const double kmax = code == 2 ? 1.6 : 1.5;
         EXPECT_TRUE(Rel(kmax, NA2_P11_6_4_5_h1_k_max(r)));
@@ -165,38 +179,52 @@ TEST(Punching, ControlPerimeters)
         EXPECT_TRUE(Rel(c.u1ster, EN2_P11_6_4_3_h4_u1ster(Pos(c.position), Shape(c.shape), c.c1, c.c2, c.d)))
             << c.position << c.shape;
     }
-    const double u0[][6] = {{0, 0, 400, 300, 250, 1400},  {0, 1, 400, 400, 250, 1256.6},
-                            {1, 0, 400, 300, 250, 1050},  {1, 0, 320, 300, 250, 940},
-                            {1, 1, 300, 300, 150, 685.6}, {1, 1, 300, 300, 250, 706.9},
-                            {2, 0, 400, 300, 250, 700},   {2, 0, 400, 300, 200, 600},
-                            {2, 1, 300, 300, 200, 471.2}, {2, 1, 300, 300, 150, 450}};
+    const struct
+    {
+        int position, shape;
+        double by, bz, d, u0;
+    } u0[] = {{0, 0, 400, 300, 250, 1400}, {0, 1, 400, 400, 250, 1256.6}, {1, 0, 400, 300, 250, 1050},
+              {1, 0, 320, 300, 250, 940},  {1, 1, 300, 300, 150, 685.6},  {1, 1, 300, 300, 250, 706.9},
+              {2, 0, 400, 300, 250, 700},  {2, 0, 400, 300, 200, 600},    {2, 1, 300, 300, 200, 471.2},
+              {2, 1, 300, 300, 150, 450}};
     for (const auto& c : u0)
     {
-        EXPECT_TRUE(Rel(c[5], EN2_P11_6_4_5_h3_u0(Pos(c[0]), Shape(c[1]), c[2], c[3], c[4])))
-            << c[0] << c[1] << c[4];
+        EXPECT_TRUE(Rel(c.u0, EN2_P11_6_4_5_h3_u0(Pos(c.position), Shape(c.shape), c.by, c.bz, c.d)))
+            << c.position << c.shape << c.d;
     }
     EXPECT_TRUE(Rel(2028.3, EN2_P11_6_4_2_VormRechthoek_Omtrek(400, 300, 4, 100, 0, 0, 0, 0)));
     EXPECT_TRUE(Rel(1714.2, EN2_P11_6_4_2_VormRechthoek_Omtrek(400, 300, 2, 100, 2, 150, 0, 0)));
     EXPECT_TRUE(Rel(1257.1, EN2_P11_6_4_2_VormRechthoek_Omtrek(400, 300, 1, 100, 1, 150, 1, 250)));
-    const double round[][7] = {{1, 250, 0, 0, 0, 0, 549.8},    {0, 0, 1, 250, 0, 0, 350},
-                               {0, 0, 0, 0, 1, 150, 250},      {4, 250, 0, 0, 0, 0, 2199.1},
-                               {2, 250, 2, 250, 0, 0, 1799.6}, {1, 250, 1, 250, 1, 150, 1149.8}};
+    const struct
+    {
+        int quadrants;
+        double distance;
+        int runsY;
+        double edgeY;
+        int runsZ;
+        double edgeZ, perimeter;
+    } round[] = {{1, 250, 0, 0, 0, 0, 549.8},    {0, 0, 1, 250, 0, 0, 350},
+                 {0, 0, 0, 0, 1, 150, 250},      {4, 250, 0, 0, 0, 0, 2199.1},
+                 {2, 250, 2, 250, 0, 0, 1799.6}, {1, 250, 1, 250, 1, 150, 1149.8}};
     for (const auto& c : round)
     {
-        EXPECT_TRUE(
-            Rel(c[6], EN2_P11_6_4_2_VormRond_Omtrek(200, static_cast<int>(c[0]), c[1], static_cast<int>(c[2]),
-                                                    c[3], static_cast<int>(c[4]), c[5])))
-            << c[6];
+        EXPECT_TRUE(Rel(c.perimeter, EN2_P11_6_4_2_VormRond_Omtrek(200, c.quadrants, c.distance, c.runsY,
+                                                                   c.edgeY, c.runsZ, c.edgeZ)))
+            << c.perimeter;
     }
     // head, position, perimeter shape -> rout; c1 400, c2 300, d 50, edges 200 and 100, uout,ef 1700
-    const double rout[][4] = {{0, 0, 0, 47.75},  {0, 0, 1, 70.56},  {1, 0, 0, 270.56}, {2, 0, 1, 270.56},
-                              {0, 1, 0, 63.66},  {0, 1, 1, 86.48},  {1, 1, 0, 286.48}, {2, 1, 1, 286.48},
-                              {0, 2, 0, 445.63}, {1, 2, 0, 445.63}, {0, 2, 1, 436.62}, {2, 2, 1, 636.62}};
+    const struct
+    {
+        int head, position, shape;
+        double rout;
+    } rout[] = {{0, 0, 0, 47.75},  {0, 0, 1, 70.56},  {1, 0, 0, 270.56}, {2, 0, 1, 270.56},
+                {0, 1, 0, 63.66},  {0, 1, 1, 86.48},  {1, 1, 0, 286.48}, {2, 1, 1, 286.48},
+                {0, 2, 0, 445.63}, {1, 2, 0, 445.63}, {0, 2, 1, 436.62}, {2, 2, 1, 636.62}};
     for (const auto& c : rout)
     {
-        EXPECT_TRUE(Rel(c[3], EN2_P11_6_4_2_r_out(static_cast<UITV_KOLOMKOP>(static_cast<int>(c[0])),
-                                                  Pos(c[1]), Shape(c[2]), 400, 300, 50, 200, 100, 1700)))
-            << c[0] << c[1] << c[2];
+        EXPECT_TRUE(Rel(c.rout, EN2_P11_6_4_2_r_out(static_cast<UITV_KOLOMKOP>(c.head), Pos(c.position),
+                                                    Shape(c.shape), 400, 300, 50, 200, 100, 1700)))
+            << c.head << c.position << c.shape;
     }
     EXPECT_TRUE(Rel(572.9577951308232, EN2_P11_6_4_Bepaal_AfstandRandTotPeriferieBijLengteRechthoekig(
                                            PONS_PLAATS_MIDDEN, 400, 300, 0, 0, 5000)));
@@ -227,8 +255,10 @@ TEST(Punching, ControlSectionLengthAndArea)
     };
     const Expect rect[] = {{2342.5, 400685.8}, {2271.2, 530342.9}, {1535.6, 625171.5}};
     const Expect round[] = {{2199.1, 384845.1}, {2199.6, 577422.6}, {1549.8, 693711.3}};
-    const int groups[][4] = {{1, 0, 0, -1}, {1, 0, 1, 1},  {1, 1, 0, 1},
-                             {1, 1, 1, 1},  {0, 0, 0, -1}, {0, 1, 0, -1}};
+    const struct
+    {
+        int head, columnShape, headShape, perimeterShape; // perimeter -1: both shapes
+    } groups[] = {{1, 0, 0, -1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 1}, {0, 0, 0, -1}, {0, 1, 0, -1}};
     int cases = 0;
     for (const auto& g : groups)
     {
@@ -236,17 +266,17 @@ TEST(Punching, ControlSectionLengthAndArea)
         {
             for (int shape = 0; shape < 2; ++shape)
             {
-                if (g[3] >= 0 && shape != g[3])
+                if (g.perimeterShape >= 0 && shape != g.perimeterShape)
                 {
                     continue;
                 }
                 double ui = 0, Ai = 0;
                 EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede(
-                    static_cast<UITV_KOLOMKOP>(g[0]), Pos(position), Shape(g[1]), g[2], Shape(shape), 400,
-                    300, 350, 250, 350, 150, &ui, &Ai);
+                    static_cast<UITV_KOLOMKOP>(g.head), Pos(position), Shape(g.columnShape), g.headShape,
+                    Shape(shape), 400, 300, 350, 250, 350, 150, &ui, &Ai);
                 const Expect& e = shape == 0 ? rect[position] : round[position];
                 EXPECT_TRUE(Rel(e.ui, ui) && Rel(e.Ai, Ai))
-                    << g[0] << g[1] << g[2] << " " << position << shape;
+                    << g.head << g.columnShape << g.headShape << " " << position << shape;
                 ++cases;
             }
         }

@@ -45,6 +45,19 @@ public:
     {
         AddPolygon({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
     }
+    // A T-section standing on its web, the web centred under the flange, the bottom at 0.
+    void AddTee(double flangeWidth, double flangeThickness, double webWidth, double height)
+    {
+        const double w0 = (flangeWidth - webWidth) / 2, w1 = w0 + webWidth, hw = height - flangeThickness;
+        AddPolygon({{w0, 0, 0},
+                    {w1, 0, 0},
+                    {w1, hw, 0},
+                    {flangeWidth, hw, 0},
+                    {flangeWidth, height, 0},
+                    {0, height, 0},
+                    {0, hw, 0},
+                    {w0, hw, 0}});
+    }
     int SetConcrete()
     {
         surfaces.assign(polygons.size(), BETON_OPPERVLAK{});

@@ -9,14 +9,7 @@ namespace
 // T-section: flange 800 x 120 on a web 300 wide, h = 600; the web centred.
 void MakeTee(TestSection& t)
 {
-    t.AddPolygon({{250, 0, 0},
-                  {550, 0, 0},
-                  {550, 480, 0},
-                  {800, 480, 0},
-                  {800, 600, 0},
-                  {0, 600, 0},
-                  {0, 480, 0},
-                  {250, 480, 0}});
+    t.AddTee(800, 120, 300, 600);
     ASSERT_EQ(t.SetConcrete(), 1);
 }
 

@@ -67,15 +67,18 @@ TEST(ShearClauses, ReinforcementAndStruts)
     EXPECT_TRUE(Rel(692511, EN2_P11_NA_6_2_3_frm_6_14_FRd_max(2, 150, 418.39, 0.48, 33.33, 21.801, 90)));
     EXPECT_TRUE(Rel(6.9, EN2_P11_NA_6_2_3_frm_6_15_Asw_max(1, 0.48, 33.33, 90, 300, 1, 347.83)));
     EXPECT_TRUE(Rel(6.9, EN2_P11_NA_6_2_3_frm_6_15_Asw_max(2, 0.48, 33.33, 90, 150, 1, 347.83)));
-    const double alphaCw[][4] = {{0, 0, 40, 1},
-                                 {100000, 5, 40, 1.125},
-                                 {100000, 15, 40, 1.25},
-                                 {100000, 25, 40, 0.9375},
-                                 {100000, 35, 40, 0.3125},
-                                 {100000, 45, 40, 0}};
+    const struct
+    {
+        double Npw, sigmaCp, fcd, alphaCw;
+    } alphaCw[] = {{0, 0, 40, 1},
+                   {100000, 5, 40, 1.125},
+                   {100000, 15, 40, 1.25},
+                   {100000, 25, 40, 0.9375},
+                   {100000, 35, 40, 0.3125},
+                   {100000, 45, 40, 0}};
     for (const auto& c : alphaCw)
     {
-        EXPECT_TRUE(Rel(c[3], EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(c[0], c[1], c[2]))) << c[1];
+        EXPECT_TRUE(Rel(c.alphaCw, EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(c.Npw, c.sigmaCp, c.fcd))) << c.sigmaCp;
     }
     const struct
     {
@@ -97,21 +100,19 @@ TEST(ShearClauses, ReinforcementAndStruts)
 
 TEST(ShearClauses, PartiallyLoadedAreasAndFatigue)
 {
-    const double areas[][7] = {{300, 400, 30, 40, 50, 350, 450},
-                               {300, 400, 350, 450, 950, 900, 1200},
-                               {300, 400, 30, 40, 950, 360, 480}};
+    // a loaded area b1 x d1 with edge distances ar, br at the height h: the distribution area b2 x d2 and kb
+    const struct
+    {
+        double b1, d1, ar, br, h, b2, d2, kb;
+    } areas[] = {{300, 400, 30, 40, 50, 350, 450, static_cast<double>(1.1456f)},
+                 {300, 400, 350, 450, 950, 900, 1200, 3},
+                 {300, 400, 30, 40, 950, 360, 480, static_cast<double>(1.2f)}};
     for (const auto& c : areas)
     {
         double b2 = 0, d2 = 0;
-        EN2_P11_6_7_h2_b2d2(c[0], c[1], c[2], c[3], c[4], &b2, &d2);
-        EXPECT_TRUE(Rel(c[5], b2) && Rel(c[6], d2)) << c[2] << " " << c[4];
-    }
-    const double kb[][6] = {{300, 400, 30, 40, 50, static_cast<double>(1.1456f)},
-                            {300, 400, 350, 450, 950, 3},
-                            {300, 400, 30, 40, 950, static_cast<double>(1.2f)}};
-    for (const auto& c : kb)
-    {
-        EXPECT_TRUE(Rel(c[5], EN2_P11_6_7_h2_kb(c[0], c[1], c[2], c[3], c[4]))) << c[4];
+        EN2_P11_6_7_h2_b2d2(c.b1, c.d1, c.ar, c.br, c.h, &b2, &d2);
+        EXPECT_TRUE(Rel(c.b2, b2) && Rel(c.d2, d2)) << c.ar << " " << c.h;
+        EXPECT_TRUE(Rel(c.kb, EN2_P11_6_7_h2_kb(c.b1, c.d1, c.ar, c.br, c.h))) << c.h;
     }
     EXPECT_TRUE(Rel(1.6 * std::sqrt(150.0), EN2_P11_6_8_2_h2(10, 150)));
     // no kind of bar (0) is refused (the scenario's 0: DEVIATIONS.md); smooth bars have no value (0)
@@ -127,6 +128,10 @@ TEST(ShearClauses, PartiallyLoadedAreasAndFatigue)
 // 9.2.2: ratios, least ratio and the spacings of links and bent-up bars per code.
 TEST(ShearReinforcementRules, RatiosAndSpacings)
 {
+    struct LegSpacing
+    {
+        double d, VEd, VRdMax, stMax;
+    };
     for (SHORT code : {2, 4})
     {
         Norm n(code);
@@ -140,18 +145,24 @@ TEST(ShearReinforcementRules, RatiosAndSpacings)
     }
     {
         Norm n(2);
-        const double h6[][4] = {{1000, 1, 45, 300}, {1000, 1, 90, 300}, {100, 1, 45, 150},
-                                {100, 1, 90, 75},   {1000, 0, 45, 300}, {1000, 0, 90, 300}};
+        const struct
+        {
+            double d;
+            BOOL required;
+            double alpha, slMax;
+        } h6[] = {{1000, 1, 45, 300}, {1000, 1, 90, 300}, {100, 1, 45, 150},
+                  {100, 1, 90, 75},   {1000, 0, 45, 300}, {1000, 0, 90, 300}};
         for (const auto& c : h6)
         {
-            EXPECT_TRUE(Rel(c[3], EN2_P11_NA_9_2_2_h6(n.Rec(), c[0], c[1] != 0, c[2])))
-                << c[0] << " " << c[2];
+            EXPECT_TRUE(Rel(c.slMax, EN2_P11_NA_9_2_2_h6(n.Rec(), c.d, c.required, c.alpha)))
+                << c.d << " " << c.alpha;
         }
-        const double h8[][4] = {
+        const LegSpacing h8[] = {
             {800, 9999, 9999, 500}, {750, 0, 9999, 500}, {400, 9999, 9999, 300}, {400, 0, 9999, 500}};
         for (const auto& c : h8)
         {
-            EXPECT_TRUE(Rel(c[3], EN2_P11_NA_9_2_2_h8(n.Rec(), c[0], c[1], c[2]))) << c[0] << " " << c[1];
+            EXPECT_TRUE(Rel(c.stMax, EN2_P11_NA_9_2_2_h8(n.Rec(), c.d, c.VEd, c.VRdMax)))
+                << c.d << " " << c.VEd;
         }
     }
     {
@@ -160,11 +171,12 @@ TEST(ShearReinforcementRules, RatiosAndSpacings)
         EXPECT_TRUE(Rel(750, EN2_P11_NA_9_2_2_h6(n.Rec(), 1000, TRUE, 90)));
         // 9.2.2(8) (9.8N) st,max = 0.75 d <= 600, whatever VEd: the scenario's 500 for 750, 800 and for
         // (400, 1, 2) are in DEVIATIONS.md
-        const double h8[][4] = {
+        const LegSpacing h8[] = {
             {750, 9999, 9999, 562.5}, {800, 2500, 5000, 600}, {400, 9999, 9999, 300}, {400, 1, 2, 300}};
         for (const auto& c : h8)
         {
-            EXPECT_TRUE(Rel(c[3], EN2_P11_NA_9_2_2_h8(n.Rec(), c[0], c[1], c[2]))) << c[0] << " " << c[1];
+            EXPECT_TRUE(Rel(c.stMax, EN2_P11_NA_9_2_2_h8(n.Rec(), c.d, c.VEd, c.VRdMax)))
+                << c.d << " " << c.VEd;
         }
     }
 }
