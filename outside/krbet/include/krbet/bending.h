@@ -19,7 +19,7 @@ int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, d
                                    double* pZ, int bMinimumWapening, int iReserve4, int iReserve5,
                                    double dReserve3, int iReserve6, int iReserve7, int* pStatus);
 // Divisor of the bar area credited when MRd lies below the cracking moment: 1.25 under the Dutch annex (codes
-// 1, 2), 1.2 otherwise (9.2.1.1(1) Note 2: As,min may be 1.2 times the area required).
+// 1, 2), 1.2 under codes 3, 4 (9.2.1.1(1) Note 2: As,min may be 1.2 times the area required).
 double KRBET_GetMinimumWapeningFactor(const NormFnRecord* norm);
 // EN 1992-1-1 6.1 and 7: M-N-kappa diagram iDiagram under the axial force dN [N] with nTussen points between
 // the origin and each ultimate state, under the laws of its kind: the design laws for kinds 0, 4 and 5 (kind

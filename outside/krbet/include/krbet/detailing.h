@@ -126,7 +126,7 @@ void KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(const NormFnRecord* norm, 
 // Least length of the reinforcement at the head of an unreinforced bored pile [m].
 double KRBET_BepaalMinimaleLengteKopWapeningBoorpaal();
 
-// Default strut angle of 6.2.3(2) for a norm code [degrees]: cot(theta) = 2.5.
+// Default strut angle of 6.2.3(2) for a norm code [degrees]: the flattest, cot(theta) = 2.5.
 double KRBET_GetDefaultTheta(int eNorm);
 // Message code of the concrete rules for an error code of the shear check.
 int KRBET_ConvertDwkError2BetonMelding(int eDwkError);
