@@ -1,6 +1,6 @@
 // The kit's tab window (activation and its notifications, tab windows shown one at a time and destroyed
 // with their tabs) and its progress dialog (owner disabled while it exists, Cancel asked and cleared).
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <kit/bcgcbpro.h>

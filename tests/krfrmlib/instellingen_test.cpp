@@ -2,7 +2,7 @@
 #include <krfrmlib/combos.h>
 #include <krfrmlib/utilbet.h>
 
-#include "folders_fixture.h"
+#include <folders_fixture.h>
 
 #include <krlib/krlib.h>
 #include <win32/resources.h>

@@ -1,7 +1,7 @@
 #include <krfrmlib/utilbet.h>
 
 #include "betonregels.h"
-#include "folders_fixture.h"
+#include <folders_fixture.h>
 
 #include <krbet/materials.h>
 #include <krlib/krlib.h>

@@ -1,6 +1,6 @@
 // The shared folders and settings files, the process work folder and the clean-up of ended processes'
 // work folders.
-#include "folders_fixture.h"
+#include <folders_fixture.h>
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The test-mode switches and folders, the self-test schedule and the names a run derives from a
 // project file.
-#include "folders_fixture.h"
+#include <folders_fixture.h>
 
 #include <cstring>
 #include <ctime>

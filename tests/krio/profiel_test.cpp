@@ -1,5 +1,5 @@
 // The start-up update of the user's section-profile database from the package folder.
-#include "folders_fixture.h"
+#include <folders_fixture.h>
 
 #include <krio/krio.h>
 #include <krlib/settings.h>

@@ -1,6 +1,6 @@
 // Controls: their state without a window, taken over by a subclass and kept after the window is gone;
 // typing through WM_CHAR; list, combo and check list boxes.
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>

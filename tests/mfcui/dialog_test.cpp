@@ -1,6 +1,6 @@
 // Dialogs from templates: modal runs ended by OK and Cancel, tab order, radio groups, up-down buddies,
 // dialog units and data exchange in both directions.
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>

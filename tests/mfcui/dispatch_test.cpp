@@ -1,6 +1,6 @@
 // Message maps fed from real (synthetic) input: clicks, focus changes, selection changes, posted and
 // sent messages, reflection, id ranges and exceptions escaping a handler.
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>

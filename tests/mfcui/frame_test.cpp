@@ -1,6 +1,6 @@
 // Frame, document and view: the single-document template, command routing, accelerators, menus and
 // saving and loading a document without losing it.
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>

@@ -1,5 +1,5 @@
 // Drawing: a memory context on a bitmap and a window that paints itself in WM_PAINT.
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>

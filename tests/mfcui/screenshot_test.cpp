@@ -1,6 +1,6 @@
 // The dialogs and pages of the text library built from their templates: pictures for a person to look
 // at (PNG files in the build folder, at 100 % and 200 %) and the layout checks a program can make.
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>

@@ -1,6 +1,6 @@
 // Loading and saving the program's lasting settings: the per-user settings file's program section and
 // section "Settings" of the program settings file.
-#include "folders_fixture.h"
+#include <folders_fixture.h>
 
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvException.h>

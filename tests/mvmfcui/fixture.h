@@ -2,7 +2,7 @@
 // lists, templates and the check-mark images come from it), and small helpers.
 #pragma once
 
-#include "templates.h"
+#include <templates.h>
 
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>

@@ -232,8 +232,12 @@ BOOL CMenu::LoadMenu(UINT id)
 
 BOOL CMenu::DestroyMenu()
 {
+    // The object the layer made for a handle (FromHandle) only stands for the menu; its owner destroys it,
+    // also while such an object exists.
+    if (auto it = g_tempMenus.find(m_hMenu); it != g_tempMenus.end() && it->second.get() == this)
+        return FALSE;
     HMENU m = Detach();
-    if (!m || g_tempMenus.count(m))
+    if (!m)
         return FALSE;
     FreeMenu(m);
     return TRUE;
