@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+int& afx::BeepCounter()
+{
+    static int count = 0;
+    return count;
+}
+
 using namespace afx;
 
 namespace
