@@ -166,6 +166,12 @@ UINT VirtualKey(int qtKey);
 int QtKey(UINT virtualKey);
 // The 1252 character a key event types; 0 when none.
 char CharOfKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+// The control character Ctrl+letter types (Ctrl+C 3, Ctrl+V 22 ...); Backspace, Tab, Enter and Escape type
+// the characters of their virtual keys.
+constexpr UINT CtrlChar(char letter)
+{
+    return static_cast<UINT>(letter - 'A' + 1);
+}
 
 // Creates the window of an object: used by CWnd::CreateEx and the dialog builder. state: the state to give
 // the object when it has none of the right class (taken over).

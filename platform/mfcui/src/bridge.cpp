@@ -248,7 +248,7 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
             // The window closes only when its object destroys or hides it.
             event->ignore();
             if (!InputBlocked(hwnd))
-                SendMessageA(hwnd, WM_SYSCOMMAND, 0xF060 /* SC_CLOSE */, 0);
+                SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
         }
         return false;

@@ -18,13 +18,18 @@ namespace afx
 {
 namespace
 {
+// Holding an arrow down steps at once and then every kRepeatDelay milliseconds: start() replaces the
+// shorter kRepeatInterval set at construction, so it never applies.
+constexpr int kRepeatDelay = 400;
+constexpr int kRepeatInterval = 100;
+
 // Two arrow buttons; the class procedure does the clicking (WM_LBUTTONDOWN on a half).
 class UpDownWidget : public QWidget
 {
 public:
     UpDownWidget(HWND h, QWidget* parent) : QWidget(parent), hwnd(h)
     {
-        repeat.setInterval(100);
+        repeat.setInterval(kRepeatInterval);
         QObject::connect(&repeat, &QTimer::timeout, this,
                          [this]
                          {
@@ -268,7 +273,7 @@ LRESULT UpDownState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (auto* widget = dynamic_cast<UpDownWidget*>(WidgetOf(hwnd)))
         {
             widget->pressed = direction;
-            widget->repeat.start(400);
+            widget->repeat.start(kRepeatDelay);
             widget->update();
         }
         Step(hwnd, direction);

@@ -701,9 +701,9 @@ BOOL afx::DialogKeyboard(CWnd* dialog, MSG* msg)
     {
         // The characters of the keys the dialog used.
         UINT ch = static_cast<UINT>(msg->wParam);
-        if (ch == 9 && !(code & DLGC_WANTTAB))
+        if (ch == VK_TAB && !(code & DLGC_WANTTAB))
             return TRUE;
-        if (ch == 13 || ch == 27)
+        if (ch == VK_RETURN || ch == VK_ESCAPE)
             return TRUE;
         return FALSE;
     }

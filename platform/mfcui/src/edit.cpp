@@ -325,20 +325,20 @@ LRESULT EditState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
         const unsigned char ch = static_cast<unsigned char>(wParam);
         switch (ch)
         {
-        case 1: // Ctrl+A
+        case CtrlChar('A'):
             selStart = 0;
             selEnd = text.GetLength();
             ShowSelection(hwnd);
             return 0;
-        case 3:
+        case CtrlChar('C'):
             return Proc(wnd, WM_COPY, 0, 0);
-        case 22:
+        case CtrlChar('V'):
             return Proc(wnd, WM_PASTE, 0, 0);
-        case 24:
+        case CtrlChar('X'):
             return Proc(wnd, WM_CUT, 0, 0);
-        case 26:
+        case CtrlChar('Z'):
             return Proc(wnd, WM_UNDO, 0, 0);
-        case 8:
+        case VK_BACK:
         {
             if (style & ES_READONLY)
             {

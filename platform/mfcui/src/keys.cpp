@@ -59,23 +59,22 @@ char CharOfKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
         return 0;
     if (modifiers & Qt::ControlModifier)
     {
-        // Control characters of Ctrl+letter (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26 ...).
         if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-            return static_cast<char>(1 + (qtKey - Qt::Key_A));
+            return static_cast<char>(CtrlChar(static_cast<char>('A' + (qtKey - Qt::Key_A))));
         return 0;
     }
     switch (qtKey)
     {
     case Qt::Key_Backspace:
-        return 8;
+        return VK_BACK;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return 9;
+        return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return VK_RETURN;
     case Qt::Key_Escape:
-        return 27;
+        return VK_ESCAPE;
     default:
         break;
     }

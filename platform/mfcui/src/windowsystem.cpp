@@ -526,10 +526,10 @@ public:
         case VK_MENU:
             down = m & Qt::AltModifier;
             break;
-        case 0x01: // VK_LBUTTON
+        case VK_LBUTTON:
             down = QCoreApplication::instance() && (QGuiApplication::mouseButtons() & Qt::LeftButton);
             break;
-        case 0x02: // VK_RBUTTON
+        case VK_RBUTTON:
             down = QCoreApplication::instance() && (QGuiApplication::mouseButtons() & Qt::RightButton);
             break;
         default:

@@ -395,6 +395,8 @@
 #define FALT 0x10u
 
 // Virtual keys
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
