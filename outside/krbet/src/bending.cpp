@@ -130,38 +130,38 @@ bool SolveUltimate(const KrbetDrsnIntern& s, const Geometry& g, int dir, double 
             return false;
         }
     }
-    const double xLo = 1e-7 * g.h;
-    const double fLo = f(xLo);
-    if (!(fLo > 0.0))
+    // the bracket [xA, xB] of the root, f(xA) > 0 >= f(xB)
+    double xA = 1e-7 * g.h, fA = f(xA), xB = g.h, fB = 0.0;
+    if (fA > 0.0)
+    {
+        fB = f(xB);
+        for (int i = 0; i < 12 && fB > 0.0; ++i)
+        {
+            xB *= 4.0;
+            fB = f(xB);
+        }
+        if (fB > 0.0)
+        {
+            return false;
+        }
+    }
+    else
     {
         // more tension than the planes through the compressed face carry: the whole section in tension, the
         // neutral axis above that face (x < 0) and the steel strain limit at the pivot
-        double xNeg = -g.h;
-        double fNeg = f(xNeg);
-        for (int i = 0; i < 30 && !(fNeg > 0.0); ++i)
+        xB = xA, fB = fA;
+        xA = -g.h, fA = f(xA);
+        for (int i = 0; i < 30 && !(fA > 0.0); ++i)
         {
-            xNeg *= 4.0;
-            fNeg = f(xNeg);
+            xA *= 4.0;
+            fA = f(xA);
         }
-        if (!(fNeg > 0.0) || !std::isfinite(fLo))
+        if (!(fA > 0.0) || !std::isfinite(fB))
         {
             return false; // beyond the tension the steel carries
         }
-        *out = UltimatePlane(s, g, dir, FindRoot(f, xNeg, fNeg, xLo, fLo, 1e-9 * g.h, 1e-6));
-        return true;
     }
-    double xHi = g.h;
-    double fHi = f(xHi);
-    for (int i = 0; i < 12 && fHi > 0.0; ++i)
-    {
-        xHi *= 4.0;
-        fHi = f(xHi);
-    }
-    if (fHi > 0.0)
-    {
-        return false;
-    }
-    const double x = FindRoot(f, xLo, fLo, xHi, fHi, 1e-9 * g.h, 1e-6);
+    const double x = FindRoot(f, xA, fA, xB, fB, 1e-9 * g.h, 1e-6);
     *out = UltimatePlane(s, g, dir, x);
     return true;
 }

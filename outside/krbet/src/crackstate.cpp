@@ -296,8 +296,8 @@ public:
         return (k == 0.0 && N_ == 0.0) || SolveAtCurvature(S(), g_, k, N_, &p->e0);
     }
 
-    // The crack check of a cracked state, step by step.
-    void Evaluate(const Plane& p, KRBET_SCHEUR_TUSSEN* r) const
+    // The crack check of a cracked state, step by step; without `full` only what the criterion of MR reads.
+    void Evaluate(const Plane& p, KRBET_SCHEUR_TUSSEN* r, bool full = true) const
     {
         StartState(p, r);
         const SteelBar* outer = TensionBars(p, r);
@@ -312,9 +312,15 @@ public:
         EffectiveHeight(*outer, r);
         EffectiveArea(p, *outer, r);
         Spacing(p, *outer, r);
-        StrainDistribution(p, *outer, r);
-        CrackWidth(r);
-        ControlWithoutCalculation(r);
+        if (full || type_ == 2)
+        {
+            StrainDistribution(p, *outer, r);
+            CrackWidth(r);
+        }
+        if (full || type_ == 1)
+        {
+            ControlWithoutCalculation(r);
+        }
     }
 
 private:
@@ -544,7 +550,7 @@ public:
         double k = kHi;
         if (findMR)
         {
-            Evaluate(ult.plane, r);
+            Evaluate(ult.plane, r, false);
             const double fHi = Excess(*r);
             if (fHi > 0.0)
             {
@@ -552,7 +558,7 @@ public:
                 const double kLo = 1e-9 * kHi;
                 KRBET_SCHEUR_TUSSEN t;
                 Plane q;
-                const double fLo = PlaneAt(kLo, &q) ? (Evaluate(q, &t), Excess(t)) : 1.0;
+                const double fLo = PlaneAt(kLo, &q) ? (Evaluate(q, &t, false), Excess(t)) : 1.0;
                 auto f = [&](double kk)
                 {
                     Plane pp;
@@ -561,7 +567,7 @@ public:
                         return 1.0;
                     }
                     KRBET_SCHEUR_TUSSEN tt;
-                    Evaluate(pp, &tt);
+                    Evaluate(pp, &tt, false);
                     return Excess(tt);
                 };
                 const double fTol = 1e-9 * (type_ == 2 ? wmax_ : 100.0);

@@ -46,7 +46,7 @@ double SteelLaw::Stress(double eps) const
     }
     else
     {
-        s = fyd + slope * (std::fmin(a, epsUd) - epsYd);
+        s = fyd + slope * ((a < epsUd ? a : epsUd) - epsYd); // no call to fmin in the hot path
     }
     return eps < 0.0 ? -s : s;
 }
@@ -159,7 +159,7 @@ Resultant IntegratePart(const ConcretePart& part, const Edge* edges, double e0, 
         const Edge& e = edges[part.firstEdge + i];
         const double dz = e.y2 - e.y1;
         const double bx = (e.x2 - e.x1) / dz;
-        const double lo = std::fmin(e.y1, e.y2), hi = std::fmax(e.y1, e.y2);
+        const double lo = e.y1 < e.y2 ? e.y1 : e.y2, hi = e.y1 < e.y2 ? e.y2 : e.y1;
         double cuts[2];
         int nc = 0;
         if (zb0 > lo && zb0 < hi)
