@@ -1,4 +1,5 @@
-// One moment capacity, including the M-N-kappa points of diagram 0, of a beam and of a T-section.
+// One moment capacity (the ultimate state of the direction asked, with its point in diagram 0) of a beam and
+// of a T-section.
 #include "section_fixture.h"
 
 #include <benchmark/benchmark.h>

@@ -180,8 +180,16 @@ TEST(CapacityProperties, GeneratedSectionsBalanceAndSumTheirLevels)
         TestSection* t = nullptr;
         const Result r = Compute(s, 0.0, false, &t);
         ASSERT_EQ(r.status, KRBET_STATUS_OK) << Describe(s);
+        // the capacity seeks only the state asked; the whole diagram reaches the same state
+        const KRBET_MNK_PUNT asked = t->Ultimate(-1);
+        int flag = 0;
+        ASSERT_EQ(KRBET_Bepaal_MnkDiagram(&t->normRec, &t->drsn, 0.0, MNK_UGT, 0, 5, 1, &flag, 0), 1);
         const KRBET_MNK_DIAGRAM& d = t->Diagram();
         ASSERT_GE(d.nPunten, 3) << Describe(s);
+        EXPECT_TRUE(asked.M == t->Ultimate(-1).M && asked.xu == t->Ultimate(-1).xu &&
+                    asked.d == t->Ultimate(-1).d && asked.z == t->Ultimate(-1).z &&
+                    asked.iToestand == t->Ultimate(-1).iToestand)
+            << Describe(s);
         for (int p = 0; p < d.nPunten; ++p)
         {
             const KRBET_MNK_PUNT& pt = d.pPunten[p];

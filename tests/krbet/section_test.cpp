@@ -96,7 +96,7 @@ TEST(Section, ChangingBarsOrConcreteClearsTheDiagrams)
     ASSERT_EQ(t.SetBars(Row(4, 16, 50, 50, 250)), 1);
     double m = 0.0;
     ASSERT_EQ(t.Capacity(-1.0, &m), KRBET_STATUS_OK);
-    EXPECT_GT(t.Diagram().nPunten, 3);
+    EXPECT_EQ(t.Diagram().nPunten, 2); // the ultimate state asked and the origin
     ASSERT_EQ(t.SetBars(Row(4, 20, 50, 50, 250)), 1);
     EXPECT_EQ(t.Diagram().nPunten, 0);
     ASSERT_EQ(t.Capacity(-1.0, &m), KRBET_STATUS_OK);

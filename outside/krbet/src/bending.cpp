@@ -433,7 +433,7 @@ bool IsDiagramKind(int kind)
 } // namespace
 
 bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, Ultimate ult[2], bool ok[2],
-                  double areaDivisor)
+                  double areaDivisor, int side)
 {
     ok[0] = ok[1] = false;
     drsn->diagrammen[slot].nPunten = 0;
@@ -451,8 +451,8 @@ bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, 
         return false;
     }
     nTussen = std::clamp(nTussen, 0, kMaxTussen);
-    ok[0] = SolveUltimate(s, g, -1, NEd, &ult[0]);
-    ok[1] = SolveUltimate(s, g, +1, NEd, &ult[1]);
+    ok[0] = side != 1 && SolveUltimate(s, g, -1, NEd, &ult[0]);
+    ok[1] = side != 0 && SolveUltimate(s, g, +1, NEd, &ult[1]);
     if (ok[0])
     {
         AddUltimate(s, g, slot, ult[0]);
@@ -491,8 +491,6 @@ bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, 
 
 namespace
 {
-
-constexpr int kTussenCapaciteit = 5;
 
 const KRBET_MNK_PUNT& UltimatePoint(const KRBET_MNK_DIAGRAM& d, int side)
 {
@@ -546,14 +544,15 @@ int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, d
     {
         ClearMinimumDiagram(pDrsn);
     }
+    // diagram 0 holds the origin and the ultimate state of the direction asked (no direction: the origin)
+    const bool direction = dRichting != 0.0 && std::isfinite(dRichting);
+    const int side = !direction ? 2 : dRichting > 0.0 ? 1 : 0;
     Ultimate ult[2];
     bool ok[2];
-    if (!BuildDiagram(pDrsn, MNK_UGT, MNK_UGT, dN, kTussenCapaciteit, ult, ok) || dRichting == 0.0 ||
-        !std::isfinite(dRichting))
+    if (!BuildDiagram(pDrsn, MNK_UGT, MNK_UGT, dN, 0, ult, ok, 1.0, side) || !direction)
     {
         return 0;
     }
-    const int side = dRichting > 0.0 ? 1 : 0;
     if (!ok[side])
     {
         Store(pStatus, KRBET_STATUS_GEEN_EVENWICHT);
@@ -576,8 +575,8 @@ int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, d
             // 9.2.1.1(1) Note 2: the area credited is As divided by the annex's factor, in diagram 5
             Ultimate ult5[2];
             bool ok5[2];
-            BuildDiagram(pDrsn, MNK_UGT_MINIMUMWAPENING, MNK_UGT_MINIMUMWAPENING, dN, kTussenCapaciteit, ult5,
-                         ok5, KRBET_GetMinimumWapeningFactor(norm));
+            BuildDiagram(pDrsn, MNK_UGT_MINIMUMWAPENING, MNK_UGT_MINIMUMWAPENING, dN, 0, ult5, ok5,
+                         KRBET_GetMinimumWapeningFactor(norm), side);
             status = annex.statusBelowCrackingMoment;
             if (!ok5[side])
             {

@@ -172,9 +172,10 @@ void Classify(const KrbetDrsnIntern& s, const Plane& p, int* condition, double* 
 void Publish(BETONDRSN* drsn, int slot);
 // Builds diagram `slot` of kind `kind` (its laws) with nTussen points between the origin and each ultimate
 // state, the bar areas divided by areaDivisor; ok[0] and ok[1] tell whether the ultimate states with the
-// bottom and with the top face in tension exist.
+// bottom and with the top face in tension exist. With `side` 0 or 1 only that ultimate state is sought (the
+// points of the other side are left out), with 2 neither.
 bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, Ultimate ult[2], bool ok[2],
-                  double areaDivisor = 1.0);
+                  double areaDivisor = 1.0, int side = -1);
 
 // Cracking moment of direction dir under N [Nmm, signed]: uncracked section with the bars transformed.
 bool CrackingMomentWithBars(BETONDRSN* drsn, int dir, double N, double* Mcr);
