@@ -65,6 +65,16 @@ struct SteelBar
     const Materiaal* material;
 };
 
+// The bars of one height and one steel law with their areas summed: the integration evaluates the law once
+// per height.
+struct BarGroup
+{
+    double y;
+    double area; // [mm2]
+    SteelLaw law;
+    const Materiaal* material;
+};
+
 // Stress resultants of a strain plane eps(z) = e0 + k z: N [N] and the moment about z = 0 [Nmm].
 struct Resultant
 {
@@ -86,6 +96,7 @@ struct KrbetDrsnIntern
     std::vector<krbet::Edge> edges;
     std::vector<krbet::ConcretePart> parts;
     std::vector<krbet::SteelBar> bars;
+    std::vector<krbet::BarGroup> barGroups; // the bars by height and law, rebuilt with the bars and laws
     bool barsValid = true;
     std::vector<KRBET_MNK_PUNT> points[MNK_AANTAL + 1];
     std::vector<KRBET_NIVO> levels[MNK_AANTAL + 1];
@@ -117,6 +128,8 @@ bool SelfIntersecting(const ContourPunt* points, int n);
 // Rebuilds the working parts from the caller's surfaces and the bars from the caller's items.
 bool PrepareParts(BETONDRSN* drsn);
 bool PrepareBars(BETONDRSN* drsn);
+// Sums the bars of one height and one steel law into the section's bar groups.
+void GroupBars(KrbetDrsnIntern& s);
 // Re-reads the bars and gives every part and bar the laws of a diagram kind; the bar areas are divided by
 // areaDivisor (the credited area of the minimum-reinforcement rule). False when a law cannot be made.
 bool UseLaws(BETONDRSN* drsn, int kind, double areaDivisor = 1.0);

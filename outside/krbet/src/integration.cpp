@@ -198,11 +198,11 @@ Resultant IntegrateSection(const KrbetDrsnIntern& s, double e0, double k)
         r.N += p.N;
         r.M0 += p.M0;
     }
-    for (const SteelBar& bar : s.bars)
+    for (const BarGroup& b : s.barGroups)
     {
-        const double f = bar.law.Stress(e0 + k * bar.y) * bar.area;
+        const double f = b.law.Stress(e0 + k * b.y) * b.area;
         r.N += f;
-        r.M0 += f * bar.y;
+        r.M0 += f * b.y;
     }
     return r;
 }

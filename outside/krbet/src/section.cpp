@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <numbers>
@@ -105,7 +106,32 @@ bool UseLaws(BETONDRSN* drsn, int kind, double areaDivisor)
         bar.area /= areaDivisor;
         bar.factor /= areaDivisor;
     }
+    GroupBars(s);
     return true;
+}
+
+void GroupBars(KrbetDrsnIntern& s)
+{
+    s.barGroups.clear();
+    for (const SteelBar& bar : s.bars)
+    {
+        const SteelLaw& l = bar.law;
+        auto same = [&](const BarGroup& g)
+        {
+            return g.y == bar.y && g.material == bar.material && g.law.fyd == l.fyd && g.law.Es == l.Es &&
+                   g.law.epsYd == l.epsYd && g.law.epsUd == l.epsUd && g.law.slope == l.slope &&
+                   g.law.inclined == l.inclined;
+        };
+        const auto g = std::find_if(s.barGroups.begin(), s.barGroups.end(), same);
+        if (g == s.barGroups.end())
+        {
+            s.barGroups.push_back(BarGroup{bar.y, bar.area, l, bar.material});
+        }
+        else
+        {
+            g->area += bar.area;
+        }
+    }
 }
 
 void ClearDiagrams(BETONDRSN* drsn)
@@ -290,6 +316,7 @@ bool PrepareBars(BETONDRSN* drsn)
 {
     KrbetDrsnIntern& s = *drsn->pIntern;
     s.bars.clear();
+    s.barGroups.clear();
     s.barsValid = true;
     constexpr double tol = 1e-6;
     for (int i = 0; i < drsn->nLangsWap; ++i)
@@ -320,6 +347,7 @@ bool PrepareBars(BETONDRSN* drsn)
             s.bars.push_back(bar);
         }
     }
+    GroupBars(s);
     return true;
 }
 
@@ -509,6 +537,7 @@ int KRBET_Set_Drsn_LangsWapening(const NormFnRecord*, BETONDRSN* pDrsn, int nIte
     pDrsn->nLangsWap = 0;
     pDrsn->pLangsWap = nullptr;
     pDrsn->pIntern->bars.clear();
+    pDrsn->pIntern->barGroups.clear();
     if (nItems < 0 || (nItems > 0 && pItems == nullptr))
     {
         return 0;
