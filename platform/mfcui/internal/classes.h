@@ -44,6 +44,19 @@ struct EditState : WndState
     // Replaces the selection (the user typed, pasted or cut); false when the limit refuses it.
     bool Replace(HWND hwnd, const CString& insert, bool byUser);
     void TextChangedByUser(HWND hwnd);
+
+    // The class's messages, one member each.
+    LRESULT OnSetText(HWND hwnd, LPARAM lParam);
+    LRESULT GetSel(WPARAM wParam, LPARAM lParam);
+    LRESULT SetSel(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    LRESULT LimitText(HWND hwnd, WPARAM wParam);
+    LRESULT SetReadOnly(HWND hwnd, WPARAM wParam);
+    LRESULT Undo(HWND hwnd);
+    LRESULT Copy();
+    LRESULT CutOrClear(HWND hwnd, UINT message);
+    LRESULT Paste(HWND hwnd);
+    LRESULT OnChar(CWnd* wnd, HWND hwnd, WPARAM wParam);
+    LRESULT OnKeyDown(HWND hwnd, WPARAM wParam);
 };
 
 struct ButtonState : WndState
@@ -124,6 +137,36 @@ struct ListBoxState : WndState
     int HitTest(HWND hwnd, POINT p);
     void SelectOnly(int index);
     void Notify(HWND hwnd, UINT code);
+    bool Valid(INT_PTR index) const { return index >= 0 && index < static_cast<INT_PTR>(items.size()); }
+
+    // The class's messages, one member each.
+    LRESULT AddItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DeleteItem(HWND hwnd, WPARAM wParam);
+    LRESULT ResetContent(HWND hwnd);
+    LRESULT SetItemImage(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    LRESULT GetItemImage(WPARAM wParam);
+    LRESULT GetItemText(WPARAM wParam, LPARAM lParam);
+    LRESULT GetItemTextLength(WPARAM wParam);
+    LRESULT GetItemData(WPARAM wParam);
+    LRESULT SetItemData(WPARAM wParam, LPARAM lParam);
+    LRESULT FindItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT GetCurSel();
+    LRESULT SetCurSel(HWND hwnd, WPARAM wParam);
+    LRESULT GetSel(WPARAM wParam);
+    LRESULT SetSel(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    LRESULT SelectRange(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    LRESULT GetSelCount();
+    LRESULT GetSelItems(WPARAM wParam, LPARAM lParam);
+    LRESULT SetCaretIndex(HWND hwnd, WPARAM wParam);
+    LRESULT SetTopIndex(HWND hwnd, WPARAM wParam);
+    LRESULT GetItemRect(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    LRESULT SetItemHeight(HWND hwnd, LPARAM lParam);
+    LRESULT ItemFromPoint(HWND hwnd, LPARAM lParam);
+    LRESULT OnMouseSelect(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(HWND hwnd, WPARAM wParam);
+    LRESULT OnMouseWheel(HWND hwnd, WPARAM wParam);
+    LRESULT OnVScroll(HWND hwnd, WPARAM wParam);
+    LRESULT OnSetFont(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 struct ComboBoxState : WndState
@@ -149,6 +192,31 @@ struct ComboBoxState : WndState
     }
     void ShowItems(HWND hwnd);
     void ShowSelection(HWND hwnd);
+    bool Valid(INT_PTR index) const { return index >= 0 && index < static_cast<INT_PTR>(items.size()); }
+    // Owner-drawn items without strings: an item is its data.
+    bool ItemsAreData() const
+    {
+        return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) && !(style & CBS_HASSTRINGS);
+    }
+
+    // The class's messages, one member each.
+    LRESULT AddItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DeleteItem(HWND hwnd, WPARAM wParam);
+    LRESULT ResetContent(HWND hwnd);
+    LRESULT SetCurSel(HWND hwnd, WPARAM wParam);
+    LRESULT GetItemText(WPARAM wParam, LPARAM lParam);
+    LRESULT GetItemTextLength(WPARAM wParam);
+    LRESULT GetItemData(WPARAM wParam);
+    LRESULT SetItemData(WPARAM wParam, LPARAM lParam);
+    LRESULT FindItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT GetEditSel(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    LRESULT SetEditSel(HWND hwnd, LPARAM lParam);
+    LRESULT LimitText(HWND hwnd, WPARAM wParam);
+    LRESULT ShowDropDown(HWND hwnd, WPARAM wParam);
+    LRESULT GetDroppedState(HWND hwnd);
+    LRESULT OnSetText(HWND hwnd, LPARAM lParam);
+    LRESULT OnGetText(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT LeaveInputToQt(HWND hwnd);
 };
 
 struct UpDownState : WndState
@@ -169,6 +237,21 @@ struct UpDownState : WndState
     bool ReadBuddy(HWND hwnd, int& value) const;
     void WriteBuddy(HWND hwnd);
     void AttachBuddy(HWND hwnd, HWND newBuddy);
+    // A position within the range (which may run either way).
+    int Clamp(int v) const { return std::clamp(v, std::min(lower, upper), std::max(lower, upper)); }
+
+    // The class's messages, one member each.
+    LRESULT OnCreate(HWND hwnd);
+    LRESULT SetBuddy(HWND hwnd, WPARAM wParam);
+    LRESULT SetRange(LPARAM lParam);
+    LRESULT SetRange32(WPARAM wParam, LPARAM lParam);
+    LRESULT GetRange32(WPARAM wParam, LPARAM lParam);
+    LRESULT SetPos(HWND hwnd, UINT message, LPARAM lParam);
+    LRESULT GetPos(HWND hwnd, UINT message, LPARAM lParam);
+    LRESULT SetBase(HWND hwnd, WPARAM wParam);
+    LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam);
+    LRESULT OnLButtonUp(HWND hwnd);
+    LRESULT OnDestroy(HWND hwnd);
 };
 
 struct TabState : WndState

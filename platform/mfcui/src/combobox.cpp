@@ -127,224 +127,53 @@ void ComboBoxState::Mirror(HWND hwnd)
 LRESULT ComboBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND hwnd = wnd->m_hWnd;
-    const int count = static_cast<int>(items.size());
-    auto valid = [count](INT_PTR i) { return i >= 0 && i < count; };
-    const bool owner = (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) && !(style & CBS_HASSTRINGS);
     switch (message)
     {
     case CB_ADDSTRING:
     case CB_INSERTSTRING:
-    {
-        ListItem item;
-        if (owner)
-            item.data = static_cast<DWORD_PTR>(lParam);
-        else
-            item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        int index;
-        if (message == CB_INSERTSTRING)
-        {
-            index = static_cast<int>(static_cast<INT_PTR>(wParam));
-            if (index < 0)
-                index = count;
-            if (index > count)
-                return CB_ERR;
-        }
-        else if ((style & CBS_SORT) && !owner)
-        {
-            index = 0;
-            while (index < count && items[static_cast<size_t>(index)].text.CompareNoCase(item.text) <= 0)
-                ++index;
-        }
-        else
-            index = count;
-        items.insert(items.begin() + index, item);
-        if (cur >= index)
-            ++cur;
-        ShowItems(hwnd);
-        return index;
-    }
+        return AddItem(hwnd, message, wParam, lParam);
     case CB_DELETESTRING:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-            return CB_ERR;
-        items.erase(items.begin() + i);
-        if (cur == i)
-            cur = -1;
-        else if (cur > i)
-            --cur;
-        ShowItems(hwnd);
-        return static_cast<LRESULT>(items.size());
-    }
+        return DeleteItem(hwnd, wParam);
     case CB_RESETCONTENT:
-        items.clear();
-        cur = -1;
-        if (!Editable())
-            text.Empty();
-        ShowItems(hwnd);
-        return 0;
+        return ResetContent(hwnd);
     case CB_GETCOUNT:
-        return count;
+        return static_cast<LRESULT>(items.size());
     case CB_GETCURSEL:
-        return valid(cur) ? cur : CB_ERR;
+        return Valid(cur) ? cur : CB_ERR;
     case CB_SETCURSEL:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-        {
-            cur = -1;
-            if (Editable())
-                text.Empty();
-            ShowSelection(hwnd);
-            return CB_ERR;
-        }
-        cur = static_cast<int>(i);
-        text = items[static_cast<size_t>(i)].text;
-        ShowSelection(hwnd);
-        return cur;
-    }
+        return SetCurSel(hwnd, wParam);
     case CB_GETLBTEXT:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i) || !lParam)
-            return CB_ERR;
-        const ListItem& it = items[static_cast<size_t>(i)];
-        if (owner)
-        {
-            std::memcpy(reinterpret_cast<void*>(lParam), &it.data, sizeof(DWORD_PTR));
-            return sizeof(DWORD_PTR);
-        }
-        std::memcpy(reinterpret_cast<char*>(lParam), it.text.GetString(),
-                    static_cast<size_t>(it.text.GetLength()) + 1);
-        return it.text.GetLength();
-    }
+        return GetItemText(wParam, lParam);
     case CB_GETLBTEXTLEN:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        return valid(i) ? items[static_cast<size_t>(i)].text.GetLength() : CB_ERR;
-    }
+        return GetItemTextLength(wParam);
     case CB_GETITEMDATA:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        return valid(i) ? static_cast<LRESULT>(items[static_cast<size_t>(i)].data) : CB_ERR;
-    }
+        return GetItemData(wParam);
     case CB_SETITEMDATA:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-            return CB_ERR;
-        items[static_cast<size_t>(i)].data = static_cast<DWORD_PTR>(lParam);
-        return 0;
-    }
+        return SetItemData(wParam, lParam);
     case CB_FINDSTRING:
     case CB_FINDSTRINGEXACT:
     case CB_SELECTSTRING:
-    {
-        if (count == 0)
-            return CB_ERR;
-        CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        int start = static_cast<int>(static_cast<INT_PTR>(wParam));
-        if (start < -1 || start >= count)
-            start = -1;
-        for (int k = 1; k <= count; ++k)
-        {
-            int i = (start + k) % count;
-            const CString& t = items[static_cast<size_t>(i)].text;
-            bool match =
-                message == CB_FINDSTRINGEXACT
-                    ? t.CompareNoCase(what) == 0
-                    : t.GetLength() >= what.GetLength() && t.Left(what.GetLength()).CompareNoCase(what) == 0;
-            if (match)
-            {
-                if (message == CB_SELECTSTRING)
-                {
-                    cur = i;
-                    text = t;
-                    ShowSelection(hwnd);
-                }
-                return i;
-            }
-        }
-        return CB_ERR;
-    }
+        return FindItem(hwnd, message, wParam, lParam);
     case CB_GETEDITSEL:
-    {
-        int s = editStart, e = editEnd;
-        if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd));
-            c && c->lineEdit() && c->lineEdit()->hasSelectedText())
-        {
-            s = c->lineEdit()->selectionStart();
-            e = s + static_cast<int>(c->lineEdit()->selectedText().size());
-        }
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s);
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(e);
-        return MAKELONG(static_cast<WORD>(s), static_cast<WORD>(e));
-    }
+        return GetEditSel(hwnd, wParam, lParam);
     case CB_SETEDITSEL:
-    {
-        if (!Editable())
-            return CB_ERR;
-        const int n = text.GetLength();
-        int s = static_cast<SHORT>(LOWORD(lParam)), e = static_cast<SHORT>(HIWORD(lParam));
-        if (s < 0)
-            s = e = n;
-        if (e < 0 || e > n)
-            e = n;
-        editStart = std::min(s, n);
-        editEnd = e;
-        if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)); c && c->lineEdit())
-            c->lineEdit()->setSelection(editStart, editEnd - editStart);
-        return TRUE;
-    }
+        return SetEditSel(hwnd, lParam);
     case CB_LIMITTEXT:
-        limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFEu;
-        if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)); c && c->lineEdit())
-            c->lineEdit()->setMaxLength(static_cast<int>(std::min<UINT>(limit, 0x7FFFFFFF)));
-        return TRUE;
+        return LimitText(hwnd, wParam);
     case CB_SHOWDROPDOWN:
-        if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)); c && c->isVisible())
-        {
-            if (wParam)
-                c->showPopup();
-            else
-                c->hidePopup();
-        }
-        return TRUE;
+        return ShowDropDown(hwnd, wParam);
     case CB_GETDROPPEDSTATE:
-        if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)))
-            return c->view() && c->view()->isVisible();
-        return FALSE;
+        return GetDroppedState(hwnd);
     case CB_SETITEMHEIGHT:
         itemHeight = static_cast<int>(lParam);
         return 0;
     case CB_GETITEMHEIGHT:
         return itemHeight > 0 ? itemHeight : 16;
     case WM_SETTEXT:
-    {
-        CString now = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        if (!Editable())
-        {
-            for (int i = 0; i < count; ++i)
-                if (items[static_cast<size_t>(i)].text.CompareNoCase(now) == 0)
-                {
-                    cur = i;
-                    text = items[static_cast<size_t>(i)].text;
-                    ShowSelection(hwnd);
-                    return TRUE;
-                }
-            return CB_ERR;
-        }
-        text = now.Left(static_cast<int>(std::min<UINT>(limit, 0x7FFFFFFF)));
-        ShowSelection(hwnd);
-        return TRUE;
-    }
+        return OnSetText(hwnd, lParam);
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-        if (!Editable())
-            text = valid(cur) ? items[static_cast<size_t>(cur)].text : CString();
-        return WndState::Proc(wnd, message, wParam, lParam);
+        return OnGetText(wnd, message, wParam, lParam);
     case WM_SETFOCUS:
         NotifyParent(hwnd, CBN_SETFOCUS);
         return 0;
@@ -357,12 +186,245 @@ LRESULT ComboBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_MOUSEWHEEL:
-        if (InQtEvent(hwnd))
-            WantQtDefault(hwnd);
-        return 0;
+        return LeaveInputToQt(hwnd);
     default:
         return WndState::Proc(wnd, message, wParam, lParam);
     }
+}
+
+LRESULT ComboBoxState::AddItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    ListItem item;
+    if (ItemsAreData())
+        item.data = static_cast<DWORD_PTR>(lParam);
+    else
+        item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    int index;
+    if (message == CB_INSERTSTRING)
+    {
+        index = static_cast<int>(static_cast<INT_PTR>(wParam));
+        if (index < 0)
+            index = count;
+        if (index > count)
+            return CB_ERR;
+    }
+    else if ((style & CBS_SORT) && !ItemsAreData())
+    {
+        index = 0;
+        while (index < count && items[static_cast<size_t>(index)].text.CompareNoCase(item.text) <= 0)
+            ++index;
+    }
+    else
+        index = count;
+    items.insert(items.begin() + index, item);
+    if (cur >= index)
+        ++cur;
+    ShowItems(hwnd);
+    return index;
+}
+
+LRESULT ComboBoxState::DeleteItem(HWND hwnd, WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+        return CB_ERR;
+    items.erase(items.begin() + i);
+    if (cur == i)
+        cur = -1;
+    else if (cur > i)
+        --cur;
+    ShowItems(hwnd);
+    return static_cast<LRESULT>(items.size());
+}
+
+LRESULT ComboBoxState::ResetContent(HWND hwnd)
+{
+    items.clear();
+    cur = -1;
+    if (!Editable())
+        text.Empty();
+    ShowItems(hwnd);
+    return 0;
+}
+
+LRESULT ComboBoxState::SetCurSel(HWND hwnd, WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+    {
+        cur = -1;
+        if (Editable())
+            text.Empty();
+        ShowSelection(hwnd);
+        return CB_ERR;
+    }
+    cur = static_cast<int>(i);
+    text = items[static_cast<size_t>(i)].text;
+    ShowSelection(hwnd);
+    return cur;
+}
+
+LRESULT ComboBoxState::GetItemText(WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i) || !lParam)
+        return CB_ERR;
+    const ListItem& it = items[static_cast<size_t>(i)];
+    if (ItemsAreData())
+    {
+        std::memcpy(reinterpret_cast<void*>(lParam), &it.data, sizeof(DWORD_PTR));
+        return sizeof(DWORD_PTR);
+    }
+    std::memcpy(reinterpret_cast<char*>(lParam), it.text.GetString(),
+                static_cast<size_t>(it.text.GetLength()) + 1);
+    return it.text.GetLength();
+}
+
+LRESULT ComboBoxState::GetItemTextLength(WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    return Valid(i) ? items[static_cast<size_t>(i)].text.GetLength() : CB_ERR;
+}
+
+LRESULT ComboBoxState::GetItemData(WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    return Valid(i) ? static_cast<LRESULT>(items[static_cast<size_t>(i)].data) : CB_ERR;
+}
+
+LRESULT ComboBoxState::SetItemData(WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+        return CB_ERR;
+    items[static_cast<size_t>(i)].data = static_cast<DWORD_PTR>(lParam);
+    return 0;
+}
+
+LRESULT ComboBoxState::FindItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    if (count == 0)
+        return CB_ERR;
+    CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    int start = static_cast<int>(static_cast<INT_PTR>(wParam));
+    if (start < -1 || start >= count)
+        start = -1;
+    for (int k = 1; k <= count; ++k)
+    {
+        int i = (start + k) % count;
+        const CString& t = items[static_cast<size_t>(i)].text;
+        bool match = message == CB_FINDSTRINGEXACT ? t.CompareNoCase(what) == 0
+                                                   : t.GetLength() >= what.GetLength() &&
+                                                         t.Left(what.GetLength()).CompareNoCase(what) == 0;
+        if (match)
+        {
+            if (message == CB_SELECTSTRING)
+            {
+                cur = i;
+                text = t;
+                ShowSelection(hwnd);
+            }
+            return i;
+        }
+    }
+    return CB_ERR;
+}
+
+LRESULT ComboBoxState::GetEditSel(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    int s = editStart, e = editEnd;
+    if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd));
+        c && c->lineEdit() && c->lineEdit()->hasSelectedText())
+    {
+        s = c->lineEdit()->selectionStart();
+        e = s + static_cast<int>(c->lineEdit()->selectedText().size());
+    }
+    if (wParam)
+        *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s);
+    if (lParam)
+        *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(e);
+    return MAKELONG(static_cast<WORD>(s), static_cast<WORD>(e));
+}
+
+LRESULT ComboBoxState::SetEditSel(HWND hwnd, LPARAM lParam)
+{
+    if (!Editable())
+        return CB_ERR;
+    const int n = text.GetLength();
+    int s = static_cast<SHORT>(LOWORD(lParam)), e = static_cast<SHORT>(HIWORD(lParam));
+    if (s < 0)
+        s = e = n;
+    if (e < 0 || e > n)
+        e = n;
+    editStart = std::min(s, n);
+    editEnd = e;
+    if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)); c && c->lineEdit())
+        c->lineEdit()->setSelection(editStart, editEnd - editStart);
+    return TRUE;
+}
+
+LRESULT ComboBoxState::LimitText(HWND hwnd, WPARAM wParam)
+{
+    limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFEu;
+    if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)); c && c->lineEdit())
+        c->lineEdit()->setMaxLength(static_cast<int>(std::min<UINT>(limit, 0x7FFFFFFF)));
+    return TRUE;
+}
+
+LRESULT ComboBoxState::ShowDropDown(HWND hwnd, WPARAM wParam)
+{
+    if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)); c && c->isVisible())
+    {
+        if (wParam)
+            c->showPopup();
+        else
+            c->hidePopup();
+    }
+    return TRUE;
+}
+
+LRESULT ComboBoxState::GetDroppedState(HWND hwnd)
+{
+    if (auto* c = qobject_cast<QComboBox*>(WidgetOf(hwnd)))
+        return c->view() && c->view()->isVisible();
+    return FALSE;
+}
+
+LRESULT ComboBoxState::OnSetText(HWND hwnd, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    CString now = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (!Editable())
+    {
+        for (int i = 0; i < count; ++i)
+            if (items[static_cast<size_t>(i)].text.CompareNoCase(now) == 0)
+            {
+                cur = i;
+                text = items[static_cast<size_t>(i)].text;
+                ShowSelection(hwnd);
+                return TRUE;
+            }
+        return CB_ERR;
+    }
+    text = now.Left(static_cast<int>(std::min<UINT>(limit, 0x7FFFFFFF)));
+    ShowSelection(hwnd);
+    return TRUE;
+}
+
+LRESULT ComboBoxState::OnGetText(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!Editable())
+        text = Valid(cur) ? items[static_cast<size_t>(cur)].text : CString();
+    return WndState::Proc(wnd, message, wParam, lParam);
+}
+
+LRESULT ComboBoxState::LeaveInputToQt(HWND hwnd)
+{
+    if (InQtEvent(hwnd))
+        WantQtDefault(hwnd);
+    return 0;
 }
 } // namespace afx
 

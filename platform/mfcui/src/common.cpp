@@ -193,110 +193,154 @@ void UpDownState::Step(HWND hwnd, int direction)
 LRESULT UpDownState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND hwnd = wnd->m_hWnd;
-    auto clamp = [this](int v) { return std::clamp(v, std::min(lower, upper), std::max(lower, upper)); };
     switch (message)
     {
     case WM_CREATE:
-        if ((style & UDS_AUTOBUDDY) && hwnd)
-            if (HWND prev = GetWindow(hwnd, GW_HWNDPREV))
-                AttachBuddy(hwnd, prev);
-        return 0;
+        return OnCreate(hwnd);
     case UDM_SETBUDDY:
-    {
-        HWND old = buddy;
-        AttachBuddy(hwnd, reinterpret_cast<HWND>(wParam));
-        return reinterpret_cast<LRESULT>(old);
-    }
+        return SetBuddy(hwnd, wParam);
     case UDM_GETBUDDY:
         return reinterpret_cast<LRESULT>(IsLive(buddy) ? buddy : nullptr);
     case UDM_SETRANGE:
-        upper = static_cast<SHORT>(LOWORD(lParam));
-        lower = static_cast<SHORT>(HIWORD(lParam));
-        pos = clamp(pos);
-        return 0;
+        return SetRange(lParam);
     case UDM_SETRANGE32:
-        lower = static_cast<int>(static_cast<INT_PTR>(wParam));
-        upper = static_cast<int>(lParam);
-        pos = clamp(pos);
-        return 0;
+        return SetRange32(wParam, lParam);
     case UDM_GETRANGE:
         return MAKELONG(static_cast<WORD>(upper), static_cast<WORD>(lower));
     case UDM_GETRANGE32:
-        if (wParam)
-            *reinterpret_cast<int*>(wParam) = lower;
-        if (lParam)
-            *reinterpret_cast<int*>(lParam) = upper;
-        return 0;
+        return GetRange32(wParam, lParam);
     case UDM_SETPOS:
     case UDM_SETPOS32:
-    {
-        int old = pos;
-        pos = clamp(message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(lParam)) : static_cast<int>(lParam));
-        WriteBuddy(hwnd);
-        return old;
-    }
+        return SetPos(hwnd, message, lParam);
     case UDM_GETPOS:
     case UDM_GETPOS32:
-    {
-        bool error = false;
-        if ((style & UDS_SETBUDDYINT) && IsLive(buddy))
-        {
-            int v = 0;
-            if (ReadBuddy(hwnd, v) && v >= std::min(lower, upper) && v <= std::max(lower, upper))
-                pos = v;
-            else
-                error = true;
-        }
-        if (message == UDM_GETPOS32)
-        {
-            if (lParam)
-                *reinterpret_cast<BOOL*>(lParam) = error;
-            return pos;
-        }
-        return MAKELONG(static_cast<WORD>(pos), error ? 1 : 0);
-    }
+        return GetPos(hwnd, message, lParam);
     case UDM_SETBASE:
-    {
-        int old = base;
-        if (wParam == 10 || wParam == 16)
-            base = static_cast<int>(wParam);
-        else
-            return 0;
-        WriteBuddy(hwnd);
-        return old;
-    }
+        return SetBase(hwnd, wParam);
     case WM_LBUTTONDOWN:
-    {
-        int y = static_cast<SHORT>(HIWORD(lParam)), x = static_cast<SHORT>(LOWORD(lParam));
-        const int h = rect.bottom - rect.top, w = rect.right - rect.left;
-        int direction = (style & UDS_HORZ) ? (x < w / 2 ? -1 : 1) : (y < h / 2 ? 1 : -1);
-        if (auto* widget = dynamic_cast<UpDownWidget*>(WidgetOf(hwnd)))
-        {
-            widget->pressed = direction;
-            widget->repeat.start(kRepeatDelay);
-            widget->update();
-        }
-        Step(hwnd, direction);
-        return 0;
-    }
+        return OnLButtonDown(hwnd, lParam);
     case WM_LBUTTONUP:
-        if (auto* widget = dynamic_cast<UpDownWidget*>(WidgetOf(hwnd)); widget && widget->pressed)
-        {
-            widget->pressed = 0;
-            widget->repeat.stop();
-            widget->update();
-            if (HWND__* r = Rec(hwnd); r && r->parent)
-                SendMessageA(r->parent, (style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL,
-                             MAKELONG(SB_ENDSCROLL, static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(hwnd));
-        }
-        return 0;
+        return OnLButtonUp(hwnd);
     case WM_DESTROY:
-        if (WndState* b = StateOf(buddy); b && b->upDown == hwnd)
-            b->upDown = nullptr;
-        return 0;
+        return OnDestroy(hwnd);
     default:
         return WndState::Proc(wnd, message, wParam, lParam);
     }
+}
+
+LRESULT UpDownState::OnCreate(HWND hwnd)
+{
+    if ((style & UDS_AUTOBUDDY) && hwnd)
+        if (HWND prev = GetWindow(hwnd, GW_HWNDPREV))
+            AttachBuddy(hwnd, prev);
+    return 0;
+}
+
+LRESULT UpDownState::SetBuddy(HWND hwnd, WPARAM wParam)
+{
+    HWND old = buddy;
+    AttachBuddy(hwnd, reinterpret_cast<HWND>(wParam));
+    return reinterpret_cast<LRESULT>(old);
+}
+
+LRESULT UpDownState::SetRange(LPARAM lParam)
+{
+    upper = static_cast<SHORT>(LOWORD(lParam));
+    lower = static_cast<SHORT>(HIWORD(lParam));
+    pos = Clamp(pos);
+    return 0;
+}
+
+LRESULT UpDownState::SetRange32(WPARAM wParam, LPARAM lParam)
+{
+    lower = static_cast<int>(static_cast<INT_PTR>(wParam));
+    upper = static_cast<int>(lParam);
+    pos = Clamp(pos);
+    return 0;
+}
+
+LRESULT UpDownState::GetRange32(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam)
+        *reinterpret_cast<int*>(wParam) = lower;
+    if (lParam)
+        *reinterpret_cast<int*>(lParam) = upper;
+    return 0;
+}
+
+LRESULT UpDownState::SetPos(HWND hwnd, UINT message, LPARAM lParam)
+{
+    int old = pos;
+    pos = Clamp(message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(lParam)) : static_cast<int>(lParam));
+    WriteBuddy(hwnd);
+    return old;
+}
+
+LRESULT UpDownState::GetPos(HWND hwnd, UINT message, LPARAM lParam)
+{
+    bool error = false;
+    if ((style & UDS_SETBUDDYINT) && IsLive(buddy))
+    {
+        int v = 0;
+        if (ReadBuddy(hwnd, v) && v >= std::min(lower, upper) && v <= std::max(lower, upper))
+            pos = v;
+        else
+            error = true;
+    }
+    if (message == UDM_GETPOS32)
+    {
+        if (lParam)
+            *reinterpret_cast<BOOL*>(lParam) = error;
+        return pos;
+    }
+    return MAKELONG(static_cast<WORD>(pos), error ? 1 : 0);
+}
+
+LRESULT UpDownState::SetBase(HWND hwnd, WPARAM wParam)
+{
+    int old = base;
+    if (wParam == 10 || wParam == 16)
+        base = static_cast<int>(wParam);
+    else
+        return 0;
+    WriteBuddy(hwnd);
+    return old;
+}
+
+LRESULT UpDownState::OnLButtonDown(HWND hwnd, LPARAM lParam)
+{
+    int y = static_cast<SHORT>(HIWORD(lParam)), x = static_cast<SHORT>(LOWORD(lParam));
+    const int h = rect.bottom - rect.top, w = rect.right - rect.left;
+    int direction = (style & UDS_HORZ) ? (x < w / 2 ? -1 : 1) : (y < h / 2 ? 1 : -1);
+    if (auto* widget = dynamic_cast<UpDownWidget*>(WidgetOf(hwnd)))
+    {
+        widget->pressed = direction;
+        widget->repeat.start(kRepeatDelay);
+        widget->update();
+    }
+    Step(hwnd, direction);
+    return 0;
+}
+
+LRESULT UpDownState::OnLButtonUp(HWND hwnd)
+{
+    if (auto* widget = dynamic_cast<UpDownWidget*>(WidgetOf(hwnd)); widget && widget->pressed)
+    {
+        widget->pressed = 0;
+        widget->repeat.stop();
+        widget->update();
+        if (HWND__* r = Rec(hwnd); r && r->parent)
+            SendMessageA(r->parent, (style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL,
+                         MAKELONG(SB_ENDSCROLL, static_cast<WORD>(pos)), reinterpret_cast<LPARAM>(hwnd));
+    }
+    return 0;
+}
+
+LRESULT UpDownState::OnDestroy(HWND hwnd)
+{
+    if (WndState* b = StateOf(buddy); b && b->upDown == hwnd)
+        b->upDown = nullptr;
+    return 0;
 }
 
 // The arrow keys of an up-down's buddy (UDS_ARROWKEYS) step the up-down.

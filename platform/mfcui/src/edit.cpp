@@ -199,54 +199,11 @@ LRESULT EditState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message)
     {
     case WM_SETTEXT:
-    {
-        CString now = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        if (static_cast<UINT>(now.GetLength()) > limit && limit > 0)
-            now = now.Left(static_cast<int>(limit));
-        text = now;
-        modified = FALSE;
-        canUndo = false;
-        selStart = selEnd = 0;
-        ShowText(hwnd);
-        NotifyParent(hwnd, EN_UPDATE);
-        if (IsLive(hwnd))
-            NotifyParent(hwnd, EN_CHANGE);
-        return TRUE;
-    }
+        return OnSetText(hwnd, lParam);
     case EM_GETSEL:
-    {
-        int s = std::min(selStart, selEnd), t = std::max(selStart, selEnd);
-        if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s);
-        if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(t);
-        return MAKELONG(static_cast<WORD>(std::min(s, 0xFFFF)), static_cast<WORD>(std::min(t, 0xFFFF)));
-    }
+        return GetSel(wParam, lParam);
     case EM_SETSEL:
-    {
-        const int n = text.GetLength();
-        int s = static_cast<int>(static_cast<INT_PTR>(wParam));
-        int t = static_cast<int>(lParam);
-        if (s == -1)
-        {
-            // Deselects: the caret stays where the selection ended.
-            int caret = std::clamp(selEnd, 0, n);
-            selStart = selEnd = caret;
-        }
-        else
-        {
-            if (t == -1 || t > n)
-                t = n;
-            s = std::clamp(s, 0, n);
-            t = std::clamp(t, 0, n);
-            if (s > t)
-                std::swap(s, t);
-            selStart = s;
-            selEnd = t;
-        }
-        ShowSelection(hwnd);
-        return 0;
-    }
+        return SetSel(hwnd, wParam, lParam);
     case EM_REPLACESEL:
         Replace(hwnd, lParam ? reinterpret_cast<const char*>(lParam) : "", false);
         return 0;
@@ -256,19 +213,11 @@ LRESULT EditState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
         modified = wParam ? TRUE : FALSE;
         return 0;
     case EM_LIMITTEXT:
-        limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFEu;
-        if (QLineEdit* e = Line(hwnd))
-            e->setMaxLength(static_cast<int>(std::min<UINT>(limit, 0x7FFFFFFF)));
-        return 0;
+        return LimitText(hwnd, wParam);
     case EM_GETLIMITTEXT:
         return limit;
     case EM_SETREADONLY:
-        if (wParam)
-            style |= ES_READONLY;
-        else
-            style &= ~ES_READONLY;
-        Mirror(hwnd);
-        return TRUE;
+        return SetReadOnly(hwnd, wParam);
     case EM_SCROLLCARET:
         return TRUE;
     case EM_CANUNDO:
@@ -278,132 +227,18 @@ LRESULT EditState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case EM_UNDO:
     case WM_UNDO:
-    {
-        if (!canUndo)
-            return FALSE;
-        CString before = text;
-        text = undoText;
-        undoText = before;
-        selStart = selEnd = text.GetLength();
-        ShowText(hwnd);
-        TextChangedByUser(hwnd);
-        return TRUE;
-    }
+        return Undo(hwnd);
     case WM_COPY:
-    {
-        int s = std::min(selStart, selEnd), t = std::max(selStart, selEnd);
-        if (t > s && !(style & ES_PASSWORD))
-            SetClipboardText(text.Mid(s, t - s));
-        return 0;
-    }
+        return Copy();
     case WM_CUT:
     case WM_CLEAR:
-    {
-        if (style & ES_READONLY)
-            return 0;
-        int s = std::min(selStart, selEnd), t = std::max(selStart, selEnd);
-        if (t <= s)
-            return 0;
-        if (message == WM_CUT && !(style & ES_PASSWORD))
-            SetClipboardText(text.Mid(s, t - s));
-        Replace(hwnd, "", true);
-        return 0;
-    }
+        return CutOrClear(hwnd, message);
     case WM_PASTE:
-    {
-        if (style & ES_READONLY)
-            return 0;
-        CString clip = ClipboardText();
-        int eol = clip.FindOneOf("\r\n");
-        if (eol >= 0)
-            clip = clip.Left(eol);
-        Replace(hwnd, clip, true);
-        return 0;
-    }
+        return Paste(hwnd);
     case WM_CHAR:
-    {
-        const unsigned char ch = static_cast<unsigned char>(wParam);
-        switch (ch)
-        {
-        case CtrlChar('A'):
-            selStart = 0;
-            selEnd = text.GetLength();
-            ShowSelection(hwnd);
-            return 0;
-        case CtrlChar('C'):
-            return Proc(wnd, WM_COPY, 0, 0);
-        case CtrlChar('V'):
-            return Proc(wnd, WM_PASTE, 0, 0);
-        case CtrlChar('X'):
-            return Proc(wnd, WM_CUT, 0, 0);
-        case CtrlChar('Z'):
-            return Proc(wnd, WM_UNDO, 0, 0);
-        case VK_BACK:
-        {
-            if (style & ES_READONLY)
-            {
-                MessageBeep(0);
-                return 0;
-            }
-            if (selStart == selEnd)
-            {
-                if (selStart == 0)
-                    return 0;
-                selStart = std::max(0, selStart - 1);
-            }
-            Replace(hwnd, "", true);
-            return 0;
-        }
-        default:
-            break;
-        }
-        if (ch < 0x20)
-            return 0;
-        if (style & ES_READONLY)
-        {
-            MessageBeep(0);
-            return 0;
-        }
-        if ((style & ES_NUMBER) && (ch < '0' || ch > '9'))
-        {
-            MessageBeep(0);
-            return 0;
-        }
-        Replace(hwnd, CString(static_cast<char>(ch)), true);
-        return 0;
-    }
+        return OnChar(wnd, hwnd, wParam);
     case WM_KEYDOWN:
-        if (BuddyArrowKey(hwnd, static_cast<UINT>(wParam)))
-            return 0;
-        // Moving the caret and deleting forward are Qt's line edit's (the state follows its signals);
-        // characters come as WM_CHAR.
-        if (InQtEvent(hwnd))
-        {
-            switch (wParam)
-            {
-            case VK_LEFT:
-            case VK_RIGHT:
-            case VK_UP:
-            case VK_DOWN:
-            case VK_HOME:
-            case VK_END:
-            case VK_PRIOR:
-            case VK_NEXT:
-            case VK_DELETE:
-            case VK_INSERT:
-                WantQtDefault(hwnd);
-                break;
-            default:
-                break;
-            }
-        }
-        else if (wParam == VK_DELETE && !(style & ES_READONLY))
-        {
-            if (selStart == selEnd && selEnd < text.GetLength())
-                selEnd = selStart + 1;
-            Replace(hwnd, "", true);
-        }
-        return 0;
+        return OnKeyDown(hwnd, wParam);
     case WM_SETFOCUS:
         ShowSelection(hwnd);
         NotifyParent(hwnd, EN_SETFOCUS);
@@ -416,6 +251,210 @@ LRESULT EditState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return WndState::Proc(wnd, message, wParam, lParam);
     }
+}
+
+LRESULT EditState::OnSetText(HWND hwnd, LPARAM lParam)
+{
+    CString now = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    if (static_cast<UINT>(now.GetLength()) > limit && limit > 0)
+        now = now.Left(static_cast<int>(limit));
+    text = now;
+    modified = FALSE;
+    canUndo = false;
+    selStart = selEnd = 0;
+    ShowText(hwnd);
+    NotifyParent(hwnd, EN_UPDATE);
+    if (IsLive(hwnd))
+        NotifyParent(hwnd, EN_CHANGE);
+    return TRUE;
+}
+
+LRESULT EditState::GetSel(WPARAM wParam, LPARAM lParam)
+{
+    int s = std::min(selStart, selEnd), t = std::max(selStart, selEnd);
+    if (wParam)
+        *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(s);
+    if (lParam)
+        *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(t);
+    return MAKELONG(static_cast<WORD>(std::min(s, 0xFFFF)), static_cast<WORD>(std::min(t, 0xFFFF)));
+}
+
+LRESULT EditState::SetSel(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const int n = text.GetLength();
+    int s = static_cast<int>(static_cast<INT_PTR>(wParam));
+    int t = static_cast<int>(lParam);
+    if (s == -1)
+    {
+        // Deselects: the caret stays where the selection ended.
+        int caret = std::clamp(selEnd, 0, n);
+        selStart = selEnd = caret;
+    }
+    else
+    {
+        if (t == -1 || t > n)
+            t = n;
+        s = std::clamp(s, 0, n);
+        t = std::clamp(t, 0, n);
+        if (s > t)
+            std::swap(s, t);
+        selStart = s;
+        selEnd = t;
+    }
+    ShowSelection(hwnd);
+    return 0;
+}
+
+LRESULT EditState::LimitText(HWND hwnd, WPARAM wParam)
+{
+    limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFEu;
+    if (QLineEdit* e = Line(hwnd))
+        e->setMaxLength(static_cast<int>(std::min<UINT>(limit, 0x7FFFFFFF)));
+    return 0;
+}
+
+LRESULT EditState::SetReadOnly(HWND hwnd, WPARAM wParam)
+{
+    if (wParam)
+        style |= ES_READONLY;
+    else
+        style &= ~ES_READONLY;
+    Mirror(hwnd);
+    return TRUE;
+}
+
+LRESULT EditState::Undo(HWND hwnd)
+{
+    if (!canUndo)
+        return FALSE;
+    CString before = text;
+    text = undoText;
+    undoText = before;
+    selStart = selEnd = text.GetLength();
+    ShowText(hwnd);
+    TextChangedByUser(hwnd);
+    return TRUE;
+}
+
+LRESULT EditState::Copy()
+{
+    int s = std::min(selStart, selEnd), t = std::max(selStart, selEnd);
+    if (t > s && !(style & ES_PASSWORD))
+        SetClipboardText(text.Mid(s, t - s));
+    return 0;
+}
+
+LRESULT EditState::CutOrClear(HWND hwnd, UINT message)
+{
+    if (style & ES_READONLY)
+        return 0;
+    int s = std::min(selStart, selEnd), t = std::max(selStart, selEnd);
+    if (t <= s)
+        return 0;
+    if (message == WM_CUT && !(style & ES_PASSWORD))
+        SetClipboardText(text.Mid(s, t - s));
+    Replace(hwnd, "", true);
+    return 0;
+}
+
+LRESULT EditState::Paste(HWND hwnd)
+{
+    if (style & ES_READONLY)
+        return 0;
+    CString clip = ClipboardText();
+    int eol = clip.FindOneOf("\r\n");
+    if (eol >= 0)
+        clip = clip.Left(eol);
+    Replace(hwnd, clip, true);
+    return 0;
+}
+
+LRESULT EditState::OnChar(CWnd* wnd, HWND hwnd, WPARAM wParam)
+{
+    const unsigned char ch = static_cast<unsigned char>(wParam);
+    switch (ch)
+    {
+    case CtrlChar('A'):
+        selStart = 0;
+        selEnd = text.GetLength();
+        ShowSelection(hwnd);
+        return 0;
+    case CtrlChar('C'):
+        return Proc(wnd, WM_COPY, 0, 0);
+    case CtrlChar('V'):
+        return Proc(wnd, WM_PASTE, 0, 0);
+    case CtrlChar('X'):
+        return Proc(wnd, WM_CUT, 0, 0);
+    case CtrlChar('Z'):
+        return Proc(wnd, WM_UNDO, 0, 0);
+    case VK_BACK:
+    {
+        if (style & ES_READONLY)
+        {
+            MessageBeep(0);
+            return 0;
+        }
+        if (selStart == selEnd)
+        {
+            if (selStart == 0)
+                return 0;
+            selStart = std::max(0, selStart - 1);
+        }
+        Replace(hwnd, "", true);
+        return 0;
+    }
+    default:
+        break;
+    }
+    if (ch < 0x20)
+        return 0;
+    if (style & ES_READONLY)
+    {
+        MessageBeep(0);
+        return 0;
+    }
+    if ((style & ES_NUMBER) && (ch < '0' || ch > '9'))
+    {
+        MessageBeep(0);
+        return 0;
+    }
+    Replace(hwnd, CString(static_cast<char>(ch)), true);
+    return 0;
+}
+
+LRESULT EditState::OnKeyDown(HWND hwnd, WPARAM wParam)
+{
+    if (BuddyArrowKey(hwnd, static_cast<UINT>(wParam)))
+        return 0;
+    // Moving the caret and deleting forward are Qt's line edit's (the state follows its signals);
+    // characters come as WM_CHAR.
+    if (InQtEvent(hwnd))
+    {
+        switch (wParam)
+        {
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_HOME:
+        case VK_END:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_DELETE:
+        case VK_INSERT:
+            WantQtDefault(hwnd);
+            break;
+        default:
+            break;
+        }
+    }
+    else if (wParam == VK_DELETE && !(style & ES_READONLY))
+    {
+        if (selStart == selEnd && selEnd < text.GetLength())
+            selEnd = selStart + 1;
+        Replace(hwnd, "", true);
+    }
+    return 0;
 }
 } // namespace afx
 

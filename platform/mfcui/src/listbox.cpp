@@ -258,267 +258,51 @@ void ListBoxState::Mirror(HWND hwnd)
 LRESULT ListBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND hwnd = wnd->m_hWnd;
-    const int count = static_cast<int>(items.size());
-    auto valid = [count](INT_PTR i) { return i >= 0 && i < count; };
-    auto update = [this, hwnd] { Refresh(hwnd); };
     switch (message)
     {
     case LB_ADDSTRING:
     case LB_INSERTSTRING:
-    {
-        ListItem item;
-        if (HasStrings())
-            item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        else
-            item.data = static_cast<DWORD_PTR>(lParam);
-        int index;
-        if (message == LB_INSERTSTRING)
-        {
-            index = static_cast<int>(static_cast<INT_PTR>(wParam));
-            if (index < 0 || index > count)
-                index = index < 0 ? count : -1;
-            if (index < 0)
-                return LB_ERR;
-        }
-        else if ((style & LBS_SORT) && HasStrings())
-        {
-            index = 0;
-            while (index < count && CompareNoCase(items[static_cast<size_t>(index)].text, item.text) <= 0)
-                ++index;
-        }
-        else
-            index = count;
-        items.insert(items.begin() + index, item);
-        if (cur >= index)
-            ++cur;
-        if (anchor >= index)
-            ++anchor;
-        update();
-        return index;
-    }
+        return AddItem(hwnd, message, wParam, lParam);
     case LB_DELETESTRING:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-            return LB_ERR;
-        ListItem gone = items[static_cast<size_t>(i)];
-        items.erase(items.begin() + i);
-        if (cur == i)
-            cur = -1;
-        else if (cur > i)
-            --cur;
-        if (anchor >= i)
-            anchor = std::max(-1, anchor - 1);
-        if ((OwnerDraw() || gone.data) && hwnd)
-            if (HWND__* r = Rec(hwnd); r && r->parent)
-            {
-                DELETEITEMSTRUCT d{ODT_LISTBOX, static_cast<UINT>(id), static_cast<UINT>(i), hwnd, gone.data};
-                SendMessageA(r->parent, WM_DELETEITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&d));
-            }
-        update();
-        return static_cast<LRESULT>(items.size());
-    }
+        return DeleteItem(hwnd, wParam);
     case LB_RESETCONTENT:
-    {
-        std::vector<ListItem> gone;
-        gone.swap(items);
-        cur = anchor = -1;
-        top = 0;
-        if (hwnd)
-            if (HWND__* r = Rec(hwnd); r && r->parent)
-                for (size_t i = 0; i < gone.size(); ++i)
-                    if (OwnerDraw() || gone[i].data)
-                    {
-                        DELETEITEMSTRUCT d{ODT_LISTBOX, static_cast<UINT>(id), static_cast<UINT>(i), hwnd,
-                                           gone[i].data};
-                        SendMessageA(r->parent, WM_DELETEITEM, static_cast<WPARAM>(id),
-                                     reinterpret_cast<LPARAM>(&d));
-                    }
-        update();
-        return 0;
-    }
+        return ResetContent(hwnd);
     case LB_GETCOUNT:
-        return count;
+        return static_cast<LRESULT>(items.size());
     case LBX_SETITEMIMAGE:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-            return LB_ERR;
-        items[static_cast<size_t>(i)].image = static_cast<int>(lParam);
-        update();
-        return 0;
-    }
+        return SetItemImage(hwnd, wParam, lParam);
     case LBX_GETITEMIMAGE:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        return valid(i) ? items[static_cast<size_t>(i)].image : LB_ERR;
-    }
+        return GetItemImage(wParam);
     case LB_GETTEXT:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i) || !lParam)
-            return LB_ERR;
-        const ListItem& it = items[static_cast<size_t>(i)];
-        if (!HasStrings())
-        {
-            std::memcpy(reinterpret_cast<void*>(lParam), &it.data, sizeof(DWORD_PTR));
-            return sizeof(DWORD_PTR);
-        }
-        std::memcpy(reinterpret_cast<char*>(lParam), it.text.GetString(),
-                    static_cast<size_t>(it.text.GetLength()) + 1);
-        return it.text.GetLength();
-    }
+        return GetItemText(wParam, lParam);
     case LB_GETTEXTLEN:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-            return LB_ERR;
-        return HasStrings() ? items[static_cast<size_t>(i)].text.GetLength()
-                            : static_cast<LRESULT>(sizeof(DWORD_PTR));
-    }
+        return GetItemTextLength(wParam);
     case LB_GETITEMDATA:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        return valid(i) ? static_cast<LRESULT>(items[static_cast<size_t>(i)].data) : LB_ERR;
-    }
+        return GetItemData(wParam);
     case LB_SETITEMDATA:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (i == -1)
-        {
-            for (ListItem& it : items)
-                it.data = static_cast<DWORD_PTR>(lParam);
-            return 0;
-        }
-        if (!valid(i))
-            return LB_ERR;
-        items[static_cast<size_t>(i)].data = static_cast<DWORD_PTR>(lParam);
-        return 0;
-    }
+        return SetItemData(wParam, lParam);
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
     case LB_SELECTSTRING:
-    {
-        if (count == 0)
-            return LB_ERR;
-        CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        int start = static_cast<int>(static_cast<INT_PTR>(wParam));
-        if (start < -1 || start >= count)
-            start = -1;
-        for (int k = 1; k <= count; ++k)
-        {
-            int i = (start + k) % count;
-            const ListItem& it = items[static_cast<size_t>(i)];
-            bool match;
-            if (!HasStrings())
-                match = it.data == static_cast<DWORD_PTR>(lParam);
-            else if (message == LB_FINDSTRINGEXACT)
-                match = it.text.CompareNoCase(what) == 0;
-            else
-                match = it.text.GetLength() >= what.GetLength() &&
-                        it.text.Left(what.GetLength()).CompareNoCase(what) == 0;
-            if (match)
-            {
-                if (message == LB_SELECTSTRING)
-                {
-                    if (MultiSel())
-                        return LB_ERR;
-                    SelectOnly(i);
-                    cur = anchor = i;
-                    EnsureVisible(hwnd, i);
-                }
-                return i;
-            }
-        }
-        return LB_ERR;
-    }
+        return FindItem(hwnd, message, wParam, lParam);
     case LB_GETCURSEL:
-        if (MultiSel())
-            return cur >= 0 ? cur : 0;
-        return cur >= 0 && cur < count && items[static_cast<size_t>(cur)].selected ? cur : LB_ERR;
+        return GetCurSel();
     case LB_SETCURSEL:
-    {
-        if (MultiSel())
-            return LB_ERR;
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-        {
-            SelectOnly(-1);
-            cur = -1;
-            update();
-            return LB_ERR;
-        }
-        SelectOnly(static_cast<int>(i));
-        cur = anchor = static_cast<int>(i);
-        EnsureVisible(hwnd, cur);
-        return i;
-    }
+        return SetCurSel(hwnd, wParam);
     case LB_GETSEL:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        return valid(i) ? (items[static_cast<size_t>(i)].selected ? 1 : 0) : LB_ERR;
-    }
+        return GetSel(wParam);
     case LB_SETSEL:
-    {
-        if (!MultiSel())
-            return LB_ERR;
-        INT_PTR i = static_cast<INT_PTR>(lParam);
-        if (i == -1)
-        {
-            for (ListItem& it : items)
-                it.selected = wParam != 0;
-        }
-        else if (valid(i))
-        {
-            items[static_cast<size_t>(i)].selected = wParam != 0;
-            cur = static_cast<int>(i);
-            if (wParam)
-                anchor = static_cast<int>(i);
-            EnsureVisible(hwnd, cur);
-        }
-        else
-            return LB_ERR;
-        update();
-        return 0;
-    }
+        return SetSel(hwnd, wParam, lParam);
     case LB_SELITEMRANGE:
-    {
-        if (!MultiSel())
-            return LB_ERR;
-        int a = LOWORD(lParam), b = HIWORD(lParam);
-        for (int i = std::max(0, std::min(a, b)); i <= std::min(count - 1, std::max(a, b)); ++i)
-            items[static_cast<size_t>(i)].selected = wParam != 0;
-        update();
-        return 0;
-    }
+        return SelectRange(hwnd, wParam, lParam);
     case LB_GETSELCOUNT:
-    {
-        if (!MultiSel())
-            return LB_ERR;
-        return std::count_if(items.begin(), items.end(), [](const ListItem& it) { return it.selected; });
-    }
+        return GetSelCount();
     case LB_GETSELITEMS:
-    {
-        if (!MultiSel())
-            return LB_ERR;
-        int* out = reinterpret_cast<int*>(lParam);
-        int n = 0;
-        for (int i = 0; i < count && n < static_cast<int>(wParam); ++i)
-            if (items[static_cast<size_t>(i)].selected)
-                out[n++] = i;
-        return n;
-    }
+        return GetSelItems(wParam, lParam);
     case LB_GETCARETINDEX:
         return cur;
     case LB_SETCARETINDEX:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i))
-            return LB_ERR;
-        cur = static_cast<int>(i);
-        EnsureVisible(hwnd, cur);
-        return 0;
-    }
+        return SetCaretIndex(hwnd, wParam);
     case LB_GETANCHORINDEX:
         return anchor;
     case LB_SETANCHORINDEX:
@@ -527,104 +311,18 @@ LRESULT ListBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam
     case LB_GETTOPINDEX:
         return top;
     case LB_SETTOPINDEX:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i) && !(i == 0 && count == 0))
-            return LB_ERR;
-        top = static_cast<int>(i);
-        update();
-        return 0;
-    }
+        return SetTopIndex(hwnd, wParam);
     case LB_GETITEMRECT:
-    {
-        INT_PTR i = static_cast<INT_PTR>(wParam);
-        if (!valid(i) || !lParam)
-            return LB_ERR;
-        int h = ItemHeight(hwnd);
-        RECT client{};
-        if (!::GetClientRect(hwnd, &client))
-            client = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
-        *reinterpret_cast<RECT*>(lParam) =
-            RECT{0, (static_cast<int>(i) - top) * h, client.right, (static_cast<int>(i) - top + 1) * h};
-        return 0;
-    }
+        return GetItemRect(hwnd, wParam, lParam);
     case LB_SETITEMHEIGHT:
-        if (LOWORD(lParam) == 0 || LOWORD(lParam) > 255)
-            return LB_ERR;
-        itemHeight = LOWORD(lParam);
-        measured = true;
-        update();
-        return 0;
+        return SetItemHeight(hwnd, lParam);
     case LB_GETITEMHEIGHT:
         return ItemHeight(hwnd);
     case LB_ITEMFROMPOINT:
-    {
-        POINT p{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
-        int i = HitTest(hwnd, p);
-        if (i < 0)
-            return MAKELONG(static_cast<WORD>(std::max(0, count - 1)), 1);
-        return MAKELONG(static_cast<WORD>(i), 0);
-    }
+        return ItemFromPoint(hwnd, lParam);
     case WM_LBUTTONDOWN:
     case WM_MOUSEMOVE:
-    {
-        if (message == WM_MOUSEMOVE && (!tracking || !(wParam & MK_LBUTTON)))
-            return 0;
-        if (message == WM_LBUTTONDOWN)
-        {
-            if (hwnd && ::GetFocus() != hwnd)
-                ::SetFocus(hwnd);
-            tracking = true;
-        }
-        POINT p{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
-        int i = HitTest(hwnd, p);
-        if (i < 0)
-            return 0;
-        std::vector<bool> before;
-        for (const ListItem& it : items)
-            before.push_back(it.selected);
-        if (style & LBS_MULTIPLESEL)
-        {
-            if (message == WM_LBUTTONDOWN)
-            {
-                items[static_cast<size_t>(i)].selected = !items[static_cast<size_t>(i)].selected;
-                cur = anchor = i;
-            }
-        }
-        else if (style & LBS_EXTENDEDSEL)
-        {
-            if (message == WM_LBUTTONDOWN && (wParam & MK_CONTROL))
-            {
-                items[static_cast<size_t>(i)].selected = !items[static_cast<size_t>(i)].selected;
-                anchor = i;
-            }
-            else if ((wParam & MK_SHIFT) || message == WM_MOUSEMOVE)
-            {
-                int a = anchor < 0 ? i : anchor;
-                for (int k = 0; k < count; ++k)
-                    items[static_cast<size_t>(k)].selected = k >= std::min(a, i) && k <= std::max(a, i);
-            }
-            else
-            {
-                SelectOnly(i);
-                anchor = i;
-            }
-            cur = i;
-        }
-        else
-        {
-            SelectOnly(i);
-            cur = anchor = i;
-        }
-        EnsureVisible(hwnd, i);
-        bool changed = false;
-        for (size_t k = 0; k < items.size(); ++k)
-            changed = changed || items[k].selected != before[k];
-        update();
-        if (changed)
-            Notify(hwnd, LBN_SELCHANGE);
-        return 0;
-    }
+        return OnMouseSelect(hwnd, message, wParam, lParam);
     case WM_LBUTTONUP:
         tracking = false;
         return 0;
@@ -632,126 +330,522 @@ LRESULT ListBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam
         Notify(hwnd, LBN_DBLCLK);
         return 0;
     case WM_KEYDOWN:
-    {
-        int next = cur;
-        const int page = std::max(1, VisibleLines(hwnd) - 1);
-        switch (wParam)
-        {
-        case VK_UP:
-            next = cur <= 0 ? 0 : cur - 1;
-            break;
-        case VK_DOWN:
-            next = cur < 0 ? 0 : std::min(count - 1, cur + 1);
-            break;
-        case VK_HOME:
-            next = 0;
-            break;
-        case VK_END:
-            next = count - 1;
-            break;
-        case VK_PRIOR:
-            next = std::max(0, cur - page);
-            break;
-        case VK_NEXT:
-            next = std::min(count - 1, cur + page);
-            break;
-        case VK_SPACE:
-            if ((style & LBS_MULTIPLESEL) && valid(cur))
-            {
-                items[static_cast<size_t>(cur)].selected = !items[static_cast<size_t>(cur)].selected;
-                update();
-                Notify(hwnd, LBN_SELCHANGE);
-            }
-            return 0;
-        default:
-            return 0;
-        }
-        if (count == 0 || next < 0)
-            return 0;
-        if (style & LBS_MULTIPLESEL)
-            cur = next;
-        else if ((style & LBS_EXTENDEDSEL) && (ModifierState() & Qt::ShiftModifier))
-        {
-            int a = anchor < 0 ? next : anchor;
-            for (int k = 0; k < count; ++k)
-                items[static_cast<size_t>(k)].selected = k >= std::min(a, next) && k <= std::max(a, next);
-            cur = next;
-        }
-        else
-        {
-            bool changed = next != cur || !items[static_cast<size_t>(next)].selected;
-            SelectOnly(next);
-            cur = anchor = next;
-            EnsureVisible(hwnd, next);
-            if (changed)
-                Notify(hwnd, LBN_SELCHANGE);
-            return 0;
-        }
-        EnsureVisible(hwnd, next);
-        Notify(hwnd, LBN_SELCHANGE);
-        return 0;
-    }
+        return OnKeyDown(hwnd, wParam);
     case WM_CHAR:
         return 0;
     case WM_MOUSEWHEEL:
-    {
-        short delta = static_cast<short>(HIWORD(wParam));
-        top = std::max(0, top - delta / 40);
-        update();
-        return 0;
-    }
+        return OnMouseWheel(hwnd, wParam);
     case WM_VSCROLL:
-    {
-        switch (LOWORD(wParam))
-        {
-        case SB_LINEUP:
-            --top;
-            break;
-        case SB_LINEDOWN:
-            ++top;
-            break;
-        case SB_PAGEUP:
-            top -= VisibleLines(hwnd);
-            break;
-        case SB_PAGEDOWN:
-            top += VisibleLines(hwnd);
-            break;
-        case SB_TOP:
-            top = 0;
-            break;
-        case SB_BOTTOM:
-            top = count;
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            top = static_cast<SHORT>(HIWORD(wParam));
-            break;
-        default:
-            break;
-        }
-        update();
-        return 0;
-    }
+        return OnVScroll(hwnd, wParam);
     case WM_SETFOCUS:
-        update();
+        Refresh(hwnd);
         Notify(hwnd, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        update();
+        Refresh(hwnd);
         Notify(hwnd, LBN_KILLFOCUS);
         return 0;
     case WM_ENABLE:
-        update();
+        Refresh(hwnd);
         return 0;
     case WM_SETFONT:
-        WndState::Proc(wnd, message, wParam, lParam);
-        if (!OwnerDraw())
-            itemHeight = 0;
-        update();
-        return 0;
+        return OnSetFont(wnd, hwnd, message, wParam, lParam);
     default:
         return WndState::Proc(wnd, message, wParam, lParam);
     }
+}
+
+LRESULT ListBoxState::AddItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    ListItem item;
+    if (HasStrings())
+        item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    else
+        item.data = static_cast<DWORD_PTR>(lParam);
+    int index;
+    if (message == LB_INSERTSTRING)
+    {
+        index = static_cast<int>(static_cast<INT_PTR>(wParam));
+        if (index < 0 || index > count)
+            index = index < 0 ? count : -1;
+        if (index < 0)
+            return LB_ERR;
+    }
+    else if ((style & LBS_SORT) && HasStrings())
+    {
+        index = 0;
+        while (index < count && CompareNoCase(items[static_cast<size_t>(index)].text, item.text) <= 0)
+            ++index;
+    }
+    else
+        index = count;
+    items.insert(items.begin() + index, item);
+    if (cur >= index)
+        ++cur;
+    if (anchor >= index)
+        ++anchor;
+    Refresh(hwnd);
+    return index;
+}
+
+LRESULT ListBoxState::DeleteItem(HWND hwnd, WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+        return LB_ERR;
+    ListItem gone = items[static_cast<size_t>(i)];
+    items.erase(items.begin() + i);
+    if (cur == i)
+        cur = -1;
+    else if (cur > i)
+        --cur;
+    if (anchor >= i)
+        anchor = std::max(-1, anchor - 1);
+    if ((OwnerDraw() || gone.data) && hwnd)
+        if (HWND__* r = Rec(hwnd); r && r->parent)
+        {
+            DELETEITEMSTRUCT d{ODT_LISTBOX, static_cast<UINT>(id), static_cast<UINT>(i), hwnd, gone.data};
+            SendMessageA(r->parent, WM_DELETEITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&d));
+        }
+    Refresh(hwnd);
+    return static_cast<LRESULT>(items.size());
+}
+
+LRESULT ListBoxState::ResetContent(HWND hwnd)
+{
+    std::vector<ListItem> gone;
+    gone.swap(items);
+    cur = anchor = -1;
+    top = 0;
+    if (hwnd)
+        if (HWND__* r = Rec(hwnd); r && r->parent)
+            for (size_t i = 0; i < gone.size(); ++i)
+                if (OwnerDraw() || gone[i].data)
+                {
+                    DELETEITEMSTRUCT d{ODT_LISTBOX, static_cast<UINT>(id), static_cast<UINT>(i), hwnd,
+                                       gone[i].data};
+                    SendMessageA(r->parent, WM_DELETEITEM, static_cast<WPARAM>(id),
+                                 reinterpret_cast<LPARAM>(&d));
+                }
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::SetItemImage(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+        return LB_ERR;
+    items[static_cast<size_t>(i)].image = static_cast<int>(lParam);
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::GetItemImage(WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    return Valid(i) ? items[static_cast<size_t>(i)].image : LB_ERR;
+}
+
+LRESULT ListBoxState::GetItemText(WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i) || !lParam)
+        return LB_ERR;
+    const ListItem& it = items[static_cast<size_t>(i)];
+    if (!HasStrings())
+    {
+        std::memcpy(reinterpret_cast<void*>(lParam), &it.data, sizeof(DWORD_PTR));
+        return sizeof(DWORD_PTR);
+    }
+    std::memcpy(reinterpret_cast<char*>(lParam), it.text.GetString(),
+                static_cast<size_t>(it.text.GetLength()) + 1);
+    return it.text.GetLength();
+}
+
+LRESULT ListBoxState::GetItemTextLength(WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+        return LB_ERR;
+    return HasStrings() ? items[static_cast<size_t>(i)].text.GetLength()
+                        : static_cast<LRESULT>(sizeof(DWORD_PTR));
+}
+
+LRESULT ListBoxState::GetItemData(WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    return Valid(i) ? static_cast<LRESULT>(items[static_cast<size_t>(i)].data) : LB_ERR;
+}
+
+LRESULT ListBoxState::SetItemData(WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (i == -1)
+    {
+        for (ListItem& it : items)
+            it.data = static_cast<DWORD_PTR>(lParam);
+        return 0;
+    }
+    if (!Valid(i))
+        return LB_ERR;
+    items[static_cast<size_t>(i)].data = static_cast<DWORD_PTR>(lParam);
+    return 0;
+}
+
+LRESULT ListBoxState::FindItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    if (count == 0)
+        return LB_ERR;
+    CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    int start = static_cast<int>(static_cast<INT_PTR>(wParam));
+    if (start < -1 || start >= count)
+        start = -1;
+    for (int k = 1; k <= count; ++k)
+    {
+        int i = (start + k) % count;
+        const ListItem& it = items[static_cast<size_t>(i)];
+        bool match;
+        if (!HasStrings())
+            match = it.data == static_cast<DWORD_PTR>(lParam);
+        else if (message == LB_FINDSTRINGEXACT)
+            match = it.text.CompareNoCase(what) == 0;
+        else
+            match = it.text.GetLength() >= what.GetLength() &&
+                    it.text.Left(what.GetLength()).CompareNoCase(what) == 0;
+        if (match)
+        {
+            if (message == LB_SELECTSTRING)
+            {
+                if (MultiSel())
+                    return LB_ERR;
+                SelectOnly(i);
+                cur = anchor = i;
+                EnsureVisible(hwnd, i);
+            }
+            return i;
+        }
+    }
+    return LB_ERR;
+}
+
+LRESULT ListBoxState::GetCurSel()
+{
+    const int count = static_cast<int>(items.size());
+    if (MultiSel())
+        return cur >= 0 ? cur : 0;
+    return cur >= 0 && cur < count && items[static_cast<size_t>(cur)].selected ? cur : LB_ERR;
+}
+
+LRESULT ListBoxState::SetCurSel(HWND hwnd, WPARAM wParam)
+{
+    if (MultiSel())
+        return LB_ERR;
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+    {
+        SelectOnly(-1);
+        cur = -1;
+        Refresh(hwnd);
+        return LB_ERR;
+    }
+    SelectOnly(static_cast<int>(i));
+    cur = anchor = static_cast<int>(i);
+    EnsureVisible(hwnd, cur);
+    return i;
+}
+
+LRESULT ListBoxState::GetSel(WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    return Valid(i) ? (items[static_cast<size_t>(i)].selected ? 1 : 0) : LB_ERR;
+}
+
+LRESULT ListBoxState::SetSel(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    if (!MultiSel())
+        return LB_ERR;
+    INT_PTR i = static_cast<INT_PTR>(lParam);
+    if (i == -1)
+    {
+        for (ListItem& it : items)
+            it.selected = wParam != 0;
+    }
+    else if (Valid(i))
+    {
+        items[static_cast<size_t>(i)].selected = wParam != 0;
+        cur = static_cast<int>(i);
+        if (wParam)
+            anchor = static_cast<int>(i);
+        EnsureVisible(hwnd, cur);
+    }
+    else
+        return LB_ERR;
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::SelectRange(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    if (!MultiSel())
+        return LB_ERR;
+    int a = LOWORD(lParam), b = HIWORD(lParam);
+    for (int i = std::max(0, std::min(a, b)); i <= std::min(count - 1, std::max(a, b)); ++i)
+        items[static_cast<size_t>(i)].selected = wParam != 0;
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::GetSelCount()
+{
+    if (!MultiSel())
+        return LB_ERR;
+    return std::count_if(items.begin(), items.end(), [](const ListItem& it) { return it.selected; });
+}
+
+LRESULT ListBoxState::GetSelItems(WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    if (!MultiSel())
+        return LB_ERR;
+    int* out = reinterpret_cast<int*>(lParam);
+    int n = 0;
+    for (int i = 0; i < count && n < static_cast<int>(wParam); ++i)
+        if (items[static_cast<size_t>(i)].selected)
+            out[n++] = i;
+    return n;
+}
+
+LRESULT ListBoxState::SetCaretIndex(HWND hwnd, WPARAM wParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i))
+        return LB_ERR;
+    cur = static_cast<int>(i);
+    EnsureVisible(hwnd, cur);
+    return 0;
+}
+
+LRESULT ListBoxState::SetTopIndex(HWND hwnd, WPARAM wParam)
+{
+    const int count = static_cast<int>(items.size());
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i) && !(i == 0 && count == 0))
+        return LB_ERR;
+    top = static_cast<int>(i);
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::GetItemRect(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR i = static_cast<INT_PTR>(wParam);
+    if (!Valid(i) || !lParam)
+        return LB_ERR;
+    int h = ItemHeight(hwnd);
+    RECT client{};
+    if (!::GetClientRect(hwnd, &client))
+        client = RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    *reinterpret_cast<RECT*>(lParam) =
+        RECT{0, (static_cast<int>(i) - top) * h, client.right, (static_cast<int>(i) - top + 1) * h};
+    return 0;
+}
+
+LRESULT ListBoxState::SetItemHeight(HWND hwnd, LPARAM lParam)
+{
+    if (LOWORD(lParam) == 0 || LOWORD(lParam) > 255)
+        return LB_ERR;
+    itemHeight = LOWORD(lParam);
+    measured = true;
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::ItemFromPoint(HWND hwnd, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    POINT p{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+    int i = HitTest(hwnd, p);
+    if (i < 0)
+        return MAKELONG(static_cast<WORD>(std::max(0, count - 1)), 1);
+    return MAKELONG(static_cast<WORD>(i), 0);
+}
+
+LRESULT ListBoxState::OnMouseSelect(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int count = static_cast<int>(items.size());
+    if (message == WM_MOUSEMOVE && (!tracking || !(wParam & MK_LBUTTON)))
+        return 0;
+    if (message == WM_LBUTTONDOWN)
+    {
+        if (hwnd && ::GetFocus() != hwnd)
+            ::SetFocus(hwnd);
+        tracking = true;
+    }
+    POINT p{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
+    int i = HitTest(hwnd, p);
+    if (i < 0)
+        return 0;
+    std::vector<bool> before;
+    for (const ListItem& it : items)
+        before.push_back(it.selected);
+    if (style & LBS_MULTIPLESEL)
+    {
+        if (message == WM_LBUTTONDOWN)
+        {
+            items[static_cast<size_t>(i)].selected = !items[static_cast<size_t>(i)].selected;
+            cur = anchor = i;
+        }
+    }
+    else if (style & LBS_EXTENDEDSEL)
+    {
+        if (message == WM_LBUTTONDOWN && (wParam & MK_CONTROL))
+        {
+            items[static_cast<size_t>(i)].selected = !items[static_cast<size_t>(i)].selected;
+            anchor = i;
+        }
+        else if ((wParam & MK_SHIFT) || message == WM_MOUSEMOVE)
+        {
+            int a = anchor < 0 ? i : anchor;
+            for (int k = 0; k < count; ++k)
+                items[static_cast<size_t>(k)].selected = k >= std::min(a, i) && k <= std::max(a, i);
+        }
+        else
+        {
+            SelectOnly(i);
+            anchor = i;
+        }
+        cur = i;
+    }
+    else
+    {
+        SelectOnly(i);
+        cur = anchor = i;
+    }
+    EnsureVisible(hwnd, i);
+    bool changed = false;
+    for (size_t k = 0; k < items.size(); ++k)
+        changed = changed || items[k].selected != before[k];
+    Refresh(hwnd);
+    if (changed)
+        Notify(hwnd, LBN_SELCHANGE);
+    return 0;
+}
+
+LRESULT ListBoxState::OnKeyDown(HWND hwnd, WPARAM wParam)
+{
+    const int count = static_cast<int>(items.size());
+    int next = cur;
+    const int page = std::max(1, VisibleLines(hwnd) - 1);
+    switch (wParam)
+    {
+    case VK_UP:
+        next = cur <= 0 ? 0 : cur - 1;
+        break;
+    case VK_DOWN:
+        next = cur < 0 ? 0 : std::min(count - 1, cur + 1);
+        break;
+    case VK_HOME:
+        next = 0;
+        break;
+    case VK_END:
+        next = count - 1;
+        break;
+    case VK_PRIOR:
+        next = std::max(0, cur - page);
+        break;
+    case VK_NEXT:
+        next = std::min(count - 1, cur + page);
+        break;
+    case VK_SPACE:
+        if ((style & LBS_MULTIPLESEL) && Valid(cur))
+        {
+            items[static_cast<size_t>(cur)].selected = !items[static_cast<size_t>(cur)].selected;
+            Refresh(hwnd);
+            Notify(hwnd, LBN_SELCHANGE);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+    if (count == 0 || next < 0)
+        return 0;
+    if (style & LBS_MULTIPLESEL)
+        cur = next;
+    else if ((style & LBS_EXTENDEDSEL) && (ModifierState() & Qt::ShiftModifier))
+    {
+        int a = anchor < 0 ? next : anchor;
+        for (int k = 0; k < count; ++k)
+            items[static_cast<size_t>(k)].selected = k >= std::min(a, next) && k <= std::max(a, next);
+        cur = next;
+    }
+    else
+    {
+        bool changed = next != cur || !items[static_cast<size_t>(next)].selected;
+        SelectOnly(next);
+        cur = anchor = next;
+        EnsureVisible(hwnd, next);
+        if (changed)
+            Notify(hwnd, LBN_SELCHANGE);
+        return 0;
+    }
+    EnsureVisible(hwnd, next);
+    Notify(hwnd, LBN_SELCHANGE);
+    return 0;
+}
+
+LRESULT ListBoxState::OnMouseWheel(HWND hwnd, WPARAM wParam)
+{
+    short delta = static_cast<short>(HIWORD(wParam));
+    top = std::max(0, top - delta / 40);
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::OnVScroll(HWND hwnd, WPARAM wParam)
+{
+    const int count = static_cast<int>(items.size());
+    switch (LOWORD(wParam))
+    {
+    case SB_LINEUP:
+        --top;
+        break;
+    case SB_LINEDOWN:
+        ++top;
+        break;
+    case SB_PAGEUP:
+        top -= VisibleLines(hwnd);
+        break;
+    case SB_PAGEDOWN:
+        top += VisibleLines(hwnd);
+        break;
+    case SB_TOP:
+        top = 0;
+        break;
+    case SB_BOTTOM:
+        top = count;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        top = static_cast<SHORT>(HIWORD(wParam));
+        break;
+    default:
+        break;
+    }
+    Refresh(hwnd);
+    return 0;
+}
+
+LRESULT ListBoxState::OnSetFont(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WndState::Proc(wnd, message, wParam, lParam);
+    if (!OwnerDraw())
+        itemHeight = 0;
+    Refresh(hwnd);
+    return 0;
 }
 } // namespace afx
 
