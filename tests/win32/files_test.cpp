@@ -210,6 +210,22 @@ TEST(Files, CopyMoveDeleteAndFolders)
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
+TEST(Files, TempFileNamesAreNewFilesWithThePrefix)
+{
+    testkit::TempDrive c;
+    char first[MAX_PATH] = {}, second[MAX_PATH] = {};
+    ASSERT_NE(GetTempFileNameA("C:\\", "krvlb", 0, first), 0u);
+    ASSERT_NE(GetTempFileNameA("C:\\", "krvlb", 0, second), 0u);
+    EXPECT_STRNE(first, second);
+    EXPECT_EQ(std::string(first).substr(0, 6), "C:\\krv"); // the first three letters of the prefix
+    EXPECT_TRUE(PathFileExistsA(first));
+    EXPECT_EQ(GetTempFileNameA("C:\\none", "krv", 0, first), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_DIRECTORY);
+    c.WriteFile("file", "");
+    EXPECT_EQ(GetTempFileNameA("C:\\file", "krv", 0, first), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_DIRECTORY);
+}
+
 TEST(Files, ShellPathHelpers)
 {
     char path[MAX_PATH] = "\"C:\\My files\\prog.exe\" /d x";

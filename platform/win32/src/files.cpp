@@ -262,6 +262,7 @@ int FileDescriptor(HANDLE file)
 }
 } // namespace win32
 
+// Partial: share modes, security attributes and template files are not applied; LockFile locks hold.
 HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation, DWORD flags,
                    HANDLE)
 {
@@ -522,6 +523,7 @@ BOOL GetFileTime(HANDLE file, LPFILETIME creation, LPFILETIME lastAccess, LPFILE
     return TRUE;
 }
 
+// Partial: Linux keeps no settable creation time; only the access and write times are set.
 BOOL SetFileTime(HANDLE file, const FILETIME*, const FILETIME* lastAccess, const FILETIME* lastWrite)
 {
     FileObject* f = FileOf(file);
@@ -859,6 +861,7 @@ DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size)
     return CopyOut(shortPath, size, longPath);
 }
 
+// Partial: Linux has no 8.3 names; the short name is the long one.
 DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size)
 {
     return GetLongPathNameA(longPath, shortPath, size);
@@ -912,6 +915,12 @@ UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileNam
             CloseHandle(h);
             std::memcpy(tempFileName, full.c_str(), full.size() + 1);
             return n;
+        }
+        if (GetLastError() == ERROR_PATH_NOT_FOUND)
+        {
+            // The folder is missing or is a file.
+            SetLastError(ERROR_DIRECTORY);
+            return 0;
         }
         if (GetLastError() != ERROR_FILE_EXISTS)
             return 0;
