@@ -394,6 +394,7 @@ int CBCGPWinApp::GetVisualThemeOfCommand(UINT commandId) const
     return -1;
 }
 
+// Partial: the windows draw with the one Qt style; there is nothing to pass on.
 void CBCGPWinApp::PropagateVisualStyle(int) {}
 
 void CBCGPWinApp::OnVisualTheme(UINT commandId)

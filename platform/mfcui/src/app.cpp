@@ -222,6 +222,7 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR fileName)
     return m_templates.front()->OpenDocumentFile(fileName);
 }
 
+// Partial: the application object keeps no list of recent files.
 void CWinApp::AddToRecentFileList(LPCTSTR) {}
 
 BOOL CWinApp::DoPromptFileName(CString& fileName, UINT, DWORD flags, BOOL openFileDialog,
@@ -260,6 +261,7 @@ BOOL CWinApp::SaveAllModified()
     return TRUE;
 }
 
+// Partial: there is no help system; asking for help does nothing.
 void CWinApp::WinHelp(DWORD_PTR, UINT) {}
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info)

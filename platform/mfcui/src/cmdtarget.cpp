@@ -106,6 +106,7 @@ void CCmdUI::Enable(BOOL)
     m_bEnableChanged = TRUE;
 }
 
+// Partial: the base updates nothing; menus and bars update through their own CCmdUI classes.
 void CCmdUI::SetCheck(int) {}
 
 void CCmdUI::SetRadio(BOOL on)
@@ -113,6 +114,7 @@ void CCmdUI::SetRadio(BOOL on)
     SetCheck(on ? 1 : 0);
 }
 
+// Partial: as SetCheck.
 void CCmdUI::SetText(LPCTSTR) {}
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)

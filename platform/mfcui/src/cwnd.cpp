@@ -188,6 +188,7 @@ void CWnd::PreSubclassWindow() {}
 
 void CWnd::PostNcDestroy() {}
 
+// Partial: windows here have no frame around the client area, so the rectangle stays as it is.
 void CWnd::CalcWindowRect(LPRECT, UINT) {}
 
 BOOL CWnd::DestroyWindow()

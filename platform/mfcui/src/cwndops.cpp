@@ -64,6 +64,7 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
     return TRUE;
 }
 
+// Partial: the frame is not redrawn for the flags.
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
 {
     DWORD old = GetExStyle();
@@ -604,6 +605,7 @@ public:
 };
 } // namespace
 
+// Partial: no timer procedure; the window gets WM_TIMER.
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*)
 {
     HWND__* r = Rec(m_hWnd);

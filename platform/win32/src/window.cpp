@@ -372,6 +372,7 @@ BOOL UpdateWindow(HWND window)
     return Sys() ? Sys()->Update(window) : FALSE;
 }
 
+// Partial: a region is not used; the rectangle (or the whole window) is redrawn.
 BOOL RedrawWindow(HWND window, const RECT* rect, void*, UINT flags)
 {
     if (!Sys())
