@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-struct Punt
+struct Point
 {
     double x;
     double y;
@@ -25,17 +25,17 @@ struct Contour
     Contour& operator=(const Contour&) = delete;
     ~Contour() { KRUTL_FREE(KRUTL_TAG_CONTOUR, p, static_cast<size_t>(n)); }
 
-    std::vector<Punt> Punten() const
+    std::vector<Point> Points() const
     {
-        std::vector<Punt> v;
+        std::vector<Point> v;
         for (INT i = 0; i < n; ++i)
             v.push_back({p[i].x, p[i].y});
         return v;
     }
 };
 
-// Shoelace area: negative for a clockwise ring (y up).
-inline double Schoenveter(const ContourPunt* p, INT n)
+// The shoelace area: negative for a clockwise ring (y up).
+inline double ShoelaceArea(const ContourPunt* p, INT n)
 {
     double s = 0;
     for (INT i = 0; i < n; ++i)
@@ -47,27 +47,27 @@ inline double Schoenveter(const ContourPunt* p, INT n)
     return s / 2;
 }
 
-inline ::testing::AssertionResult PuntenGelijk(const std::vector<Punt>& verwacht,
-                                               const std::vector<Punt>& echt, double tol = 1e-9)
+inline ::testing::AssertionResult PointsEqual(const std::vector<Point>& expected,
+                                              const std::vector<Point>& actual, double tol = 1e-9)
 {
-    if (verwacht.size() != echt.size())
+    if (expected.size() != actual.size())
         return ::testing::AssertionFailure()
-               << "expected " << verwacht.size() << " points, got " << echt.size();
-    for (size_t i = 0; i < verwacht.size(); ++i)
+               << "expected " << expected.size() << " points, got " << actual.size();
+    for (size_t i = 0; i < expected.size(); ++i)
     {
-        if (std::fabs(verwacht[i].x - echt[i].x) > tol || std::fabs(verwacht[i].y - echt[i].y) > tol)
+        if (std::fabs(expected[i].x - actual[i].x) > tol || std::fabs(expected[i].y - actual[i].y) > tol)
             return ::testing::AssertionFailure()
-                   << "point " << i << ": expected (" << verwacht[i].x << ", " << verwacht[i].y << "), got ("
-                   << echt[i].x << ", " << echt[i].y << ")";
+                   << "point " << i << ": expected (" << expected[i].x << ", " << expected[i].y << "), got ("
+                   << actual[i].x << ", " << actual[i].y << ")";
     }
     return ::testing::AssertionSuccess();
 }
 
 // A contour array built from a list of points (flags 0), owned by the test.
-inline std::vector<ContourPunt> MaakContour(const std::vector<Punt>& punten)
+inline std::vector<ContourPunt> MakeContour(const std::vector<Point>& points)
 {
     std::vector<ContourPunt> v;
-    for (const Punt& pt : punten)
+    for (const Point& pt : points)
         v.push_back({pt.x, pt.y, 0});
     return v;
 }

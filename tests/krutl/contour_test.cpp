@@ -1,4 +1,4 @@
-#include "contour_hulp.h"
+#include "contour_helpers.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,12 +19,12 @@ TEST(CreateContour, RectangleAndPlacement)
 {
     Contour c;
     ASSERT_EQ(1, create_contour(VORM_RECHTHOEK, 1000, 300, 0, 0, 0, 0, 0, 0, 0, 0, &c.p, &c.n));
-    EXPECT_TRUE(PuntenGelijk({{-150, 0}, {150, 0}, {150, -1000}, {-150, -1000}}, c.Punten(), 0));
+    EXPECT_TRUE(PointsEqual({{-150, 0}, {150, 0}, {150, -1000}, {-150, -1000}}, c.Points(), 0));
 
     Contour verschoven;
     ASSERT_EQ(1, create_contour(VORM_RECHTHOEK, 1000, 300, 0, 0, 0, 0, 150, 1000, 0, 0, &verschoven.p,
                                 &verschoven.n));
-    EXPECT_TRUE(PuntenGelijk({{0, 1000}, {300, 1000}, {300, 0}, {0, 0}}, verschoven.Punten(), 0));
+    EXPECT_TRUE(PointsEqual({{0, 1000}, {300, 1000}, {300, 0}, {0, 0}}, verschoven.Points(), 0));
 
     Contour gedraaid;
     ASSERT_EQ(1,
@@ -38,7 +38,7 @@ TEST(CreateContour, RectangleAndPlacement)
     Contour bijnaNul;
     ASSERT_EQ(
         1, create_contour(VORM_RECHTHOEK, 1000, 300, 0, 0, 0, 0, 0, 0, 2e-16, 0, &bijnaNul.p, &bijnaNul.n));
-    EXPECT_TRUE(PuntenGelijk(c.Punten(), bijnaNul.Punten(), 0));
+    EXPECT_TRUE(PointsEqual(c.Points(), bijnaNul.Points(), 0));
 }
 
 // The mirrored shapes, point by point in the order they are drawn.
@@ -47,7 +47,7 @@ TEST(CreateContour, MirroredShapesKeepTheirDrawingOrder)
     const struct
     {
         SHORT vorm;
-        std::vector<Punt> punten;
+        std::vector<Point> punten;
     } gevallen[] = {
         {VORM_L2, {{300, -1000}, {-300, -1000}, {-300, -100}, {-220, -100}, {-220, 0}, {300, 0}}},
         {VORM_L3, {{-300, 0}, {300, 0}, {300, -900}, {220, -900}, {220, -1000}, {-300, -1000}}},
@@ -104,7 +104,7 @@ TEST(CreateContour, MirroredShapesKeepTheirDrawingOrder)
     {
         Contour c;
         ASSERT_EQ(1, Bouw(g.vorm, c)) << "shape " << g.vorm;
-        EXPECT_TRUE(PuntenGelijk(g.punten, c.Punten())) << "shape " << g.vorm;
+        EXPECT_TRUE(PointsEqual(g.punten, c.Points())) << "shape " << g.vorm;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(CreateContour, EveryShapeIsClockwiseAndHangsFromItsTopMiddle)
         Contour c;
         ASSERT_EQ(1, Bouw(vorm, c)) << "shape " << vorm;
         ASSERT_GE(c.n, 4);
-        EXPECT_LT(Schoenveter(c.p, c.n), 0) << "shape " << vorm;
+        EXPECT_LT(ShoelaceArea(c.p, c.n), 0) << "shape " << vorm;
         double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
         for (INT i = 0; i < c.n; ++i)
         {
@@ -152,8 +152,8 @@ TEST(CreateContour, BoxIsOneRingWithItsHoleCounterClockwise)
     ASSERT_EQ(11, c.n);
     // Net shoelace area: the outer rectangle minus the hole.
     const double gat = (B - D4 - D6) * (H - D3 - D5);
-    EXPECT_NEAR(-(H * B - gat), Schoenveter(c.p, c.n), 1e-6);
-    EXPECT_TRUE(PuntenGelijk({{-300, 0}, {-220, -100}}, {c.Punten()[4], c.Punten()[5]}));
+    EXPECT_NEAR(-(H * B - gat), ShoelaceArea(c.p, c.n), 1e-6);
+    EXPECT_TRUE(PointsEqual({{-300, 0}, {-220, -100}}, {c.Points()[4], c.Points()[5]}));
 }
 
 TEST(CreateContour, UnequalFlangesOfI2)

@@ -1,4 +1,4 @@
-#include "contour_hulp.h"
+#include "contour_helpers.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,10 +35,10 @@ Oppervlak Opp(std::vector<ContourPunt>& punten, INT omgekeerd = 0, double f1 = 1
 // A clockwise b x h rectangle with its top edge on y = 0, centred on x = 0.
 std::vector<ContourPunt> Rechthoek(double b, double h, bool gesloten = false)
 {
-    std::vector<Punt> p = {{-b / 2, 0}, {b / 2, 0}, {b / 2, -h}, {-b / 2, -h}};
+    std::vector<Point> p = {{-b / 2, 0}, {b / 2, 0}, {b / 2, -h}, {-b / 2, -h}};
     if (gesloten)
         p.push_back(p[0]);
-    return MaakContour(p);
+    return MakeContour(p);
 }
 
 void VerwachtRel(double verwacht, double echt, double rel, const char* wat)
@@ -105,7 +105,7 @@ TEST(Integrator, SquareHasEqualPrincipalMomentsAt45Degrees)
 TEST(Integrator, RefusesTooFewPointsAndZeroArea)
 {
     auto rechthoek = Rechthoek(300, 500);
-    auto tweePunten = MaakContour({{0, 0}, {10, 0}});
+    auto tweePunten = MakeContour({{0, 0}, {10, 0}});
     std::vector<Oppervlak> opp = {Opp(rechthoek), Opp(tweePunten)};
     Grootheden g = Bepaal(opp, 3);
     EXPECT_EQ(KRUTL_DSG_TE_WEINIG_PUNTEN, g.iResultaat);
@@ -113,7 +113,7 @@ TEST(Integrator, RefusesTooFewPointsAndZeroArea)
     EXPECT_EQ(0, g.Ixx);
     EXPECT_DOUBLE_EQ(150000, opp[0].dOppervlak); // surfaces before the bad one keep their results
 
-    auto lijn = MaakContour({{0, 0}, {10, 0}, {20, 0}});
+    auto lijn = MakeContour({{0, 0}, {10, 0}, {20, 0}});
     std::vector<Oppervlak> plat = {Opp(lijn)};
     g = Bepaal(plat, 3);
     EXPECT_EQ(KRUTL_DSG_GEEN_OPPERVLAK, g.iResultaat);
@@ -133,8 +133,8 @@ TEST(Integrator, RefusesValuesThatAreNoNumber)
         std::vector<ContourPunt> punten;
         double f1;
     } gevallen[] = {
-        {"NaN point", MaakContour({{0, 0}, {300, 0}, {300, nan}, {0, -500}}), 1},
-        {"infinite point", MaakContour({{0, 0}, {inf, 0}, {300, -500}, {0, -500}}), 1},
+        {"NaN point", MakeContour({{0, 0}, {300, 0}, {300, nan}, {0, -500}}), 1},
+        {"infinite point", MakeContour({{0, 0}, {inf, 0}, {300, -500}, {0, -500}}), 1},
         {"NaN weight", Rechthoek(300, 500), nan},
         {"infinite weight", Rechthoek(300, 500), inf},
         {"second moment overflows", Rechthoek(1e100, 1e100), 1},
@@ -203,7 +203,7 @@ TEST(Integrator, AxisValuesOfARectangle)
 // A T-section's equal-area axis lies off its centroid, so the search has to move the line.
 TEST(Integrator, EqualAreaAxisOfATSection)
 {
-    auto t = MaakContour({{-300, 0},
+    auto t = MakeContour({{-300, 0},
                           {300, 0},
                           {300, -100},
                           {100, -100},
@@ -287,7 +287,7 @@ TEST(ContourUtilities, EdgeIndicesForwardReversedAndClosing)
 
 TEST(ContourUtilities, OrientationReversesButKeepsEndFlags)
 {
-    auto ccw = MaakContour({{0, 0}, {0, -10}, {10, -10}, {10, 0}, {0, 0}});
+    auto ccw = MakeContour({{0, 0}, {0, -10}, {10, -10}, {10, 0}, {0, 0}});
     ccw[0].flag = 7;
     ccw[4].flag = 3;
     ccw[1].flag = 5;
@@ -314,7 +314,7 @@ TEST(ContourUtilities, RectangleContourIsClosedAndClockwise)
     Contour c;
     c.p = p;
     c.n = n;
-    EXPECT_TRUE(PuntenGelijk({{-10, 5}, {-10, 45}, {20, 45}, {20, 5}, {-10, 5}}, c.Punten()));
+    EXPECT_TRUE(PointsEqual({{-10, 5}, {-10, 45}, {20, 45}, {20, 5}, {-10, 5}}, c.Points()));
 }
 
 TEST(ContourUtilities, ProfileShapeRingsAreOrientedJoinedAndPlaced)
@@ -353,7 +353,7 @@ TEST(ContourUtilities, VerticalPlacementByReferenceType)
     } gevallen[] = {{0, 0}, {1, 500}, {2, 250}, {-1, 0}, {7, 0}};
     for (const auto& g : gevallen)
     {
-        auto c = MaakContour({{0, 30}, {10, 30}, {10, -470}});
+        auto c = MakeContour({{0, 30}, {10, 30}, {10, -470}});
         KRUTL_PlaatsContourVerticaal(c.data(), 3, g.type, 0.5);
         EXPECT_DOUBLE_EQ(g.top, +c[0].y) << g.type;
         EXPECT_DOUBLE_EQ(g.top - 500, +c[2].y) << g.type;

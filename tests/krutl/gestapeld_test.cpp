@@ -1,4 +1,4 @@
-#include "contour_hulp.h"
+#include "contour_helpers.h"
 
 namespace
 {

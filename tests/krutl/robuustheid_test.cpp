@@ -1,5 +1,5 @@
 // Degenerate and hostile input, swept with a fixed seed: a refusal or finite values, nothing left allocated.
-#include "contour_hulp.h"
+#include "contour_helpers.h"
 
 #include <cmath>
 #include <limits>
@@ -70,8 +70,8 @@ TEST(Robuustheid, SplitContourSweepKeepsTheArea)
         ASSERT_EQ(1, split_contour(v.data(), n, c, &a.p, &a.n, &b.p, &b.n, bSluiten));
         ASSERT_LE(a.n, 2 * n + 2);
         ASSERT_LE(b.n, 2 * n + 2);
-        const double dHeel = n > 0 ? Schoenveter(v.data(), n) : 0;
-        EXPECT_NEAR(dHeel, Schoenveter(a.p, a.n) + Schoenveter(b.p, b.n), 1e-9)
+        const double dHeel = n > 0 ? ShoelaceArea(v.data(), n) : 0;
+        EXPECT_NEAR(dHeel, ShoelaceArea(a.p, a.n) + ShoelaceArea(b.p, b.n), 1e-9)
             << "case " << k << ", " << n << " points cut at " << c;
     }
     EXPECT_EQ(nOpen, KRLIB_GetOpenAllocations());

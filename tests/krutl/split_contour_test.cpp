@@ -1,4 +1,4 @@
-#include "contour_hulp.h"
+#include "contour_helpers.h"
 
 namespace
 {
@@ -14,7 +14,7 @@ INT Splits(const std::vector<ContourPunt>& contour, double c, Delen& d, INT slui
                          sluiten);
 }
 
-const std::vector<Punt> RECHTHOEK = {{0, 0}, {300, 0}, {300, -1000}, {0, -1000}};
+const std::vector<Point> RECHTHOEK = {{0, 0}, {300, 0}, {300, -1000}, {0, -1000}};
 } // namespace
 
 TEST(SnijpuntLijnstukken, ClassifiesWhereTheLinesMeet)
@@ -56,27 +56,27 @@ TEST(SnijpuntLijnstukken, ClassifiesWhereTheLinesMeet)
 TEST(SplitContour, RectangleIntoTwoParts)
 {
     Delen d;
-    ASSERT_EQ(1, Splits(MaakContour(RECHTHOEK), -400, d));
-    EXPECT_TRUE(PuntenGelijk({{0, 0}, {300, 0}, {300, -400}, {0, -400}}, d.a.Punten()));
-    EXPECT_TRUE(PuntenGelijk({{300, -400}, {300, -1000}, {0, -1000}, {0, -400}}, d.b.Punten()));
+    ASSERT_EQ(1, Splits(MakeContour(RECHTHOEK), -400, d));
+    EXPECT_TRUE(PointsEqual({{0, 0}, {300, 0}, {300, -400}, {0, -400}}, d.a.Points()));
+    EXPECT_TRUE(PointsEqual({{300, -400}, {300, -1000}, {0, -1000}, {0, -400}}, d.b.Points()));
 
     Delen gesloten;
-    ASSERT_EQ(1, Splits(MaakContour(RECHTHOEK), -400, gesloten, 1));
-    EXPECT_TRUE(PuntenGelijk({{0, 0}, {300, 0}, {300, -400}, {0, -400}, {0, 0}}, gesloten.a.Punten()));
+    ASSERT_EQ(1, Splits(MakeContour(RECHTHOEK), -400, gesloten, 1));
+    EXPECT_TRUE(PointsEqual({{0, 0}, {300, 0}, {300, -400}, {0, -400}, {0, 0}}, gesloten.a.Points()));
     EXPECT_TRUE(
-        PuntenGelijk({{300, -400}, {300, -1000}, {0, -1000}, {0, -400}, {300, -400}}, gesloten.b.Punten()));
+        PointsEqual({{300, -400}, {300, -1000}, {0, -1000}, {0, -400}, {300, -400}}, gesloten.b.Points()));
 }
 
 TEST(SplitContour, ClosedAndOpenInputGiveTheSameParts)
 {
-    std::vector<Punt> gesloten = RECHTHOEK;
+    std::vector<Point> gesloten = RECHTHOEK;
     gesloten.push_back(RECHTHOEK[0]);
     Delen open;
     Delen dicht;
-    ASSERT_EQ(1, Splits(MaakContour(RECHTHOEK), -400, open));
-    ASSERT_EQ(1, Splits(MaakContour(gesloten), -400, dicht));
-    EXPECT_TRUE(PuntenGelijk(open.a.Punten(), dicht.a.Punten(), 0));
-    EXPECT_TRUE(PuntenGelijk(open.b.Punten(), dicht.b.Punten(), 0));
+    ASSERT_EQ(1, Splits(MakeContour(RECHTHOEK), -400, open));
+    ASSERT_EQ(1, Splits(MakeContour(gesloten), -400, dicht));
+    EXPECT_TRUE(PointsEqual(open.a.Points(), dicht.a.Points(), 0));
+    EXPECT_TRUE(PointsEqual(open.b.Points(), dicht.b.Points(), 0));
 }
 
 TEST(SplitContour, LineThatMissesOrTouchesGivesOneWholePart)
@@ -84,8 +84,8 @@ TEST(SplitContour, LineThatMissesOrTouchesGivesOneWholePart)
     for (double c : {100.0, -1000.0, -2000.0})
     {
         Delen d;
-        ASSERT_EQ(1, Splits(MaakContour(RECHTHOEK), c, d)) << c;
-        EXPECT_TRUE(PuntenGelijk(RECHTHOEK, d.a.Punten())) << c;
+        ASSERT_EQ(1, Splits(MakeContour(RECHTHOEK), c, d)) << c;
+        EXPECT_TRUE(PointsEqual(RECHTHOEK, d.a.Points())) << c;
         EXPECT_EQ(0, d.b.n) << c;
         EXPECT_NE(nullptr, d.b.p) << c; // allocated all the same, and freed by its owner
     }
@@ -93,11 +93,11 @@ TEST(SplitContour, LineThatMissesOrTouchesGivesOneWholePart)
 
 TEST(SplitContour, EdgeEndingAtAFlaggedPointIsNotCut)
 {
-    auto contour = MaakContour(RECHTHOEK);
+    auto contour = MakeContour(RECHTHOEK);
     contour[2].flag = 1;
     Delen d;
     ASSERT_EQ(1, Splits(contour, -400, d));
-    EXPECT_TRUE(PuntenGelijk(RECHTHOEK, d.a.Punten()));
+    EXPECT_TRUE(PointsEqual(RECHTHOEK, d.a.Points()));
     EXPECT_EQ(1, d.a.p[2].flag);
     EXPECT_EQ(0, d.b.n);
 }
@@ -105,8 +105,8 @@ TEST(SplitContour, EdgeEndingAtAFlaggedPointIsNotCut)
 TEST(SplitContour, PointTooCloseToTheOneBeforeIsDropped)
 {
     Delen d;
-    ASSERT_EQ(1, Splits(MaakContour({{0, 0}, {300, 0}, {300, -5e-9}, {300, -1000}, {0, -1000}}), -400, d));
-    EXPECT_TRUE(PuntenGelijk({{0, 0}, {300, 0}, {300, -400}, {0, -400}}, d.a.Punten()));
+    ASSERT_EQ(1, Splits(MakeContour({{0, 0}, {300, 0}, {300, -5e-9}, {300, -1000}, {0, -1000}}), -400, d));
+    EXPECT_TRUE(PointsEqual({{0, 0}, {300, 0}, {300, -400}, {0, -400}}, d.a.Points()));
 }
 
 TEST(SplitContour, RecessedShapeGivesPiecesJoinedAlongTheLine)
@@ -115,18 +115,18 @@ TEST(SplitContour, RecessedShapeGivesPiecesJoinedAlongTheLine)
     ASSERT_EQ(1, create_contour(VORM_U1, 1000, 600, 300, 200, 0, 0, 0, 0, 0, 0, &u1.p, &u1.n));
     Delen d;
     ASSERT_EQ(1, split_contour(u1.p, u1.n, -100, &d.a.p, &d.a.n, &d.b.p, &d.b.n, 0));
-    EXPECT_TRUE(PuntenGelijk(
+    EXPECT_TRUE(PointsEqual(
         {{-300, 0}, {-100, 0}, {-100, -100}, {100, -100}, {100, 0}, {300, 0}, {300, -100}, {-300, -100}},
-        d.a.Punten()));
-    EXPECT_TRUE(PuntenGelijk({{-100, -100},
-                              {-100, -300},
-                              {100, -300},
-                              {100, -100},
-                              {300, -100},
-                              {300, -1000},
-                              {-300, -1000},
-                              {-300, -100}},
-                             d.b.Punten()));
+        d.a.Points()));
+    EXPECT_TRUE(PointsEqual({{-100, -100},
+                             {-100, -300},
+                             {100, -300},
+                             {100, -100},
+                             {300, -100},
+                             {300, -1000},
+                             {-300, -1000},
+                             {-300, -100}},
+                            d.b.Points()));
 }
 
 TEST(SplitContour, BoxThroughItsHoleAndThroughItsTopWall)
@@ -137,60 +137,60 @@ TEST(SplitContour, BoxThroughItsHoleAndThroughItsTopWall)
     Delen midden;
     ASSERT_EQ(1,
               split_contour(koker.p, koker.n, -500, &midden.a.p, &midden.a.n, &midden.b.p, &midden.b.n, 0));
-    EXPECT_TRUE(PuntenGelijk({{-300, 0},
-                              {300, 0},
-                              {300, -500},
-                              {-300, -500},
-                              {-300, 0},
-                              {-220, -100},
-                              {-220, -500},
-                              {210, -500},
-                              {210, -100},
-                              {-220, -100}},
-                             midden.a.Punten()));
-    EXPECT_TRUE(PuntenGelijk({{300, -500},
-                              {300, -1000},
-                              {-300, -1000},
-                              {-300, -500},
-                              {-220, -500},
-                              {-220, -880},
-                              {210, -880},
-                              {210, -500}},
-                             midden.b.Punten()));
+    EXPECT_TRUE(PointsEqual({{-300, 0},
+                             {300, 0},
+                             {300, -500},
+                             {-300, -500},
+                             {-300, 0},
+                             {-220, -100},
+                             {-220, -500},
+                             {210, -500},
+                             {210, -100},
+                             {-220, -100}},
+                            midden.a.Points()));
+    EXPECT_TRUE(PointsEqual({{300, -500},
+                             {300, -1000},
+                             {-300, -1000},
+                             {-300, -500},
+                             {-220, -500},
+                             {-220, -880},
+                             {210, -880},
+                             {210, -500}},
+                            midden.b.Points()));
 
     Delen boven;
     ASSERT_EQ(1, split_contour(koker.p, koker.n, -50, &boven.a.p, &boven.a.n, &boven.b.p, &boven.b.n, 0));
-    EXPECT_TRUE(PuntenGelijk({{-300, 0}, {300, 0}, {300, -50}, {-300, -50}, {-300, 0}}, boven.a.Punten()));
-    EXPECT_TRUE(PuntenGelijk({{300, -50},
-                              {300, -1000},
-                              {-300, -1000},
-                              {-300, -50},
-                              {-260, -50},
-                              {-220, -100},
-                              {-220, -880},
-                              {210, -880},
-                              {210, -100},
-                              {-220, -100},
-                              {-260, -50}},
-                             boven.b.Punten()));
+    EXPECT_TRUE(PointsEqual({{-300, 0}, {300, 0}, {300, -50}, {-300, -50}, {-300, 0}}, boven.a.Points()));
+    EXPECT_TRUE(PointsEqual({{300, -50},
+                             {300, -1000},
+                             {-300, -1000},
+                             {-300, -50},
+                             {-260, -50},
+                             {-220, -100},
+                             {-220, -880},
+                             {210, -880},
+                             {210, -100},
+                             {-220, -100},
+                             {-260, -50}},
+                            boven.b.Points()));
 }
 
 // A saw blade crosses the line twice per tooth: the parts hold more points than the input.
 TEST(SplitContour, SawToothKeepsEveryCrossing)
 {
     constexpr int k = 10;
-    std::vector<Punt> zaag = {{0, 0}, {20 * k, 0}, {20 * k, -10}};
+    std::vector<Point> zaag = {{0, 0}, {20 * k, 0}, {20 * k, -10}};
     for (int j = k - 1; j >= 0; --j)
     {
         zaag.push_back({20.0 * j + 10, -100});
         zaag.push_back({20.0 * j, -10});
     }
     Delen d;
-    ASSERT_EQ(1, Splits(MaakContour(zaag), -50, d));
+    ASSERT_EQ(1, Splits(MakeContour(zaag), -50, d));
     EXPECT_GT(d.a.n, static_cast<INT>(zaag.size()) + 2);
     const double punt = 0.5 * (20.0 * 50 / 90) * 50; // area of one tooth tip below the line
-    EXPECT_NEAR(-k * punt, Schoenveter(d.b.p, d.b.n), 1e-7);
-    EXPECT_NEAR(-(k * (200 + 900) - k * punt), Schoenveter(d.a.p, d.a.n), 1e-7);
+    EXPECT_NEAR(-k * punt, ShoelaceArea(d.b.p, d.b.n), 1e-7);
+    EXPECT_NEAR(-(k * (200 + 900) - k * punt), ShoelaceArea(d.a.p, d.a.n), 1e-7);
 }
 
 TEST(SplitContour, EmptyInputGivesTwoEmptyParts)
@@ -203,7 +203,7 @@ TEST(SplitContour, EmptyInputGivesTwoEmptyParts)
 
 TEST(SplitContour, FailedAllocationLeavesOutputsAndMemoryAsTheyWere)
 {
-    const auto contour = MaakContour(RECHTHOEK);
+    const auto contour = MakeContour(RECHTHOEK);
     const int nOpen = KRLIB_GetOpenAllocations();
     for (int iMislukt : {0, 1})
     {

@@ -86,7 +86,7 @@ const MateriaalSoort& StijfRecord()
     return stijf;
 }
 
-void Laad(SHORT nNorm, const KRPRF_ZoekFilter* pFilter)
+void Load(SHORT nNorm, const KRPRF_ZoekFilter* pFilter)
 {
     MateriaalCache& c = Cache();
     c.nAantal = 0;
@@ -132,7 +132,7 @@ std::span<const MateriaalSoort> Geldig(SHORT nNorm, const KRPRF_ZoekFilter* pFil
     else
         KRPRF_InitZoekFilter(&filter, -1, -1, 1);
     if (c.nAantal == 0 || c.nNorm != nNorm || !KRPRF_IsIdenticalFilter(&c.filter, &filter))
-        Laad(nNorm, &filter);
+        Load(nNorm, &filter);
     return c.Records();
 }
 
@@ -161,7 +161,7 @@ bool Voor(const MateriaalSoort& a, const MateriaalSoort& b, int iFamilie)
     return std::strcmp(a.szNaam, b.szNaam) < 0;
 }
 
-void Kopieer(char* szDoel, INT nGrootte, const char* szBron, size_t nMax)
+void Copy(char* szDoel, INT nGrootte, const char* szBron, size_t nMax)
 {
     if (szDoel == nullptr || nGrootte < 1)
         return;
@@ -446,7 +446,7 @@ extern "C" void KRFRMLIB_BepaalBetonstaalUitEigenschappen(const NormFnRecord* pN
         {
             const char* szGekozen = *pbVoorspan ? KRFRMLIB_VoorspanstaalNEN[iBeste].szNaam
                                                 : KRFRMLIB_BetonstaalNEN[iBeste].szNaam;
-            Kopieer(szNaam, nGrootte, szGekozen, 31);
+            Copy(szNaam, nGrootte, szGekozen, 31);
             *piRij = iBeste;
         }
         return;
@@ -492,7 +492,7 @@ extern "C" void KRFRMLIB_BepaalBetonstaalUitEigenschappen(const NormFnRecord* pN
     {
         const char* szGekozen =
             *pbVoorspan ? items[static_cast<size_t>(iBeste)].szNaam : KRFRMLIB_BetonstaalEN[iBeste].szNaam;
-        Kopieer(szNaam, nGrootte, szGekozen, 31);
+        Copy(szNaam, nGrootte, szGekozen, 31);
         *piRij = iBeste;
     }
 }

@@ -38,7 +38,7 @@ void VoorElkeRand(const Oppervlak& opp, F&& f)
     }
 }
 
-void Zet(double* p, double d)
+void Store(double* p, double d)
 {
     if (p != nullptr)
         *p = d;
@@ -249,7 +249,7 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
                       pPosH,
                       pWplH,
                       pWplV})
-        Zet(p, 0);
+        Store(p, 0);
     if (pOppervlakken == nullptr || nOppervlakken < 0)
         return KRUTL_DSG_GEEN_OPPERVLAK;
 
@@ -363,32 +363,32 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
         if (!std::isfinite(d))
             return KRUTL_DSG_GEEN_OPPERVLAK;
 
-    Zet(pA, A);
-    Zet(pXc, xc);
-    Zet(pYc, yc);
-    Zet(pIxx, Ixx);
-    Zet(pIyy, Iyy);
-    Zet(pIxy, Ixy);
-    Zet(pHoek, alfa * 180 / PI);
-    Zet(pI1, I1);
-    Zet(pI2, I2);
+    Store(pA, A);
+    Store(pXc, xc);
+    Store(pYc, yc);
+    Store(pIxx, Ixx);
+    Store(pIyy, Iyy);
+    Store(pIxy, Ixy);
+    Store(pHoek, alfa * 180 / PI);
+    Store(pI1, I1);
+    Store(pI2, I2);
     if (!bAssen)
         return KRUTL_DSG_OK;
 
-    Zet(pBreedteH, h.dBreedte);
-    Zet(pOppBovenH, h.dOppBoven);
-    Zet(pOppOnderH, h.dOppOnder);
-    Zet(pMomentBovenH, h.dMomentBoven);
-    Zet(pBreedteV, v.dBreedte);
-    Zet(pOppRechtsV, v.dOppBoven);
-    Zet(pOppLinksV, v.dOppOnder);
-    Zet(pMomentRechtsV, v.dMomentBoven);
+    Store(pBreedteH, h.dBreedte);
+    Store(pOppBovenH, h.dOppBoven);
+    Store(pOppOnderH, h.dOppOnder);
+    Store(pMomentBovenH, h.dMomentBoven);
+    Store(pBreedteV, v.dBreedte);
+    Store(pOppRechtsV, v.dOppBoven);
+    Store(pOppLinksV, v.dOppOnder);
+    Store(pMomentRechtsV, v.dMomentBoven);
     if (iType == 3)
     {
-        Zet(pPosV, v.dPositie);
-        Zet(pPosH, h.dPositie);
-        Zet(pWplH, h.dWpl);
-        Zet(pWplV, v.dWpl);
+        Store(pPosV, v.dPositie);
+        Store(pPosH, h.dPositie);
+        Store(pWplH, h.dWpl);
+        Store(pWplV, v.dWpl);
     }
     return KRUTL_DSG_OK;
 }
