@@ -45,6 +45,11 @@ TEST_F(TestMode, SwitchesCountOnlyAfterTheAutomaticSwitch)
     EXPECT_EQ(pars.iOverwrite, 0);
     EXPECT_EQ(pars.bGui, 1);
     EXPECT_EQ(pars.bIO, 1);
+    // Native paths, as a Linux user types them, take their inside form: the source-tree marker matches.
+    const std::string native = c.Native("src/mv-vlb/tests/");
+    ASSERT_TRUE(Detect(("krvlb /MVTEST /testpath=" + native + " /resultpath=" + c.Native("out/")).c_str()));
+    EXPECT_STREQ(pars.szTestPath, "c:\\src\\mv-vlb\\tests\\");
+    EXPECT_STREQ(pars.szResultPath, "c:\\out\\");
 }
 
 TEST_F(TestMode, RunsThatMayNotHappenAreNoRuns)

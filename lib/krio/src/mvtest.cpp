@@ -9,6 +9,7 @@
 #include <mvmfc/CPPath.h>
 #include <optional>
 #include <string>
+#include <win32/paths.h>
 #include <win32/win32.h>
 
 namespace
@@ -109,10 +110,32 @@ CString SharedResultsFolder(const char* version, const char* subFolder)
     return folder;
 }
 
+// The command line with a native absolute path after "/testpath=" or "/resultpath=" ("/home/ann/mv-vlb/",
+// as a Linux user types it) in its inside form, before "/" splits the line into parts.
+CString WithInsideTestPaths(CString line)
+{
+    for (const char* name : {"/testpath=", "/resultpath="})
+    {
+        const int length = static_cast<int>(std::strlen(name));
+        for (int at = Lower(line).Find(name); at >= 0; at = Lower(line).Find(name, at + length))
+        {
+            const int start = at + length;
+            if (start >= line.GetLength() || line[start] != '/')
+                continue;
+            int end = line.Find(at > 0 && line[at - 1] == '"' ? '"' : ' ', start);
+            if (end < 0)
+                end = line.GetLength();
+            const std::string inside = win32::InsidePath(static_cast<LPCTSTR>(line.Mid(start, end - start)));
+            line = line.Left(start) + inside.c_str() + line.Mid(end);
+        }
+    }
+    return line;
+}
+
 // The command line's parts, the way the test switches are read.
 void Parts(const char* commandLine, CStringArray& parts)
 {
-    MV_SplitCommandLine(CString(commandLine ? commandLine : ""), parts);
+    MV_SplitCommandLine(WithInsideTestPaths(commandLine ? commandLine : ""), parts);
 }
 
 // The text behind "/testpath" (or "/resultpath") and one separator character, lower-cased.
@@ -124,6 +147,7 @@ bool PathSwitch(const CString& part, const char* name, CString& value)
     value = Lower(part.Mid(at + static_cast<int>(std::strlen(name)) + 1));
     return true;
 }
+
 } // namespace
 
 void MVTEST_ResetPars(MorvaTestPars* pars)
