@@ -1,6 +1,7 @@
 #include "krrc.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <win32/resformat.h>
 #include <win32/winuser.h>
@@ -56,6 +57,14 @@ std::string Upper(std::string s)
 bool IsNumber(const std::string& s)
 {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A resource named by a word (a dialog "ABORTDLGBOX") rather than a number.
+bool IsName(const std::string& s)
+{
+    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) &&
+           s.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+               std::string::npos;
 }
 
 std::string IdName(unsigned long id)
@@ -808,7 +817,7 @@ void Compiler::Dialog(Tokens& t)
     Tokens::Line head = t.Current();
     ++t.at;
     std::int16_t rect[4] = {};
-    if (head.words.size() != 7 || !IsNumber(head.words[1]) || !head.quoted[6] ||
+    if (head.words.size() != 7 || !(IsNumber(head.words[1]) || IsName(head.words[1])) || !head.quoted[6] ||
         !ToShort(head.words[2], rect[0]) || !ToShort(head.words[3], rect[1]) ||
         !ToShort(head.words[4], rect[2]) || !ToShort(head.words[5], rect[3]))
     {

@@ -1,0 +1,30 @@
+// The devices of the page engine on Qt: painting pages (screen, printer, PDF), printers and the
+// clipboard. Target krgrfqt (GUI build only).
+#pragma once
+
+#include <krgrf/krgrf.h>
+#include <krgrf/page.h>
+
+class QPainter;
+class QPrinter;
+
+namespace krgrf
+{
+// Paints a page with the painter, scale pixels per millimetre of the sheet, the sheet's top left at
+// the painter's origin.
+void PaintPage(QPainter& painter, const Document& doc, const Page& page, double scale);
+// Prints every page of a document on the printer (the sheet fills the paper; pages that the user's
+// Cancel in the abort box stops are left out). False with the reason when the printer failed.
+bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error);
+} // namespace krgrf
+
+// Printers: handles that krg_Init takes as its printer. The print dialog (owner disabled while it
+// runs), a printer by name (CUPS; the system's default printer for an empty name) and a PDF file.
+// FALSE when cancelled or not available. A handle is released by the krg_End of the output it was used
+// for, or by krg_ClosePrinter.
+BOOL krg_PrintDialog(HWND owner, HDC* printer);
+BOOL krg_MvOpenPrinter(tagTHDC* ctx, HWND owner, HDC* printer, int flags, int verb, const char* name);
+BOOL krg_OpenPdfPrinter(const char* file, HDC* printer);
+void krg_ClosePrinter(HDC printer);
+// Puts an RTF file on the clipboard as "text/rtf" (and its text as plain text).
+BOOL krg_Rtf2Clip(HWND owner, const char* rtfFile);

@@ -1,0 +1,254 @@
+// Printers and PDF files through QPrinter, the print-abort box, and RTF on the clipboard.
+#include <krgrf/qtdevice.h>
+
+#include <mfc/afxwin.h>
+#include <win32/files.h>
+#include <win32/paths.h>
+#include <win32/window.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <krlib/texts.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace krgrf
+{
+namespace
+{
+// Printer handles: numbers, never pointers into anything. A PDF is written to a temporary file that
+// replaces the target when every sheet is in it.
+struct Job
+{
+    std::unique_ptr<QPrinter> printer;
+    std::string pdfTarget; // native path
+};
+std::map<std::uintptr_t, Job>& Printers()
+{
+    static std::map<std::uintptr_t, Job> printers;
+    return printers;
+}
+
+void EnsureApplication()
+{
+    if (QCoreApplication::instance() == nullptr)
+    {
+        static int argc = 1;
+        static char name[] = "krvlb";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv); // lives as long as the process
+    }
+}
+
+QPrinter* PrinterOf(HDC handle)
+{
+    auto it = Printers().find(reinterpret_cast<std::uintptr_t>(handle));
+    return it == Printers().end() ? nullptr : it->second.printer.get();
+}
+
+bool Paper(HDC handle, float& width, float& height)
+{
+    QPrinter* printer = PrinterOf(handle);
+    if (printer == nullptr)
+        return false;
+    const QSizeF size = printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    width = static_cast<float>(size.width());
+    height = static_cast<float>(size.height());
+    return true;
+}
+
+bool Print(HDC handle, const Document& doc, std::string& error)
+{
+    QPrinter* printer = PrinterOf(handle);
+    if (printer == nullptr)
+    {
+        error = "the printer is not open";
+        return false;
+    }
+    bool ok = PrintDocument(*printer, doc, error);
+    const std::string target = Printers()[reinterpret_cast<std::uintptr_t>(handle)].pdfTarget;
+    if (!target.empty())
+    {
+        const QByteArray temp = printer->outputFileName().toUtf8();
+        if (ok && std::rename(temp.constData(), target.c_str()) != 0)
+        {
+            error = "the file cannot be replaced";
+            ok = false;
+        }
+        std::remove(temp.constData());
+    }
+    krg_ClosePrinter(handle);
+    return ok;
+}
+
+HDC Keep(std::unique_ptr<QPrinter> printer, std::string pdfTarget = {})
+{
+    static std::uintptr_t next = 0x4B520001;
+    SetPrinterDevice({&Paper, &Print});
+    // The sheet is the whole paper: the model holds its own margins.
+    printer->setFullPage(true);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const std::uintptr_t id = next++;
+    Printers().emplace(id, Job{std::move(printer), std::move(pdfTarget)});
+    return reinterpret_cast<HDC>(id);
+}
+
+// The print-abort box: the sheet being printed and Cancel.
+class CAbortDlg : public CDialog
+{
+public:
+    bool m_bCancel = false;
+    void OnCancel() override { m_bCancel = true; }
+};
+
+bool EndsWithPdf(const std::string& name)
+{
+    return name.size() > 4 &&
+           QString::fromLatin1(name.substr(name.size() - 4).c_str()).compare(".pdf", Qt::CaseInsensitive) ==
+               0;
+}
+} // namespace
+
+bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
+{
+    EnsureApplication();
+    QPainter painter;
+    if (!painter.begin(&printer))
+    {
+        error = "the printer cannot be started";
+        return false;
+    }
+    CAbortDlg box;
+    const bool shown = box.Create("ABORTDLGBOX") != FALSE;
+    char format[64] = {};
+    GetResTekst(nullptr, "KRGRF", 3, format, sizeof format);
+    const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const double scale = paper.width() / static_cast<double>(doc.pageWidth);
+    bool first = true;
+    for (const Page& page : doc.pages)
+    {
+        if (shown)
+        {
+            char text[96];
+            std::snprintf(text, sizeof text, *format ? format : "Printing sheet %d", page.number);
+            box.SetDlgItemText(1001, text);
+            QCoreApplication::processEvents();
+            if (box.m_bCancel)
+                break;
+        }
+        if (!first && !printer.newPage())
+        {
+            error = "the printer refused a new sheet";
+            painter.end();
+            return false;
+        }
+        first = false;
+        PaintPage(painter, doc, page, scale);
+    }
+    if (shown)
+        box.DestroyWindow();
+    if (!painter.end())
+    {
+        error = "the printer failed";
+        return false;
+    }
+    return true;
+}
+} // namespace krgrf
+
+BOOL krg_PrintDialog(HWND owner, HDC* printer)
+{
+    if (!printer)
+        return FALSE;
+    *printer = nullptr;
+    krgrf::EnsureApplication();
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(p.get());
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    const bool enabled = owner && IsWindowEnabled(owner);
+    if (enabled)
+        EnableWindow(owner, FALSE);
+    const int result = dialog.exec();
+    if (enabled)
+        EnableWindow(owner, TRUE);
+    if (result != QDialog::Accepted)
+        return FALSE;
+    *printer = krgrf::Keep(std::move(p));
+    return TRUE;
+}
+
+BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name)
+{
+    if (!printer)
+        return FALSE;
+    *printer = nullptr;
+    const std::string wanted = name ? name : "";
+    if (krgrf::EndsWithPdf(wanted))
+        return krg_OpenPdfPrinter(wanted.c_str(), printer);
+    krgrf::EnsureApplication();
+    const QPrinterInfo info = wanted.empty()
+                                  ? QPrinterInfo::defaultPrinter()
+                                  : QPrinterInfo::printerInfo(QString::fromLocal8Bit(wanted.c_str()));
+    if (info.isNull())
+        return FALSE;
+    auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!p->isValid())
+        return FALSE;
+    *printer = krgrf::Keep(std::move(p));
+    return TRUE;
+}
+
+BOOL krg_OpenPdfPrinter(const char* file, HDC* printer)
+{
+    if (!printer)
+        return FALSE;
+    *printer = nullptr;
+    std::string native;
+    if (!file || !*file || !win32::NativePath(file, native))
+        return FALSE;
+    krgrf::EnsureApplication();
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(QString::fromUtf8((native + ".krgrf-tmp").c_str()));
+    p->setPageSize(QPageSize(QPageSize::A4));
+    *printer = krgrf::Keep(std::move(p), native);
+    return TRUE;
+}
+
+void krg_ClosePrinter(HDC printer)
+{
+    krgrf::Printers().erase(reinterpret_cast<std::uintptr_t>(printer));
+}
+
+BOOL krg_Rtf2Clip(HWND, const char* rtfFile)
+{
+    std::string native;
+    if (!rtfFile || !win32::NativePath(rtfFile, native))
+        return FALSE;
+    QFile file(QString::fromUtf8(native.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        return FALSE;
+    const QByteArray rtf = file.readAll();
+    krgrf::EnsureApplication();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return FALSE;
+    auto* data = new QMimeData; // the clipboard takes it over
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
+    clipboard->setMimeData(data);
+    return TRUE;
+}

@@ -1,0 +1,232 @@
+// RTF: the text flow as paragraphs of exact height at the model's positions, figures as metafiles.
+#include <krgrf/devices.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace krgrf
+{
+namespace
+{
+int Twips(float mm)
+{
+    return static_cast<int>(std::lround(mm * 1440.0f / 25.4f));
+}
+
+int HalfPoints(float mm)
+{
+    return std::max(2, static_cast<int>(std::lround(mm / (25.4f / 72.0f) * 2)));
+}
+
+void Escaped(std::string& out, std::string_view text, std::string_view attr)
+{
+    int open = 0; // 1 sub, 2 super
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char a = i < attr.size() ? attr[i] : ' ';
+        const int want = a == 'F' ? 1 : a == 'G' ? 2 : 0;
+        if (want != open)
+        {
+            if (open)
+                out += '}';
+            if (want)
+                out += want == 1 ? "{\\sub " : "{\\super ";
+            open = want;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (a == 'H')
+        {
+            const char32_t u = SymbolToUnicode(c);
+            if (u >= 0x80)
+            {
+                out += "\\u" +
+                       std::to_string(u < 0x8000 ? static_cast<int>(u) : static_cast<int>(u) - 0x10000) + "?";
+                continue;
+            }
+        }
+        if (c == '\\' || c == '{' || c == '}')
+        {
+            out += '\\';
+            out += static_cast<char>(c);
+        }
+        else if (c >= 0x80 || c < 0x20)
+        {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\'%02x", c);
+            out += hex;
+        }
+        else
+        {
+            out += static_cast<char>(c);
+        }
+    }
+    if (open)
+        out += '}';
+}
+
+void Picture(std::string& out, const std::string& emf, float w, float h)
+{
+    static const char digits[] = "0123456789abcdef";
+    out += "{\\pict\\emfblip\\picw" + std::to_string(std::lround(w * 100)) + "\\pich" +
+           std::to_string(std::lround(h * 100)) + "\\picwgoal" + std::to_string(Twips(w)) + "\\pichgoal" +
+           std::to_string(Twips(h)) + "\n";
+    for (size_t i = 0; i < emf.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(emf[i]);
+        out += digits[c >> 4];
+        out += digits[c & 15];
+        if (i % 64 == 63)
+            out += '\n';
+    }
+    out += "}";
+}
+
+class Writer
+{
+public:
+    Writer(const Document& doc, std::string& out) : m_doc(doc), m_out(out) {}
+
+    void Page(const krgrf::Page& page, bool first)
+    {
+        m_breakBefore = !first;
+        m_y = m_doc.marginTop;
+        std::vector<bool> done(page.figures.size(), false);
+        for (const Element& e : page.elements)
+        {
+            if (e.figure >= 0)
+            {
+                if (!done[static_cast<size_t>(e.figure)])
+                    Figure(page, e.figure, done);
+                continue;
+            }
+            if (const auto* t = std::get_if<Text>(&e.item))
+                FlowText(*t);
+            else if (const auto* l = std::get_if<Line>(&e.item); l && l->rule)
+                Rule(l->a.y);
+        }
+        if (m_breakBefore)
+        {
+            // An empty page still takes its page.
+            Paragraph(0, 0.5f);
+            m_out += "\\par\n";
+        }
+    }
+
+private:
+    // Starts a paragraph whose top is at y and whose height is exact.
+    void Paragraph(float top, float height, int indent = 0, bool right = false)
+    {
+        const float before = std::max(0.0f, top - m_y);
+        m_out += "\\pard\\plain\\nowidctlpar";
+        if (m_breakBefore)
+            m_out += "\\pagebb";
+        m_breakBefore = false;
+        m_out += "\\sb" + std::to_string(Twips(before)) + "\\sa0";
+        if (height > 0)
+            m_out += "\\sl-" + std::to_string(std::max(1, Twips(height))) + "\\slmult0";
+        if (indent > 0)
+            m_out += "\\li" + std::to_string(indent);
+        if (right)
+            m_out += "\\qr";
+        m_out += ' ';
+        m_y = std::max(m_y, top) + height;
+    }
+
+    void FlowText(const Text& t)
+    {
+        const Font& f = m_doc.FontOf(t.font);
+        const float lh = f.height * kLineFactor;
+        const float top = t.at.y - f.height * 0.95f;
+        const bool right = t.align == AlignRightBase;
+        Paragraph(top, lh, right ? 0 : Twips(std::max(0.0f, t.at.x - m_doc.marginLeft)), right);
+        const int font = t.font == 1 ? 1 : 0;
+        m_out += "{\\f" + std::to_string(font) + "\\fs" + std::to_string(HalfPoints(f.height)) +
+                 (f.bold ? "\\b " : " ");
+        Escaped(m_out, t.text, t.attr);
+        m_out += "}\\par\n";
+    }
+
+    void Rule(float y)
+    {
+        const float height = std::max(0.05f, y - m_y);
+        Paragraph(m_y, height);
+        m_out += "\\brdrb\\brdrs\\brdrw10\\brsp0{\\fs2 }\\par\n";
+    }
+
+    void Figure(const krgrf::Page& page, int index, std::vector<bool>& done)
+    {
+        // The boxes that stand at the same height as this one make one picture.
+        const krgrf::Figure& first = page.figures[static_cast<size_t>(index)];
+        std::vector<int> group;
+        float x0 = first.x, y0 = first.y, x1 = first.x + first.w, y1 = first.y + first.h;
+        float reserved = 0;
+        for (size_t i = static_cast<size_t>(index); i < page.figures.size(); ++i)
+        {
+            const krgrf::Figure& f = page.figures[i];
+            if (std::fabs(f.y - first.y) > 0.01f || done[i])
+                continue;
+            group.push_back(static_cast<int>(i));
+            done[i] = true;
+            x0 = std::min(x0, f.x);
+            x1 = std::max(x1, f.x + f.w);
+            y1 = std::max(y1, f.y + f.h);
+            reserved = std::max(reserved, f.reserved);
+        }
+        // Labels may reach outside the boxes: a margin of a few millimetres, within the sheet.
+        x0 = std::max(m_doc.marginLeft, x0 - 5);
+        x1 = std::min(m_doc.pageWidth - m_doc.marginRight, x1 + 5);
+        const std::string emf = Emf(m_doc, page, group, x0, y0, x1 - x0, y1 - y0);
+        if (emf.empty())
+            return;
+        if (reserved > 0)
+        {
+            Paragraph(y0, 0, Twips(x0 - m_doc.marginLeft));
+            Picture(m_out, emf, x1 - x0, y1 - y0);
+            m_out += "\\par\n";
+            m_y = std::max(m_y, y0 + std::max(reserved, y1 - y0));
+            return;
+        }
+        // A figure beside the text: a picture shape at its place on the page, without wrapping.
+        Paragraph(m_y, 0.05f);
+        m_out += "{\\shp{\\*\\shpinst\\shpleft" + std::to_string(Twips(x0 - m_doc.marginLeft)) + "\\shptop" +
+                 std::to_string(Twips(y0 - m_doc.marginTop)) + "\\shpright" +
+                 std::to_string(Twips(x1 - m_doc.marginLeft)) + "\\shpbottom" +
+                 std::to_string(Twips(y1 - m_doc.marginTop)) +
+                 "\\shpbxmargin\\shpbymargin\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0"
+                 "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn pib}{\\sv ";
+        Picture(m_out, emf, x1 - x0, y1 - y0);
+        m_out += "}}}}\\par\n";
+    }
+
+    const Document& m_doc;
+    std::string& m_out;
+    float m_y = 0;
+    bool m_breakBefore = false;
+};
+} // namespace
+
+std::string Rtf(const Document& doc)
+{
+    std::string out;
+    out.reserve(doc.pages.size() * 8192);
+    const Font& table = doc.FontOf(2);
+    const Font& figure = doc.FontOf(1);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 ";
+    Escaped(out, table.face, {});
+    out += ";}{\\f1\\fmodern\\fprq1\\fcharset0 ";
+    Escaped(out, figure.face, {});
+    out += ";}}\n";
+    out += "\\paperw" + std::to_string(Twips(doc.pageWidth)) + "\\paperh" +
+           std::to_string(Twips(doc.pageHeight)) + "\\margl" + std::to_string(Twips(doc.marginLeft)) +
+           "\\margr" + std::to_string(Twips(doc.marginRight)) + "\\margt" +
+           std::to_string(Twips(doc.marginTop)) +
+           // A little more room at the foot than the layout uses: the reader must not break before we do.
+           "\\margb" + std::to_string(Twips(std::max(2.0f, doc.marginBottom - 8))) + "\\sectd\n";
+    Writer writer(doc, out);
+    for (size_t i = 0; i < doc.pages.size(); ++i)
+        writer.Page(doc.pages[i], i == 0);
+    out += "}\n";
+    return out;
+}
+} // namespace krgrf

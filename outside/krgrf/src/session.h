@@ -1,0 +1,73 @@
+// The state of one output between krg_Init and krg_End: the model being drawn and where it goes.
+#pragma once
+
+#include <krgrf/devices.h>
+#include <krgrf/krgrf.h>
+#include <krgrf/page.h>
+
+#include <string>
+#include <vector>
+
+namespace krgrf
+{
+class Session
+{
+public:
+    // Set-up (krg_InitthDC and the device calls before krg_Init).
+    std::string headerName;
+    std::string headerText;
+    HINSTANCE resources = nullptr;
+    std::string textFile;     // kind 5
+    std::string rtfFile;      // kind 7
+    std::string oleRtfLink;   // the link file that names the RTF of a host
+    std::string overviewFile; // kinds 4 and 1
+    std::string dxfFile;      // kind 6: the target
+    std::string dxfTemp;      // the file written until krg_End
+    std::string dxfInitText;
+    HDC printer = nullptr; // kind 2
+    std::string prefix;
+    int firstSheet = 1;
+    KRG_PAGEHEADPROC pageHead = nullptr;
+    bool inPageHead = false;
+    float deskWidth = 0, deskHeight = 0, deskHeader = 0;
+    float rtfWidth = 0, rtfHeight = 0;
+    bool started = false;
+
+    // Drawing state.
+    Document doc;
+    int kind = 0;
+    int font = 2;
+    std::string attr;
+    bool attrOn = false;
+    Pen pen;
+    Brush brush;
+    Point cursor;
+    // Figure.
+    bool figureStarted = false;
+    float figureTop = 0;     // fYPos at krg_FigStart
+    float figureReserve = 0; // height taken from the flow
+    int figure = -1;         // open figure box
+    size_t figureFirst = 0;  // first box of the figure started last
+    bool transform = false;
+    float ox = 0, oy = 0, sx = 1, sy = 1, wxMin = 0, wyMin = 0;
+    // Text columns.
+    bool columns = false;
+    bool columnsGraphic = true;
+    int columnWidth = 10;
+    std::vector<Text> columnTexts;
+
+    bool Paged() const { return kind != 5 && kind != 9; }
+    Page& CurrentPage() { return doc.pages.back(); }
+    Point ToPage(float x, float y) const;
+    void Add(Item item);
+    void NewPage(tagTHDC* ctx);
+    void FlowLine(tagTHDC* ctx, const std::string& text, const std::string& mask, int align);
+    void Room(tagTHDC* ctx, float height);
+};
+
+// Fonts of a device as they are set now (process-wide).
+std::vector<Font> DeviceFonts(int device);
+// Writes bytes to a file (inside path) through a temporary file beside it: the file is replaced only
+// when every byte is written. error gets the reason of a failure.
+bool WriteFileWhole(const std::string& insidePath, const std::string& bytes, std::string& error);
+} // namespace krgrf

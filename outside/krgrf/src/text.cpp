@@ -1,0 +1,144 @@
+// Characters of the page model: code page 1252, the symbol font and runs of one attribute.
+#include <krgrf/page.h>
+
+#include <win32/codepage.h>
+
+namespace krgrf
+{
+namespace
+{
+// The Symbol encoding from 0x20 to 0x7E; 0 keeps the ASCII character.
+constexpr char16_t kSymbolLow[95] = {
+    0,      0,      0x2200, 0,      0x2203, 0,      0,      0x220B, 0,      0,      0x2217, 0,
+    0,      0x2212, 0,      0,      0,      0,      0,      0,      0,      0,      0,      0,
+    0,      0,      0,      0,      0,      0,      0,      0,      0x2245, 0x0391, 0x0392, 0x03A7,
+    0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, 0,
+    0x2234, 0,      0x22A5, 0,      0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3,
+    0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6, 0,      0,      0,      0x223C};
+
+// The Symbol encoding from 0xA0 to 0xFF; 0 for a position without a character.
+constexpr char16_t kSymbolHigh[96] = {
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194,
+    0x2190, 0x2191, 0x2192, 0x2193, 0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
+    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5, 0x2135, 0x2111, 0x211C, 0x2118,
+    0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4,
+    0x21D0, 0x21D1, 0x21D2, 0x21D3, 0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
+    0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA, 0,      0x232A, 0x222B, 0x2320,
+    0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0};
+
+Run::Kind KindOf(char a)
+{
+    return a == 'F' ? Run::Sub : a == 'G' ? Run::Super : Run::Plain;
+}
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80)
+    {
+        out += static_cast<char>(cp);
+    }
+    else if (cp < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    else if (cp < 0x10000)
+    {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    else
+    {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+char32_t SymbolToUnicode(unsigned char c)
+{
+    if (c >= 0x20 && c <= 0x7E)
+    {
+        return kSymbolLow[c - 0x20] ? kSymbolLow[c - 0x20] : c;
+    }
+    if (c >= 0xA0 && kSymbolHigh[c - 0xA0])
+    {
+        return kSymbolHigh[c - 0xA0];
+    }
+    return win32::UnicodeFromAnsi(c);
+}
+
+std::vector<Run> SplitRuns(std::string_view text, std::string_view attr)
+{
+    std::vector<Run> runs;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char a = i < attr.size() ? attr[i] : ' ';
+        const Run::Kind kind = KindOf(a);
+        const bool symbol = a == 'H';
+        if (runs.empty() || runs.back().kind != kind || runs.back().symbol != symbol)
+        {
+            Run r;
+            r.kind = kind;
+            r.symbol = symbol;
+            r.column = static_cast<int>(i);
+            runs.push_back(std::move(r));
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        AppendUtf8(runs.back().utf8, symbol ? SymbolToUnicode(c) : win32::UnicodeFromAnsi(c));
+        ++runs.back().length;
+    }
+    return runs;
+}
+
+std::string PlainUtf8(std::string_view text, std::string_view attr)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80 && (i >= attr.size() || attr[i] != 'H'))
+        {
+            out += static_cast<char>(c);
+        }
+        else
+        {
+            AppendUtf8(out,
+                       i < attr.size() && attr[i] == 'H' ? SymbolToUnicode(c) : win32::UnicodeFromAnsi(c));
+        }
+    }
+    return out;
+}
+
+void TextOffset(const Text& t, const Font& f, float& dx, float& dy)
+{
+    const float width = f.height * kMonoAdvance * static_cast<float>(t.text.size());
+    dx = 0;
+    dy = 0;
+    if (t.align == AlignRightBase || t.align == AlignRightMiddle)
+        dx = -width;
+    else if (t.align == AlignCentreMiddle || t.align == AlignCentreAbove)
+        dx = -width / 2;
+    if (t.align == AlignLeftMiddle || t.align == AlignRightMiddle || t.align == AlignCentreMiddle)
+        dy = f.height * 0.35f;
+    else if (t.align == AlignCentreAbove)
+        dy = -f.height * 0.3f;
+}
+
+const Font& Document::FontOf(int number) const
+{
+    static const Font fallback{"DejaVu Sans Mono", 3.5f, false, true};
+    if (number >= 0 && number < static_cast<int>(fonts.size()))
+    {
+        return fonts[number];
+    }
+    return fonts.size() > 2 ? fonts[2] : fallback;
+}
+} // namespace krgrf

@@ -1,0 +1,384 @@
+// The page engine: layout of the flow, pages and figures, and the file devices.
+#include <krgrf/devices.h>
+#include <krgrf/krgrf.h>
+
+#include <krlib/msgbox.h>
+#include <testkit.h>
+#include <win32/files.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using krgrf::Document;
+
+// A context set up for a device kind (text file, RTF, screen overview, DXF) writing to C:\out.
+struct Output
+{
+    explicit Output(int kind, const char* file = "C:\\out")
+    {
+        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+        if (kind == 7)
+            krg_InitRtfthDC(&ctx, file, 0, 0, 0);
+        if (kind == 4 || kind == 1)
+        {
+            krg_InitOleMeta(&ctx, file, "C:\\", "KRVB");
+            krg_InitMdeskthDC(&ctx, 168, 250, 0);
+        }
+        if (kind == 6)
+            krg_OpenDxfFile(&ctx, file);
+        krg_Init(&ctx, nullptr, nullptr, kind);
+        if (kind == 5)
+            krg_InitTestthDC(&ctx, file, 0);
+    }
+    const Document& Doc() const { return *krg_GetDocument(&ctx); }
+    testkit::TempDrive drive;
+    tagTHDC ctx;
+};
+
+std::vector<const krgrf::Text*> Texts(const krgrf::Page& page)
+{
+    std::vector<const krgrf::Text*> texts;
+    for (const auto& e : page.elements)
+        if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+            texts.push_back(t);
+    return texts;
+}
+
+int g_heads = 0;
+void Head(tagTHDC* ctx)
+{
+    ++g_heads;
+    krg_Printf(ctx, "Project head %d", ctx->iPage);
+}
+
+TEST(KrgrfFlow, TextFileIsTheStreamWholeAndWithoutPageBreaks)
+{
+    Output out(5);
+    krg_Printf(&out.ctx, "%s", "50% done");
+    const std::string longLine(400, 'x');
+    krg_Printf(&out.ctx, "%s", longLine.c_str());
+    krg_SetAttrib(&out.ctx, "H   ");
+    krg_Printf(&out.ctx, "q = %d", 45); // the symbol font's q is theta
+    krg_SetAttrib(&out.ctx, nullptr);
+    krg_PrintSkipLine(&out.ctx, 2);
+    krg_PrintUnderLine(&out.ctx);
+    krg_Printf(&out.ctx, "4\xD8"
+                         "12");
+    for (int i = 0; i < 200; ++i)
+        krg_Printf(&out.ctx, "row %d", i);
+    EXPECT_FALSE(krg_NextPage(&out.ctx));
+    EXPECT_FALSE(krg_PrintVrij(&out.ctx, 500, 2, 0, nullptr, nullptr, 0));
+    EXPECT_EQ(out.Doc().pages.size(), 1u);
+    ASSERT_TRUE(krg_End(&out.ctx));
+    const std::string text = out.drive.ReadFile("out");
+    EXPECT_EQ(text.substr(0, 9), "50% done\n");
+    EXPECT_NE(text.find(longLine + "\n"), std::string::npos);
+    EXPECT_NE(text.find("\xCE\xB8 = 45\n\n\n" + std::string(80, '-') +
+                        "\n4\xC3\x98"
+                        "12\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("row 199\n"), std::string::npos);
+}
+
+TEST(KrgrfFlow, PagesBreakWhereTheRoomEndsAndEveryNewPageGetsItsHead)
+{
+    Output out(7);
+    krg_InitPrnHoofdthDC(&out.ctx, &Head);
+    g_heads = 0;
+    const float lh = krg_PrintNeed(&out.ctx, 0, 2, 1);
+    ASSERT_GT(lh, 0);
+    EXPECT_FLOAT_EQ(krg_PrintNeed(&out.ctx, 1, 2, 3), 4 * lh);
+    int pageOfLast = 0;
+    for (int i = 0; i < 120; ++i)
+    {
+        krg_Printf(&out.ctx, "line %d", i);
+        EXPECT_LE(out.ctx.fYPos + out.ctx.fTopOffset, out.ctx.fPageEnd + 0.01f);
+        pageOfLast = out.ctx.iPage;
+    }
+    EXPECT_GE(pageOfLast, 3);
+    EXPECT_EQ(g_heads, pageOfLast - 1);
+    // Room for more than is left breaks the page; what fits does not.
+    const float left = out.ctx.fPageEnd - out.ctx.fTopOffset - out.ctx.fYPos;
+    EXPECT_FALSE(krg_PrintVrij(&out.ctx, 0, 2, left - lh, nullptr, nullptr, 0));
+    int printed = 0;
+    EXPECT_TRUE(krg_PrintVrij(
+        &out.ctx, 0, 2, left + 1, [](tagTHDC*, void* n) { ++*static_cast<int*>(n); }, &printed, 1));
+    EXPECT_EQ(printed, 1);
+    // Every line stands on its page between the top and the page end.
+    for (const auto& page : out.Doc().pages)
+    {
+        for (const auto* t : Texts(page))
+        {
+            EXPECT_GE(t->at.y, out.ctx.fTopOffset);
+            EXPECT_LE(t->at.y, out.ctx.fPageEnd);
+        }
+        EXPECT_EQ(Texts(page).empty() ? "" : Texts(page).front()->text.substr(0, 12),
+                  page.number == 1 ? "line 0" : "Project head");
+    }
+    ASSERT_TRUE(krg_End(&out.ctx));
+}
+
+TEST(KrgrfFigure, WorldBoxKeepsItsProportionCentredAndTheFlowSkipsTheReservedHeight)
+{
+    Output out(4);
+    const float y0 = out.ctx.fYPos;
+    krg_FigStart(&out.ctx, 60);
+    krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 100, 60, 0, 0, 0, 300, 100, TRUE, 1);
+    // 300 x 100 world units in a 100 x 60 box: 1/3 mm per unit, 3.33 tenths of a millimetre.
+    EXPECT_NEAR(out.ctx.fSchaalX, 10.0f / 3, 1e-4);
+    EXPECT_EQ(out.ctx.fSchaalX, out.ctx.fSchaalY);
+    krg_MoveTo(&out.ctx, 0, 0);
+    krg_LineTo(&out.ctx, 300, 100);
+    krg_TextOut(&out.ctx, 150, 0, 90, -2, "300", -1);
+    krg_FigEnd(&out.ctx);
+    EXPECT_FLOAT_EQ(out.ctx.fYPos, y0 + 60);
+    // A figure beside the text takes no lines.
+    krg_FigStart(&out.ctx, 0);
+    krg_Init_Fig(&out.ctx, 120, out.ctx.fYPos, 15, 15, 0, -1, -1, 101, 101, TRUE, 1);
+    krg_FigEnd(&out.ctx);
+    EXPECT_FLOAT_EQ(out.ctx.fYPos, y0 + 60);
+
+    const auto& page = out.Doc().pages.front();
+    ASSERT_EQ(page.figures.size(), 2u);
+    EXPECT_FLOAT_EQ(page.figures[0].reserved, 60);
+    EXPECT_FLOAT_EQ(page.figures[1].reserved, 0);
+    const auto& line = std::get<krgrf::Line>(page.elements.at(0).item);
+    const float top = out.ctx.fTopOffset + y0;
+    // (0,0) is the box's bottom left, the world's 33.3 mm height centred in 60 mm.
+    EXPECT_NEAR(line.a.x, 20, 1e-3);
+    EXPECT_NEAR(line.a.y, top + 30 + 100.0f / 6, 1e-3);
+    EXPECT_NEAR(line.b.x, 120, 1e-3);
+    EXPECT_NEAR(line.b.y, top + 30 - 100.0f / 6, 1e-3);
+    const auto& label = std::get<krgrf::Text>(page.elements.at(1).item);
+    EXPECT_EQ(label.align, krgrf::AlignCentreAbove);
+    EXPECT_FALSE(label.flow);
+    EXPECT_EQ(page.elements.at(1).figure, 0);
+    ASSERT_TRUE(krg_End(&out.ctx));
+}
+
+TEST(KrgrfText, LongMessagesWrapAtBlanksAndLongPathsPrintWhole)
+{
+    Output out(5);
+    const std::string melding =
+        "Stirrup spacing 300 mm is larger than the largest spacing allowed by the national "
+        "annex for this section, 250 mm.";
+    krg_PrintMultiLineMelding(&out.ctx, "%s", nullptr, melding.c_str(), 7, 80);
+    const std::string path = "C:\\" + std::string(60, 'd') + "\\" + std::string(40, 'f') + ".vlb";
+    krg_PrintBestandsnaam(&out.ctx, path.c_str(), "New project", "File              : %s ", 20, 73);
+    krg_PrintBestandsnaam(&out.ctx, "", "New project beam.vlb", "File              : %s ", 20, 73);
+    const auto& lines = out.Doc().lines;
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_LE(lines[0].size(), 80u);
+    EXPECT_EQ(lines[1].substr(0, 7), "       ");
+    EXPECT_NE(lines[1][7], ' ');
+    std::string joined;
+    for (size_t i = 0; i < 2; ++i)
+        joined += (i ? " " : "") + lines[i].substr(i ? 7 : 0);
+    EXPECT_EQ(joined, melding);
+    // The path goes on at column 20 until it is all there.
+    std::string shown;
+    size_t i = 2;
+    for (; i < lines.size() && lines[i].find("New project") == std::string::npos; ++i)
+    {
+        EXPECT_LE(lines[i].size(), 74u);
+        shown += lines[i].substr(20);
+    }
+    EXPECT_NE(shown.find(std::string(40, 'f') + ".vlb"), std::string::npos);
+    EXPECT_EQ(lines.back(), "File              : New project beam.vlb ");
+    krg_End(&out.ctx);
+}
+
+TEST(KrgrfText, ColumnTextsOfTheTestOutputBecomeCells)
+{
+    Output out(5);
+    krg_FigStart(&out.ctx, 20);
+    krg_Init_Fig(&out.ctx, 0, out.ctx.fYPos, 20, 20, 0, 0, 0, 10, 10, FALSE, 1);
+    krg_InitTxtCol(&out.ctx, 10, FALSE);
+    krg_FloatOutCol(&out.ctx, 1, 1, 0, 0, -2.5f, 2);
+    krg_TextOutCol(&out.ctx, 1, 2, 0, 0, "3.50", -1, nullptr);
+    TxtColPlot(&out.ctx);
+    krg_FigEnd(&out.ctx);
+    EXPECT_EQ(out.Doc().lines.back(), "     -2.50      3.50");
+    krg_End(&out.ctx);
+}
+
+TEST(KrgrfDevices, DisplayListReadsBackAsWritten)
+{
+    Output out(4);
+    krg_Sel_font(&out.ctx, 3);
+    krg_SetTabelGeg1(&out.ctx, "Top \"table\"", 18006);
+    krg_SetAttrib(&out.ctx, " F  H");
+    krg_Printf(&out.ctx, "kx \\ q \xD8");
+    krg_SetAttrib(&out.ctx, nullptr);
+    krg_FigStart(&out.ctx, 30);
+    krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 40, 30, 0, 0, 0, 4, 3, TRUE, 1);
+    KRG_PUNT square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const int four = 4;
+    krg_SelectBrush(&out.ctx, {2, 3, 0});
+    krg_PolyPolyFill(&out.ctx, square, &four, 1, 0, 0, 0, 1);
+    krg_FigEnd(&out.ctx);
+    const std::string list = krgrf::DisplayList(out.Doc());
+    Document back;
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(list, back, error)) << error;
+    EXPECT_EQ(krgrf::DisplayList(back), list);
+    EXPECT_NE(list.find("\"kx \\\\ q \xC3\x98\" \" F  H\""), std::string::npos);
+    ASSERT_TRUE(krg_End(&out.ctx));
+    EXPECT_EQ(out.drive.ReadFile("out"), list);
+}
+
+TEST(KrgrfDevices, DamagedDisplayListsAreRefusedWithTheirLine)
+{
+    const std::string head = "KRGRF 1\nsheet 210 297 10 10 10 10\n";
+    const struct
+    {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"", "empty file"},
+        {"PDF-1.4\n", "line 1: not a page file"},
+        {head, "the file ends before its end mark"},
+        {head + "text -1 1 2 0 0 2 1 0 \"a\" \"\"\nend\n", "line 3: a drawing before the first page"},
+        {head + "page 1\ntext 0 1 2 0 0 2 1 0 \"a\" \"\"\nend\n", "line 4: damaged values"}, // no figure 0
+        {head + "page 1\npoly -1 0 0 0 0 0.2 0 0 3 1 1 2 2\nend\n", "line 4: damaged values"},
+        {head + "page 1\nline -1 nan 1 2 2 0 0.2 0 0\nend\n", "line 4: damaged values"},
+        {head + "page 1\ntext -1 1 2 0 0 2 1 0 \"open\nend\n", "line 4: damaged values"},
+        {head + "page 1\ncircle 1 2 3\nend\n", "line 4: unknown keyword"},
+        {"KRGRF 1\nsheet 0 297 0 0 0 0\nend\n", "line 2: damaged values"},
+    };
+    for (const auto& c : cases)
+    {
+        Document doc;
+        std::string error;
+        EXPECT_FALSE(krgrf::ReadDisplayList(c.text, doc, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(KrgrfDevices, RtfHoldsPagesSymbolsScriptsAndFigures)
+{
+    Output out(7);
+    krg_SetAttrib(&out.ctx, "H  GG   F");
+    krg_Printf(&out.ctx, "q {mm2} x");
+    krg_SetAttrib(&out.ctx, nullptr);
+    krg_FigStart(&out.ctx, 20);
+    krg_Init_Fig(&out.ctx, out.ctx.fLeftOffset, out.ctx.fYPos, 20, 20, 0, 0, 0, 1, 1, TRUE, 1);
+    krg_MoveTo(&out.ctx, 0, 0);
+    krg_LineTo(&out.ctx, 1, 1);
+    krg_FigEnd(&out.ctx);
+    krg_NextPage(&out.ctx);
+    krg_Printf(&out.ctx, "second \xD8");
+    ASSERT_TRUE(krg_End(&out.ctx));
+    const std::string rtf = out.drive.ReadFile("out");
+    EXPECT_EQ(rtf.substr(0, 6), "{\\rtf1");
+    EXPECT_NE(rtf.find("\\u952? \\{{\\super mm}2\\} {\\sub x}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\pict\\emfblip"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pagebb"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\pagebb"), rtf.rfind("\\pagebb")); // two pages, one break
+    EXPECT_EQ(std::count(rtf.begin(), rtf.end(), '{'), std::count(rtf.begin(), rtf.end(), '}'));
+    EXPECT_NE(rtf.find("second \\'d8"), std::string::npos);
+}
+
+TEST(KrgrfDevices, DxfEntitiesHatchInsideTheirPolygonAndEncodeSymbols)
+{
+    Document doc;
+    doc.fonts.assign(5, krgrf::Font{"Courier New", 3.5f, false, true});
+    doc.pages.emplace_back();
+    krgrf::Polygon square;
+    square.points = {{10, 10}, {40, 10}, {40, 40}, {10, 40}};
+    square.brush.style = krgrf::Brush::Hatched;
+    square.brush.hatch = 3;
+    doc.pages[0].elements.push_back({square, -1});
+    krgrf::Text t;
+    t.text = "4\xD8"
+             "12  q";
+    t.attr = "      H";
+    t.at = {10, 50};
+    doc.pages[0].elements.push_back({t, -1});
+    const std::string dxf = krgrf::DxfEntities(doc, {});
+    // Every hatch line ends on the square's outline (x and y in 10..40, sheet y upwards: 257..287).
+    size_t lines = 0;
+    for (size_t at = dxf.find("LINE\r\n"); at != std::string::npos; at = dxf.find("LINE\r\n", at + 1))
+    {
+        float v[4];
+        size_t p = at;
+        for (int k = 0; k < 4; ++k)
+        {
+            static const char* codes[] = {" 10\r\n", " 20\r\n", " 11\r\n", " 21\r\n"};
+            p = dxf.find(codes[k], p) + 5;
+            v[k] = std::stof(dxf.substr(p));
+        }
+        EXPECT_GE(std::min(v[0], v[2]), 10 - 1e-3);
+        EXPECT_LE(std::max(v[0], v[2]), 40 + 1e-3);
+        EXPECT_GE(std::min(v[1], v[3]), 297 - 40 - 1e-3);
+        EXPECT_LE(std::max(v[1], v[3]), 297 - 10 + 1e-3);
+        ++lines;
+    }
+    EXPECT_GT(lines, 20u); // 14 hatch lines of 1.5 mm spacing and the 4 sides
+    // The text's pieces keep their columns; the diameter and the symbol font in DXF form.
+    EXPECT_NE(dxf.find("  1\r\n4%%c12\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("  1\r\n\\U+03B8\r\n"), std::string::npos);
+}
+
+TEST(KrgrfDevices, MetafileOfAPageIsAnEnhancedMetafile)
+{
+    Output out(1);
+    krg_Printf(&out.ctx, "sheet one");
+    ASSERT_TRUE(krg_End(&out.ctx));
+    const std::string emf = out.drive.ReadFile("out.1.emf");
+    ASSERT_GT(emf.size(), 88u);
+    EXPECT_EQ(emf.substr(0, 4), std::string("\x01\0\0\0", 4)); // EMR_HEADER
+    EXPECT_EQ(emf.substr(40, 4), " EMF");
+    EXPECT_EQ(out.drive.ReadFile("out").substr(0, 8), "KRGRF 1\n");
+}
+
+TEST(KrgrfDevices, AFailedWriteReportsAndKeepsTheOldFile)
+{
+    krlib::MessageBoxRecorder boxes;
+    for (const char* file : {"C:\\missing\\out", "C:\\old"})
+    {
+        Output out(5, file);
+        out.drive.WriteFile("old", "the old text\n");
+        krg_Printf(&out.ctx, "%s", std::string(100000, 'x').c_str());
+        {
+            testkit::FileSizeLimit full(1000);
+            EXPECT_FALSE(krg_End(&out.ctx));
+        }
+        EXPECT_EQ(out.drive.ReadFile("old"), "the old text\n");
+        EXPECT_FALSE(out.drive.Exists("missing/out"));
+        EXPECT_FALSE(out.drive.Exists("old.krgrf-tmp"));
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("cannot be written"), std::string::npos);
+}
+
+TEST(KrgrfDevices, ADxfOutputThatIsNotEndedLeavesNoFile)
+{
+    testkit::TempDrive drive;
+    {
+        tagTHDC ctx;
+        ASSERT_NE(krg_OpenDxfFile(&ctx, "C:\\a.dxf"), nullptr);
+        EXPECT_TRUE(drive.Exists("a.dxf.krgrf-tmp"));
+        krg_End(&ctx); // set up, never drawn
+    }
+    EXPECT_FALSE(drive.Exists("a.dxf"));
+    EXPECT_FALSE(drive.Exists("a.dxf.krgrf-tmp"));
+}
+
+TEST(KrgrfText, SymbolFontCharactersAreTheirGreekLetters)
+{
+    const struct
+    {
+        unsigned char c;
+        char32_t u;
+    } cases[] = {{'q', U'θ'},  {'e', U'ε'},  {'s', U'σ'}, {'f', U'φ'}, {'r', U'ρ'}, {'a', U'α'},
+                 {0xA3, U'≤'}, {0xB3, U'≥'}, {'D', U'Δ'}, {'1', U'1'}, {0xB0, U'°'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(krgrf::SymbolToUnicode(c.c), c.u) << c.c;
+}
+} // namespace

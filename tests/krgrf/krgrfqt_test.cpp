@@ -1,0 +1,118 @@
+// The Qt devices of the page engine: painting, PDF files and the clipboard.
+#include <krgrf/qtdevice.h>
+
+#include <testkit.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+krgrf::Document Sample()
+{
+    krgrf::Document doc;
+    doc.fonts.assign(5, krgrf::Font{"Courier New", 3.5f, false, true});
+    doc.pages.resize(2);
+    doc.pages[1].number = 2;
+    krgrf::Polygon solid;
+    solid.points = {{10, 10}, {50, 10}, {50, 30}, {10, 30}};
+    doc.pages[0].elements.push_back({solid, -1});
+    krgrf::Polygon hatched = solid;
+    for (auto& p : hatched.points)
+        p.y += 40;
+    hatched.brush.style = krgrf::Brush::Hatched;
+    hatched.brush.hatch = 3;
+    doc.pages[0].elements.push_back({hatched, -1});
+    krgrf::Text t;
+    t.at = {10, 100};
+    t.text = "MRd 83.1 q";
+    t.attr = " FF      H";
+    doc.pages[0].elements.push_back({t, -1});
+    return doc;
+}
+
+int Dark(const QImage& image, QRect r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
+TEST(KrgrfQt, PagesPaintFillsHatchesAndTextsInTheirPlaces)
+{
+    App();
+    const krgrf::Document doc = Sample();
+    const double scale = 4; // pixels per mm
+    QImage image(210 * 4, 297 * 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        krgrf::PaintPage(painter, doc, doc.pages[0], scale);
+    }
+    const QRect filled(45, 45, 150, 70), hatched(45, 205, 150, 70);
+    EXPECT_EQ(Dark(image, filled), filled.width() * filled.height());
+    const int hatch = Dark(image, hatched);
+    EXPECT_GT(hatch, hatched.width() * hatched.height() / 10);
+    EXPECT_LT(hatch, hatched.width() * hatched.height() / 2);
+    // The text stands on its baseline right of its anchor, ten cells of 2.1 mm long.
+    EXPECT_GT(Dark(image, QRect(40, 385, 84, 16)), 50);
+    EXPECT_EQ(Dark(image, QRect(40 + 84 + 8, 380, 40, 30)), 0);
+    EXPECT_EQ(Dark(image, QRect(40, 410, 200, 30)), 0);
+}
+
+TEST(KrgrfQt, PdfPrinterWritesEverySheetAndReplacesTheFileOnlyWhenDone)
+{
+    App();
+    testkit::TempDrive drive;
+    drive.WriteFile("out.pdf", "old");
+    HDC printer = nullptr;
+    ASSERT_TRUE(krg_OpenPdfPrinter("C:\\out.pdf", &printer));
+    krg_ClosePrinter(printer); // given up before printing: the old file stays
+    EXPECT_EQ(drive.ReadFile("out.pdf"), "old");
+
+    tagTHDC ctx;
+    ASSERT_TRUE(krg_MvOpenPrinter(&ctx, nullptr, &printer, 1, 3, "C:\\out.pdf"));
+    krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+    krg_InitPrnthDC(&ctx, 7, 20, 10, 20, 10);
+    ASSERT_TRUE(krg_Init(&ctx, nullptr, printer, 2));
+    EXPECT_NEAR(ctx.fPageWidth, 210, 0.5);
+    EXPECT_NEAR(ctx.fPageHeight, 297, 0.5);
+    for (int i = 0; i < 100; ++i)
+        krg_Printf(&ctx, "row %d", i);
+    EXPECT_EQ(ctx.iPage, 8); // two sheets from sheet 7
+    ASSERT_TRUE(krg_End(&ctx));
+    const std::string pdf = drive.ReadFile("out.pdf");
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+    EXPECT_FALSE(drive.Exists("out.pdf.krgrf-tmp"));
+}
+
+TEST(KrgrfQt, RtfGoesOnTheClipboardAsRtf)
+{
+    App();
+    testkit::TempDrive drive;
+    const std::string rtf = "{\\rtf1\\ansi Table}";
+    drive.WriteFile("a.rtf", rtf);
+    ASSERT_TRUE(krg_Rtf2Clip(nullptr, "C:\\a.rtf"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data("text/rtf").toStdString(), rtf);
+    EXPECT_FALSE(krg_Rtf2Clip(nullptr, "C:\\missing.rtf"));
+}
+} // namespace

@@ -1,0 +1,158 @@
+// The sheet-settings and output-settings dialogs and the print-abort box: their checks, what OK stores,
+// their layout and pictures.
+#include "fixture.h"
+
+#include <krgrf/krgrf.h>
+#include <krlib/msgbox.h>
+#include <mvmfc/CfgUitvoer.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvBladInstellingen.h>
+
+#include <string>
+
+using namespace uitest;
+namespace test = afx::test;
+
+namespace
+{
+void SetText(HWND dialog, int id, const char* text)
+{
+    ::SetWindowTextA(GetDlgItem(dialog, id), text);
+}
+
+void CheckAndShoot(HWND dialog, const char* name)
+{
+    for (const test::LayoutProblem& p : test::CheckLayout(dialog))
+        ADD_FAILURE() << name << ": control " << p.id1
+                      << (p.id2 ? " and " + std::to_string(p.id2) : std::string()) << ": "
+                      << p.what.GetString();
+    for (double scale : {1.0, 2.0})
+    {
+        const std::string file = std::string("screenshot_") + name + (scale > 1 ? "_200" : "") + ".png";
+        EXPECT_TRUE(test::SavePng(dialog, file.c_str(), scale)) << file;
+    }
+}
+
+TEST(BladInstellingen, TakesASheetNumberInItsRangeAndAShortPrefix)
+{
+    krlib::MessageBoxRecorder boxes;
+    const struct
+    {
+        const char* sheet;
+        const char* prefix;
+        bool accepted;
+    } cases[] = {{"12", "K-", true}, {"99999", "", true}, {"0", "K-", false}, {"100000", "", false}};
+    for (const auto& c : cases)
+    {
+        CMvBladInstellingen dlg;
+        dlg.m_iEersteBlad = 7;
+        dlg.m_strBladPrefix = "A";
+        bool firstLook = true;
+        test::WhenModal(
+            [&](HWND d)
+            {
+                if (firstLook)
+                {
+                    // The first sheet has the focus, its text selected.
+                    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), 31802);
+                    CheckAndShoot(d, "sheet_settings");
+                    firstLook = false;
+                }
+                SetText(d, 31802, c.sheet);
+                SetText(d, 31801, c.prefix);
+                ::SendMessageA(d, WM_COMMAND, IDOK, 0);
+                if (::IsWindowVisible(d)) // refused: still open
+                    ::SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            });
+        const INT_PTR result = dlg.DoModal();
+        EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.sheet << " " << c.prefix;
+        if (c.accepted)
+        {
+            EXPECT_EQ(dlg.m_iEersteBlad, std::stoi(c.sheet));
+            EXPECT_STREQ(dlg.m_strBladPrefix, c.prefix);
+        }
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 2u); // one range message for each refused value
+}
+
+TEST(CfgUitvoer, RefusesAMarginOutOfRangeAndStoresWhatItAccepts)
+{
+    krlib::MessageBoxRecorder boxes;
+    CMvApplicationInfo info;
+    info.InitFamilie(1);
+    krg_SetGebruikVanBladPrefixUitXmlOfProject(1);
+    krg_SetPaginaNummeringInstelling(0);
+    for (const char* top : {"4", "25"})
+    {
+        CCfgUitvoer dlg(nullptr, &info);
+        test::WhenModal(
+            [&](HWND d)
+            {
+                // The prefix source 1 shows the first button.
+                EXPECT_EQ(::SendMessageA(GetDlgItem(d, 1420), BM_GETCHECK, 0, 0), BST_CHECKED);
+                if (std::string(top) == "25")
+                    CheckAndShoot(d, "output_media");
+                SetText(d, 34107, top);
+                SetText(d, 34102, "9");
+                ::SendMessageA(GetDlgItem(d, 1420), BM_SETCHECK, BST_UNCHECKED, 0);
+                ::SendMessageA(GetDlgItem(d, 1421), BM_SETCHECK, BST_CHECKED, 0);
+                ::SendMessageA(GetDlgItem(d, 1424), BM_SETCHECK, BST_UNCHECKED, 0);
+                ::SendMessageA(GetDlgItem(d, 1426), BM_SETCHECK, BST_CHECKED, 0);
+                ::SendMessageA(d, WM_COMMAND, IDOK, 0);
+                if (::IsWindowVisible(d)) // refused: still open
+                    ::SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            });
+        const INT_PTR result = dlg.DoModal();
+        if (std::string(top) == "4")
+        {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(info.GetKantlijnBoven(), 10); // nothing stored
+            EXPECT_EQ(krg_GetPaginaNummeringInstelling(), 0);
+        }
+        else
+        {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(info.GetKantlijnBoven(), 25);
+            EXPECT_EQ(info.GetFonthoogteTabel(1), 9);
+            EXPECT_EQ(info.GetFonthoogteTabel(0), 10); // the screen's height is not this dialog's
+            EXPECT_EQ(krg_GetGebruikVanBladPrefixUitXmlOfProject(), 2);
+            EXPECT_EQ(krg_GetPaginaNummeringInstelling(), 2);
+            // The printer fonts were rebuilt with the new table height.
+            EXPECT_EQ(krg_GetFontsTmBuffer(1, 2)->tmAveCharWidth, 19); // 9 pt: 3.18 mm, 0.6 em
+        }
+    }
+    krg_SetGebruikVanBladPrefixUitXmlOfProject(1);
+    krg_SetPaginaNummeringInstelling(0);
+    krg_DestroyDefaultFonts();
+}
+
+TEST(CfgUitvoer, FamilyTwentyOneCannotEditTheFigureHeightButKeepsIt)
+{
+    CMvApplicationInfo info;
+    info.InitFamilie(21);
+    info.SetMaxHoogteGrafiek(120);
+    CCfgUitvoer dlg(nullptr, &info);
+    test::WhenModal(
+        [&](HWND d)
+        {
+            EXPECT_FALSE(::IsWindowVisible(GetDlgItem(d, 34106)));
+            EXPECT_FALSE(::IsWindowVisible(GetDlgItem(d, 34105)));
+            ::SendMessageA(d, WM_COMMAND, IDOK, 0);
+        });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(info.GetMaxHoogteGrafiek(), 120);
+    krg_DestroyDefaultFonts();
+}
+
+TEST(PrintAbortBox, IsBuiltFromItsTemplate)
+{
+    CDialog box;
+    ASSERT_TRUE(box.Create("ABORTDLGBOX"));
+    box.SetDlgItemText(1001, "Printing sheet 12");
+    box.ShowWindow(SW_SHOW);
+    test::ProcessEvents();
+    EXPECT_STREQ(test::ShownText(box.GetDlgItem(1001)->m_hWnd), "Printing sheet 12");
+    CheckAndShoot(box.m_hWnd, "print_abort");
+    box.DestroyWindow();
+}
+} // namespace
