@@ -73,19 +73,6 @@ void StoreSetting(int which, int value)
         MV_SettingSetInt(kSection, keys[which], value, file);
 }
 
-std::string VFormat(const char* format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n <= 0)
-        return {};
-    std::string out(static_cast<size_t>(n), '\0');
-    std::vsnprintf(out.data(), out.size() + 1, format, args);
-    return out;
-}
-
 Session* S(const tagTHDC* ctx)
 {
     return ctx ? ctx->session.get() : nullptr;
@@ -157,6 +144,19 @@ std::vector<std::string> ColumnLines(const std::vector<Text>& texts, int width, 
     return lines;
 }
 } // namespace
+
+std::string VFormat(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0)
+        return {};
+    std::string out(static_cast<size_t>(n), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, format, args);
+    return out;
+}
 
 void SetPrinterDevice(const PrinterDevice& device)
 {
@@ -619,6 +619,23 @@ bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
 }
 } // namespace
 
+namespace
+{
+// Closes what the output left open (a DXF not written whole goes) and forgets the output.
+void Release(tagTHDC* ctx, Session& s)
+{
+    if (ctx->hDxfFile)
+    {
+        CloseHandle(ctx->hDxfFile);
+        ctx->hDxfFile = nullptr;
+    }
+    if (!s.dxfTemp.empty())
+        DeleteFileA(s.dxfTemp.c_str());
+    ctx->session.reset();
+    ctx->bFiguur = 0;
+}
+} // namespace
+
 BOOL krg_End(tagTHDC* ctx)
 {
     Session* s = S(ctx);
@@ -643,16 +660,18 @@ BOOL krg_End(tagTHDC* ctx)
             krgrf::StoreSetting(2, ctx->iLastPage + 1);
         }
     }
-    if (ctx->hDxfFile)
-    {
-        CloseHandle(ctx->hDxfFile);
-        ctx->hDxfFile = nullptr;
-    }
-    if (!s->dxfTemp.empty())
-        DeleteFileA(s->dxfTemp.c_str());
-    ctx->session.reset();
-    ctx->bFiguur = 0;
+    Release(ctx, *s);
     return ok;
+}
+
+void krg_Discard(tagTHDC* ctx)
+{
+    Session* s = S(ctx);
+    if (!s)
+        return;
+    if (s->printer && krgrf::Printer().release)
+        krgrf::Printer().release(s->printer);
+    Release(ctx, *s);
 }
 
 // ---- pages ----
@@ -713,6 +732,55 @@ int krg_GetGebruikVanBladPrefixUitXmlOfProject()
 void krg_SetGebruikVanBladPrefixUitXmlOfProject(int source)
 {
     krgrf::StoreSetting(1, source == 2 ? 2 : 1);
+}
+
+int krg_GetBeginBlad(int, int page)
+{
+    switch (krg_GetPaginaNummeringInstelling())
+    {
+    case 1:
+        return page > 0 ? page : 1;
+    case 2:
+        return std::max(1, krgrf::Setting(2));
+    default:
+        return 1;
+    }
+}
+
+namespace
+{
+std::string& ProgramPrefix()
+{
+    static std::string prefix;
+    static bool read = false;
+    if (!read)
+    {
+        read = true;
+        const char* file = GetProgramXmlFile();
+        char buffer[24] = {};
+        if (file && *file)
+            MV_SettingGetString(krgrf::kSection, "BladPrefix", "", buffer, sizeof buffer, file, 0);
+        prefix = buffer;
+    }
+    return prefix;
+}
+} // namespace
+
+void krg_GetBladPrefix(char* buffer, int size, const char* name, int)
+{
+    if (!buffer || size <= 0)
+        return;
+    const std::string prefix =
+        krg_GetGebruikVanBladPrefixUitXmlOfProject() == 2 ? (name ? name : "") : ProgramPrefix();
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", prefix.c_str());
+}
+
+void krg_SetBladPrefix(const char* prefix)
+{
+    ProgramPrefix() = std::string(prefix ? prefix : "").substr(0, 20);
+    const char* file = GetProgramXmlFile();
+    if (file && *file)
+        MV_SettingSetString(krgrf::kSection, "BladPrefix", ProgramPrefix().c_str(), file);
 }
 
 void krg_Init_Instellingen(KRG_INSTELLINGEN* settings)

@@ -164,7 +164,9 @@ std::string Emf(const Document& doc, const Page& page, const std::vector<int>& f
         return {};
     const RECT frame{0, 0, static_cast<LONG>(std::lround(w * kUnit)),
                      static_cast<LONG>(std::lround(h * kUnit))};
-    HDC dc = CreateEnhMetaFileWithFILEA(0, file.get(), &frame, "KRGRF");
+    // The description is two texts, each ending in a zero, and one more zero after them.
+    static const char description[] = "KRGRF\0page\0";
+    HDC dc = CreateEnhMetaFileWithFILEA(0, file.get(), &frame, description);
     if (!dc)
         return {};
     // Logical units of 0.01 mm on the reference device.

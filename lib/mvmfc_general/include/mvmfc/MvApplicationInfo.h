@@ -110,6 +110,7 @@ public:
     const CString& GetProjektDir() const { return m_strProjektDir; }
     const CString& GetBibliotheekDir() const { return m_strBibliotheekDir; }
     const CString& GetWerkDir() const { return m_strWerkDir; }
+    void SetWerkDir(const CString& dir) { m_strWerkDir = dir; }
     const CString& GetUserDir() const { return m_strUserDir; }
     bool IsBibliotheekMode() const { return m_iBibliotheekMode != 0; }
     void SetBibliotheekMode(int mode) { m_iBibliotheekMode = mode; }

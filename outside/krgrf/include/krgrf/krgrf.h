@@ -12,6 +12,7 @@
 
 #include <win32/types.h>
 
+#include <cstdarg>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,11 @@ struct PrinterDevice
 {
     bool (*paper)(HDC printer, float& width, float& height) = nullptr;
     bool (*print)(HDC printer, const Document& doc, std::string& error) = nullptr;
+    void (*release)(HDC printer) = nullptr; // an output that is discarded
 };
 void SetPrinterDevice(const PrinterDevice& device);
+// printf into a string as long as the text (the formatting of every text of the engine and its callers).
+std::string VFormat(const char* format, va_list args);
 } // namespace krgrf
 
 struct tagTHDC
@@ -129,6 +133,9 @@ void krg_Init_Page(tagTHDC* ctx, float* width, float* height);
 // Ends the output: the model goes to its device. FALSE when that failed (a message has been shown);
 // a file output is then left as it was.
 BOOL krg_End(tagTHDC* ctx);
+// Ends the output without handing it to its device: no file is written or changed, nothing printed (an
+// output that failed half-way).
+void krg_Discard(tagTHDC* ctx);
 // The model being drawn (tests and devices); null outside krg_Init .. krg_End.
 const krgrf::Document* krg_GetDocument(const tagTHDC* ctx);
 
@@ -146,6 +153,12 @@ void krg_SetPaginaNummeringInstelling(int setting);
 int krg_GetGebruikVanBladPrefixUitXmlOfProject();
 void krg_SetGebruikVanBladPrefixUitXmlOfProject(int source);
 void krg_Init_Instellingen(KRG_INSTELLINGEN* settings);
+// The first sheet of a printout: 1 when numbering starts from 1, page when it is as saved in the project,
+// the sheet after the last one printed when it is continuous.
+int krg_GetBeginBlad(int mode, int page);
+// The sheet prefix: the program's own (prefix source 1) or name (the project's, source 2).
+void krg_GetBladPrefix(char* buffer, int size, const char* name, int mode);
+void krg_SetBladPrefix(const char* prefix);
 
 // Text.
 void krg_Printf(tagTHDC* ctx, const char* format, ...) __attribute__((format(printf, 2, 3)));

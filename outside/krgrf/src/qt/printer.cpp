@@ -97,7 +97,7 @@ bool Print(HDC handle, const Document& doc, std::string& error)
 HDC Keep(std::unique_ptr<QPrinter> printer, std::string pdfTarget = {})
 {
     static std::uintptr_t next = 0x4B520001;
-    SetPrinterDevice({&Paper, &Print});
+    SetPrinterDevice({&Paper, &Print, &krg_ClosePrinter});
     // The sheet is the whole paper: the model holds its own margins.
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

@@ -1,0 +1,127 @@
+// CAlgKrg: the base of every output of the program. It owns one drawing context of the graphics
+// library, prepares it for an output mode (screen, printer, RTF, DXF, text file, the automatic test's
+// file, the link files of a host program) and runs one output: the derived class prints its header and
+// body between the device's set-up and its end.
+//
+// Output modes: 0 screen (overview in the work folder, shown in the list window), 1 printer, 2 link
+// overview for the host, 3 link metafile, 4 the automatic test's file, 5 RTF file and clipboard, 6 DXF
+// file, 7 link RTF for the host, 8 text file.
+#pragma once
+
+#include <krgrf/krgrf.h>
+#include <mfc/afx.h>
+
+class CMvApplicationInfo;
+
+class CAlgKrg
+{
+public:
+    explicit CAlgKrg(CMvApplicationInfo* info);
+    virtual ~CAlgKrg();
+    CAlgKrg(const CAlgKrg&) = delete;
+    CAlgKrg& operator=(const CAlgKrg&) = delete;
+
+    virtual void ShowLstoutWindow(int arg);
+    virtual void PrintBody(int mode);
+    virtual void PrintHeader(int mode);
+
+    // One output run: 0 done, -1 when the device was not prepared, the output could not be written or
+    // the RTF could not be put on the clipboard. page: the sheet numbering's next sheet.
+    int RunOutput(int mode, int arg, CString* sheetPrefix, int* page);
+    int PrepareDevice(int mode, CString* sheetPrefix, int* page);
+    bool InitDevice(HWND owner, HDC printer, int deviceFlag, int kind);
+    int FinishOutput(int mode, int arg);
+
+    bool HasLstoutWindow() const;
+    HWND GetLstoutWindow() const;
+    RECT* GetLstoutWindowRect(RECT* rect) const;
+    void DestroyLstoutWindow();
+
+    static int NormenUitvoerSoort(int mode);
+    static int GetProjectFileOutputType(int mode);
+
+    void CreateFonts();
+    void RecreateFonts(float tableHead0, float table0, float figure0, float tableHead1, float table1,
+                       float figure1, const char* tableFont, const char* secondFont);
+    void ReleaseFonts();
+    bool OpenDxfOutputFile(float xMin, float yMin, float xMax, float yMax);
+
+    tagTHDC* GetDC() { return m_pDC; }
+    CMvApplicationInfo* GetApplicationInfo() const { return m_pInfo; }
+    const char* GetOverviewPath() const { return m_szPath; }
+    float GetPageWidth() const { return m_fPageWidth; }
+    float GetPageHeight() const { return m_fPageHeight; }
+    void SetRtfFileName(const CString& name) { m_strRtfFile = name; }
+    void SetDxfFileName(const CString& name) { m_strDxfFile = name; }
+    void SetTxtFileName(const CString& name) { m_strTxtFile = name; }
+    const CString& GetRtfFileName() const { return m_strRtfFile; }
+
+    // ---- print operations (texts, page-need tests, figures) ----
+    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void PrintfAttrib(const char* mask, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void PrintfOleMeta(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void PrintRight(const char* text);
+    void PrintSkipLine(const int& lines);
+    void PrintUnderLine();
+    void SetTabelGeg(const int& code, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Room for lines (and blocks of one line each) of the normal font and a height; with flag 1 the print
+    // routine then prints the block.
+    void PrintVrij(float lines, float height, KRG_PRINTPROC print, void* block, int flag, int blocks = 0);
+    // Page-break test before lines in blocks: true when a new page was begun.
+    bool PrintBlokNodig(int blocks, float lines, KRG_PRINTPROC head, void* headData, bool printHead,
+                        KRG_PRINTPROC foot, void* footData, bool footAlways);
+    void InitTxtCol(int width);
+    void TxtColPlot();
+    void InitFiguur(double x, double y, double width, double height, double xMin, double yMin, double xMax,
+                    double yMax, bool keepProportion, bool startFigure, int fit);
+    void InitFiguurZonderStart(double x, double y, double width, double height, double xMin, double yMin,
+                               double xMax, double yMax, bool keepProportion, bool startFigure, int fit);
+    void EindFiguur();
+    void MoveTo(const int& x, const int& y);
+    void MoveTo(const double& x, const double& y);
+    void LineTo(const int& x, const int& y);
+    void LineTo(const double& x, const double& y);
+    void TextOut(const int& x, const int& y, const int& angle, int alignment, const CString& text,
+                 const char* attribute = nullptr);
+    void FloatOut(double x, double y, int angle, int alignment, const float& value, int decimals);
+    // A dimension chain: orientation 0 horizontal at height position, 90 vertical at x position.
+    void Maatlijn(int orientation, int position, const int* points, int count);
+    void MaatStreep(int x, int y, int orientation, double unit);
+
+protected:
+    tagTHDC m_thDC;
+    tagTHDC* m_pDC = &m_thDC;
+    HWND m_hOwner = nullptr;
+    float m_fPageHeight = 0;
+    float m_fPageWidth = 0;
+    char m_szPath[260] = {};
+    char m_szHeaderText[81] = {};
+    char m_szHeaderName[41] = {};
+    CString m_strOverzicht = "KROUT.wmfovz";
+    CString m_strProgramCode = "KR";
+    CString m_strDeskOverzicht = "MDOUT.wmfovz";
+    CString m_strDeskProgramCode = "MD";
+    CString m_strTxtFile;
+    CString m_strRtfFile;
+    CString m_strDxfFile;
+    float m_fRtfWidth = 0;
+    float m_fRtfHeight = 0;
+    bool m_bTxtCol = false;
+    CString m_strDxfInit;
+    bool m_bDxfInit = false;
+    CString m_strDxf1, m_strDxf2, m_strDxf3;
+    int m_iDxf[4] = {};
+    CMvApplicationInfo* m_pInfo = nullptr;
+    KRG_PAGEHEADPROC m_pPaginaKop = nullptr; // the derived class's page head of printed sheets
+    HWND m_hLstout = nullptr;
+    int m_iLstoutArg = 0;
+
+private:
+    bool m_bFonts = false; // this engine counts in the font users
+};
+
+// Prints a text with its attribute mask (a mask of blanks or an empty mask prints it plainly).
+void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask);
+
+// Writes one DXF line (at most 1022 characters) and "\r\n" to the file; true when both were written.
+bool WriteDxfRegel(HANDLE file, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,269 @@
+// The output engine's print operations: formatted texts, page-break tests, figures, dimension chains.
+// Texts are formatted in strings that grow with them: nothing is cut.
+#include <vlbout/AlgKrg.h>
+
+#include <krlib/morvatest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using krgrf::VFormat;
+
+void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask)
+{
+    if (mask.IsEmpty())
+    {
+        krg_Printf(ctx, "%s", text.GetString());
+        return;
+    }
+    krg_SetAttrib(ctx, mask);
+    krg_Printf(ctx, "%s", text.GetString());
+    krg_SetAttrib(ctx, nullptr);
+}
+
+// ---- texts ----
+
+void CAlgKrg::Printf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = VFormat(format, args);
+    va_end(args);
+    krg_Printf(m_pDC, "%s", text.c_str());
+}
+
+void CAlgKrg::PrintfAttrib(const char* mask, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = VFormat(format, args);
+    va_end(args);
+    if (mask)
+        krg_SetAttrib(m_pDC, mask);
+    krg_Printf(m_pDC, "%s", text.c_str());
+    krg_SetAttrib(m_pDC, nullptr);
+}
+
+void CAlgKrg::PrintfOleMeta(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = VFormat(format, args);
+    va_end(args);
+    krg_PrintfOleMeta(m_pDC, "%s", text.c_str());
+}
+
+void CAlgKrg::PrintRight(const char* text)
+{
+    krg_PrintRight(m_pDC, text ? text : "", -1);
+}
+
+void CAlgKrg::PrintSkipLine(const int& lines)
+{
+    krg_PrintSkipLine(m_pDC, lines);
+}
+
+void CAlgKrg::PrintUnderLine()
+{
+    krg_PrintUnderLine(m_pDC);
+}
+
+void CAlgKrg::SetTabelGeg(const int& code, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = VFormat(format, args);
+    va_end(args);
+    krg_SetTabelGeg1(m_pDC, text.c_str(), code);
+}
+
+// ---- pages ----
+
+void CAlgKrg::PrintVrij(float lines, float height, KRG_PRINTPROC print, void* block, int flag, int blocks)
+{
+    krg_PrintVrij(m_pDC, lines + static_cast<float>(blocks), 2, height, print, block, flag);
+}
+
+bool CAlgKrg::PrintBlokNodig(int blocks, float lines, KRG_PRINTPROC head, void* headData, bool printHead,
+                             KRG_PRINTPROC foot, void* footData, bool footAlways)
+{
+    if (m_pDC->iDevice == 5 || m_pDC->iDevice == 9)
+    {
+        if (printHead && head)
+            head(m_pDC, headData);
+        if (!footAlways)
+            return false;
+    }
+    const float need = krg_PrintNeed(m_pDC, blocks, 2, lines);
+    if (m_pDC->iDevice != 5 && m_pDC->iDevice != 9 &&
+        m_pDC->fYPos + m_pDC->fTopOffset >= m_pDC->fPageEnd - need)
+    {
+        if (foot)
+            foot(m_pDC, footData);
+        krg_NextPage(m_pDC);
+        if (head)
+            head(m_pDC, headData);
+        return true;
+    }
+    if (footAlways && foot)
+        foot(m_pDC, footData);
+    if (printHead && head && m_pDC->iDevice != 5 && m_pDC->iDevice != 9)
+        head(m_pDC, headData);
+    return false;
+}
+
+void CAlgKrg::InitTxtCol(int width)
+{
+    krg_InitTxtCol(m_pDC, width, KRLIB_GetMorvaTestAuto() ? FALSE : TRUE);
+    m_bTxtCol = true;
+}
+
+void CAlgKrg::TxtColPlot()
+{
+    ::TxtColPlot(m_pDC);
+    m_bTxtCol = false;
+}
+
+// ---- figures ----
+
+void CAlgKrg::InitFiguur(double x, double, double width, double height, double xMin, double yMin, double xMax,
+                         double yMax, bool keepProportion, bool startFigure, int fit)
+{
+    if (m_pDC->iDevice != 0)
+        x += m_pDC->fLeftOffset;
+    if (keepProportion && xMax > xMin && yMax > yMin)
+    {
+        if (fit == 1)
+            width = std::min(width, (xMax - xMin) * height / (yMax - yMin));
+        else if (fit == 2)
+            height = std::min(height, (yMax - yMin) * width / (xMax - xMin));
+    }
+    krg_FigStart(m_pDC, startFigure ? static_cast<float>(height) : 0.0f);
+    krg_Init_Fig(m_pDC, static_cast<float>(x), m_pDC->fYPos, static_cast<float>(width),
+                 static_cast<float>(height), 0, static_cast<float>(xMin), static_cast<float>(yMin),
+                 static_cast<float>(xMax), static_cast<float>(yMax), keepProportion ? TRUE : FALSE, 1);
+}
+
+void CAlgKrg::InitFiguurZonderStart(double x, double, double width, double height, double xMin, double yMin,
+                                    double xMax, double yMax, bool keepProportion, bool, int fit)
+{
+    krg_Set_Schaal(m_pDC, 0);
+    if (m_pDC->iDevice != 0)
+        x += m_pDC->fLeftOffset;
+    if (keepProportion && xMax > xMin && yMax > yMin)
+    {
+        if (fit == 1)
+            width = std::min(width, (xMax - xMin) * height / (yMax - yMin));
+        else if (fit == 2)
+            height = std::min(height, (yMax - yMin) * width / (xMax - xMin));
+    }
+    krg_Init_Fig(m_pDC, static_cast<float>(x), m_pDC->fYPos, static_cast<float>(width),
+                 static_cast<float>(height), 0, static_cast<float>(xMin), static_cast<float>(yMin),
+                 static_cast<float>(xMax), static_cast<float>(yMax), keepProportion ? TRUE : FALSE, 1);
+}
+
+void CAlgKrg::EindFiguur()
+{
+    krg_FigEnd(m_pDC);
+    krg_Set_Schaal(m_pDC, 0);
+}
+
+void CAlgKrg::MoveTo(const int& x, const int& y)
+{
+    krg_MoveTo(m_pDC, static_cast<float>(x), static_cast<float>(y));
+}
+
+void CAlgKrg::MoveTo(const double& x, const double& y)
+{
+    krg_MoveTo(m_pDC, static_cast<float>(x), static_cast<float>(y));
+}
+
+void CAlgKrg::LineTo(const int& x, const int& y)
+{
+    krg_LineTo(m_pDC, static_cast<float>(x), static_cast<float>(y));
+}
+
+void CAlgKrg::LineTo(const double& x, const double& y)
+{
+    krg_LineTo(m_pDC, static_cast<float>(x), static_cast<float>(y));
+}
+
+void CAlgKrg::TextOut(const int& x, const int& y, const int& angle, int alignment, const CString& text,
+                      const char* attribute)
+{
+    if (m_bTxtCol)
+        krg_TextOutCol(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle),
+                       alignment, text, text.GetLength(), attribute);
+    else
+        krg_TextOut(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle), alignment,
+                    text, text.GetLength());
+}
+
+void CAlgKrg::FloatOut(double x, double y, int angle, int alignment, const float& value, int decimals)
+{
+    if (m_bTxtCol)
+    {
+        krg_FloatOutCol(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle),
+                        alignment, value, decimals);
+        return;
+    }
+    char format[32];
+    std::snprintf(format, sizeof format, "%%.%dlf", decimals);
+    CString text;
+    text.Format(format, static_cast<double>(value));
+    krg_TextOut(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle), alignment,
+                text, text.GetLength());
+}
+
+void CAlgKrg::Maatlijn(int orientation, int position, const int* points, int count)
+{
+    if ((orientation != 0 && orientation != 90) || points == nullptr || count < 2 || m_pDC->fSchaalX == 0)
+        return;
+    const double unit = 1.0 / m_pDC->fSchaalX;
+    auto at = [&](int p, int& x, int& y)
+    {
+        x = orientation == 0 ? p : position;
+        y = orientation == 0 ? position : p;
+    };
+    int x = 0, y = 0;
+    at(points[0], x, y);
+    MaatStreep(x, y, orientation, unit);
+    for (int i = 1; i < count; ++i)
+    {
+        if (points[i] == points[i - 1])
+            continue;
+        CString label;
+        label.Format("%d", std::abs(points[i] - points[i - 1]));
+        int mx = 0, my = 0;
+        at((points[i] + points[i - 1]) / 2, mx, my);
+        TextOut(mx, my, orientation, -2, label);
+        int x0 = 0, y0 = 0;
+        at(points[i - 1], x0, y0);
+        at(points[i], x, y);
+        MoveTo(x0, y0);
+        LineTo(x, y);
+        MaatStreep(x, y, orientation, unit);
+    }
+}
+
+void CAlgKrg::MaatStreep(int x, int y, int orientation, double unit)
+{
+    const int a = static_cast<int>(15 * unit), b = static_cast<int>(10 * unit);
+    if (orientation == 0)
+    {
+        MoveTo(x - b, y - a);
+        LineTo(x + b, y + a);
+        MoveTo(x, y - a);
+        LineTo(x, y + a);
+    }
+    else if (orientation == 90)
+    {
+        MoveTo(x - a, y - b);
+        LineTo(x + a, y + b);
+        MoveTo(x - a, y);
+        LineTo(x + a, y);
+    }
+}
