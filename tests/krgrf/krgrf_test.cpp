@@ -90,9 +90,9 @@ TEST(KrgrfFlow, PagesBreakWhereTheRoomEndsAndEveryNewPageGetsItsHead)
     Output out(7);
     krg_InitPrnHoofdthDC(&out.ctx, &Head);
     g_heads = 0;
-    const float lh = krg_PrintNeed(&out.ctx, 0, 2, 1);
+    const float lh = krg_PrintNeed(&out.ctx, 0, 2, 0);
     ASSERT_GT(lh, 0);
-    EXPECT_FLOAT_EQ(krg_PrintNeed(&out.ctx, 1, 2, 3), 4 * lh);
+    EXPECT_FLOAT_EQ(krg_PrintNeed(&out.ctx, 1, 2, 3), 5 * lh);
     int pageOfLast = 0;
     for (int i = 0; i < 120; ++i)
     {

@@ -27,6 +27,7 @@ public:
         ASSERT_NE(module, nullptr) << "the English text library is built beside the tests";
         KRLIB_SetTxtLib(module);
         AfxSetResourceHandle(module);
+        MV_SettingSetCurrentFamilie(23); // the program's family: its projects' records
     }
     HMODULE module = nullptr;
 };

@@ -681,7 +681,9 @@ float krg_PrintNeed(tagTHDC* ctx, int blocks, int font, float lines)
     Session* s = S(ctx);
     if (!s)
         return 0;
-    return (lines + static_cast<float>(std::max(0, blocks))) * s->doc.LineHeight(font);
+    // A block takes a line more than its lines (the line skipped before it); the line printed before the
+    // lines and blocks is counted too.
+    return (lines + static_cast<float>(std::max(0, blocks)) + 1) * s->doc.LineHeight(font);
 }
 
 BOOL krg_NextPage(tagTHDC* ctx)

@@ -10,7 +10,6 @@ namespace krgrf
 namespace
 {
 constexpr float kPageGap = 20; // mm between stacked pages
-constexpr float kHatchStep = 1.5f;
 
 class Writer
 {
@@ -63,7 +62,8 @@ public:
         }
         else if (p.brush.style == Brush::Hatched)
         {
-            Hatch(q);
+            for (const krgrf::Line& l : HatchLines(q, p.brush.hatch, kHatchSpacing, p.brush.color))
+                Line(l.a, l.b, Pen::Solid);
         }
         if (p.outline || p.brush.style == Brush::Hatched)
         {
@@ -130,41 +130,6 @@ private:
             Group(10 + k, X(pts[k].x));
             Group(20 + k, Y(pts[k].y));
             Group(30 + k, 0.0);
-        }
-    }
-
-    // Lines rising at 45 degrees, clipped to the polygon (even-odd rule).
-    void Hatch(const std::vector<Point>& q)
-    {
-        if (q.size() < 3)
-            return;
-        // In coordinates u = x + y (constant along a rising line on the sheet, y down) and v = x - y.
-        float uMin = 1e30f, uMax = -1e30f;
-        for (const Point& p : q)
-        {
-            uMin = std::min(uMin, p.x + p.y);
-            uMax = std::max(uMax, p.x + p.y);
-        }
-        const float step = kHatchStep * std::sqrt(2.0f);
-        for (float u = std::ceil(uMin / step) * step; u <= uMax; u += step)
-        {
-            std::vector<float> vs;
-            for (size_t i = 0; i < q.size(); ++i)
-            {
-                const Point a = q[i], b = q[(i + 1) % q.size()];
-                const float ua = a.x + a.y, ub = b.x + b.y;
-                if ((ua <= u && ub > u) || (ub <= u && ua > u))
-                {
-                    const float t = (u - ua) / (ub - ua);
-                    vs.push_back((a.x - a.y) + t * ((b.x - b.y) - (a.x - a.y)));
-                }
-            }
-            std::sort(vs.begin(), vs.end());
-            for (size_t k = 0; k + 1 < vs.size(); k += 2)
-            {
-                Line({(u + vs[k]) / 2, (u - vs[k]) / 2}, {(u + vs[k + 1]) / 2, (u - vs[k + 1]) / 2},
-                     Pen::Solid);
-            }
         }
     }
 

@@ -80,22 +80,22 @@ public:
         std::vector<POINT> pts;
         for (const Point& q : p.points)
             pts.push_back({X(q.x), Y(q.y)});
+        // A hatch is drawn as lines: readers render hatch brushes each their own way.
         LOGBRUSH lb{};
         lb.lbColor = p.brush.color;
-        lb.lbStyle = p.brush.style == Brush::Hatched ? BS_HATCHED
-                     : p.brush.style == Brush::None  ? BS_NULL
-                                                     : BS_SOLID;
-        lb.lbHatch = p.brush.hatch;
+        lb.lbStyle = p.brush.style == Brush::Solid ? BS_SOLID : BS_NULL;
         HBRUSH brush = CreateBrushIndirect(&lb);
         HPEN pen = p.outline ? MakePen(p.pen) : CreatePen(PS_NULL, 0, 0);
         HGDIOBJ oldBrush = SelectObject(m_dc, brush);
         HGDIOBJ oldPen = SelectObject(m_dc, pen);
-        SetBkMode(m_dc, TRANSPARENT);
         ::Polygon(m_dc, pts.data(), static_cast<INT>(pts.size()));
         SelectObject(m_dc, oldPen);
         SelectObject(m_dc, oldBrush);
         DeleteObject(pen);
         DeleteObject(brush);
+        if (p.brush.style == Brush::Hatched)
+            for (const krgrf::Line& l : HatchLines(p.points, p.brush.hatch, kHatchSpacing, p.brush.color))
+                Line(l);
     }
 
     void Text(const Document& doc, const krgrf::Text& t)

@@ -187,14 +187,17 @@ private:
             m_y = std::max(m_y, y0 + std::max(reserved, y1 - y0));
             return;
         }
-        // A figure beside the text: a picture shape at its place on the page, without wrapping.
+        // A figure beside the text: a picture shape anchored to an empty paragraph here, at its place
+        // below that paragraph's top, without wrapping and without fill or frame.
+        const float top = m_y;
         Paragraph(m_y, 0.05f);
         m_out += "{\\shp{\\*\\shpinst\\shpleft" + std::to_string(Twips(x0 - m_doc.marginLeft)) + "\\shptop" +
-                 std::to_string(Twips(y0 - m_doc.marginTop)) + "\\shpright" +
+                 std::to_string(Twips(y0 - top)) + "\\shpright" +
                  std::to_string(Twips(x1 - m_doc.marginLeft)) + "\\shpbottom" +
-                 std::to_string(Twips(y1 - m_doc.marginTop)) +
-                 "\\shpbxmargin\\shpbymargin\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0"
-                 "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn pib}{\\sv ";
+                 std::to_string(Twips(y1 - top)) +
+                 "\\shpbxcolumn\\shpbypara\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0"
+                 "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fLine}{\\sv 0}}{\\sp{\\sn fFilled}{\\sv 0}}"
+                 "{\\sp{\\sn pib}{\\sv ";
         Picture(m_out, emf, x1 - x0, y1 - y0);
         m_out += "}}}}\\par\n";
     }
@@ -217,10 +220,26 @@ std::string Rtf(const Document& doc)
     out += ";}{\\f1\\fmodern\\fprq1\\fcharset0 ";
     Escaped(out, figure.face, {});
     out += ";}}\n";
+    // A reader wraps a line that is longer than the text width; the right margin gives way to the longest
+    // line (the layout keeps its own line breaks and page breaks).
+    float longest = 0;
+    for (const Page& page : doc.pages)
+    {
+        for (const Element& e : page.elements)
+        {
+            const auto* t = std::get_if<Text>(&e.item);
+            if (t == nullptr || !t->flow || e.figure >= 0)
+                continue;
+            const size_t used = t->text.find_last_not_of(' ');
+            const float chars = used == std::string::npos ? 0.0f : static_cast<float>(used + 1);
+            longest = std::max(longest, t->at.x - doc.marginLeft + doc.CharWidth(t->font) * chars + 1);
+        }
+    }
+    const float right = std::clamp(doc.pageWidth - doc.marginLeft - longest, std::min(5.0f, doc.marginRight),
+                                   doc.marginRight);
     out += "\\paperw" + std::to_string(Twips(doc.pageWidth)) + "\\paperh" +
            std::to_string(Twips(doc.pageHeight)) + "\\margl" + std::to_string(Twips(doc.marginLeft)) +
-           "\\margr" + std::to_string(Twips(doc.marginRight)) + "\\margt" +
-           std::to_string(Twips(doc.marginTop)) +
+           "\\margr" + std::to_string(Twips(right)) + "\\margt" + std::to_string(Twips(doc.marginTop)) +
            // A little more room at the foot than the layout uses: the reader must not break before we do.
            "\\margb" + std::to_string(Twips(std::max(2.0f, doc.marginBottom - 8))) + "\\sectd\n";
     Writer writer(doc, out);

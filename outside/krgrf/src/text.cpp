@@ -3,6 +3,9 @@
 
 #include <win32/codepage.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace krgrf
 {
 namespace
@@ -130,6 +133,64 @@ void TextOffset(const Text& t, const Font& f, float& dx, float& dy)
         dy = f.height * 0.35f;
     else if (t.align == AlignCentreAbove)
         dy = -f.height * 0.3f;
+}
+
+std::vector<Line> HatchLines(const std::vector<Point>& q, int hatch, float spacing, std::uint32_t color)
+{
+    std::vector<Line> lines;
+    if (q.size() < 3 || spacing <= 0)
+        return lines;
+    // Families of lines by direction d (unit) with normal n: horizontal, vertical, falling (down to the
+    // right on the sheet, y down) and rising.
+    const float r = std::sqrt(0.5f);
+    struct Family
+    {
+        float dx, dy;
+    };
+    std::vector<Family> families;
+    if (hatch == 0 || hatch == 4)
+        families.push_back({1, 0});
+    if (hatch == 1 || hatch == 4)
+        families.push_back({0, 1});
+    if (hatch == 2 || hatch == 5)
+        families.push_back({r, r});
+    if (hatch == 3 || hatch == 5)
+        families.push_back({r, -r});
+    for (const Family& f : families)
+    {
+        const float nx = -f.dy, ny = f.dx;
+        float cMin = 1e30f, cMax = -1e30f;
+        for (const Point& p : q)
+        {
+            cMin = std::min(cMin, nx * p.x + ny * p.y);
+            cMax = std::max(cMax, nx * p.x + ny * p.y);
+        }
+        for (float c = std::ceil(cMin / spacing) * spacing; c <= cMax; c += spacing)
+        {
+            std::vector<float> along;
+            for (size_t i = 0; i < q.size(); ++i)
+            {
+                const Point a = q[i], b = q[(i + 1) % q.size()];
+                const float ca = nx * a.x + ny * a.y, cb = nx * b.x + ny * b.y;
+                if ((ca <= c && cb > c) || (cb <= c && ca > c))
+                {
+                    const float t = (c - ca) / (cb - ca);
+                    along.push_back(f.dx * (a.x + t * (b.x - a.x)) + f.dy * (a.y + t * (b.y - a.y)));
+                }
+            }
+            std::sort(along.begin(), along.end());
+            for (size_t k = 0; k + 1 < along.size(); k += 2)
+            {
+                Line l;
+                l.a = {c * nx + along[k] * f.dx, c * ny + along[k] * f.dy};
+                l.b = {c * nx + along[k + 1] * f.dx, c * ny + along[k + 1] * f.dy};
+                l.pen.width = 0.15f;
+                l.pen.color = color;
+                lines.push_back(l);
+            }
+        }
+    }
+    return lines;
 }
 
 const Font& Document::FontOf(int number) const

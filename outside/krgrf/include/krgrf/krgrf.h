@@ -139,7 +139,7 @@ void krg_Discard(tagTHDC* ctx);
 // The model being drawn (tests and devices); null outside krg_Init .. krg_End.
 const krgrf::Document* krg_GetDocument(const tagTHDC* ctx);
 
-// Pages.
+// Pages. The height that lines and blocks of the font need after the line that is printed before them.
 float krg_PrintNeed(tagTHDC* ctx, int blocks, int font, float lines);
 BOOL krg_NextPage(tagTHDC* ctx);
 // Keeps room for lines of the font and a height; breaks the page when they do not fit. With flag 1

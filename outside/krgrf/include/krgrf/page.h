@@ -164,6 +164,11 @@ struct Run
     bool symbol = false;
 };
 std::vector<Run> SplitRuns(std::string_view text, std::string_view attr);
+// The lines of a hatch (Windows hatch numbers, Brush::hatch) inside a polygon (even-odd), spacing mm apart:
+// every device draws a hatch as these lines, so it looks the same everywhere.
+std::vector<Line> HatchLines(const std::vector<Point>& polygon, int hatch, float spacing,
+                             std::uint32_t color);
+constexpr float kHatchSpacing = 1.5f; // mm
 // Where a text's baseline starts, from its anchor: dx along the text, dy across it (down on an
 // unrotated text), in mm.
 void TextOffset(const Text& text, const Font& font, float& dx, float& dy);

@@ -2,19 +2,19 @@
 #include <krgrf/qtdevice.h>
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace krgrf
 {
 namespace
 {
-constexpr double kHatchStep = 1.5; // mm
-
 QColor Colour(std::uint32_t c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -37,16 +37,37 @@ QString Face(const std::string& face)
     return chosen;
 }
 
-// A font whose every character advances by exactly cell pixels.
-QFont CellFont(const Font& f, double em, double cell)
+// The raw font of a face at a pixel size (kept: the same few fonts serve every page).
+QRawFont Raw(const Font& f, double em)
 {
-    QFont font(Face(f.face));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
-    font.setBold(f.bold);
-    font.setStyleHint(QFont::Monospace);
-    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, cell - advance);
-    return font;
+    static std::map<std::tuple<std::string, bool, int>, QRawFont> fonts;
+    const int pixels = std::max(1, static_cast<int>(std::lround(em)));
+    const auto key = std::make_tuple(f.face, f.bold, pixels);
+    auto it = fonts.find(key);
+    if (it == fonts.end())
+    {
+        QFont font(Face(f.face));
+        font.setPixelSize(pixels);
+        font.setBold(f.bold);
+        font.setStyleHint(QFont::Monospace);
+        it = fonts.emplace(key, QRawFont::fromFont(font)).first;
+    }
+    return it->second;
+}
+
+// Draws a text with every character in its own cell: glyphs placed one by one, whatever the font's advance.
+void DrawCells(QPainter& painter, const QPointF& at, const QString& text, const QRawFont& raw, double cell)
+{
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        positions.append(QPointF(cell * static_cast<double>(i), 0));
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(at, run);
 }
 
 QPointF P(Point p, double scale)
@@ -63,35 +84,6 @@ QPen MakePen(const Pen& p, double scale)
     return pen;
 }
 
-void Hatch(QPainter& painter, const QPainterPath& path, const Brush& b, double scale)
-{
-    painter.save();
-    painter.setClipPath(path, Qt::IntersectClip);
-    QPen pen(Colour(b.color));
-    pen.setWidthF(std::max(1.0, 0.15 * scale));
-    painter.setPen(pen);
-    const QRectF r = path.boundingRect();
-    const double step = kHatchStep * scale;
-    const bool horizontal = b.hatch == 0 || b.hatch == 4, vertical = b.hatch == 1 || b.hatch == 4;
-    const bool falling = b.hatch == 2 || b.hatch == 5, rising = b.hatch == 3 || b.hatch == 5;
-    if (horizontal)
-        for (double y = r.top(); y <= r.bottom(); y += step)
-            painter.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-    if (vertical)
-        for (double x = r.left(); x <= r.right(); x += step)
-            painter.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-    const double span = r.width() + r.height();
-    if (rising)
-        for (double d = 0; d <= span; d += step * std::sqrt(2.0))
-            painter.drawLine(QPointF(r.left() + d, r.bottom()),
-                             QPointF(r.left() + d - r.height(), r.bottom() - r.height()));
-    if (falling)
-        for (double d = 0; d <= span; d += step * std::sqrt(2.0))
-            painter.drawLine(QPointF(r.left() + d, r.top()),
-                             QPointF(r.left() + d - r.height(), r.top() + r.height()));
-    painter.restore();
-}
-
 void PaintText(QPainter& painter, const Document& doc, const Text& t, double scale)
 {
     const Font& f = doc.FontOf(t.font);
@@ -106,20 +98,11 @@ void PaintText(QPainter& painter, const Document& doc, const Text& t, double sca
     {
         const double size = r.kind == Run::Plain ? 1.0 : 0.7;
         const double lift = r.kind == Run::Sub ? -0.25 * f.height : r.kind == Run::Super ? 0.4 * f.height : 0;
-        painter.setFont(CellFont(f, f.height * size * scale, cell * size));
         const QPointF at((dx + f.height * kMonoAdvance * static_cast<float>(r.column)) * scale,
                          (dy - lift) * scale);
-        // Smaller characters of a sub- or superscript still take whole cells.
-        if (r.kind == Run::Plain)
-        {
-            painter.drawText(at, QString::fromUtf8(r.utf8.c_str()));
-        }
-        else
-        {
-            const QString s = QString::fromUtf8(r.utf8.c_str());
-            for (qsizetype i = 0; i < s.size(); ++i)
-                painter.drawText(at + QPointF(cell * static_cast<double>(i), 0), s.mid(i, 1));
-        }
+        // A sub- or superscript starts in its cell and keeps its smaller characters together.
+        DrawCells(painter, at, QString::fromUtf8(r.utf8.c_str()), Raw(f, f.height * size * scale),
+                  cell * size);
     }
     painter.restore();
 }
@@ -148,7 +131,11 @@ void PaintPage(QPainter& painter, const Document& doc, const Page& page, double 
             if (p->brush.style == Brush::Solid)
                 painter.fillPath(path, Colour(p->brush.color));
             else if (p->brush.style == Brush::Hatched)
-                Hatch(painter, path, p->brush, scale);
+                for (const Line& l : HatchLines(p->points, p->brush.hatch, kHatchSpacing, p->brush.color))
+                {
+                    painter.setPen(MakePen(l.pen, scale));
+                    painter.drawLine(P(l.a, scale), P(l.b, scale));
+                }
             if (p->outline)
             {
                 painter.setPen(MakePen(p->pen, scale));

@@ -1,0 +1,73 @@
+// CVelbTabelKrg: the renderer of one table calculation. It prints the project block and the sections the
+// user chose, in the user's order: 0 input text, 1 input figure, 2 shear, 3 top table, 4 bottom table,
+// 5 detail. It owns the result record from the calculation to the end of the output run.
+#pragma once
+
+#include <vlbcalc/Records.h>
+#include <vlbout/AlgKrg.h>
+#include <vlbout/TekstBlok.h>
+
+#include <vector>
+
+class CMvRct;
+class CVelbarnDoc;
+struct EN_DEKKING_PRINT;
+struct EN_min_dekking_inv;
+
+class CVelbTabelKrg : public CAlgKrg
+{
+public:
+    explicit CVelbTabelKrg(CMvApplicationInfo* info);
+    ~CVelbTabelKrg() override;
+
+    void PrintBody(int mode) override;
+    void PrintHeader(int mode) override;
+
+    // The project whose input and result are printed, and the chosen sections in their order (the main
+    // frame's list).
+    void SetDocument(CVelbarnDoc* document) { m_pDoc = document; }
+    CVelbarnDoc* GetDocument() const { return m_pDoc; }
+    void SetSecties(std::vector<int> secties) { m_secties = std::move(secties); }
+    const std::vector<int>& GetSecties() const { return m_secties; }
+
+    // The result of the last calculation: the renderer owns it until FreeResults.
+    void SetResults(CBerekeningResultaat results) { m_results = std::move(results); }
+    structBerekeningResultaat* GetResults() const { return m_results.get(); }
+    void FreeResults() { m_results.reset(); }
+
+    // Sections.
+    void PrintInvoer();
+    void PrintInvoerGrafisch();
+    void PrintTabel(int face);
+    void PrintDwarskracht();
+    void PrintDetails();
+
+    // Parts of the sections.
+    void VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const;
+    void TekenContouren();
+    void TekenWapening();
+    void TekenMaatvoering();
+    void TekenAfschuifSchets();
+    void PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct& tekst);
+    void PrintDwarskrachtVloer(const CMvRct& tekst);
+    void PrintDetail(int kind, int index, int face, const CMvRct& tekst, const KRG_PEN& blauw,
+                     const KRG_PEN& zwart);
+
+    // Sorts a face's rows by the sort selection (0..5), ascending; equal keys keep their order.
+    static void SorteerTabel(int selectie, std::vector<structUitvoerRegel>& regels);
+    static void VergelijkRegels(int selectie, structUitvoerRegel& a, structUitvoerRegel& b);
+
+private:
+    CVelbarnDoc* m_pDoc = nullptr;
+    std::vector<int> m_secties;
+    CBerekeningResultaat m_results;
+    CTekstBlok m_kop; // the head block of a table, kept for the page breaks
+    CTekstBlok m_opmerkingen;
+};
+
+// The page head of printed sheets (project and component of the renderer that prints).
+void PrintPaginaKop(tagTHDC* ctx);
+// The print routines of a print block (data: the CTekstBlok): plain lines with their masks, and the message
+// form that wraps long lines.
+void PrintTekstBlok(tagTHDC* ctx, void* block);
+void PrintTekstBlokMelding(tagTHDC* ctx, void* block);

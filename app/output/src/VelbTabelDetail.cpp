@@ -1,0 +1,263 @@
+// The detail section: per marked layout the strength detail and the crack detail, with their diagrams,
+// the strains and stresses per level, the internal forces, the kx check and the crack checks.
+#include <vlbout/VelbTabelKrg.h>
+
+#include "Tekst.h"
+
+#include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/MvRct.h>
+#include <vlbdoc/VelbarnDoc.h>
+#include <vlbout/KrbetUi.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kRek = -10000; // world units of the strain diagram per unit of strain
+
+double Binnen(double v)
+{
+    return v < -1000 || v > 1000 ? 0.0 : v;
+}
+} // namespace
+
+void CVelbTabelKrg::PrintDetails()
+{
+    if (!m_results || m_pDoc == nullptr)
+        return;
+    const CMvRct t("VELBTAB_DETAIL", m_pDoc->GetNorm());
+    const KRG_PEN blauw{2, 0.2f, RGB(0, 0, 255)}, zwart{2, 0.2f, RGB(0, 0, 0)}; // dotted
+    for (int face = 0; face < 2; ++face)
+    {
+        const size_t n = m_results->details[face * 2].size();
+        for (size_t i = 0; i < n; ++i)
+        {
+            PrintDetail(0, static_cast<int>(i), face, t, blauw, zwart);
+            if (i < m_results->details[face * 2 + 1].size())
+                PrintDetail(1, static_cast<int>(i), face, t, blauw, zwart);
+        }
+    }
+}
+
+void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, const KRG_PEN& blauw,
+                                const KRG_PEN& zwart)
+{
+    const structDetail& det = m_results->details[face * 2 + kind][static_cast<size_t>(index)];
+    const short norm = m_pDoc->GetNorm();
+    const CString lagen = det.laag2.IsEmpty()
+                              ? det.laag1
+                              : vlbout::Fill(t.GetText(4), det.laag1.GetString(), det.laag2.GetString());
+    CTekstBlok titel;
+    titel.Reset();
+    if (kind == 0)
+    {
+        titel.SetTitel("%s", vlbout::Fill(t.GetText(15 + face), lagen.GetString()).GetString());
+        SetTabelGeg(18007, "%s", titel.GetTitel().GetString());
+    }
+    else
+    {
+        titel.SetTitel("%s", vlbout::Fill(t.GetText(17 + face), lagen.GetString()).GetString());
+    }
+    const double h = m_pDoc->geometrie.h.ValueField();
+
+    if (det.toestand == 0)
+    {
+        PrintVrij(kind == 0 ? 5.0f : 12.0f, 0, &PrintTekstBlok, &titel, 1, 1);
+        PrintSkipLine(1);
+        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(101), det.MR), t.GetText(100));
+    }
+    else
+    {
+        PrintVrij(1, 80, &PrintTekstBlok, &titel, 1, 1);
+        char toestand[128] = {};
+        if (det.toestand >= 1000)
+            GetResTekst(KRLIB_GetTxtLib(), "BETVERIF_VW", det.toestand - 999, toestand, sizeof toestand);
+        else
+            std::snprintf(toestand, sizeof toestand, "%s", t.GetText(50).GetString());
+        Printf("%s", toestand);
+        PrintRight(det.toestandTekst);
+
+        // The strain diagram.
+        const double breedte = (m_fPageWidth - 45) / 2;
+        double xMin = std::min(kRek * det.rek2, kRek * det.rek1),
+               xMax = std::max(kRek * det.rek2, kRek * det.rek1);
+        if (xMax - xMin < 1)
+        {
+            xMin -= 1;
+            xMax += 1;
+        }
+        InitFiguur(5, 0, breedte, 80, xMin, -10, xMax, h + 10, false, true, 0);
+        InitTxtCol(10);
+        const KRG_PEN oud = krg_SelectPen(m_pDC, zwart);
+        MoveTo(0.0, 0.0);
+        LineTo(0.0, h);
+        for (const structDetailNivo& n : det.niveaus)
+        {
+            krg_SelectPen(m_pDC, n.soort == 1 ? blauw : zwart);
+            MoveTo(0.0, n.positie);
+            LineTo(kRek * n.rek, n.positie);
+            const bool negatief = n.rek < 0;
+            FloatOut(negatief ? -5 : 5, n.positie, 0, negatief ? 3 : 2, static_cast<float>(n.rek * 1000), 2);
+        }
+        krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
+        MoveTo(0.0, 0.0);
+        LineTo(kRek * det.rek1, 0.0);
+        LineTo(kRek * det.rek2, h);
+        LineTo(0.0, h);
+        TxtColPlot();
+
+        // The stress diagram beside it: the stress blocks of the concrete and the forces of the levels.
+        InitFiguurZonderStart(breedte + 30, 0, breedte, 80, 0, -10, 170, h + 10, false, false, 0);
+        InitTxtCol(10);
+        for (const structBetonSpanningContour& c : det.spanningsContouren)
+        {
+            bool eerste = true;
+            for (const structSpanningsPunt& p : c)
+            {
+                const double x = Binnen(-std::round(10 * p.sigma)), y = Binnen(std::round(p.z));
+                if (eerste)
+                    MoveTo(x, y);
+                else
+                    LineTo(x, y);
+                eerste = false;
+            }
+        }
+        const double pijl = m_pDC->fSchaalX > 0 ? 15 / m_pDC->fSchaalX : 1;
+        int staaf = 0;
+        for (const structDetailNivo& n : det.niveaus)
+        {
+            const double richting = n.kracht >= 0 ? -1 : 1;
+            const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? 170 : 0;
+            const double y = n.krachtPositie;
+            const double lengte = 3 * pijl;
+            const double x1 = x0 + richting * lengte;
+            MoveTo(x0, y);
+            LineTo(x1, y);
+            MoveTo(x1 - richting * pijl, y + pijl / 2);
+            LineTo(x1, y);
+            LineTo(x1 - richting * pijl, y - pijl / 2);
+            const double hoger = n.soort == 1 ? 17.0 * staaf : 0;
+            if (n.soort == 1)
+                ++staaf;
+            FloatOut(x0 + richting * 4.5 * pijl, y + hoger, 0, richting < 0 ? 3 : 2,
+                     static_cast<float>(n.kracht / 1000), 1);
+        }
+        krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
+        MoveTo(0.0, -10.0);
+        LineTo(0.0, h);
+        TxtColPlot();
+        krg_SelectPen(m_pDC, oud);
+        EindFiguur();
+        krg_Sel_font(m_pDC, 2);
+
+        // Strains and stresses per level.
+        CTekstBlok tabel;
+        tabel.Reset();
+        tabel.SetHeeftTitel(0);
+        tabel.AddRegel(t.GetText(5 + kind), "");
+        tabel.AddRegel(vlbout::Fill(t.GetText(7), det.toestandTekst.GetString(), det.vezel), "");
+        tabel.AddRegel(t.GetText(12), "");
+        tabel.AddRegel(t.GetText(9), "");
+        const float niveaus = static_cast<float>(det.niveaus.size());
+        PrintVrij(niveaus + 7, 0, &PrintTekstBlok, &tabel, 1, 0);
+        for (const structDetailNivo& n : det.niveaus)
+        {
+            if (n.soort == 1)
+            {
+                const double heel = std::round(n.aantal);
+                const CString staven = std::fabs(n.aantal - heel) < 1e-6
+                                           ? vlbout::Fill(t.GetText(13), static_cast<int>(heel), n.diameter)
+                                           : vlbout::Fill(t.GetText(14), n.aantal, n.diameter);
+                const double procent = n.aantal != 0 ? n.aantal2 / n.aantal * 100 : 0;
+                Printf("%s", vlbout::Fill(t.GetText(10), n.positie, staven.GetString(), procent, n.As,
+                                          n.rek * 1000, n.spanning)
+                                 .GetString());
+            }
+            else
+            {
+                Printf("%s", vlbout::Fill(t.GetText(11), n.positie, n.rek * 1000, n.spanning).GetString());
+            }
+        }
+        PrintUnderLine();
+
+        // Internal forces.
+        CTekstBlok krachten;
+        krachten.Reset();
+        krachten.SetHeeftTitel(0);
+        krachten.AddRegel(t.GetText(19), "");
+        krachten.AddRegel(vlbout::Fill(t.GetText(20), det.zwaartelijn), "");
+        krachten.AddRegel(t.GetText(21), "");
+        krachten.AddRegel(t.GetText(22), "");
+        PrintVrij(niveaus + 7, 0, &PrintTekstBlok, &krachten, 1, 0);
+        double somKracht = 0, somMoment = 0;
+        for (const structDetailNivo& n : det.niveaus)
+        {
+            const double arm = n.krachtPositie - det.zwaartelijn;
+            const double F = n.kracht / 1000, M = arm * n.kracht / 1e6;
+            somKracht += F;
+            somMoment += M;
+            Printf(
+                "%s",
+                vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, F, arm, F, M).GetString());
+        }
+        PrintUnderLine();
+        if (std::fabs(somKracht) < 0.001)
+            somKracht = 0;
+        Printf("%s", vlbout::Fill(t.GetText(27), somKracht, somMoment).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(28), 0.0, -somMoment).GetString());
+        PrintVrij(0, 0, nullptr, nullptr, 0, 4);
+        PrintSkipLine(1);
+        Printf("%s", vlbout::Fill(t.GetText(29), det.xu).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(30), det.d).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(31), det.z).GetString());
+    }
+
+    if (kind == 0)
+    {
+        PrintVrij(5, 0, nullptr, nullptr, 0, 1);
+        const double kx = det.d != 0 ? det.xu / det.d : 0;
+        const double kxMax = m_results->kxMax;
+        if (norm == 2)
+        {
+            const bool voldoet = kx <= kxMax;
+            PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax),
+                              t.GetText(voldoet ? 32 : 34));
+        }
+        else
+        {
+            PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(36), det.xu, det.d, kx), t.GetText(32));
+        }
+        return;
+    }
+    if (m_pDoc->IsScheurBerekeningsType2())
+    {
+        KRBET_UI_OPTIES opties;
+        opties.iProgramma = 23;
+        KRBET_TUSSENRESULTATEN handle{};
+        handle.pScheur = const_cast<KRBET_SCHEUR_TUSSEN*>(det.tussenResultaten.Scheur());
+        KRBET_UI_PrintScheurwijdteDetail(m_pDC, &opties, &det.scheurRecord, &handle);
+        return;
+    }
+    const KRBET_SCHEUR_TUSSEN* r = det.tussenResultaten.Scheur();
+    if (r == nullptr)
+        return;
+    PrintVrij(11, 0, nullptr, nullptr, 0, 1);
+    PrintSkipLine(1);
+    Printf("%s", t.GetText(86).GetString());
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(88), r->kx, r->wk), t.GetText(87));
+    PrintSkipLine(1);
+    Printf("%s", t.GetText(75).GetString());
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(97), r->sigmaS), t.GetText(96));
+    PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
+    const bool diameterKlein = r->phi <= r->phiKm - 0.0001;
+    Printf("%s", vlbout::Fill(t.GetText(78), r->phi, diameterKlein ? "<=" : ">", r->phiStar, r->fctEff, r->kc,
+                              r->hcr, r->h, r->d, r->phiKm)
+                     .GetString());
+    PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));
+    Printf("%s",
+           vlbout::Fill(t.GetText(85), r->s, r->s <= r->sMax73N - 0.01 ? "<=" : ">", r->sMax73N).GetString());
+    const bool voldoet = r->s < r->sMax73N - 0.0001 || r->phi < r->phiKm - 0.0001;
+    Printf("%s", t.GetText(voldoet ? 56 : 57).GetString());
+}

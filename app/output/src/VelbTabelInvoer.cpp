@@ -1,0 +1,317 @@
+// The input section (an echo of the input with the cover printout) and the section figure.
+#include <vlbout/VelbTabelKrg.h>
+
+#include "Tekst.h"
+
+#include <krdlg/printdekking.h>
+#include <krfrmlib/utilbet.h>
+#include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvRct.h>
+#include <vlbcalc/BetonRekenen.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+const char* StaalSoort(int nummer)
+{
+    static const char* const names[] = {"B400A", "B400B", "B400C", "B500A", "B500B",
+                                        "B500C", "B600A", "B600B", "B600C", "User"};
+    return nummer >= 1 && nummer <= 10 ? names[nummer - 1] : "";
+}
+
+// A list of numbers of the reinforcement page, each with a picture, joined by ",".
+struct Lijst
+{
+    double* values = nullptr;
+    int count = 0;
+    ~Lijst() { std::free(values); }
+    CString Tekst(const CString& picture) const
+    {
+        CString out;
+        for (int i = 0; i < count; ++i)
+        {
+            if (i > 0)
+                out += ",";
+            out += vlbout::Fill(picture, values[i]);
+        }
+        return out;
+    }
+};
+
+bool Eurocode(short norm)
+{
+    return norm >= 2 && norm <= 4;
+}
+
+const char* MateriaalNaam(short norm, double sterkte)
+{
+    const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitSterkte(norm, 2, static_cast<float>(sterkte), nullptr);
+    return m ? m->szNaam : nullptr;
+}
+} // namespace
+
+void CVelbTabelKrg::VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const
+{
+    const CDekking& d = m_pDoc->dekking;
+    const int f = face == 0 ? 0 : 1;
+    record.iMilieuKlasse = d.milieuKlasse[f];
+    record.milieu = d.milieugegevens[f];
+    record.iGeaccepteerd = d.geaccepteerd[f];
+    std::snprintf(record.szNominaalHoofd, sizeof record.szNominaalHoofd, "%s",
+                  d.teksten[f == 0 ? 0 : 2].GetString());
+    std::snprintf(record.szNominaalBeugel, sizeof record.szNominaalBeugel, "%s",
+                  d.teksten[f == 0 ? 1 : 3].GetString());
+    std::snprintf(record.szHoofdDekking, sizeof record.szHoofdDekking, "%s", d.teksten[4 + f].GetString());
+}
+
+void CVelbTabelKrg::PrintInvoer()
+{
+    if (m_pDoc == nullptr)
+        return;
+    CVelbarnDoc& doc = *m_pDoc;
+    const short norm = doc.GetNorm();
+    const CMvRct t("VELBTAB_INVOER");
+    const CMvRct vormen("PROFTDLG_VORMEN");
+    const CMvRct neeJa("TXT_NEEJA");
+    CGeometrie& g = doc.geometrie;
+    CWapening& w = doc.wapening;
+    SetTabelGeg(18002, "%s", t.GetText(0).GetString());
+    PrintVrij(26, 0, nullptr, nullptr, 0);
+    PrintSkipLine(1);
+    krg_Sel_font(m_pDC, 3);
+    Printf("%s", t.GetText(0).GetString());
+    krg_Sel_font(m_pDC, 2);
+    PrintUnderLine();
+    krg_Sel_font(m_pDC, 4);
+    Printf("%s", t.GetText(1).GetString());
+    krg_Sel_font(m_pDC, 2);
+    Printf("%s", vlbout::Fill(t.GetText(2), t.GetText(g.elementType == 0 ? 3 : 4).GetString()).GetString());
+    const int vorm = g.vorm;
+    const CString vormNaam = vorm < vormen.GetCount() ? vormen.GetText(vorm) : CString();
+    Printf("%s", vlbout::Fill(t.GetText(5), vormNaam.GetString()).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(6), g.b.ValueField(), g.h.ValueField()).GetString());
+    if (vorm >= 1 && vorm <= 25)
+    {
+        Printf("%s", vlbout::Fill(t.GetText(7), g.b1.ValueField(), g.h1.ValueField()).GetString());
+        if ((vorm >= 5 && vorm <= 10) || (vorm >= 15 && vorm <= 21) || vorm == 25)
+            Printf("%s", vlbout::Fill(t.GetText(8), g.b2.ValueField(), g.h2.ValueField()).GetString());
+        else if (vorm >= 22 && vorm <= 24)
+            Printf("%s", vlbout::Fill(t.GetText(9), g.b2.ValueField()).GetString());
+    }
+    if (const char* naam = MateriaalNaam(norm, g.betonKwaliteit))
+        Printf("%s", vlbout::Fill(t.GetText(10), naam).GetString());
+    const CInstellingBerekening& instelling = doc.instellingBerekening;
+    if (Eurocode(norm))
+    {
+        Printf("%s",
+               vlbout::Fill(t.GetText(13), t.GetText(instelling.typeSpanRekBeton == 3 ? 14 : 15).GetString())
+                   .GetString());
+        Printf("%s",
+               vlbout::Fill(t.GetText(18), t.GetText(doc.IsScheurBerekeningsType2() ? 20 : 19).GetString())
+                   .GetString());
+    }
+    if (g.druklaag)
+    {
+        Printf("%s", vlbout::Fill(t.GetText(11), g.hoogteDruklaag.ValueField()).GetString());
+        if (const char* naam = MateriaalNaam(norm, g.betonKwaliteitDruklaag))
+            Printf("%s", vlbout::Fill(t.GetText(12), naam).GetString());
+    }
+    PrintUnderLine();
+    krg_Sel_font(m_pDC, 4);
+    Printf("%s", t.GetText(35).GetString());
+    krg_Sel_font(m_pDC, 2);
+    Printf("%s", vlbout::Fill(t.GetText(36), StaalSoort(w.staalSoort)).GetString());
+    if (Eurocode(norm))
+        Printf("%s",
+               vlbout::Fill(t.GetText(13), t.GetText(instelling.typeSpanRekStaal == 2 ? 16 : 17).GetString())
+                   .GetString());
+    Printf("%s",
+           vlbout::Fill(t.GetText(37), neeJa.GetText(w.detailleringsEisen ? 1 : 0).GetString()).GetString());
+    Printf("%s", t.GetText(38).GetString());
+    Lijst diameters[2];
+    for (int face = 0; face < 2; ++face)
+        w.GetDiameters(face, &diameters[face].values, &diameters[face].count);
+    const CString picture = t.GetText(39);
+    Printf("%s", vlbout::Fill(t.GetText(40), diameters[0].Tekst(picture).GetString(),
+                              diameters[1].Tekst(picture).GetString())
+                     .GetString());
+    Printf("%s", vlbout::Fill(t.GetText(41), w.diamVariatie[0].ValueField(), w.diamVariatie[1].ValueField())
+                     .GetString());
+    Printf("%s", vlbout::Fill(t.GetText(42), w.tussenruimte[0].ValueField(), w.tussenruimte[1].ValueField())
+                     .GetString());
+    Printf("%s", vlbout::Fill(t.GetText(43), neeJa.GetText(w.wap2eLaag[0] ? 1 : 0).GetString(),
+                              neeJa.GetText(w.wap2eLaag[1] ? 1 : 0).GetString())
+                     .GetString());
+    if (w.wap2eLaag[0] || w.wap2eLaag[1])
+    {
+        const CString a =
+            w.wap2eLaag[0] ? vlbout::Fill(picture, w.afstandTussenLagen[0].ValueField()) : CString(" ");
+        const CString b =
+            w.wap2eLaag[1] ? vlbout::Fill(picture, w.afstandTussenLagen[1].ValueField()) : CString(" ");
+        Printf("%s", vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()).GetString());
+    }
+    const bool balk = g.elementType == 0;
+    if (!balk)
+    {
+        Lijst hoh[2];
+        for (int face = 0; face < 2; ++face)
+            w.GetHohAfstanden(face, &hoh[face].values, &hoh[face].count);
+        Printf("%s", vlbout::Fill(t.GetText(45), hoh[0].Tekst(picture).GetString(),
+                                  hoh[1].Tekst(picture).GetString())
+                         .GetString());
+        Printf("%s", vlbout::Fill(t.GetText(46), w.beugelDiameter.ValueField()).GetString());
+    }
+    else if (std::find(m_secties.begin(), m_secties.end(), 2) != m_secties.end())
+    {
+        krg_Sel_font(m_pDC, 4);
+        Printf("%s", t.GetText(50).GetString());
+        krg_Sel_font(m_pDC, 2);
+        Printf("%s", vlbout::Fill(t.GetText(51), w.beugelDiameter.ValueField()).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(53), w.staalSoortBeugel.GetString()).GetString());
+        Lijst afstanden;
+        w.GetBeugelAfstanden(&afstanden.values, &afstanden.count);
+        Printf("%s", vlbout::Fill(t.GetText(54), afstanden.Tekst(picture).GetString()).GetString());
+    }
+    if (w.detailleringsEisen)
+    {
+        krg_Sel_font(m_pDC, 4);
+        Printf("%s", t.GetText(57).GetString());
+        krg_Sel_font(m_pDC, 2);
+        Printf("%s", vlbout::Fill(t.GetText(58), w.stortSleuf.ValueField()).GetString());
+    }
+
+    // Covers of the smallest and the largest diameter of each face, on copies of the cover records.
+    EN_DEKKING_PRINT print[2];
+    EN_min_dekking_inv klein[2], groot[2];
+    {
+        CBetonRekenen calc;
+        calc.ReadInput(doc);
+        for (int face = 0; face < 2; ++face)
+        {
+            const Lijst& d = diameters[face];
+            const double d1 = d.count > 0 ? d.values[0] : 8.0, d2 = d.count > 0 ? d.values[d.count - 1] : 8.0;
+            double nominaal = 0;
+            klein[face] = doc.dekking.minDekking[face];
+            calc.GetMinimumCover(d1, klein[face], nominaal);
+            groot[face] = doc.dekking.minDekking[face];
+            calc.GetMinimumCover(d2, groot[face], nominaal);
+            VulDekkingRecord(print[face], face);
+            print[face].iDekkingBeugel = doc.dekking.dekkingBeugel[face].ValueField();
+            print[face].iZijDekking = balk ? doc.dekking.zijDekking.ValueField() : -1;
+            print[face].iReserve1 = print[face].iReserve2 = -1;
+            print[face].dBeugelDiameter = w.beugelDiameter.ValueField();
+        }
+        calc.FreeSection();
+    }
+    if (balk)
+        Printf("%s", vlbout::Fill(t.GetText(63), doc.dekking.zijDekking.ValueField()).GetString());
+    PrintUnderLine();
+    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(2);
+    const int actief = normRecord ? normRecord->sNorm : norm;
+    const bool gelijk =
+        klein[0].staaf.dCnom == groot[0].staaf.dCnom && klein[1].staaf.dCnom == groot[1].staaf.dCnom;
+    if (!gelijk)
+        EN_PrintDekking(m_pDC, KRLIB_GetTxtLib(), 23, actief, print, klein, 2, 0, 1);
+    EN_PrintDekking(m_pDC, KRLIB_GetTxtLib(), 23, actief, print, groot, 2, 0, 1);
+}
+
+// ---- the section figure ----
+
+void CVelbTabelKrg::TekenContouren()
+{
+    if (!m_results)
+        return;
+    for (const CContour* c : {&m_results->buitenContour, &m_results->laagContour})
+    {
+        const int n = static_cast<int>(c->size());
+        if (n == 0)
+            continue;
+        const ContourPunt& last = (*c)[static_cast<size_t>(n - 1)];
+        MoveTo(static_cast<int>(last.x), static_cast<int>(last.y));
+        for (int i = 0; i < n; ++i)
+        {
+            const ContourPunt& p = (*c)[static_cast<size_t>(i)];
+            const ContourPunt& prev = (*c)[static_cast<size_t>((i - 1 + n) % n)];
+            if (prev.flag)
+                MoveTo(static_cast<int>(p.x), static_cast<int>(p.y));
+            else
+                LineTo(static_cast<int>(p.x), static_cast<int>(p.y));
+        }
+    }
+}
+
+void CVelbTabelKrg::TekenWapening()
+{
+    if (!m_results || m_results->lagen.empty())
+        return;
+    std::vector<KRG_PUNT> punten;
+    std::vector<int> aantallen;
+    for (const CContour& laag : m_results->lagen)
+    {
+        if (laag.size() != 4 || aantallen.size() >= 8)
+            continue;
+        for (const ContourPunt& p : laag)
+            punten.push_back({p.x, p.y});
+        aantallen.push_back(4);
+    }
+    krg_PolyPolyFill(m_pDC, punten.data(), aantallen.data(), static_cast<int>(aantallen.size()), 0, 0, 0,
+                     1.0f);
+}
+
+void CVelbTabelKrg::TekenAfschuifSchets()
+{
+    if (!m_results || m_pDoc == nullptr)
+        return;
+    const float y = m_pDC->fYPos;
+    const double b = m_pDoc->geometrie.b.ValueField(), h = m_pDoc->geometrie.h.ValueField();
+    krg_FigStart(m_pDC, 0);
+    const float x = 100 + (m_pDC->iDevice != 0 ? m_pDC->fLeftOffset : 0);
+    krg_Init_Fig(m_pDC, x, m_pDC->fYPos, 15, 15, 0, -1, -1, static_cast<float>(b + 1),
+                 static_cast<float>(h + 1), TRUE, 1);
+    TekenContouren();
+    const KRG_BRUSH oud = krg_SelectBrush(m_pDC, {2, 3, RGB(0, 0, 0)});
+    for (const CContour& rechthoek : m_results->afschuiving.afschuifContouren)
+    {
+        std::vector<KRG_PUNT> punten;
+        for (const ContourPunt& p : rechthoek)
+            if (punten.size() < 10)
+                punten.push_back({p.x, p.y});
+        const int n = static_cast<int>(punten.size());
+        krg_PolyPolyFill(m_pDC, punten.data(), &n, 1, 0, 0, 0, 1.0f);
+    }
+    krg_SelectBrush(m_pDC, oud);
+    krg_FigEnd(m_pDC);
+    krg_Set_Schaal(m_pDC, 0);
+    m_pDC->fYPos = y;
+}
+
+void CVelbTabelKrg::PrintInvoerGrafisch()
+{
+    if (m_pDoc == nullptr)
+        return;
+    const CMvRct t("VELBTAB_INVOER_GRAFISCH");
+    SetTabelGeg(18003, "%s", t.GetText(0).GetString());
+    const double maxHoogte = m_pInfo ? m_pInfo->GetMaxHoogteGrafiek() : 150.0;
+    PrintVrij(2, static_cast<float>(maxHoogte), nullptr, nullptr, 0);
+    PrintSkipLine(1);
+    krg_Sel_font(m_pDC, 3);
+    Printf("%s", t.GetText(0).GetString());
+    krg_Sel_font(m_pDC, 2);
+    PrintUnderLine();
+    const double b = m_pDoc->geometrie.b.ValueField(), h = m_pDoc->geometrie.h.ValueField();
+    InitFiguur(0, 0, 150, maxHoogte, -100, -100, b + 100, h + 200, true, true, 2);
+    const KRG_BRUSH oud = krg_SelectBrush(m_pDC, {0, 0, RGB(0, 0, 0)});
+    TekenContouren();
+    TekenWapening();
+    TekenMaatvoering();
+    krg_SelectBrush(m_pDC, oud);
+    EindFiguur();
+    krg_Sel_font(m_pDC, 2);
+}

@@ -1,0 +1,169 @@
+// The renderer: the project block, the dispatch of the sections, the page head of printed sheets and the
+// print routines of the print blocks.
+#include <vlbout/VelbTabelKrg.h>
+
+#include "Tekst.h"
+
+#include <krfrmlib/normprint.h>
+#include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/CPPath.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvRct.h>
+#include <vlbdoc/VelbarnDoc.h>
+#include <win32/resources.h>
+
+namespace
+{
+// The renderer whose output runs: the page head of printed sheets prints its project.
+CVelbTabelKrg* g_actief = nullptr;
+
+// Makes a renderer the active one for the life of the object.
+struct Actief
+{
+    explicit Actief(CVelbTabelKrg* r) : previous(g_actief) { g_actief = r; }
+    ~Actief() { g_actief = previous; }
+    CVelbTabelKrg* previous;
+};
+
+void PrintBlok(tagTHDC* ctx, void* data, bool melding)
+{
+    auto* block = static_cast<CTekstBlok*>(data);
+    if (ctx == nullptr || block == nullptr)
+        return;
+    krg_PrintSkipLine(ctx, 1);
+    if (block->HeeftTitel())
+    {
+        krg_Sel_font(ctx, block->GroteTitel() ? 4 : 3);
+        krg_SetAttrib(ctx, nullptr);
+        krg_Printf(ctx, "%s", block->GetTitel().GetString());
+        if (block->LijnNaTitel())
+            krg_PrintUnderLine(ctx);
+        krg_Sel_font(ctx, 2);
+    }
+    for (int i = 0; i < block->GetAantalRegels(); ++i)
+    {
+        if (melding)
+            krg_PrintMultiLineMelding(ctx, "%s", block->GetAttribuut(i), block->GetRegel(i), 7, 80);
+        else
+            PrintMetAttribuut(ctx, block->GetRegel(i), block->GetAttribuut(i));
+    }
+    if (block->LijnAanEinde())
+        krg_PrintUnderLine(ctx);
+}
+} // namespace
+
+void PrintTekstBlok(tagTHDC* ctx, void* block)
+{
+    PrintBlok(ctx, block, false);
+}
+
+void PrintTekstBlokMelding(tagTHDC* ctx, void* block)
+{
+    PrintBlok(ctx, block, true);
+}
+
+void PrintPaginaKop(tagTHDC* ctx)
+{
+    if (g_actief == nullptr || g_actief->GetDocument() == nullptr)
+        return;
+    const CMvRct tekst("VELBTAB_UITVOER_PROJECTGEGEVENS");
+    const CAlgemeen& algemeen = g_actief->GetDocument()->algemeen;
+    krg_PrintSkipLine(ctx, 1);
+    krg_Sel_font(ctx, 2);
+    krg_Printf(ctx, "%s", vlbout::Fill(tekst.GetText(2), algemeen.project.GetString()).GetString());
+    krg_Printf(ctx, "%s", vlbout::Fill(tekst.GetText(3), algemeen.onderdeel.GetString()).GetString());
+}
+
+CVelbTabelKrg::CVelbTabelKrg(CMvApplicationInfo* info) : CAlgKrg(info)
+{
+    m_strOverzicht = "KRVLBOUT.wmfovz";
+    m_strProgramCode = "KRVB";
+    m_strDeskOverzicht = "MDVLBOUT.wmfovz";
+    m_strDeskProgramCode = "MDVB";
+    m_pPaginaKop = &PrintPaginaKop;
+    // The first sheet's head is printed while the device is set up, before the header runs.
+    g_actief = this;
+}
+
+CVelbTabelKrg::~CVelbTabelKrg()
+{
+    if (g_actief == this)
+        g_actief = nullptr;
+    FreeResults();
+}
+
+void CVelbTabelKrg::PrintHeader(int mode)
+{
+    if (m_pDoc == nullptr)
+        return;
+    const Actief actief(this);
+    const CMvRct tekst("VELBTAB_UITVOER_PROJECTGEGEVENS");
+    CAlgemeen& a = m_pDoc->algemeen;
+    const int periode = a.referentiePeriode.ValueField();
+    if (mode == 2)
+    {
+        PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(1), m_szHeaderName).GetString());
+        PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());
+        PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(3), a.onderdeel.GetString()).GetString());
+        PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(4), a.dimensies.GetString()).GetString());
+        PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(5), a.datum.GetString()).GetString());
+        PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(6), periode).GetString());
+        return;
+    }
+    SetTabelGeg(18001, "%s", tekst.GetText(0).GetString());
+    krg_Sel_font(m_pDC, 2);
+    if (mode != 1)
+    {
+        PrintSkipLine(1);
+        Printf("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());
+        Printf("%s", vlbout::Fill(tekst.GetText(3), a.onderdeel.GetString()).GetString());
+    }
+    Printf("%s", vlbout::Fill(tekst.GetText(4), a.dimensies.GetString()).GetString());
+    Printf("%s", vlbout::Fill(tekst.GetText(5), a.datum.GetString()).GetString());
+    CCPPath pad(m_pDoc->GetPathName());
+    char nieuw[128] = {};
+    LoadStringA(KRLIB_GetTxtLib(), 1129, nieuw, sizeof nieuw);
+    const CString nieuwProject = CString(nieuw) + pad.GetFileName();
+    const CString vol = m_pDoc->GetPathName().IsEmpty() ? CString() : pad.GetFullPath();
+    krg_PrintBestandsnaam(m_pDC, vol, nieuwProject, tekst.GetText(8), 20, 73);
+    Printf("%s", vlbout::Fill(tekst.GetText(6), periode).GetString());
+    const SHORT norm = a.GetNorm();
+    std::vector<structToegepasteNorm> normen(30);
+    int aantal = 0;
+    AddAppliedNormEntries(norm, 2, 1, 30, normen.data(), &aantal);
+    PrintAppliedNorms(m_pDC, KRLIB_GetTxtLib(), norm, normen.data(), aantal, 0, NormenUitvoerSoort(mode));
+    m_pDC->bAborted |= IsProcAborted() ? 1 : 0;
+    krg_SetAttrib(m_pDC, nullptr);
+}
+
+void CVelbTabelKrg::PrintBody(int)
+{
+    const Actief actief(this);
+    for (int sectie : m_secties)
+    {
+        switch (sectie)
+        {
+        case 0:
+            PrintInvoer();
+            break;
+        case 1:
+            PrintInvoerGrafisch();
+            break;
+        case 2:
+            PrintDwarskracht();
+            break;
+        case 3:
+            PrintTabel(0);
+            break;
+        case 4:
+            PrintTabel(1);
+            break;
+        case 5:
+            PrintDetails();
+            break;
+        default:
+            break;
+        }
+    }
+}

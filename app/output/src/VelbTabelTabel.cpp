@@ -1,0 +1,259 @@
+// The top and bottom table sections and the shear section.
+#include <vlbout/VelbTabelKrg.h>
+
+#include "Tekst.h"
+
+#include <krbet/messages.h>
+#include <krbet/printmeldingen.h>
+#include <krbet/shear.h>
+#include <krlib/krlib.h>
+#include <mvmfc/MvRct.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+double Sleutel(int selectie, const structUitvoerRegel& r)
+{
+    switch (selectie)
+    {
+    case 0:
+        return r.As;
+    case 1:
+        return std::fabs(r.scheurWaarde);
+    case 2:
+        return std::fabs(r.MRd);
+    case 3:
+        return std::fabs(r.MR);
+    case 5:
+        return r.kx;
+    default:
+        return 0;
+    }
+}
+
+// The text of the concrete rules' message 101 (hc,ef raised to c + Ø).
+CString Melding101(short norm)
+{
+    char tekst[400] = {};
+    KRBET_GetMeldingTekst(KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, tekst, sizeof tekst, norm, "");
+    return tekst;
+}
+} // namespace
+
+void CVelbTabelKrg::VergelijkRegels(int selectie, structUitvoerRegel& a, structUitvoerRegel& b)
+{
+    if (selectie < 0 || selectie > 5 || selectie == 4)
+        return;
+    if (Sleutel(selectie, a) > Sleutel(selectie, b))
+        std::swap(a, b);
+}
+
+void CVelbTabelKrg::SorteerTabel(int selectie, std::vector<structUitvoerRegel>& regels)
+{
+    for (size_t i = 0; i < regels.size(); ++i)
+        for (size_t j = i + 1; j < regels.size(); ++j)
+            VergelijkRegels(selectie, regels[i], regels[j]);
+}
+
+void CVelbTabelKrg::PrintTabel(int face)
+{
+    if (!m_results || m_pDoc == nullptr)
+        return;
+    const int f = face == 0 ? 0 : 1;
+    const short norm = m_pDoc->GetNorm();
+    const CMvRct t("VELBTAB_TABEL", norm);
+    const CMvRct opm("VELBTAB_OPMERKINGEN");
+    SetTabelGeg(18006, "%s", t.GetText(f).GetString());
+    const bool tweedeLaag = m_pDoc->wapening.wap2eLaag[f] != 0;
+    const std::vector<structUitvoerRegel>& rijen = m_results->regels[f];
+
+    // The remarks of the face.
+    m_opmerkingen.Reset();
+    m_opmerkingen.SetLijnNaTitel(1);
+    m_opmerkingen.SetTitel("%s", opm.GetText(0).GetString());
+    const int bits = m_results->opmerkingBits[f];
+    if (bits & 0x02)
+        m_opmerkingen.AddRegel(vlbout::Fill(opm.GetText(17), m_results->kxMax), opm.GetText(3));
+    if (bits & 0x04)
+        m_opmerkingen.AddRegel(opm.GetText(20), opm.GetText(5));
+    if (bits & 0x08)
+        m_opmerkingen.AddRegel(opm.GetText(m_pDoc->geometrie.elementType == 0 ? 18 : 19), "");
+    if (bits & 0x10)
+        m_opmerkingen.AddRegel(opm.GetText(12), opm.GetText(11));
+    if (bits & 0x20)
+        m_opmerkingen.AddRegel(
+            vlbout::Fill(opm.GetText(13), f == 0 ? m_results->McrBoven : m_results->McrOnder),
+            opm.GetText(14));
+    if (bits & 0x40)
+        m_opmerkingen.AddRegel(vlbout::Fill(opm.GetText(15), m_results->wapRes.dAsMin), opm.GetText(16));
+    if (std::any_of(rijen.begin(), rijen.end(),
+                    [](const structUitvoerRegel& r) { return r.melding101 != 0; }))
+        m_opmerkingen.AddRegel(Melding101(norm), "");
+    const int n = m_opmerkingen.GetAantalRegels();
+    float regels = 1;
+    int blokken = 0;
+    if (n > 0)
+    {
+        regels = static_cast<float>(n + 2);
+        blokken = 1;
+    }
+    else
+    {
+        m_opmerkingen.Reset();
+        m_opmerkingen.SetHeeftTitel(0);
+    }
+
+    // The head of the table.
+    m_kop.Reset();
+    m_kop.SetLijnNaTitel(1);
+    m_kop.SetTitel("%s", t.GetText(2 + f).GetString());
+    m_kop.AddRegel(t.GetText(13), t.GetText(12));
+    m_kop.AddRegel(t.GetText(tweedeLaag ? 14 : 15), t.GetText(tweedeLaag ? 6 : 8));
+
+    // The rows in the user's order; the result keeps its own.
+    std::vector<structUitvoerRegel> gesorteerd = rijen;
+    SorteerTabel(m_pDoc->SorteerSelectie, gesorteerd);
+    const CString regel = t.GetText(tweedeLaag ? 16 : m_pDoc->geometrie.elementType == 0 ? 17 : 18);
+    const size_t aantal = gesorteerd.size();
+    for (size_t i = 0; i < aantal; ++i)
+    {
+        if (i == 0)
+            PrintVrij(8, 0, &PrintTekstBlok, &m_kop, 1, 1);
+        else if (i + 1 < aantal)
+            PrintBlokNodig(blokken, regels, &PrintTekstBlok, &m_kop, false, &PrintTekstBlokMelding,
+                           &m_opmerkingen, false);
+        const structUitvoerRegel& r = gesorteerd[i];
+        if (tweedeLaag)
+            Printf("%s", vlbout::Fill(regel, r.laag1.GetString(), r.laag2.GetString(), r.As, r.MRd, r.MR, r.z,
+                                      r.kx, r.wapeningsPercentage / 100, r.opmerkingen.GetString())
+                             .GetString());
+        else
+            Printf("%s", vlbout::Fill(regel, r.laag1.GetString(), r.As, r.MRd, r.MR, r.z, r.kx,
+                                      r.wapeningsPercentage / 100, r.opmerkingen.GetString())
+                             .GetString());
+        if (i + 1 == aantal)
+            PrintBlokNodig(0, 0, nullptr, nullptr, false, &PrintTekstBlokMelding, &m_opmerkingen, true);
+    }
+}
+
+// ---- shear ----
+
+void CVelbTabelKrg::PrintDwarskracht()
+{
+    if (!m_results || m_pDoc == nullptr || (m_results->regels[0].empty() && m_results->regels[1].empty()))
+        return;
+    const CMvRct t("VELBTAB_DWARSKRACHT_EN");
+    SetTabelGeg(18004, "%s", t.GetText(0).GetString());
+    const bool vloer = m_pDoc->geometrie.elementType != 0;
+    PrintVrij(vloer ? 4.0f : 12.0f, 0, nullptr, nullptr, 0, 1);
+    PrintSkipLine(1);
+    krg_Sel_font(m_pDC, 3);
+    Printf("%s", t.GetText(0).GetString());
+    krg_Sel_font(m_pDC, 2);
+    PrintUnderLine();
+    if (vloer)
+        PrintDwarskrachtVloer(t);
+    else
+        PrintDwarskrachtBalk(KRLIB_GetNormFnPointer(2), t);
+}
+
+void CVelbTabelKrg::PrintDwarskrachtVloer(const CMvRct& t)
+{
+    const structAfschuiving& a = m_results->afschuiving;
+    Printf("%s", vlbout::Fill(t.GetText(3), a.bw).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(4), a.h).GetString());
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
+                      t.GetText(45));
+    Printf("%s", vlbout::Fill(t.GetText(47), a.dEffectief).GetString());
+    const CString vRdc = vlbout::Fill(t.GetText(10), a.vRdc);
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(12), vRdc.GetString()), t.GetText(11));
+    const CString VRdc =
+        vlbout::Fill(t.GetText(25), static_cast<double>(static_cast<float>(a.VRdc) / 1000.0f));
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(27), VRdc.GetString()), t.GetText(26));
+    TekenAfschuifSchets();
+}
+
+void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct& t)
+{
+    const structAfschuiving& a = m_results->afschuiving;
+    CWapening& w = m_pDoc->wapening;
+    double smax = 0, sb = 0, st = 0;
+    KRBET_bep_max_hoh_bgl(norm, a.h, a.bw, a.h - a.dEffectief, 1, 90.0, 45.0, 0, 0.0, 9999.0, 9999.0, &smax,
+                          &sb, &st);
+    if (std::fabs(a.Asw) > 2.22e-16 && m_results->AswMin > 0)
+    {
+        const double s = a.Asw * 1000 / m_results->AswMin;
+        if (s <= smax)
+            smax = s;
+    }
+    Printf("%s",
+           vlbout::Fill(t.GetText(1), a.aantalSneden, w.beugelDiameter.ValueField(), a.Asw).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(2), w.staalSoortBeugel.GetString()).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(3), a.bw).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(4), a.h).GetString());
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
+    TekenAfschuifSchets();
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
+                      t.GetText(45));
+    Printf("%s", vlbout::Fill(t.GetText(47), a.dEffectief).GetString());
+    const int gebruikt = a.hefboomsarm.iGebruikt;
+    const CString herkomst = gebruikt == 1 ? t.GetText(56) : gebruikt == 3 ? t.GetText(57) : CString();
+    Printf("%s", vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()).GetString());
+    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(60), w.theta.ValueField()), t.GetText(59));
+    PrintSkipLine(1);
+
+    // Forces in kN, divided in single precision.
+    auto kN = [](double n) { return static_cast<double>(static_cast<float>(n) / 1000.0f); };
+    const CString vRdc = vlbout::Fill(t.GetText(10), a.vRdc), vRdmax = vlbout::Fill(t.GetText(20), a.vRdmax);
+    const CString VRdc = vlbout::Fill(t.GetText(25), kN(a.VRdc)),
+                  VRdmax = vlbout::Fill(t.GetText(40), kN(a.VRdmax));
+    CString rij[8];
+    double kleinsteTeGroot = 9999.0;
+    bool teGroot = false;
+    for (const structBeugel& b : a.beugels)
+    {
+        const double VRd = std::min(std::max(a.VRdc, b.VRds), a.VRdmax);
+        rij[0] += vlbout::Fill(t.GetText(7), b.s);
+        rij[1] += vRdc;
+        rij[2] += vlbout::Fill(t.GetText(15), b.vRds);
+        rij[3] += vRdmax;
+        rij[4] += VRdc;
+        rij[5] += vlbout::Fill(t.GetText(30), kN(b.VRds));
+        rij[6] += vlbout::Fill(t.GetText(35), kN(VRd));
+        rij[7] += VRdmax;
+        if (b.s > smax)
+        {
+            teGroot = true;
+            kleinsteTeGroot = std::min(kleinsteTeGroot, b.s);
+        }
+    }
+    // The messages of this printout join a copy of the result's list: printing never changes the result.
+    KRBET_MELDINGEN meldingen{};
+    const KRBET_MELDINGEN* eigen = m_results->meldingen.Lijst();
+    for (int i = 0; i < eigen->nAantal; ++i)
+    {
+        const KRBET_MELDING& m = eigen->pMeldingen[i];
+        KRBET_AddMeldingA(norm, &meldingen, m.iSoort, m.iNummer, m.iVlag, m.iIndex, m.iReserve, m.d1, m.d2,
+                          m.d3, m.iReserve2);
+    }
+    if (teGroot)
+        KRBET_AddMeldingA(norm, &meldingen, KRBET_MELDING_WAARSCHUWING, KRBETMLD_BEUGELAFSTAND, 1, -1, 0,
+                          kleinsteTeGroot, smax, 0.0, 0);
+    if (gebruikt != a.hefboomsarm.iGevraagd && (gebruikt == 1 || gebruikt == 3))
+        KRBET_AddMeldingA(norm, &meldingen, KRBET_MELDING_WAARSCHUWING,
+                          gebruikt == 1 ? KRBETMLD_HEFBOOMSARM_MRD : KRBETMLD_HEFBOOMSARM_09D, 0, -1, 0, 0.0,
+                          0.0, 0.0, 0);
+    Printf("%s", vlbout::Fill(t.GetText(8), rij[0].GetString()).GetString());
+    const int regels[] = {12, 17, 22, 27, 32, 37, 42};
+    for (int k = 0; k < 7; ++k)
+        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(regels[k]), rij[k + 1].GetString()),
+                          t.GetText(regels[k] - 1));
+    PrintUnderLine();
+    KRBET_PrintMeldingen(norm, m_pDC, 0, 0, &meldingen);
+    KRBET_FreeMeldingen(norm, &meldingen);
+}

@@ -1,0 +1,268 @@
+// The renderer over the example projects (golden texts of every section, the figure as a display list,
+// tables breaking on a small paged device) and over result records made here for the rules of the sections.
+#include "example.h"
+
+#include <krgrf/devices.h>
+#include <krlib/msgbox.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Compares a text with its golden file; KRVLB_UPDATE_GOLDEN=1 writes the file instead.
+void Golden(const std::string& name, const std::string& text)
+{
+    const std::string path = std::string(KRVLB_GOLDEN) + "/" + name;
+    if (std::getenv("KRVLB_UPDATE_GOLDEN"))
+    {
+        std::ofstream(path, std::ios::binary) << text;
+        return;
+    }
+    const std::string golden = ReadFile(path);
+    if (golden == text)
+        return;
+    // The first line that differs, to read in the test's output.
+    std::istringstream a(golden), b(text);
+    std::string la, lb;
+    int line = 1;
+    while (std::getline(a, la) && std::getline(b, lb) && la == lb)
+        ++line;
+    ADD_FAILURE() << name << " differs from line " << line << ":\n  golden: " << la << "\n  now:    " << lb;
+}
+
+// The printed lines of a paged output, page by page (the flow texts of every page in order).
+std::string Pages(const krgrf::Document& doc)
+{
+    std::string out;
+    for (const krgrf::Page& page : doc.pages)
+    {
+        out += "=== sheet " + std::to_string(page.number) + "\n";
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->flow)
+                out += krgrf::PlainUtf8(t->text, t->attr) + "\n";
+    }
+    return out;
+}
+
+std::string TextOutput(vlbtest::Printout& p)
+{
+    p.setting.Automatic(true);
+    EXPECT_EQ(p.Run(4), 0);
+    return p.setting.drive.ReadFile("test.txt");
+}
+
+TEST(RendererGolden, EveryExampleEverySection)
+{
+    for (const char* example : {"beam-300x500", "t-beam-compression-layer", "slab-250"})
+    {
+        vlbtest::Printout p((std::string(example) + ".vlb").c_str());
+        Golden(std::string(example) + ".txt", TextOutput(p));
+    }
+}
+
+// The example T-beam has no room for its bars (no result: the input and the figure's head only); with
+// flanges of 400 it has.
+void RoomyTBeam(vlbtest::Printout& p)
+{
+    p.doc->geometrie.h1 = 400;
+    p.doc->geometrie.h2 = 400;
+}
+
+TEST(RendererGolden, TBeamWithRoomForItsBars)
+{
+    vlbtest::Printout p("t-beam-compression-layer.vlb");
+    RoomyTBeam(p);
+    Golden("t-beam-400.txt", TextOutput(p));
+}
+
+TEST(RendererGolden, CrackWidthDetailsOfTheSecondCrackCalculation)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {5});
+    p.doc->instellingBerekening.scheurBerekeningsType = 2;
+    const std::string text = TextOutput(p);
+    EXPECT_NE(text.find("Crack formation according to article 7.3.4 - EN 1992-1-1"), std::string::npos);
+    Golden("beam-300x500-734.txt", text);
+}
+
+TEST(RendererGolden, FigureAsDisplayList)
+{
+    vlbtest::Printout p("t-beam-compression-layer.vlb", {1});
+    RoomyTBeam(p);
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\figure.ovz");
+    ASSERT_EQ(p.Run(3), 0);
+    krgrf::Document doc;
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("figure.ovz"), doc, error)) << error;
+    // Every line and label of the figure stands inside the sheet's text area.
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* l = std::get_if<krgrf::Line>(&e.item); l && e.figure >= 0)
+                for (const krgrf::Point& q : {l->a, l->b})
+                {
+                    EXPECT_GE(q.x, doc.marginLeft - 0.01);
+                    EXPECT_LE(q.x, doc.pageWidth - doc.marginRight + 0.01);
+                }
+    Golden("t-beam-figure.ovz", p.setting.drive.ReadFile("figure.ovz"));
+}
+
+TEST(RendererGolden, TablesBreakOnASmallPagedDeviceWithTheirHeadAndRemarks)
+{
+    // The link metafile's sheets, 100 mm high: the bottom table runs over several.
+    vlbtest::Printout p("beam-300x500.vlb", {3, 4});
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\tables.ovz");
+    p.setting.info.SetPaginaHoogteTD(100);
+    p.setting.info.SetHoogteKopTD(5);
+    ASSERT_EQ(p.Run(3), 0);
+    krgrf::Document doc;
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("tables.ovz"), doc, error)) << error;
+    const std::string pages = Pages(doc);
+    EXPECT_GE(doc.pages.size(), 3u);
+    // Every sheet after the first begins with a table's head.
+    for (size_t i = 1; i < doc.pages.size(); ++i)
+    {
+        const auto& elements = doc.pages[i].elements;
+        const auto first = std::find_if(elements.begin(), elements.end(),
+                                        [](const krgrf::Element& e)
+                                        {
+                                            const auto* t = std::get_if<krgrf::Text>(&e.item);
+                                            return t && t->flow;
+                                        });
+        ASSERT_NE(first, elements.end());
+        EXPECT_NE(std::get<krgrf::Text>(first->item).text.find("reinforcement table"), std::string::npos)
+            << i;
+    }
+    Golden("beam-tables-paged.txt", pages);
+}
+
+TEST(Renderer, SectionsPrintInTheUsersOrderAndEachTime)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {4, 3, 2, 2});
+    const std::string text = TextOutput(p);
+    const size_t bottom = text.find("Bottom reinforcement table"), top = text.find("Top reinforcement table");
+    ASSERT_NE(bottom, std::string::npos);
+    EXPECT_LT(bottom, top);
+    EXPECT_EQ(text.find("Graphical input"), std::string::npos);
+    EXPECT_EQ(text.find("Input\n"), std::string::npos);
+    // The shear section twice, its messages each time once.
+    size_t shear = 0;
+    for (size_t at = text.find("Shear reinforcement"); at != std::string::npos;
+         at = text.find("Shear reinforcement", at + 1))
+        ++shear;
+    EXPECT_EQ(shear, 2u);
+}
+
+// A result record of a beam with the shear part only: rows on the bottom face, no details.
+CBerekeningResultaat ShearResult(std::vector<double> spacings)
+{
+    auto r = std::make_unique<structBerekeningResultaat>();
+    r->regels[1].push_back(structUitvoerRegel{"2\xD8"
+                                              "12",
+                                              "", 226, -47.1, -34.2, 0.0526, 0.17, 12, 447, 0, ""});
+    structAfschuiving& a = r->afschuiving;
+    a.bw = 300;
+    a.h = 400;
+    a.dEffectief = 400.0 - 200.0 / 3; // d = 333.3: the largest link spacing 0.75 d of 9.2.2(6) is 250 mm
+    a.vRdc = 0.5;
+    a.VRdc = 50000;
+    a.vRdmax = 3;
+    a.VRdmax = 300000;
+    a.hefboomsarm = {300, 1, 3};
+    a.aantalSneden = 2;
+    a.Asw = 0; // the minimum shear reinforcement does not lower the spacing limit
+    for (double s : spacings)
+        a.beugels.push_back({s, 1.0 * 150 / s, 1000.0 * 300 * 150 / s});
+    return r;
+}
+
+TEST(Renderer, ShearTableCellsLimitsAndMessagesOfThisPrintoutOnly)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {2, 2});
+    p.setting.Automatic(true);
+    p.renderer.SetResults(ShearResult({100, 150, 300}));
+    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    const std::string text = p.setting.drive.ReadFile("test.txt");
+    EXPECT_NE(text.find("Stirrup  c2c [mm] :   100   150   300 "), std::string::npos);
+    // VRd between VRd,c and VRd,max: 450 kN is cut to 300, 150 kN stays, 50 kN... raised to VRd,c.
+    EXPECT_NE(text.find("VRd          [kN] :   300   300   150 "), std::string::npos);
+    const std::string message132 = "[132] The stirrup spacing exceeds the largest spacing";
+    EXPECT_NE(text.find(message132 + " (EN 1992-1-1 9.2.2(6)).\n      Spacing 300 mm > 250 mm."),
+              std::string::npos);
+    size_t count = 0;
+    for (size_t at = text.find(message132); at != std::string::npos; at = text.find(message132, at + 1))
+        ++count;
+    EXPECT_EQ(count, 2u); // once in each of the two shear sections
+    EXPECT_NE(text.find("[48] The internal lever arm z has been taken as 0.9 d."), std::string::npos);
+    EXPECT_EQ(p.renderer.GetResults()->meldingen.GetCount(), 0); // the result keeps its own messages
+    p.renderer.FreeResults();
+    EXPECT_EQ(p.renderer.GetResults(), nullptr);
+}
+
+TEST(Renderer, FloorShearHasNoStirrupTableAndNoMessages)
+{
+    vlbtest::Printout p("slab-250.vlb", {2});
+    p.setting.Automatic(true);
+    p.renderer.SetResults(ShearResult({300}));
+    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    const std::string text = p.setting.drive.ReadFile("test.txt");
+    EXPECT_EQ(text.find("Stirrup"), std::string::npos);
+    EXPECT_EQ(text.find("[132]"), std::string::npos);
+    EXPECT_NE(text.find("VRd,c        [kN] :    50 "), std::string::npos);
+}
+
+TEST(Renderer, WithoutAResultOnlyTheInputAndTheFigureHeadPrint)
+{
+    vlbtest::Printout p("beam-300x500.vlb");
+    p.setting.Automatic(true);
+    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    const std::string text = p.setting.drive.ReadFile("test.txt");
+    EXPECT_NE(text.find("Concrete cover"), std::string::npos);
+    EXPECT_NE(text.find("Graphical input"), std::string::npos);
+    EXPECT_EQ(text.find("Shear reinforcement"), std::string::npos);
+    EXPECT_EQ(text.find("reinforcement table"), std::string::npos);
+    EXPECT_EQ(text.find("Detail output"), std::string::npos);
+}
+
+TEST(Renderer, SortSelectionsByTheirKeys)
+{
+    auto row = [](const char* name, double As, double MRd, double MR, double kx, double diameter)
+    {
+        structUitvoerRegel r;
+        r.laag1 = name;
+        r.As = As;
+        r.MRd = MRd;
+        r.MR = MR;
+        r.kx = kx;
+        r.scheurWaarde = diameter;
+        return r;
+    };
+    const std::vector<structUitvoerRegel> rows = {
+        row("a", 400, -80, 30, 0.2, 16), row("b", 300, 60, -50, 0.1, 20), row("c", 500, 70, 40, 0.3, 12)};
+    const struct
+    {
+        int selection;
+        const char* order;
+    } cases[] = {{0, "bac"}, {1, "cab"}, {2, "bca"}, {3, "acb"}, {4, "abc"}, {5, "bac"}, {7, "abc"}};
+    for (const auto& c : cases)
+    {
+        std::vector<structUitvoerRegel> sorted = rows;
+        CVelbTabelKrg::SorteerTabel(c.selection, sorted);
+        std::string order;
+        for (const auto& r : sorted)
+            order += r.laag1.GetString();
+        EXPECT_EQ(order, c.order) << c.selection;
+    }
+}
+} // namespace
