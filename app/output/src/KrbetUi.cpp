@@ -1,12 +1,15 @@
-// The crack-width printout (EN 1992-1-1 7.3.4) and the small rules of "KRBET_UI".
+// The crack-width printout (EN 1992-1-1 7.3.4) through the graphics library: the lines the calculation
+// gives, with the texts of "BET_SCHEURWIJDTE_DETAIL".
 #include <vlbout/KrbetUi.h>
+
+#include <vlbcalc/KrbetUi.h>
 
 #include <krbet/printmeldingen.h>
 #include <krfrmlib/normteksten.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
-#include <krlib/trace.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,15 +55,31 @@ std::vector<std::string> Teksten(SHORT norm)
     return out;
 }
 
-template <typename... T>
-std::string Format(const std::string& format, T... args)
+// A line's format filled with its values (doubles; line 48 has its sign between the two), or the format as
+// it stands when it does not fit them.
+std::string Vul(const std::string& format, const ScheurwijdteRegel& regel)
 {
-    const int n = std::snprintf(nullptr, 0, format.c_str(), args...);
-    if (n <= 0)
-        return {};
-    std::string out(static_cast<size_t>(n), '\0');
-    std::snprintf(out.data(), out.size() + 1, format.c_str(), args...);
-    return out;
+    const std::vector<double>& v = regel.waarden;
+    std::string kinds(v.size(), 'f');
+    if (regel.teken)
+        kinds.insert(1, "s");
+    if (!krlib::FormatFits(format.c_str(), kinds.c_str()))
+        return format;
+    // Formats twice: the length, then the text, as long as it is.
+    auto print = [&](auto... args)
+    {
+        const int n = std::snprintf(nullptr, 0, format.c_str(), args...);
+        if (n < 0)
+            return format;
+        std::string text(static_cast<size_t>(n), '\0');
+        std::snprintf(text.data(), text.size() + 1, format.c_str(), args...);
+        return text;
+    };
+    if (regel.teken && v.size() == 2)
+        return print(v[0], regel.teken, v[1]);
+    double a[8] = {};
+    std::copy_n(v.begin(), std::min<size_t>(v.size(), 8), a);
+    return print(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
 }
 
 const std::vector<std::string>* g_kop = nullptr; // the lines the page head prints from
@@ -71,36 +90,6 @@ SHORT CurrentNorm()
     return norm ? norm->sNorm : 0;
 }
 } // namespace
-
-void Init_of_Exit_KRBET_UI(const char* caller, int flag)
-{
-    KRAPP_Init_of_Exit_Trace(caller, "KRBET_UI", flag);
-}
-
-float Rel_Info_KRBET_UI()
-{
-    return 1.0f + 30.0f / 100.0f;
-}
-
-int KRBET_UI_Pons_IsKolomKopAanwezig(int forced, double a, double b, double c)
-{
-    return a > 0 && b > 0 && (forced != 0 || c > 0) ? 1 : 0;
-}
-
-bool KRBET_UI_ControleerAfbreken(tagTHDC* ctx)
-{
-    if (KRLIB_PROGRESS* progress = KRLIB_GetProgressMessagePointer())
-    {
-        const bool asked = progress->bAbortRequest != 0;
-        progress->bAbortRequest = 0;
-        ctx->bAborted |= asked ? 1 : 0;
-    }
-    else
-    {
-        ctx->bAborted |= IsProcAborted() ? 1 : 0;
-    }
-    return ctx->bAborted != 0 || ctx->bAborted2 != 0;
-}
 
 void KRBET_UI_PrintKop(tagTHDC* ctx)
 {
@@ -121,84 +110,55 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
                                       const KRBET_TUSSENRESULTATEN* tussen)
 {
     const SHORT norm = CurrentNorm();
-    if (ctx == nullptr || norm <= 1)
+    if (ctx == nullptr || norm <= 1 || scheurRecord == nullptr || tussen == nullptr)
         return;
     ctx->bAborted |= IsProcAborted() ? 1 : 0;
-    if (KRBET_UI_ControleerAfbreken(ctx))
+    int afbreken = ctx->bAborted;
+    const bool afgebroken = KRBET_UI_ControleerAfbreken(afbreken, ctx->bAborted2);
+    ctx->bAborted = afbreken ? 1 : 0;
+    if (afgebroken)
         return;
-    const KRBET_SCHEUR_TUSSEN* r = tussen ? tussen->pScheur : nullptr;
-    if (scheurRecord == nullptr || r == nullptr)
+    const ScheurwijdteDetail detail = KRBET_UI_ScheurwijdteDetail(norm, *scheurRecord, *tussen);
+    if (detail.regels.empty())
         return;
     const std::vector<std::string> t = Teksten(norm);
     if (t.empty())
         return;
     g_kop = &t;
     auto head = [](tagTHDC* c, void*) { KRBET_UI_PrintKop(c); };
-    // A line with the attribute line before it.
-    auto line = [&](int i, const std::string& text)
-    {
-        krg_SetAttrib(ctx, t[i - 1].c_str());
-        krg_Printf(ctx, "%s", text.c_str());
-        krg_SetAttrib(ctx, nullptr);
-    };
     const bool paged = ctx->iDevice != 5 && ctx->iDevice != 9;
     krg_Sel_font(ctx, 2);
-    krg_PrintVrij(ctx, 4, 2, 0.0f, head, nullptr, 1);
-    // The crack width of the record: 0 when nothing is in tension.
-    if (scheurRecord->dWk < 0.0001 || scheurRecord->dWk > 100)
+    bool eerste = true;
+    for (const ScheurwijdteRegel& regel : detail.regels)
     {
-        line(2, t[2]);
-        g_kop = nullptr;
-        return;
+        switch (regel.soort)
+        {
+        case ScheurwijdteRegel::RUIMTE_HOUDEN:
+            // The first keeps room for the head and prints it; later ones only on paged output.
+            if (eerste || paged)
+                krg_PrintVrij(ctx, static_cast<float>(regel.ruimte), 2, 0.0f, head, nullptr, eerste ? 1 : 0);
+            eerste = false;
+            break;
+        case ScheurwijdteRegel::LEGE_REGEL:
+            krg_PrintSkipLine(ctx, 1);
+            break;
+        case ScheurwijdteRegel::TEKST:
+            if (regel.tekst >= 1 && regel.tekst < static_cast<int>(t.size()))
+            {
+                krg_SetAttrib(ctx, t[static_cast<size_t>(regel.tekst - 1)].c_str());
+                krg_Printf(ctx, "%s", Vul(t[static_cast<size_t>(regel.tekst)], regel).c_str());
+                krg_SetAttrib(ctx, nullptr);
+            }
+            break;
+        }
     }
-    line(4, Format(t[4], r->sigmaS, r->k1, r->k3));
-    line(6, Format(t[6], r->x, r->k2, r->k4));
-    line(8, Format(t[8], r->d, r->h, r->kt));
-    line(10, Format(t[10], r->Es, r->Ecm, r->alphaE));
-    krg_PrintSkipLine(ctx, 1);
-    if (paged)
-        krg_PrintVrij(ctx, 6, 2, 0.0f, head, nullptr, 0);
-    line(12, t[12]);
-    line(14, Format(t[14], r->h, r->d, r->h, r->x, r->h, r->hcEfFormule));
-    double hcEf = r->hcEfFormule;
-    if (r->bHcEfVerhoogd)
-    {
-        line(16, Format(t[16], r->hcEfFormule, r->cPlusPhi, r->cPlusPhi));
-        hcEf = r->cPlusPhi;
-    }
-    const double b = hcEf > 1e-15 ? r->AcEff / hcEf : r->b;
-    line(18, Format(t[18], b, hcEf, r->AcEff));
-    line(20, Format(t[20], r->As, r->AcEff, r->rhoPEff));
-    line(22, Format(t[22], r->c, r->phi, r->sMax714));
-    line(24, Format(t[24], r->s, r->sMax714));
-    if (paged)
-        krg_PrintVrij(ctx, 6, 2, 0.0f, head, nullptr, 0);
-    if (r->bFormule714)
-    {
-        line(32, t[32]);
-        line(34, Format(t[34], r->h, r->x, r->srMax));
-    }
-    else
-    {
-        line(26, t[26]);
-        line(28, t[28]);
-        line(30, Format(t[30], r->k3, r->c, r->k1, r->k2, r->k4, r->phi, r->rhoPEff, r->srMax));
-    }
-    line(36, t[36]);
-    line(38, Format(t[38], r->sigmaS, r->kt, r->fctEff, r->rhoPEff, r->alphaE, r->rhoPEff, r->Es, r->epsA));
-    line(40, Format(t[40], r->sigmaS, r->Es, r->epsB));
-    line(42, Format(t[42], r->epsSmCm));
-    line(44, Format(t[44], r->srMax, r->epsSmCm, r->wk));
-    line(46, Format(t[46], r->kx, r->wmax71N, r->wmax));
-    const bool voldoet = r->verhouding <= 1.0;
-    line(48, Format(t[48], r->wk, voldoet ? "<=" : ">", r->wmax));
-    line(voldoet ? 50 : 51, t[voldoet ? 50 : 51]);
     g_kop = nullptr;
+    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(2);
     KRBET_MELDINGEN meldingen{};
-    if (r->bHcEfVerhoogd)
-        KRBET_AddMeldingA(KRLIB_GetNormFnPointer(2), &meldingen, KRBET_MELDING_OPMERKING,
-                          KRBETMLD_HCEF_VERHOOGD, 1, -1, 0, 0.0, 0.0, 0.0, 0);
+    if (detail.melding101)
+        KRBET_AddMeldingA(normRecord, &meldingen, KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, 1, -1, 0,
+                          0.0, 0.0, 0.0, 0);
     if (meldingen.nAantal > 0)
-        KRBET_PrintMeldingen(KRLIB_GetNormFnPointer(2), ctx, 0, 0, &meldingen);
-    KRBET_FreeMeldingen(KRLIB_GetNormFnPointer(2), &meldingen);
+        KRBET_PrintMeldingen(normRecord, ctx, 0, 0, &meldingen);
+    KRBET_FreeMeldingen(normRecord, &meldingen);
 }
