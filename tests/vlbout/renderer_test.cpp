@@ -266,3 +266,115 @@ TEST(Renderer, SortSelectionsByTheirKeys)
     }
 }
 } // namespace
+
+namespace
+{
+// A result with one marked layout on the bottom face: a short strength detail (status 0) and a crack
+// detail with the values of a control of cracking without calculation.
+CBerekeningResultaat DetailResult(double s, double sMax)
+{
+    auto r = std::make_unique<structBerekeningResultaat>();
+    r->kxMax = 0.617;
+    r->regels[1].push_back(structUitvoerRegel{"4\xD8"
+                                              "16",
+                                              "", 804, -151.9, -121.2, 0.16, 0.59, 16, 423, 0, ""});
+    for (int kind = 0; kind < 2; ++kind)
+    {
+        structDetail& d = r->details[2 + kind].emplace_back();
+        d.laag1 = "4\xD8"
+                  "16";
+        d.xu = 73.9;
+        d.d = 454;
+        d.MR = -121.2;
+    }
+    auto* t = new KRBET_SCHEUR_TUSSEN{}; // the handle's owner deletes it, as it deletes the rules' own
+    t->kx = 1;
+    t->wk = 0.3;
+    t->sigmaS = 360;
+    t->phi = 16;
+    t->phiStar = 15.1;
+    t->phiKm = 10.6;
+    t->fctEff = 2.9;
+    t->kc = 0.4;
+    t->hcr = 245;
+    t->h = 500;
+    t->d = 454;
+    t->s = s;
+    t->sMax73N = sMax;
+    r->details[3].back().tussenResultaten.Handle()->pScheur = t;
+    return r;
+}
+
+std::string DetailText(short norm, double s, double sMax)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {5});
+    p.doc->algemeen.norm = norm;
+    p.setting.Automatic(true);
+    p.renderer.SetResults(DetailResult(s, sMax));
+    EXPECT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    return p.setting.drive.ReadFile("test.txt");
+}
+
+TEST(RendererDetail, SpacingJustBelowTheLimitPrintsAboveYetMeetsTheCondition)
+{
+    const std::string text = DetailText(2, 99.995, 100);
+    EXPECT_NE(text.find("100  > 100"), std::string::npos);
+    EXPECT_NE(text.find("16.0  > 15.1 * (2.90 / 2.9) * (0.40 * 245) / (2 * (500 - 454)) = 10.6"),
+              std::string::npos);
+    EXPECT_NE(text.find("does complain to cracks condition"), std::string::npos);
+    EXPECT_EQ(text.find("does not complain"), std::string::npos);
+    EXPECT_NE(DetailText(2, 120, 100).find("does not complain to cracks condition"), std::string::npos);
+}
+
+TEST(RendererDetail, KxVerdictUnderTheDutchAnnexOnly)
+{
+    EXPECT_NE(DetailText(2, 50, 100).find("= 0.6170 complies"), std::string::npos);
+    const std::string belgisch = DetailText(3, 50, 100);
+    EXPECT_NE(belgisch.find("kx = xu/d =  73.90 /  454.00 = 0.1628\n"), std::string::npos);
+    EXPECT_EQ(belgisch.find("complies"), std::string::npos);
+    // The crack detail's title names the quasi-permanent moment outside the Dutch annex.
+    EXPECT_NE(belgisch.find("Detail output MR;qp bottom reinforcement"), std::string::npos);
+}
+
+TEST(RendererDetail, OnlyStrengthDetailsHaveTableOfContentsEntries)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {3, 4, 5});
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\toc.ovz");
+    p.renderer.SetResults(DetailResult(50, 100));
+    ASSERT_EQ(p.renderer.RunOutput(3, 0, nullptr, nullptr), 0);
+    krgrf::Document doc;
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("toc.ovz"), doc, error)) << error;
+    std::vector<int> codes;
+    for (const krgrf::TocEntry& e : doc.toc)
+        codes.push_back(e.code);
+    EXPECT_EQ(codes, (std::vector<int>{18001, 18006, 18006, 18007}));
+}
+
+TEST(RendererFigure, AContourWhoseEveryPointEndsItsEdgeOnlyMoves)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {1});
+    auto r = std::make_unique<structBerekeningResultaat>();
+    r->buitenContour = {{0, 0, 1}, {300, 0, 1}, {300, 500, 1}, {0, 500, 1}};
+    r->laagContour = {{0, 450, 0}, {300, 450, 0}, {300, 500, 1}, {0, 500, 0}};
+    p.renderer.SetResults(std::move(r));
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\contour.ovz");
+    ASSERT_EQ(p.renderer.RunOutput(3, 0, nullptr, nullptr), 0);
+    krgrf::Document doc;
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("contour.ovz"), doc, error)) << error;
+    // Lines of the figure that are no dimension chain: the chains are 5.5 mm and more outside the section.
+    size_t lines = 0;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* l = std::get_if<krgrf::Line>(&e.item); l && e.figure >= 0 && !l->rule &&
+                                                                   std::abs(l->a.y - l->b.y) < 0.01 &&
+                                                                   std::abs(l->a.x - l->b.x) > 40)
+                ++lines;
+    // Of the layer's edges along its width only the one after a point without its flag; of the outer
+    // contour none; and the chain of the overall width above.
+    EXPECT_EQ(lines, 1u + 1u);
+}
+} // namespace
