@@ -134,6 +134,20 @@ TEST(AlgKrg, TestFileHoldsHeaderAndBodyWholeAndTheLinkFilesAreWritten)
     EXPECT_EQ(l.drive.ReadFile("link.out.1.emf").substr(40, 4), " EMF");
 }
 
+TEST(AlgKrg, OverviewForTheHostHoldsTheHeaderBlockAndAMetafilePerSheet)
+{
+    Setting s;
+    Engine engine(&s.info);
+    engine.rows = 120;
+    ASSERT_EQ(engine.RunOutput(2, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(engine.headers, std::vector<int>{2}); // the host's header block only
+    EXPECT_FALSE(s.drive.Exists("work/KROUT.wmfovz"));
+    const std::string overview = s.drive.ReadFile("work/MDOUT.wmfovz");
+    EXPECT_NE(overview.find("header \"Project  : beam\"\nprogram \"MD\""), std::string::npos);
+    EXPECT_EQ(s.drive.ReadFile("work/MDOUT.wmfovz.2.emf").substr(40, 4), " EMF");
+    EXPECT_FALSE(engine.HasLstoutWindow());
+}
+
 TEST(AlgKrg, ABodyThatFailsLeavesNoFile)
 {
     Setting s;
