@@ -13,7 +13,8 @@ namespace vlbout
 template <class... Args>
 CString Fill(const CString& format, Args... args)
 {
-    static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args>)&&...), "numbers and C strings only");
+    static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args>)&&...),
+                  "numbers and C strings only");
     static constexpr char kinds[] = {mvmfc::detail::FormatKind<Args>()..., '\0'};
     if (!krlib::FormatFits(format, kinds))
         return format;
