@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -276,7 +278,19 @@ TEST(KrgrfDevices, RtfHoldsPagesSymbolsScriptsAndFigures)
     ASSERT_TRUE(krg_End(&out.ctx));
     const std::string rtf = out.drive.ReadFile("out");
     EXPECT_EQ(rtf.substr(0, 6), "{\\rtf1");
-    EXPECT_NE(rtf.find("\\u952? \\{{\\super mm}2\\} {\\sub x}"), std::string::npos);
+    // Scripts at 0.7 of the size; the space after a script's last character makes up its cells, so that
+    // the columns after it stay in line.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        rtf, m,
+        std::regex(R"(\\fs(\d+) \\u952\? \\\{\{\\up(\d+)\\fs(\d+) m\{\\expndtw(\d+) m\}\}2\\\} )"
+                   R"(\{\\dn(\d+)\\fs\3 \{\\expndtw(\d+) x\}\})")));
+    const int size = std::stoi(m[1]), script = std::stoi(m[3]);
+    EXPECT_EQ(script, std::lround(size * 0.7));
+    const double cell = (size - script) * 0.6 * 10; // twips: half-points x 10
+    EXPECT_EQ(std::stoi(m[4]), std::lround(2 * cell));
+    EXPECT_EQ(std::stoi(m[6]), std::lround(cell));
+    EXPECT_GT(std::stoi(m[2]), std::stoi(m[5])); // raised higher than lowered
     EXPECT_NE(rtf.find("{\\pict\\emfblip"), std::string::npos);
     EXPECT_NE(rtf.find("\\pagebb"), std::string::npos);
     EXPECT_EQ(rtf.find("\\pagebb"), rtf.rfind("\\pagebb")); // two pages, one break

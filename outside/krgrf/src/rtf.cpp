@@ -19,46 +19,86 @@ int HalfPoints(float mm)
     return std::max(2, static_cast<int>(std::lround(mm / (25.4f / 72.0f) * 2)));
 }
 
-void Escaped(std::string& out, std::string_view text, std::string_view attr)
+// The horizontal extent of a label on the sheet (a text at an angle near 90 degrees stands upright).
+void Extent(const Document& doc, const Text& t, float& left, float& right)
+{
+    const Font& f = doc.FontOf(t.font);
+    float dx = 0, dy = 0;
+    TextOffset(t, f, dx, dy);
+    const float along = f.height * kMonoAdvance * static_cast<float>(t.text.size());
+    const bool upright = std::fabs(std::fmod(t.angle, 180.0f)) > 45.0f;
+    left = upright ? t.at.x - f.height : t.at.x + std::min(dx, dx + along);
+    right = upright ? t.at.x + f.height : t.at.x + std::max(dx, dx + along);
+}
+
+int ScriptSize(int halfPoints)
+{
+    return std::max(2, static_cast<int>(std::lround(halfPoints * 0.7)));
+}
+
+// A sub- or superscript at 0.7 of the size, lowered or raised as the other devices do.
+std::string Script(bool sub, int halfPoints)
+{
+    const int shift = static_cast<int>(std::lround(halfPoints * (sub ? 0.25 : 0.4)));
+    return std::string(sub ? "{\\dn" : "{\\up") + std::to_string(shift) + "\\fs" +
+           std::to_string(ScriptSize(halfPoints)) + ' ';
+}
+
+int Attribute(std::string_view attr, size_t i)
+{
+    const char a = i < attr.size() ? attr[i] : ' ';
+    return a == 'F' ? 1 : a == 'G' ? 2 : 0;
+}
+
+void Escaped(std::string& out, std::string_view text, std::string_view attr, int halfPoints = 20)
 {
     int open = 0; // 1 sub, 2 super
+    size_t runStart = 0;
     for (size_t i = 0; i < text.size(); ++i)
     {
-        const char a = i < attr.size() ? attr[i] : ' ';
-        const int want = a == 'F' ? 1 : a == 'G' ? 2 : 0;
+        const int want = Attribute(attr, i);
         if (want != open)
         {
             if (open)
                 out += '}';
             if (want)
-                out += want == 1 ? "{\\sub " : "{\\super ";
+                out += Script(want == 1, halfPoints);
             open = want;
+            runStart = i;
         }
+        std::string ch;
         const auto c = static_cast<unsigned char>(text[i]);
-        if (a == 'H')
+        const char32_t u = i < attr.size() && attr[i] == 'H' ? SymbolToUnicode(c) : 0;
+        if (u >= 0x80)
         {
-            const char32_t u = SymbolToUnicode(c);
-            if (u >= 0x80)
-            {
-                out += "\\u" +
-                       std::to_string(u < 0x8000 ? static_cast<int>(u) : static_cast<int>(u) - 0x10000) + "?";
-                continue;
-            }
+            ch = "\\u" + std::to_string(u < 0x8000 ? static_cast<int>(u) : static_cast<int>(u) - 0x10000) +
+                 "?";
         }
-        if (c == '\\' || c == '{' || c == '}')
+        else if (c == '\\' || c == '{' || c == '}')
         {
-            out += '\\';
-            out += static_cast<char>(c);
+            ch = {'\\', static_cast<char>(c)};
         }
         else if (c >= 0x80 || c < 0x20)
         {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\'%02x", c);
-            out += hex;
+            ch = hex;
         }
         else
         {
-            out += static_cast<char>(c);
+            ch = static_cast<char>(c);
+        }
+        // The smaller characters of a script stand together; the space after its last one makes up the
+        // cells, so that the columns after it stay in line.
+        if (open && (i + 1 == text.size() || Attribute(attr, i + 1) != open))
+        {
+            const int cells = static_cast<int>(i + 1 - runStart);
+            const long twips = std::lround((halfPoints - ScriptSize(halfPoints)) * kMonoAdvance * 10 * cells);
+            out += "{\\expndtw" + std::to_string(twips) + ' ' + ch + '}';
+        }
+        else
+        {
+            out += ch;
         }
     }
     if (open)
@@ -85,7 +125,10 @@ void Picture(std::string& out, const std::string& emf, float w, float h)
 class Writer
 {
 public:
-    Writer(const Document& doc, std::string& out) : m_doc(doc), m_out(out) {}
+    Writer(const Document& doc, std::string& out, float marginRight)
+        : m_doc(doc), m_out(out), m_marginRight(marginRight)
+    {
+    }
 
     void Page(const krgrf::Page& page, bool first)
     {
@@ -143,7 +186,7 @@ private:
         const int font = t.font == 1 ? 1 : 0;
         m_out += "{\\f" + std::to_string(font) + "\\fs" + std::to_string(HalfPoints(f.height)) +
                  (f.bold ? "\\b " : " ");
-        Escaped(m_out, t.text, t.attr);
+        Escaped(m_out, t.text, t.attr, HalfPoints(f.height));
         m_out += "}\\par\n";
     }
 
@@ -173,9 +216,19 @@ private:
             y1 = std::max(y1, f.y + f.h);
             reserved = std::max(reserved, f.reserved);
         }
-        // Labels may reach outside the boxes: a margin of a few millimetres, within the sheet.
-        x0 = std::max(m_doc.marginLeft, x0 - 5);
-        x1 = std::min(m_doc.pageWidth - m_doc.marginRight, x1 + 5);
+        // Labels may reach outside the boxes: the picture takes them in, within the margins.
+        for (const Element& e : page.elements)
+        {
+            const auto* t = std::get_if<Text>(&e.item);
+            if (t == nullptr || std::find(group.begin(), group.end(), e.figure) == group.end())
+                continue;
+            float left = 0, right = 0;
+            Extent(m_doc, *t, left, right);
+            x0 = std::min(x0, left - 1);
+            x1 = std::max(x1, right + 1);
+        }
+        x0 = std::max(m_doc.marginLeft, x0);
+        x1 = std::min(m_doc.pageWidth - m_marginRight, x1);
         const std::string emf = Emf(m_doc, page, group, x0, y0, x1 - x0, y1 - y0);
         if (emf.empty())
             return;
@@ -204,6 +257,7 @@ private:
 
     const Document& m_doc;
     std::string& m_out;
+    float m_marginRight;
     float m_y = 0;
     bool m_breakBefore = false;
 };
@@ -221,14 +275,23 @@ std::string Rtf(const Document& doc)
     Escaped(out, figure.face, {});
     out += ";}}\n";
     // A reader wraps a line that is longer than the text width; the right margin gives way to the longest
-    // line (the layout keeps its own line breaks and page breaks).
+    // line and to the labels of the figures (the layout keeps its own line breaks and page breaks).
     float longest = 0;
     for (const Page& page : doc.pages)
     {
         for (const Element& e : page.elements)
         {
             const auto* t = std::get_if<Text>(&e.item);
-            if (t == nullptr || !t->flow || e.figure >= 0)
+            if (t == nullptr)
+                continue;
+            if (e.figure >= 0)
+            {
+                float left = 0, right = 0;
+                Extent(doc, *t, left, right);
+                longest = std::max(longest, right + 1 - doc.marginLeft);
+                continue;
+            }
+            if (!t->flow)
                 continue;
             const size_t used = t->text.find_last_not_of(' ');
             const float chars = used == std::string::npos ? 0.0f : static_cast<float>(used + 1);
@@ -242,7 +305,7 @@ std::string Rtf(const Document& doc)
            "\\margr" + std::to_string(Twips(right)) + "\\margt" + std::to_string(Twips(doc.marginTop)) +
            // A little more room at the foot than the layout uses: the reader must not break before we do.
            "\\margb" + std::to_string(Twips(std::max(2.0f, doc.marginBottom - 8))) + "\\sectd\n";
-    Writer writer(doc, out);
+    Writer writer(doc, out, right);
     for (size_t i = 0; i < doc.pages.size(); ++i)
         writer.Page(doc.pages[i], i == 0);
     out += "}\n";
