@@ -59,11 +59,18 @@ struct Crack
         krg_Init(&ctx, nullptr, nullptr, 5);
         KRBET_UI_OPTIES options;
         KRBET_UI_PrintScheurwijdteDetail(&ctx, &options, &record, &handle);
-        std::vector<std::string> lines = krg_GetDocument(&ctx)->lines;
+        const krgrf::Document& doc = *krg_GetDocument(&ctx);
+        for (const krgrf::Page& page : doc.pages)
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item);
+                    t && t->text.rfind("Crack formation acc", 0) == 0)
+                    headingAttr = t->attr;
+        std::vector<std::string> lines = doc.lines;
         krg_End(&ctx);
         rec->sNorm = old;
         return lines;
     }
+    std::string headingAttr;
     KRBET_SCHEUR_TUSSEN r{};
     KRBET_TUSSENRESULTATEN handle{};
     KRBET_SCHEURWIJDTE record{};
@@ -81,6 +88,7 @@ TEST(CrackWidthPrintout, FormulasWithTheirValues)
     const std::vector<std::string> lines = c.Print();
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[1], "Crack formation according to article 7.3.4 - EN 1992-1-1");
+    EXPECT_EQ(c.headingAttr.find_first_not_of(' '), std::string::npos);  // the heading prints plain
     EXPECT_EQ(lines[3], "\xCF\x83s= 220.5      k1= 0.8        k3= 3.4"); // σs
     EXPECT_TRUE(Has(lines, "hc.ef     = min(2.5*( 500- 450), ( 500-  80)/3,  500/2) =  125"));
     EXPECT_TRUE(Has(lines, "Sr.max7.11= (3.4*35+(0.8*0.5*0.425*20.0)/0.0251) =  254"));
