@@ -1,3 +1,5 @@
+#include <cfloat>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
@@ -92,6 +94,10 @@ TEST(MvSerialize, StoredTypeCodesConvertBothWays)
         Case<double>("double 2.5 as byte", 2.5, 4, {0x02}, 2.0),
         Case<double>("double 1.1 as float", 1.1, -1, BytesOf(1.1f), static_cast<double>(1.1f)),
         Case<double>("double as itself", 0.1, -99, BytesOf(0.1), 0.1),
+        Case<double>("+inf as float", HUGE_VAL, -1, BytesOf(HUGE_VALF), HUGE_VAL),
+        Case<double>("-inf as float", -HUGE_VAL, -1, BytesOf(-HUGE_VALF), -HUGE_VAL),
+        Case<double>("1e39 as float saturates", 1e39, -1, BytesOf(FLT_MAX), static_cast<double>(FLT_MAX)),
+        Case<double>("-1e39 as float saturates", -1e39, -1, BytesOf(-FLT_MAX), -static_cast<double>(FLT_MAX)),
     };
     for (const auto& c : cases)
     {

@@ -102,9 +102,10 @@ Stored EncodeDouble(double v, int code)
         return Put(static_cast<std::uint8_t>(Trunc(v)));
     case -1:
     {
-        // Rounded to the nearest float; beyond the float range it saturates instead of overflowing.
+        // Rounded to the nearest float; a finite value beyond the float range saturates instead of
+        // overflowing, while NaN and infinity are kept.
         double lim = std::numeric_limits<float>::max();
-        return Put(static_cast<float>(std::isnan(v) ? v : std::fmax(-lim, std::fmin(lim, v))));
+        return Put(static_cast<float>(std::isfinite(v) ? std::fmax(-lim, std::fmin(lim, v)) : v));
     }
     case -2:
         return Put(v);

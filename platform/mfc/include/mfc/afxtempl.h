@@ -15,7 +15,14 @@
 #include <unordered_map>
 #include <vector>
 
-// Archive form of array elements: CString as archive strings, plain values byte-wise.
+// Archive form of collection elements: CString as archive strings, pointers to CObject as objects
+// (WriteObject/ReadObject), plain values byte-wise. Other pointers and other types have no archive form: a
+// collection of them throws CNotSupportedException before it reads or writes anything.
+template <class TYPE>
+inline constexpr bool kHasArchiveForm =
+    std::is_pointer_v<TYPE> ? std::is_base_of_v<CObject, std::remove_cv_t<std::remove_pointer_t<TYPE>>>
+                            : std::is_same_v<TYPE, CString> || std::is_trivially_copyable_v<TYPE>;
+
 template <class TYPE>
 void SerializeElements(CArchive& ar, TYPE* elements, INT_PTR count)
 {
@@ -28,6 +35,28 @@ void SerializeElements(CArchive& ar, TYPE* elements, INT_PTR count)
             else
                 ar >> elements[i];
         }
+    }
+    else if constexpr (std::is_pointer_v<TYPE>)
+    {
+        using Pointee = std::remove_cv_t<std::remove_pointer_t<TYPE>>;
+        if constexpr (std::is_base_of_v<CObject, Pointee>)
+        {
+            for (INT_PTR i = 0; i < count; ++i)
+            {
+                if (ar.IsStoring())
+                {
+                    ar.WriteObject(elements[i]);
+                    continue;
+                }
+                CObject* object = ar.ReadObject(nullptr);
+                auto* typed = dynamic_cast<TYPE>(object);
+                if (object != nullptr && typed == nullptr)
+                    AfxThrowArchiveException(CArchiveException::badClass);
+                elements[i] = typed;
+            }
+        }
+        else
+            AfxThrowNotSupportedException(); // an address means nothing in a file
     }
     else
     {
@@ -144,7 +173,9 @@ public:
 
     void Serialize(CArchive& ar) override
     {
-        if (ar.IsStoring())
+        if constexpr (!kHasArchiveForm<TYPE>)
+            AfxThrowNotSupportedException();
+        else if (ar.IsStoring())
         {
             ar.WriteCount(static_cast<DWORD_PTR>(GetSize()));
             SerializeElements<TYPE>(ar, GetData(), GetSize());
@@ -188,7 +219,7 @@ class CList : public CObject
 {
     struct Node : __POSITION
     {
-        TYPE data;
+        TYPE data{};
         Node* prev = nullptr;
         Node* next = nullptr;
     };
@@ -295,6 +326,26 @@ public:
         return n;
     }
 
+    // The count, then the elements; loading adds them at the tail.
+    void Serialize(CArchive& ar) override
+    {
+        if constexpr (!kHasArchiveForm<TYPE>)
+            AfxThrowNotSupportedException();
+        else if (ar.IsStoring())
+        {
+            ar.WriteCount(static_cast<DWORD_PTR>(m_count));
+            for (Node* n = m_head; n; n = n->next)
+                SerializeElements<TYPE>(ar, &n->data, 1);
+        }
+        else
+            for (DWORD_PTR n = ar.ReadCount(); n > 0; --n)
+            {
+                TYPE element{};
+                SerializeElements<TYPE>(ar, &element, 1);
+                AddTail(element);
+            }
+    }
+
 private:
     static Node* Must(POSITION pos)
     {
@@ -345,8 +396,8 @@ class CMap : public CObject
 {
     struct Node : __POSITION
     {
-        KEY key;
-        VALUE value;
+        KEY key{};
+        VALUE value{};
         Node* prev = nullptr;
         Node* next = nullptr;
     };
@@ -367,20 +418,7 @@ public:
         value = it->second->value;
         return TRUE;
     }
-    VALUE& operator[](ARG_KEY key)
-    {
-        KEY k(key);
-        auto it = m_index.find(k);
-        if (it != m_index.end())
-            return it->second->value;
-        Node* n = new Node;
-        n->key = k;
-        n->prev = m_tail;
-        (m_tail ? m_tail->next : m_head) = n;
-        m_tail = n;
-        m_index.emplace(std::move(k), n);
-        return n->value;
-    }
+    VALUE& operator[](ARG_KEY key) { return Slot(KEY(key)); }
     void SetAt(ARG_KEY key, ARG_VALUE value) { (*this)[key] = value; }
     BOOL RemoveKey(ARG_KEY key)
     {
@@ -418,7 +456,46 @@ public:
     void InitHashTable(UINT size, BOOL = TRUE) { m_index.reserve(size); }
     UINT GetHashTableSize() const { return static_cast<UINT>(m_index.bucket_count()); }
 
+    // The count, then key and value of each pair; loading sets each pair in turn.
+    void Serialize(CArchive& ar) override
+    {
+        if constexpr (!kHasArchiveForm<KEY> || !kHasArchiveForm<VALUE>)
+            AfxThrowNotSupportedException();
+        else if (ar.IsStoring())
+        {
+            ar.WriteCount(static_cast<DWORD_PTR>(GetCount()));
+            for (Node* n = m_head; n; n = n->next)
+            {
+                SerializeElements<KEY>(ar, &n->key, 1);
+                SerializeElements<VALUE>(ar, &n->value, 1);
+            }
+        }
+        else
+            for (DWORD_PTR n = ar.ReadCount(); n > 0; --n)
+            {
+                KEY key{};
+                VALUE value{};
+                SerializeElements<KEY>(ar, &key, 1);
+                SerializeElements<VALUE>(ar, &value, 1);
+                Slot(key) = value;
+            }
+    }
+
 private:
+    VALUE& Slot(const KEY& k)
+    {
+        auto it = m_index.find(k);
+        if (it != m_index.end())
+            return it->second->value;
+        Node* n = new Node;
+        n->key = k;
+        n->prev = m_tail;
+        (m_tail ? m_tail->next : m_head) = n;
+        m_tail = n;
+        m_index.emplace(k, n);
+        return n->value;
+    }
+
     std::unordered_map<KEY, Node*, mfc_detail::KeyHash<KEY>> m_index;
     Node* m_head = nullptr;
     Node* m_tail = nullptr;
