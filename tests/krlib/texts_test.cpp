@@ -93,6 +93,11 @@ TEST(TextFormats, ConversionsMustFitTheArgumentsGiven)
         {"%y", "d", false},         // unknown conversion
         {"ends with %", "d", false},
         {"ends with %-", "d", false},
+        {"%1000.1000f", "f", true}, // widths a line can hold
+        {"%-.767777777G", "f", false},
+        {"%1001d", "d", false},
+        {"%.1001s", "s", false},
+        {"%99999999999999999999999s", "s", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(krlib::FormatFits(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;

@@ -40,6 +40,24 @@ TEST(CCPPath, ParsesAFilePath)
     EXPECT_EQ(Components(p), (std::vector<std::string>{"x"}));
 }
 
+TEST(CCPPath, NamesAreKeptAsTheFileSystemHoldsThem)
+{
+    // path, title, extension
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"C:\\a\\.hidden", ".hidden", ""},   {"C:\\a\\report.", "report.", ""},
+        {"C:\\a\\report..", "report..", ""}, {"C:\\a\\.config.xml", ".config", "xml"},
+        {"C:\\a\\plain", "plain", ""},
+    };
+    for (const auto& [text, title, extension] : cases)
+    {
+        CCPPath p(text);
+        EXPECT_STREQ(p.GetFileTitle(), title) << text;
+        EXPECT_STREQ(p.GetExtension(), extension) << text;
+        EXPECT_STREQ(p.GetFullPath(), text) << text;
+        EXPECT_TRUE(p.HasFileName()) << text;
+    }
+}
+
 TEST(CCPPath, RelativeRootedAndNetworkFolders)
 {
     const std::tuple<const char*, std::vector<std::string>, bool> cases[] = {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <mutate.h>
+#include <sys/resource.h>
 #include <testkit.h>
 #include <win32/resformat.h>
 #include <win32/win32.h>
@@ -286,4 +287,24 @@ TEST(DamagedTextLibrary, RecordsOfEveryKindAreRefusedOrReadWithinTheirBytes)
         EXPECT_GT(refused[type], 0) << type;
     }
     EXPECT_GT(taken["MV-TEKST"], 0);
+}
+
+TEST(DamagedTextLibrary, SectionSizesAreCheckedAgainstTheFileBeforeAnythingIsAllocated)
+{
+    const Library& lib = TheLibrary();
+    ASSERT_FALSE(lib.blob.empty()) << "the text library has no resource section";
+    testkit::TempDrive c;
+    // The resource section claims 1 GiB of a file of a few hundred kilobytes.
+    std::string file = WithSection(lib, lib.blob);
+    Elf64_Shdr sh{};
+    std::memcpy(&sh, file.data() + lib.headerAt, sizeof sh);
+    sh.sh_size = std::uint64_t{1} << 30;
+    std::memcpy(file.data() + lib.headerAt, &sh, sizeof sh);
+    c.WriteFile("lib.so", file);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    std::string v;
+    EXPECT_FALSE(ReadVersion("C:\\lib.so", v));
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 128 * 1024) << "kilobytes more at the peak";
 }

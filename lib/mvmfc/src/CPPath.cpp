@@ -85,12 +85,17 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     }
     else
     {
+        // A name is kept as the file system holds it: ".hidden" is a title without extension, and
+        // "report." keeps its closing dot.
         m_title = name;
-        if (!m_title.IsEmpty())
+        m_extension = ext;
+        if (m_title.IsEmpty() || m_extension == ".")
         {
-            m_extension = ext;
-            m_extension.Remove('.');
+            m_title += m_extension;
+            m_extension.Empty();
         }
+        else
+            m_extension.Remove('.');
     }
 }
 

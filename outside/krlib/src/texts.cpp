@@ -1,6 +1,7 @@
 // Text libraries by language, and lines of their text lists.
 #include "internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <krlib/krlib.h>
@@ -224,7 +225,15 @@ bool krlib::FormatFits(const char* format, const char* kinds)
         ++next;
         return true;
     };
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // A width or precision that no text line can need is refused: formatting it would ask for gigabytes.
+    constexpr int kLargestField = 1000;
+    auto number = [](const char*& p)
+    {
+        long n = 0;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            n = std::min<long>(n * 10 + (*p - '0'), kLargestField + 1);
+        return n;
+    };
     for (const char* p = format; *p != '\0'; ++p)
     {
         if (*p != '%')
@@ -239,9 +248,7 @@ bool krlib::FormatFits(const char* format, const char* kinds)
                 return false;
             ++p;
         }
-        while (isDigit(*p))
-            ++p;
-        if (*p == '$')
+        if (number(p) > kLargestField || *p == '$')
             return false;
         if (*p == '.')
         {
@@ -252,8 +259,8 @@ bool krlib::FormatFits(const char* format, const char* kinds)
                     return false;
                 ++p;
             }
-            while (isDigit(*p))
-                ++p;
+            if (number(p) > kLargestField)
+                return false;
         }
         bool wide = false, longDouble = false;
         for (; *p != '\0' && std::strchr("hlLjztq", *p) != nullptr; ++p)

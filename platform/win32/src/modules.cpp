@@ -112,21 +112,30 @@ bool ReadAt(std::ifstream& in, std::uint64_t offset, T& value)
     return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
 }
 
-// The bytes of the ELF section "krres" of a file; empty when the file has none.
+// Whether size bytes from offset lie within a file of fileSize bytes.
+bool Within(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize)
+{
+    return offset <= fileSize && size <= fileSize - offset;
+}
+
+// The bytes of the ELF section "krres" of a file; empty when the file has none. Every size the file
+// claims is checked against the file before anything is allocated for it.
 std::string ReadResourceSection(const std::string& native)
 {
-    std::ifstream in(native, std::ios::binary);
+    std::ifstream in(native, std::ios::binary | std::ios::ate);
+    const std::uint64_t fileSize = in ? static_cast<std::uint64_t>(in.tellg()) : 0;
     Elf64_Ehdr eh{};
     if (!in || !ReadAt(in, 0, eh) || std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 ||
         eh.e_ident[EI_CLASS] != ELFCLASS64 || eh.e_shentsize != sizeof(Elf64_Shdr) ||
-        eh.e_shstrndx >= eh.e_shnum)
+        eh.e_shstrndx >= eh.e_shnum ||
+        !Within(eh.e_shoff, std::uint64_t{eh.e_shnum} * sizeof(Elf64_Shdr), fileSize))
         return {};
     std::vector<Elf64_Shdr> sections(eh.e_shnum);
     for (size_t i = 0; i < sections.size(); ++i)
         if (!ReadAt(in, eh.e_shoff + i * sizeof(Elf64_Shdr), sections[i]))
             return {};
     const Elf64_Shdr& names = sections[eh.e_shstrndx];
-    if (names.sh_size > (1u << 24))
+    if (names.sh_size > (1u << 24) || !Within(names.sh_offset, names.sh_size, fileSize))
         return {};
     std::string nameTable(names.sh_size, '\0');
     in.seekg(static_cast<std::streamoff>(names.sh_offset));
@@ -137,7 +146,7 @@ std::string ReadResourceSection(const std::string& native)
         if (s.sh_name >= nameTable.size() ||
             std::strcmp(nameTable.c_str() + s.sh_name, resformat::kSectionName) != 0)
             continue;
-        if (s.sh_type == SHT_NOBITS || s.sh_size > (1u << 30))
+        if (s.sh_type == SHT_NOBITS || s.sh_size > (1u << 30) || !Within(s.sh_offset, s.sh_size, fileSize))
             return {};
         std::string blob(s.sh_size, '\0');
         in.seekg(static_cast<std::streamoff>(s.sh_offset));
