@@ -136,6 +136,39 @@ TEST(Compiler, RefusesBadDialogsAndDuplicates)
     }
 }
 
+TEST(Compiler, NumbersAndTextsTheirFieldsCannotHoldAreErrorsAtTheirLine)
+{
+    struct Case
+    {
+        std::string script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"language 99999999999999999999999\n", "main.krc:1: language"},
+        {"strings\n  99999999999 \"a\"\nend\n", "main.krc:2: string 99999999999"},
+        {"strings\n  1 \"" + std::string(65536, 'a') + "\"\nend\n", "main.krc:2: text longer than 65535"},
+        {"rawtext 99999999999 1 \"a\"\n", "main.krc:1: resource id out of range"},
+        {"menu 70000\n  item \"&N\" 5\nend\n", "main.krc:1: resource id out of range"},
+        {"menu 1\n  item \"&N\" 99999999999999999999999\nend\n", "main.krc:2: menu command id out of range"},
+        {"dialog 5 0 0 100 50 \"D\"\n  font \"Arial\" 99999999999\nend\n", "main.krc:2: font size"},
+        {"dialog 5 0 0 100 50 \"D\"\n  edit 99999999999 \"\" 1 1 20 12\nend\n", "main.krc:2: control id"},
+        {"accelerators 1\n  Ctrl+N 70000\nend\n", "main.krc:2: command id 70000"},
+        {"toolbar 1 16 15\n  1 99999999999999999999999\nend\n", "main.krc:2: expected command ids"},
+        {"toolbar 1 16 99999999999\n  1\nend\n", "main.krc:1: expected: toolbar"},
+        {"version\n  fileversion 1 2 3 70000\nend\n", "main.krc:2: expected four numbers"},
+        {"version\n  productversion 1 2 x 4\nend\n", "main.krc:2: expected four numbers"},
+        {"version\n  fileflags zz\nend\n", "main.krc:2: file flags"},
+        {"version\n  translation 0x409 0x4E4E4\nend\n", "main.krc:2: expected: translation"},
+        {"bitmap b\n  color x #GGGGGGGG\n  row \"x\"\nend\n", "main.krc:2: expected: color"},
+        {"bitmap b\n  color x #1234567G\n  row \"x\"\nend\n", "main.krc:2: expected: color"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string errors = Compile({{"main.krc", c.script}});
+        EXPECT_NE(errors.find(c.error), std::string::npos) << c.script.substr(0, 80) << "\ngave: " << errors;
+    }
+}
+
 TEST(ConversionSignature, PrintfConversionsAndFieldPictures)
 {
     struct Case

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <win32/resformat.h>
 #include <win32/winuser.h>
@@ -74,9 +76,27 @@ std::string IdName(unsigned long id)
     return s;
 }
 
+// A whole number in the base (0: "0x" for hex, as strtoul reads it) that is no larger than highest.
+bool ToNumber(const std::string& s, unsigned long highest, unsigned long& value, int base = 10)
+{
+    if (s.empty() || s[0] == '-' || s[0] == '+' || s[0] == ' ')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long v = std::strtoull(s.c_str(), &end, base);
+    if (errno != 0 || end != s.c_str() + s.size() || v > highest)
+        return false;
+    value = static_cast<unsigned long>(v);
+    return true;
+}
+
+// A resource's number (1..65535) as "#<n>", or its name in upper case; empty for a number out of range.
 std::string ResourceName(const std::string& token)
 {
-    return IsNumber(token) ? IdName(std::stoul(token)) : Upper(token);
+    if (!IsNumber(token))
+        return Upper(token);
+    unsigned long id = 0;
+    return ToNumber(token, 65535, id) && id != 0 ? IdName(id) : std::string();
 }
 
 // Decodes one UTF-8 character at i; -1 when malformed.
@@ -403,6 +423,12 @@ bool Compiler::Run(const std::string& path, const std::string& text)
                     ok = false;
                     break;
                 }
+                if (converted.size() > 65535)
+                {
+                    Error(path, number, "text longer than 65535 bytes");
+                    ok = false;
+                    break;
+                }
                 line.words.push_back(converted);
                 line.quoted.push_back(true);
                 continue;
@@ -426,7 +452,11 @@ bool Compiler::Run(const std::string& path, const std::string& text)
         const std::string& w = l.words[0];
         if (w == "language" && l.words.size() == 2 && IsNumber(l.words[1]))
         {
-            m_language = static_cast<std::uint16_t>(std::stoul(l.words[1]));
+            unsigned long language = 0;
+            if (ToNumber(l.words[1], 65535, language))
+                m_language = static_cast<std::uint16_t>(language);
+            else
+                Error(path, l.number, "language " + l.words[1] + " is out of range (0..65535)");
             ++t.at;
         }
         else if (w == "textlists" &&
@@ -493,6 +523,11 @@ bool Compiler::Run(const std::string& path, const std::string& text)
 void Compiler::AddResource(const std::string& file, int line, std::string type, std::string name,
                            std::string data)
 {
+    if (type.empty() || name.empty())
+    {
+        Error(file, line, "resource id out of range (1..65535)");
+        return;
+    }
     auto key = std::make_pair(type, name);
     if (m_resourceIndex.count(key) != 0)
     {
@@ -716,8 +751,9 @@ void Compiler::Strings(Tokens& t)
             Error(t.file, l.number, "expected: <id> \"text\"");
         else
         {
-            int id = std::stoi(l.words[0]);
-            if (id > 65535 || !m_strings.emplace(id, l.words[1]).second)
+            unsigned long id = 0;
+            if (!ToNumber(l.words[0], 65535, id) ||
+                !m_strings.emplace(static_cast<int>(id), l.words[1]).second)
                 Error(t.file, l.number, "string " + l.words[0] + " is defined twice or out of range");
         }
         ++t.at;
@@ -863,8 +899,14 @@ void Compiler::Dialog(Tokens& t)
         }
         if (w == "font" && l.words.size() == 3 && l.quoted[1] && IsNumber(l.words[2]))
         {
-            face = l.words[1];
-            fontSize = static_cast<unsigned>(std::stoul(l.words[2]));
+            unsigned long size = 0;
+            if (ToNumber(l.words[2], 65535, size))
+            {
+                face = l.words[1];
+                fontSize = static_cast<unsigned>(size);
+            }
+            else
+                Error(t.file, l.number, "font size " + l.words[2] + " is out of range (0..65535)");
             continue;
         }
         const ControlKind* kind = nullptr;
@@ -872,10 +914,18 @@ void Compiler::Dialog(Tokens& t)
             if (w == k.name)
                 kind = &k;
         std::int16_t r[4] = {};
-        int id = 0;
+        int id = -1;
         bool idOk = l.words.size() >= 7 && (l.words[1] == "-" || IsNumber(l.words[1]));
-        if (idOk)
-            id = l.words[1] == "-" ? -1 : std::stoi(l.words[1]);
+        unsigned long number = 0;
+        if (idOk && l.words[1] != "-")
+        {
+            if (!ToNumber(l.words[1], 65535, number))
+            {
+                Error(t.file, l.number, "control id " + l.words[1] + " is out of range (0..65535)");
+                continue;
+            }
+            id = static_cast<int>(number);
+        }
         if (kind == nullptr || !idOk || !l.quoted[2] || !ToShort(l.words[3], r[0]) ||
             !ToShort(l.words[4], r[1]) || !ToShort(l.words[5], r[2]) || !ToShort(l.words[6], r[3]))
         {
@@ -976,8 +1026,8 @@ void Compiler::Menu(Tokens& t)
                     flags |= MF_GRAYED;
                 else
                     Error(t.file, l.number, "unknown menu flag '" + l.words[i] + "'");
-            unsigned id = static_cast<unsigned>(std::stoul(l.words[2]));
-            if (id == 0 || id > 65535)
+            unsigned long id = 0;
+            if (!ToNumber(l.words[2], 65535, id) || id == 0)
                 Error(t.file, l.number, "menu command id out of range");
             PutU16(data, flags);
             PutU16(data, id);
@@ -1015,9 +1065,15 @@ void Compiler::Accelerators(Tokens& t)
     {
         Tokens::Line& l = t.Current();
         ++t.at;
+        unsigned long command = 0;
         if (l.words.size() != 2 || !IsNumber(l.words[1]))
         {
             Error(t.file, l.number, "expected: <keys> <id>");
+            continue;
+        }
+        if (!ToNumber(l.words[1], 65535, command))
+        {
+            Error(t.file, l.number, "command id " + l.words[1] + " is out of range (0..65535)");
             continue;
         }
         unsigned flags = FVIRTKEY | FNOINVERT, key = 0;
@@ -1052,7 +1108,7 @@ void Compiler::Accelerators(Tokens& t)
         }
         PutU16(entries, flags);
         PutU16(entries, key);
-        PutU16(entries, static_cast<unsigned>(std::stoul(l.words[1])));
+        PutU16(entries, static_cast<unsigned>(command));
         ++count;
     }
     if (!t.More())
@@ -1078,26 +1134,29 @@ void Compiler::Toolbar(Tokens& t)
     {
         Tokens::Line& l = t.Current();
         ++t.at;
+        unsigned long id = 0;
         for (const std::string& w : l.words)
             if (w == "-")
                 ids.push_back(0);
-            else if (IsNumber(w) && std::stoul(w) <= 65535)
-                ids.push_back(static_cast<unsigned>(std::stoul(w)));
+            else if (ToNumber(w, 65535, id))
+                ids.push_back(static_cast<unsigned>(id));
             else
                 Error(t.file, l.number, "expected command ids or '-'");
     }
     if (!t.More())
         Error(t.file, head.number, "toolbar without end");
     ++t.at;
-    if (head.words.size() != 4 || !IsNumber(head.words[2]) || !IsNumber(head.words[3]))
+    unsigned long width = 0, height = 0;
+    if (head.words.size() != 4 || !ToNumber(head.words[2], 65535, width) ||
+        !ToNumber(head.words[3], 65535, height))
     {
-        Error(t.file, head.number, "expected: toolbar <id> <width> <height>");
+        Error(t.file, head.number, "expected: toolbar <id> <width> <height> (0..65535)");
         return;
     }
     std::string data;
     PutU16(data, 1);
-    PutU16(data, static_cast<unsigned>(std::stoul(head.words[2])));
-    PutU16(data, static_cast<unsigned>(std::stoul(head.words[3])));
+    PutU16(data, static_cast<unsigned>(width));
+    PutU16(data, static_cast<unsigned>(height));
     PutU16(data, static_cast<unsigned>(ids.size()));
     for (unsigned id : ids)
         PutU16(data, id);
@@ -1116,18 +1175,15 @@ void Compiler::Version(Tokens& t)
     std::vector<std::pair<std::string, std::string>> values;
     auto version = [&](Tokens::Line& l, int slot)
     {
-        if (l.words.size() != 5)
+        unsigned long n[4] = {};
+        if (l.words.size() != 5 || !ToNumber(l.words[1], 65535, n[0]) || !ToNumber(l.words[2], 65535, n[1]) ||
+            !ToNumber(l.words[3], 65535, n[2]) || !ToNumber(l.words[4], 65535, n[3]))
         {
-            Error(t.file, l.number, "expected four numbers");
+            Error(t.file, l.number, "expected four numbers (0..65535)");
             return;
         }
-        std::uint32_t n[4];
-        for (int i = 0; i < 4; ++i)
-            n[i] = IsNumber(l.words[size_t(i) + 1])
-                       ? static_cast<std::uint32_t>(std::stoul(l.words[size_t(i) + 1]))
-                       : 0;
-        fixed[slot] = n[0] << 16 | (n[1] & 0xFFFF);
-        fixed[slot + 1] = n[2] << 16 | (n[3] & 0xFFFF);
+        fixed[slot] = static_cast<std::uint32_t>(n[0] << 16 | n[1]);
+        fixed[slot + 1] = static_cast<std::uint32_t>(n[2] << 16 | n[3]);
     };
     while (t.More() && t.Current().words[0] != "end")
     {
@@ -1139,10 +1195,21 @@ void Compiler::Version(Tokens& t)
         else if (w == "productversion")
             version(l, 4);
         else if (w == "fileflags" && l.words.size() == 2)
-            fixed[7] = static_cast<std::uint32_t>(std::stoul(l.words[1], nullptr, 0));
+        {
+            unsigned long flags = 0;
+            if (ToNumber(l.words[1], 0xFFFFFFFF, flags, 0))
+                fixed[7] = static_cast<std::uint32_t>(flags);
+            else
+                Error(t.file, l.number, "file flags " + l.words[1] + " are no 32-bit number");
+        }
         else if (w == "translation" && l.words.size() == 3)
-            translations.push_back(static_cast<std::uint32_t>(std::stoul(l.words[1], nullptr, 0)) |
-                                   static_cast<std::uint32_t>(std::stoul(l.words[2], nullptr, 0)) << 16);
+        {
+            unsigned long language = 0, codePage = 0;
+            if (ToNumber(l.words[1], 0xFFFF, language, 0) && ToNumber(l.words[2], 0xFFFF, codePage, 0))
+                translations.push_back(static_cast<std::uint32_t>(language | codePage << 16));
+            else
+                Error(t.file, l.number, "expected: translation <language> <code page> (0..0xFFFF)");
+        }
         else if (w == "stringtable" && l.words.size() == 2 && l.words[1].size() == 8)
             table = l.words[1];
         else if (w == "value" && l.words.size() == 3 && l.quoted[1] && l.quoted[2])
@@ -1190,9 +1257,10 @@ void Compiler::Bitmap(Tokens& t)
         Tokens::Line& l = t.Current();
         ++t.at;
         if (l.words[0] == "color" && l.words.size() == 3 && l.words[1].size() == 1 &&
-            l.words[2].size() == 9 && l.words[2][0] == '#')
+            l.words[2].size() == 9 && l.words[2][0] == '#' &&
+            l.words[2].find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos)
             colours[l.words[1][0]] =
-                static_cast<std::uint32_t>(std::stoul(l.words[2].substr(1), nullptr, 16));
+                static_cast<std::uint32_t>(std::strtoul(l.words[2].c_str() + 1, nullptr, 16));
         else if (l.words[0] == "row" && l.words.size() == 2 && l.quoted[1])
             rows.push_back(l.words[1]);
         else

@@ -34,7 +34,7 @@ std::string EscapeMake(const std::string& path)
 }
 } // namespace
 
-int main(int argc, char** argv)
+static int Run(int argc, char** argv)
 {
     std::string output, assembly, depfile, script;
     for (int i = 1; i < argc; ++i)
@@ -90,4 +90,18 @@ int main(int argc, char** argv)
         }
     }
     return 0;
+}
+
+int main(int argc, char** argv)
+{
+    // Whatever fails is a message and an exit code, never an abort.
+    try
+    {
+        return Run(argc, argv);
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "krrc: " << e.what() << "\n";
+        return 1;
+    }
 }
