@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <krrc.h>
+#include <sys/stat.h>
 #include <testkit.h>
 
 namespace
@@ -60,5 +61,19 @@ TEST(KrrcOutput, FileIsReplacedOnlyWhenEveryByteIsWritten)
     EXPECT_EQ(Entries(folder.root), std::vector<std::string>{"texts.krres"});
 
     EXPECT_FALSE(krrc::WriteFileReplacing((folder.root / "missing" / "a.S").string(), "x"));
+}
+
+TEST(KrrcOutput, ReplacedFileKeepsItsPermissions)
+{
+    Folder folder;
+    fs::path out = folder.root / "texts.krres";
+    std::ofstream(out, std::ios::binary) << "old blob";
+    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(krrc::WriteFileReplacing(out.string(), "new blob"));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 } // namespace

@@ -2,11 +2,13 @@
 // saving and loading a document without losing it.
 #include <templates.h>
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>
 #include <testkit.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace test = afx::test;
@@ -202,6 +204,27 @@ TEST_F(FrameDocView, MenuItemsFollowTheirUpdateHandlers)
     EXPECT_EQ(g_route, std::vector<std::string>{"doc"});
 }
 
+TEST_F(FrameDocView, SavingKeepsThePermissionsAndTheFilesBesideTheProject)
+{
+    testkit::TempDrive drive;
+    const std::string stale = "project.vlb.tmp-999999999-3";
+    drive.WriteFile("project.vlb", "old");
+    drive.WriteFile("project.vlb.tmp", "a file of the user's own");
+    drive.WriteFile(stale, "left by a killed save");
+    ASSERT_EQ(chmod(drive.Native("project.vlb").c_str(), 0600), 0);
+    doc->value = 7;
+    ASSERT_TRUE(doc->OnSaveDocument("C:\\project.vlb"));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(drive.Native("project.vlb").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(drive.ReadFile("project.vlb.tmp"), "a file of the user's own");
+    EXPECT_FALSE(std::filesystem::exists(drive.Native(stale)));
+    ASSERT_TRUE(doc->OnOpenDocument("C:\\project.vlb"));
+    EXPECT_EQ(doc->value, 7);
+}
+
 TEST_F(FrameDocView, SavingNeverLeavesAHalfWrittenFileAndLoadingReadsItBack)
 {
     testkit::TempDrive drive;
@@ -213,7 +236,8 @@ TEST_F(FrameDocView, SavingNeverLeavesAHalfWrittenFileAndLoadingReadsItBack)
     doc->failStore = true;
     EXPECT_FALSE(doc->OnSaveDocument("C:\\project.vlb"));
     EXPECT_EQ(g_boxes.size(), 1u);
-    EXPECT_EQ(GetFileAttributesA("C:\\project.vlb.tmp"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.Root()), {}), 1)
+        << "the temporary file is removed";
 
     doc->failStore = false;
     ASSERT_TRUE(doc->OnOpenDocument("C:\\project.vlb"));

@@ -1,8 +1,13 @@
 // The registry and the settings documents behind it, on a temporary drive.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <testkit.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
 #include <win32/win32.h>
 
 namespace
@@ -129,6 +134,103 @@ TEST_F(Registry, DamagedValuesAreRefusedAsInvalidDataRatherThanWrappedOrEmpty)
         EXPECT_EQ(data[0], 0x5A) << name;
     }
     RegCloseKey(key);
+}
+
+TEST_F(Registry, ValuesOfEveryTypeComeBackWithTheirTypeByteForByte)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\T", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    const std::string bytes("\x01\x00\r\n\xFF\x7F\x00\x42", 8);
+    const char lines[] = "two\r\nlines\rand\n \t ";
+    const std::string text(lines, sizeof lines);
+    for (DWORD type = 0; type <= 11; ++type)
+    {
+        const std::string& data = type == REG_SZ || type == REG_EXPAND_SZ ? text : bytes;
+        std::string name = "v" + std::to_string(type);
+        ASSERT_EQ(RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                                 static_cast<DWORD>(data.size())),
+                  ERROR_SUCCESS)
+            << type;
+    }
+    RegCloseKey(key);
+    win32::ReloadRegistry();
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\T", 0, KEY_READ, &key), ERROR_SUCCESS);
+    for (DWORD type = 0; type <= 11; ++type)
+    {
+        const std::string data = type == REG_SZ || type == REG_EXPAND_SZ ? text
+                                 : type == REG_DWORD                     ? bytes.substr(0, 4)
+                                                                         : bytes;
+        std::string name = "v" + std::to_string(type);
+        DWORD read = 99, size = 64;
+        BYTE buffer[64] = {};
+        ASSERT_EQ(RegQueryValueExA(key, name.c_str(), nullptr, &read, buffer, &size), ERROR_SUCCESS) << type;
+        EXPECT_EQ(read, type);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), size), data) << type;
+    }
+    RegCloseKey(key);
+}
+
+TEST(SettingsDocument, XmlValuesComeBackByteForByte)
+{
+    testkit::TempDrive c;
+    const std::vector<std::string> values = {"cr\rlf\nboth\r\n", "\r\n", " ",      " \t ",    "  lead",
+                                             "trail \t",         "",     "<&>\"'", "bell\x07"};
+    win32::SettingsDocument doc;
+    doc.Reset("C:\\v.xml", win32::SettingsDocument::Format::Xml);
+    for (size_t i = 0; i < values.size(); ++i)
+        doc.Set("S", "k" + std::to_string(i), values[i]);
+    ASSERT_TRUE(doc.Save());
+    // A file edited by hand with Windows line ends and blank text between its elements.
+    c.WriteFile("hand.xml", "<MvSettings>\r\n  <Section Name=\"S\">\r\n    <Key Name=\"k0\">a\r\nb</Key>\r\n"
+                            "    <Key Name=\"k1\">\t</Key>\r\n  </Section>\r\n</MvSettings>\r\n");
+    win32::SettingsDocument back, hand;
+    ASSERT_TRUE(back.Load("C:\\v.xml", win32::SettingsDocument::Format::Xml));
+    ASSERT_TRUE(hand.Load("C:\\hand.xml", win32::SettingsDocument::Format::Xml));
+    std::string value;
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        ASSERT_TRUE(back.Get("S", "k" + std::to_string(i), value)) << i;
+        EXPECT_EQ(value, values[i]) << i;
+    }
+    ASSERT_TRUE(hand.Get("S", "k0", value));
+    EXPECT_EQ(value, "a\r\nb");
+    ASSERT_TRUE(hand.Get("S", "k1", value));
+    EXPECT_EQ(value, "\t");
+    EXPECT_EQ(hand.Keys("S").size(), 2u);
+    hand.Set("S", "k2", "x");
+    hand.Set("T", "k", "y");
+    ASSERT_TRUE(hand.Save());
+    ASSERT_TRUE(back.Load("C:\\hand.xml", win32::SettingsDocument::Format::Xml));
+    for (auto [section, key, expected] :
+         {std::tuple{"S", "k0", "a\r\nb"}, {"S", "k1", "\t"}, {"S", "k2", "x"}, {"T", "k", "y"}})
+    {
+        ASSERT_TRUE(back.Get(section, key, value)) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+}
+
+TEST(SettingsDocument, SavesKeepThePermissionsAndClearOnlyTemporariesOfKilledProcesses)
+{
+    testkit::TempDrive c;
+    const std::string stale = "p.xml.tmp-999999999", live = "p.xml.tmp-" + std::to_string(getppid()) + "-0",
+                      notOurs = "p.xml.tmp-notes";
+    for (const std::string& name : {std::string("p.xml"), stale, live, notOurs})
+        c.WriteFile(name, "<MvSettings/>");
+    ASSERT_EQ(chmod(c.Native("p.xml").c_str(), 0600), 0);
+    win32::SettingsDocument doc;
+    ASSERT_TRUE(doc.Load("C:\\p.xml", win32::SettingsDocument::Format::Xml));
+    doc.Set("S", "k", "v");
+    ASSERT_TRUE(doc.Save());
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(c.Native("p.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(c.Native(stale)));
+    EXPECT_TRUE(std::filesystem::exists(c.Native(live)));
+    EXPECT_TRUE(std::filesystem::exists(c.Native(notOurs)));
 }
 
 TEST(SettingsDocument, KeepsWhatItDoesNotKnowAndNeverReplacesADamagedFileByLess)

@@ -5,6 +5,7 @@
 #include <mfc/afxdocview.h>
 #include <win32/files.h>
 #include <win32/paths.h>
+#include <win32/replace.h>
 #include <win32/resources.h>
 
 #include <clocale>
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace
 {
@@ -499,13 +502,29 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
-    // The project is written beside its file and takes its place only when it is complete, so that a
-    // failing save never leaves a half-written project.
-    CString temp = CString(path) + ".tmp";
+    // The project is written to a temporary file of its own beside it, with the project's permissions,
+    // that takes its place only when it is complete: a failing save never leaves a half-written project.
+    std::string native, tempNative;
+    int fd = -1;
+    DWORD error = ERROR_INVALID_NAME;
+    if (win32::NativePath(path ? path : "", native) &&
+        (fd = win32::CreateTemporaryBeside(native, tempNative)) < 0)
+        error = win32::ErrorFromErrno(errno);
+    if (fd >= 0)
+        ::close(fd);
+    CString temp = win32::InsidePath(tempNative).c_str();
     CFile file;
     CFileException fe;
+    if (fd < 0)
+    {
+        CFileException made(CFileException::OsErrorToException(static_cast<LONG>(error)),
+                            static_cast<LONG>(error), path);
+        ReportSaveLoadException(path, &made, TRUE, 0);
+        return FALSE;
+    }
     if (!file.Open(temp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe))
     {
+        ::DeleteFileA(temp);
         ReportSaveLoadException(path, &fe, TRUE, 0);
         return FALSE;
     }

@@ -206,13 +206,12 @@ bool BytesOf(const std::string& text, DWORD type, std::string& bytes)
             return false;
         bytes.assign(reinterpret_cast<const char*>(&v), 8);
         return true;
-    case REG_BINARY:
-    case REG_MULTI_SZ:
-    case REG_NONE:
-        return Unhex(text, bytes);
-    default:
+    case REG_SZ:
+    case REG_EXPAND_SZ:
         bytes = text + '\0';
         return true;
+    default:
+        return Unhex(text, bytes);
     }
 }
 

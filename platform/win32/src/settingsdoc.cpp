@@ -1,29 +1,18 @@
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
-#include <unistd.h>
 #include <win32/codepage.h>
 #include <win32/errors.h>
 #include <win32/paths.h>
+#include <win32/replace.h>
 #include <win32/settingsdoc.h>
 
 namespace win32
 {
 namespace
 {
-// Forces a written file to disk, so that a rename over the old one never leaves an empty file after a crash.
-bool SyncFile(const std::string& path)
-{
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 bool SameName(std::string_view a, std::string_view b)
 {
     return AnsiCompareNoCase(a, b) == 0;
@@ -38,10 +27,16 @@ std::string Trim(const std::string& s)
     return s.substr(b, e - b + 1);
 }
 
-const char* TypeName(DWORD type)
+// The Type attribute of a stored value: a name for the common types, the number for any other, none
+// for text.
+std::string TypeName(DWORD type)
 {
     switch (type)
     {
+    case REG_SZ:
+        return "";
+    case REG_NONE:
+        return "none";
     case REG_DWORD:
         return "dword";
     case REG_EXPAND_SZ:
@@ -53,17 +48,36 @@ const char* TypeName(DWORD type)
     case REG_QWORD:
         return "qword";
     default:
-        return "";
+        return std::to_string(type);
     }
 }
 
 DWORD TypeOf(const char* name)
 {
     std::string n(name ? name : "");
-    for (DWORD t : {REG_DWORD, REG_EXPAND_SZ, REG_BINARY, REG_MULTI_SZ, REG_QWORD})
+    for (DWORD t : {REG_NONE, REG_DWORD, REG_EXPAND_SZ, REG_BINARY, REG_MULTI_SZ, REG_QWORD})
         if (n == TypeName(t))
             return t;
+    if (!n.empty() && n.size() <= 10 && n.find_first_not_of("0123456789") == std::string::npos)
+    {
+        unsigned long long v = std::stoull(n);
+        if (v <= 0xFFFFFFFFull)
+            return static_cast<DWORD>(v);
+    }
     return REG_SZ;
+}
+
+// Drops the blank text a hand-edited file leaves between elements, before a child is added.
+void DropBlankText(pugi::xml_node node)
+{
+    for (pugi::xml_node child = node.first_child(); child;)
+    {
+        pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_pcdata &&
+            std::string_view(child.value()).find_first_not_of(" \t\r\n") == std::string_view::npos)
+            node.remove_child(child);
+        child = next;
+    }
 }
 
 // INI: sections in file order, each with its raw lines; "key=value" lines are the values.
@@ -170,8 +184,10 @@ bool SettingsDocument::Load(const std::string& insidePathRef, Format format)
     {
         if (data.find_first_not_of(" \t\r\n") == std::string::npos)
             return true; // an empty file holds no settings, but nothing is lost by writing it
-        pugi::xml_parse_result ok = m->xml.load_buffer(
-            data.data(), data.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
+        // Values come back byte for byte: line ends are not normalised, and a value of blanks is kept.
+        const unsigned flags =
+            (pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+        pugi::xml_parse_result ok = m->xml.load_buffer(data.data(), data.size(), flags, pugi::encoding_utf8);
         if (!ok || !m->xml.document_element())
         {
             m->xml.reset();
@@ -255,12 +271,13 @@ void SettingsDocument::Set(std::string_view section, std::string_view key, std::
         pugi::xml_node k = Impl::XmlKey(s, key);
         if (!k)
         {
+            DropBlankText(s);
             k = s.append_child("Key");
             k.append_attribute("Name") = Utf8FromAnsi(key).c_str();
         }
         k.remove_attribute("Type");
-        if (*TypeName(type) != '\0')
-            k.append_attribute("Type") = TypeName(type);
+        if (!TypeName(type).empty())
+            k.append_attribute("Type") = TypeName(type).c_str();
         k.text().set(Utf8FromAnsi(value).c_str());
         return;
     }
@@ -314,6 +331,7 @@ void SettingsDocument::AddSection(std::string_view section)
     m->dirty = true;
     if (m->format == Format::Xml)
     {
+        DropBlankText(m->Root());
         pugi::xml_node s = m->Root().append_child("Section");
         s.append_attribute("Name") = Utf8FromAnsi(section).c_str();
         return;
@@ -417,37 +435,17 @@ bool SettingsDocument::Save(bool force)
     std::filesystem::path target(native);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
-    std::string temporary = native + ".tmp-" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << data;
-        out.flush();
-        if (!out || !SyncFile(temporary))
-        {
-            std::filesystem::remove(temporary, ec);
-            SetLastError(ERROR_WRITE_FAULT);
-            return false;
-        }
-    }
+    // What could not be read is kept, and stays under its own name until the new file takes its place.
+    std::string keep;
     if (m->damaged && std::filesystem::exists(target, ec))
     {
-        // Keep what could not be read; never replace it by less.
-        std::string keep = native + ".damaged";
+        keep = native + ".damaged";
         for (int n = 2; std::filesystem::exists(keep, ec); ++n)
             keep = native + ".damaged" + std::to_string(n);
-        std::filesystem::rename(target, keep, ec);
-        if (ec)
-        {
-            std::filesystem::remove(temporary, ec);
-            SetLastError(ERROR_ACCESS_DENIED);
-            return false;
-        }
     }
-    std::filesystem::rename(temporary, target, ec);
-    if (ec)
+    if (!WriteFileReplacing(native, data, keep))
     {
-        std::filesystem::remove(temporary, ec);
-        SetLastError(ERROR_ACCESS_DENIED);
+        SetLastErrorFromErrno();
         return false;
     }
     m->exists = true;

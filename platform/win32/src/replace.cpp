@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <win32/replace.h>
+
+namespace win32
+{
+namespace
+{
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    for (size_t done = 0; done < size;)
+    {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The process id a temporary's name holds after "<file>.tmp-": "<pid>" or "<pid>-<n>"; 0 for any other
+// name, which is never ours to remove.
+long OwnerOf(const std::string& rest)
+{
+    size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    if (digits == 0 || digits > 9)
+        return 0;
+    if (digits < rest.size() && (rest[digits] != '-' || rest.size() == digits + 1 ||
+                                 rest.find_first_not_of("0123456789", digits + 1) != std::string::npos))
+        return 0;
+    return std::stol(rest.substr(0, digits));
+}
+
+// Removes the temporaries of target whose process is gone (a process of another user counts as alive).
+void RemoveStaleTemporaries(const std::string& target)
+{
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (dirent* e = ::readdir(dir))
+    {
+        std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        long pid = OwnerOf(name.substr(prefix.size()));
+        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlinkat(::dirfd(dir), name.c_str(), 0);
+    }
+    ::closedir(dir);
+}
+
+bool CopyFile(const std::string& from, const std::string& to)
+{
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st
+    {
+    };
+    int out = ::fstat(in, &st) == 0
+                  ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
+                  : -1;
+    bool ok = out >= 0;
+    char buffer[65536];
+    for (ssize_t n; ok && (n = ::read(in, buffer, sizeof buffer)) != 0;)
+        ok = (n > 0 && WriteAll(out, buffer, static_cast<size_t>(n))) || (n < 0 && errno == EINTR);
+    ok = ok && ::fsync(out) == 0;
+    if (out >= 0)
+        ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok && out >= 0)
+        ::unlink(to.c_str());
+    return ok;
+}
+} // namespace
+
+int CreateTemporaryBeside(const std::string& target, std::string& temporary)
+{
+    RemoveStaleTemporaries(target);
+    static std::atomic<unsigned> counter{0};
+    std::string stem = target + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        temporary = stem + std::to_string(counter++);
+        int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        struct stat st
+        {
+        };
+        if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
+        {
+            int error = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            errno = error;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteFileReplacing(const std::string& target, const std::string& data, const std::string& keepOldAs)
+{
+    std::string temporary;
+    int fd = CreateTemporaryBeside(target, temporary);
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, data.data(), data.size());
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && !keepOldAs.empty() && ::access(target.c_str(), F_OK) == 0)
+        ok = ::link(target.c_str(), keepOldAs.c_str()) == 0 || CopyFile(target, keepOldAs);
+    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok)
+    {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        errno = error;
+    }
+    return ok;
+}
+} // namespace win32
