@@ -270,12 +270,17 @@ extern "C" INT KRFRMLIB_GetMaterialenLijst(INT nSoort, SHORT nNorm, MateriaalSoo
     return n;
 }
 
+INT GetProfileGeneralValue()
+{
+    INT iWaarde = 0;
+    KRPRF_GetAlgemeen(1, &iWaarde);
+    return iWaarde;
+}
+
 extern "C" INT KRFRMLIB_GetMaterialenLijstStd(INT nSoort, SHORT nNorm, MateriaalSoort* pDoel, INT nGrootte)
 {
-    INT iVersie = 0;
-    KRPRF_GetAlgemeen(1, &iVersie);
     KRPRF_ZoekFilter filter{};
-    KRPRF_InitZoekFilter(&filter, 0, 99, iVersie > 6 ? 0 : 1);
+    KRPRF_InitZoekFilter(&filter, 0, 99, GetProfileGeneralValue() > 6 ? 0 : 1);
     return KRFRMLIB_GetMaterialenLijst(nSoort, nNorm, pDoel, nGrootte, &filter);
 }
 

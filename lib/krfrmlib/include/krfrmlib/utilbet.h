@@ -120,6 +120,7 @@ extern "C"
     // qualify than fit, pDoel is filled in cache order and nGrootte is returned.
     INT KRFRMLIB_GetMaterialenLijst(INT nSoort, SHORT nNorm, MateriaalSoort* pDoel, INT nGrootte,
                                     const KRPRF_ZoekFilter* pFilter);
+    // The same with the filter of the profile database's version (GetProfileGeneralValue).
     INT KRFRMLIB_GetMaterialenLijstStd(INT nSoort, SHORT nNorm, MateriaalSoort* pDoel, INT nGrootte);
     void KRFRMLIB_FreeMaterialenLijst();
     void KRFRMLIB_SetSorteerNormFamilie(INT iFamilie);
@@ -165,3 +166,6 @@ const VoorspanStaalRecord* VoorspanstaalTabel(int* pnAantal);
 // Drops the table, so that the next KRFRMLIB_InitVoorspanstaalTabel builds it again (tests).
 void VergeetVoorspanstaalTabel();
 } // namespace krfrmlib
+
+// The general value 1 of the profile library (the version of its profile database).
+INT GetProfileGeneralValue();

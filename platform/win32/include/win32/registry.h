@@ -44,6 +44,11 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD 
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD reserved, LPDWORD type,
                    LPBYTE data, LPDWORD dataSize);
 
+// win.ini as Windows maps it into the registry: the section "Intl" is the key
+// HKEY_CURRENT_USER\Control Panel\International; other sections are empty. Copies the value, or the
+// default when there is none, cut to size - 1 characters; returns the characters copied.
+DWORD GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size);
+
 namespace win32
 {
 // The full path of an open key ("HKEY_CURRENT_USER\Software\..."), empty for a handle that is none.
