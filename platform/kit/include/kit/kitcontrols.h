@@ -75,6 +75,7 @@ public:
     CBCGPButton() = default;
     void SetTooltip(LPCTSTR text) { m_strTooltip = text ? text : ""; }
     CString m_strTooltip;
+    BOOL m_bDrawFocus = TRUE; // the kit's focus rectangle (the one look here always shows Qt's)
 };
 
 class CBCGPComboBox : public CComboBox

@@ -8,7 +8,12 @@
 #include <vector>
 
 class CBCGPFrameWnd;
+class CBCGPPopupMenu;
 class CBCGPPopupMenuBar;
+
+#ifndef TBBS_DISABLED
+#define TBBS_DISABLED 0x00400000u
+#endif
 
 // The kit's defaults for all its controls.
 struct BCGPGlobalData
@@ -28,9 +33,12 @@ public:
     CBCGPToolbarButton() = default;
     CBCGPToolbarButton(UINT id, int image, LPCTSTR text = nullptr, BOOL userImage = FALSE,
                        BOOL locked = FALSE);
+    // The kit's re-evaluation of the button for a new parent window.
+    virtual void OnChangeParentWnd(CWnd* parent);
     UINT m_nID = 0;
     int m_iImage = -1;
     CString m_strText;
+    UINT m_nStyle = 0; // TBBS_DISABLED: the button is disabled
 };
 
 class CBCGPToolbarMenuButton : public CBCGPToolbarButton
@@ -45,15 +53,34 @@ public:
     ~CBCGPToolbarMenuButton() override;
     HMENU GetMenu() const { return m_hMenu; }
 
+    // The popup window the button opens (made with new; it deletes itself when it closes), or null: a
+    // plain menu button's items open as a menu (TrackPopupMenu) instead.
+    virtual CBCGPPopupMenu* CreatePopupMenu() { return nullptr; }
+    // A button without menu items may open its popup.
+    virtual BOOL IsEmptyMenuAllowed() const { return FALSE; }
+    // Opens the popup at a point of the screen below the button, owned by the parent; null when the
+    // button opens none.
+    CBCGPPopupMenu* OpenPopupMenu(CWnd* parent, CPoint point);
+
+    BOOL m_bDrawDownArrow = FALSE; // the button shows the arrow of its drop-down
+
 private:
     HMENU m_hMenu = nullptr; // owned
 };
 
-// The items of a popup menu that is about to open, as buttons.
-class CBCGPPopupMenuBar : public CObject
+// The items of a popup menu, as buttons; the window inside an open popup.
+class CBCGPPopupMenuBar : public CWnd
 {
+    DECLARE_DYNAMIC(CBCGPPopupMenuBar)
 public:
+    CBCGPPopupMenuBar() : m_hMenu(nullptr) {}
     explicit CBCGPPopupMenuBar(HMENU menu) : m_hMenu(menu) {}
+    // The bar's window inside its popup; style: the kit's bar styles (CBRS_...).
+    virtual BOOL Create(CWnd* parent, DWORD style, UINT id);
+    // The size the bar wants, in pixels.
+    virtual CSize CalcSize();
+    DWORD GetBarStyle() const { return m_dwBarStyle; }
+    void SetBarStyle(DWORD style) { m_dwBarStyle = style; }
     int GetCount() const;
     // The position of the item with the command, -1 when the menu has none.
     int CommandToIndex(UINT id) const;
@@ -66,18 +93,46 @@ public:
 
 private:
     HMENU m_hMenu;
+    DWORD m_dwBarStyle = 0;
 };
 
-class CBCGPPopupMenu : public CObject
+// A popup menu: the items of a menu that is about to open, and a popup window with its bar.
+class CBCGPPopupMenu : public CWnd
 {
+    DECLARE_DYNAMIC(CBCGPPopupMenu)
 public:
+    CBCGPPopupMenu() : m_hMenu(nullptr), m_bar(nullptr) {}
     explicit CBCGPPopupMenu(HMENU menu) : m_hMenu(menu), m_bar(menu) {}
-    CBCGPPopupMenuBar* GetMenuBar() { return &m_bar; }
+    ~CBCGPPopupMenu() override;
+    virtual CBCGPPopupMenuBar* GetMenuBar() { return &m_bar; }
     HMENU GetHMenu() const { return m_hMenu; }
 
-private:
+    // Opens the popup window at a point of the screen, owned by the parent's top-level window; FALSE
+    // when no window could be made (a popup made with new is then for its maker to free).
+    virtual BOOL Create(CWnd* parent, int x, int y, HMENU menu);
+    // Sizes the window to its bar.
+    void RecalcLayout();
+    void CloseMenu();
+    CWnd* GetParentWnd() const { return m_pParentWnd; }
+    // The popup that is open (one at a time).
+    static CBCGPPopupMenu* GetActiveMenu() { return m_pActivePopupMenu; }
+    static void SetActiveMenu(CBCGPPopupMenu* menu);
+
+    BOOL m_bAutoDestroy = TRUE; // a popup made with new deletes itself when its window goes
+    // The menu's own option: a closed popup gives the focus back to the window that had it.
+    BOOL m_bRestoreFocus = FALSE;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT cs);
+    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void PostNcDestroy() override;
+    DECLARE_MESSAGE_MAP()
+
     HMENU m_hMenu;
     CBCGPPopupMenuBar m_bar;
+    CWnd* m_pParentWnd = nullptr;
+    HWND m_hFocusBefore = nullptr;
+    static CBCGPPopupMenu* m_pActivePopupMenu;
 };
 
 class CBCGPToolBar : public CToolBar
