@@ -84,7 +84,7 @@ LRESULT EditFilterWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_CHAR && wParam >= 32)
     {
         const std::string set = AllowedCharacters();
-        if (!set.empty() && std::strchr(set.c_str(), static_cast<char>(wParam)) == nullptr)
+        if (!set.empty() && (wParam > 255 || std::strchr(set.c_str(), static_cast<char>(wParam)) == nullptr))
             return 0;
     }
     return CallWindowProcA(g_editProc, window, message, wParam, lParam);
