@@ -229,17 +229,10 @@ TEST_F(Table, ARefusedValueIsReportedAndTheUserStaysInTheCell)
     EXPECT_EQ("    500", grid->GetCellText(0, 1));
 
     // A click outside the grid is swallowed while the value is refused.
-    const CPoint other = [this]
-    {
-        RECT r{};
-        GetWindowRectInClient(GetDlgItem(dlg.m_hWnd, IDC_OTHER), table.hWnd, &r);
-        return CRect(r).CenterPoint();
-    }();
     afx::test::Click(GetDlgItem(dlg.m_hWnd, IDC_OTHER), 10, 5);
     EXPECT_TRUE(dlg.commands.empty());
     EXPECT_EQ(2u, boxes.Boxes().size());
     EXPECT_TRUE(grid->IsEditing());
-    (void)other;
 
     // A character no number has.
     afx::test::Type("\b\b\b\b\b\b\b12x");

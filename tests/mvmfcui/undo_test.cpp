@@ -132,6 +132,9 @@ TEST_F(UndoDropDown, TheBarHasItsSizeAndTheStatusLineBelowTheList)
     EXPECT_EQ(5, list.left);
     EXPECT_EQ(5, list.top);
     EXPECT_LT(list.bottom, 200 - 5 - 10);
+    // Hovering over the third action, as the user sees it.
+    Bar(menu).GetList().SendMessage(WM_MOUSEMOVE, 0, AtLine(Bar(menu).GetList(), 2));
+    afx::test::ProcessEvents();
     EXPECT_TRUE(afx::test::SavePng(menu->m_hWnd, "screenshot_undo_dropdown.png"));
 }
 
