@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <krlib/shellverbs.h>
+#include <string>
 #include <testkit.h>
+#include <vector>
 
 TEST(MessageBoxes, QuestionsAreOffInTheAutomaticTestModeUnlessBoxesAreForced)
 {
@@ -109,6 +111,88 @@ TEST(CommandLine, ArgumentsAndShellVerbs)
     EXPECT_FALSE(KRLIB_DetectShellVerbs("krvlb C:\\p\\a.vlb", &none));
     EXPECT_EQ(none.flags[0], 0);
     krlib::RegisterShellVerbsProjectFile(nullptr, nullptr);
+}
+
+TEST(CommandLine, OnlyTheProgramsSwitchNamesAreSwitches)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"/txt=/tmp/beam.txt", true},
+        {"/TXT", true},
+        {"-silent", true},
+        {"/saveas=Z:\\x.vlb", true},
+        {"/print=Office", true},
+        {"/taal=e", true},
+        {"/i=beam.vlb", true},
+        {"/x:value", true},
+        {"/MVTESTAUTO", true},
+        {"/testpath=/srv/t", true},
+        {"/overwrite=yes", true},
+        {"/home/ann/beam.vlb", false},
+        {"/tmp/out.txt", false},
+        {"/txtfile", false},
+        {"beam.vlb", false},
+        {"/", false},
+        {"", false},
+        {"/rtfx=a", false},
+    };
+    for (auto [argument, isSwitch] : cases)
+        EXPECT_EQ(krlib::IsSwitchArgument(argument), isSwitch) << argument;
+}
+
+TEST(CommandLine, NativePathsAndPathValuesBecomeInsidePaths)
+{
+    testkit::TempDrive drive;
+    drive.WriteFile("beam.vlb", "x");
+    const std::string root = drive.Root(); // the native folder of drive C:
+    const std::pair<std::string, std::string> cases[] = {
+        {root + "/beam.vlb", "C:\\beam.vlb"},
+        {root + "/new.vlb", "C:\\new.vlb"}, // need not exist
+        {"/txt=" + root + "/out.txt", "/txt=C:\\out.txt"},
+        {"/print=Office", "/print=Office"},
+        {"/taal=e", "/taal=e"},
+        {"missing.vlb", "missing.vlb"},
+    };
+    for (const auto& [native, inside] : cases)
+        EXPECT_EQ(krlib::InsideCommandLineArgument(native), inside) << native;
+}
+
+TEST(CommandLine, VerbsTakeAnAbsoluteLinuxProjectPathBeforeOrAfterTheSwitch)
+{
+    Target target;
+    krlib::RegisterShellVerbsProjectFile(nullptr, &target);
+    for (const char* line : {"krvlb Z:\\home\\ann\\beam.vlb /txt=Z:\\tmp\\beam.txt",
+                             "krvlb /txt=Z:\\tmp\\beam.txt Z:\\home\\ann\\beam.vlb"})
+    {
+        KRLIB_SHELLVERBS verbs{};
+        ASSERT_TRUE(KRLIB_DetectShellVerbs(line, &verbs)) << line;
+        EXPECT_EQ(verbs.flags[5], 1);
+        EXPECT_EQ(verbs.flags[14], 1);
+        EXPECT_EQ(target.project, "Z:\\home\\ann\\beam.vlb");
+    }
+    // A native path that was not converted is still a path, not a switch.
+    KRLIB_SHELLVERBS verbs{};
+    ASSERT_TRUE(KRLIB_DetectShellVerbs("krvlb /home/ann/beam.vlb /rtf=/tmp/b.rtf", &verbs));
+    EXPECT_EQ(target.project, "/home/ann/beam.vlb");
+    EXPECT_EQ(target.rtf, "/tmp/b.rtf");
+    KRLIB_SetShellVerbs_Exit();
+    krlib::RegisterShellVerbsProjectFile(nullptr, nullptr);
+}
+
+TEST(MessageBoxes, BoxesNotShownReachTheSinkWithTheirText)
+{
+    static std::vector<std::string> unshown;
+    unshown.clear();
+    krlib::UnshownMessageSink previous =
+        krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { unshown.push_back(text); });
+    krlib::MessageBoxRecorder boxes;
+    MvMessageBoxRegular(nullptr, "asked", "Q", MB_OK);
+    KRLIB_SetQuestionsAllowed(FALSE);
+    EXPECT_EQ(MvMessageBoxRegular(nullptr, "File not found", "Q", MB_YESNO), IDYES);
+    KRLIB_SetQuestionsAllowed(TRUE);
+    krlib::SetUnshownMessageSink(previous);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    ASSERT_EQ(unshown.size(), 1u);
+    EXPECT_EQ(unshown[0], "File not found");
 }
 
 TEST(Allocation, BlocksAreZeroedCountedAndTheCallersPointerIsCleared)

@@ -85,6 +85,25 @@ void MvSetFlexFontDefaults(const MvFlexFontDefaults* (*provider)())
     g_flexFonts = provider;
 }
 
+namespace
+{
+CMvApplicationInfo*& ApplicationInfoPointer()
+{
+    static CMvApplicationInfo* info = nullptr;
+    return info;
+}
+} // namespace
+
+CMvApplicationInfo* GetMvApplicationInfo()
+{
+    return ApplicationInfoPointer();
+}
+
+void SetMvApplicationInfo(CMvApplicationInfo* info)
+{
+    ApplicationInfoPointer() = info;
+}
+
 CMvApplicationInfo::CMvApplicationInfo()
 {
     m_wpMainFrame.length = sizeof(WINDOWPLACEMENT);

@@ -12,4 +12,6 @@ std::string MvWinXmlPath();
 // The folder of the running program, inside form, with a closing "\".
 std::string ProgramFolder();
 bool ShellVerbsSilent();
+// The box that says a help file is not installed (its name, or the help of the program when empty).
+void ReportHelpNotInstalled(HWND owner, const char* helpFile);
 } // namespace krlib

@@ -481,9 +481,16 @@ BOOL MvWinHelpInit(HINSTANCE, int, LPCSTR helpFile, LPCSTR, LPCSTR)
 
 BOOL MvWinHelp(HWND owner, LPCSTR file, UINT command, DWORD_PTR data)
 {
-    if (g_helpViewer == nullptr)
+    const UINT helpQuit = 2;
+    std::string help = file ? file : g_helpFile;
+    if (g_helpViewer == nullptr || help.empty() || GetFileAttributesA(help.c_str()) == INVALID_FILE_ATTRIBUTES)
+    {
+        // Asked to show help that is not there: the user is told so.
+        if (command != helpQuit)
+            krlib::ReportHelpNotInstalled(owner, help.c_str());
         return FALSE;
-    return g_helpViewer(owner, file ? file : g_helpFile.c_str(), command, data);
+    }
+    return g_helpViewer(owner, help.c_str(), command, data);
 }
 
 BOOL MvWinHelpMFC(int contextId, int flag)

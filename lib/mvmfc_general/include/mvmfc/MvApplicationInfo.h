@@ -56,6 +56,12 @@ struct MvFlexFontDefaults
 };
 void MvSetFlexFontDefaults(const MvFlexFontDefaults* (*provider)());
 
+class CMvApplicationInfo;
+// The process-wide pointer to the program's application information: set by the program at start-up,
+// read by every part that needs the information (null before).
+CMvApplicationInfo* GetMvApplicationInfo();
+void SetMvApplicationInfo(CMvApplicationInfo* info);
+
 class CMvApplicationInfo
 {
 public:
