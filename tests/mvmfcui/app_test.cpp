@@ -21,6 +21,7 @@ struct AppFixture : ::testing::Test
     AppFixture() : app(FALSE)
     {
         MVTEST_ResetPars(KRLIB_GetMorvaTestPars());
+        MV_SettingSetCurrentFamilie(23);
         SetMvApplicationInfo(&info);
         ReSetProgramXmlFileLocation("C:\\krvlb.xml");
     }
@@ -75,7 +76,9 @@ TEST_F(AppFixture, CommandLineNamesTheProjectInEachOfItsForms)
         ParseResult result = Parse(fresh, c.arguments);
         EXPECT_STREQ(result.file, c.file) << (c.arguments.empty() ? "(none)" : c.arguments[0]);
         if (!c.arguments.empty())
+        {
             EXPECT_EQ(result.command, c.command) << c.arguments[0];
+        }
     }
 }
 
@@ -112,13 +115,16 @@ TEST_F(AppFixture, ParsingTheProgramsArgumentsDropsDebugAndKeepsLinuxPathsAsPath
     CMvCommandLineInfo line;
     app.ParseCommandLine(line);
     EXPECT_STREQ(line.m_strFileName, "Z:\\home\\ann\\beam.vlb");
-    EXPECT_EQ(line.m_nShellCommand, CCommandLineInfo::FileNew); // the last argument was a switch
+    // The last argument decides: a file was named, so it is opened.
+    EXPECT_EQ(line.m_nShellCommand, CCommandLineInfo::FileOpen);
     EXPECT_EQ(line.m_mapFlags.GetCount(), 0);
 }
 
 TEST_F(AppFixture, TheTextLibraryIsOpenedOnceAndAnyOtherLanguageIsDutch)
 {
+    // InitTaal closes the library it finds open: the other tests keep theirs loaded.
     HINSTANCE before = KRLIB_GetTxtLib();
+    ASSERT_EQ(LoadLibraryA("krvlbte.dll"), before);
     ASSERT_TRUE(app.InitTaal(279, 6.7201f, "krvlbt?.dll", "_Rel_Info_KRVLBTN@4", "_TaalBit@0"));
     EXPECT_STREQ(app.GetCurrentTaalFile(), "krvlbte.dll");
     EXPECT_EQ(app.GetTaalIndex(), 5);
@@ -132,6 +138,7 @@ TEST_F(AppFixture, TheTextLibraryIsOpenedOnceAndAnyOtherLanguageIsDutch)
     EXPECT_STREQ(app.GetCurrentTaalFile(), "krvlbtn.dll");
     EXPECT_EQ(app.GetTaalIndex(), 0);
     EXPECT_NE(KRLIB_GetTxtLib(), nullptr);
+    KRLIB_CloseTaalDll(KRLIB_GetTxtLib());
     KRLIB_SetTxtLib(before);
     AfxSetResourceHandle(before);
 }
@@ -164,8 +171,8 @@ TEST_F(AppFixture, AProjectHeldByAnotherInstanceIsOpenedOnlyWhenTheUserSaysSo)
 
 TEST_F(AppFixture, RecentFilesComeFromTheProgramSettingsFileAndGoBackToIt)
 {
-    drive.WriteFile("p\\one.vlb", "1");
-    drive.WriteFile("p\\two.vlb", "2");
+    drive.WriteFile("p/one.vlb", "1");
+    drive.WriteFile("p/two.vlb", "2");
     MV_SettingSetString("FILE-INFO", "Projektfile1", "C:\\p\\one.vlb", GetProgramXmlFile());
     MV_SettingSetString("FILE-INFO", "Projektfile2", "C:\\p\\", GetProgramXmlFile()); // a folder: not loaded
     MV_SettingSetString("FILE-INFO", "Projektfile3", "C:\\p\\gone.vlb", GetProgramXmlFile());
@@ -184,7 +191,7 @@ TEST_F(AppFixture, RecentFilesComeFromTheProgramSettingsFileAndGoBackToIt)
     EXPECT_STREQ(info.GetProjektDir(), "C:\\p\\");
     // Temporary files, files that do not exist and the automatic test mode stay out of the list.
     app.AddToRecentFileList("C:\\p\\missing.vlb");
-    drive.WriteFile("p\\~krvlbtm-77.vlb", "t");
+    drive.WriteFile("p/~krvlbtm-77.vlb", "t");
     app.AddToRecentFileList("C:\\p\\~krvlbtm-77.vlb");
     EXPECT_STREQ(list[0], "C:\\p\\two.vlb");
 
@@ -245,10 +252,11 @@ TEST_F(AppFixture, ALanguageChangeThatIsCancelledKeepsTheLanguage)
 
 TEST_F(AppFixture, TheTitleNamesTheDocumentOrTheLink)
 {
-    CFrameWnd frame;
-    frame.Create(nullptr, "Title");
+    // A frame deletes itself when its window goes.
+    auto* frame = new CFrameWnd;
+    frame->Create(nullptr, "Title");
     info.SetAppTitle("Morvath Velbarn");
-    frame.SetTitle("Morvath Velbarn");
+    frame->SetTitle("Morvath Velbarn");
     const struct
     {
         void (*set)(CMvApplicationInfo&);
@@ -265,9 +273,9 @@ TEST_F(AppFixture, TheTitleNamesTheDocumentOrTheLink)
     {
         CMvApplicationInfo cased;
         c.set(cased);
-        MvUpdateFrameTitle(&cased, &frame, c.path);
-        EXPECT_STREQ(uitest::TextOf(frame), c.title);
+        MvUpdateFrameTitle(&cased, frame, c.path);
+        EXPECT_STREQ(uitest::TextOf(*frame), c.title);
     }
-    frame.DestroyWindow();
+    frame->DestroyWindow();
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <vlbshell/VelbarnApp.h>
 
 #include <krbet/cover.h>
+#include <krio/folders.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvFileDialog.h>

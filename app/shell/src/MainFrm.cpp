@@ -52,11 +52,6 @@ void SetPane(CBCGPStatusBar* bar, UINT id, const CString& text)
 }
 } // namespace
 
-CMainFrame::CMainFrame()
-{
-    InitLayoutValues(1024, 768);
-}
-
 CVelbarnDoc* CMainFrame::Document() const
 {
     return dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());

@@ -12,6 +12,11 @@ class CShellOutput
 {
 };
 
+CMainFrame::CMainFrame()
+{
+    InitLayoutValues(1024, 768);
+}
+
 CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreateOutput() {}

@@ -43,7 +43,7 @@ void CUitvoerSelectie::AddItem(CMvRct& texts, int line, int image)
     item.text = texts.GetText(line);
     item.code = line;
     item.image = image;
-    m_items.Add(item);
+    m_items.push_back(item);
 }
 
 void CUitvoerSelectie::VulItems()
@@ -51,7 +51,7 @@ void CUitvoerSelectie::VulItems()
     CVelbarnDoc* document = Document();
     if (document == nullptr)
         return;
-    m_items.RemoveAll();
+    m_items.clear();
     CMvRct texts("IDTXT_UITVOERSELECTIE", document->algemeen.GetNorm());
     AddItem(texts, 0, 0);
     AddItem(texts, 1, 1);
@@ -77,17 +77,17 @@ BOOL CUitvoerSelectie::OnInitDialog()
     SetIcon(LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(128)), FALSE);
     m_images.Create(134, 16, 0, RGB(255, 255, 255));
 
-    std::vector<bool> placed(static_cast<size_t>(m_items.GetSize()), false);
+    std::vector<bool> placed(m_items.size(), false);
     if (CMainFrame* frame = Frame())
         for (INT_PTR c = 0; c < frame->m_aGekozenSecties.GetSize(); ++c)
-            for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
-                if (m_items[i].code == frame->m_aGekozenSecties[c] && !placed[static_cast<size_t>(i)])
+            for (size_t i = 0; i < m_items.size(); ++i)
+                if (m_items[i].code == frame->m_aGekozenSecties[c] && !placed[i])
                 {
                     m_selector.AddSelectedItem(m_items[i].text, m_items[i].code, m_items[i].image);
-                    placed[static_cast<size_t>(i)] = true;
+                    placed[i] = true;
                 }
-    for (INT_PTR i = 0; i < m_items.GetSize(); ++i)
-        if (!placed[static_cast<size_t>(i)])
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (!placed[i])
             m_selector.AddAvailableItem(m_items[i].text, m_items[i].code, m_items[i].image);
     m_selector.m_lbAvailable.SetImageList(&m_images, 15);
     m_selector.m_lbSelected.SetImageList(&m_images, 15);

@@ -7,6 +7,7 @@
 #include <krbel/krbel.h>
 #include <krbet/types.h>
 #include <krdlg/identity.h>
+#include <krfrmlib/combos.h>
 #include <krfrmlib/utilbet.h>
 #include <krgen/krgen.h>
 #include <krhou/krhou.h>

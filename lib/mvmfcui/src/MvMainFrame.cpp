@@ -278,6 +278,20 @@ void CMvMainFrame::SetDocumentTitleFromPath(LPCTSTR path)
     m_strDocumentTitle = CCPPath(CString(path != nullptr ? path : "")).GetFileName();
 }
 
+void CMvMainFrame::UpdateFrameTitleFor(LPCTSTR path)
+{
+    MvUpdateFrameTitle(Info(), this, path);
+}
+
+void CMvMainFrame::SetStatusPaneText(UINT paneId, LPCTSTR text)
+{
+    if (m_wndStatusBar.m_hWnd == nullptr)
+        return;
+    int index = m_wndStatusBar.CommandToIndex(paneId);
+    if (index >= 0)
+        m_wndStatusBar.SetPaneText(index, text != nullptr ? text : "");
+}
+
 int CMvMainFrame::GetPaneWidth(UINT id) const
 {
     for (int i = 0; i < m_nPaneCount; ++i)

@@ -269,7 +269,15 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
         document->SetPathName(path);
         return document;
     }
-    return CWinApp::OpenDocumentFile(path);
+    CDocument* opened = CWinApp::OpenDocumentFile(path);
+    if (auto* mv = dynamic_cast<CMvDocument*>(opened))
+    {
+        // A timed backup goes back to the location recorded for it.
+        CString original = mv->RestoreOriginalLocation(path);
+        mv->SetPathName(original);
+        mv->SetTitle(original);
+    }
+    return opened;
 }
 
 CDocument* CMvWinApp::ReopenDocumentFile(LPCTSTR path)

@@ -6,6 +6,8 @@
 #include <kit/bcgcbpro.h>
 #include <mvmfc/DualListSelector.h>
 
+#include <vector>
+
 class CUitvoerItem
 {
 public:
@@ -23,7 +25,7 @@ public:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     void VulItems();
     void AddItem(class CMvRct& texts, int line, int image);
-    const CArray<CUitvoerItem>& GetItems() const { return m_items; }
+    const std::vector<CUitvoerItem>& GetItems() const { return m_items; }
 
     CBCGPComboBox m_cbSorteer;
     CImageList m_images;
@@ -36,5 +38,5 @@ protected:
     afx_msg void OnSorteerWissel();
     DECLARE_MESSAGE_MAP()
 
-    CArray<CUitvoerItem> m_items;
+    std::vector<CUitvoerItem> m_items;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <kit/bcgcbpro.h>
+#include <mvmfc/MvDocument.h>
 
 #include <vector>
 
@@ -28,7 +29,7 @@ struct MvStatusPane
     BOOL stretch;
 };
 
-class CMvMainFrame : public CBCGPFrameWnd
+class CMvMainFrame : public CBCGPFrameWnd, public IMvDocumentFrame
 {
     DECLARE_DYNCREATE(CMvMainFrame)
 public:
@@ -38,7 +39,7 @@ public:
     // Added virtual operations, in the order of the base.
     virtual BOOL ReservedQuery1();
     virtual BOOL ReservedQuery2();
-    virtual void UpdateStatusPanes(CDocument* document);
+    void UpdateStatusPanes(CDocument* document) override;
     virtual void ReservedNotify1(int);
     virtual void OnPaneActivated(CGenPane* pane);
     virtual void OnPaneCommand(int number);
@@ -67,8 +68,10 @@ public:
     void InitLayoutValues(int width, int height);
     void InitToolbarList();
     void SetTitleText(LPCTSTR title);
-    void SetDocumentTitleText(LPCTSTR title) { m_strDocumentTitle = title ? title : ""; }
-    void SetDocumentTitleFromPath(LPCTSTR path);
+    void SetDocumentTitleText(LPCTSTR title) override { m_strDocumentTitle = title ? title : ""; }
+    void SetDocumentTitleFromPath(LPCTSTR path) override;
+    void UpdateFrameTitleFor(LPCTSTR path) override;
+    void SetStatusPaneText(UINT paneId, LPCTSTR text) override;
     CString GetTitleText() const { return m_strDocumentTitle; }
     int GetPaneWidth(UINT id) const;
     CBCGPStatusBar* GetStatusBar() { return &m_wndStatusBar; }

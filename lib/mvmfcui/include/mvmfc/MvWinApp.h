@@ -7,6 +7,7 @@
 #include <kit/bcgcbpro.h>
 #include <mfc/afxadv.h>
 #include <mfc/afxmt.h>
+#include <mvmfc/MvDocument.h>
 
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     void WriteList() override;
 };
 
-class CMvWinApp : public CBCGPWinApp
+class CMvWinApp : public CBCGPWinApp, public IMvProjectFileLock
 {
     DECLARE_DYNAMIC(CMvWinApp)
 public:
@@ -78,8 +79,8 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* document) { m_pDocument = document; }
 
-    BOOL AcquireProjectFileLock(LPCTSTR path, BOOL ask);
-    void ReleaseProjectFileLock();
+    BOOL AcquireProjectFileLock(LPCTSTR path, BOOL ask) override;
+    void ReleaseProjectFileLock() override;
     void SetLanguage(int language, BOOL restart);
     BOOL RestartInLanguage();
     BOOL OpenProfielDatabase();
