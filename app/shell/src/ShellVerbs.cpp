@@ -7,6 +7,7 @@
 #include <krio/projectfile.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvRct.h>
+#include <win32/paths.h>
 
 namespace
 {
@@ -20,7 +21,7 @@ void ReportFileNotFound(const CString& path)
 {
     CMvRct texts("IDTXT_MVEXCEPTION");
     CString text;
-    text.Format(texts.GetText(4), (LPCTSTR)path);
+    text.Format(texts.GetText(4), win32::DisplayPath(path.GetString()).c_str());
     MvMessageBoxRegular(nullptr, text, texts.GetText(0), MB_ICONEXCLAMATION);
 }
 } // namespace

@@ -102,7 +102,8 @@ BOOL CVelbarnApp::InitInstance()
     try
     {
         KRLIB_SetProcessDependentWorkMap("Velbarn");
-        if (!MVTEST_InitFromCommandLine(-1, nullptr, kSettingsFile, kFamily, kPakket, KRLIB_GetMorvaTestPars()))
+        if (!MVTEST_InitFromCommandLine(-1, nullptr, kSettingsFile, kFamily, kPakket,
+                                        KRLIB_GetMorvaTestPars()))
             return FALSE;
         if (HandOverToRunningInstance())
         {
@@ -118,8 +119,8 @@ BOOL CVelbarnApp::InitInstance()
         info.SetConfigGroup(kConfigGroup);
         const BOOL quiet = KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0;
         KRLIB_InitInfo(kFamily, 0, "Velbarn", KRLIB_GetTxtLib(), quiet);
-        if (!SetIniFile(kFamily, kAppSection, kSettingsFile, "Velbarn V6\\Settings", kPakket, "Velbarn", "krvlb.ini",
-                        "Settings", "Morvath Velbarn_V6", noTestSwitch, AfxGetResourceHandle()))
+        if (!SetIniFile(kFamily, kAppSection, kSettingsFile, "Velbarn V6\\Settings", kPakket, "Velbarn",
+                        "krvlb.ini", "Settings", "Morvath Velbarn_V6", noTestSwitch, AfxGetResourceHandle()))
             AfxThrowFileException(CFileException::invalidFile, -1, GetProgramXmlFile());
         info.SetLanguageFile(MV_GetMvWinXml());
         info.SetProgramNumber(22);
@@ -128,7 +129,10 @@ BOOL CVelbarnApp::InitInstance()
         LoadStringA(AfxGetResourceHandle(), 32772, filter, sizeof filter);
         info.SetFileFilter(filter);
         DisableLoadWindowPlacement();
-        if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0)
+        // A test run works with the settings file of its test folder; a shell-verb run does so only when
+        // it names a test folder (else it would write a settings file into the current folder).
+        if (KRLIB_GetMorvaTestAuto() ||
+            (KRLIB_GetShellVerbs()->flags[14] != 0 && KRLIB_GetMorvaTestPars()->szTestPath[0] != '\0'))
         {
             CString testFile = GetProgramXmlFile();
             MVTEST_GetTestProgramXmlFile(KRLIB_GetMorvaTestPars(), kFamily, testFile);
@@ -176,6 +180,12 @@ int CVelbarnApp::ExitInstance()
 {
     if (m_pMainWnd != nullptr)
         afx::StopListeningForCopyData(kVelbarnWindowProperty);
+    // A document whose window went without it (a shell-verb run) closes while its libraries still run.
+    POSITION pos = GetFirstDocTemplatePosition();
+    while (pos != nullptr)
+        if (CDocTemplate* docTemplate = GetNextDocTemplate(pos))
+            docTemplate->CloseAllDocuments(TRUE);
+    SetDocument(nullptr);
     KRFRMLIB_FreeMaterialenLijst();
     DeselectNormDlls();
     if (HINSTANCE library = KRLIB_GetTxtLib())
@@ -212,7 +222,8 @@ BOOL CVelbarnApp::OpenProfielDatabase()
 
 void CVelbarnApp::RegisterFileType()
 {
-    KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe", "Openen Velbarnening V6 project");
+    KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe",
+                                  "Openen Velbarnening V6 project");
 }
 
 int CVelbarnApp::PostStartCheck()

@@ -11,8 +11,10 @@
 #include <mvmfc/MvCommandLineInfo.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvMainFrame.h>
+#include <mvmfc/MvRct.h>
 #include <mvmfc/MvTmpStr.h>
 #include <win32/files.h>
+#include <win32/paths.h>
 #include <win32/process.h>
 #include <win32/resources.h>
 
@@ -289,8 +291,16 @@ BOOL CMvWinApp::InitApplicationCore(UINT idResource, CRuntimeClass* docClass, CR
     PrepareShellCommand(commandLine);
     if (!ProcessShellCommand(commandLine))
     {
-        // A project that does not open at an interactive start (its message has been shown): the
-        // program starts with a new one instead of ending.
+        // A project file that is not there is named to the user (one that does not open has told why).
+        if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen &&
+            !MV_FileExists(commandLine.m_strFileName))
+        {
+            CMvRct texts("IDTXT_MVEXCEPTION");
+            CString text;
+            text.Format(texts.GetText(4), win32::DisplayPath(commandLine.m_strFileName.GetString()).c_str());
+            MvMessageBoxRegular(nullptr, text, texts.GetText(0), MB_ICONEXCLAMATION);
+        }
+        // At an interactive start the program then begins with a new project instead of ending.
         if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen ||
             KRLIB_GetShellVerbs()->flags[14] != 0 || KRLIB_GetMorvaTestAuto() || m_pMainWnd != nullptr)
             return FALSE;
@@ -349,5 +359,7 @@ int CMvWinApp::ExitInstance()
     MV_SettingEndXML(MV_GetMvWinXml(), TRUE);
     if (MV_IsSettingGetCurrentPakketSubDirOk())
         MvWinHelp(nullptr, MvWinHelpGetActiveFile(), 2, 0);
+    // Released here rather than at destruction, when the libraries may be gone.
+    ReleaseProjectFileLock();
     return CBCGPWinApp::ExitInstance();
 }

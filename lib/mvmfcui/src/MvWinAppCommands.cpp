@@ -14,6 +14,7 @@
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvTmpStr.h>
 #include <win32/files.h>
+#include <win32/paths.h>
 #include <win32/icons.h>
 #include <win32/process.h>
 #include <win32/registry.h>
@@ -172,7 +173,7 @@ BOOL CMvWinApp::OpenRecentFile(UINT id)
         {
             CMvRct texts("IDTXT_MVEXCEPTION");
             CString text;
-            text.Format(texts.GetText(4), (LPCTSTR)path);
+            text.Format(texts.GetText(4), win32::DisplayPath(path.GetString()).c_str());
             MvMessageBoxAfx(text, MB_ICONEXCLAMATION, 0);
         }
     }

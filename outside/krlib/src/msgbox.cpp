@@ -118,6 +118,12 @@ UnshownMessageSink SetUnshownMessageSink(UnshownMessageSink sink)
     return old;
 }
 
+void PassUnshownMessage(const char* text, const char* caption, UINT type)
+{
+    if (g_unshown != nullptr)
+        g_unshown(text ? text : "", caption ? caption : KRLIB_GetProductName(), type);
+}
+
 int DefaultMessageBoxAnswer(UINT type)
 {
     return win32::DefaultMessageBoxAnswer(type);
@@ -126,8 +132,8 @@ int DefaultMessageBoxAnswer(UINT type)
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
     bool show = KRLIB_AreQuestionsAllowed() == 1 || isMessageBoxOn() != 0;
-    if (!show && g_unshown != nullptr)
-        g_unshown(text ? text : "", caption ? caption : KRLIB_GetProductName(), type);
+    if (!show)
+        PassUnshownMessage(text, caption, type);
     if (!show || g_presenter == nullptr)
         return DefaultMessageBoxAnswer(type);
     return g_presenter->Show(owner, text ? text : "", caption ? caption : KRLIB_GetProductName(), type);

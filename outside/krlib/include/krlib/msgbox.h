@@ -32,6 +32,8 @@ int DefaultMessageBoxAnswer(UINT type);
 // without a user can still tell what went wrong; returns the previous receiver.
 using UnshownMessageSink = void (*)(const char* text, const char* caption, UINT type);
 UnshownMessageSink SetUnshownMessageSink(UnshownMessageSink sink);
+// Hands a box that its caller does not show (questions off) to the receiver.
+void PassUnshownMessage(const char* text, const char* caption, UINT type);
 
 // A presenter for tests: records every box and answers from a script, then with the default answer.
 // Installs itself for its lifetime.
