@@ -8,6 +8,7 @@
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvFileDialog.h>
 #include <mvmfc/MvResString.h>
+#include <vlbcalc/Document.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <win32/window.h>
 
@@ -127,6 +128,8 @@ void InstallVelbarnHooks()
     hooks.setDocument = [](CVelbarnDoc* document) { TheApp().SetDocument(document); };
     hooks.openProjectFile = [](LPCTSTR path) { return TheApp().OpenProjectFile(path) != 0 ? TRUE : FALSE; };
     CVelbarnDoc::SetHooks(hooks);
+    static CBetonRekenenGenerator generator;
+    CCombinaties::SetGenerator(&generator);
 }
 
 // ---- the main window's settings ----
