@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <krlib/shellverbs.h>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <testkit.h>
+#include <win32/resources.h>
 #include <vector>
 
 TEST(MessageBoxes, QuestionsAreOffInTheAutomaticTestModeUnlessBoxesAreForced)
@@ -237,4 +240,47 @@ TEST(NormRecords, OneRecordPerDomain)
     EXPECT_NE(KRLIB_GetNormFnPointer(1), concrete);
     EXPECT_EQ(KRLIB_GetNormFnPointer(0), nullptr);
     concrete->sNorm = 0;
+}
+
+TEST(FileType, TheFirstRunRegistersTheProjectFilesForTheUserUnlessInstalledForAll)
+{
+    testkit::TempDrive drive;
+    const std::string data = drive.Native("data"), system = drive.Native("system");
+    std::string oldData = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    std::string oldDirs = getenv("XDG_DATA_DIRS") ? getenv("XDG_DATA_DIRS") : "";
+    std::string oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_DATA_DIRS", system.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", drive.Native("config").c_str(), 1);
+    krlib::ResetSettingsStore();
+    HINSTANCE texts = LoadLibraryA("krvlbte.dll");
+    KRLIB_SetTxtLib(texts);
+
+    ASSERT_TRUE(KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe", "Open"));
+    std::string entry = drive.ReadFile("data/applications/krvlb.desktop");
+    EXPECT_NE(entry.find("MimeType=application/x-krvlb-project;"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("/krvlb %f"), std::string::npos) << entry;
+    EXPECT_NE(drive.ReadFile("data/mime/packages/krvlb.xml").find("<glob pattern=\"*.vlb\"/>"), std::string::npos);
+    EXPECT_NE(drive.ReadFile("data/icons/hicolor/scalable/apps/krvlb.svg").find("<svg"), std::string::npos);
+    EXPECT_TRUE(drive.Exists("data/icons/hicolor/scalable/mimetypes/application-x-krvlb-project.svg"));
+
+    // Once per version: a removed entry is not written again.
+    std::filesystem::remove(drive.Native("data/applications/krvlb.desktop"));
+    ASSERT_TRUE(KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe", "Open"));
+    EXPECT_FALSE(drive.Exists("data/applications/krvlb.desktop"));
+
+    // A new version finds the program installed for all users: the user gets no entries of his own.
+    drive.WriteFile("system/applications/krvlb.desktop", "[Desktop Entry]\n");
+    ASSERT_TRUE(KRLIB_CheckInitRegV6FirstTime("Velbarn V6", "Velbarn V7", "vlb", "krvlb.exe", "Open"));
+    EXPECT_FALSE(drive.Exists("data/applications/krvlb.desktop"));
+
+    KRLIB_SetTxtLib(nullptr);
+    FreeLibrary(texts);
+    for (auto [name, old] : {std::pair{"XDG_DATA_HOME", &oldData}, std::pair{"XDG_DATA_DIRS", &oldDirs},
+                             std::pair{"XDG_CONFIG_HOME", &oldConfig}})
+        if (old->empty())
+            unsetenv(name);
+        else
+            setenv(name, old->c_str(), 1);
+    krlib::ResetSettingsStore();
 }

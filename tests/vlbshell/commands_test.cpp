@@ -9,6 +9,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <mfc/afxinstance.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace
 {
@@ -364,5 +370,46 @@ TEST(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)
     EXPECT_TRUE(Document()->IsModified());
     Document()->SorteerSelectie = 0;
     Document()->SetModifiedFlag(FALSE);
+}
+} // namespace
+
+namespace
+{
+// ---- a second start ----
+
+TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
+{
+    Command(ID_FILE_NEW);
+    CString project = CopyOfExample("t-beam-compression-layer.vlb", "second.vlb");
+    std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    std::string file = win32::NativePath(project.GetString());
+    char* argv[] = {program.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    // This program is the running one: it takes the file while it waits for its events.
+    int status = -1;
+    for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+    {
+        afx::test::ProcessEvents();
+        usleep(5000);
+    }
+    // The other program names the file in its own form of the path.
+    auto opened = [&] { return win32::NativePath(Document()->GetPathName().GetString()) == file; };
+    for (int i = 0; i < 200 && !opened(); ++i)
+    {
+        afx::test::ProcessEvents();
+        usleep(5000);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(opened()) << Document()->GetPathName().GetString();
+}
+
+TEST(SecondStart, AMessageLongerThanTheBoundIsRefused)
+{
+    std::string text(afx::kMaxCopyData + 1, 'x');
+    COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(text.size()), text.data()};
+    LRESULT answer = 0;
+    EXPECT_FALSE(afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer, 100));
 }
 } // namespace

@@ -277,12 +277,16 @@ BOOL KRLIB_InitCommonControlsEx()
     return TRUE;
 }
 
-BOOL KRLIB_CheckInitRegV6FirstTime(LPCSTR, LPCSTR version, LPCSTR extension, LPCSTR, LPCSTR)
+BOOL KRLIB_CheckInitRegV6FirstTime(LPCSTR, LPCSTR version, LPCSTR extension, LPCSTR exe, LPCSTR)
 {
-    // The desktop's file-type registration is the installer's; only note that the version ran once.
+    // The first run of a version registers the project-file type for its user, the Linux way; an
+    // installation for all users has its own entries.
     std::string section = std::string("FirstRun\\") + (version ? version : "");
     if (MV_SettingGetInt(section.c_str(), extension ? extension : "", 0, krlib::MvWinXmlPath().c_str()) != 0)
         return TRUE;
+    std::string program = exe != nullptr ? exe : "";
+    program = program.substr(0, program.rfind('.'));
+    krlib::RegisterFileTypeForUser(extension, program.c_str());
     return MV_SettingSetInt(section.c_str(), extension ? extension : "", 1, krlib::MvWinXmlPath().c_str());
 }
 
