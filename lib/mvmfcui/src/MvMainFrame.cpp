@@ -209,7 +209,8 @@ void CMvMainFrame::OnClose()
 
 BOOL CMvMainFrame::CreateToolBar(UINT idResource, int count, const UINT* ids)
 {
-    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, 0x50400004u | 0x2800u, CRect(1, 1, 1, 1), idResource))
+    const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_GRIPPER | CBRS_TOP | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, style, CRect(1, 1, 1, 1), idResource))
         return FALSE;
     if (!m_wndToolBar.LoadToolBar(idResource))
         return FALSE;
@@ -231,9 +232,12 @@ BOOL CMvMainFrame::CreateStatusBar(UINT count, const MvStatusPane* panes)
             m_panes[m_nPaneCount++] = panes[i];
             ids.push_back(panes[i].id);
         }
-    if (!m_wndStatusBar.Create(this, 0x50008200u, kStatusBarId) ||
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kStatusBarId) ||
         !m_wndStatusBar.SetIndicators(ids.data(), static_cast<int>(ids.size())))
         return FALSE;
+    // The panes' strings are their formats ("%s"), not texts to show.
+    for (int i = 0; i < m_wndStatusBar.GetCount(); ++i)
+        m_wndStatusBar.SetPaneText(i, "");
     int coordinates = m_wndStatusBar.CommandToIndex(34001);
     if (coordinates >= 0)
     {
