@@ -173,6 +173,7 @@ BOOL CVelbarnApp::InitInstance()
     // A second start finds this window and hands it its file.
     afx::ListenForCopyData(m_pMainWnd->GetSafeHwnd(), kVelbarnWindowProperty);
     m_nExitCode = 0;
+    TRACE("InitInstance: main window shown\n");
     return TRUE;
 }
 

@@ -1,100 +1,172 @@
-// WM_COPYDATA between instances over a local socket of the user (QLocalServer).
+// WM_COPYDATA between instances over a local (Unix domain) socket of the user.
 #include <mfc/afxinstance.h>
 
 #include "wndimpl.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstring>
 #include <map>
 #include <memory>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
-// A record: "KRCD", the code, the length, the bytes; the answer: the window's result as 8 bytes.
+// A record: "KRCD", the code (8 bytes), the length (4), the bytes; the answer: 1 as 8 bytes.
 const char kMagic[4] = {'K', 'R', 'C', 'D'};
-const int kHeader = 16;
+const size_t kHeader = 16;
+const int kReadTimeout = 2000; // milliseconds a connection may take to deliver its record
 
-QString ServerName(LPCSTR name)
+// The socket's place: the user's runtime folder (else /tmp), named by the user and a hash of the name.
+std::string SocketPath(LPCSTR name)
 {
-    QByteArray hash = QCryptographicHash::hash(QByteArray(name != nullptr ? name : ""), QCryptographicHash::Sha1);
-    return QString("krvlb-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
+    std::string text = name != nullptr ? name : "";
+    unsigned long long hash = 1469598103934665603ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    std::string folder = runtime != nullptr && *runtime != '\0' ? runtime : "/tmp";
+    char file[64];
+    std::snprintf(file, sizeof file, "/krvlb-%u-%016llx.sock", static_cast<unsigned>(getuid()), hash);
+    return folder + file;
+}
+
+bool Address(const std::string& path, sockaddr_un& address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+void Put(std::string& bytes, unsigned long long value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+unsigned long long Get(const char* bytes, int size)
+{
+    unsigned long long value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return value;
+}
+
+// Reads exactly size bytes, waiting at most the timeout for each part.
+bool ReadAll(int fd, char* data, size_t size, int timeout)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, timeout) <= 0)
+            return false;
+        ssize_t n = read(fd, data + done, size - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 struct Listener
 {
-    std::unique_ptr<QLocalServer> server;
-    HWND window = nullptr;
+    int fd = -1;
+    std::string path;
+    std::unique_ptr<QSocketNotifier> notifier;
+    ~Listener()
+    {
+        notifier.reset();
+        if (fd >= 0)
+        {
+            close(fd);
+            unlink(path.c_str());
+        }
+    }
 };
 
-std::map<std::string, Listener>& Listeners()
+std::map<std::string, std::unique_ptr<Listener>>& Listeners()
 {
-    static std::map<std::string, Listener> listeners;
+    static std::map<std::string, std::unique_ptr<Listener>> listeners;
     return listeners;
 }
 
-void PutU32(QByteArray& bytes, quint32 value)
+// One connection: its record is read (bounded), acknowledged, and handed to the window right after.
+void Serve(int server, HWND window)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    int fd = accept(server, nullptr, nullptr);
+    if (fd < 0)
+        return;
+    char header[kHeader];
+    std::string data;
+    bool ok = ReadAll(fd, header, kHeader, kReadTimeout) && std::memcmp(header, kMagic, 4) == 0;
+    const unsigned long long code = ok ? Get(header + 4, 8) : 0;
+    const auto length = ok ? static_cast<size_t>(Get(header + 12, 4)) : 0;
+    ok = ok && length <= afx::kMaxCopyData;
+    if (ok)
+    {
+        data.resize(length);
+        ok = ReadAll(fd, data.data(), length, kReadTimeout);
+    }
+    if (ok)
+    {
+        std::string reply;
+        Put(reply, 1, 8);
+        WriteAll(fd, reply);
+    }
+    close(fd);
+    if (!ok)
+        return;
+    QTimer::singleShot(0,
+                       [data, code, window]() mutable
+                       {
+                           COPYDATASTRUCT copy{};
+                           copy.dwData = static_cast<ULONG_PTR>(code);
+                           copy.cbData = static_cast<DWORD>(data.size());
+                           copy.lpData = data.data();
+                           if (CWnd* target = CWnd::FromHandlePermanent(window))
+                               target->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+                       });
 }
 
-quint32 GetU32(const QByteArray& bytes, int at)
+// A connected socket to the listener of the path, or -1.
+int Connect(const std::string& path)
 {
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= static_cast<quint32>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return value;
-}
-
-// Reads one record from a connection; the window answers it.
-void Serve(QLocalSocket* socket, HWND window)
-{
-    QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                     [socket, window]
-                     {
-                         QByteArray pending = socket->property("krvlb_data").toByteArray() + socket->readAll();
-                         socket->setProperty("krvlb_data", pending);
-                         if (pending.size() < kHeader)
-                             return;
-                         const quint32 length = GetU32(pending, 12);
-                         if (std::memcmp(pending.constData(), kMagic, 4) != 0 || length > afx::kMaxCopyData)
-                         {
-                             socket->abort();
-                             return;
-                         }
-                         if (pending.size() < kHeader + static_cast<int>(length))
-                             return;
-                         QByteArray data = pending.mid(kHeader, static_cast<int>(length));
-                         const ULONG_PTR code = static_cast<ULONG_PTR>(GetU32(pending, 4)) |
-                                                (static_cast<ULONG_PTR>(GetU32(pending, 8)) << 32);
-                         // The sender learns that the data arrived; the window takes it once this
-                         // connection is done (it may ask its user first).
-                         QByteArray reply;
-                         PutU32(reply, 1);
-                         PutU32(reply, 0);
-                         socket->write(reply);
-                         socket->flush();
-                         socket->disconnectFromServer();
-                         QTimer::singleShot(0,
-                                            [data, code, window]() mutable
-                                            {
-                                                COPYDATASTRUCT copy{};
-                                                copy.dwData = code;
-                                                copy.cbData = static_cast<DWORD>(data.size());
-                                                copy.lpData = data.data();
-                                                if (CWnd* target = CWnd::FromHandlePermanent(window))
-                                                    target->SendMessage(WM_COPYDATA, 0,
-                                                                        reinterpret_cast<LPARAM>(&copy));
-                                            });
-                     });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    sockaddr_un address;
+    if (!Address(path, address))
+        return -1;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 } // namespace
 
@@ -103,28 +175,35 @@ namespace afx
 BOOL ListenForCopyData(HWND window, LPCSTR name)
 {
     EnsureApplication();
-    const QString server = ServerName(name);
-    auto listener = std::make_unique<QLocalServer>();
-    listener->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!listener->listen(server))
+    auto listener = std::make_unique<Listener>();
+    listener->path = SocketPath(name);
+    sockaddr_un address;
+    if (!Address(listener->path, address))
+        return FALSE;
+    // A socket left by an ended process is taken over; one of a running process is not.
+    if (int probe = Connect(listener->path); probe >= 0)
     {
-        // A socket left by an ended process is taken over; one of a running process is not.
-        QLocalSocket probe;
-        probe.connectToServer(server);
-        if (probe.waitForConnected(200))
-            return FALSE;
-        QLocalServer::removeServer(server);
-        if (!listener->listen(server))
-            return FALSE;
+        close(probe);
+        return FALSE;
     }
-    QLocalServer* raw = listener.get();
-    QObject::connect(raw, &QLocalServer::newConnection, raw,
-                     [raw, window]
-                     {
-                         while (QLocalSocket* socket = raw->nextPendingConnection())
-                             Serve(socket, window);
-                     });
-    Listeners()[name != nullptr ? name : ""] = Listener{std::move(listener), window};
+    unlink(listener->path.c_str());
+    listener->fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener->fd < 0)
+        return FALSE;
+    const mode_t mask = umask(077); // the socket is the user's alone
+    const bool bound = bind(listener->fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    umask(mask);
+    if (!bound || listen(listener->fd, 4) != 0)
+    {
+        close(listener->fd);
+        listener->fd = -1;
+        return FALSE;
+    }
+    listener->notifier = std::make_unique<QSocketNotifier>(listener->fd, QSocketNotifier::Read);
+    const int server = listener->fd;
+    QObject::connect(listener->notifier.get(), &QSocketNotifier::activated,
+                     [server, window] { Serve(server, window); });
+    Listeners()[name != nullptr ? name : ""] = std::move(listener);
     return TRUE;
 }
 
@@ -137,27 +216,18 @@ BOOL SendCopyDataToInstance(LPCSTR name, const COPYDATASTRUCT& data, LRESULT* re
 {
     if (data.cbData > kMaxCopyData || (data.cbData > 0 && data.lpData == nullptr))
         return FALSE;
-    EnsureApplication();
-    QLocalSocket socket;
-    socket.connectToServer(ServerName(name));
-    if (!socket.waitForConnected(timeout))
+    int fd = Connect(SocketPath(name));
+    if (fd < 0)
         return FALSE;
-    QByteArray record(kMagic, 4);
-    PutU32(record, static_cast<quint32>(static_cast<quint64>(data.dwData) & 0xFFFFFFFFu));
-    PutU32(record, static_cast<quint32>(static_cast<quint64>(data.dwData) >> 32));
-    PutU32(record, data.cbData);
-    record.append(static_cast<const char*>(data.lpData), static_cast<int>(data.cbData));
-    socket.write(record);
-    if (!socket.waitForBytesWritten(timeout))
-        return FALSE;
-    QByteArray reply;
-    while (reply.size() < 8 && socket.waitForReadyRead(timeout))
-        reply += socket.readAll();
-    if (reply.size() < 8)
-        return FALSE;
-    if (result != nullptr)
-        *result = static_cast<LRESULT>(static_cast<quint64>(GetU32(reply, 0)) |
-                                       (static_cast<quint64>(GetU32(reply, 4)) << 32));
-    return TRUE;
+    std::string record(kMagic, 4);
+    Put(record, static_cast<unsigned long long>(data.dwData), 8);
+    Put(record, data.cbData, 4);
+    record.append(static_cast<const char*>(data.lpData), data.cbData);
+    char reply[8];
+    const bool ok = WriteAll(fd, record) && ReadAll(fd, reply, sizeof reply, timeout);
+    close(fd);
+    if (ok && result != nullptr)
+        *result = static_cast<LRESULT>(Get(reply, 8));
+    return ok ? TRUE : FALSE;
 }
 } // namespace afx

@@ -61,4 +61,6 @@ struct ProcessInfo
 // Running processes (those whose /proc entry can be read).
 std::vector<ProcessInfo> ListProcesses();
 bool IsProcessRunning(DWORD id);
+// The one running process of that id (without listing them all); false when none runs.
+bool ProcessOf(DWORD id, ProcessInfo& info);
 } // namespace win32
