@@ -260,7 +260,8 @@ TEST(FileType, TheFirstRunRegistersTheProjectFilesForTheUserUnlessInstalledForAl
     std::string entry = drive.ReadFile("data/applications/krvlb.desktop");
     EXPECT_NE(entry.find("MimeType=application/x-krvlb-project;"), std::string::npos) << entry;
     EXPECT_NE(entry.find("/krvlb %f"), std::string::npos) << entry;
-    EXPECT_NE(drive.ReadFile("data/mime/packages/krvlb.xml").find("<glob pattern=\"*.vlb\"/>"), std::string::npos);
+    EXPECT_NE(drive.ReadFile("data/mime/packages/krvlb.xml").find("<glob pattern=\"*.vlb\"/>"),
+              std::string::npos);
     EXPECT_NE(drive.ReadFile("data/icons/hicolor/scalable/apps/krvlb.svg").find("<svg"), std::string::npos);
     EXPECT_TRUE(drive.Exists("data/icons/hicolor/scalable/mimetypes/application-x-krvlb-project.svg"));
 

@@ -20,7 +20,10 @@ std::vector<std::string>& Lines()
 // The debugger output while the object lives.
 struct Traces
 {
-    Traces() : previous(win32::SetDebugSink([](std::string_view text) { Lines().emplace_back(text); })) { Lines().clear(); }
+    Traces() : previous(win32::SetDebugSink([](std::string_view text) { Lines().emplace_back(text); }))
+    {
+        Lines().clear();
+    }
     ~Traces() { win32::SetDebugSink(previous); }
     win32::DebugSink previous;
 };
@@ -30,7 +33,7 @@ TEST(LibraryStart, EveryLibraryStartsInItsOrderAndTheStopFreesTheTableOnce)
     Traces traces;
     structMvCheckDllEnLib table{};
     EXPECT_EQ(KRAPP_Init_of_Exit("KRVLB", 1, &table), 1);
-    const std::vector<std::string> order = {"KRFRMLIB", "KRLIB", "KRIO", "KRPRF",  "KRUTL",   "MVMFC",
+    const std::vector<std::string> order = {"KRFRMLIB", "KRLIB", "KRIO",  "KRPRF",    "KRUTL",   "MVMFC",
                                             "KRIO",     "KRBEL", "KRBET", "KRBET_UI", "KRDLGDLL"};
     ASSERT_EQ(Lines().size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -38,11 +41,13 @@ TEST(LibraryStart, EveryLibraryStartsInItsOrderAndTheStopFreesTheTableOnce)
 
     // A table as the version check leaves it: entries and run counts under the tagged allocator.
     const int before = KRLIB_GetOpenAllocations();
-    table.pEntries = static_cast<structMvCheckDllEnLib_SingleEntry*>(KRLIB_calloc(
-        "structMvCheckDllEnLib_SingleEntry *", 30, sizeof(structMvCheckDllEnLib_SingleEntry), __FILE__, __LINE__));
+    table.pEntries = static_cast<structMvCheckDllEnLib_SingleEntry*>(
+        KRLIB_calloc("structMvCheckDllEnLib_SingleEntry *", 30, sizeof(structMvCheckDllEnLib_SingleEntry),
+                     __FILE__, __LINE__));
     ASSERT_NE(table.pEntries, nullptr);
     table.pEntries[17].iAantalMet = 4;
-    table.pEntries[17].piAantalCalls = static_cast<int*>(KRLIB_calloc("int *", 5, sizeof(int), __FILE__, __LINE__));
+    table.pEntries[17].piAantalCalls =
+        static_cast<int*>(KRLIB_calloc("int *", 5, sizeof(int), __FILE__, __LINE__));
     EXPECT_EQ(KRLIB_GetOpenAllocations(), before + 2);
 
     Lines().clear();

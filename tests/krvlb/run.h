@@ -46,8 +46,10 @@ public:
 
     std::vector<std::string> Environment() const
     {
-        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + root + "/config", "XDG_DATA_HOME=" + root + "/data",
-                                        "HOME=" + root + "/home", "XDG_RUNTIME_DIR=" + root + "/runtime",
+        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + root + "/config",
+                                        "XDG_DATA_HOME=" + root + "/data",
+                                        "HOME=" + root + "/home",
+                                        "XDG_RUNTIME_DIR=" + root + "/runtime",
                                         "KRVLB_REGISTRY=" + root + "/registry.xml",
                                         "KRVLB_MACHINE_REGISTRY=" + root + "/machine.xml",
                                         "QT_QPA_PLATFORM=offscreen"};
@@ -62,8 +64,8 @@ public:
 };
 
 // Runs program (default: the built program) with the arguments; waits at most seconds.
-inline Result RunProgram(const User& user, const std::vector<std::string>& arguments, std::string program = "",
-                  int seconds = 60)
+inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
+                         std::string program = "", int seconds = 60)
 {
     if (program.empty())
         program = std::string(KRVLB_BIN_DIR) + "/krvlb";

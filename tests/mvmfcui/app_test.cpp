@@ -66,7 +66,7 @@ TEST_F(AppFixture, CommandLineNamesTheProjectInEachOfItsForms)
         {{"/I:C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
         {{"C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
         {{"C:\\a.vlb", "C:\\b.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen}, // a second name is not taken
-        {{"/x=1", "C:\\a.vlb"}, "", CCommandLineInfo::FileNew},                 // unknown letter stays pending
+        {{"/x=1", "C:\\a.vlb"}, "", CCommandLineInfo::FileNew},                // unknown letter stays pending
         {{"/w", "/debugless", "C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
         {{}, "", CCommandLineInfo::FileNew},
     };
@@ -265,8 +265,10 @@ TEST_F(AppFixture, TheTitleNamesTheDocumentOrTheLink)
     } cases[] = {
         {[](CMvApplicationInfo&) {}, "C:\\p\\beam.vlb", "Morvath Velbarn - beam.vlb"},
         {[](CMvApplicationInfo&) {}, "", "Morvath Velbarn - [Untitled]"},
-        {[](CMvApplicationInfo& i) { i.SetKoppeling(1); }, "C:\\p\\beam.vlb", "Morvath Velbarn - [Word add-in]"},
-        {[](CMvApplicationInfo& i) { i.SetFrmKleinMode(1); }, "", "Morvath Velbarn - [Frame analysis viewer]"},
+        {[](CMvApplicationInfo& i) { i.SetKoppeling(1); }, "C:\\p\\beam.vlb",
+         "Morvath Velbarn - [Word add-in]"},
+        {[](CMvApplicationInfo& i) { i.SetFrmKleinMode(1); }, "",
+         "Morvath Velbarn - [Frame analysis viewer]"},
         {[](CMvApplicationInfo& i) { i.SetFrmMode(1); }, "", "Morvath Velbarn - [Frame analysis]"},
     };
     for (const auto& c : cases)

@@ -245,7 +245,8 @@ TEST(OutputSections, ThePreferenceReadsItsCodesInOrderWithoutRepeats)
     for (const auto& c : cases)
     {
         CMvRegKey key;
-        ASSERT_EQ(key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()), 0);
+        ASSERT_EQ(key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()),
+                  0);
         // The first case finds no value: the fresh user has never chosen.
         if (c.stored != nullptr)
             key.SetValue("Voorkeuze", c.stored, REG_SZ);
@@ -308,8 +309,9 @@ TEST(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
     Frame()->m_aGekozenSecties.Add(0);
     DialogLists seen = RunSelection({}, IDCANCEL);
     EXPECT_EQ(seen.chosen, (std::vector<std::string>{"Detailed ", "Input"}));
-    EXPECT_EQ(seen.available, (std::vector<std::string>{"Grafical Input", "Shear force", "Table top reinforcement",
-                                                        "Table bottom reinforcement"}));
+    EXPECT_EQ(seen.available,
+              (std::vector<std::string>{"Grafical Input", "Shear force", "Table top reinforcement",
+                                        "Table bottom reinforcement"}));
     // Cancel leaves the lists as they were.
     EXPECT_EQ(Frame()->m_aGekozenSecties.GetSize(), 2);
 
@@ -344,7 +346,8 @@ TEST(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
 
 TEST(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
 {
-    for (auto [norm, label] : {std::pair{2, "Cracking moment (MR;freq)"}, std::pair{4, "Cracking moment (MR;qp)"}})
+    for (auto [norm, label] :
+         {std::pair{2, "Cracking moment (MR;freq)"}, std::pair{4, "Cracking moment (MR;qp)"}})
     {
         Document()->algemeen.norm = static_cast<WORD>(norm);
         EXPECT_EQ(RunSelection({}, IDCANCEL).sortLabel, label);
@@ -361,7 +364,8 @@ TEST(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)
         [&](HWND window)
         {
             dialog.m_cbSorteer.SetCurSel(4);
-            CWnd::FromHandle(window)->SendMessage(WM_COMMAND, static_cast<WPARAM>(1074 | (CBN_SELCHANGE << 16)),
+            CWnd::FromHandle(window)->SendMessage(WM_COMMAND,
+                                                  static_cast<WPARAM>(1074 | (CBN_SELCHANGE << 16)),
                                                   reinterpret_cast<LPARAM>(dialog.m_cbSorteer.GetSafeHwnd()));
             CWnd::FromHandle(window)->SendMessage(WM_COMMAND, IDCANCEL, 0);
         });

@@ -33,9 +33,10 @@ public:
         setenv("KRVLB_REGISTRY", drive->Native("registry.xml").c_str(), 1);
         setenv("KRVLB_PROGRAM_DIR", KRVLB_BIN_DIR, 1);
         // The installation's base folder is the build's bin folder, which holds the settings master.
-        drive->WriteFile("machine.xml", std::string("<MvSettings><Section Name=\"HKEY_LOCAL_MACHINE\\Software\\Morvath "
-                                                    "Calcora\"><Key Name=\"MvBaseDir\">") +
-                                            win32::InsidePath(KRVLB_BIN_DIR) + "\\</Key></Section></MvSettings>");
+        drive->WriteFile("machine.xml",
+                         std::string("<MvSettings><Section Name=\"HKEY_LOCAL_MACHINE\\Software\\Morvath "
+                                     "Calcora\"><Key Name=\"MvBaseDir\">") +
+                             win32::InsidePath(KRVLB_BIN_DIR) + "\\</Key></Section></MvSettings>");
         setenv("KRVLB_MACHINE_REGISTRY", drive->Native("machine.xml").c_str(), 1);
         win32::ReloadRegistry();
         char args[1][260] = {"krvlb"};

@@ -38,10 +38,11 @@ END_MESSAGE_MAP()
 namespace
 {
 // The status-bar panes: project (34002), component (34003) and norm (34004).
-const MvStatusPane kPanes[] = {{34000, 5, TRUE},    {34001, 0, FALSE},   {34002, 300, FALSE}, {34003, 200, TRUE},
-                               {34006, 0, FALSE},   {34004, 100, FALSE}, {34005, 200, FALSE}};
-const UINT kToolbar[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 31771, 0,
-                         32785};
+const MvStatusPane kPanes[] = {{34000, 5, TRUE},   {34001, 0, FALSE}, {34002, 300, FALSE},
+                               {34003, 200, TRUE}, {34006, 0, FALSE}, {34004, 100, FALSE},
+                               {34005, 200, FALSE}};
+const UINT kToolbar[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 31771, 0, 32785};
 const char kPreference[] = "Voorkeuze";
 
 void SetPane(CBCGPStatusBar* bar, UINT id, const CString& text)
@@ -92,7 +93,8 @@ void CMainFrame::LoadOutputPreference()
 {
     CString text;
     CMvRegKey key;
-    if (key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()) == ERROR_SUCCESS)
+    if (key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()) ==
+        ERROR_SUCCESS)
         text = key.QueryString(kPreference, "0,1,2,3,4,5");
     m_aGekozenSecties.RemoveAll();
     m_aOverigeSecties.RemoveAll();
@@ -129,15 +131,16 @@ void CMainFrame::SaveOutputPreference()
         text += code;
     }
     CMvRegKey key;
-    if (key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()) == ERROR_SUCCESS)
+    if (key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()) ==
+        ERROR_SUCCESS)
         key.SetValue(kPreference, text, REG_SZ);
 }
 
 BOOL CMainFrame::OnCopyData(CWnd* window, COPYDATASTRUCT* data)
 {
     // Only a whole, terminated text with the code of a file to open, and only while no dialog is open.
-    if (data != nullptr && data->dwData == kCopyDataOpenFile && IsWindowEnabled() && data->lpData != nullptr &&
-        data->cbData > 0)
+    if (data != nullptr && data->dwData == kCopyDataOpenFile && IsWindowEnabled() &&
+        data->lpData != nullptr && data->cbData > 0)
     {
         const char* text = static_cast<const char*>(data->lpData);
         if (std::memchr(text, '\0', data->cbData) != nullptr)

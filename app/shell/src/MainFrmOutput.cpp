@@ -33,8 +33,8 @@ void CMainFrame::CreateOutput()
 void ReportNotAvailable(const char* what)
 {
     CWnd* main = AfxGetMainWnd();
-    ResTekstMessageBox(main != nullptr ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(), "TXT_NIET_BESCHIKBAAR",
-                       MB_ICONINFORMATION, what);
+    ResTekstMessageBox(main != nullptr ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(),
+                       "TXT_NIET_BESCHIKBAAR", MB_ICONINFORMATION, what);
 }
 
 int CMainFrame::Calculate(int mode)

@@ -93,8 +93,8 @@ bool RegisterFileTypeForUser(const char* extension, const char* programName)
     bool ok = Write(data + "/applications/" + desktopFile,
                     "[Desktop Entry]\nType=Application\nName=" + title +
                         "\nComment=Reinforcement of concrete cross-sections (EN 1992-1-1)\nExec=" + exec +
-                        " %f\nIcon=" + name + "\nTerminal=false\nCategories=Science;Engineering;\nMimeType=" + type +
-                        ";\n");
+                        " %f\nIcon=" + name +
+                        "\nTerminal=false\nCategories=Science;Engineering;\nMimeType=" + type + ";\n");
     ok = Write(data + "/mime/packages/" + name + ".xml",
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mime-info "
                "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n  <mime-type type=\"" +

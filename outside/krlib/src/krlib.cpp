@@ -487,7 +487,8 @@ BOOL MvWinHelp(HWND owner, LPCSTR file, UINT command, DWORD_PTR data)
 {
     const UINT helpQuit = 2;
     std::string help = file ? file : g_helpFile;
-    if (g_helpViewer == nullptr || help.empty() || GetFileAttributesA(help.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (g_helpViewer == nullptr || help.empty() ||
+        GetFileAttributesA(help.c_str()) == INVALID_FILE_ATTRIBUTES)
     {
         // Asked to show help that is not there: the user is told so.
         if (command != helpQuit)

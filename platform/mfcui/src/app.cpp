@@ -59,7 +59,8 @@ BOOL CWinThread::OnIdle(LONG count)
 {
     // The first idle call brings the main window's bars up to date, as the framework does.
     if (count == 0)
-        if (auto* frame = dynamic_cast<CFrameWnd*>(GetMainWnd()); frame != nullptr && frame->m_hWnd != nullptr)
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetMainWnd());
+            frame != nullptr && frame->m_hWnd != nullptr)
             frame->OnUpdateControlBarsCmdUI();
     return FALSE;
 }

@@ -1,6 +1,7 @@
 // Messages between instances of the program in place of WM_COPYDATA across processes: a window listens
-// under a name on a local (Unix domain) socket of the user, in $XDG_RUNTIME_DIR; another process sends it a COPYDATASTRUCT, which arrives
-// as WM_COPYDATA. The data is bounded (kMaxCopyData bytes); more is refused unread.
+// under a name on a local (Unix domain) socket of the user, in $XDG_RUNTIME_DIR; another process sends it a
+// COPYDATASTRUCT, which arrives as WM_COPYDATA. The data is bounded (kMaxCopyData bytes); more is refused
+// unread.
 #pragma once
 
 #include <mfc/afxwnd.h>

@@ -338,7 +338,8 @@ protected:                                                                      
 #define ON_COMMAND_EX(id, memberFxn)                                                                         \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), &afx::CmdEx<memberFxn>, nullptr},
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                           \
-    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), &afx::CmdEx<memberFxn>, nullptr},
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), &afx::CmdEx<memberFxn>,       \
+     nullptr},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), &afx::CmdRange<memberFxn>,    \
      nullptr},
