@@ -69,6 +69,21 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
     }
 }
 
+TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
+{
+    // The check that runs last before the window is left to its user: the library's bitmap 20028.
+    User user;
+    std::string program = InstallationWithout(user, "libkrvlbte.so");
+    std::string library = ReadFile(std::string(KRVLB_BIN_DIR) + "/libkrvlbte.so");
+    size_t at = library.find("#20028");
+    ASSERT_NE(at, std::string::npos);
+    library.replace(at, 6, "#20029");
+    std::ofstream(user.Path("bin/libkrvlbte.so"), std::ios::binary) << library;
+    Result result = RunProgram(user, {Example("beam-300x500.vlb")}, program, 20);
+    EXPECT_TRUE(result.exited) << "the program ended by itself";
+    EXPECT_NE(result.status, 0);
+}
+
 TEST(Verbs, SaveAsWritesTheProjectByteForByteWithTheSwitchBeforeOrAfterIt)
 {
     for (bool switchFirst : {false, true})

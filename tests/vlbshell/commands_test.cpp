@@ -1,7 +1,9 @@
 // The main window's commands through the message map, as the menu, the toolbar and the keys send them.
 #include "shell_fixture.h"
 
+#include <krdlg/identity.h>
 #include <krlib/msgbox.h>
+#include <krprf/database.h>
 #include <mfc/afxdlgs.h>
 #include <mvmfc/MvRegKey.h>
 #include <vlbshell/UitvoerSelectie.h>
@@ -415,5 +417,74 @@ TEST(SecondStart, AMessageLongerThanTheBoundIsRefused)
     COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(text.size()), text.data()};
     LRESULT answer = 0;
     EXPECT_FALSE(afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer, 100));
+}
+} // namespace
+
+namespace
+{
+TEST(RecentFiles, TheFileMenuListsThemAndAnEntryOpensItsProject)
+{
+    CString first = CopyOfExample("slab-250.vlb", "recent-a.vlb");
+    CString second = CopyOfExample("beam-300x500.vlb", "recent-b.vlb");
+    for (const CString& project : {first, second})
+    {
+        afx::FileDialogScript files;
+        files.Choose(project);
+        Command(ID_FILE_OPEN);
+    }
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(128));
+    CMenu* file = menu.GetSubMenu(0);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->GetSafeHmenu()), 0);
+    CString entry1, entry2;
+    file->GetMenuString(ID_FILE_MRU_FIRST, entry1, MF_BYCOMMAND);
+    file->GetMenuString(ID_FILE_MRU_FIRST + 1, entry2, MF_BYCOMMAND);
+    EXPECT_EQ(entry1.Left(3), "&1 ");
+    EXPECT_NE(entry1.Find("recent-b.vlb"), -1) << entry1.GetString();
+    EXPECT_NE(entry2.Find("recent-a.vlb"), -1) << entry2.GetString();
+    EXPECT_EQ(entry1.Find('\\'), -1) << "a path is shown in its native form";
+
+    // The second entry opens its project, which then comes first.
+    Command(ID_FILE_MRU_FIRST + 1);
+    EXPECT_STREQ(Document()->GetPathName(), first);
+    EXPECT_STREQ((*TheApp().GetRecentFileList())[0], first);
+}
+} // namespace
+
+namespace
+{
+TEST(Themes, AThemeCommandReachesEveryLibraryThatDrawsDialogs)
+{
+    for (auto [command, theme] : {std::pair{32972u, 1}, std::pair{32971u, 31}})
+    {
+        Command(command);
+        EXPECT_EQ(TheApp().GetVisualTheme(), theme);
+        EXPECT_EQ(KRLIB_GetBcgStyle(), theme);
+        EXPECT_EQ(KRPRF_GetBcgStyle(), theme);
+        EXPECT_EQ(KRDLGDLL_GetBcgStyle(), theme);
+    }
+    EXPECT_EQ(KRDLGDLL_GetResources(), KRLIB_GetTxtLib());
+}
+
+TEST(Themes, TheViewMenuOffersAllThemesFromUserLevelThree)
+{
+    for (auto [level, first] : {std::pair{1, "&Blue style"}, std::pair{3, "Office &2000"}})
+    {
+        KRLIB_SetMVUserLevel(level);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(128));
+        CMenu* view = menu.GetSubMenu(3);
+        CBCGPPopupMenu popup(view->GetSafeHmenu());
+        Frame()->OnShowPopupMenu(&popup);
+        const int at = popup.GetMenuBar()->CommandToIndex(32960);
+        ASSERT_GE(at, 0);
+        CMenu* themes = view->GetSubMenu(at);
+        ASSERT_NE(themes, nullptr) << level;
+        CString text;
+        themes->GetMenuString(0, text, MF_BYPOSITION);
+        EXPECT_STREQ(text, first);
+        EXPECT_EQ(themes->GetMenuItemCount() > 2, level >= 3);
+    }
+    KRLIB_SetMVUserLevel(-1);
 }
 } // namespace
