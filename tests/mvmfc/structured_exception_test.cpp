@@ -203,7 +203,9 @@ TEST(StructuredException, RemovingTheTranslatorRestoresTheFormerHandlers)
     }
     sigaction(SIGFPE, nullptr, &after);
     EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
-    EXPECT_EQ(after.sa_flags, before.sa_flags);
+    // The C library may add its own restorer flag on the way back; the flags a caller sets must match.
+    const int callerFlags = SA_SIGINFO | SA_ONSTACK | SA_RESTART | SA_NODEFER | SA_RESETHAND;
+    EXPECT_EQ(after.sa_flags & callerFlags, before.sa_flags & callerFlags);
 }
 #endif
 } // namespace
