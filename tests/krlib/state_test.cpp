@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <krlib/shellverbs.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <testkit.h>
+#include <win32/resources.h>
+#include <vector>
 
 TEST(MessageBoxes, QuestionsAreOffInTheAutomaticTestModeUnlessBoxesAreForced)
 {
@@ -111,6 +116,88 @@ TEST(CommandLine, ArgumentsAndShellVerbs)
     krlib::RegisterShellVerbsProjectFile(nullptr, nullptr);
 }
 
+TEST(CommandLine, OnlyTheProgramsSwitchNamesAreSwitches)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"/txt=/tmp/beam.txt", true},
+        {"/TXT", true},
+        {"-silent", true},
+        {"/saveas=Z:\\x.vlb", true},
+        {"/print=Office", true},
+        {"/taal=e", true},
+        {"/i=beam.vlb", true},
+        {"/x:value", true},
+        {"/MVTESTAUTO", true},
+        {"/testpath=/srv/t", true},
+        {"/overwrite=yes", true},
+        {"/home/ann/beam.vlb", false},
+        {"/tmp/out.txt", false},
+        {"/txtfile", false},
+        {"beam.vlb", false},
+        {"/", false},
+        {"", false},
+        {"/rtfx=a", false},
+    };
+    for (auto [argument, isSwitch] : cases)
+        EXPECT_EQ(krlib::IsSwitchArgument(argument), isSwitch) << argument;
+}
+
+TEST(CommandLine, NativePathsAndPathValuesBecomeInsidePaths)
+{
+    testkit::TempDrive drive;
+    drive.WriteFile("beam.vlb", "x");
+    const std::string root = drive.Root(); // the native folder of drive C:
+    const std::pair<std::string, std::string> cases[] = {
+        {root + "/beam.vlb", "C:\\beam.vlb"},
+        {root + "/new.vlb", "C:\\new.vlb"}, // need not exist
+        {"/txt=" + root + "/out.txt", "/txt=C:\\out.txt"},
+        {"/print=Office", "/print=Office"},
+        {"/taal=e", "/taal=e"},
+        {"missing.vlb", "missing.vlb"},
+    };
+    for (const auto& [native, inside] : cases)
+        EXPECT_EQ(krlib::InsideCommandLineArgument(native), inside) << native;
+}
+
+TEST(CommandLine, VerbsTakeAnAbsoluteLinuxProjectPathBeforeOrAfterTheSwitch)
+{
+    Target target;
+    krlib::RegisterShellVerbsProjectFile(nullptr, &target);
+    for (const char* line : {"krvlb Z:\\home\\ann\\beam.vlb /txt=Z:\\tmp\\beam.txt",
+                             "krvlb /txt=Z:\\tmp\\beam.txt Z:\\home\\ann\\beam.vlb"})
+    {
+        KRLIB_SHELLVERBS verbs{};
+        ASSERT_TRUE(KRLIB_DetectShellVerbs(line, &verbs)) << line;
+        EXPECT_EQ(verbs.flags[5], 1);
+        EXPECT_EQ(verbs.flags[14], 1);
+        EXPECT_EQ(target.project, "Z:\\home\\ann\\beam.vlb");
+    }
+    // A native path that was not converted is still a path, not a switch.
+    KRLIB_SHELLVERBS verbs{};
+    ASSERT_TRUE(KRLIB_DetectShellVerbs("krvlb /home/ann/beam.vlb /rtf=/tmp/b.rtf", &verbs));
+    EXPECT_EQ(target.project, "/home/ann/beam.vlb");
+    EXPECT_EQ(target.rtf, "/tmp/b.rtf");
+    KRLIB_SetShellVerbs_Exit();
+    krlib::RegisterShellVerbsProjectFile(nullptr, nullptr);
+}
+
+TEST(MessageBoxes, BoxesNotShownReachTheSinkWithTheirText)
+{
+    static std::vector<std::string> unshown;
+    unshown.clear();
+    krlib::UnshownMessageSink previous =
+        krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { unshown.push_back(text); });
+    krlib::MessageBoxRecorder boxes;
+    MvMessageBoxRegular(nullptr, "asked", "Q", MB_OK);
+    KRLIB_SetQuestionsAllowed(FALSE);
+    EXPECT_EQ(MvMessageBoxRegular(nullptr, "File not found", "Q", MB_YESNO), IDYES);
+    KRLIB_SetQuestionsAllowed(TRUE);
+    krlib::SetUnshownMessageSink(previous);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    ASSERT_EQ(unshown.size(), 1u);
+    EXPECT_EQ(unshown[0], "File not found");
+}
+
 TEST(Allocation, BlocksAreZeroedCountedAndTheCallersPointerIsCleared)
 {
     int before = KRLIB_GetOpenAllocations();
@@ -153,4 +240,48 @@ TEST(NormRecords, OneRecordPerDomain)
     EXPECT_NE(KRLIB_GetNormFnPointer(1), concrete);
     EXPECT_EQ(KRLIB_GetNormFnPointer(0), nullptr);
     concrete->sNorm = 0;
+}
+
+TEST(FileType, TheFirstRunRegistersTheProjectFilesForTheUserUnlessInstalledForAll)
+{
+    testkit::TempDrive drive;
+    const std::string data = drive.Native("data"), system = drive.Native("system");
+    std::string oldData = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    std::string oldDirs = getenv("XDG_DATA_DIRS") ? getenv("XDG_DATA_DIRS") : "";
+    std::string oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_DATA_DIRS", system.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", drive.Native("config").c_str(), 1);
+    krlib::ResetSettingsStore();
+    HINSTANCE texts = LoadLibraryA("krvlbte.dll");
+    KRLIB_SetTxtLib(texts);
+
+    ASSERT_TRUE(KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe", "Open"));
+    std::string entry = drive.ReadFile("data/applications/krvlb.desktop");
+    EXPECT_NE(entry.find("MimeType=application/x-krvlb-project;"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("/krvlb %f"), std::string::npos) << entry;
+    EXPECT_NE(drive.ReadFile("data/mime/packages/krvlb.xml").find("<glob pattern=\"*.vlb\"/>"),
+              std::string::npos);
+    EXPECT_NE(drive.ReadFile("data/icons/hicolor/scalable/apps/krvlb.svg").find("<svg"), std::string::npos);
+    EXPECT_TRUE(drive.Exists("data/icons/hicolor/scalable/mimetypes/application-x-krvlb-project.svg"));
+
+    // Once per version: a removed entry is not written again.
+    std::filesystem::remove(drive.Native("data/applications/krvlb.desktop"));
+    ASSERT_TRUE(KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe", "Open"));
+    EXPECT_FALSE(drive.Exists("data/applications/krvlb.desktop"));
+
+    // A new version finds the program installed for all users: the user gets no entries of his own.
+    drive.WriteFile("system/applications/krvlb.desktop", "[Desktop Entry]\n");
+    ASSERT_TRUE(KRLIB_CheckInitRegV6FirstTime("Velbarn V6", "Velbarn V7", "vlb", "krvlb.exe", "Open"));
+    EXPECT_FALSE(drive.Exists("data/applications/krvlb.desktop"));
+
+    KRLIB_SetTxtLib(nullptr);
+    FreeLibrary(texts);
+    for (auto [name, old] : {std::pair{"XDG_DATA_HOME", &oldData}, std::pair{"XDG_DATA_DIRS", &oldDirs},
+                             std::pair{"XDG_CONFIG_HOME", &oldConfig}})
+        if (old->empty())
+            unsetenv(name);
+        else
+            setenv(name, old->c_str(), 1);
+    krlib::ResetSettingsStore();
 }

@@ -511,19 +511,18 @@ BOOL MV_IsMvWinXmlWritable()
 BOOL MV_IsProcessRunning(DWORD processId, const char* exeName)
 {
     std::string name = exeName ? exeName : "";
-    for (const win32::ProcessInfo& p : win32::ListProcesses())
-        if (p.id == processId && (name.empty() || win32::AnsiCompareNoCase(p.exeName, name) == 0))
-            return TRUE;
-    return FALSE;
+    win32::ProcessInfo p;
+    return win32::ProcessOf(processId, p) && (name.empty() || win32::AnsiCompareNoCase(p.exeName, name) == 0)
+               ? TRUE
+               : FALSE;
 }
 
 const char* MV_GetOwnExeName()
 {
     std::string& own = TheCache().ownExe;
-    if (own.empty())
-        for (const win32::ProcessInfo& p : win32::ListProcesses())
-            if (p.id == GetCurrentProcessId())
-                own = p.exeName;
+    win32::ProcessInfo p;
+    if (own.empty() && win32::ProcessOf(GetCurrentProcessId(), p))
+        own = p.exeName;
     return own.c_str();
 }
 

@@ -21,6 +21,20 @@ void GetMvWinXmlMasterEntry(const char* section, const char* key, const char* de
                         0);
 }
 
+void GetProfBiblDir(const MorvaTestPars*, int, char* folder, char* name)
+{
+    const int size = 258;
+    if (folder != nullptr)
+    {
+        strncpy_s(folder, size, MV_GetBibliotheekDirProfiel(), _TRUNCATE);
+        size_t length = std::strlen(folder);
+        if (length > 0 && folder[length - 1] == '\\')
+            folder[length - 1] = '\0';
+    }
+    if (name != nullptr)
+        strncpy_s(name, size, "mvprofiel.mdb", _TRUNCATE);
+}
+
 bool MV_UpdateProfielDatabase(const char*, const char* libraryFolder, DWORD flags)
 {
     char library[MAX_PATH] = {};

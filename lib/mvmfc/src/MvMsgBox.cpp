@@ -55,6 +55,8 @@ bool BoxIsShown()
 
 int ShowMessageBoxOrDefault(HWND owner, UINT type, LPCSTR text, char* caption)
 {
+    if (!BoxIsShown())
+        krlib::PassUnshownMessage(text, caption, type);
     int answer = BoxIsShown() ? KRLIB_Intern_BCG_MessageBox(owner, text, caption, type)
                               : GetDefaultMessageBoxAnswer(type);
     free(caption);
@@ -64,7 +66,10 @@ int ShowMessageBoxOrDefault(HWND owner, UINT type, LPCSTR text, char* caption)
 int AppMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     if (!BoxIsShown())
+    {
+        krlib::PassUnshownMessage(text, caption, type);
         return GetDefaultMessageBoxAnswer(type);
+    }
     return KRLIB_Intern_BCG_MessageBox(owner, text, caption != nullptr ? caption : KRLIB_GetProductName(),
                                        type);
 }

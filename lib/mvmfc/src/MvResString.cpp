@@ -4,6 +4,7 @@
 namespace
 {
 MvToolTipHook g_toolTipHook = nullptr;
+MvHelpIdHook g_helpIdHook = nullptr;
 
 // The string of the id; false when the module has none (or it is empty).
 bool LoadCommandString(UINT id, CString& text)
@@ -28,6 +29,18 @@ MvToolTipHook MvSetToolTipHook(MvToolTipHook hook)
     MvToolTipHook previous = g_toolTipHook;
     g_toolTipHook = hook;
     return previous;
+}
+
+MvHelpIdHook MvSetHelpIdHook(MvHelpIdHook hook)
+{
+    MvHelpIdHook previous = g_helpIdHook;
+    g_helpIdHook = hook;
+    return previous;
+}
+
+int MvGetDialogHelpId(const CString& name)
+{
+    return g_helpIdHook ? g_helpIdHook(name) : 0;
 }
 
 const char* GetToolTipText(UINT id)

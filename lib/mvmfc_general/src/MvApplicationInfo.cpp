@@ -8,7 +8,11 @@
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvFileVersionInfo.h>
+#include <mvmfc/MvPlacement.h>
 #include <mvmfc/MvRct.h>
+#include <mvmfc/MvRect.h>
+#include <win32/files.h>
+#include <win32/window.h>
 
 namespace
 {
@@ -83,6 +87,25 @@ void MvSetGraphicsHooks(const MvGraphicsHooks& hooks)
 void MvSetFlexFontDefaults(const MvFlexFontDefaults* (*provider)())
 {
     g_flexFonts = provider;
+}
+
+namespace
+{
+CMvApplicationInfo*& ApplicationInfoPointer()
+{
+    static CMvApplicationInfo* info = nullptr;
+    return info;
+}
+} // namespace
+
+CMvApplicationInfo* GetMvApplicationInfo()
+{
+    return ApplicationInfoPointer();
+}
+
+void SetMvApplicationInfo(CMvApplicationInfo* info)
+{
+    ApplicationInfoPointer() = info;
 }
 
 CMvApplicationInfo::CMvApplicationInfo()
@@ -603,4 +626,89 @@ void CMvApplicationInfo::SetOrigineleLocatie(int flag, const CString& path, cons
     MV_SettingPrivStr(1, "TimedBackup", "OrigineleLocatie", "", buffer,
                       static_cast<int>(std::strlen(buffer)) + 1, settingsFile);
     MV_SettingFlushIniOrXmlFile(settingsFile);
+}
+
+// ---- screen and test folders ----
+
+bool CMvApplicationInfo::FitViewRectIntoScreen(RECT& rect, const RECT& screen)
+{
+    RECT inside{};
+    IntersectRect(&inside, &rect, &screen);
+    if (EqualRect(&inside, &rect))
+        return false;
+    MvFitRectInto(&rect, &screen);
+    return true;
+}
+
+RECT CMvApplicationInfo::GetScreenSafeViewRect(int mode)
+{
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT candidate = m_rcView;
+    if (IsRectEmpty(&screen))
+        return candidate;
+    if (mode == 1 && IsMultiMonitor())
+    {
+        PlaceWindowRect(&candidate, MV_PLACE_WORKAREA);
+        return candidate;
+    }
+    if (FitViewRectIntoScreen(candidate, screen))
+        m_rcView = candidate;
+    return candidate;
+}
+
+bool CMvApplicationInfo::SetUpMorvaTestFolders(CString programName, CString& testDir, CString& resultDir)
+{
+    MorvaTestPars& pars = Pars();
+    if (programName.IsEmpty())
+    {
+        programName = KRLIB_GetAppExeName(0);
+        programName.Replace(".exe", "");
+    }
+    testDir = pars.szTestPath;
+    resultDir = pars.szResultPath;
+    if (testDir.IsEmpty())
+        MVTEST_GetDefaultTestDirs(&pars, testDir, resultDir);
+    else if (resultDir.IsEmpty())
+        resultDir = testDir;
+    if (!pars.bBatch)
+    {
+        CString lower = testDir;
+        lower.MakeLower();
+        if (lower.Find("g:\\morvatest") >= 0 && lower.Find(CString(programName).MakeLower()) < 0)
+            testDir = "g:\\morvatest\\testset\\v5\\" + programName + "\\projects";
+        const char* chosen = MV_PickFolder(testDir, "");
+        if (chosen == nullptr)
+            return false;
+        CString folder = chosen;
+        folder.MakeLower();
+        if (folder != testDir)
+        {
+            testDir = folder;
+            resultDir = folder;
+            if (folder.Find("\\tt\\") >= 0)
+                resultDir.Replace("test", "results");
+            else
+            {
+                char user[256] = {};
+                KRLIB_GetComputerUserName(user, sizeof user);
+                CString current = CString("currenttest_") + user;
+                current.MakeLower();
+                resultDir.Replace("testset", current);
+                resultDir.Replace("projects", "testresults");
+            }
+        }
+    }
+    CString folder = CCPPath(resultDir).GetDirectoryPath();
+    if (!folder.IsEmpty())
+        MV_CreateDirectoryRecursive(folder);
+    const DWORD attributes = folder.IsEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(folder);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    {
+        SetMorvaTestPath(testDir);
+        SetMorvaTestResultPath(resultDir);
+        return true;
+    }
+    if (!pars.bBatch)
+        MvMessageBoxRegular(nullptr, folder, "Directory maken is mislukt", MB_ICONEXCLAMATION);
+    return false;
 }

@@ -2,6 +2,7 @@
 #include <mvmfc/MvWindowServices.h>
 
 #include <krio/krio.h>
+#include <krlib/krlib.h>
 #include <krlib/msgbox.h>
 #include <mfc/afxwnd.h>
 #include <mvmfc/MvFileDialog.h>
@@ -22,6 +23,7 @@ void MvInstallWindowServices()
 {
     static QtMessageBoxes boxes;
     krlib::SetMessageBoxPresenter(&boxes);
+    krlib::SetAboutPresenter(&MvShowAboutBox);
     krio::SetFolderPicker(
         [](const char* start, const char* title, std::string& chosen)
         {

@@ -12,4 +12,9 @@ std::string MvWinXmlPath();
 // The folder of the running program, inside form, with a closing "\".
 std::string ProgramFolder();
 bool ShellVerbsSilent();
+// The box that says a help file is not installed (its name, or the help of the program when empty).
+void ReportHelpNotInstalled(HWND owner, const char* helpFile);
+// Writes the desktop entry, MIME type and icons of the program's project files for the user, unless the
+// program is installed for all users; true when written.
+bool RegisterFileTypeForUser(const char* extension, const char* programName);
 } // namespace krlib

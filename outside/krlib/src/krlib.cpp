@@ -277,12 +277,16 @@ BOOL KRLIB_InitCommonControlsEx()
     return TRUE;
 }
 
-BOOL KRLIB_CheckInitRegV6FirstTime(LPCSTR, LPCSTR version, LPCSTR extension, LPCSTR, LPCSTR)
+BOOL KRLIB_CheckInitRegV6FirstTime(LPCSTR, LPCSTR version, LPCSTR extension, LPCSTR exe, LPCSTR)
 {
-    // The desktop's file-type registration is the installer's; only note that the version ran once.
+    // The first run of a version registers the project-file type for its user, the Linux way; an
+    // installation for all users has its own entries.
     std::string section = std::string("FirstRun\\") + (version ? version : "");
     if (MV_SettingGetInt(section.c_str(), extension ? extension : "", 0, krlib::MvWinXmlPath().c_str()) != 0)
         return TRUE;
+    std::string program = exe != nullptr ? exe : "";
+    program = program.substr(0, program.rfind('.'));
+    krlib::RegisterFileTypeForUser(extension, program.c_str());
     return MV_SettingSetInt(section.c_str(), extension ? extension : "", 1, krlib::MvWinXmlPath().c_str());
 }
 
@@ -481,9 +485,17 @@ BOOL MvWinHelpInit(HINSTANCE, int, LPCSTR helpFile, LPCSTR, LPCSTR)
 
 BOOL MvWinHelp(HWND owner, LPCSTR file, UINT command, DWORD_PTR data)
 {
-    if (g_helpViewer == nullptr)
+    const UINT helpQuit = 2;
+    std::string help = file ? file : g_helpFile;
+    if (g_helpViewer == nullptr || help.empty() ||
+        GetFileAttributesA(help.c_str()) == INVALID_FILE_ATTRIBUTES)
+    {
+        // Asked to show help that is not there: the user is told so.
+        if (command != helpQuit)
+            krlib::ReportHelpNotInstalled(owner, help.c_str());
         return FALSE;
-    return g_helpViewer(owner, file ? file : g_helpFile.c_str(), command, data);
+    }
+    return g_helpViewer(owner, help.c_str(), command, data);
 }
 
 BOOL MvWinHelpMFC(int contextId, int flag)

@@ -1,7 +1,9 @@
 // The automatic test mode's block and run state, the command line and the shell verbs.
 #include "internal.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <krlib/krlib.h>
@@ -67,7 +69,7 @@ void EnsureArgs()
         size_t end = all.find('\0', start);
         if (end == std::string::npos)
             end = all.size();
-        g_args.push_back(win32::InsideArgument(all.substr(start, end - start)));
+        g_args.push_back(krlib::InsideCommandLineArgument(all.substr(start, end - start)));
         start = end + 1;
     }
 }
@@ -124,7 +126,7 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
     {
         const std::string& t = tokens[i];
         std::string low = Lower(t);
-        if (low.empty() || (low[0] != '/' && low[0] != '-'))
+        if (!krlib::IsSwitchArgument(t.c_str()))
         {
             if (i > 0 && project.empty())
                 project = t;
@@ -207,6 +209,54 @@ void Record(const std::string& resultPath, const char* key, int value)
 
 namespace krlib
 {
+bool IsSwitchArgument(const char* argument)
+{
+    if (argument == nullptr || (argument[0] != '/' && argument[0] != '-') || argument[1] == '\0')
+        return false;
+    std::string text = Lower(argument + 1);
+    // A letter option: one letter, then "=" or ":" and its value.
+    if (text.size() >= 3 && (text[1] == '=' || text[1] == ':') &&
+        std::isalpha(static_cast<unsigned char>(text[0])))
+        return true;
+    std::string name = text.substr(0, text.find('='));
+    static const char* const kNames[] = {// shell verbs
+                                         "open", "print", "rtf", "txt", "csv", "saveas", "silent",
+                                         // host link, language, frame programs, tracing
+                                         "w", "i", "o", "taal", "frm", "frmklein", "debug",
+                                         // automatic test mode
+                                         "mvtest", "mvtestauto", "mvtestio", "mvtestgui", "mvtestreinit",
+                                         "mvtestextra", "mvtestlistonly", "nomvtestauto", "nmvtestauto",
+                                         "overwrite", "batch"};
+    for (const char* known : kNames)
+        if (name == known)
+            return true;
+    return name.find("testpath") != std::string::npos || name.find("resultpath") != std::string::npos;
+}
+
+std::string InsideCommandLineArgument(const std::string& native)
+{
+    if (IsSwitchArgument(native.c_str()))
+    {
+        // The value of a switch that names a file: "/txt=/tmp/beam.txt".
+        size_t separator = native.find_first_of("=:");
+        if (separator != std::string::npos && separator + 1 < native.size() && native[separator + 1] == '/')
+            return win32::AnsiFromUtf8(native.substr(0, separator + 1)) +
+                   win32::InsidePath(native.substr(separator + 1));
+        return win32::AnsiFromUtf8(native);
+    }
+    if (!native.empty() && native[0] == '/')
+        return win32::InsidePath(native);
+    // A relative name of an existing file is made absolute, so that it stays the same file.
+    char* absolute = native.empty() ? nullptr : realpath(native.c_str(), nullptr);
+    if (absolute != nullptr)
+    {
+        std::string inside = win32::InsidePath(absolute);
+        std::free(absolute);
+        return inside;
+    }
+    return win32::AnsiFromUtf8(native);
+}
+
 bool ShellVerbsSilent()
 {
     return g_silent != FALSE;

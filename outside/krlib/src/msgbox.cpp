@@ -12,6 +12,7 @@ BOOL g_questionsAllowed = TRUE;
 int g_forceOn = 0;
 int g_bcgStyle = 0;
 krlib::MessageBoxPresenter* g_presenter = nullptr;
+krlib::UnshownMessageSink g_unshown = nullptr;
 
 int Handler(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
@@ -110,6 +111,19 @@ MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter)
     return old;
 }
 
+UnshownMessageSink SetUnshownMessageSink(UnshownMessageSink sink)
+{
+    UnshownMessageSink old = g_unshown;
+    g_unshown = sink;
+    return old;
+}
+
+void PassUnshownMessage(const char* text, const char* caption, UINT type)
+{
+    if (g_unshown != nullptr)
+        g_unshown(text ? text : "", caption ? caption : KRLIB_GetProductName(), type);
+}
+
 int DefaultMessageBoxAnswer(UINT type)
 {
     return win32::DefaultMessageBoxAnswer(type);
@@ -118,6 +132,8 @@ int DefaultMessageBoxAnswer(UINT type)
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
     bool show = KRLIB_AreQuestionsAllowed() == 1 || isMessageBoxOn() != 0;
+    if (!show)
+        PassUnshownMessage(text, caption, type);
     if (!show || g_presenter == nullptr)
         return DefaultMessageBoxAnswer(type);
     return g_presenter->Show(owner, text ? text : "", caption ? caption : KRLIB_GetProductName(), type);

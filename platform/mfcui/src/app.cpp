@@ -55,31 +55,27 @@ int CWinThread::ExitInstance()
     return 0;
 }
 
-BOOL CWinThread::OnIdle(LONG)
+BOOL CWinThread::OnIdle(LONG count)
 {
+    // The first idle call brings the main window's bars up to date, as the framework does.
+    if (count == 0)
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetMainWnd());
+            frame != nullptr && frame->m_hWnd != nullptr)
+            frame->OnUpdateControlBarsCmdUI();
     return FALSE;
 }
 
 int CWinThread::Run()
 {
     afx::EnsureApplication();
-    // Idle time: OnIdle while it asks for more, whenever the queue runs empty.
-    QTimer idle;
-    idle.setSingleShot(true);
-    LONG count = 0;
-    QObject::connect(&idle, &QTimer::timeout,
-                     [this, &count, &idle]
+    // Idle time: whenever the queue has run empty and the loop is about to wait, OnIdle with a growing
+    // count while it asks for more (the idle work itself wakes nothing, so the loop then sleeps).
+    const LONG maxIdleCalls = 64;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     [this]
                      {
-                         if (OnIdle(count++))
-                             idle.start(0);
-                     });
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                     [&count, &idle]
-                     {
-                         if (!idle.isActive())
+                         for (LONG count = 0; count < maxIdleCalls && OnIdle(count); ++count)
                          {
-                             count = 0;
-                             idle.start(0);
                          }
                      });
     int code = QApplication::exec();
@@ -155,6 +151,9 @@ void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CWinApp::OnUpdateRecentFileMenu)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, &CWinApp::OnOpenRecentFile)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR appName)

@@ -892,14 +892,13 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu)
         return;
     MenuCmdUI ui;
     ui.m_pMenu = popup;
-    const UINT count = popup->GetMenuItemCount();
-    ui.m_nIndexMax = count;
-    for (UINT i = 0; i < count; ++i)
+    ui.m_nIndexMax = popup->GetMenuItemCount();
+    // An update may put items in (the recent files); it moves the index and the count with them.
+    for (ui.m_nIndex = 0; ui.m_nIndex < ui.m_nIndexMax; ++ui.m_nIndex)
     {
-        UINT id = popup->GetMenuItemID(static_cast<int>(i));
+        UINT id = popup->GetMenuItemID(static_cast<int>(ui.m_nIndex));
         if (id == 0 || id == 0xFFFFFFFFu)
             continue;
-        ui.m_nIndex = i;
         ui.m_nID = id;
         ui.DoUpdate(this, m_bAutoMenuEnable && id < 0xF000);
     }

@@ -85,6 +85,11 @@ std::vector<ProcessInfo> ListProcesses()
     return list;
 }
 
+bool ProcessOf(DWORD id, ProcessInfo& info)
+{
+    return ReadProcess(id, info);
+}
+
 bool IsProcessRunning(DWORD id)
 {
     ProcessInfo info;

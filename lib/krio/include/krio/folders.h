@@ -27,6 +27,10 @@ const char* MV_GetMvWinXml();
 const char* MV_GetMvWinSetting(const char* key, const char* defaultValue);
 const char* MV_GetProfielSectionsDefault();
 const char* MV_GetBibliotheekDirProfiel();
+// The folder of the section-profile database (without a closing "\") and the database's file name, into
+// buffers of 258 characters; the same for every family and for test runs.
+struct MorvaTestPars;
+void GetProfBiblDir(const MorvaTestPars* pars, int family, char* folder, char* name);
 const char* MV_GetProfielLibraryBase();
 const char* MV_GetBibliotheekDirDefault(const char* subDir);
 const char* MV_GetPakketBase(const char* subDir);

@@ -16,3 +16,9 @@ using MvToolTipHook = const char* (*)(UINT id);
 MvToolTipHook MvSetToolTipHook(MvToolTipHook hook);
 // The tool-tip text of a command id, or null when there is none.
 const char* GetToolTipText(UINT id);
+
+// The application's help-id table (GetDialogHelpId): the help topic of a dialog name, 0 without a hook
+// or for an unknown name; the setter returns the previous hook.
+using MvHelpIdHook = int (*)(const CString& name);
+MvHelpIdHook MvSetHelpIdHook(MvHelpIdHook hook);
+int MvGetDialogHelpId(const CString& name);

@@ -56,6 +56,12 @@ struct MvFlexFontDefaults
 };
 void MvSetFlexFontDefaults(const MvFlexFontDefaults* (*provider)());
 
+class CMvApplicationInfo;
+// The process-wide pointer to the program's application information: set by the program at start-up,
+// read by every part that needs the information (null before).
+CMvApplicationInfo* GetMvApplicationInfo();
+void SetMvApplicationInfo(CMvApplicationInfo* info);
+
 class CMvApplicationInfo
 {
 public:
@@ -170,6 +176,12 @@ public:
     const WINDOWPLACEMENT& GetMainFramePlacement() const { return m_wpMainFrame; }
     void SetViewRect(const RECT& rect) { m_rcView = rect; }
     const RECT& GetViewRect() const { return m_rcView; }
+    // The view rectangle on the screen: mode 1 on several monitors places a copy into the work area of
+    // its nearest monitor; otherwise a rectangle not wholly on the primary screen is centred on it and
+    // shrunk to it, and kept so. Without a window system the rectangle is returned as it is.
+    RECT GetScreenSafeViewRect(int mode);
+    // The same fit of a rectangle into a screen; true when the rectangle had to change.
+    static bool FitViewRectIntoScreen(RECT& rect, const RECT& screen);
 
     // Command-line switches and the host link.
     void SetFrmMode(BYTE on) { m_iFrmMode = on ? 1 : 0; }
@@ -207,6 +219,9 @@ public:
     void SetMorvaTestPath(const CString& path);
     CString GetMorvaTestResultPath() const;
     void SetMorvaTestResultPath(const CString& path);
+    // The test and result folders of an automatic test run: asked of the user (unless a batch run) and the
+    // result folder made; false when cancelled or when the folder cannot be made (reported).
+    bool SetUpMorvaTestFolders(CString programName, CString& testDir, CString& resultDir);
 
     // Settings (program settings file and per-user settings file).
     void LookupPakketDir();

@@ -275,3 +275,6 @@ void Desel_Beton_Dlls(NormFnRecord* pNorm);
 SHORT KRBET_GetGestarteNorm();
 // Release number of the concrete rules.
 float Rel_Info_KRBET();
+// Start (init 1) and stop (0) hook of the library table; only traces.
+int Init_of_Exit_KRBET(const char* application, int init);
+int KRBET_MSVS_CheckVersie();

@@ -14,6 +14,9 @@
 
 // ---- identity ----
 float Rel_Info_KRLIB();
+// Start (init 1) and stop (0) hook of the library table; only traces.
+int Init_of_Exit_KRLIB(const char* application, int init);
+int KRLIB_MSVS_CheckVersie();
 // The current product family (23 for this program; 0 until the application sets it).
 int MV_SettingGetCurrentFamilie();
 void MV_SettingSetCurrentFamilie(int familie);
@@ -120,6 +123,36 @@ namespace krlib
 {
 using HelpViewer = BOOL (*)(HWND owner, const char* file, UINT command, DWORD_PTR data);
 HelpViewer SetHelpViewer(HelpViewer viewer);
+} // namespace krlib
+
+// ---- the About box ----
+// The program's record for the About box (the fields the application base fills; the rest 0).
+struct MvAboutRecord
+{
+    int iTaalIndex;
+    int iReserved1;
+    int iReserved2;
+    int iMinusOne;
+    int iProgramNumber;
+    int iOne;
+    const char* szHelpFile;
+    const char* szProductName;
+    int iZero8;
+    const char* szVersion;
+    int iZero10;
+    HICON hIcon;
+    int iZero12, iZero13, iZero14;
+    int iReserved15;
+    int iFamilie;
+    const char* szAppSection;
+};
+// Shows the About box (dialog 1001 of the resource module) through the window layer's presenter;
+// IDOK when shown, 0 without a presenter.
+int ShowDlgAbout(HINSTANCE program, HINSTANCE resources, const MvAboutRecord* record);
+namespace krlib
+{
+using AboutPresenter = int (*)(HINSTANCE program, HINSTANCE resources, const MvAboutRecord* record);
+AboutPresenter SetAboutPresenter(AboutPresenter presenter);
 } // namespace krlib
 
 // ---- progress messages ----

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <win32/types.h>
 
 // Layout fixed by the general library (offsets in the comments).
@@ -77,6 +78,18 @@ int KRLIB_GetCommandLine_argc();
 const char* KRLIB_GetCommandLine_strArg(int index);
 // TRUE when an argument equals the item, ignoring case.
 BOOL KRLIB_IsItemInCommandLine(LPCSTR item);
+
+namespace krlib
+{
+// Whether an argument is one of the program's switches: "/" or "-" and a switch name, with or without
+// "=value" (a letter option also with ":"). Every other argument is a path or a value, so that an
+// absolute Linux path ("/home/ann/beam.vlb") is never taken for a switch.
+bool IsSwitchArgument(const char* argument);
+// An argument of the process as the program reads it: a path, and the path value of a switch, given
+// in the native form (absolute, or relative to an existing file) become the inside form; the rest only
+// changes its encoding.
+std::string InsideCommandLineArgument(const std::string& native);
+} // namespace krlib
 
 // ---- shell verbs ----
 // The record of the shell verbs given on the command line: byte 0 set when any verb was detected,

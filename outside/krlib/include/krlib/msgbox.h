@@ -28,6 +28,13 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 // The answer of a box that is not shown, by its button group.
 int DefaultMessageBoxAnswer(UINT type);
 
+// Receives every box that the service answers without showing it (questions off), so that a run
+// without a user can still tell what went wrong; returns the previous receiver.
+using UnshownMessageSink = void (*)(const char* text, const char* caption, UINT type);
+UnshownMessageSink SetUnshownMessageSink(UnshownMessageSink sink);
+// Hands a box that its caller does not show (questions off) to the receiver.
+void PassUnshownMessage(const char* text, const char* caption, UINT type);
+
 // A presenter for tests: records every box and answers from a script, then with the default answer.
 // Installs itself for its lifetime.
 class MessageBoxRecorder : public MessageBoxPresenter

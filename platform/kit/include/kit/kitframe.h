@@ -228,21 +228,8 @@ protected:
     std::vector<std::pair<int, UINT>> m_themes;
 };
 
-// The kit's message box: a dialog with the text, the buttons of the box type and an optional icon.
-struct MSGBOXPARAMSA
-{
-    UINT cbSize;
-    HWND hwndOwner;
-    HINSTANCE hInstance;
-    LPCSTR lpszText;
-    LPCSTR lpszCaption;
-    DWORD dwStyle;
-    LPCSTR lpszIcon;
-    DWORD_PTR dwContextHelpId;
-    void* lpfnMsgBoxCallback;
-    DWORD dwLanguageId;
-};
-using MSGBOXPARAMS = MSGBOXPARAMSA;
+// The kit's message box: a dialog with the text, the buttons of the box type and an optional icon
+// (MSGBOXPARAMS: <win32/msgbox.h>).
 
 class CBCGPMessageBox : public CBCGPDialog
 {
@@ -259,3 +246,7 @@ protected:
     CString m_strText;
     CString m_strCaption;
 };
+
+// The kit's message-box function: a CBCGPMessageBox of the text, caption and type, shown modally;
+// returns the button chosen.
+int BCGPMessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type);

@@ -15,6 +15,7 @@ class CDocTemplate;
 class CControlBar;
 class CStatusBar;
 class CToolBar;
+class CRecentFileList;
 
 // The thread of the user interface: the message loop and the walk of PreTranslateMessage.
 class CWinThread : public CCmdTarget
@@ -120,6 +121,9 @@ public:
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
+    // The recent-file list (<mfc/afxadv.h>): opening an entry, and its items in the File menu.
+    afx_msg BOOL OnOpenRecentFile(UINT id);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* ui);
 
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
@@ -130,6 +134,7 @@ public:
     UINT m_nMaxMru = 4;
     int m_argc = 0;
     char** m_argv = nullptr;
+    CRecentFileList* m_pRecentFileList = nullptr; // owned by the application's own code
 
 protected:
     DECLARE_MESSAGE_MAP()

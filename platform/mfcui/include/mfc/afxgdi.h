@@ -417,6 +417,9 @@ public:
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
     void DrawFocusRect(LPCRECT rect);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    // An icon of <win32/icons.h> at its place, 32 x 32 (DrawIcon) or at the given size.
+    BOOL DrawIcon(int x, int y, HICON icon);
+    BOOL DrawIconEx(int x, int y, HICON icon, int width, int height);
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
 

@@ -337,6 +337,9 @@ protected:                                                                      
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), &afx::Cmd<memberFxn>, nullptr},
 #define ON_COMMAND_EX(id, memberFxn)                                                                         \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(id), &afx::CmdEx<memberFxn>, nullptr},
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                           \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), &afx::CmdEx<memberFxn>,       \
+     nullptr},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id), static_cast<UINT>(idLast), &afx::CmdRange<memberFxn>,    \
      nullptr},

@@ -29,6 +29,7 @@
 #define MB_TASKMODAL 0x00002000u
 #define MB_SETFOREGROUND 0x00010000u
 #define MB_TOPMOST 0x00040000u
+#define MB_HELP 0x00004000u
 
 #define IDOK 1
 #define IDCANCEL 2
@@ -41,6 +42,25 @@
 #define IDCONTINUE 11
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// A box described by a record. lpszIcon names a user icon of hInstance (shown only where the
+// presenter shows icons); a help id adds no Help button here: the box goes to MessageBoxA without
+// MB_HELP.
+struct MSGBOXPARAMSA
+{
+    UINT cbSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpszText;
+    LPCSTR lpszCaption;
+    DWORD dwStyle;
+    LPCSTR lpszIcon;
+    DWORD_PTR dwContextHelpId;
+    void* lpfnMsgBoxCallback;
+    DWORD dwLanguageId;
+};
+using MSGBOXPARAMS = MSGBOXPARAMSA;
+int MessageBoxIndirectA(const MSGBOXPARAMSA* params);
 
 namespace win32
 {

@@ -10,6 +10,25 @@ DWORD GetCurrentThreadId();
 // The program's own file in inside form (module null); 0 and ERROR_INSUFFICIENT_BUFFER when it is cut.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
+// Starts a program: the command line (the program first, quoted when it holds blanks) is split into
+// arguments as Windows does and the program is started on its own, not waited for. The handles in the
+// information record are null (nothing here waits for the process). FALSE when it cannot be started.
+struct STARTUPINFOA
+{
+    DWORD cb;
+};
+struct PROCESS_INFORMATION
+{
+    HANDLE hProcess;
+    HANDLE hThread;
+    DWORD dwProcessId;
+    DWORD dwThreadId;
+};
+#define CREATE_NEW_CONSOLE 0x00000010u
+BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, void* processAttributes, void* threadAttributes,
+                    BOOL inheritHandles, DWORD flags, void* environment, LPCSTR currentFolder,
+                    STARTUPINFOA* startup, PROCESS_INFORMATION* information);
+
 #define TH32CS_SNAPPROCESS 0x00000002u
 
 struct PROCESSENTRY32
@@ -42,4 +61,6 @@ struct ProcessInfo
 // Running processes (those whose /proc entry can be read).
 std::vector<ProcessInfo> ListProcesses();
 bool IsProcessRunning(DWORD id);
+// The one running process of that id (without listing them all); false when none runs.
+bool ProcessOf(DWORD id, ProcessInfo& info);
 } // namespace win32

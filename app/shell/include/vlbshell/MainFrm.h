@@ -1,0 +1,74 @@
+// CMainFrame: the program's main window. It owns the output renderer and the calculation object, runs
+// the calculate-and-output command behind print preview, print, RTF and text output, keeps the chosen
+// output sections ("Voorkeuze"), opens a file sent by a second start, opens the filter and calculation
+// settings, shows project, component and norm in the status bar and relabels the File menu in link mode.
+#pragma once
+
+#include <mvmfc/MvMainFrame.h>
+
+#include <memory>
+
+class CVelbarnDoc;
+class CShellOutput;
+
+class CMainFrame : public CMvMainFrame
+{
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL DestroyWindow() override;
+    BOOL OnShowPopupMenu(CBCGPPopupMenu* menu) override;
+    void UpdateStatusPanes(CDocument* document) override;
+    void SaveWorkspaceState() override;
+    // mode: 0 screen, 1 printer, 5 RTF, 8 text file (4 the automatic test's file). The output result (0
+    // done), or -1 when nothing was output.
+    int Calculate(int mode) override;
+    // The help topic of the input tab shown.
+    virtual void ShowTabHelp();
+
+    // 1 when a result record exists (or in the automatic test mode), else 0.
+    int RunCalculation(WORD norm);
+    // The output of a shell verb: kind 2 printer, 5 text file, 7 RTF; 0 when written.
+    int ShellOutput(int kind);
+    // Saves the current document under the path; TRUE when saved.
+    BOOL SaveProjectAs(const CString& path);
+    void LoadOutputPreference();
+    void SaveOutputPreference();
+    // The output list window of the renderer, or null.
+    HWND GetLstoutWindow() const;
+
+    CArray<int, int> m_aGekozenSecties;
+    CArray<int, int> m_aOverigeSecties;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT cs);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnCopyData(CWnd* window, COPYDATASTRUCT* data);
+    afx_msg void OnBerekeningInstellingenCommand();
+    afx_msg void OnFilter();
+    afx_msg void OnUpdateFilter(CCmdUI* ui);
+    afx_msg LRESULT OnLstoutVensterVerplaatst(WPARAM, LPARAM);
+    afx_msg void OnTabHelp();
+    afx_msg void OnOutputSettings();
+    DECLARE_MESSAGE_MAP()
+
+public:
+    // Keeps the three calculation settings and puts them back when the dialog is cancelled.
+    INT_PTR OnBerekeningInstellingen();
+
+private:
+    CVelbarnDoc* Document() const;
+    // Makes the renderer and the calculation object.
+    void CreateOutput();
+    std::unique_ptr<CShellOutput> m_pOutput; // the renderer and the calculation object
+};
+
+// Called by the input pages whenever an input changes: the list window's pages are out of date.
+int MarkeerUitvoerVerouderd(int flag);
+HWND GetLstoutVenster();
+// Tells the list window that its pages are out of date (flag 1) or current (0).
+int MarkeerLijstVerouderd(HWND listWindow, int flag);
+// The message that a command or an output is not available in this program.
+void ReportNotAvailable(const char* what);

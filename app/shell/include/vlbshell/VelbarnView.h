@@ -1,0 +1,44 @@
+// CVelbarnView: the form view of the main window (template 1190) with one tab window of five tabs that
+// show the document's input pages (general, geometry, reinforcement, cover, combinations).
+#pragma once
+
+#include <kit/bcgcbpro.h>
+#include <mvmfc/MvDocument.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+class CMvPropertyViewPage;
+
+class CVelbarnView : public CBCGPFormView, public IMvCommitView, public IVelbarnPageView
+{
+    DECLARE_DYNCREATE(CVelbarnView)
+public:
+    CVelbarnView();
+    ~CVelbarnView() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    BOOL OnInitDialog() override;
+
+    // Activates a tab (-1: none); the current index follows whether or not the tab window takes it.
+    BOOL SelectTab(int index);
+    int GetCurrentTab() const { return m_nCurrentTab; }
+    // The page of the current tab exchanges its data; 1 when there is no current page.
+    int UpdateActivePage(BOOL save) override;
+    void ShowFirstTab() override { SelectTab(0); }
+    BOOL CommitControls() override { return UpdateActivePage(TRUE) != 0; }
+    void MaakTabs();
+    CBCGPTabWnd& GetTabWnd() { return m_wndTabs; }
+    CMvPropertyViewPage* GetPage(int index) const;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT cs);
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnSelectTab(UINT id);
+    afx_msg LRESULT OnTabGewisseld(WPARAM newIndex, LPARAM);
+    afx_msg LRESULT OnTabWisselen(WPARAM, LPARAM tabWindow);
+    DECLARE_MESSAGE_MAP()
+
+    CBCGPTabWnd m_wndTabs;
+    CMvPropertyViewPage* m_pages[5] = {};
+    int m_nCurrentTab = -1;
+};

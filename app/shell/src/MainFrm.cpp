@@ -1,0 +1,281 @@
+// The main window: creation, preferences, status bar, menus, the file of a second start, dialogs.
+#include <vlbshell/MainFrm.h>
+
+#include <vlbshell/VelbarnApp.h>
+#include <vlbshell/VelbarnView.h>
+
+#include <krfrmlib/normteksten.h>
+#include <krlib/krlib.h>
+#include <krprf/database.h>
+#include <mvmfc/MvRct.h>
+#include <mvmfc/MvRegKey.h>
+#include <mvmfc/StringEx.h>
+#include <vlbdoc/VelbarnDoc.h>
+#include <win32/registry.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CMainFrame, CMvMainFrame)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMvMainFrame)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_COPYDATA()
+ON_COMMAND(ID_FILE_PRINT, &CMvMainFrame::OnPrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CMvMainFrame::OnPrintPreview)
+ON_COMMAND(31771, &CMvMainFrame::OnOutputRtf)
+ON_COMMAND(31772, &CMvMainFrame::OnOutputMode8)
+ON_COMMAND(32786, &CMainFrame::OnBerekeningInstellingenCommand)
+ON_COMMAND(32785, &CMainFrame::OnFilter)
+ON_UPDATE_COMMAND_UI(32785, &CMainFrame::OnUpdateFilter)
+ON_MESSAGE(WM_USER + 100, &CMainFrame::OnLstoutVensterVerplaatst)
+ON_COMMAND(ID_HELP, &CMainFrame::OnTabHelp)
+ON_COMMAND(34099, &CMainFrame::OnOutputSettings)
+END_MESSAGE_MAP()
+
+namespace
+{
+// The status-bar panes: project (34002), component (34003) and norm (34004).
+const MvStatusPane kPanes[] = {{34000, 5, TRUE},   {34001, 0, FALSE}, {34002, 300, FALSE},
+                               {34003, 200, TRUE}, {34006, 0, FALSE}, {34004, 100, FALSE},
+                               {34005, 200, FALSE}};
+const UINT kToolbar[] = {
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT, 31771, 0, 32785};
+const char kPreference[] = "Voorkeuze";
+
+void SetPane(CBCGPStatusBar* bar, UINT id, const CString& text)
+{
+    int index = bar->CommandToIndex(id);
+    if (index >= 0)
+        bar->SetPaneText(index, text);
+}
+} // namespace
+
+CVelbarnDoc* CMainFrame::Document() const
+{
+    return dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CMvMainFrame::OnCreate(cs) == -1)
+        return -1;
+    if (!CreateStatusBar(static_cast<UINT>(std::size(kPanes)), kPanes) ||
+        !CreateToolBar(128, static_cast<int>(std::size(kToolbar)), kToolbar))
+        return -1;
+    VelbarnSettingsStart(GetSafeHwnd(), AfxGetResourceHandle());
+    if (CVelbarnDoc* document = Document())
+        UpdateStatusPanes(document);
+    CreateOutput();
+    LoadOutputPreference();
+    SetTitleText("Morvath Velbarn");
+    InitToolbarList();
+    return 0;
+}
+
+void CMainFrame::OnDestroy()
+{
+    CMvMainFrame::OnDestroy();
+    VelbarnSettingsEnd(GetSafeHwnd());
+    KRPRF_Closedb();
+    SaveOutputPreference();
+}
+
+BOOL CMainFrame::DestroyWindow()
+{
+    KRPRF_Closedb();
+    return CMvMainFrame::DestroyWindow();
+}
+
+void CMainFrame::LoadOutputPreference()
+{
+    CString text;
+    CMvRegKey key;
+    if (key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()) ==
+        ERROR_SUCCESS)
+        text = key.QueryString(kPreference, "0,1,2,3,4,5");
+    m_aGekozenSecties.RemoveAll();
+    m_aOverigeSecties.RemoveAll();
+    bool seen[6] = {};
+    if (!text.IsEmpty())
+    {
+        CMvStringParser tokens(text, ',', '"');
+        for (int i = 1; i <= tokens.GetCount(); ++i)
+        {
+            int code = std::atoi(tokens.GetToken(i));
+            bool duplicate = false;
+            for (INT_PTR j = 0; j < m_aGekozenSecties.GetSize(); ++j)
+                duplicate = duplicate || m_aGekozenSecties[j] == code;
+            if (!duplicate)
+                m_aGekozenSecties.Add(code);
+            if (code >= 0 && code <= 5)
+                seen[code] = true;
+        }
+    }
+    for (int code = 0; code <= 5; ++code)
+        if (!seen[code])
+            m_aOverigeSecties.Add(code);
+}
+
+void CMainFrame::SaveOutputPreference()
+{
+    CString text;
+    for (INT_PTR i = 0; i < m_aGekozenSecties.GetSize(); ++i)
+    {
+        if (i > 0)
+            text += ",";
+        CString code;
+        code.Format("%d", m_aGekozenSecties[i]);
+        text += code;
+    }
+    CMvRegKey key;
+    if (key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()) ==
+        ERROR_SUCCESS)
+        key.SetValue(kPreference, text, REG_SZ);
+}
+
+BOOL CMainFrame::OnCopyData(CWnd* window, COPYDATASTRUCT* data)
+{
+    // Only a whole, terminated text with the code of a file to open, and only while no dialog is open.
+    if (data != nullptr && data->dwData == kCopyDataOpenFile && IsWindowEnabled() &&
+        data->lpData != nullptr && data->cbData > 0)
+    {
+        const char* text = static_cast<const char*>(data->lpData);
+        if (std::memchr(text, '\0', data->cbData) != nullptr)
+            if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
+            {
+                document->SetModifiedFlag(FALSE);
+                TheApp().OpenProjectFile(text);
+            }
+    }
+    return CMvMainFrame::OnCopyData(window, data);
+}
+
+void CMainFrame::UpdateStatusPanes(CDocument* document)
+{
+    auto* velbarn = dynamic_cast<CVelbarnDoc*>(document);
+    if (velbarn != nullptr && m_wndStatusBar.m_hWnd != nullptr)
+    {
+        SetPane(&m_wndStatusBar, 34002, velbarn->algemeen.project);
+        SetPane(&m_wndStatusBar, 34003, velbarn->algemeen.onderdeel);
+        char name[20] = {};
+        GetNormStatusBarName(velbarn->GetNorm(), name, sizeof name);
+        // String 34004 is the pane's format ("%s").
+        char format[64] = {};
+        CString text = LoadStringA(AfxGetResourceHandle(), 34004, format, sizeof format) > 0 ? format : "%s";
+        text.Replace("%s", name);
+        SetPane(&m_wndStatusBar, 34004, text);
+        SetPane(&m_wndStatusBar, 34006, "");
+    }
+    CMvMainFrame::UpdateStatusPanes(document);
+}
+
+BOOL CMainFrame::OnShowPopupMenu(CBCGPPopupMenu* menu)
+{
+    CMvMainFrame::OnShowPopupMenu(menu);
+    if (menu == nullptr)
+        return TRUE;
+    CMvRct texts("TXT_MORVADESK_KOPPELING");
+    if (TheApplicationInfo().IsKoppeling())
+    {
+        RemoveMenuCommand(menu, ID_FILE_SAVE_AS);
+        ReplaceByMenuButton(menu, ID_FILE_SAVE, texts.GetText(0));
+        ReplaceByMenuButton(menu, ID_APP_EXIT, texts.GetText(3));
+    }
+    else
+    {
+        ReplaceByMenuButton(menu, ID_FILE_SAVE, texts.GetText(1));
+        ReplaceByMenuButton(menu, ID_APP_EXIT, texts.GetText(2));
+    }
+    return TRUE;
+}
+
+void CMainFrame::SaveWorkspaceState()
+{
+    CMvMainFrame::SaveWorkspaceState();
+    TheApp().ClearRecentFilesInLinkMode(this);
+}
+
+void CMainFrame::ShowTabHelp()
+{
+    auto* view = dynamic_cast<CVelbarnView*>(GetActiveView());
+    const int tab = view != nullptr ? view->GetCurrentTab() : -1;
+    MvWinHelpMFC(tab >= 0 && tab <= 4 ? 10 + tab : 0, 1);
+}
+
+void CMainFrame::OnTabHelp()
+{
+    ShowTabHelp();
+}
+
+void CMainFrame::OnFilter()
+{
+    if (CVelbarnDoc* document = Document())
+        document->filter.DoModal();
+}
+
+void CMainFrame::OnUpdateFilter(CCmdUI* ui)
+{
+    ui->Enable(TRUE);
+}
+
+INT_PTR CMainFrame::OnBerekeningInstellingen()
+{
+    CVelbarnDoc* document = Document();
+    if (document == nullptr)
+        return IDCANCEL;
+    CInstellingBerekening& settings = document->instellingBerekening;
+    const int concrete = settings.typeSpanRekBeton;
+    const int steel = settings.typeSpanRekStaal;
+    const int cracks = settings.scheurBerekeningsType;
+    INT_PTR result = settings.DoModal();
+    if (result == IDCANCEL)
+    {
+        settings.typeSpanRekBeton = concrete;
+        settings.typeSpanRekStaal = steel;
+        settings.scheurBerekeningsType = cracks;
+    }
+    return result;
+}
+
+void CMainFrame::OnBerekeningInstellingenCommand()
+{
+    OnBerekeningInstellingen();
+}
+
+int CMainFrame::ShellOutput(int kind)
+{
+    switch (kind)
+    {
+    case 2:
+        return Calculate(1);
+    case 5:
+        // The text file of the shell verb (the described verb did nothing and reported success).
+        return Calculate(8);
+    case 7:
+        return Calculate(5);
+    default:
+        ReportNotAvailable(kind == 9 ? "CSV" : "?");
+        return -1;
+    }
+}
+
+BOOL CMainFrame::SaveProjectAs(const CString& path)
+{
+    CDocument* document = TheApp().GetDocument();
+    return document != nullptr && document->DoSave(path, TRUE);
+}
+
+int MarkeerUitvoerVerouderd(int flag)
+{
+    HWND window = GetLstoutVenster();
+    return window != nullptr ? MarkeerLijstVerouderd(window, flag) : 0;
+}
+
+HWND GetLstoutVenster()
+{
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return frame != nullptr ? frame->GetLstoutWindow() : nullptr;
+}

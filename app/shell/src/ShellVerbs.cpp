@@ -1,0 +1,88 @@
+// The shell verbs on a project file: open it, write the asked outputs without a user, end.
+#include <vlbshell/VelbarnApp.h>
+
+#include <vlbshell/MainFrm.h>
+
+#include <krio/krio.h>
+#include <krio/projectfile.h>
+#include <krlib/krlib.h>
+#include <mvmfc/MvRct.h>
+#include <win32/paths.h>
+
+namespace
+{
+CMvProjectFile* ProjectFile()
+{
+    return KRLIB_GetShellVerbsProjectFile();
+}
+
+// The message of a verb that wrote nothing, through the message service (standard error in a verb run).
+void ReportFileNotFound(const CString& path)
+{
+    CMvRct texts("IDTXT_MVEXCEPTION");
+    CString text;
+    text.Format(texts.GetText(4), win32::DisplayPath(path.GetString()).c_str());
+    MvMessageBoxRegular(nullptr, text, texts.GetText(0), MB_ICONEXCLAMATION);
+}
+} // namespace
+
+BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
+{
+    CMvWinApp::ProcessShellVerbs(mainWnd);
+    KRLIB_SHELLVERBS verbs = *KRLIB_GetShellVerbs();
+    CString project = ProjectFile() != nullptr ? ProjectFile()->GetProjectFileName() : CString();
+    const bool withoutUser = verbs.flags[14] != 0;
+    if (!verbs.flags[2] || !MV_FileExists(project))
+    {
+        if (!withoutUser)
+            return TRUE; // an ordinary run
+        // Outputs were asked of a project that is not there: say so and end.
+        ReportFileNotFound(project);
+        m_nExitCode = 1;
+        KRLIB_SetShellVerbs_Exit();
+        if (mainWnd != nullptr)
+            mainWnd->DestroyWindow();
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    KRLIB_SetShellVerbs_Init(&verbs);
+    KRLIB_SetKeepStatus_InvKontrMeldingen(1);
+    bool written = true;
+    if (!OpenProjectFile(project))
+    {
+        KRLIB_SetKeepStatus_InvKontrMeldingen(0);
+        written = false;
+    }
+    else
+    {
+        CMvApplicationInfo& info = TheApplicationInfo();
+        if (info.IsKoppeling() && !KRLIB_GetMorvaTestAuto() && !withoutUser)
+            return TRUE;
+        auto* frame = dynamic_cast<CMainFrame*>(mainWnd);
+        // Each asked output must be written for the run to succeed.
+        auto run = [&](int flag, int kind)
+        {
+            if (verbs.flags[flag] && frame != nullptr && frame->ShellOutput(kind) != 0)
+                written = false;
+        };
+        run(4, 7); // RTF
+        run(5, 5); // text file
+        run(6, 9); // CSV: not made by this program
+        run(3, 2); // printer
+        if (verbs.flags[12])
+        {
+            CString target = ProjectFile() != nullptr ? ProjectFile()->GetOutputProjectFileName() : CString();
+            if (target.IsEmpty() || frame == nullptr || !frame->SaveProjectAs(target))
+                written = false;
+        }
+        KRLIB_SetKeepStatus_InvKontrMeldingen(0);
+        if (!KRLIB_GetShellVerbsAnyOutput())
+            return TRUE;
+    }
+    m_nExitCode = written ? 0 : 1;
+    KRLIB_SetShellVerbs_Exit();
+    if (mainWnd != nullptr)
+        mainWnd->DestroyWindow();
+    m_pMainWnd = nullptr;
+    return FALSE;
+}

@@ -1,0 +1,370 @@
+// The application object: construction and destruction with the libraries, start-up and shut-down.
+#include <vlbshell/VelbarnApp.h>
+
+#include <vlbshell/MainFrm.h>
+#include <vlbshell/VelbarnView.h>
+
+#include <krbel/krbel.h>
+#include <krbet/types.h>
+#include <krdlg/identity.h>
+#include <krfrmlib/combos.h>
+#include <krfrmlib/utilbet.h>
+#include <krgen/krgen.h>
+#include <krhou/krhou.h>
+#include <krio/folders.h>
+#include <krio/krio.h>
+#include <krio/mvtest.h>
+#include <krlib/krlib.h>
+#include <krprf/database.h>
+#include <mfc/afxinstance.h>
+#include <mvmfc/MvDocument.h>
+#include <mvmfc/MvFileDialog.h>
+#include <mvmfc/MvWindowServices.h>
+#include <vlbdoc/VelbarnDoc.h>
+#include <win32/resources.h>
+
+BEGIN_MESSAGE_MAP(CVelbarnApp, CMvWinApp)
+ON_COMMAND(ID_FILE_NEW, &CVelbarnApp::OnFileNewCommand)
+ON_COMMAND(ID_FILE_OPEN, &CVelbarnApp::OnFileOpenCommand)
+END_MESSAGE_MAP()
+
+namespace
+{
+const int kFamily = 23;
+const char kSettingsFile[] = "krvlb.xml";
+const char kPakket[] = "Velbarn V6";
+const char kAppSection[] = "Velbarn voor Windows V6";
+const char kConfigGroup[] = "Morvath-konfiguratie";
+const float kTextLibraryVersion = 6.7201f;
+
+CMvApplicationInfo& Info()
+{
+    return TheApplicationInfo();
+}
+} // namespace
+
+CVelbarnApp& TheApp()
+{
+    static CVelbarnApp app;
+    return app;
+}
+
+CMvApplicationInfo& TheApplicationInfo()
+{
+    static CMvApplicationInfo info;
+    return info;
+}
+
+CVelbarnApp::CVelbarnApp() : CMvWinApp(FALSE)
+{
+    m_iTaalCode = 278;
+    KRVLB_Init_of_Exit(1);
+}
+
+CVelbarnApp::~CVelbarnApp()
+{
+    KRVLB_Init_of_Exit(0);
+}
+
+CVelbarnDoc* CVelbarnApp::GetVelbarnDoc() const
+{
+    return dynamic_cast<CVelbarnDoc*>(GetDocument());
+}
+
+// ---- start-up ----
+
+BOOL CVelbarnApp::HandOverToRunningInstance()
+{
+    // Only a start with a project file and without shell verbs or the automatic test.
+    if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[0] != 0)
+        return FALSE;
+    CString file;
+    for (int i = 1; i < KRLIB_GetCommandLine_argc(); ++i)
+        if (!krlib::IsSwitchArgument(KRLIB_GetCommandLine_strArg(i)))
+        {
+            file = KRLIB_GetCommandLine_strArg(i);
+            break;
+        }
+    if (file.IsEmpty() || !MV_FileExists(file))
+        return FALSE;
+    COPYDATASTRUCT data{};
+    data.dwData = kCopyDataOpenFile;
+    data.cbData = static_cast<DWORD>(file.GetLength() + 1);
+    data.lpData = const_cast<char*>(file.GetString());
+    LRESULT answer = 0;
+    return afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer);
+}
+
+BOOL CVelbarnApp::InitInstance()
+{
+    MvInstallWindowServices();
+    InstallVelbarnHooks();
+    try
+    {
+        KRLIB_SetProcessDependentWorkMap("Velbarn");
+        if (!MVTEST_InitFromCommandLine(-1, nullptr, kSettingsFile, kFamily, kPakket,
+                                        KRLIB_GetMorvaTestPars()))
+            return FALSE;
+        if (HandOverToRunningInstance())
+        {
+            m_nExitCode = 0;
+            return FALSE;
+        }
+        if (!InitTaal(278, kTextLibraryVersion, "krvlbt?.dll", "_Rel_Info_KRVLBTN@4", "_TaalBit@0"))
+            return FALSE;
+        CMvApplicationInfo& info = Info();
+        info.SetStartKind(3);
+        const BOOL noTestSwitch = !KRLIB_IsItemInCommandLine("/mvtestauto");
+        info.SetAppSection(kAppSection);
+        info.SetConfigGroup(kConfigGroup);
+        const BOOL quiet = KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0;
+        KRLIB_InitInfo(kFamily, 0, "Velbarn", KRLIB_GetTxtLib(), quiet);
+        if (!SetIniFile(kFamily, kAppSection, kSettingsFile, "Velbarn V6\\Settings", kPakket, "Velbarn",
+                        "krvlb.ini", "Settings", "Morvath Velbarn_V6", noTestSwitch, AfxGetResourceHandle()))
+            AfxThrowFileException(CFileException::invalidFile, -1, GetProgramXmlFile());
+        info.SetLanguageFile(MV_GetMvWinXml());
+        info.SetProgramNumber(22);
+        info.SetVersion(6, 72, 1, 7320, 0, 0);
+        char filter[260] = {};
+        LoadStringA(AfxGetResourceHandle(), 32772, filter, sizeof filter);
+        info.SetFileFilter(filter);
+        DisableLoadWindowPlacement();
+        // A test run works with the settings file of its test folder; a shell-verb run does so only when
+        // it names a test folder (else it would write a settings file into the current folder).
+        if (KRLIB_GetMorvaTestAuto() ||
+            (KRLIB_GetShellVerbs()->flags[14] != 0 && KRLIB_GetMorvaTestPars()->szTestPath[0] != '\0'))
+        {
+            CString testFile = GetProgramXmlFile();
+            MVTEST_GetTestProgramXmlFile(KRLIB_GetMorvaTestPars(), kFamily, testFile);
+            ReSetProgramXmlFileLocation(testFile);
+        }
+        if (!InitApplicationCore(128, RUNTIME_CLASS(CVelbarnDoc), RUNTIME_CLASS(CMainFrame),
+                                 RUNTIME_CLASS(CVelbarnView)))
+            return FALSE;
+    }
+    catch (CException* e)
+    {
+        char text[512] = {};
+        if (e->GetErrorMessage(text, sizeof text) && text[0] != '\0')
+            AfxMessageBox(text, MB_ICONEXCLAMATION);
+        e->Delete();
+        return FALSE;
+    }
+    // Shell verbs ended the program after their output, successfully or not (ProcessShellVerbs).
+    if (m_pMainWnd == nullptr)
+        return FALSE;
+
+    CMvApplicationInfo& info = Info();
+    info.InitHelp(info.GetPakketDir() + "krvlbtn.chm");
+    VelbarnSettingsStart(m_pMainWnd->GetSafeHwnd(), AfxGetResourceHandle());
+    RegisterFileType();
+    KRDLGDLL_SetAppInfo(&info);
+    KRGEN_SetAppInfo(&info);
+    ClearRecentFilesInLinkMode(dynamic_cast<CFrameWnd*>(m_pMainWnd));
+    if (!PostStartCheck())
+        return FALSE;
+    if (KRLIB_GetMorvaTestAuto())
+    {
+        RunMorvaTest();
+        m_nExitCode = 0;
+        return FALSE;
+    }
+    SetPropA(m_pMainWnd->GetSafeHwnd(), kVelbarnWindowProperty, reinterpret_cast<HANDLE>(1));
+    // A second start finds this window and hands it its file.
+    afx::ListenForCopyData(m_pMainWnd->GetSafeHwnd(), kVelbarnWindowProperty);
+    m_nExitCode = 0;
+    TRACE("InitInstance: main window shown\n");
+    return TRUE;
+}
+
+int CVelbarnApp::ExitInstance()
+{
+    if (m_pMainWnd != nullptr)
+        afx::StopListeningForCopyData(kVelbarnWindowProperty);
+    // A document whose window went without it (a shell-verb run) closes while its libraries still run.
+    POSITION pos = GetFirstDocTemplatePosition();
+    while (pos != nullptr)
+        if (CDocTemplate* docTemplate = GetNextDocTemplate(pos))
+            docTemplate->CloseAllDocuments(TRUE);
+    SetDocument(nullptr);
+    KRFRMLIB_FreeMaterialenLijst();
+    DeselectNormDlls();
+    if (HINSTANCE library = KRLIB_GetTxtLib())
+        KRLIB_CloseTaalDll(library);
+    AfxSetResourceHandle(GetModuleHandleA(nullptr));
+    KRPRF_Closedb();
+    KRLIB_ExitInfo();
+    if (m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        VelbarnSettingsEnd(m_pMainWnd->GetSafeHwnd());
+    CMvWinApp::ExitInstance();
+    return m_nExitCode;
+}
+
+void CVelbarnApp::PropagateVisualStyle(int unused)
+{
+    CMvWinApp::PropagateVisualStyle(unused);
+    KRDLGDLL_SetBcgStyle(KRLIB_GetTxtLib(), GetVisualTheme());
+}
+
+BOOL CVelbarnApp::InitDatabases()
+{
+    return OpenProfielDatabase();
+}
+
+BOOL CVelbarnApp::OpenProfielDatabase()
+{
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, sizeof program);
+    CString folder = program;
+    folder = folder.Left(folder.ReverseFind('\\') + 1);
+    MV_UpdateProfielDatabase(folder, MV_GetBibliotheekDirProfiel(), 13);
+    return CMvWinApp::OpenProfielDatabase();
+}
+
+void CVelbarnApp::RegisterFileType()
+{
+    KRLIB_CheckInitRegV6FirstTime("Velbarn V5", "Velbarn V6", "vlb", "krvlb.exe",
+                                  "Openen Velbarnening V6 project");
+}
+
+int CVelbarnApp::PostStartCheck()
+{
+    // The library version check and the self-test of the rule libraries come with the self-test harness.
+    return HasTextBitmap() ? 1 : 0;
+}
+
+BOOL CVelbarnApp::CheckTekstBibliotheek()
+{
+    return KRFRMLIB_IsResTekstAanwezig(KRLIB_GetTxtLib(), "ALG_KRVERSIE_RCT") &&
+           KRFRMLIB_IsResTekstAanwezig(KRLIB_GetTxtLib(), "ALG_KR_NORMEN_OVERZICHT_RCT");
+}
+
+// ---- rule libraries ----
+
+int CVelbarnApp::InitNormDlls(HWND owner, int norm)
+{
+    NormFnRecord* loads = KRLIB_GetNormFnPointer(1);
+    NormFnRecord* concrete = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* timber = KRLIB_GetNormFnPointer(5);
+    const BOOL automatic = KRLIB_GetMorvaTestAuto();
+    auto quiet = [&]
+    {
+        if (automatic)
+            for (NormFnRecord* r : {loads, concrete, timber})
+                if (r != nullptr)
+                    r->bTestModus = 1;
+    };
+    quiet();
+    const auto code = static_cast<SHORT>(norm);
+    if (!Init_Last_Dlls(owner, code, loads) || !Init_Beton_Dlls(owner, code, concrete) ||
+        !Init_Hout_Dlls(owner, code, timber))
+        return 0;
+    quiet();
+    return 1;
+}
+
+int CVelbarnApp::DeselectNormDlls()
+{
+    NormFnRecord* concrete = KRLIB_GetNormFnPointer(2);
+    if (concrete != nullptr && concrete->sNorm > 0)
+    {
+        Desel_Beton_Dlls(concrete);
+        Desel_Last_Dlls(KRLIB_GetNormFnPointer(1));
+        Desel_Hout_Dlls(KRLIB_GetNormFnPointer(5));
+    }
+    return 1;
+}
+
+// ---- documents ----
+
+int CVelbarnApp::OpenProjectFile(const CString& path)
+{
+    Info().SetProjektDirFromFile(path);
+    if (KRLIB_GetMorvaTestAuto() && GetDocument() != nullptr)
+        GetDocument()->SetModifiedFlag(FALSE);
+    CDocument* document = CMvWinApp::OpenDocumentFile(path);
+    auto* velbarn = dynamic_cast<CVelbarnDoc*>(document);
+    if (velbarn == nullptr)
+        return 0;
+    SetDocument(velbarn);
+    velbarn->UpdateViews(FALSE);
+    return 1;
+}
+
+void CVelbarnApp::OnFileNewVelbarn()
+{
+    CWinApp::OnFileNew();
+    CVelbarnDoc* document = GetVelbarnDoc();
+    const int norm = document != nullptr ? document->GetNorm() : 2;
+    InitNormDlls(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, norm);
+    LeesStandaardInvoer();
+    if (document != nullptr)
+    {
+        document->UpdateViews(FALSE);
+        if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+            frame->UpdateStatusPanes(document);
+    }
+    MvUpdateFrameTitle(&Info(), dynamic_cast<CFrameWnd*>(m_pMainWnd),
+                       document != nullptr ? document->GetPathName().GetString() : "");
+}
+
+void CVelbarnApp::OnFileOpenVelbarn()
+{
+    CMvWinApp::OnFileOpen();
+    CVelbarnDoc* document = GetVelbarnDoc();
+    if (document != nullptr)
+        if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+            frame->UpdateStatusPanes(document);
+    MvUpdateFrameTitle(&Info(), dynamic_cast<CFrameWnd*>(m_pMainWnd),
+                       document != nullptr ? document->GetPathName().GetString() : "");
+}
+
+void CVelbarnApp::OnFileNewCommand()
+{
+    OnFileNewVelbarn();
+}
+
+void CVelbarnApp::OnFileOpenCommand()
+{
+    OnFileOpenVelbarn();
+}
+
+// ---- the automatic test mode's hooks ----
+
+BOOL CVelbarnApp::RunMorvaTest()
+{
+    // The regression-test driver runs here once it is part of the program.
+    return TRUE;
+}
+
+void CVelbarnApp::StartMorvaTest()
+{
+    CMvWinApp::StartMorvaTest();
+}
+
+void CVelbarnApp::EndMorvaTest()
+{
+    CMvWinApp::EndMorvaTest();
+}
+
+void CVelbarnApp::OnMorvaTestFolder()
+{
+    OnFileNewVelbarn();
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+    {
+        frame->m_aGekozenSecties.RemoveAll();
+        frame->m_aOverigeSecties.RemoveAll();
+        for (int code = 0; code <= 5; ++code)
+            frame->m_aGekozenSecties.Add(code);
+    }
+}
+
+BOOL CVelbarnApp::OpenMorvaTestFile(LPCTSTR project, LPCTSTR, LPCTSTR)
+{
+    return OpenProjectFile(project) != 0;
+}
+
+void CVelbarnApp::OnMorvaTestFile()
+{
+    OnFileNewVelbarn();
+}

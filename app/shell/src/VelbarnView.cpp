@@ -1,0 +1,157 @@
+// The form view with the input tabs.
+#include <vlbshell/VelbarnView.h>
+
+#include <vlbshell/VelbarnApp.h>
+
+#include <mvmfc/MvMainFrame.h>
+#include <mvmfc/MvRct.h>
+#include <mvmfc/MvTabUtil.h>
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CVelbarnView, CBCGPFormView)
+
+BEGIN_MESSAGE_MAP(CVelbarnView, CBCGPFormView)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_COMMAND_RANGE(32780, 32784, &CVelbarnView::OnSelectTab)
+ON_REGISTERED_MESSAGE(BCGM_CHANGE_ACTIVE_TAB, &CVelbarnView::OnTabGewisseld)
+ON_REGISTERED_MESSAGE(BCGM_CHANGING_ACTIVE_TAB, &CVelbarnView::OnTabWisselen)
+END_MESSAGE_MAP()
+
+namespace
+{
+const UINT kTemplate = 1190;
+const UINT kPlaceholder = 1191;
+// The smallest client area; a smaller window clips the tabs instead of squeezing them.
+const int kMinWidth = 400;
+const int kMinHeight = 300;
+} // namespace
+
+CVelbarnView::CVelbarnView() : CBCGPFormView(kTemplate)
+{
+    EnableVisualManagerStyle(TRUE);
+    EnableLayout(TRUE);
+    SelectTab(-1);
+}
+
+CVelbarnView::~CVelbarnView()
+{
+    SelectTab(-1);
+}
+
+BOOL CVelbarnView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    MvPreCreateViewWindow(cs);
+    return CBCGPFormView::PreCreateWindow(cs);
+}
+
+int CVelbarnView::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CBCGPFormView::OnCreate(cs) == -1)
+        return -1;
+    TheApp().SetDocument(GetDocument());
+    return 0;
+}
+
+BOOL CVelbarnView::OnInitDialog()
+{
+    BOOL result = CBCGPFormView::OnInitDialog();
+    CRect place(0, 0, kMinWidth, kMinHeight);
+    if (CWnd* placeholder = GetDlgItem(kPlaceholder))
+    {
+        placeholder->GetWindowRect(&place);
+        ScreenToClient(&place);
+        placeholder->ShowWindow(SW_HIDE);
+    }
+    m_wndTabs.Create(CBCGPTabWnd::STYLE_3D, place, this, 1, CBCGPTabWnd::LOCATION_TOP);
+    m_wndTabs.ModifyStyle(0, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    return result;
+}
+
+void CVelbarnView::OnInitialUpdate()
+{
+    CBCGPFormView::OnInitialUpdate();
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->RecalcLayout();
+    MaakTabs();
+    UpdateData(FALSE);
+}
+
+CMvPropertyViewPage* CVelbarnView::GetPage(int index) const
+{
+    return index >= 0 && index < 5 ? m_pages[index] : nullptr;
+}
+
+void CVelbarnView::MaakTabs()
+{
+    SetFocus();
+    m_wndTabs.RemoveAllTabs();
+    auto* document = dynamic_cast<CVelbarnDoc*>(GetDocument());
+    if (document == nullptr)
+        return;
+    m_pages[0] = &document->algemeen;
+    m_pages[1] = &document->geometrie;
+    m_pages[2] = &document->wapening;
+    m_pages[3] = &document->dekking;
+    m_pages[4] = &document->combinaties;
+    const UINT templates[5] = {102, 105, 103, 133, 106};
+    CMvRct labels("IDTXT_VELBTAB_VIEW");
+    for (int i = 0; i < 5; ++i)
+    {
+        if (m_pages[i]->m_hWnd == nullptr)
+            m_pages[i]->Create(templates[i], &m_wndTabs);
+        m_wndTabs.AddTab(m_pages[i], labels.GetText(i), static_cast<UINT>(-1), FALSE);
+    }
+    SelectTab(0);
+    SetupTabWnd(&m_wndTabs, TRUE, TRUE, TRUE, TRUE);
+    UpdateData(FALSE);
+}
+
+void CVelbarnView::OnSize(UINT type, int cx, int cy)
+{
+    cx = std::max(cx, kMinWidth);
+    cy = std::max(cy, kMinHeight);
+    CBCGPFormView::OnSize(type, cx, cy);
+    if (m_wndTabs.m_hWnd != nullptr)
+        m_wndTabs.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+BOOL CVelbarnView::SelectTab(int index)
+{
+    BOOL result = m_wndTabs.m_hWnd != nullptr && index >= 0 ? m_wndTabs.SetActiveTab(index) : FALSE;
+    m_nCurrentTab = index;
+    return result;
+}
+
+void CVelbarnView::OnSelectTab(UINT id)
+{
+    SelectTab(static_cast<int>(id - 32780));
+}
+
+int CVelbarnView::UpdateActivePage(BOOL save)
+{
+    CMvPropertyViewPage* page = GetPage(m_nCurrentTab);
+    if (page == nullptr)
+        return 1;
+    return page->UpdateData(save);
+}
+
+LRESULT CVelbarnView::OnTabGewisseld(WPARAM newIndex, LPARAM)
+{
+    m_nCurrentTab = static_cast<int>(newIndex);
+    if (CMvPropertyViewPage* page = GetPage(m_nCurrentTab))
+        page->SetFocus();
+    return 0;
+}
+
+LRESULT CVelbarnView::OnTabWisselen(WPARAM, LPARAM)
+{
+    if (m_nCurrentTab == 4 && m_pages[4] != nullptr)
+        m_pages[4]->OnKillActive();
+    SetFocus();
+    if (CMvPropertyViewPage* page = GetPage(m_nCurrentTab))
+        page->UpdateData(TRUE);
+    // The change goes on whatever the page's validation said.
+    return 0;
+}

@@ -1,0 +1,33 @@
+// Identity of the section library and of the concrete user-interface functions.
+#include <krfrmlib/identiteit.h>
+#include <krlib/trace.h>
+
+int Init_of_Exit_KRFRMLIB(const char* application, int init)
+{
+    return KRAPP_Init_of_Exit_Trace(application, "KRFRMLIB", init);
+}
+
+float Rel_Info_KRFRMLIB()
+{
+    return 5.89f;
+}
+
+int KRFRMLIB_MSVS_CheckVersie()
+{
+    return 17;
+}
+
+int Init_of_Exit_KRBET_UI(const char* application, int init)
+{
+    return KRAPP_Init_of_Exit_Trace(application, "KRBET_UI", init);
+}
+
+float Rel_Info_KRBET_UI()
+{
+    return 6.72f;
+}
+
+int KRBET_UI_MSVS_CheckVersie()
+{
+    return 17;
+}

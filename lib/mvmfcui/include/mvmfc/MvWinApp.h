@@ -1,0 +1,141 @@
+// CMvWinApp: the application base. Start-up in a fixed order (text library, registry root, settings,
+// workspace, document template, command line, main window), shut-down in reverse, the application's
+// commands (open, save, languages, About), the recent-file list in the program's settings file, the
+// project-file lock and the current document.
+#pragma once
+
+#include <kit/bcgcbpro.h>
+#include <mfc/afxadv.h>
+#include <mfc/afxmt.h>
+#include <mvmfc/MvDocument.h>
+
+#include <memory>
+
+class CMvApplicationInfo;
+class CMvCommandLineInfo;
+
+// The recent files kept in the program's settings file (section "FILE-INFO", "Projektfile1" ...).
+class CMvRecentFileList : public CRecentFileList
+{
+public:
+    CMvRecentFileList(UINT start, LPCTSTR section, LPCTSTR entryFormat, int size, int displayLength);
+    // Writes the list, then empties it.
+    ~CMvRecentFileList() override;
+    void ReadList() override;
+    void WriteList() override;
+};
+
+class CMvWinApp : public CBCGPWinApp, public IMvProjectFileLock
+{
+    DECLARE_DYNAMIC(CMvWinApp)
+public:
+    explicit CMvWinApp(BYTE noVisualThemes);
+    ~CMvWinApp() override;
+
+    // Added virtual operations, in the order of the base.
+    virtual void ParseCommandLine(CMvCommandLineInfo& info);
+    virtual void CheckCommandLineFile(CMvCommandLineInfo& info);
+    virtual BOOL ProcessShellVerbs(CWnd* mainWnd);
+    virtual BOOL InitApplicationCore(UINT idResource, CRuntimeClass* docClass, CRuntimeClass* frameClass,
+                                     CRuntimeClass* viewClass);
+    virtual void OnBeforeShellCommand();
+    virtual BOOL InitDatabases();
+    virtual int GetMaxRecentFiles();
+    virtual void PrepareShellCommand(CMvCommandLineInfo& info);
+    virtual BOOL CanCreateDocTemplate();
+    virtual BOOL IsRecentFileAllowed(const CString& path);
+    virtual BOOL OpenRecentFile(UINT id);
+    virtual CDocument* ReopenDocumentFile(LPCTSTR path);
+    virtual void OpenLibraryFile();
+    virtual BOOL SaveDocument();
+    virtual BOOL SaveDocumentAs();
+    virtual void UpdateSaveCommand(CCmdUI* ui);
+    virtual void UpdateSaveAsCommand(CCmdUI* ui);
+    virtual BOOL ClearRecentFilesInLinkMode(CFrameWnd* frame);
+    virtual void SetApplicationId(LPCTSTR id);
+    virtual void OnSettingsLoaded();
+    virtual BOOL RunMorvaTest();
+    virtual void StartMorvaTest();
+    virtual void EndMorvaTest();
+    virtual void OnMorvaTestFolder();
+    virtual BOOL OpenMorvaTestFile(LPCTSTR project, LPCTSTR second, LPCTSTR reference);
+    virtual void OnMorvaTestFile();
+    virtual void OnMorvaTestStarted();
+    virtual void OnMorvaTestEnding();
+    virtual CString GetMorvaTestIOFile(LPCTSTR project);
+    virtual BOOL ShowVersionTexts();
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    CDocument* OpenDocumentFile(LPCTSTR path) override;
+    void AddToRecentFileList(LPCTSTR path) override;
+    void PropagateVisualStyle(int unused) override;
+
+    // Opens the text library of a language; the first call keeps the binding values (version, file-name
+    // pattern with "?" for the language letter, the two export names).
+    BOOL InitTaal(int language, float version, const CString& pattern, const CString& relInfoExport,
+                  const CString& languageExport);
+    void DisableLoadWindowPlacement() { m_bRestoreWindowState = FALSE; }
+    CDocument* GetDocument() const { return m_pDocument; }
+    void SetDocument(CDocument* document) { m_pDocument = document; }
+
+    BOOL AcquireProjectFileLock(LPCTSTR path, BOOL ask) override;
+    void ReleaseProjectFileLock() override;
+    void SetLanguage(int language, BOOL restart);
+    BOOL RestartInLanguage();
+    BOOL OpenProfielDatabase();
+    void WriteLayoutVersion(int version);
+    // TRUE when the current text library has bitmap 20028.
+    BOOL HasTextBitmap();
+    void LoadStdProfileSettings(UINT maxRecentFiles);
+
+    int GetTaalIndex() const { return m_iTaalIndex; }
+    int GetTaalCode() const { return m_iTaalCode; }
+    void SetTaalCode(int code) { m_iTaalCode = code; }
+    const CString& GetCurrentTaalFile() const { return m_strCurrentTaalFile; }
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList; }
+    int GetPreviewPages() const { return m_nPreviewPages; }
+    // The command that restarts the program (tests replace it); returns whether it started.
+    using RestartLauncher = BOOL (*)(const CString& commandLine);
+    static RestartLauncher SetRestartLauncher(RestartLauncher launcher);
+
+protected:
+    afx_msg void OnAppAbout();
+    afx_msg void OnFileOpen();
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+    afx_msg void OnUpdateFileSave(CCmdUI* ui);
+    afx_msg void OnUpdateFileSaveAs(CCmdUI* ui);
+    afx_msg void OnLanguage(UINT id);
+    afx_msg void OnUpdateLanguage(CCmdUI* ui);
+    afx_msg BOOL OnRecentFile(UINT id);
+    DECLARE_MESSAGE_MAP()
+
+    BOOL m_bRestoreWindowState = TRUE;
+    BOOL m_bFirstRun = FALSE;
+    BYTE m_bNoVisualThemes = 0;
+    std::unique_ptr<CSemaphore> m_pProjectFileLock;
+    char m_szLockedFile[260] = {};
+    UINT m_nIDResource = 0;
+    int m_iTaalIndex = 0;
+    int m_iTaalCode = 278;
+    BOOL m_bTaalBindingSet = FALSE;
+    float m_fTaalVersion = 0.0f;
+    CString m_strTaalPattern;
+    CString m_strRelInfoExport;
+    CString m_strTaalExport;
+    CString m_strCurrentTaalFile;
+    CString m_strProfielDir;
+    CString m_strProfielDatabase;
+    int m_iProfielVersion = -1;
+    int m_iProfielAlgemeen2 = -1;
+    int m_iProfielZoekFilter = 0;
+    int m_iProfielOpenResult = -1;
+    CDocument* m_pDocument = nullptr;
+    int m_nPreviewPages = 0;
+
+private:
+    CString CultureBase(LPCTSTR state) const;
+    CString m_strHelpPath;
+    CString m_strProfileName;
+};

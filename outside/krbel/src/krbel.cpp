@@ -1,0 +1,33 @@
+// The load rules' start and stop for a norm, and the library's identity.
+#include <krbel/krbel.h>
+#include <krlib/trace.h>
+
+int Init_Last_Dlls(HWND, SHORT norm, NormFnRecord* record)
+{
+    if (norm < 1 || norm > 4)
+        return 0;
+    if (record != nullptr)
+        record->sNorm = norm;
+    return 1;
+}
+
+void Desel_Last_Dlls(NormFnRecord* record)
+{
+    if (record != nullptr)
+        record->sNorm = 0;
+}
+
+int Init_of_Exit_KRBEL(const char* application, int init)
+{
+    return KRAPP_Init_of_Exit_Trace(application, "KRBEL", init);
+}
+
+float Rel_Info_KRBEL()
+{
+    return 6.72f;
+}
+
+int KRBEL_MSVS_CheckVersie()
+{
+    return 17;
+}

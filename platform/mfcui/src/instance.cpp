@@ -1,0 +1,233 @@
+// WM_COPYDATA between instances over a local (Unix domain) socket of the user.
+#include <mfc/afxinstance.h>
+
+#include "wndimpl.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// A record: "KRCD", the code (8 bytes), the length (4), the bytes; the answer: 1 as 8 bytes.
+const char kMagic[4] = {'K', 'R', 'C', 'D'};
+const size_t kHeader = 16;
+const int kReadTimeout = 2000; // milliseconds a connection may take to deliver its record
+
+// The socket's place: the user's runtime folder (else /tmp), named by the user and a hash of the name.
+std::string SocketPath(LPCSTR name)
+{
+    std::string text = name != nullptr ? name : "";
+    unsigned long long hash = 1469598103934665603ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    const char* runtime = getenv("XDG_RUNTIME_DIR");
+    std::string folder = runtime != nullptr && *runtime != '\0' ? runtime : "/tmp";
+    char file[64];
+    std::snprintf(file, sizeof file, "/krvlb-%u-%016llx.sock", static_cast<unsigned>(getuid()), hash);
+    return folder + file;
+}
+
+bool Address(const std::string& path, sockaddr_un& address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+void Put(std::string& bytes, unsigned long long value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+unsigned long long Get(const char* bytes, int size)
+{
+    unsigned long long value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return value;
+}
+
+// Reads exactly size bytes, waiting at most the timeout for each part.
+bool ReadAll(int fd, char* data, size_t size, int timeout)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, timeout) <= 0)
+            return false;
+        ssize_t n = read(fd, data + done, size - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+struct Listener
+{
+    int fd = -1;
+    std::string path;
+    std::unique_ptr<QSocketNotifier> notifier;
+    ~Listener()
+    {
+        notifier.reset();
+        if (fd >= 0)
+        {
+            close(fd);
+            unlink(path.c_str());
+        }
+    }
+};
+
+std::map<std::string, std::unique_ptr<Listener>>& Listeners()
+{
+    static std::map<std::string, std::unique_ptr<Listener>> listeners;
+    return listeners;
+}
+
+// One connection: its record is read (bounded), acknowledged, and handed to the window right after.
+void Serve(int server, HWND window)
+{
+    int fd = accept(server, nullptr, nullptr);
+    if (fd < 0)
+        return;
+    char header[kHeader];
+    std::string data;
+    bool ok = ReadAll(fd, header, kHeader, kReadTimeout) && std::memcmp(header, kMagic, 4) == 0;
+    const unsigned long long code = ok ? Get(header + 4, 8) : 0;
+    const auto length = ok ? static_cast<size_t>(Get(header + 12, 4)) : 0;
+    ok = ok && length <= afx::kMaxCopyData;
+    if (ok)
+    {
+        data.resize(length);
+        ok = ReadAll(fd, data.data(), length, kReadTimeout);
+    }
+    if (ok)
+    {
+        std::string reply;
+        Put(reply, 1, 8);
+        WriteAll(fd, reply);
+    }
+    close(fd);
+    if (!ok)
+        return;
+    QTimer::singleShot(0,
+                       [data, code, window]() mutable
+                       {
+                           COPYDATASTRUCT copy{};
+                           copy.dwData = static_cast<ULONG_PTR>(code);
+                           copy.cbData = static_cast<DWORD>(data.size());
+                           copy.lpData = data.data();
+                           if (CWnd* target = CWnd::FromHandlePermanent(window))
+                               target->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+                       });
+}
+
+// A connected socket to the listener of the path, or -1.
+int Connect(const std::string& path)
+{
+    sockaddr_un address;
+    if (!Address(path, address))
+        return -1;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+} // namespace
+
+namespace afx
+{
+BOOL ListenForCopyData(HWND window, LPCSTR name)
+{
+    EnsureApplication();
+    auto listener = std::make_unique<Listener>();
+    listener->path = SocketPath(name);
+    sockaddr_un address;
+    if (!Address(listener->path, address))
+        return FALSE;
+    // A socket left by an ended process is taken over; one of a running process is not.
+    if (int probe = Connect(listener->path); probe >= 0)
+    {
+        close(probe);
+        return FALSE;
+    }
+    unlink(listener->path.c_str());
+    listener->fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener->fd < 0)
+        return FALSE;
+    const mode_t mask = umask(077); // the socket is the user's alone
+    const bool bound = bind(listener->fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    umask(mask);
+    if (!bound || listen(listener->fd, 4) != 0)
+    {
+        close(listener->fd);
+        listener->fd = -1;
+        return FALSE;
+    }
+    listener->notifier = std::make_unique<QSocketNotifier>(listener->fd, QSocketNotifier::Read);
+    const int server = listener->fd;
+    QObject::connect(listener->notifier.get(), &QSocketNotifier::activated,
+                     [server, window] { Serve(server, window); });
+    Listeners()[name != nullptr ? name : ""] = std::move(listener);
+    return TRUE;
+}
+
+void StopListeningForCopyData(LPCSTR name)
+{
+    Listeners().erase(name != nullptr ? name : "");
+}
+
+BOOL SendCopyDataToInstance(LPCSTR name, const COPYDATASTRUCT& data, LRESULT* result, int timeout)
+{
+    if (data.cbData > kMaxCopyData || (data.cbData > 0 && data.lpData == nullptr))
+        return FALSE;
+    int fd = Connect(SocketPath(name));
+    if (fd < 0)
+        return FALSE;
+    std::string record(kMagic, 4);
+    Put(record, static_cast<unsigned long long>(data.dwData), 8);
+    Put(record, data.cbData, 4);
+    record.append(static_cast<const char*>(data.lpData), data.cbData);
+    char reply[8];
+    const bool ok = WriteAll(fd, record) && ReadAll(fd, reply, sizeof reply, timeout);
+    close(fd);
+    if (ok && result != nullptr)
+        *result = static_cast<LRESULT>(Get(reply, 8));
+    return ok ? TRUE : FALSE;
+}
+} // namespace afx

@@ -1,0 +1,124 @@
+// The program as a process: run it for a fresh user with the arguments and environment given, and read
+// its exit status and standard error.
+#pragma once
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace krvlbtest
+{
+struct Result
+{
+    bool exited = false; // ended by itself (no signal)
+    int status = -1;
+    std::string errors;
+};
+
+// A fresh user: its own configuration, data, home and lock folders under one temporary folder.
+class User
+{
+public:
+    User()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "krvlb-e2e-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        for (const char* sub : {"config", "data", "home", "runtime"})
+            std::filesystem::create_directories(root + "/" + sub);
+        std::filesystem::permissions(root + "/runtime", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+    }
+    ~User()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+
+    std::vector<std::string> Environment() const
+    {
+        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + root + "/config",
+                                        "XDG_DATA_HOME=" + root + "/data",
+                                        "HOME=" + root + "/home",
+                                        "XDG_RUNTIME_DIR=" + root + "/runtime",
+                                        "KRVLB_REGISTRY=" + root + "/registry.xml",
+                                        "KRVLB_MACHINE_REGISTRY=" + root + "/machine.xml",
+                                        "QT_QPA_PLATFORM=offscreen"};
+        for (const std::string& extra : extras)
+            env.push_back(extra);
+        return env;
+    }
+    std::string Path(const std::string& relative) const { return root + "/" + relative; }
+
+    std::string root;
+    std::vector<std::string> extras;
+};
+
+// Runs program (default: the built program) with the arguments; waits at most seconds.
+inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
+                         std::string program = "", int seconds = 60)
+{
+    if (program.empty())
+        program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    std::string errors = user.Path("stderr.txt");
+    std::vector<std::string> args = {"timeout", std::to_string(seconds), program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+    {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        if (name.rfind("XDG_", 0) != 0 && name != "HOME" && name.rfind("KRVLB_", 0) != 0 &&
+            name != "QT_QPA_PLATFORM")
+            env.push_back(entry);
+    }
+    for (const std::string& e : user.Environment())
+        env.push_back(e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    Result result;
+    if (posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), envp.data()) == 0)
+    {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        // timeout ends with 124 when it had to stop the program, 128+n when the program died of signal n.
+        result.exited = WIFEXITED(status) && WEXITSTATUS(status) != 124 && WEXITSTATUS(status) < 128;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errors, std::ios::binary);
+    result.errors.assign(std::istreambuf_iterator<char>(in), {});
+    return result;
+}
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::string Example(const char* name)
+{
+    return std::string(KRVLB_SOURCE_DIR) + "/examples/" + name;
+}
+} // namespace krvlbtest

@@ -1,0 +1,112 @@
+// The program run from the command line: shell verbs, their exit status and messages, and a start-up
+// that fails at each of its places without a crash.
+#include "run.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace krvlbtest;
+
+// The installation without one of its files.
+std::string InstallationWithout(const User& user, const std::string& missing)
+{
+    std::string bin = user.Path("bin");
+    std::filesystem::create_directories(bin);
+    for (const auto& entry : std::filesystem::directory_iterator(KRVLB_BIN_DIR))
+        if (entry.is_regular_file() && entry.path().filename() != missing)
+            std::filesystem::copy_file(entry.path(), bin + "/" + entry.path().filename().string());
+    return bin + "/krvlb";
+}
+
+TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
+{
+    struct Case
+    {
+        const char* what;
+        const char* message; // a part of the message on standard error
+    };
+    const Case cases[] = {
+        {"no text library", "text library 'krvlbtn.dll' cannot be found"},
+        {"no settings folder", "krvlb.xml"},
+        {"no profile database", "section profile database"},
+        {"no project", "Can not find file"},
+        {"damaged project", "beam.vlb"},
+        {"CSV output", "CSV is not available"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        User user;
+        std::string program, project = Example("beam-300x500.vlb");
+        std::string verb = "/txt=" + user.Path("out.txt");
+        const std::string what = c.what;
+        if (what == "no text library")
+            program = InstallationWithout(user, "libkrvlbte.so");
+        else if (what == "no profile database")
+            program = InstallationWithout(user, "mvprofiel.mdb");
+        else if (what == "no settings folder")
+        {
+            // The configuration folder is a file: no settings file can be read or made.
+            std::filesystem::remove_all(user.Path("config"));
+            std::ofstream(user.Path("config")) << "not a folder";
+        }
+        else if (what == "no project")
+            project = user.Path("missing.vlb");
+        else if (what == "damaged project")
+        {
+            std::string bytes = ReadFile(project);
+            project = user.Path("beam.vlb");
+            std::ofstream(project, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        }
+        else if (what == "CSV output")
+            verb = "/csv=" + user.Path("out.csv");
+        Result result = RunProgram(user, {project, verb}, program);
+        EXPECT_TRUE(result.exited) << result.errors;
+        EXPECT_NE(result.status, 0);
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(user.Path("out.txt")));
+    }
+}
+
+TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
+{
+    // The check that runs last before the window is left to its user: the library's bitmap 20028.
+    User user;
+    std::string program = InstallationWithout(user, "libkrvlbte.so");
+    std::string library = ReadFile(std::string(KRVLB_BIN_DIR) + "/libkrvlbte.so");
+    size_t at = library.find("#20028");
+    ASSERT_NE(at, std::string::npos);
+    library.replace(at, 6, "#20029");
+    std::ofstream(user.Path("bin/libkrvlbte.so"), std::ios::binary) << library;
+    Result result = RunProgram(user, {Example("beam-300x500.vlb")}, program, 20);
+    EXPECT_TRUE(result.exited) << "the program ended by itself";
+    EXPECT_NE(result.status, 0);
+}
+
+TEST(Verbs, SaveAsWritesTheProjectByteForByteWithTheSwitchBeforeOrAfterIt)
+{
+    for (bool switchFirst : {false, true})
+    {
+        User user;
+        std::string target = user.Path("copy of beam.vlb");
+        std::string project = Example("beam-300x500.vlb");
+        std::vector<std::string> args = {project, "/saveas=" + target};
+        if (switchFirst)
+            std::swap(args[0], args[1]);
+        Result result = RunProgram(user, args);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(ReadFile(target), ReadFile(project));
+    }
+}
+
+TEST(Verbs, AProjectGivenAloneOpensWithoutAVerb)
+{
+    // No output is asked: the program would wait for its user, so it runs until it is stopped.
+    User user;
+    Result result = RunProgram(user, {Example("slab-250.vlb")}, "", 3);
+    EXPECT_FALSE(result.exited);
+    EXPECT_EQ(result.errors.find("Error"), std::string::npos) << result.errors;
+}
+} // namespace

@@ -1,0 +1,283 @@
+// The application base: command line, text library, project-file lock, recent files, languages and the
+// window title.
+#include "fixture.h"
+
+#include <krio/mvtest.h>
+#include <mfc/afxmt.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvCommandLineInfo.h>
+#include <mvmfc/MvMainFrame.h>
+#include <mvmfc/MvWinApp.h>
+#include <testkit.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// An application base with its information, as the program makes them.
+struct AppFixture : ::testing::Test
+{
+    AppFixture() : app(FALSE)
+    {
+        MVTEST_ResetPars(KRLIB_GetMorvaTestPars());
+        MV_SettingSetCurrentFamilie(23);
+        SetMvApplicationInfo(&info);
+        ReSetProgramXmlFileLocation("C:\\krvlb.xml");
+    }
+    ~AppFixture() override
+    {
+        SetMvApplicationInfo(nullptr);
+        MVTEST_ResetPars(KRLIB_GetMorvaTestPars());
+    }
+    testkit::TempDrive drive;
+    CMvApplicationInfo info;
+    CMvWinApp app;
+};
+
+struct ParseResult
+{
+    CString file;
+    int command;
+};
+
+ParseResult Parse(CMvApplicationInfo& info, const std::vector<const char*>& arguments)
+{
+    CMvCommandLineInfo line;
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const char* a = arguments[i];
+        const BOOL flag = a[0] == '/';
+        line.ParseParam(flag ? a + 1 : a, flag, i + 1 == arguments.size(), &info);
+    }
+    return {line.m_strFileName, line.m_nShellCommand};
+}
+
+TEST_F(AppFixture, CommandLineNamesTheProjectInEachOfItsForms)
+{
+    const struct
+    {
+        std::vector<const char*> arguments;
+        const char* file;
+        int command;
+    } cases[] = {
+        {{"/i", "C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
+        {{"/i=C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
+        {{"/I:C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
+        {{"C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
+        {{"C:\\a.vlb", "C:\\b.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen}, // a second name is not taken
+        {{"/x=1", "C:\\a.vlb"}, "", CCommandLineInfo::FileNew},                // unknown letter stays pending
+        {{"/w", "/debugless", "C:\\a.vlb"}, "C:\\a.vlb", CCommandLineInfo::FileOpen},
+        {{}, "", CCommandLineInfo::FileNew},
+    };
+    for (const auto& c : cases)
+    {
+        CMvApplicationInfo fresh;
+        ParseResult result = Parse(fresh, c.arguments);
+        EXPECT_STREQ(result.file, c.file) << (c.arguments.empty() ? "(none)" : c.arguments[0]);
+        if (!c.arguments.empty())
+        {
+            EXPECT_EQ(result.command, c.command) << c.arguments[0];
+        }
+    }
+}
+
+TEST_F(AppFixture, CommandLineSwitchesReachTheInformationAndTheTestParameters)
+{
+    Parse(info, {"/w", "/o", "C:\\out.rtf", "/d=C:\\host.ini", "/rtf", "/taal=e", "/frmklein"});
+    EXPECT_TRUE(info.IsKoppeling());
+    EXPECT_TRUE(info.IsKoppelingRtf());
+    EXPECT_STREQ(info.GetKoppelingUitvoerBestand(), "C:\\out.rtf");
+    EXPECT_STREQ(info.GetKoppelingDataBestand(), "C:\\host.ini");
+    EXPECT_TRUE(info.IsFrmKleinMode());
+    EXPECT_FALSE(info.IsFrmMode());
+
+    // The test switches count only behind the switch that starts the automatic test.
+    CMvApplicationInfo test;
+    Parse(test, {"/overwrite=yes", "/batch", "/mvtestauto", "/overwrite=no", "/testpath=C:\\Tests\\"});
+    EXPECT_TRUE(test.IsMorvaTestAuto());
+    EXPECT_FALSE(test.IsMorvaTestBatch());
+    EXPECT_EQ(test.GetMorvaTestOverwrite(), 0);
+    EXPECT_STREQ(test.GetMorvaTestPath(), "c:\\tests\\");
+    MVTEST_ResetPars(KRLIB_GetMorvaTestPars());
+
+    // "o" as the last argument only waits for its value.
+    CMvApplicationInfo pending;
+    ParseResult result = Parse(pending, {"/o"});
+    EXPECT_EQ(result.command, CCommandLineInfo::FileNew);
+    EXPECT_STREQ(pending.GetKoppelingUitvoerBestand(), "");
+}
+
+TEST_F(AppFixture, ParsingTheProgramsArgumentsDropsDebugAndKeepsLinuxPathsAsPaths)
+{
+    char args[4][260] = {"krvlb", "/DEBUG", "Z:\\home\\ann\\beam.vlb", "/taal=d"};
+    KRLIB_SetCommandLineAsText(4, args, nullptr, 0);
+    CMvCommandLineInfo line;
+    app.ParseCommandLine(line);
+    EXPECT_STREQ(line.m_strFileName, "Z:\\home\\ann\\beam.vlb");
+    // The last argument decides: a file was named, so it is opened.
+    EXPECT_EQ(line.m_nShellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_EQ(line.m_mapFlags.GetCount(), 0);
+}
+
+TEST_F(AppFixture, TheTextLibraryIsOpenedOnceAndAnyOtherLanguageIsDutch)
+{
+    // InitTaal closes the library it finds open: the other tests keep theirs loaded.
+    HINSTANCE before = KRLIB_GetTxtLib();
+    ASSERT_EQ(LoadLibraryA("krvlbte.dll"), before);
+    ASSERT_TRUE(app.InitTaal(279, 6.7201f, "krvlbt?.dll", "_Rel_Info_KRVLBTN@4", "_TaalBit@0"));
+    EXPECT_STREQ(app.GetCurrentTaalFile(), "krvlbte.dll");
+    EXPECT_EQ(app.GetTaalIndex(), 5);
+    HINSTANCE english = KRLIB_GetTxtLib();
+    EXPECT_EQ(AfxGetResourceHandle(), english);
+    // The same language again neither closes nor opens anything.
+    ASSERT_TRUE(app.InitTaal(279, 0.0f, "", "", ""));
+    EXPECT_EQ(KRLIB_GetTxtLib(), english);
+    // 281 opens the Dutch name (only the English library is delivered: the loader falls back to it).
+    ASSERT_TRUE(app.InitTaal(281, 0.0f, "", "", ""));
+    EXPECT_STREQ(app.GetCurrentTaalFile(), "krvlbtn.dll");
+    EXPECT_EQ(app.GetTaalIndex(), 0);
+    EXPECT_NE(KRLIB_GetTxtLib(), nullptr);
+    KRLIB_CloseTaalDll(KRLIB_GetTxtLib());
+    KRLIB_SetTxtLib(before);
+    AfxSetResourceHandle(before);
+}
+
+TEST_F(AppFixture, AProjectHeldByAnotherInstanceIsOpenedOnlyWhenTheUserSaysSo)
+{
+    drive.WriteFile("a.vlb", "x");
+    drive.WriteFile("b.vlb", "y");
+    krlib::MessageBoxRecorder boxes;
+    ASSERT_TRUE(app.AcquireProjectFileLock("C:\\a.vlb", TRUE));
+    EXPECT_TRUE(app.AcquireProjectFileLock("C:\\a.vlb", TRUE)); // the file this instance holds
+    EXPECT_TRUE(boxes.Boxes().empty());
+    {
+        // Another instance holds b.vlb, under the name with "/" (the lock's own form).
+        CSemaphore other(1, 999, "C:/b.vlb");
+        boxes.Answer(IDNO);
+        EXPECT_FALSE(app.AcquireProjectFileLock("C:\\b.vlb", TRUE));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_NE(boxes.Boxes()[0].text.find("C:\\b.vlb"), std::string::npos);
+        // No keeps the previous file locked: asking for it again needs no question.
+        EXPECT_TRUE(app.AcquireProjectFileLock("C:\\a.vlb", TRUE));
+        EXPECT_EQ(boxes.Boxes().size(), 1u);
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(app.AcquireProjectFileLock("C:\\b.vlb", TRUE));
+        EXPECT_EQ(boxes.Boxes().size(), 2u);
+    }
+    EXPECT_TRUE(app.AcquireProjectFileLock("   ", TRUE));
+    app.ReleaseProjectFileLock();
+}
+
+TEST_F(AppFixture, RecentFilesComeFromTheProgramSettingsFileAndGoBackToIt)
+{
+    drive.WriteFile("p/one.vlb", "1");
+    drive.WriteFile("p/two.vlb", "2");
+    MV_SettingSetString("FILE-INFO", "Projektfile1", "C:\\p\\one.vlb", GetProgramXmlFile());
+    MV_SettingSetString("FILE-INFO", "Projektfile2", "C:\\p\\", GetProgramXmlFile()); // a folder: not loaded
+    MV_SettingSetString("FILE-INFO", "Projektfile3", "C:\\p\\gone.vlb", GetProgramXmlFile());
+    MV_SettingEndXML(GetProgramXmlFile(), TRUE);
+
+    app.LoadStdProfileSettings(9);
+    CRecentFileList& list = *app.GetRecentFileList();
+    ASSERT_EQ(list.GetSize(), 9);
+    EXPECT_STREQ(list[0], "C:\\p\\one.vlb");
+    EXPECT_STREQ(list[1], "");
+    EXPECT_STREQ(list[2], "C:\\p\\gone.vlb"); // it names a file; opening it tells the user
+
+    app.AddToRecentFileList("C:\\p\\two.vlb");
+    EXPECT_STREQ(list[0], "C:\\p\\two.vlb");
+    EXPECT_STREQ(list[1], "C:\\p\\one.vlb");
+    EXPECT_STREQ(info.GetProjektDir(), "C:\\p\\");
+    // Temporary files, files that do not exist and the automatic test mode stay out of the list.
+    app.AddToRecentFileList("C:\\p\\missing.vlb");
+    drive.WriteFile("p/~krvlbtm-77.vlb", "t");
+    app.AddToRecentFileList("C:\\p\\~krvlbtm-77.vlb");
+    EXPECT_STREQ(list[0], "C:\\p\\two.vlb");
+
+    krlib::MessageBoxRecorder boxes;
+    list.Remove(0); // "two" goes; "one" first, "gone" after it
+    EXPECT_TRUE(app.OpenRecentFile(ID_FILE_MRU_FIRST + 2));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("gone.vlb"), std::string::npos);
+    EXPECT_STREQ(list[2], ""); // a file that did not open leaves the list
+
+    // Written at the end: the entries there are, while removed keys keep what the file held.
+    app.ExitInstance();
+    char value[260] = {};
+    MV_SettingGetString("FILE-INFO", "Projektfile1", "", value, sizeof value, GetProgramXmlFile(), 0);
+    EXPECT_STREQ(value, "C:\\p\\one.vlb");
+    MV_SettingGetString("FILE-INFO", "Projektfile3", "", value, sizeof value, GetProgramXmlFile(), 0);
+    EXPECT_STREQ(value, "C:\\p\\gone.vlb");
+}
+
+TEST_F(AppFixture, RecentFilesGoInLinkModeOnly)
+{
+    drive.WriteFile("a.vlb", "1");
+    app.LoadStdProfileSettings(9);
+    app.AddToRecentFileList("C:\\a.vlb");
+    EXPECT_FALSE(app.ClearRecentFilesInLinkMode(nullptr));
+    EXPECT_STREQ((*app.GetRecentFileList())[0], "C:\\a.vlb");
+    info.SetKoppeling(1);
+    EXPECT_TRUE(app.ClearRecentFilesInLinkMode(nullptr));
+    EXPECT_STREQ((*app.GetRecentFileList())[0], "");
+}
+
+TEST_F(AppFixture, ALanguageChangeThatIsCancelledKeepsTheLanguage)
+{
+    static int restarts = 0;
+    restarts = 0;
+    auto previous = CMvWinApp::SetRestartLauncher(
+        [](const CString&)
+        {
+            ++restarts;
+            return TRUE;
+        });
+    info.SetTaalUI(279);
+    krlib::MessageBoxRecorder boxes;
+    boxes.Answer(IDCANCEL);
+    app.SetLanguage(280, TRUE);
+    EXPECT_EQ(info.GetTaalUI(), 279);
+    EXPECT_EQ(restarts, 0);
+    boxes.Answer(IDNO);
+    app.SetLanguage(281, TRUE); // any other code is Dutch
+    EXPECT_EQ(info.GetTaalUI(), 278);
+    EXPECT_EQ(info.GetTaalUitvoer(), 278);
+    EXPECT_EQ(app.GetTaalIndex(), 0);
+    EXPECT_EQ(restarts, 1);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("restart"), std::string::npos);
+    CMvWinApp::SetRestartLauncher(previous);
+}
+
+TEST_F(AppFixture, TheTitleNamesTheDocumentOrTheLink)
+{
+    // A frame deletes itself when its window goes.
+    auto* frame = new CFrameWnd;
+    frame->Create(nullptr, "Title");
+    info.SetAppTitle("Morvath Velbarn");
+    frame->SetTitle("Morvath Velbarn");
+    const struct
+    {
+        void (*set)(CMvApplicationInfo&);
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {[](CMvApplicationInfo&) {}, "C:\\p\\beam.vlb", "Morvath Velbarn - beam.vlb"},
+        {[](CMvApplicationInfo&) {}, "", "Morvath Velbarn - [Untitled]"},
+        {[](CMvApplicationInfo& i) { i.SetKoppeling(1); }, "C:\\p\\beam.vlb",
+         "Morvath Velbarn - [Word add-in]"},
+        {[](CMvApplicationInfo& i) { i.SetFrmKleinMode(1); }, "",
+         "Morvath Velbarn - [Frame analysis viewer]"},
+        {[](CMvApplicationInfo& i) { i.SetFrmMode(1); }, "", "Morvath Velbarn - [Frame analysis]"},
+    };
+    for (const auto& c : cases)
+    {
+        CMvApplicationInfo cased;
+        c.set(cased);
+        MvUpdateFrameTitle(&cased, frame, c.path);
+        EXPECT_STREQ(uitest::TextOf(*frame), c.title);
+    }
+    frame->DestroyWindow();
+}
+} // namespace

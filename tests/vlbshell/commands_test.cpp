@@ -1,0 +1,490 @@
+// The main window's commands through the message map, as the menu, the toolbar and the keys send them.
+#include "shell_fixture.h"
+
+#include <krdlg/identity.h>
+#include <krlib/msgbox.h>
+#include <krprf/database.h>
+#include <mfc/afxdlgs.h>
+#include <mvmfc/MvRegKey.h>
+#include <vlbshell/UitvoerSelectie.h>
+#include <vlbshell/VelbarnView.h>
+
+#include <fstream>
+#include <iterator>
+#include <mfc/afxinstance.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+using namespace shelltest;
+
+std::string ReadBytes(const std::string& native)
+{
+    std::ifstream in(native, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A copy of an example on the test drive, in inside form.
+CString CopyOfExample(const char* name, const char* as)
+{
+    std::string target = std::string(getenv("HOME")) + "/" + as;
+    std::ofstream(target, std::ios::binary) << ReadBytes(Example(name));
+    return win32::InsidePath(target).c_str();
+}
+
+CString WindowText(CWnd* window)
+{
+    CString text;
+    window->GetWindowText(text);
+    return text;
+}
+
+CString PaneText(UINT id)
+{
+    CBCGPStatusBar* bar = Frame()->GetStatusBar();
+    return bar->GetPaneText(bar->CommandToIndex(id));
+}
+
+TEST(Commands, OpenSaveAsAndSaveGoThroughTheFileDialogsAndKeepTheProjectIntact)
+{
+    CString project = CopyOfExample("beam-300x500.vlb", "beam.vlb");
+    afx::FileDialogScript files;
+    files.Choose(project);
+    Command(ID_FILE_OPEN);
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_STREQ(Document()->GetPathName(), project);
+    EXPECT_NE(WindowText(Frame()).Find("beam.vlb"), -1);
+    EXPECT_STREQ(PaneText(34002), Document()->algemeen.project);
+    EXPECT_STREQ((*TheApp().GetRecentFileList())[0], project);
+
+    // Saved under a new name, the project is the same bytes as the file it came from.
+    CString copy = CopyOfExample("beam-300x500.vlb", "copy.vlb");
+    DeleteFileA(copy);
+    files.Choose(copy);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadBytes(win32::NativePath(copy.GetString())), ReadBytes(Example("beam-300x500.vlb")));
+    EXPECT_STREQ(Document()->GetPathName(), copy);
+
+    // Save writes the changed project to its own file.
+    Document()->algemeen.project = "Changed by save";
+    Document()->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_NE(ReadBytes(win32::NativePath(copy.GetString())).find("Changed by save"), std::string::npos);
+}
+
+TEST(Commands, NewStartsAProjectOfTheDefaultsWithItsNormRulesStarted)
+{
+    Document()->algemeen.project = "Old project";
+    Document()->SetModifiedFlag(FALSE);
+    Command(ID_FILE_NEW);
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_STREQ(Document()->algemeen.project, "");
+    EXPECT_STREQ(Document()->GetPathName(), "");
+    EXPECT_EQ(KRLIB_GetNormFnPointer(2)->sNorm, Document()->GetNorm());
+    EXPECT_EQ(KRLIB_GetNormFnPointer(1)->sNorm, Document()->GetNorm());
+    EXPECT_NE(WindowText(Frame()).Find("[Untitled]"), -1);
+}
+
+TEST(Commands, TheInputCommandsSelectTheirTabs)
+{
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    for (int tab : {3, 0, 4, 1, 2})
+    {
+        Command(32780 + static_cast<UINT>(tab));
+        EXPECT_EQ(view->GetCurrentTab(), tab);
+        EXPECT_EQ(view->GetTabWnd().GetActiveTab(), tab);
+        EXPECT_TRUE(view->GetPage(tab)->IsWindowVisible());
+    }
+    // The tab window's own change (a click on a tab) moves the current tab too.
+    view->GetTabWnd().SetActiveTab(0);
+    afx::test::ProcessEvents();
+    EXPECT_EQ(view->GetCurrentTab(), 0);
+}
+
+TEST(Commands, CancelledCalculationSettingsPutTheOldValuesBack)
+{
+    CInstellingBerekening& settings = Document()->instellingBerekening;
+    settings.typeSpanRekBeton = 3;
+    settings.typeSpanRekStaal = 2;
+    settings.scheurBerekeningsType = 1;
+    for (int button : {IDCANCEL, IDOK})
+    {
+        afx::test::WhenModal(
+            [&settings, button](HWND dialog)
+            {
+                // What the user chose in the dialog, then Cancel or OK.
+                settings.typeSpanRekBeton = 2;
+                settings.typeSpanRekStaal = 1;
+                settings.scheurBerekeningsType = 2;
+                CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0);
+            });
+        Command(32786);
+        const bool kept = button == IDOK;
+        EXPECT_EQ(settings.typeSpanRekBeton, kept ? 2 : 3);
+        EXPECT_EQ(settings.typeSpanRekStaal, kept ? 1 : 2);
+        EXPECT_EQ(settings.scheurBerekeningsType, kept ? 2 : 1);
+    }
+}
+
+TEST(Commands, TheFilterCommandShowsTheDocumentsFilter)
+{
+    CString caption;
+    afx::test::WhenModal(
+        [&caption](HWND dialog)
+        {
+            CWnd::FromHandle(dialog)->GetWindowText(caption);
+            CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    Command(32785);
+    EXPECT_STREQ(caption, "Filter");
+}
+
+TEST(Commands, HelpThatIsNotInstalledSaysSo)
+{
+    krlib::MessageBoxRecorder boxes;
+    Command(ID_HELP_INDEX);
+    Command(ID_HELP);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("is not installed"), std::string::npos);
+    EXPECT_NE(boxes.Boxes()[0].text.find("krvlbtn.chm"), std::string::npos);
+}
+
+TEST(Commands, TheAboutBoxNamesTheProgramAndItsVersion)
+{
+    CString product, version, caption;
+    afx::test::WhenModal(
+        [&](HWND dialog)
+        {
+            CWnd* box = CWnd::FromHandle(dialog);
+            box->GetWindowText(caption);
+            box->GetDlgItemText(1003, product);
+            box->GetDlgItemText(1004, version);
+            box->SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    Command(ID_APP_ABOUT);
+    EXPECT_STREQ(caption, "Program information");
+    EXPECT_STREQ(product, "Morvath Velbarn");
+    EXPECT_STREQ(version, "6.72a (build 7320)");
+}
+
+TEST(Commands, AFileSentByAnotherStartOpensOnlyWithItsCodeAndWhileNoDialogIsOpen)
+{
+    Command(ID_FILE_NEW);
+    CString project = CopyOfExample("slab-250.vlb", "sent.vlb");
+    COPYDATASTRUCT data{};
+    data.cbData = static_cast<DWORD>(project.GetLength() + 1);
+    data.lpData = const_cast<char*>(project.GetString());
+    const struct
+    {
+        ULONG_PTR code;
+        bool enabled;
+        bool opens;
+    } cases[] = {{31100, true, false}, {kCopyDataOpenFile, false, false}, {kCopyDataOpenFile, true, true}};
+    for (const auto& c : cases)
+    {
+        data.dwData = c.code;
+        Frame()->EnableWindow(c.enabled);
+        Frame()->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+        Frame()->EnableWindow(TRUE);
+        EXPECT_EQ(Document()->GetPathName() == project, c.opens) << c.code << " " << c.enabled;
+    }
+}
+
+TEST(Commands, TheLanguageMenuShowsTheLanguageInUse)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(128));
+    CMenu* settings = menu.GetSubMenu(2);
+    CMenu* languages = settings->GetSubMenu(4);
+    ASSERT_NE(languages, nullptr);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(languages->GetSafeHmenu()), 4);
+    const bool english = TheApplicationInfo().GetTaalUI() == 279;
+    EXPECT_EQ((languages->GetMenuState(32792, MF_BYCOMMAND) & MF_CHECKED) != 0, english);
+    EXPECT_EQ((languages->GetMenuState(32791, MF_BYCOMMAND) & MF_CHECKED) != 0, !english);
+}
+
+TEST(Commands, TheFileMenuSpeaksOfTheHostInLinkMode)
+{
+    for (bool link : {false, true})
+    {
+        TheApplicationInfo().SetKoppeling(link ? 1 : 0);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(128));
+        CMenu* file = menu.GetSubMenu(0);
+        CBCGPPopupMenu popup(file->GetSafeHmenu());
+        Frame()->OnShowPopupMenu(&popup);
+        CString save, exit;
+        file->GetMenuString(ID_FILE_SAVE, save, MF_BYCOMMAND);
+        file->GetMenuString(ID_APP_EXIT, exit, MF_BYCOMMAND);
+        EXPECT_STREQ(save, link ? "&Update" : "&Save");
+        EXPECT_STREQ(exit, link ? "&Exit and return to the Word add-in" : "&Exit");
+        EXPECT_EQ(file->GetMenuState(ID_FILE_SAVE_AS, MF_BYCOMMAND) == 0xFFFFFFFFu, link);
+    }
+    TheApplicationInfo().SetKoppeling(0);
+}
+
+// ---- the output sections ----
+
+TEST(OutputSections, ThePreferenceReadsItsCodesInOrderWithoutRepeats)
+{
+    const struct
+    {
+        const char* stored; // null: no value
+        std::vector<int> chosen;
+        std::vector<int> others;
+    } cases[] = {
+        {nullptr, {0, 1, 2, 3, 4, 5}, {}},
+        {"3,1,3", {3, 1}, {0, 2, 4, 5}},
+        {"", {}, {0, 1, 2, 3, 4, 5}},
+        {"5,9,0", {5, 9, 0}, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases)
+    {
+        CMvRegKey key;
+        ASSERT_EQ(key.Create(HKEY_CURRENT_USER, TheApplicationInfo().GetRegistryKey(), GetProgramXmlFile()),
+                  0);
+        // The first case finds no value: the fresh user has never chosen.
+        if (c.stored != nullptr)
+            key.SetValue("Voorkeuze", c.stored, REG_SZ);
+        Frame()->LoadOutputPreference();
+        std::vector<int> chosen(Frame()->m_aGekozenSecties.GetData(),
+                                Frame()->m_aGekozenSecties.GetData() + Frame()->m_aGekozenSecties.GetSize());
+        std::vector<int> others(Frame()->m_aOverigeSecties.GetData(),
+                                Frame()->m_aOverigeSecties.GetData() + Frame()->m_aOverigeSecties.GetSize());
+        EXPECT_EQ(chosen, c.chosen) << (c.stored ? c.stored : "(none)");
+        EXPECT_EQ(others, c.others) << (c.stored ? c.stored : "(none)");
+        // What is read is written back as it stands.
+        Frame()->SaveOutputPreference();
+        if (c.stored != nullptr && std::string(c.stored) != "3,1,3")
+        {
+            EXPECT_STREQ(key.QueryString("Voorkeuze", "?"), c.stored);
+        }
+    }
+}
+
+struct DialogLists
+{
+    std::vector<std::string> chosen, available;
+    std::string sortLabel;
+};
+
+// Shows the dialog; in it, clicks the buttons, reads the lists and ends with the button given.
+DialogLists RunSelection(const std::vector<UINT>& clicks, int end)
+{
+    DialogLists seen;
+    CUitvoerSelectie dialog(Frame());
+    afx::test::WhenModal(
+        [&](HWND window)
+        {
+            CWnd* box = CWnd::FromHandle(window);
+            for (UINT id : clicks)
+                box->SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0);
+            for (auto [list, out] : {std::pair{&dialog.m_selector.m_lbSelected, &seen.chosen},
+                                     std::pair{&dialog.m_selector.m_lbAvailable, &seen.available}})
+                for (int i = 0; i < list->GetCount(); ++i)
+                {
+                    CString text;
+                    list->GetText(i, text);
+                    out->push_back(text.GetString());
+                }
+            CString label;
+            dialog.m_cbSorteer.GetLBText(3, label);
+            seen.sortLabel = label.GetString();
+            box->SendMessage(WM_COMMAND, static_cast<WPARAM>(end), 0);
+        });
+    dialog.DoModal();
+    return seen;
+}
+
+TEST(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
+{
+    Document()->combinaties.bovenSelectie = 1;
+    Document()->combinaties.onderSelectie = 1;
+    Frame()->m_aGekozenSecties.RemoveAll();
+    Frame()->m_aGekozenSecties.Add(5);
+    Frame()->m_aGekozenSecties.Add(0);
+    DialogLists seen = RunSelection({}, IDCANCEL);
+    EXPECT_EQ(seen.chosen, (std::vector<std::string>{"Detailed ", "Input"}));
+    EXPECT_EQ(seen.available,
+              (std::vector<std::string>{"Grafical Input", "Shear force", "Table top reinforcement",
+                                        "Table bottom reinforcement"}));
+    // Cancel leaves the lists as they were.
+    EXPECT_EQ(Frame()->m_aGekozenSecties.GetSize(), 2);
+
+    // ">>" chooses all; OK keeps the order the dialog shows.
+    RunSelection({1058}, IDOK);
+    ASSERT_EQ(Frame()->m_aGekozenSecties.GetSize(), 6);
+    EXPECT_EQ(Frame()->m_aGekozenSecties[0], 5);
+    EXPECT_EQ(Frame()->m_aGekozenSecties[1], 0);
+    EXPECT_EQ(Frame()->m_aOverigeSecties.GetSize(), 0);
+
+    // "<<" chooses none: the output then holds the header only.
+    RunSelection({1056}, IDOK);
+    EXPECT_EQ(Frame()->m_aGekozenSecties.GetSize(), 0);
+    EXPECT_EQ(Frame()->m_aOverigeSecties.GetSize(), 6);
+}
+
+TEST(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
+{
+    Document()->combinaties.bovenSelectie = 0;
+    Document()->combinaties.onderSelectie = 0;
+    Frame()->m_aGekozenSecties.RemoveAll();
+    for (int code : {3, 4, 1})
+        Frame()->m_aGekozenSecties.Add(code);
+    DialogLists seen = RunSelection({}, IDOK);
+    EXPECT_EQ(seen.chosen, (std::vector<std::string>{"Grafical Input"}));
+    EXPECT_EQ(seen.available, (std::vector<std::string>{"Input", "Shear force", "Detailed "}));
+    ASSERT_EQ(Frame()->m_aGekozenSecties.GetSize(), 1);
+    EXPECT_EQ(Frame()->m_aGekozenSecties[0], 1);
+    Document()->combinaties.bovenSelectie = 1;
+    Document()->combinaties.onderSelectie = 1;
+}
+
+TEST(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
+{
+    for (auto [norm, label] :
+         {std::pair{2, "Cracking moment (MR;freq)"}, std::pair{4, "Cracking moment (MR;qp)"}})
+    {
+        Document()->algemeen.norm = static_cast<WORD>(norm);
+        EXPECT_EQ(RunSelection({}, IDCANCEL).sortLabel, label);
+    }
+    Document()->algemeen.norm = 2;
+}
+
+TEST(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)
+{
+    Document()->SorteerSelectie = 0;
+    Document()->SetModifiedFlag(FALSE);
+    CUitvoerSelectie dialog(Frame());
+    afx::test::WhenModal(
+        [&](HWND window)
+        {
+            dialog.m_cbSorteer.SetCurSel(4);
+            CWnd::FromHandle(window)->SendMessage(WM_COMMAND,
+                                                  static_cast<WPARAM>(1074 | (CBN_SELCHANGE << 16)),
+                                                  reinterpret_cast<LPARAM>(dialog.m_cbSorteer.GetSafeHwnd()));
+            CWnd::FromHandle(window)->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    dialog.DoModal();
+    EXPECT_EQ(Document()->SorteerSelectie, 4);
+    EXPECT_TRUE(Document()->IsModified());
+    Document()->SorteerSelectie = 0;
+    Document()->SetModifiedFlag(FALSE);
+}
+} // namespace
+
+namespace
+{
+// ---- a second start ----
+
+TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
+{
+    Command(ID_FILE_NEW);
+    CString project = CopyOfExample("t-beam-compression-layer.vlb", "second.vlb");
+    std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    std::string file = win32::NativePath(project.GetString());
+    char* argv[] = {program.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    // This program is the running one: it takes the file while it waits for its events.
+    int status = -1;
+    for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+    {
+        afx::test::ProcessEvents();
+        usleep(5000);
+    }
+    // The other program names the file in its own form of the path.
+    auto opened = [&] { return win32::NativePath(Document()->GetPathName().GetString()) == file; };
+    for (int i = 0; i < 200 && !opened(); ++i)
+    {
+        afx::test::ProcessEvents();
+        usleep(5000);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(opened()) << Document()->GetPathName().GetString();
+}
+
+TEST(SecondStart, AMessageLongerThanTheBoundIsRefused)
+{
+    std::string text(afx::kMaxCopyData + 1, 'x');
+    COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(text.size()), text.data()};
+    LRESULT answer = 0;
+    EXPECT_FALSE(afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer, 100));
+}
+} // namespace
+
+namespace
+{
+TEST(RecentFiles, TheFileMenuListsThemAndAnEntryOpensItsProject)
+{
+    CString first = CopyOfExample("slab-250.vlb", "recent-a.vlb");
+    CString second = CopyOfExample("beam-300x500.vlb", "recent-b.vlb");
+    for (const CString& project : {first, second})
+    {
+        afx::FileDialogScript files;
+        files.Choose(project);
+        Command(ID_FILE_OPEN);
+    }
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(128));
+    CMenu* file = menu.GetSubMenu(0);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->GetSafeHmenu()), 0);
+    CString entry1, entry2;
+    file->GetMenuString(ID_FILE_MRU_FIRST, entry1, MF_BYCOMMAND);
+    file->GetMenuString(ID_FILE_MRU_FIRST + 1, entry2, MF_BYCOMMAND);
+    EXPECT_EQ(entry1.Left(3), "&1 ");
+    EXPECT_NE(entry1.Find("recent-b.vlb"), -1) << entry1.GetString();
+    EXPECT_NE(entry2.Find("recent-a.vlb"), -1) << entry2.GetString();
+    EXPECT_EQ(entry1.Find('\\'), -1) << "a path is shown in its native form";
+
+    // The second entry opens its project, which then comes first.
+    Command(ID_FILE_MRU_FIRST + 1);
+    EXPECT_STREQ(Document()->GetPathName(), first);
+    EXPECT_STREQ((*TheApp().GetRecentFileList())[0], first);
+}
+} // namespace
+
+namespace
+{
+TEST(Themes, AThemeCommandReachesEveryLibraryThatDrawsDialogs)
+{
+    for (auto [command, theme] : {std::pair{32972u, 1}, std::pair{32971u, 31}})
+    {
+        Command(command);
+        EXPECT_EQ(TheApp().GetVisualTheme(), theme);
+        EXPECT_EQ(KRLIB_GetBcgStyle(), theme);
+        EXPECT_EQ(KRPRF_GetBcgStyle(), theme);
+        EXPECT_EQ(KRDLGDLL_GetBcgStyle(), theme);
+    }
+    EXPECT_EQ(KRDLGDLL_GetResources(), KRLIB_GetTxtLib());
+}
+
+TEST(Themes, TheViewMenuOffersAllThemesFromUserLevelThree)
+{
+    for (auto [level, first] : {std::pair{1, "&Blue style"}, std::pair{3, "Office &2000"}})
+    {
+        KRLIB_SetMVUserLevel(level);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(128));
+        CMenu* view = menu.GetSubMenu(3);
+        CBCGPPopupMenu popup(view->GetSafeHmenu());
+        Frame()->OnShowPopupMenu(&popup);
+        const int at = popup.GetMenuBar()->CommandToIndex(32960);
+        ASSERT_GE(at, 0);
+        CMenu* themes = view->GetSubMenu(at);
+        ASSERT_NE(themes, nullptr) << level;
+        CString text;
+        themes->GetMenuString(0, text, MF_BYPOSITION);
+        EXPECT_STREQ(text, first);
+        EXPECT_EQ(themes->GetMenuItemCount() > 2, level >= 3);
+    }
+    KRLIB_SetMVUserLevel(-1);
+}
+} // namespace

@@ -1,0 +1,79 @@
+// The program started once in the test process, for a fresh user on a temporary drive: its settings,
+// work and library folders live there, the installation is the build's bin folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <krio/folders.h>
+#include <krlib/krlib.h>
+#include <mfc/afxtesting.h>
+#include <testkit.h>
+#include <vlbdoc/VelbarnDoc.h>
+#include <vlbshell/MainFrm.h>
+#include <vlbshell/VelbarnApp.h>
+#include <win32/registry.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace shelltest
+{
+class ProgramEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        drive = std::make_unique<testkit::TempDrive>('T');
+        for (const char* folder : {"config", "data", "home", "runtime"})
+            drive->WriteFile(std::string(folder) + "/.keep", "");
+        setenv("XDG_CONFIG_HOME", drive->Native("config").c_str(), 1);
+        setenv("XDG_DATA_HOME", drive->Native("data").c_str(), 1);
+        setenv("HOME", drive->Native("home").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", drive->Native("runtime").c_str(), 1);
+        setenv("KRVLB_REGISTRY", drive->Native("registry.xml").c_str(), 1);
+        setenv("KRVLB_PROGRAM_DIR", KRVLB_BIN_DIR, 1);
+        // The installation's base folder is the build's bin folder, which holds the settings master.
+        drive->WriteFile("machine.xml",
+                         std::string("<MvSettings><Section Name=\"HKEY_LOCAL_MACHINE\\Software\\Morvath "
+                                     "Calcora\"><Key Name=\"MvBaseDir\">") +
+                             win32::InsidePath(KRVLB_BIN_DIR) + "\\</Key></Section></MvSettings>");
+        setenv("KRVLB_MACHINE_REGISTRY", drive->Native("machine.xml").c_str(), 1);
+        win32::ReloadRegistry();
+        char args[1][260] = {"krvlb"};
+        KRLIB_SetCommandLineAsText(1, args, nullptr, 0);
+        SetMvApplicationInfo(&TheApplicationInfo());
+        ASSERT_TRUE(TheApp().InitInstance()) << "the program starts";
+    }
+    void TearDown() override
+    {
+        if (CWnd* main = TheApp().m_pMainWnd)
+            main->DestroyWindow();
+        TheApp().m_pMainWnd = nullptr;
+        TheApp().ExitInstance();
+    }
+    std::unique_ptr<testkit::TempDrive> drive;
+};
+
+inline CMainFrame* Frame()
+{
+    return dynamic_cast<CMainFrame*>(TheApp().m_pMainWnd);
+}
+
+inline CVelbarnDoc* Document()
+{
+    return dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());
+}
+
+// A command as the menu or a key sends it to the main window.
+inline void Command(UINT id)
+{
+    Frame()->SendMessage(WM_COMMAND, id, 0);
+    afx::test::ProcessEvents();
+}
+
+// The native path of an example project.
+inline std::string Example(const char* name)
+{
+    return std::string(KRVLB_SOURCE_DIR) + "/examples/" + name;
+}
+} // namespace shelltest
