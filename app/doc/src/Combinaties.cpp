@@ -62,6 +62,11 @@ CCombinationGenerator* CCombinaties::SetGenerator(CCombinationGenerator* generat
     return previous;
 }
 
+CCombinationGenerator* CCombinaties::GetGenerator()
+{
+    return g_generator;
+}
+
 void CCombinaties::SetDefaults()
 {
     bovenSelectie = 1;
@@ -125,7 +130,9 @@ void CCombinaties::Serialize(CArchive& ar)
 
 CWapeningCombinatieArray* CCombinaties::GetCombinaties(int face)
 {
-    if (!gegenereerd)
+    if (gegenereerd)
+        LeesVinkjes();
+    else
         Genereer();
     return combinaties[face == 0 ? 0 : 1].get();
 }
@@ -152,6 +159,8 @@ void CCombinaties::Genereer()
     combinaties[0] = std::move(top);
     combinaties[1] = std::move(bottom);
     gegenereerd = 1;
+    if (GetSafeHwnd() != nullptr)
+        VulLijsten();
 }
 
 void CCombinaties::GenereerMetBehoud()
@@ -173,6 +182,8 @@ void CCombinaties::GenereerMetBehoud()
                     now[n].buiging = old[face][k].buiging;
                     now[n].detail = old[face][k].detail;
                 }
+        if (GetSafeHwnd() != nullptr)
+            ToonVinkjes(face);
     }
 }
 

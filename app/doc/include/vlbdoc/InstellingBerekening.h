@@ -18,10 +18,16 @@ public:
 
     void SetDefaults();
     void Serialize(CArchive& ar) override;
+    void WinHelp(DWORD_PTR data, UINT command = 1) override;
 
     int typeSpanRekBeton = 3;      // 3 parabolic-rectangular, 2 bi-linear, 0 not set
     int typeSpanRekStaal = 2;      // 2 rising branch, 1 horizontal branch, 0 not set
     int scheurBerekeningsType = 1; // 1 without calculation, 2 crack widths
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnKeuze(UINT id);
+    DECLARE_MESSAGE_MAP()
 
 private:
     CVelbarnDoc* m_pDoc;
