@@ -90,9 +90,17 @@ void PageTest::ChooseLine(CWnd& page, int id, int line)
     CWnd* combo = page.GetDlgItem(id);
     ASSERT_NE(combo, nullptr) << id;
     combo->SetFocus();
-    test::PressKey(VK_HOME, 0, combo->m_hWnd);
-    for (int i = 0; i < line; ++i)
+    // From the line shown to the one wanted, a line at a time.
+    int current = static_cast<int>(combo->SendMessage(CB_GETCURSEL));
+    if (current < 0)
+    {
+        test::PressKey(VK_HOME, 0, combo->m_hWnd);
+        current = 0;
+    }
+    for (; current < line; ++current)
         test::PressKey(VK_DOWN, 0, combo->m_hWnd);
+    for (; current > line; --current)
+        test::PressKey(VK_UP, 0, combo->m_hWnd);
     test::ProcessEvents();
 }
 

@@ -31,7 +31,7 @@ protected:
     void TypeInto(CWnd& page, int id, const char* text);
     // Clicks a button, check box or radio button.
     void ClickOn(CWnd& page, int id);
-    // Chooses a line of a combo box with the keyboard, as the user would.
+    // Chooses a line of a combo box with the arrow keys from the line it shows, as the user would.
     void ChooseLine(CWnd& page, int id, int line);
     CString Text(CWnd& page, int id);
     bool Enabled(CWnd& page, int id);

@@ -193,8 +193,7 @@ void CDekking::ControleerDekking(int face)
             return true;
         }
         geaccepteerd[face] = 0;
-        if (beugelEdit.GetSafeHwnd() != nullptr)
-            beugelEdit.SetFocus();
+        TerugNaar(beugelEdit);
         return false;
     };
     if (ns > cs)
@@ -218,8 +217,14 @@ void CDekking::ControleerDekking(int face)
         beugelEdit.UpdateText();
     if (!IsTestAuto())
         DekkingBericht(kRegelFout, kRegelTeGroot, MB_OK | MB_ICONEXCLAMATION, cs, grens);
-    if (beugelEdit.GetSafeHwnd() != nullptr)
-        beugelEdit.SetFocus();
+    TerugNaar(beugelEdit);
+}
+
+void CDekking::TerugNaar(CWnd& veld)
+{
+    // After the focus change under way (the check runs when a field is left).
+    if (GetSafeHwnd() != nullptr && veld.GetSafeHwnd() != nullptr)
+        PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(veld.m_hWnd), TRUE);
 }
 
 void CDekking::OnMilieuKlasse(UINT id)

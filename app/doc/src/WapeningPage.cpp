@@ -71,16 +71,16 @@ const WapeningWijziging kWijzigingen[] = {
     {IDC_DETAILLERING, W::Klik, W::BijWijziging, false, false},
     {IDC_DIAMETERS_BOVEN, W::FocusWeg, W::BijWijziging, true, true},
     {IDC_DIAMETERS_ONDER, W::FocusWeg, W::BijWijziging, true, true},
-    {IDC_SPIN_BOVEN, W::Spin, W::Altijd, false, false},
-    {IDC_SPIN_ONDER, W::Spin, W::Altijd, false, false},
+    {IDC_SPIN_BOVEN, W::Spin, W::BijWijziging, false, false},
+    {IDC_SPIN_ONDER, W::Spin, W::BijWijziging, false, false},
     {IDC_TUSSENRUIMTE_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
     {IDC_TUSSENRUIMTE_ONDER, W::FocusWeg, W::BijWijziging, false, false},
     {IDC_2ELAAG_BOVEN, W::Klik, W::BijWijziging, false, false},
     {IDC_2ELAAG_ONDER, W::Klik, W::BijWijziging, false, false},
     {IDC_AFSTAND_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
     {IDC_AFSTAND_ONDER, W::FocusWeg, W::BijWijziging, false, false},
-    {IDC_HOH_BOVEN, W::FocusWeg, W::Altijd, false, false},
-    {IDC_HOH_ONDER, W::FocusWeg, W::Altijd, false, false},
+    {IDC_HOH_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_HOH_ONDER, W::FocusWeg, W::BijWijziging, false, false},
     {IDC_BEUGELDIAMETER, W::FocusWeg, W::Nooit, true, true},
     {IDC_POSITIE_GEBRUIKER, W::Klik, W::Nooit, false, true},
     {IDC_STAALSOORT_BEUGEL, W::FocusWeg, W::Nooit, false, false},
@@ -158,7 +158,7 @@ void CWapening::Meld(UINT id, bool gewijzigd)
         return;
     if (gewijzigd)
         m_pDoc->MarkeerInvoerGewijzigd();
-    if (rij->herbouw == W::Altijd || (rij->herbouw == W::BijWijziging && gewijzigd))
+    if (rij->herbouw == W::BijWijziging && gewijzigd)
         m_pDoc->DocumentGewijzigd(TRUE);
     if (!gewijzigd)
         return;
@@ -552,7 +552,10 @@ bool CWapening::BepaalOppLangswapening(const CString& tekst, double& oppervlak)
     }
     StaafGroep groepen[2]{};
     double hoh = 0.0;
-    return KRBET_str2diam(tekst, type, 1000.0, groepen, 2, 0.0, &oppervlak, &hoh) == -1;
+    if (KRBET_str2diam(tekst, type, 1000.0, groepen, 2, 0.0, &oppervlak, &hoh) == -1)
+        return true;
+    // The rules read a plain number as an area only when asked for one.
+    return KRBET_str2diam(tekst, WAPCOMB_OPPERVLAK, 1000.0, groepen, 2, 0.0, &oppervlak, &hoh) == -1;
 }
 
 void CWapening::OnLangswapening()

@@ -59,6 +59,8 @@ protected:
 private:
     // A message of "TXT_DEKKING_MESSAGE_BOX": caption line, message line filled with two numbers.
     int DekkingBericht(int captionRegel, int regel, UINT type, int a, int b);
+    // The focus back on a field once the focus change under way is done.
+    void TerugNaar(CWnd& veld);
     // The cover texts of a face after the minimum-cover dialog.
     void ToonDekkingVanRecord(int face);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand

@@ -10,10 +10,10 @@
 
 class CVelbarnDoc;
 
-// How the reinforcement page reports the change of one of its controls: the project is marked modified
-// and the output out of date when the value changed; the combination lists are made anew never, when the
-// value changed or whenever the event comes; the cover page's nominal covers are computed anew and the
-// effective height follows when the value changed.
+// How the reinforcement page reports the change of one of its controls, when its value changed: the
+// project is marked modified and the output out of date; the combination lists are made anew or not; the
+// cover page's nominal covers are computed anew and the effective height follows, or not. A control left
+// unchanged reports nothing (remaking the lists would lose the user's marks).
 struct WapeningWijziging
 {
     enum Gebeurtenis
@@ -26,8 +26,7 @@ struct WapeningWijziging
     enum Herbouw
     {
         Nooit,
-        BijWijziging,
-        Altijd
+        BijWijziging
     };
     UINT id;
     Gebeurtenis gebeurtenis;
