@@ -83,6 +83,9 @@ void CCombinaties::ClearLists()
 
 void CCombinaties::Serialize(CArchive& ar)
 {
+    // The marks the lists show are the ones saved.
+    if (ar.IsStoring())
+        LeesVinkjes();
     const UINT version = BeginRecord(ar);
     MV_Serialize(ar, "BovenSelectie", bovenSelectie, true);
     MV_Serialize(ar, "OnderSelectie", onderSelectie, true);

@@ -38,6 +38,9 @@ BOOL CInstellingBerekening::OnInitDialog()
     EnableVisualManagerStyle(TRUE, TRUE);
     CBCGPDialog::OnInitDialog();
     m_nIDHelp = kHelpInstellingen;
+    m_bij[0] = typeSpanRekBeton;
+    m_bij[1] = typeSpanRekStaal;
+    m_bij[2] = scheurBerekeningsType;
     // Only the Eurocode norms let the settings be chosen.
     const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
     const BOOL kiesbaar = norm == 2 || norm == 4;
@@ -51,6 +54,14 @@ BOOL CInstellingBerekening::OnInitDialog()
         if (CWnd* tekst = GetDlgItem(id))
             tekst->EnableWindow(kiesbaar);
     return TRUE;
+}
+
+void CInstellingBerekening::OnCancel()
+{
+    typeSpanRekBeton = m_bij[0];
+    typeSpanRekStaal = m_bij[1];
+    scheurBerekeningsType = m_bij[2];
+    CBCGPDialog::OnCancel();
 }
 
 void CInstellingBerekening::OnKeuze(UINT id)

@@ -26,9 +26,12 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Cancel leaves the values as they were when the dialog opened.
+    void OnCancel() override;
     afx_msg void OnKeuze(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:
     CVelbarnDoc* m_pDoc;
+    int m_bij[3] = {}; // the values when the dialog opened
 };
