@@ -46,7 +46,10 @@ TEST_F(CombinationsPage, TheListsShowTheGeneratedCombinationsWithTheirMarks)
     ASSERT_TRUE(page().combinaties[0] && page().combinaties[1]);
     ASSERT_EQ(list(0).GetCount(), page().combinaties[0]->GetSize());
     EXPECT_GE(LineOf(0, "2\xD8 8"), 0);
-    EXPECT_GE(LineOf(0, "2\xD8 8   + 1\xD8""10"), 0) << "a second group after its layer";
+    EXPECT_GE(LineOf(0, "2\xD8 8   + 1\xD8"
+                        "10"),
+              0)
+        << "a second group after its layer";
     for (int i = 0; i < list(0).GetCount(); ++i)
     {
         EXPECT_EQ(list(0).GetCheck2(i), 1) << "every combination in the table";
@@ -56,7 +59,8 @@ TEST_F(CombinationsPage, TheListsShowTheGeneratedCombinationsWithTheirMarks)
     EXPECT_EQ(page().IsDlgButtonChecked(IDC_BOTTOM), static_cast<UINT>(BST_CHECKED));
 
     // Marks set in the list reach the arrays when the calculation asks for them.
-    const int line = LineOf(0, "3\xD8""12");
+    const int line = LineOf(0, "3\xD8"
+                               "12");
     ASSERT_GE(line, 0);
     list(0).SetCheck1(line, 1);
     list(0).SetCheck2(line, 0);
@@ -97,7 +101,8 @@ TEST_F(CombinationsPage, ASymmetricSectionSwitchesTheBottomTableOff)
 TEST_F(CombinationsPage, ANewDiameterListKeepsTheMarksOfTheCombinationsThatStay)
 {
     Open(page(), CCombinaties::IDD);
-    const int kept = LineOf(0, "3\xD8""12");
+    const int kept = LineOf(0, "3\xD8"
+                               "12");
     const int gone = LineOf(0, "3\xD8 8");
     ASSERT_GE(kept, 0);
     ASSERT_GE(gone, 0);
@@ -114,11 +119,13 @@ TEST_F(CombinationsPage, ANewDiameterListKeepsTheMarksOfTheCombinationsThatStay)
     EXPECT_EQ(page().gegenereerd, 1) << "made again at once";
     page().VulLijsten();
     EXPECT_EQ(LineOf(0, "3\xD8 8"), -1);
-    const int line = LineOf(0, "3\xD8""12");
+    const int line = LineOf(0, "3\xD8"
+                               "12");
     ASSERT_GE(line, 0);
     EXPECT_EQ(list(0).GetCheck1(line), 1);
     EXPECT_EQ(list(0).GetCheck2(line), 0);
-    const int other = LineOf(0, "2\xD8""16");
+    const int other = LineOf(0, "2\xD8"
+                                "16");
     ASSERT_GE(other, 0);
     EXPECT_EQ(list(0).GetCheck1(other), 0);
     EXPECT_EQ(list(0).GetCheck2(other), 1);

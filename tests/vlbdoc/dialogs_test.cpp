@@ -18,6 +18,13 @@ void ClickIn(HWND dialog, int id)
     test::ProcessEvents();
 }
 
+CString TextIn(HWND dialog, int id)
+{
+    char text[64] = {};
+    GetWindowTextA(GetDlgItem(dialog, id), text, sizeof text);
+    return text;
+}
+
 void TypeIn(HWND dialog, int id, const char* text)
 {
     HWND field = GetDlgItem(dialog, id);
@@ -65,7 +72,7 @@ TEST_F(Dialogs, AFilterValueIsEditableExactlyWhileItsBoxIsMarked)
         [&](HWND dialog)
         {
             EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 1111))) << "the dialog shows the flags kept";
-            EXPECT_EQ(test::ShownText(GetDlgItem(dialog, 1111)), "400");
+            EXPECT_EQ(TextIn(dialog, 1111), "400");
             ClickIn(dialog, 1116);
             ClickIn(dialog, 1);
         });

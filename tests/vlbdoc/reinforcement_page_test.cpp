@@ -156,7 +156,9 @@ TEST_F(ReinforcementPage, EveryControlReportsItsChangeAsTheTableSays)
         EXPECT_EQ(doc->combinaties.gegenereerd, row.rebuild == W::Nooit ? 1 : 0);
         EXPECT_EQ(doc->dekking.teksten[0].IsEmpty(), row.covers);
         if (row.height)
+        {
             EXPECT_GT(page().posLangswapening.ValueField(), 0.0) << "the effective height is computed";
+        }
 
         // Leaving a field that did not change reports nothing.
         if (CWnd* field = page().GetDlgItem(static_cast<int>(row.id));
