@@ -83,10 +83,13 @@ void CPreview::BepaalGrenzen()
     for (const CPreviewContour* contour : {&m_doorsnede, &m_druklaag})
         for (const ContourPunt& p : *contour)
         {
-            m_minX = std::min(m_minX, p.x);
-            m_minY = std::min(m_minY, p.y);
-            m_maxX = std::max(m_maxX, p.x);
-            m_maxY = std::max(m_maxY, p.y);
+            // By value: the packed point's doubles are not aligned.
+            const double x = p.x;
+            const double y = p.y;
+            m_minX = std::min(m_minX, x);
+            m_minY = std::min(m_minY, y);
+            m_maxX = std::max(m_maxX, x);
+            m_maxY = std::max(m_maxY, y);
         }
 }
 
