@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include <gtest/gtest.h>
+#include <krfrmlib/identiteit.h>
 #include <krlib/krlib.h>
 #include <vlbcalc/KrbetUi.h>
 
@@ -41,7 +42,7 @@ const ScheurwijdteRegel* Regel(const ScheurwijdteDetail& d, int tekst)
 
 TEST(KrbetUi, IdentityAndPunchingRule)
 {
-    EXPECT_EQ(1.0f + 30.0f / 100.0f, Rel_Info_KRBET_UI());
+    EXPECT_EQ(6.72f, Rel_Info_KRBET_UI());
     EXPECT_EQ(17, KRBET_UI_MSVS_CheckVersie());
     const struct
     {

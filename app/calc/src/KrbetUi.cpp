@@ -2,23 +2,7 @@
 #include <vlbcalc/KrbetUi.h>
 
 #include <krlib/krlib.h>
-#include <krlib/trace.h>
 #include <krutl/utl.h>
-
-extern "C" int Init_of_Exit_KRBET_UI(const char* szAanroeper, int bInit)
-{
-    return KRAPP_Init_of_Exit_Trace(szAanroeper, "KRBET_UI", bInit);
-}
-
-extern "C" float Rel_Info_KRBET_UI()
-{
-    return 1.0f + 30.0f / 100.0f;
-}
-
-extern "C" int KRBET_UI_MSVS_CheckVersie()
-{
-    return 17;
-}
 
 extern "C" int KRBET_UI_Pons_IsKolomKopAanwezig(int bGeforceerd, double a, double b, double c)
 {

@@ -1,6 +1,6 @@
-// The part of the concrete rules' user-interface library the program carries ("KRBET_UI"): its identity,
-// the punching rule of a column head, the abort poll of a printout and the lines of the crack-width
-// printout (7.3.4) that the detail output prints for crack details made with crack widths.
+// The part of the concrete rules' user-interface library the program carries ("KRBET_UI"; its identity
+// is in krfrmlib): the punching rule of a column head, the abort poll of a printout and the lines of the
+// crack-width printout (7.3.4) that the detail output prints for crack details made with crack widths.
 #pragma once
 
 #include <krbet/cracking.h>
@@ -9,12 +9,6 @@
 
 extern "C"
 {
-    // Start and stop hook: the trace line of the library "KRBET_UI".
-    int Init_of_Exit_KRBET_UI(const char* szAanroeper, int bInit);
-    // Release number, 1.30.
-    float Rel_Info_KRBET_UI();
-    // The compiler generation the part was built with (17).
-    int KRBET_UI_MSVS_CheckVersie();
     // 1 when a column head is present in the punching-shear check: a > 0, b > 0 and (forced or c > 0).
     int KRBET_UI_Pons_IsKolomKopAanwezig(int bGeforceerd, double a, double b, double c);
 }
