@@ -115,10 +115,14 @@ TEST_F(Owner, WarningLabelIsRedOnlyForAHighlightedText)
     SetWarningStaticText(&label, "Too small", TRUE);
     EXPECT_EQ(TextOf(label), "Too small");
     EXPECT_EQ(label.m_clrText, RGB(255, 0, 0));
+    // Thin strokes are smoothed into the background: a pixel that is mostly red.
     bool red = false;
     for (int x = 0; x < 60 && !red; ++x)
         for (int y = 0; y < 14 && !red; ++y)
-            red = test::PixelAt(label.m_hWnd, x, y) == RGB(255, 0, 0);
+        {
+            const COLORREF c = test::PixelAt(label.m_hWnd, x, y);
+            red = GetRValue(c) > 200 && GetGValue(c) < 120 && GetBValue(c) < 120;
+        }
     EXPECT_TRUE(red) << "the text is drawn in red";
     SetWarningStaticText(&label, "Note", FALSE);
     EXPECT_EQ(label.m_clrText, RGB(0, 0, 0));

@@ -81,9 +81,6 @@ TEST(Document, TheCalculationLeavesTheProjectAsItWas)
     {
         CVelbarnDoc doc;
         Load(doc, name);
-        // The example T-beam's flanges leave no room for reinforcement: 200 mm do.
-        doc.geometrie.h1 = 400;
-        doc.geometrie.h2 = 400;
         const std::string before = Store(doc);
         for (int type : {1, 2})
         {

@@ -143,9 +143,7 @@ detail 1/1 4Ø16    toestand 0 xu 0.0 d 0.0 z 0.0 vezel 0.0 rek 0.000000 0.00000
                     [](CVelbarnDoc& doc) { doc.instellingBerekening.scheurBerekeningsType = 2; }));
 }
 
-// The T-beam of the examples with flanges of 200 mm (h1 = h2 = 400): the example's 150 mm flange leaves no
-// room for reinforcement under the room rule of the T-shapes (the flange must hold two covers of each face,
-// 2 x 35 + 2 x 45 + 10 = 170 mm), and such a section is not computed. Web 300, 600 high, C35/45 with a
+// The T-beam of the examples, flanges of 200 mm (h1 = h2 = 400). Web 300, 600 high, C35/45 with a
 // compression layer of 60 mm of class strength 25 (fcd 16.7), stirrups Ø10, XC3 and cover 35 at the bottom.
 // Bottom row 3Ø20, its detail rows:
 // - capacity: d = 600 - 35 - 10 - 10 = 545; eps_s = 43.5 permille: sigma_s = 434.8 + 727.2 x 0.04132 =
@@ -197,18 +195,19 @@ detail 1/1 3Ø20    toestand 1000 xu 82.9 d 545.0 z 517.1 vezel 0.0 rek 0.001768
   outline 7 points
   outline 9 points
 )",
-              Table("t-beam-compression-layer.vlb",
-                    [](CVelbarnDoc& doc)
-                    {
-                        doc.geometrie.h1 = 400;
-                        doc.geometrie.h2 = 400;
-                    }));
+              Table("t-beam-compression-layer.vlb"));
 }
 
-// The example T-beam itself has no room for reinforcement: the calculation stops with its message.
-TEST(Golden, TBeamOfTheExampleHasNoRoom)
+// Flanges of 150 mm leave no room for reinforcement under the room rule of the T-shapes (the flange must
+// hold two covers of each face, 2 x 35 + 2 x 45 + 10 = 170 mm): the calculation stops with its message.
+TEST(Golden, TBeamWithoutRoomForItsBars)
 {
-    EXPECT_EQ("(no result)", Table("t-beam-compression-layer.vlb"));
+    EXPECT_EQ("(no result)", Table("t-beam-compression-layer.vlb",
+                                   [](CVelbarnDoc& doc)
+                                   {
+                                       doc.geometrie.h1 = 450;
+                                       doc.geometrie.h2 = 450;
+                                   }));
 }
 
 // The slab 1000 x 250, C25/30 (fcd 16.67, fctm 2.565), B500B, distribution bars Ø8 at cover 25, XC1.

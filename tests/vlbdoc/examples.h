@@ -80,7 +80,7 @@ inline void Beam(CVelbarnDoc& doc)
                   {3, 0, 2, 0, 25, 0, 20, 0, 1, 0, 0}});
 }
 
-// A T-beam (flange 800 x 150 on a web 300 wide, 600 high) with a compression layer of 60 mm on top.
+// A T-beam (flange 800 x 200 on a web 300 wide, 600 high) with a compression layer of 60 mm on top.
 inline void TBeam(CVelbarnDoc& doc)
 {
     Common(doc, "T-beam with compression layer");
@@ -89,9 +89,9 @@ inline void TBeam(CVelbarnDoc& doc)
     g.b = 800;
     g.h = 600;
     g.b1 = 250;
-    g.h1 = 450;
+    g.h1 = 400;
     g.b2 = 250;
-    g.h2 = 450;
+    g.h2 = 400;
     g.betonKwaliteit = 35.0;
     std::strcpy(g.betonNaam, "C35/45");
     g.druklaag = 1;

@@ -1,5 +1,5 @@
-// The example projects: what the program writes for them today is what examples/ holds, and each reads back
-// into the same bytes.
+// The example projects: what the program writes for them today is what examples/ holds, each reads back
+// into the same bytes, and each is a section the geometry check accepts.
 #include "environment.h"
 #include "examples.h"
 
@@ -29,6 +29,8 @@ TEST(Examples, AreWhatTheProgramWritesAndReadBackTheSame)
         CVelbarnDoc again;
         ASSERT_EQ("", LoadError(again, stored)) << e.file;
         EXPECT_EQ(-1, FirstDifference(stored, Store(again))) << e.file;
+        EXPECT_EQ(0, again.geometrie.CheckGeometrie())
+            << e.file << ": the dimensions fit and the bars have room";
         ASSERT_NE(nullptr, again.combinaties.GetCombinaties(0));
         EXPECT_GT(again.combinaties.GetCombinaties(0)->GetSize(), 0) << e.file;
         EXPECT_GT(again.combinaties.GetCombinaties(1)->GetSize(), 0) << e.file;

@@ -150,3 +150,55 @@ BOOL CBetonRekenenGenerator::Generate(CVelbarnDoc& document, CWapeningCombinatie
     calc.FreeSection();
     return TRUE;
 }
+
+BOOL CBetonRekenenGenerator::PreviewContouren(CVelbarnDoc& document, std::vector<ContourPunt>& doorsnede,
+                                              std::vector<ContourPunt>& druklaag,
+                                              std::vector<std::vector<ContourPunt>>& banden)
+{
+    doorsnede.clear();
+    druklaag.clear();
+    banden.clear();
+    const CalculationInput in = InputFromDocument(document);
+    CBetonRekenen calc;
+    calc.ReadInput(in);
+    const BOOL gelukt =
+        calc.CreateContour(in.vorm, in.hoogte, in.breedte, in.hoogte1, in.breedte1, in.breedte2, in.hoogte2,
+                           in.druklaag ? in.hoogteDruklaag : 0, doorsnede, druklaag);
+    if (gelukt)
+        calc.CreateLayerContours(banden);
+    calc.FreeSection();
+    return gelukt;
+}
+
+BOOL CBetonRekenenGenerator::NominaleDekking(CVelbarnDoc& document, EN_min_dekking_inv (&records)[2],
+                                             double (&nominaal)[2][2])
+{
+    const CalculationInput in = InputFromDocument(document);
+    CBetonRekenen calc;
+    calc.ReadInput(in);
+    for (int face = 0; face < 2; ++face)
+    {
+        const std::vector<double>& d = in.vlak[face].diameters;
+        const double kleinste = d.empty() ? 8.0 : d.front();
+        const double grootste = d.empty() ? 8.0 : d.back();
+        calc.GetMinimumCover(kleinste, records[face], nominaal[face][0]);
+        calc.GetMinimumCover(grootste, records[face], nominaal[face][1]);
+    }
+    calc.FreeSection();
+    return TRUE;
+}
+
+void CBetonRekenenGenerator::CombinatieTeksten(CVelbarnDoc& document, const CWapeningCombinatieArray& lijst,
+                                               CStringArray& regels)
+{
+    CBetonRekenen calc;
+    calc.ReadInput(InputFromDocument(document));
+    regels.RemoveAll();
+    for (INT_PTR i = 0; i < lijst.GetSize(); ++i)
+    {
+        CString laag1, laag2;
+        calc.GetCombinationTexts(lijst[i], laag1, laag2);
+        regels.Add(laag2.IsEmpty() ? laag1 : laag1 + " + " + laag2);
+    }
+    calc.FreeSection();
+}

@@ -62,6 +62,11 @@ CCombinationGenerator* CCombinaties::SetGenerator(CCombinationGenerator* generat
     return previous;
 }
 
+CCombinationGenerator* CCombinaties::GetGenerator()
+{
+    return g_generator;
+}
+
 void CCombinaties::SetDefaults()
 {
     bovenSelectie = 1;
@@ -78,6 +83,9 @@ void CCombinaties::ClearLists()
 
 void CCombinaties::Serialize(CArchive& ar)
 {
+    // The marks the lists show are the ones saved.
+    if (ar.IsStoring())
+        LeesVinkjes();
     const UINT version = BeginRecord(ar);
     MV_Serialize(ar, "BovenSelectie", bovenSelectie, true);
     MV_Serialize(ar, "OnderSelectie", onderSelectie, true);
@@ -125,7 +133,9 @@ void CCombinaties::Serialize(CArchive& ar)
 
 CWapeningCombinatieArray* CCombinaties::GetCombinaties(int face)
 {
-    if (!gegenereerd)
+    if (gegenereerd)
+        LeesVinkjes();
+    else
         Genereer();
     return combinaties[face == 0 ? 0 : 1].get();
 }
@@ -152,6 +162,8 @@ void CCombinaties::Genereer()
     combinaties[0] = std::move(top);
     combinaties[1] = std::move(bottom);
     gegenereerd = 1;
+    if (GetSafeHwnd() != nullptr)
+        VulLijsten();
 }
 
 void CCombinaties::GenereerMetBehoud()
@@ -173,6 +185,8 @@ void CCombinaties::GenereerMetBehoud()
                     now[n].buiging = old[face][k].buiging;
                     now[n].detail = old[face][k].detail;
                 }
+        if (GetSafeHwnd() != nullptr)
+            ToonVinkjes(face);
     }
 }
 

@@ -155,6 +155,7 @@ void CDekking::ZetElementType(int elementType)
 {
     for (EN_min_dekking_inv& record : minDekking)
         record.bPlaat = elementType == 1 ? 1 : 0;
+    UpdateZijDekking();
 }
 
 void CDekking::Serialize(CArchive& ar)

@@ -33,6 +33,7 @@ CVelbarnDoc::CVelbarnDoc()
     : algemeen(this), geometrie(this), wapening(this), dekking(this), combinaties(this),
       instellingBerekening(this)
 {
+    filter.SetDocument(this);
     // What the pages' defaults could not compute before the pages they read existed.
     wapening.BerekenEffectieveHoogte();
     dekking.InitMinDekking();
@@ -52,6 +53,38 @@ CVelbarnDoc::~CVelbarnDoc()
 void CVelbarnDoc::SetHooks(VelbarnDocHooks hooks)
 {
     g_hooks = std::move(hooks);
+}
+
+HWND CVelbarnDoc::BerichtVenster()
+{
+    return MainWindow();
+}
+
+void CVelbarnDoc::DocumentGewijzigd(BOOL rebuild)
+{
+    SetModifiedFlag(TRUE);
+    if (rebuild)
+        combinaties.SetGegenereerd(0);
+}
+
+void CVelbarnDoc::MarkeerUitvoerVerouderd(int flag)
+{
+    if (g_hooks.markOutputOutOfDate)
+        g_hooks.markOutputOutOfDate(flag);
+}
+
+void CVelbarnDoc::MarkeerInvoerGewijzigd()
+{
+    SetModifiedFlag(TRUE);
+    MarkeerUitvoerVerouderd(1);
+}
+
+void CVelbarnDoc::MeldInvoerGewijzigd()
+{
+    SetModifiedFlag(TRUE);
+    if (auto* frame = dynamic_cast<IMvDocumentFrame*>(AfxGetMainWnd()))
+        frame->UpdateStatusPanes(this);
+    MarkeerUitvoerVerouderd(1);
 }
 
 int CVelbarnDoc::InitNormDlls(HWND owner)

@@ -86,7 +86,8 @@ QWidget* EditState::MakeWidget(HWND hwnd, QWidget* parent)
     QObject::connect(e, &QLineEdit::textEdited, e,
                      [this, hwnd](const QString& now)
                      {
-                         if (updating || !IsLive(hwnd) || StateOf(hwnd) != this)
+                         // The window first: a widget outlives its window (and this state) a little.
+                         if (!IsLive(hwnd) || StateOf(hwnd) != this || updating)
                              return;
                          undoText = text;
                          canUndo = true;
@@ -100,8 +101,10 @@ QWidget* EditState::MakeWidget(HWND hwnd, QWidget* parent)
     QObject::connect(e, &QLineEdit::selectionChanged, e,
                      [this, hwnd]
                      {
+                         if (StateOf(hwnd) != this)
+                             return;
                          QLineEdit* line = Line(hwnd);
-                         if (updating || !line || !line->hasFocus() || StateOf(hwnd) != this)
+                         if (!line || updating || !line->hasFocus())
                              return;
                          if (line->hasSelectedText())
                          {
@@ -114,9 +117,10 @@ QWidget* EditState::MakeWidget(HWND hwnd, QWidget* parent)
     QObject::connect(e, &QLineEdit::cursorPositionChanged, e,
                      [this, hwnd](int, int now)
                      {
+                         if (StateOf(hwnd) != this)
+                             return;
                          QLineEdit* line = Line(hwnd);
-                         if (updating || !line || !line->hasFocus() || line->hasSelectedText() ||
-                             StateOf(hwnd) != this)
+                         if (!line || updating || !line->hasFocus() || line->hasSelectedText())
                              return;
                          selStart = selEnd = now;
                      });

@@ -6,6 +6,7 @@
 #include <win32/resources.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QScreen>
@@ -203,8 +204,9 @@ HBITMAP NewBitmap(const QImage& image)
 LOGFONTA LogFontOf(const QFont& font)
 {
     LOGFONTA lf{};
-    QFontMetrics fm(font);
-    lf.lfHeight = -(fm.ascent() + fm.descent() - fm.leading());
+    // A negative height is the character (em) height, which is Qt's pixel size: read back through
+    // FontOf the font is the same size again.
+    lf.lfHeight = -QFontInfo(font).pixelSize();
     lf.lfWeight = font.bold() ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = font.italic();
     lf.lfUnderline = font.underline();

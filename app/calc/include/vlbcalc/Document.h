@@ -17,4 +17,14 @@ class CBetonRekenenGenerator : public CCombinationGenerator
 public:
     BOOL Generate(CVelbarnDoc& document, CWapeningCombinatieArray& top,
                   CWapeningCombinatieArray& bottom) override;
+    // The geometry page's preview: the contours of CreateContour and the bands of CreateLayerContours.
+    BOOL PreviewContouren(CVelbarnDoc& document, std::vector<ContourPunt>& doorsnede,
+                          std::vector<ContourPunt>& druklaag,
+                          std::vector<std::vector<ContourPunt>>& banden) override;
+    // The cover page's nominal covers through GetMinimumCover.
+    BOOL NominaleDekking(CVelbarnDoc& document, EN_min_dekking_inv (&records)[2],
+                         double (&nominaal)[2][2]) override;
+    // The combinations page's lines through GetCombinationTexts.
+    void CombinatieTeksten(CVelbarnDoc& document, const CWapeningCombinatieArray& lijst,
+                           CStringArray& regels) override;
 };

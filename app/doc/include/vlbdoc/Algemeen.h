@@ -29,6 +29,13 @@ public:
     // The environment classes of the cover page under the (changed) norm.
     void PasMilieuklassenAan();
 
+    // The page's window: the reference period's field, the norm's radios and the change to a norm.
+    void UpdateReferentiePeriode();
+    void UpdateNormControls();
+    // Asks whether the input may be converted to another norm; TRUE on OK.
+    BOOL VraagNormConversie();
+    void WisselNorm(WORD doel);
+
     CString project;
     CString onderdeel;
     CString dimensies;
@@ -36,6 +43,16 @@ public:
     CMvIntEdit referentiePeriode; // years
     WORD norm = 2;
     int converteerBeton = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnNormNL();
+    afx_msg void OnNormCEN();
+    afx_msg void OnEditChange(UINT id);
+    afx_msg void OnEditKillFocus(UINT id);
+    afx_msg void OnShowWindow(BOOL show, UINT status);
+    DECLARE_MESSAGE_MAP()
 
 private:
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand

@@ -2,13 +2,18 @@
 // their marks (in the table, with a detail), and the switches of the two faces' tables.
 #pragma once
 
+#include <krdlg/dekking.h>
+#include <krutl/contour.h>
 #include <memory>
+#include <mvmfc/MvMultiCheckListBox.h>
 #include <mvmfc/MvPropertyViewPage.h>
+#include <vector>
 #include <vlbdoc/WapeningCombinatie.h>
 
 class CVelbarnDoc;
 
-// Makes the candidate combinations of both faces from a document's input; the calculation provides it.
+// Makes the candidate combinations of both faces from a document's input, and answers the other
+// questions the pages ask of the calculation; the calculation provides it.
 class CCombinationGenerator
 {
 public:
@@ -16,6 +21,26 @@ public:
     // Fills the top (face 0) and bottom (face 1) lists; FALSE when the section cannot be set up.
     virtual BOOL Generate(CVelbarnDoc& document, CWapeningCombinatieArray& top,
                           CWapeningCombinatieArray& bottom) = 0;
+    // The section's contour, the compression layer's (empty without one) and the reinforcement bands'
+    // rectangles of the document's section; FALSE when the shape cannot be built.
+    virtual BOOL PreviewContouren(CVelbarnDoc&, std::vector<ContourPunt>& doorsnede,
+                                  std::vector<ContourPunt>& druklaag,
+                                  std::vector<std::vector<ContourPunt>>& banden)
+    {
+        doorsnede.clear();
+        druklaag.clear();
+        banden.clear();
+        return FALSE;
+    }
+    // The nominal cover of the smallest (index 0) and the largest diameter (1) of each face's list; each
+    // face's minimum-cover record takes the results. FALSE when nothing was computed.
+    virtual BOOL NominaleDekking(CVelbarnDoc&, EN_min_dekking_inv (&)[2], double (&)[2][2]) { return FALSE; }
+    // The line of each combination of a face's list: layer 1, and " + " layer 2 when there is one.
+    virtual void CombinatieTeksten(CVelbarnDoc&, const CWapeningCombinatieArray& lijst, CStringArray& regels)
+    {
+        regels.RemoveAll();
+        regels.SetSize(lijst.GetSize());
+    }
 };
 
 class CCombinaties : public CMvPropertyViewPage
@@ -31,6 +56,7 @@ public:
 
     // The generator of every combinations page (null: none; nothing is then generated).
     static CCombinationGenerator* SetGenerator(CCombinationGenerator* generator);
+    static CCombinationGenerator* GetGenerator();
 
     void SetDefaults();
     void SetGegenereerd(int value) { gegenereerd = value; }
@@ -47,11 +73,30 @@ public:
     // The lists and the generated state go (a new project).
     void ClearLists();
 
+    // The page's window: the two lists, the faces' switches and the symmetry.
+    void VulLijsten();
+    void LeesVinkjes();
+    void ToonSymmetrie();
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+    BOOL DestroyWindow() override;
+    CMvMultiCheckListBox lijst[2]; // top 1054, bottom 1053
+
     int bovenSelectie = 1;
     int onderSelectie = 1;
     int gegenereerd = 0;
     std::unique_ptr<CWapeningCombinatieArray> combinaties[2];
 
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnBoven();
+    afx_msg void OnOnder();
+    afx_msg void OnVinkGewijzigd();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The lines of a face's list show the marks of its combinations.
+    void ToonVinkjes(int face);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
 };

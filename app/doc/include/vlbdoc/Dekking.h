@@ -27,6 +27,14 @@ public:
     // The slab flag of both minimum-cover records from the element type.
     void ZetElementType(int elementType);
 
+    // The page's window: members into the controls with the nominal covers computed anew.
+    void UpdateControls();
+    void BerekenNominaleDekking();
+    void UpdateZijDekking();
+    // The chosen covers of a face against the nominal ones and half the height; asks or reports.
+    void ControleerDekking(int face);
+    BOOL DestroyWindow() override;
+
     int milieuKlasse[2] = {1001, 1001};
     CMvIntEdit dekkingBeugel[2]; // mm
     CMvIntEdit zijDekking;       // mm
@@ -35,6 +43,25 @@ public:
     STR_MILIEUGEGEVENS milieugegevens[2] = {};
     EN_min_dekking_inv minDekking[2] = {};
 
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnMilieuKlasse(UINT id);
+    afx_msg void OnMilieuDialoog(UINT id);
+    afx_msg void OnMinDekkingDialoog(UINT id);
+    afx_msg void OnDekkingBeugel(UINT id);
+    afx_msg void OnZijDekking();
+    afx_msg void OnShowWindow(BOOL show, UINT status);
+    DECLARE_MESSAGE_MAP()
+
+    CComboBox m_klassen[2];
+
 private:
+    // A message of "TXT_DEKKING_MESSAGE_BOX": caption line, message line filled with two numbers.
+    int DekkingBericht(int captionRegel, int regel, UINT type, int a, int b);
+    // The focus back on a field once the focus change under way is done.
+    void TerugNaar(CWnd& veld);
+    // The cover texts of a face after the minimum-cover dialog.
+    void ToonDekkingVanRecord(int face);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
 };

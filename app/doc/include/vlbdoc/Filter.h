@@ -5,6 +5,8 @@
 #include <kit/kitcontrols.h>
 #include <mvmfc/MvEdit.h>
 
+class CVelbarnDoc;
+
 class CFilter : public CBCGPDialog
 {
     DECLARE_DYNAMIC(CFilter)
@@ -17,6 +19,11 @@ public:
 
     void SetDefaults();
     void Serialize(CArchive& ar) override;
+    // The document whose combination lists the filter limits.
+    void SetDocument(CVelbarnDoc* document) { m_pDoc = document; }
+    // Each value field enabled exactly when its check box is marked.
+    void UpdateVelden();
+    void WinHelp(DWORD_PTR data, UINT command = 1) override;
 
     int filterToepassenSelectie = 0;
     int minOppervlakSelectie = 0;
@@ -36,4 +43,14 @@ public:
     int maxMrepSelectie = 0;
     CMvFloatEdit maxMrep;
     int symmetrischSelectie = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    afx_msg void OnSelectie(UINT id);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CVelbarnDoc* m_pDoc = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <mvmfc/MvPropertyViewPage.h>
 
 class CVelbarnDoc;
+class CPreview;
 
 class CGeometrie : public CMvPropertyViewPage
 {
@@ -23,6 +24,22 @@ public:
     // under the document's norm; unchanged when the list holds none.
     void UpdateGradeName();
 
+    // The dimension check: 0, or the line of "IDTXT_GEOMETRIE_TAB_DLL" of the first error.
+    int CheckGeometrie();
+    // The page's window: members into the controls, the error text and the preview.
+    void UpdateControls();
+    void UpdatePreview();
+    void ShowGeometrieFout();
+    void Vernieuw(BOOL rebuild);
+    void MarkeerGewijzigd();
+    // The shape code from the shape combo, and the dimension fields it uses enabled.
+    void LeesVorm();
+    void VulVormen();
+    void VulBetonKwaliteiten();
+    BOOL DestroyWindow() override;
+    // The dimension fields a shape code uses: b1 and h1, b2, h2.
+    static void GebruikteMaten(int vorm, bool& b1h1, bool& b2, bool& h2);
+
     WORD vorm = 0;                // shape code, "ProfielVormType"
     CMvIntEdit b;                 // width, mm
     CMvIntEdit h;                 // height
@@ -39,7 +56,32 @@ public:
     int laatsteBetonKeuze = -1;
     int laatsteDruklaagKeuze = -1;
     BYTE geometrieFout = 1;
+    CPreview* preview = nullptr; // child window of the page; it deletes itself with its window
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnBetonKwaliteit();
+    afx_msg void OnBetonKwaliteitDruklaag();
+    afx_msg void OnElementType();
+    afx_msg void OnVorm();
+    afx_msg void OnEditChange(UINT id);
+    afx_msg void OnEditKillFocus(UINT id);
+    afx_msg void OnHoogteKillFocus();
+    afx_msg void OnHoogteDruklaagKillFocus();
+    afx_msg void OnDruklaag();
+    afx_msg void OnShowWindow(BOOL show, UINT status);
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    CComboBox m_vormen;
+    CComboBox m_betonKwaliteiten;
+    CComboBox m_elementTypen;
+    CComboBox m_druklaagKwaliteiten;
+    CBCGPStatic m_fout;
 
 private:
+    // The layer height typed is below h; otherwise it is refused with the page's message.
+    bool DruklaagHoogteGoed(int getypt);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
 };

@@ -18,11 +18,20 @@ public:
 
     void SetDefaults();
     void Serialize(CArchive& ar) override;
+    void WinHelp(DWORD_PTR data, UINT command = 1) override;
 
     int typeSpanRekBeton = 3;      // 3 parabolic-rectangular, 2 bi-linear, 0 not set
     int typeSpanRekStaal = 2;      // 2 rising branch, 1 horizontal branch, 0 not set
     int scheurBerekeningsType = 1; // 1 without calculation, 2 crack widths
 
+protected:
+    BOOL OnInitDialog() override;
+    // Cancel leaves the values as they were when the dialog opened.
+    void OnCancel() override;
+    afx_msg void OnKeuze(UINT id);
+    DECLARE_MESSAGE_MAP()
+
 private:
     CVelbarnDoc* m_pDoc;
+    int m_bij[3] = {}; // the values when the dialog opened
 };

@@ -33,6 +33,8 @@ struct VelbarnDocHooks
     std::function<void(CVelbarnDoc* document)> setDocument;
     // Opens a project file as the current document (the restart after a language change).
     std::function<BOOL(LPCTSTR path)> openProjectFile;
+    // Marks the pages of the output list window as out of date.
+    std::function<void(int flag)> markOutputOutOfDate;
 };
 
 class CVelbarnDoc : public CMvDocument
@@ -60,6 +62,17 @@ public:
     void HerstelNaTaalWissel();
     // Starts the rule libraries for the document's norm.
     int InitNormDlls(HWND owner);
+
+    // What the pages report of a change of their input: the modified flag, and with rebuild the
+    // combination lists to be generated anew.
+    void DocumentGewijzigd(BOOL rebuild);
+    // The modified flag and the output list window's pages out of date.
+    void MarkeerInvoerGewijzigd();
+    // As MarkeerInvoerGewijzigd, and the main window's status panes refreshed.
+    void MeldInvoerGewijzigd();
+    void MarkeerUitvoerVerouderd(int flag);
+    // The window that owns the pages' message boxes (the main window, when there is one).
+    static HWND BerichtVenster();
 
     CAlgemeen algemeen;
     CGeometrie geometrie;

@@ -6,7 +6,34 @@
 #include <mvmfc/MvEdit.h>
 #include <mvmfc/MvPropertyViewPage.h>
 
+#include <span>
+
 class CVelbarnDoc;
+
+// How the reinforcement page reports the change of one of its controls, when its value changed: the
+// project is marked modified and the output out of date; the combination lists are made anew or not; the
+// cover page's nominal covers are computed anew and the effective height follows, or not. A control left
+// unchanged reports nothing (remaking the lists would lose the user's marks).
+struct WapeningWijziging
+{
+    enum Gebeurtenis
+    {
+        FocusWeg, // the field is left
+        Klik,     // a check box or radio button
+        Keuze,    // a combo box selection
+        Spin      // an up-down step
+    };
+    enum Herbouw
+    {
+        Nooit,
+        BijWijziging
+    };
+    UINT id;
+    Gebeurtenis gebeurtenis;
+    Herbouw herbouw;
+    bool dekkingTeksten;
+    bool effectieveHoogte;
+};
 
 class CWapening : public CMvPropertyViewPage
 {
@@ -33,6 +60,14 @@ public:
     // The effective height of the main reinforcement, unless the user gives it.
     void BerekenEffectieveHoogte();
 
+    // The page's window.
+    static std::span<const WapeningWijziging> Wijzigingen();
+    void UpdateControls();
+    // The texts and controls of a beam (0) or a slab (1).
+    void UpdateElementType(int elementType);
+    void UpdateTweedeLaag(BOOL enable);
+    BOOL DestroyWindow() override;
+
     CMvFloatEdit theta; // strut angle, degrees
     int staalSoort = 3; // 1-based row of the steel grade table
     int detailleringsEisen = 1;
@@ -56,6 +91,36 @@ public:
     CMvFloatEdit aantalBeugelSneden;
     int beugelSnedeBerekening = 0; // 0 design, 1 check
 
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnStaalSoort();
+    afx_msg void OnDetailleringsEisen();
+    afx_msg void OnDiametersKillFocus(UINT id);
+    afx_msg void OnSpinVariatie(UINT id, NMHDR* nm, LRESULT* result);
+    afx_msg void OnVariatieKillFocus(UINT id);
+    afx_msg void OnTweedeLaag(UINT id);
+    afx_msg void OnFloatKillFocus(UINT id);
+    afx_msg void OnTekstKillFocus(UINT id);
+    afx_msg void OnPositieDoorGebruiker();
+    afx_msg void OnStaalSoortBeugel();
+    afx_msg void OnHefboomsArm();
+    afx_msg void OnSnedeBerekening(UINT id);
+    afx_msg void OnLangswapening();
+    afx_msg void OnShowWindow(BOOL show, UINT status);
+    DECLARE_MESSAGE_MAP()
+
+    CComboBox m_staalSoorten;
+    CComboBox m_staalSoortenBeugel;
+    CComboBox m_hefboomsArmen;
+    CFont m_symbool;
+
 private:
+    // Reports the change of a control by its row of Wijzigingen().
+    void Meld(UINT id, bool gewijzigd);
+    // The variation's spin and field follow the number of diameters of a face.
+    void VolgDiameters(int face);
+    // The area of a main reinforcement text, as an area or as bars; false when it is neither.
+    bool BepaalOppLangswapening(const CString& tekst, double& oppervlak);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
 };

@@ -1,0 +1,316 @@
+// The cover page's window: environment classes, chosen covers, the nominal covers the rules ask for, the
+// dialogs of the dialog library and the checks of the chosen covers.
+#include <vlbdoc/Dekking.h>
+
+#include "Record.h"
+
+#include <cstdlib>
+#include <krdlg/dialogs.h>
+#include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+using namespace vlbdoc;
+
+namespace
+{
+enum : int
+{
+    IDC_KLASSE_BOVEN = 1042,
+    IDC_KLASSE_ONDER = 1043,
+    IDC_HOOFD_BOVEN = 1046,
+    IDC_HOOFD_ONDER = 1047,
+    IDC_NOMINAAL_BOVEN = 1048,
+    IDC_NOMINAAL_ONDER = 1049,
+    IDC_ZIJDEKKING = 1050,
+    IDC_BEUGEL_BOVEN = 1057,
+    IDC_NOMINAAL_BEUGEL_BOVEN = 1058,
+    IDC_BEUGEL_ONDER = 1059,
+    IDC_NOMINAAL_BEUGEL_ONDER = 1060,
+    IDC_ZIJDEKKING_LABEL = 1106,
+    IDC_ZIJDEKKING_EENHEID = 1107,
+    IDC_MILIEU_BOVEN = 1121,
+    IDC_MILIEU_ONDER = 1122,
+    IDC_MINDEKKING_BOVEN = 1123,
+    IDC_MINDEKKING_ONDER = 1124,
+};
+
+// The six shown texts in member order.
+const int kTekstIds[6] = {IDC_NOMINAAL_BOVEN,        IDC_NOMINAAL_BEUGEL_BOVEN, IDC_NOMINAAL_ONDER,
+                          IDC_NOMINAAL_BEUGEL_ONDER, IDC_HOOFD_BOVEN,           IDC_HOOFD_ONDER};
+// Per face: the texts of the nominal main cover, the nominal stirrup cover and the main bars' cover.
+const int kNominaalHoofd[2] = {0, 2};
+const int kNominaalBeugel[2] = {1, 3};
+const int kHoofd[2] = {4, 5};
+const int kBeugelIds[2] = {IDC_BEUGEL_BOVEN, IDC_BEUGEL_ONDER};
+// The lines of "TXT_DEKKING_MESSAGE_BOX".
+const int kRegelWaarschuwing = 0;
+const int kRegelFout = 2;
+const int kRegelTeGroot = 3;
+const int kRegelHoofd[2] = {1, 5};
+const int kRegelBeugel[2] = {6, 7};
+
+const int kProgrammaNummer = 23;
+const UINT kHelpNominaleDekking = 34701;
+
+CString Heel(double waarde, const char* formaat = "%.0f")
+{
+    CString tekst;
+    tekst.Format(formaat, waarde);
+    return tekst;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDekking, CMvPropertyViewPage)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_KLASSE_BOVEN, IDC_KLASSE_ONDER, &CDekking::OnMilieuKlasse)
+ON_EN_KILLFOCUS(IDC_ZIJDEKKING, &CDekking::OnZijDekking)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BEUGEL_BOVEN, IDC_BEUGEL_BOVEN, &CDekking::OnDekkingBeugel)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BEUGEL_ONDER, IDC_BEUGEL_ONDER, &CDekking::OnDekkingBeugel)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_MILIEU_BOVEN, IDC_MILIEU_ONDER, &CDekking::OnMilieuDialoog)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_MINDEKKING_BOVEN, IDC_MINDEKKING_ONDER, &CDekking::OnMinDekkingDialoog)
+ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+void CDekking::DoDataExchange(CDataExchange* dx)
+{
+    CMvPropertyViewPage::DoDataExchange(dx);
+    DDX_Control(dx, IDC_KLASSE_BOVEN, m_klassen[0]);
+    DDX_Control(dx, IDC_KLASSE_ONDER, m_klassen[1]);
+    DDX_IntEdit(dx, IDC_BEUGEL_BOVEN, dekkingBeugel[0]);
+    DDX_IntEdit(dx, IDC_BEUGEL_ONDER, dekkingBeugel[1]);
+    DDX_IntEdit(dx, IDC_ZIJDEKKING, zijDekking);
+}
+
+BOOL CDekking::OnInitDialog()
+{
+    CMvPropertyViewPage::OnInitDialog();
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CDekking::DestroyWindow()
+{
+    if (GetSafeHwnd() != nullptr)
+        UpdateData(TRUE);
+    return CMvPropertyViewPage::DestroyWindow();
+}
+
+void CDekking::OnShowWindow(BOOL show, UINT status)
+{
+    CMvPropertyViewPage::OnShowWindow(show, status);
+    if (show)
+        UpdateControls();
+}
+
+void CDekking::UpdateControls()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    CMvRct klassen("IDTXT_MILIEU_DLL_EN_BEPERKT");
+    for (int face = 0; face < 2; ++face)
+    {
+        m_klassen[face].ResetContent();
+        for (int i = 0; i < klassen.GetCount(); ++i)
+            m_klassen[face].AddString(klassen.GetText(i));
+        // The freeze and chemical classes come from the environment dialog only: no line shows them.
+        m_klassen[face].SetCurSel(
+            milieuKlasse[face] - 1000 < m_klassen[face].GetCount() ? milieuKlasse[face] - 1000 : -1);
+    }
+    BerekenNominaleDekking();
+    UpdateData(FALSE);
+    for (int i = 0; i < 6; ++i)
+        SetDlgItemText(kTekstIds[i], teksten[i]);
+    UpdateZijDekking();
+}
+
+void CDekking::BerekenNominaleDekking()
+{
+    if (GetSafeHwnd() != nullptr)
+        UpdateData(TRUE);
+    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
+    if (m_pDoc == nullptr || rekenen == nullptr)
+        return;
+    for (EN_min_dekking_inv& record : minDekking)
+        record.dBetonSterkte = m_pDoc->geometrie.betonKwaliteit;
+    double nominaal[2][2] = {};
+    if (!rekenen->NominaleDekking(*m_pDoc, minDekking, nominaal))
+        return;
+    for (int face = 0; face < 2; ++face)
+    {
+        teksten[kNominaalHoofd[face]] = nominaal[face][0] != nominaal[face][1]
+                                            ? Heel(nominaal[face][0]) + "/" + Heel(nominaal[face][1])
+                                            : Heel(nominaal[face][0]);
+        teksten[kNominaalBeugel[face]] = Heel(minDekking[face].beugel.dCnom);
+        teksten[kHoofd[face]] = Heel(dekkingBeugel[face].ValueField() + minDekking[face].beugel.dDiameter);
+    }
+}
+
+void CDekking::UpdateZijDekking()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    const bool plaat = m_pDoc != nullptr && m_pDoc->geometrie.elementType == 1;
+    for (int id : {IDC_ZIJDEKKING_LABEL, IDC_ZIJDEKKING, IDC_ZIJDEKKING_EENHEID})
+        if (CWnd* c = GetDlgItem(id))
+            c->EnableWindow(!plaat);
+}
+
+int CDekking::DekkingBericht(int captionRegel, int regel, UINT type, int a, int b)
+{
+    CMvRct teksten_("TXT_DEKKING_MESSAGE_BOX");
+    if (regel >= teksten_.GetCount() || captionRegel >= teksten_.GetCount())
+        return GetDefaultMessageBoxAnswer(type);
+    const CString formaat = teksten_.GetText(regel);
+    CString bericht = formaat;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    // The message comes from the text library: it is filled only when it takes the two numbers.
+    if (krlib::FormatFits(formaat, "dd"))
+        bericht.Format(formaat.GetString(), a, b);
+#pragma GCC diagnostic pop
+    return AppMessageBox(GetSafeHwnd(), bericht, teksten_.GetText(captionRegel), type);
+}
+
+void CDekking::ControleerDekking(int face)
+{
+    if (m_pDoc == nullptr)
+        return;
+    CMvIntEdit& beugelEdit = dekkingBeugel[face];
+    const int cs = beugelEdit.ValueField();
+    const int ns = std::atoi(teksten[kNominaalBeugel[face]]);
+    const int cm = std::atoi(teksten[kHoofd[face]]);
+    const int nm = std::atoi(teksten[kNominaalHoofd[face]]);
+    auto vraag = [&](int regel, int a, int b)
+    {
+        if (geaccepteerd[face])
+            return false;
+        if (DekkingBericht(kRegelWaarschuwing, regel, MB_YESNO | MB_ICONEXCLAMATION, a, b) == IDYES)
+        {
+            geaccepteerd[face] = 1;
+            return true;
+        }
+        geaccepteerd[face] = 0;
+        TerugNaar(beugelEdit);
+        return false;
+    };
+    if (ns > cs)
+    {
+        if (!vraag(kRegelBeugel[face], cs, ns))
+            return;
+    }
+    else if (cm < nm)
+    {
+        if (!vraag(kRegelHoofd[face], cm, nm))
+            return;
+    }
+    else
+        geaccepteerd[face] = 0;
+
+    const int grens =
+        m_pDoc->geometrie.h.ValueField() / 2 - static_cast<int>(m_pDoc->wapening.beugelDiameter.ValueField());
+    if (cs <= grens)
+        return;
+    if (beugelEdit.GetSafeHwnd() != nullptr)
+        beugelEdit.UpdateText();
+    if (!IsTestAuto())
+        DekkingBericht(kRegelFout, kRegelTeGroot, MB_OK | MB_ICONEXCLAMATION, cs, grens);
+    TerugNaar(beugelEdit);
+}
+
+void CDekking::TerugNaar(CWnd& veld)
+{
+    // After the focus change under way (the check runs when a field is left).
+    if (GetSafeHwnd() != nullptr && veld.GetSafeHwnd() != nullptr)
+        PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(veld.m_hWnd), TRUE);
+}
+
+void CDekking::OnMilieuKlasse(UINT id)
+{
+    const int face = id == IDC_KLASSE_BOVEN ? 0 : 1;
+    const int keuze = m_klassen[face].GetCurSel();
+    if (keuze < 0 || keuze + 1000 == milieuKlasse[face] || m_pDoc == nullptr)
+        return;
+    milieuKlasse[face] = keuze + 1000;
+    KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(2), milieuKlasse[face], 1, 0, &milieugegevens[face]);
+    minDekking[face].iMilieuklasse = milieuKlasse[face];
+    UpdateControls();
+    ControleerDekking(face);
+    m_pDoc->DocumentGewijzigd(FALSE);
+    m_pDoc->MarkeerInvoerGewijzigd();
+}
+
+void CDekking::OnMilieuDialoog(UINT id)
+{
+    const int face = id == IDC_MILIEU_BOVEN ? 0 : 1;
+    if (m_pDoc == nullptr)
+        return;
+    STR_MILIEUGEGEVENS kopie = milieugegevens[face];
+    if (ShowMilieuKlassenEx(&kopie, GetSafeHwnd(), AfxGetResourceHandle(), KRLIB_GetNormFnPointer(2),
+                            m_pDoc->geometrie.elementType, minDekking) != 1)
+        return;
+    // The attacks chosen in the dialog stay as they were chosen; the class is the one that governs.
+    milieugegevens[face] = kopie;
+    milieuKlasse[face] = kopie.iKlasse;
+    minDekking[face].iMilieuklasse = kopie.iKlasse;
+    UpdateControls();
+    ControleerDekking(face);
+    m_pDoc->DocumentGewijzigd(FALSE);
+    m_pDoc->MarkeerInvoerGewijzigd();
+}
+
+void CDekking::ToonDekkingVanRecord(int face)
+{
+    const EN_min_dekking_inv& record = minDekking[face];
+    const double hoofd = dekkingBeugel[face].ValueField() + record.beugel.dDiameter;
+    teksten[kNominaalHoofd[face]] = Heel(record.staaf.dCnom);
+    teksten[kNominaalBeugel[face]] = Heel(record.beugel.dCnom);
+    teksten[kHoofd[face]] = Heel(hoofd);
+    if (GetSafeHwnd() == nullptr)
+        return;
+    SetDlgItemText(kTekstIds[kNominaalHoofd[face]], Heel(record.staaf.dCnom, "%3.0f"));
+    SetDlgItemText(kTekstIds[kNominaalBeugel[face]], Heel(record.beugel.dCnom, "%3.0f"));
+    SetDlgItemText(kTekstIds[kHoofd[face]], Heel(hoofd, "%3.0f"));
+}
+
+void CDekking::OnMinDekkingDialoog(UINT id)
+{
+    const int face = id == IDC_MINDEKKING_BOVEN ? 0 : 1;
+    if (m_pDoc == nullptr)
+        return;
+    ShowMinimumDekking(&minDekking[face], face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
+                       kHelpNominaleDekking, KRLIB_GetNormFnPointer(2));
+    ToonDekkingVanRecord(face);
+    UpdateData(FALSE);
+    ControleerDekking(face);
+    m_pDoc->MarkeerInvoerGewijzigd();
+}
+
+void CDekking::OnDekkingBeugel(UINT id)
+{
+    const int face = id == IDC_BEUGEL_BOVEN ? 0 : 1;
+    CMvIntEdit& edit = dekkingBeugel[face];
+    if (!edit.GetModify() || !edit.IsChanged() || m_pDoc == nullptr)
+        return;
+    edit.SetModify(FALSE);
+    m_pDoc->MarkeerInvoerGewijzigd();
+    geaccepteerd[face] = 0;
+    m_pDoc->DocumentGewijzigd(FALSE);
+    UpdateData(TRUE);
+    m_pDoc->wapening.BerekenEffectieveHoogte();
+    const double hoofd = edit.ValueField() + minDekking[face].beugel.dDiameter;
+    teksten[kHoofd[face]] = Heel(hoofd);
+    SetDlgItemText(kTekstIds[kHoofd[face]], Heel(hoofd, "%3.0f"));
+    ControleerDekking(face);
+}
+
+void CDekking::OnZijDekking()
+{
+    if (!zijDekking.GetModify() || !zijDekking.IsChanged() || m_pDoc == nullptr)
+        return;
+    zijDekking.SetModify(FALSE);
+    m_pDoc->MarkeerInvoerGewijzigd();
+    m_pDoc->DocumentGewijzigd(TRUE);
+}

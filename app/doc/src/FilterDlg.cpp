@@ -1,0 +1,102 @@
+// The filter dialog's window: each limit's check box switches its value field.
+#include <vlbdoc/Filter.h>
+
+#include <krlib/krlib.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+namespace
+{
+const int IDC_TOEPASSEN = 1116;
+const int IDC_SYMMETRISCH = 1115;
+const int IDC_PROCENT_MIN = 1144;
+const int IDC_PROCENT_MAX = 1145;
+const int kHelpFilter = 50;
+
+// A limit's check box, its value field and the members they show.
+struct Veld
+{
+    int check;
+    int edit;
+    int CFilter::*vlag;
+    CMvFloatEdit CFilter::*waarde;
+};
+
+const Veld kVelden[] = {
+    {1109, 1111, &CFilter::minOppervlakSelectie, &CFilter::minOppervlak},
+    {1110, 1112, &CFilter::maxOppervlakSelectie, &CFilter::maxOppervlak},
+    {1117, 1119, &CFilter::minPercentageSelectie, &CFilter::minPercentage},
+    {1118, 1120, &CFilter::maxPercentageSelectie, &CFilter::maxPercentage},
+    {1121, 1123, &CFilter::minMuSelectie, &CFilter::minMu},
+    {1122, 1124, &CFilter::maxMuSelectie, &CFilter::maxMu},
+    {1125, 1127, &CFilter::minMrepSelectie, &CFilter::minMrep},
+    {1126, 1128, &CFilter::maxMrepSelectie, &CFilter::maxMrep},
+};
+} // namespace
+
+BEGIN_MESSAGE_MAP(CFilter, CBCGPDialog)
+ON_CONTROL_RANGE(BN_CLICKED, 1109, 1110, &CFilter::OnSelectie)
+ON_CONTROL_RANGE(BN_CLICKED, 1117, 1118, &CFilter::OnSelectie)
+ON_CONTROL_RANGE(BN_CLICKED, 1121, 1122, &CFilter::OnSelectie)
+ON_CONTROL_RANGE(BN_CLICKED, 1125, 1126, &CFilter::OnSelectie)
+END_MESSAGE_MAP()
+
+void CFilter::DoDataExchange(CDataExchange* dx)
+{
+    CBCGPDialog::DoDataExchange(dx);
+    for (const Veld& veld : kVelden)
+        DDX_FloatEdit(dx, veld.edit, this->*veld.waarde);
+}
+
+BOOL CFilter::OnInitDialog()
+{
+    EnableVisualManagerStyle(TRUE, TRUE);
+    CBCGPDialog::OnInitDialog();
+    m_nIDHelp = kHelpFilter;
+    for (const Veld& veld : kVelden)
+        CheckDlgButton(veld.check, this->*veld.vlag ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_TOEPASSEN, filterToepassenSelectie ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_SYMMETRISCH, symmetrischSelectie ? BST_CHECKED : BST_UNCHECKED);
+    for (int id : {IDC_PROCENT_MIN, IDC_PROCENT_MAX})
+        if (CWnd* procent = GetDlgItem(id))
+            procent->ShowWindow(SW_HIDE);
+    UpdateVelden();
+    return TRUE;
+}
+
+void CFilter::UpdateVelden()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    for (const Veld& veld : kVelden)
+        if (CWnd* edit = GetDlgItem(veld.edit))
+            edit->EnableWindow(IsDlgButtonChecked(veld.check) == BST_CHECKED);
+    Invalidate();
+}
+
+void CFilter::OnSelectie(UINT)
+{
+    UpdateVelden();
+}
+
+void CFilter::OnOK()
+{
+    for (const Veld& veld : kVelden)
+        this->*veld.vlag = IsDlgButtonChecked(veld.check) == BST_CHECKED ? 1 : 0;
+    filterToepassenSelectie = IsDlgButtonChecked(IDC_TOEPASSEN) == BST_CHECKED ? 1 : 0;
+    symmetrischSelectie = IsDlgButtonChecked(IDC_SYMMETRISCH) == BST_CHECKED ? 1 : 0;
+    // The values first: lists made again at once are made with the limits as typed.
+    UpdateData(TRUE);
+    if (m_pDoc != nullptr)
+    {
+        CCombinaties& combinaties = m_pDoc->combinaties;
+        combinaties.SetGegenereerd(0);
+        if (combinaties.GetSafeHwnd() != nullptr && combinaties.IsWindowVisible())
+            combinaties.VulLijsten();
+    }
+    CBCGPDialog::OnOK();
+}
+
+void CFilter::WinHelp(DWORD_PTR, UINT)
+{
+    MvWinHelpMFC(kHelpFilter, 0);
+}

@@ -1,0 +1,550 @@
+// The geometry page's window: shape and dimensions, concrete grades, element type, compression layer,
+// the dimension check in red and the section preview.
+#include <vlbdoc/Geometrie.h>
+
+#include "Record.h"
+
+#include <cstdlib>
+#include <cstring>
+#if __has_include(<krfrmlib/sectionrules.h>)
+#include <krfrmlib/sectionrules.h>
+#else
+// TEMPORARY until the dimension rules land
+static int CheckSectionDimensions(int fam, SHORT v, double b, double h, double b1, double h1, double b2,
+                                  double h2, double c)
+{
+    int r = 0;
+    switch (v)
+    {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        if (b1 >= b)
+            r = 11;
+        if (h1 >= h)
+            r = 12;
+        break;
+    case 5:
+    case 6:
+    case 16:
+    case 20:
+    case 21:
+        if (b1 + b2 >= b)
+            r = 13;
+        if (h1 >= h)
+            r = 12;
+        if (h2 >= h)
+            r = 14;
+        break;
+    case 7:
+    case 8:
+    case 17:
+        if (h1 + h2 >= h)
+            r = 15;
+        if (b1 >= b)
+            r = 11;
+        if (b2 >= b)
+            r = 16;
+        break;
+    case 9:
+    case 25:
+        if (h1 + h2 >= h)
+            r = 15;
+        if (2 * b1 >= b)
+            r = 17;
+        if (2 * b2 >= b)
+            r = 18;
+        break;
+    case 10:
+        if (b1 + b2 >= b)
+            r = 13;
+        if (2 * h1 >= h)
+            r = 19;
+        if (2 * h2 >= h)
+            r = 20;
+        break;
+    case 15:
+        if (b1 + b2 >= b)
+            r = 13;
+        if (h1 + h2 >= h)
+            r = 15;
+        break;
+    case 18:
+    case 19:
+        if (b > b1 + b2)
+        {
+            if (h1 >= h)
+                r = 12;
+            if (h2 >= h)
+                r = 14;
+        }
+        else if (h1 + h2 >= h)
+            r = 15;
+        break;
+    case 22:
+    case 23:
+        if (b1 + b2 >= b)
+            r = 13;
+        if (h1 >= h)
+            r = 12;
+        break;
+    case 24:
+        if (2 * (b1 + b2) >= b)
+            r = 21;
+        if (h1 >= h)
+            r = 12;
+        break;
+    case 26:
+        if (h < 50)
+            r = 3;
+        break;
+    default:
+        break;
+    }
+    if (fam == 22 && c + 20 >= h)
+        r = 23;
+    return r;
+}
+#endif
+#include <krfrmlib/utilbet.h>
+#include <krlib/krlib.h>
+#include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
+#include <mvmfc/MvTabUtil.h>
+#include <vlbdoc/Preview.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+using namespace vlbdoc;
+
+namespace
+{
+const int IDC_B = 1010;
+const int IDC_H = 1011;
+const int IDC_B1 = 1012;
+const int IDC_H1 = 1013;
+const int IDC_B2 = 1014;
+const int IDC_H2 = 1015;
+const int IDC_BETONKWALITEIT = 1017;
+const int IDC_ELEMENTTYPE = 1018;
+const int IDC_DRUKLAAG = 1019;
+const int IDC_HOOGTE_DRUKLAAG = 1020;
+const int IDC_KWALITEIT_DRUKLAAG = 1021;
+const int IDC_VORM = 1069;
+const int IDC_FOUT = 1080;
+const int IDC_PREVIEW = 130;
+// Beside the controls and above the error text, in dialog units.
+const CRect kPreviewRechthoek(115, 2, 340, 148);
+
+// The shapes the combo offers: codes 0..25 (the round shape comes only from files).
+const int kAantalVormen = 26;
+const int kVormRond = 26;
+const KRPRF_ZoekFilter kBetonFilter = {2, 13, 1};
+const WORD kSoortBeton = 2;
+
+const char* MateriaalNaam(const MateriaalSoort& m, char (&naam)[sizeof(MateriaalSoort::szNaam) + 1])
+{
+    std::memcpy(naam, m.szNaam, sizeof m.szNaam);
+    naam[sizeof m.szNaam] = '\0';
+    return naam;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CGeometrie, CMvPropertyViewPage)
+ON_CBN_SELCHANGE(IDC_BETONKWALITEIT, &CGeometrie::OnBetonKwaliteit)
+ON_CBN_SELCHANGE(IDC_KWALITEIT_DRUKLAAG, &CGeometrie::OnBetonKwaliteitDruklaag)
+ON_CBN_SELCHANGE(IDC_ELEMENTTYPE, &CGeometrie::OnElementType)
+ON_CBN_SELCHANGE(IDC_VORM, &CGeometrie::OnVorm)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_B, IDC_H2, &CGeometrie::OnEditChange)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_HOOGTE_DRUKLAAG, IDC_HOOGTE_DRUKLAAG, &CGeometrie::OnEditChange)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_B, IDC_B, &CGeometrie::OnEditKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_B1, IDC_H2, &CGeometrie::OnEditKillFocus)
+ON_EN_KILLFOCUS(IDC_H, &CGeometrie::OnHoogteKillFocus)
+ON_EN_KILLFOCUS(IDC_HOOGTE_DRUKLAAG, &CGeometrie::OnHoogteDruklaagKillFocus)
+ON_BN_CLICKED(IDC_DRUKLAAG, &CGeometrie::OnDruklaag)
+ON_WM_SHOWWINDOW()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CGeometrie::GebruikteMaten(int code, bool& b1h1, bool& b2, bool& h2)
+{
+    b1h1 = b2 = h2 = false;
+    if ((code >= 1 && code <= 4) || (code >= 11 && code <= 14))
+        b1h1 = true;
+    else if (code >= 22 && code <= 24)
+        b1h1 = b2 = true;
+    else if ((code >= 5 && code <= 10) || (code >= 15 && code <= 21) || code == 25)
+        b1h1 = b2 = h2 = true;
+}
+
+int CGeometrie::CheckGeometrie()
+{
+    int code = CheckSectionDimensions(MV_SettingGetCurrentFamilie(), static_cast<SHORT>(vorm), b.ValueField(),
+                                      h.ValueField(), b1.ValueField(), h1.ValueField(), b2.ValueField(),
+                                      h2.ValueField(), hoogteDruklaag.ValueField());
+    if (vorm == 0 && m_pDoc != nullptr)
+    {
+        // The bars of the top face with their stirrup and side cover must leave 50 mm of the width.
+        double* diameters = nullptr;
+        int aantal = 0;
+        m_pDoc->wapening.GetDiameters(0, &diameters, &aantal);
+        const double zij = m_pDoc->dekking.zijDekking.ValueField();
+        const double beugel = m_pDoc->wapening.beugelDiameter.ValueField();
+        const double breedte = b.ValueField();
+        for (int i = 0; i < aantal; ++i)
+        {
+            if (breedte - 2.0 * (zij + beugel + diameters[i]) < 50.0)
+                code = 22;
+            else if (breedte <= 10000.0)
+                break;
+            else
+                code = 22;
+        }
+        std::free(diameters);
+    }
+    geometrieFout = code != 0 ? 1 : 0;
+    return code;
+}
+
+void CGeometrie::DoDataExchange(CDataExchange* dx)
+{
+    CMvPropertyViewPage::DoDataExchange(dx);
+    DDX_Control(dx, IDC_VORM, m_vormen);
+    DDX_Control(dx, IDC_BETONKWALITEIT, m_betonKwaliteiten);
+    DDX_Control(dx, IDC_ELEMENTTYPE, m_elementTypen);
+    DDX_Control(dx, IDC_KWALITEIT_DRUKLAAG, m_druklaagKwaliteiten);
+    DDX_Control(dx, IDC_FOUT, m_fout);
+    DDX_IntEdit(dx, IDC_B, b);
+    DDX_IntEdit(dx, IDC_H, h);
+    DDX_IntEdit(dx, IDC_B1, b1);
+    DDX_IntEdit(dx, IDC_H1, h1);
+    DDX_IntEdit(dx, IDC_B2, b2);
+    DDX_IntEdit(dx, IDC_H2, h2);
+    const bool getypt =
+        dx->m_bSaveAndValidate && hoogteDruklaag.GetSafeHwnd() != nullptr && hoogteDruklaag.GetModify();
+    DDX_IntEdit(dx, IDC_HOOGTE_DRUKLAAG, hoogteDruklaag);
+    // A layer height the page refuses never reaches the document, whatever takes the page's values.
+    if (getypt && !DruklaagHoogteGoed(hoogteDruklaag.ValueField()))
+    {
+        hoogteDruklaag = hoogteDruklaag.GetPrevValue();
+        hoogteDruklaag.SetModify(FALSE);
+    }
+}
+
+BOOL CGeometrie::OnInitDialog()
+{
+    CMvPropertyViewPage::OnInitDialog();
+    preview = new CPreview;
+    CRect plaats = kPreviewRechthoek;
+    MapDialogRect(&plaats);
+    if (!preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, plaats, this, IDC_PREVIEW))
+    {
+        // A view that never had a window does not delete itself.
+        delete preview;
+        preview = nullptr;
+    }
+    SetWarningStaticText(&m_fout, "", FALSE);
+    VulVormen();
+    VulBetonKwaliteiten();
+    m_elementTypen.ResetContent();
+    CMvRct typen("ELEM_TYPE");
+    for (int regel = 1; regel <= 2 && regel < typen.GetCount(); ++regel)
+        m_elementTypen.AddString(typen.GetText(regel));
+    UpdateControls();
+    return preview != nullptr;
+}
+
+BOOL CGeometrie::DestroyWindow()
+{
+    if (GetSafeHwnd() != nullptr)
+        UpdateData(TRUE);
+    return CMvPropertyViewPage::DestroyWindow();
+}
+
+void CGeometrie::OnDestroy()
+{
+    preview = nullptr;
+    CMvPropertyViewPage::OnDestroy();
+}
+
+void CGeometrie::OnShowWindow(BOOL show, UINT status)
+{
+    CMvPropertyViewPage::OnShowWindow(show, status);
+    if (show)
+        UpdateControls();
+}
+
+void CGeometrie::VulVormen()
+{
+    m_vormen.ResetContent();
+    CMvRct namen("PROFTDLG_VORMEN");
+    for (int code = 0; code < kAantalVormen && code < namen.GetCount(); ++code)
+    {
+        const int regel = m_vormen.AddString(namen.GetText(code));
+        m_vormen.SetItemData(regel, static_cast<DWORD_PTR>(code));
+    }
+}
+
+void CGeometrie::VulBetonKwaliteiten()
+{
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    for (CComboBox* combo : {&m_betonKwaliteiten, &m_druklaagKwaliteiten})
+        combo->ResetContent();
+    for (int i = 0;; ++i)
+    {
+        const MateriaalSoort* m = KRFRMLIB_GetMateriaal(norm, i, &kBetonFilter);
+        if (m == nullptr)
+            break;
+        if (m->nSoort != kSoortBeton)
+            continue;
+        char naam[sizeof(MateriaalSoort::szNaam) + 1];
+        for (CComboBox* combo : {&m_betonKwaliteiten, &m_druklaagKwaliteiten})
+            combo->AddString(MateriaalNaam(*m, naam));
+    }
+    KRFRMLIB_FreeMaterialenLijst();
+}
+
+void CGeometrie::LeesVorm()
+{
+    const int keuze = m_vormen.GetCurSel();
+    if (keuze >= 0)
+        vorm = static_cast<WORD>(m_vormen.GetItemData(keuze));
+    bool b1h1 = false, b2Aan = false, h2Aan = false;
+    GebruikteMaten(vorm, b1h1, b2Aan, h2Aan);
+    const std::pair<int, bool> velden[] = {{IDC_B1, b1h1}, {IDC_H1, b1h1}, {IDC_B2, b2Aan}, {IDC_H2, h2Aan}};
+    for (const auto& [id, aan] : velden)
+        if (CWnd* veld = GetDlgItem(id))
+            veld->EnableWindow(aan);
+    Invalidate();
+}
+
+void CGeometrie::ShowGeometrieFout()
+{
+    SetWarningStaticText(&m_fout, "", FALSE);
+    const int code = CheckGeometrie();
+    if (code <= 0)
+        return;
+    CMvRct teksten("IDTXT_GEOMETRIE_TAB_DLL");
+    if (code < teksten.GetCount())
+        SetWarningStaticText(&m_fout, teksten.GetText(code), TRUE);
+}
+
+void CGeometrie::UpdatePreview()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    UpdateData(TRUE);
+    std::vector<ContourPunt> doorsnede, druklaagContour;
+    std::vector<std::vector<ContourPunt>> banden;
+    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
+    if (!geometrieFout && rekenen != nullptr && m_pDoc != nullptr &&
+        !rekenen->PreviewContouren(*m_pDoc, doorsnede, druklaagContour, banden))
+    {
+        doorsnede.clear();
+        banden.clear();
+    }
+    if (geometrieFout || !druklaag)
+        druklaagContour.clear();
+    if (preview != nullptr)
+    {
+        preview->SetContouren(std::move(doorsnede), std::move(druklaagContour));
+        preview->SetBanden(std::move(banden));
+    }
+    Invalidate();
+}
+
+void CGeometrie::Vernieuw(BOOL rebuild)
+{
+    ShowGeometrieFout();
+    UpdatePreview();
+    if (m_pDoc != nullptr)
+        m_pDoc->DocumentGewijzigd(rebuild);
+}
+
+void CGeometrie::MarkeerGewijzigd()
+{
+    if (m_pDoc != nullptr)
+        m_pDoc->MarkeerInvoerGewijzigd();
+    UpdateData(TRUE);
+    Invalidate();
+}
+
+void CGeometrie::UpdateControls()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    m_vormen.SetCurSel(-1);
+    for (int regel = 0; regel < m_vormen.GetCount(); ++regel)
+        if (m_vormen.GetItemData(regel) == vorm)
+            m_vormen.SetCurSel(regel);
+    LeesVorm();
+    UpdateData(FALSE);
+    // Showing the page's values again changes nothing in the project.
+    ShowGeometrieFout();
+    UpdatePreview();
+    VulBetonKwaliteiten();
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const std::pair<CComboBox*, double> kwaliteiten[] = {{&m_betonKwaliteiten, betonKwaliteit},
+                                                         {&m_druklaagKwaliteiten, betonKwaliteitDruklaag}};
+    for (const auto& [combo, sterkte] : kwaliteiten)
+    {
+        combo->SetCurSel(-1);
+        if (const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitSterkte(
+                norm, kSoortBeton, static_cast<float>(sterkte), &kBetonFilter))
+        {
+            char naam[sizeof(MateriaalSoort::szNaam) + 1];
+            combo->SetCurSel(combo->FindStringExact(-1, MateriaalNaam(*m, naam)));
+        }
+    }
+    laatsteBetonKeuze = m_betonKwaliteiten.GetCurSel();
+    laatsteDruklaagKeuze = m_druklaagKwaliteiten.GetCurSel();
+    m_elementTypen.SetCurSel(elementType);
+    CheckDlgButton(IDC_DRUKLAAG, druklaag ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool CGeometrie::DruklaagHoogteGoed(int getypt)
+{
+    const int hoogte = h.ValueField();
+    if (getypt < hoogte)
+        return true;
+    if (!IsTestAuto())
+        ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "TXT_GEOMETRIE_MESSAGE_BOX", MB_ICONEXCLAMATION,
+                           getypt, hoogte);
+    return false;
+}
+
+void CGeometrie::OnEditChange(UINT id)
+{
+    auto* edit = static_cast<CEdit*>(GetDlgItem(static_cast<int>(id)));
+    if (m_pDoc != nullptr && edit != nullptr && edit->GetModify())
+        m_pDoc->SetModifiedFlag(TRUE);
+}
+
+void CGeometrie::OnEditKillFocus(UINT id)
+{
+    auto* edit = static_cast<CEdit*>(GetDlgItem(static_cast<int>(id)));
+    if (edit == nullptr || !edit->GetModify())
+        return;
+    MarkeerGewijzigd();
+    edit->SetModify(FALSE);
+    // The widths change the room for the bars, so the combination lists are made anew.
+    Vernieuw(id == IDC_B || id == IDC_B1 || id == IDC_B2);
+    UpdateData(FALSE);
+}
+
+void CGeometrie::OnHoogteKillFocus()
+{
+    OnEditKillFocus(IDC_H);
+    if (vorm == kVormRond)
+        b = h.ValueField();
+    UpdateData(FALSE);
+    if (h.IsChanged() && m_pDoc != nullptr)
+        m_pDoc->wapening.BerekenEffectieveHoogte();
+}
+
+void CGeometrie::OnHoogteDruklaagKillFocus()
+{
+    CString tekst;
+    GetDlgItemText(IDC_HOOGTE_DRUKLAAG, tekst);
+    if (DruklaagHoogteGoed(std::atoi(tekst)))
+    {
+        OnEditKillFocus(IDC_HOOGTE_DRUKLAAG);
+        return;
+    }
+    // The field shows its value from before the typing again.
+    hoogteDruklaag = hoogteDruklaag.GetPrevValue();
+    hoogteDruklaag.SetModify(FALSE);
+}
+
+void CGeometrie::OnDruklaag()
+{
+    const int aan = IsDlgButtonChecked(IDC_DRUKLAAG) == BST_CHECKED ? 1 : 0;
+    if (aan != druklaag)
+        MarkeerGewijzigd();
+    druklaag = aan;
+    ShowGeometrieFout();
+    UpdatePreview();
+    if (m_pDoc != nullptr)
+        m_pDoc->DocumentGewijzigd(FALSE);
+}
+
+void CGeometrie::OnVorm()
+{
+    const WORD oud = vorm;
+    LeesVorm();
+    const BOOL gewijzigd = vorm != oud;
+    if (gewijzigd)
+        MarkeerGewijzigd();
+    Vernieuw(gewijzigd);
+}
+
+void CGeometrie::OnBetonKwaliteit()
+{
+    const int keuze = m_betonKwaliteiten.GetCurSel();
+    if (keuze < 0)
+        return;
+    CString naam;
+    m_betonKwaliteiten.GetLBText(keuze, naam);
+    std::memset(betonNaam, 0, sizeof betonNaam);
+    std::strncpy(betonNaam, naam, sizeof betonNaam - 1);
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    if (const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(norm, betonNaam, &kBetonFilter))
+        betonKwaliteit = m->fSterkte;
+    if (keuze == laatsteBetonKeuze)
+        return;
+    laatsteBetonKeuze = keuze;
+    if (m_pDoc != nullptr)
+    {
+        m_pDoc->DocumentGewijzigd(FALSE);
+        MarkeerGewijzigd();
+        m_pDoc->dekking.LeegTeksten();
+    }
+}
+
+void CGeometrie::OnBetonKwaliteitDruklaag()
+{
+    const int keuze = m_druklaagKwaliteiten.GetCurSel();
+    if (keuze < 0)
+        return;
+    CString naam;
+    m_druklaagKwaliteiten.GetLBText(keuze, naam);
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    if (const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(norm, naam, &kBetonFilter))
+        betonKwaliteitDruklaag = m->fSterkte;
+    if (m_pDoc == nullptr)
+        return;
+    if (keuze != laatsteDruklaagKeuze)
+    {
+        laatsteDruklaagKeuze = keuze;
+        m_pDoc->DocumentGewijzigd(FALSE);
+        MarkeerGewijzigd();
+        m_pDoc->dekking.LeegTeksten();
+    }
+    m_pDoc->SetModifiedFlag(TRUE);
+}
+
+void CGeometrie::OnElementType()
+{
+    const int keuze = m_elementTypen.GetCurSel();
+    if (keuze < 0 || keuze == elementType || m_pDoc == nullptr)
+        return;
+    elementType = keuze;
+    m_pDoc->DocumentGewijzigd(TRUE);
+    MarkeerGewijzigd();
+    m_pDoc->dekking.ZetElementType(elementType);
+    CWapening& wapening = m_pDoc->wapening;
+    if (elementType == 1)
+    {
+        // A slab has one layer per face.
+        wapening.wap2eLaag[0] = wapening.wap2eLaag[1] = 0;
+        if (wapening.GetSafeHwnd() != nullptr)
+            wapening.UpdateData(FALSE);
+    }
+    UpdatePreview();
+    m_pDoc->dekking.LeegTeksten();
+    wapening.UpdateElementType(elementType);
+}

@@ -1,0 +1,77 @@
+// The calculation-settings dialog's window: one radio button per diagram and per kind of crack control.
+#include <vlbdoc/InstellingBerekening.h>
+
+#include <krlib/krlib.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+namespace
+{
+const int kHelpInstellingen = 40;
+
+// A radio button and the value it gives its member.
+struct Keuze
+{
+    int id;
+    int CInstellingBerekening::*lid;
+    int waarde;
+};
+
+const Keuze kKeuzes[] = {
+    {1175, &CInstellingBerekening::typeSpanRekBeton, 3},
+    {1176, &CInstellingBerekening::typeSpanRekBeton, 2},
+    {1177, &CInstellingBerekening::typeSpanRekStaal, 2},
+    {1178, &CInstellingBerekening::typeSpanRekStaal, 1},
+    {1146, &CInstellingBerekening::scheurBerekeningsType, 1},
+    {1147, &CInstellingBerekening::scheurBerekeningsType, 2},
+};
+// The group box of the diagrams with its two labels.
+const int kDiagramTeksten[] = {1179, 1180, 1181};
+} // namespace
+
+BEGIN_MESSAGE_MAP(CInstellingBerekening, CBCGPDialog)
+ON_CONTROL_RANGE(BN_CLICKED, 1146, 1147, &CInstellingBerekening::OnKeuze)
+ON_CONTROL_RANGE(BN_CLICKED, 1175, 1178, &CInstellingBerekening::OnKeuze)
+END_MESSAGE_MAP()
+
+BOOL CInstellingBerekening::OnInitDialog()
+{
+    EnableVisualManagerStyle(TRUE, TRUE);
+    CBCGPDialog::OnInitDialog();
+    m_nIDHelp = kHelpInstellingen;
+    m_bij[0] = typeSpanRekBeton;
+    m_bij[1] = typeSpanRekStaal;
+    m_bij[2] = scheurBerekeningsType;
+    // Only the Eurocode norms let the settings be chosen.
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const BOOL kiesbaar = norm == 2 || norm == 4;
+    for (const Keuze& keuze : kKeuzes)
+    {
+        CheckDlgButton(keuze.id, this->*keuze.lid == keuze.waarde ? BST_CHECKED : BST_UNCHECKED);
+        if (CWnd* radio = GetDlgItem(keuze.id))
+            radio->EnableWindow(kiesbaar);
+    }
+    for (int id : kDiagramTeksten)
+        if (CWnd* tekst = GetDlgItem(id))
+            tekst->EnableWindow(kiesbaar);
+    return TRUE;
+}
+
+void CInstellingBerekening::OnCancel()
+{
+    typeSpanRekBeton = m_bij[0];
+    typeSpanRekStaal = m_bij[1];
+    scheurBerekeningsType = m_bij[2];
+    CBCGPDialog::OnCancel();
+}
+
+void CInstellingBerekening::OnKeuze(UINT id)
+{
+    for (const Keuze& keuze : kKeuzes)
+        if (keuze.id == static_cast<int>(id))
+            this->*keuze.lid = keuze.waarde;
+}
+
+void CInstellingBerekening::WinHelp(DWORD_PTR, UINT)
+{
+    MvWinHelpMFC(kHelpInstellingen, 0);
+}

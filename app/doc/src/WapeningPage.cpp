@@ -1,0 +1,582 @@
+// The reinforcement page's window: its controls, the beam and slab forms, and the change reporting of
+// every control through one table.
+#include <vlbdoc/Wapening.h>
+
+#include "Record.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <krbet/bars.h>
+#include <krfrmlib/profielelement.h>
+#include <krfrmlib/utilbet.h>
+#include <krlib/krlib.h>
+#include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
+#include <vlbdoc/VelbarnDoc.h>
+
+using namespace vlbdoc;
+
+namespace
+{
+enum : int
+{
+    IDC_STAALSOORT = 1022,
+    IDC_DETAILLERING = 1023,
+    IDC_DIAMETERS_BOVEN = 1024,
+    IDC_DIAMETERS_ONDER = 1025,
+    IDC_SPIN_BOVEN = 1026,
+    IDC_SPIN_ONDER = 1027,
+    IDC_TUSSENRUIMTE_BOVEN = 1028,
+    IDC_TUSSENRUIMTE_ONDER = 1029,
+    IDC_2ELAAG_BOVEN = 1030,
+    IDC_2ELAAG_ONDER = 1031,
+    IDC_AFSTAND_BOVEN = 1032,
+    IDC_AFSTAND_ONDER = 1033,
+    IDC_HOH_BOVEN = 1034,
+    IDC_HOH_ONDER = 1035,
+    IDC_BEUGELDIAMETER = 1036,
+    IDC_POSITIE_GEBRUIKER = 1037,
+    IDC_STAALSOORT_BEUGEL = 1038,
+    IDC_BEUGELAFSTANDEN = 1039,
+    IDC_STORTSLEUF = 1040,
+    IDC_KORREL = 1041,
+    IDC_HEFBOOMSARM = 1042,
+    IDC_SNEDEN = 1043,
+    IDC_LABEL_HOH = 1076,
+    IDC_LABEL_AFSTAND = 1077,
+    IDC_LABEL_2ELAAG = 1082,
+    IDC_GROEP_BEUGELS = 1095,
+    IDC_LABEL_BEUGELDIAMETER = 1096,
+    IDC_MM_AFSTAND_BOVEN = 1099,
+    IDC_MM_AFSTAND_ONDER = 1100,
+    IDC_MM_HOH_BOVEN = 1101,
+    IDC_MM_HOH_ONDER = 1102,
+    IDC_LANGSWAPENING = 1117,
+    IDC_POSITIE = 1118,
+    IDC_ONTWERP = 1145,
+    IDC_CONTROLE = 1146,
+    IDC_VARIATIE_BOVEN = 1182,
+    IDC_VARIATIE_ONDER = 1183,
+    IDC_THETA = 32790,
+    IDC_THETA_EENHEID = 32793,
+    IDC_THETA_LABEL = 32794,
+    IDC_THETA_SYMBOOL = 32795,
+};
+
+using W = WapeningWijziging;
+
+// Every control of the page with how its change is reported.
+const WapeningWijziging kWijzigingen[] = {
+    {IDC_STAALSOORT, W::Keuze, W::Nooit, false, false},
+    {IDC_DETAILLERING, W::Klik, W::BijWijziging, false, false},
+    {IDC_DIAMETERS_BOVEN, W::FocusWeg, W::BijWijziging, true, true},
+    {IDC_DIAMETERS_ONDER, W::FocusWeg, W::BijWijziging, true, true},
+    {IDC_SPIN_BOVEN, W::Spin, W::BijWijziging, false, false},
+    {IDC_SPIN_ONDER, W::Spin, W::BijWijziging, false, false},
+    {IDC_TUSSENRUIMTE_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_TUSSENRUIMTE_ONDER, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_2ELAAG_BOVEN, W::Klik, W::BijWijziging, false, false},
+    {IDC_2ELAAG_ONDER, W::Klik, W::BijWijziging, false, false},
+    {IDC_AFSTAND_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_AFSTAND_ONDER, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_HOH_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_HOH_ONDER, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_BEUGELDIAMETER, W::FocusWeg, W::Nooit, true, true},
+    {IDC_POSITIE_GEBRUIKER, W::Klik, W::Nooit, false, true},
+    {IDC_STAALSOORT_BEUGEL, W::FocusWeg, W::Nooit, false, false},
+    {IDC_BEUGELAFSTANDEN, W::FocusWeg, W::Nooit, false, false},
+    {IDC_STORTSLEUF, W::FocusWeg, W::Nooit, false, false},
+    {IDC_KORREL, W::FocusWeg, W::Nooit, true, false},
+    {IDC_HEFBOOMSARM, W::Keuze, W::Nooit, false, false},
+    {IDC_SNEDEN, W::FocusWeg, W::Nooit, false, false},
+    {IDC_LANGSWAPENING, W::FocusWeg, W::Nooit, false, false},
+    {IDC_POSITIE, W::FocusWeg, W::Nooit, false, false},
+    {IDC_ONTWERP, W::Klik, W::Nooit, false, false},
+    {IDC_CONTROLE, W::Klik, W::Nooit, false, false},
+    {IDC_VARIATIE_BOVEN, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_VARIATIE_ONDER, W::FocusWeg, W::BijWijziging, false, false},
+    {IDC_THETA, W::FocusWeg, W::Nooit, false, false},
+};
+
+// The controls a beam shows and a slab hides.
+const int kAlleenBalk[] = {1097,
+                           IDC_STAALSOORT_BEUGEL,
+                           1098,
+                           IDC_BEUGELAFSTANDEN,
+                           1103,
+                           IDC_THETA_LABEL,
+                           IDC_THETA,
+                           IDC_THETA_EENHEID,
+                           IDC_THETA_SYMBOOL};
+// The controls a slab enables and a beam disables: its spacing lists.
+const int kAlleenPlaat[] = {IDC_HOH_BOVEN, IDC_MM_HOH_BOVEN, IDC_HOH_ONDER, IDC_MM_HOH_ONDER, IDC_LABEL_HOH};
+
+const double kThetaMax = 45.0;
+
+int Face(UINT id, UINT boven)
+{
+    return id == boven ? 0 : 1;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CWapening, CMvPropertyViewPage)
+ON_CBN_SELCHANGE(IDC_STAALSOORT, &CWapening::OnStaalSoort)
+ON_BN_CLICKED(IDC_DETAILLERING, &CWapening::OnDetailleringsEisen)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DIAMETERS_BOVEN, IDC_DIAMETERS_ONDER, &CWapening::OnDiametersKillFocus)
+ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_SPIN_BOVEN, IDC_SPIN_ONDER, &CWapening::OnSpinVariatie)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_VARIATIE_BOVEN, IDC_VARIATIE_ONDER, &CWapening::OnVariatieKillFocus)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_2ELAAG_BOVEN, IDC_2ELAAG_ONDER, &CWapening::OnTweedeLaag)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TUSSENRUIMTE_BOVEN, IDC_TUSSENRUIMTE_ONDER, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_AFSTAND_BOVEN, IDC_AFSTAND_ONDER, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BEUGELDIAMETER, IDC_BEUGELDIAMETER, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_STORTSLEUF, IDC_KORREL, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_SNEDEN, IDC_SNEDEN, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_POSITIE, IDC_POSITIE, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_THETA, IDC_THETA, &CWapening::OnFloatKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HOH_BOVEN, IDC_HOH_ONDER, &CWapening::OnTekstKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_BEUGELAFSTANDEN, IDC_BEUGELAFSTANDEN, &CWapening::OnTekstKillFocus)
+ON_BN_CLICKED(IDC_POSITIE_GEBRUIKER, &CWapening::OnPositieDoorGebruiker)
+ON_CBN_KILLFOCUS(IDC_STAALSOORT_BEUGEL, &CWapening::OnStaalSoortBeugel)
+ON_CBN_SELCHANGE(IDC_HEFBOOMSARM, &CWapening::OnHefboomsArm)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_ONTWERP, IDC_CONTROLE, &CWapening::OnSnedeBerekening)
+ON_EN_KILLFOCUS(IDC_LANGSWAPENING, &CWapening::OnLangswapening)
+ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+std::span<const WapeningWijziging> CWapening::Wijzigingen()
+{
+    return kWijzigingen;
+}
+
+void CWapening::Meld(UINT id, bool gewijzigd)
+{
+    if (m_pDoc == nullptr)
+        return;
+    const auto rij = std::find_if(std::begin(kWijzigingen), std::end(kWijzigingen),
+                                  [id](const WapeningWijziging& w) { return w.id == id; });
+    if (rij == std::end(kWijzigingen))
+        return;
+    if (gewijzigd)
+        m_pDoc->MarkeerInvoerGewijzigd();
+    if (rij->herbouw == W::BijWijziging && gewijzigd)
+        m_pDoc->DocumentGewijzigd(TRUE);
+    if (!gewijzigd)
+        return;
+    if (rij->dekkingTeksten)
+        m_pDoc->dekking.LeegTeksten();
+    if (rij->effectieveHoogte)
+    {
+        BerekenEffectieveHoogte();
+        posLangswapening.UpdateText();
+    }
+}
+
+void CWapening::DoDataExchange(CDataExchange* dx)
+{
+    CMvPropertyViewPage::DoDataExchange(dx);
+    DDX_Control(dx, IDC_STAALSOORT, m_staalSoorten);
+    DDX_Control(dx, IDC_STAALSOORT_BEUGEL, m_staalSoortenBeugel);
+    DDX_Control(dx, IDC_HEFBOOMSARM, m_hefboomsArmen);
+    DDX_Control(dx, IDC_SPIN_BOVEN, spinVariatie[0]);
+    DDX_Control(dx, IDC_SPIN_ONDER, spinVariatie[1]);
+    DDX_FloatEdit(dx, IDC_THETA, theta);
+    DDX_Check(dx, IDC_DETAILLERING, detailleringsEisen);
+    const int diameterIds[2] = {IDC_DIAMETERS_BOVEN, IDC_DIAMETERS_ONDER};
+    const int variatieIds[2] = {IDC_VARIATIE_BOVEN, IDC_VARIATIE_ONDER};
+    const int ruimteIds[2] = {IDC_TUSSENRUIMTE_BOVEN, IDC_TUSSENRUIMTE_ONDER};
+    const int laagIds[2] = {IDC_2ELAAG_BOVEN, IDC_2ELAAG_ONDER};
+    const int afstandIds[2] = {IDC_AFSTAND_BOVEN, IDC_AFSTAND_ONDER};
+    const int hohIds[2] = {IDC_HOH_BOVEN, IDC_HOH_ONDER};
+    for (int face = 0; face < 2; ++face)
+    {
+        DDX_Text(dx, diameterIds[face], diameters[face]);
+        DDX_IntEdit(dx, variatieIds[face], diamVariatie[face]);
+        DDX_FloatEdit(dx, ruimteIds[face], tussenruimte[face]);
+        DDX_Check(dx, laagIds[face], wap2eLaag[face]);
+        DDX_FloatEdit(dx, afstandIds[face], afstandTussenLagen[face]);
+        DDX_Text(dx, hohIds[face], hohAfstanden[face]);
+    }
+    DDX_FloatEdit(dx, IDC_BEUGELDIAMETER, beugelDiameter);
+    DDX_Text(dx, IDC_BEUGELAFSTANDEN, beugelAfstanden);
+    // The main reinforcement text reaches the project only when it reads as an area or as bars.
+    if (dx->m_bSaveAndValidate)
+        OnLangswapening();
+    else
+        DDX_Text(dx, IDC_LANGSWAPENING, langswapening);
+    DDX_FloatEdit(dx, IDC_POSITIE, posLangswapening);
+    DDX_FloatEdit(dx, IDC_STORTSLEUF, stortSleuf);
+    DDX_FloatEdit(dx, IDC_KORREL, grootsteKorrel);
+    DDX_Check(dx, IDC_POSITIE_GEBRUIKER, posLangswapUser);
+    DDX_FloatEdit(dx, IDC_SNEDEN, aantalBeugelSneden);
+}
+
+BOOL CWapening::OnInitDialog()
+{
+    CMvPropertyViewPage::OnInitDialog();
+    theta.SetDecimals(5);
+    aantalBeugelSneden.SetDecimals(0);
+    for (CMvIntEdit& variatie : diamVariatie)
+        variatie.SetRange(0, 3, "0-3");
+    // The strut angle's sign: a theta in the Symbol font.
+    if (m_symbool.CreatePointFont(80, "Symbol"))
+        if (CWnd* symbool = GetDlgItem(IDC_THETA_SYMBOOL))
+            symbool->SetFont(&m_symbool);
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CWapening::DestroyWindow()
+{
+    if (GetSafeHwnd() != nullptr)
+        UpdateData(TRUE);
+    return CMvPropertyViewPage::DestroyWindow();
+}
+
+void CWapening::OnShowWindow(BOOL show, UINT status)
+{
+    CMvPropertyViewPage::OnShowWindow(show, status);
+    if (show)
+        UpdateControls();
+}
+
+void CWapening::UpdateControls()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    m_staalSoorten.ResetContent();
+    for (const BetonstaalEN& rij : KRFRMLIB_BetonstaalEN)
+        if (CString(rij.szNaam) != "User")
+            m_staalSoorten.AddString(rij.szNaam);
+    m_staalSoorten.SetCurSel(staalSoort - 1);
+    m_staalSoortenBeugel.ResetContent();
+    CMvRct sterktes("IDTXT_BETONSTAAL_EN");
+    for (int i = 0; i < sterktes.GetCount(); ++i)
+        m_staalSoortenBeugel.AddString(sterktes.GetText(i));
+    m_hefboomsArmen.ResetContent();
+    CMvRct armen("IDTXT_INWHEFBOOMSARM_EN");
+    for (int i = 0; i < armen.GetCount(); ++i)
+        m_hefboomsArmen.AddString(armen.GetText(i));
+    m_hefboomsArmen.SetCurSel(inwendigeHefboomsArm == 3 ? 1 : 0);
+
+    // The members are written without the variation's range message; the range holds again after.
+    for (CMvIntEdit& variatie : diamVariatie)
+        variatie.ClearRange();
+    for (int face = 0; face < 2; ++face)
+        if (spinVariatie[face].GetSafeHwnd() != nullptr)
+            spinVariatie[face].SetPos32(diamVariatie[face].ValueField());
+    UpdateData(FALSE);
+    m_staalSoortenBeugel.SetWindowText(staalSoortBeugel);
+    for (CMvIntEdit& variatie : diamVariatie)
+        variatie.SetRange(0, 3, "0-3");
+
+    // What the handlers of the effective-height switch and the diameter lists set up.
+    if (CWnd* positie = GetDlgItem(IDC_POSITIE))
+        positie->EnableWindow(posLangswapUser != 0);
+    for (int face = 0; face < 2; ++face)
+        VolgDiameters(face);
+    BerekenEffectieveHoogte();
+    posLangswapening.UpdateText();
+
+    const int elementType = m_pDoc ? m_pDoc->geometrie.elementType : 0;
+    for (int id : {IDC_THETA, IDC_THETA_EENHEID, IDC_THETA_LABEL})
+        if (CWnd* c = GetDlgItem(id))
+            c->EnableWindow(TRUE);
+    UpdateElementType(elementType);
+    if (CWnd* sneden = GetDlgItem(IDC_SNEDEN))
+        sneden->EnableWindow(elementType == 0 && beugelSnedeBerekening == 1);
+}
+
+void CWapening::UpdateTweedeLaag(BOOL enable)
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    for (int id : {IDC_LABEL_2ELAAG, IDC_2ELAAG_BOVEN, IDC_2ELAAG_ONDER})
+        GetDlgItem(id)->EnableWindow(enable);
+    const bool boven = enable && IsDlgButtonChecked(IDC_2ELAAG_BOVEN) == BST_CHECKED;
+    const bool onder = enable && IsDlgButtonChecked(IDC_2ELAAG_ONDER) == BST_CHECKED;
+    for (int id : {IDC_AFSTAND_BOVEN, IDC_MM_AFSTAND_BOVEN})
+        GetDlgItem(id)->EnableWindow(boven);
+    for (int id : {IDC_AFSTAND_ONDER, IDC_MM_AFSTAND_ONDER})
+        GetDlgItem(id)->EnableWindow(onder);
+    GetDlgItem(IDC_LABEL_AFSTAND)->EnableWindow(boven || onder);
+}
+
+void CWapening::UpdateElementType(int elementType)
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    const bool balk = elementType == 0;
+    CMvRct teksten("IDD_TAB_WAPENING_DYNAMIC_TEXTS");
+    if (teksten.GetCount() >= 4)
+    {
+        SetDlgItemText(IDC_GROEP_BEUGELS, teksten.GetText(balk ? 0 : 2));
+        SetDlgItemText(IDC_LABEL_BEUGELDIAMETER, teksten.GetText(balk ? 1 : 3));
+    }
+    for (int id : kAlleenBalk)
+        GetDlgItem(id)->ShowWindow(balk ? SW_SHOW : SW_HIDE);
+    for (int id : kAlleenPlaat)
+        GetDlgItem(id)->EnableWindow(!balk);
+    for (int id : {IDC_ONTWERP, IDC_CONTROLE})
+        GetDlgItem(id)->EnableWindow(balk);
+    if (!balk)
+        GetDlgItem(IDC_SNEDEN)->EnableWindow(FALSE);
+    UpdateTweedeLaag(balk);
+    CheckDlgButton(IDC_ONTWERP, beugelSnedeBerekening == 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_CONTROLE, beugelSnedeBerekening == 1 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CWapening::VolgDiameters(int face)
+{
+    double* lijst = nullptr;
+    int n = 0;
+    GetDiameters(face, &lijst, &n);
+    std::free(lijst);
+    const int variatieId = face == 0 ? IDC_VARIATIE_BOVEN : IDC_VARIATIE_ONDER;
+    CMvIntSpinEdit& spin = spinVariatie[face];
+    if (n > 0)
+    {
+        // The variation reaches at most the last diameter of the list.
+        const int hoogste = n == 1 ? 0 : n - 1;
+        if (diamVariatie[face].ValueField() > hoogste)
+            diamVariatie[face] = hoogste;
+        spin.SetRange32(diamVariatie[face].ValueField(), 0, hoogste);
+    }
+    if (GetSafeHwnd() == nullptr)
+        return;
+    spin.EnableWindow(n > 0);
+    GetDlgItem(variatieId)->EnableWindow(n > 0);
+}
+
+void CWapening::OnStaalSoort()
+{
+    const int keuze = m_staalSoorten.GetCurSel();
+    if (keuze < 0)
+        return;
+    const bool gewijzigd = keuze + 1 != staalSoort;
+    staalSoort = keuze + 1;
+    Meld(IDC_STAALSOORT, gewijzigd);
+}
+
+void CWapening::OnDetailleringsEisen()
+{
+    const int oud = detailleringsEisen;
+    UpdateData(TRUE);
+    const bool gewijzigd = detailleringsEisen != oud;
+    Meld(IDC_DETAILLERING, gewijzigd);
+    // The automatic test mode makes the lists anew whatever the change.
+    if (!gewijzigd && IsTestAuto() && m_pDoc != nullptr)
+        m_pDoc->DocumentGewijzigd(TRUE);
+}
+
+void CWapening::OnDiametersKillFocus(UINT id)
+{
+    const int face = Face(id, IDC_DIAMETERS_BOVEN);
+    const CString oud = diameters[face];
+    UpdateData(TRUE);
+    if (diameters[face] != oud && m_pDoc != nullptr)
+    {
+        const bool opnieuw = !IsTestAuto() && ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(),
+                                                                 "VRAAG_COMBINATIE_SELECTIE_RESETTEN",
+                                                                 MB_YESNO | MB_ICONQUESTION) == IDYES;
+        if (opnieuw)
+            Meld(id, true);
+        else
+        {
+            // The lists are made anew at once, keeping the marks of the combinations that stay.
+            m_pDoc->MarkeerInvoerGewijzigd();
+            m_pDoc->dekking.LeegTeksten();
+            BerekenEffectieveHoogte();
+            m_pDoc->combinaties.GenereerMetBehoud();
+        }
+    }
+    VolgDiameters(face);
+    posLangswapening.UpdateText();
+}
+
+void CWapening::OnSpinVariatie(UINT id, NMHDR* nm, LRESULT* result)
+{
+    const auto* stap = reinterpret_cast<const NMUPDOWN*>(nm);
+    const int face = Face(id, IDC_SPIN_BOVEN);
+    int laag = 0, hoog = 0;
+    spinVariatie[face].GetRange32(laag, hoog);
+    const int nieuw = std::clamp(stap->iPos + stap->iDelta, std::min(laag, hoog), std::max(laag, hoog));
+    const bool gewijzigd = nieuw != stap->iPos;
+    if (gewijzigd)
+        diamVariatie[face] = nieuw;
+    Meld(id, gewijzigd);
+    *result = 0;
+}
+
+void CWapening::OnVariatieKillFocus(UINT id)
+{
+    const int face = Face(id, IDC_VARIATIE_BOVEN);
+    CMvIntEdit& variatie = diamVariatie[face];
+    const bool gewijzigd = variatie.GetModify() && variatie.IsChanged();
+    variatie.SetModify(FALSE);
+    spinVariatie[face].SetPos32(variatie.ValueField());
+    Meld(id, gewijzigd);
+    if (gewijzigd)
+        UpdateControls();
+}
+
+void CWapening::OnTweedeLaag(UINT id)
+{
+    UpdateData(TRUE);
+    UpdateTweedeLaag(TRUE);
+    Meld(id, true);
+}
+
+void CWapening::OnFloatKillFocus(UINT id)
+{
+    CMvFloatEdit* edit = nullptr;
+    switch (id)
+    {
+    case IDC_TUSSENRUIMTE_BOVEN:
+    case IDC_TUSSENRUIMTE_ONDER:
+        edit = &tussenruimte[Face(id, IDC_TUSSENRUIMTE_BOVEN)];
+        break;
+    case IDC_AFSTAND_BOVEN:
+    case IDC_AFSTAND_ONDER:
+        edit = &afstandTussenLagen[Face(id, IDC_AFSTAND_BOVEN)];
+        break;
+    case IDC_BEUGELDIAMETER:
+        edit = &beugelDiameter;
+        break;
+    case IDC_STORTSLEUF:
+        edit = &stortSleuf;
+        break;
+    case IDC_KORREL:
+        edit = &grootsteKorrel;
+        break;
+    case IDC_SNEDEN:
+        edit = &aantalBeugelSneden;
+        break;
+    case IDC_POSITIE:
+        edit = &posLangswapening;
+        break;
+    case IDC_THETA:
+        edit = &theta;
+        break;
+    default:
+        return;
+    }
+    bool gewijzigd = false;
+    if (edit->GetModify())
+    {
+        edit->UpdateValueFromText();
+        gewijzigd = edit->IsChanged();
+        edit->SetModify(FALSE);
+    }
+    Meld(id, gewijzigd);
+    if (id == IDC_THETA)
+    {
+        // The strut angle lies between cot = 2.5 and 45 degrees.
+        if (theta.ValueField() < kThetaMin)
+            theta = kThetaMin;
+        else if (theta.ValueField() > 45.001)
+            theta = kThetaMax;
+    }
+    edit->UpdateText();
+}
+
+void CWapening::OnTekstKillFocus(UINT id)
+{
+    CString* lid = id == IDC_BEUGELAFSTANDEN ? &beugelAfstanden : &hohAfstanden[Face(id, IDC_HOH_BOVEN)];
+    CString tekst;
+    GetDlgItemText(static_cast<int>(id), tekst);
+    const bool gewijzigd = tekst != *lid;
+    *lid = tekst;
+    Meld(id, gewijzigd);
+}
+
+void CWapening::OnPositieDoorGebruiker()
+{
+    const int aan = IsDlgButtonChecked(IDC_POSITIE_GEBRUIKER) == BST_CHECKED ? 1 : 0;
+    const bool gewijzigd = aan != posLangswapUser;
+    UpdateData(TRUE);
+    GetDlgItem(IDC_POSITIE)->EnableWindow(aan);
+    BerekenEffectieveHoogte();
+    posLangswapening.UpdateText();
+    Meld(IDC_POSITIE_GEBRUIKER, gewijzigd);
+}
+
+void CWapening::OnStaalSoortBeugel()
+{
+    CString tekst;
+    m_staalSoortenBeugel.GetWindowText(tekst);
+    if (tekst == staalSoortBeugel)
+        return;
+    staalSoortBeugel = tekst;
+    // A yield strength outside the limits of its norm is replaced by the limit.
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const int grens =
+        CheckYieldStrength(GetSafeHwnd(), norm, static_cast<UINT>(std::max(0, std::atoi(tekst))));
+    if (grens != 0)
+    {
+        staalSoortBeugel.Format("%d", grens);
+        m_staalSoortenBeugel.SetWindowText(staalSoortBeugel);
+    }
+    Meld(IDC_STAALSOORT_BEUGEL, true);
+}
+
+void CWapening::OnHefboomsArm()
+{
+    const int keuze = m_hefboomsArmen.GetCurSel();
+    const int arm = keuze == 1 ? 3 : 1;
+    const bool gewijzigd = keuze >= 0 && arm != inwendigeHefboomsArm;
+    if (gewijzigd)
+        inwendigeHefboomsArm = arm;
+    Meld(IDC_HEFBOOMSARM, gewijzigd);
+}
+
+void CWapening::OnSnedeBerekening(UINT id)
+{
+    UpdateData(TRUE);
+    const int nieuw = id == IDC_CONTROLE ? 1 : 0;
+    const bool gewijzigd = nieuw != beugelSnedeBerekening;
+    beugelSnedeBerekening = nieuw;
+    GetDlgItem(IDC_SNEDEN)->EnableWindow(nieuw == 1);
+    Meld(id, gewijzigd);
+}
+
+bool CWapening::BepaalOppLangswapening(const CString& tekst, double& oppervlak)
+{
+    const int elementType = m_pDoc ? m_pDoc->geometrie.elementType : 0;
+    const INT type = KRFRMLIB_WapCombTypeUitIndex(KRFRMLIB_CheckWapTypeIndex(elementType));
+    const double breedte = m_pDoc ? m_pDoc->geometrie.b.ValueField() : 1000.0;
+    WapComb combinatie{};
+    if (KRBET_wapstr2WapComb(tekst, type, breedte, 0.0, &combinatie))
+    {
+        oppervlak = combinatie.dOppervlak;
+        return true;
+    }
+    StaafGroep groepen[2]{};
+    double hoh = 0.0;
+    if (KRBET_str2diam(tekst, type, 1000.0, groepen, 2, 0.0, &oppervlak, &hoh) == -1)
+        return true;
+    // The rules read a plain number as an area only when asked for one.
+    return KRBET_str2diam(tekst, WAPCOMB_OPPERVLAK, 1000.0, groepen, 2, 0.0, &oppervlak, &hoh) == -1;
+}
+
+void CWapening::OnLangswapening()
+{
+    CString tekst;
+    GetDlgItemText(IDC_LANGSWAPENING, tekst);
+    if (tekst == langswapening)
+    {
+        Meld(IDC_LANGSWAPENING, false);
+        return;
+    }
+    double oppervlak = 0.0;
+    if (!BepaalOppLangswapening(tekst, oppervlak))
+    {
+        // Neither an area nor bars: refused where it was typed, the previous input stays.
+        ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "VRAAG_FOUT_IN_HOOFDWAP_STR",
+                           MB_ICONEXCLAMATION);
+        SetDlgItemText(IDC_LANGSWAPENING, langswapening);
+        return;
+    }
+    langswapening = tekst;
+    oppLangswapening = oppervlak;
+    Meld(IDC_LANGSWAPENING, true);
+}

@@ -1,0 +1,169 @@
+// The combinations page through its controls: the lists of both faces with their two marks, the faces'
+// switches, the symmetry, and generation that keeps the user's marks.
+#include "pages.h"
+
+using namespace pagetest;
+
+namespace
+{
+enum
+{
+    IDC_TOP = 1084,
+    IDC_BOTTOM = 1083,
+    IDC_LIST_TOP = 1054,
+    IDC_LIST_BOTTOM = 1053,
+    IDC_SYMMETRIC = 1144,
+    IDC_DIAMETERS_TOP = 1024,
+};
+
+class CombinationsPage : public PageTest
+{
+protected:
+    CCombinaties& page() { return doc->combinaties; }
+    CMvMultiCheckListBox& list(int face) { return page().lijst[face]; }
+    // A section whose faces are alike in everything the symmetry looks at.
+    void MakeSymmetric() { doc->wapening.stortSleuf = 40; }
+    // The line of a combination's text (its trailing blanks aside), -1 when the list has none.
+    int LineOf(int face, const char* text)
+    {
+        for (int i = 0; i < list(face).GetCount(); ++i)
+        {
+            CString line;
+            list(face).GetText(i, line);
+            line.TrimRight();
+            if (line == text)
+                return i;
+        }
+        return -1;
+    }
+};
+} // namespace
+
+TEST_F(CombinationsPage, TheListsShowTheGeneratedCombinationsWithTheirMarks)
+{
+    Open(page(), CCombinaties::IDD);
+    EXPECT_EQ(page().gegenereerd, 1) << "showing the page generates the lists";
+    ASSERT_TRUE(page().combinaties[0] && page().combinaties[1]);
+    ASSERT_EQ(list(0).GetCount(), page().combinaties[0]->GetSize());
+    EXPECT_GE(LineOf(0, "2\xD8 8"), 0);
+    EXPECT_GE(LineOf(0, "2\xD8 8   + 1\xD8"
+                        "10"),
+              0)
+        << "a second group after its layer";
+    for (int i = 0; i < list(0).GetCount(); ++i)
+    {
+        EXPECT_EQ(list(0).GetCheck2(i), 1) << "every combination in the table";
+        EXPECT_EQ(list(0).GetCheck1(i), 0) << "no detail";
+    }
+    EXPECT_FALSE(Visible(page(), IDC_SYMMETRIC)) << "the pouring width of 50 makes the faces differ";
+    EXPECT_EQ(page().IsDlgButtonChecked(IDC_BOTTOM), static_cast<UINT>(BST_CHECKED));
+
+    // Marks set in the list reach the arrays when the calculation asks for them.
+    const int line = LineOf(0, "3\xD8"
+                               "12");
+    ASSERT_GE(line, 0);
+    list(0).SetCheck1(line, 1);
+    list(0).SetCheck2(line, 0);
+    const auto index = static_cast<INT_PTR>(list(0).GetItemData(line));
+    CWapeningCombinatieArray* top = page().GetCombinaties(0);
+    EXPECT_EQ((*top)[index].detail, 1);
+    EXPECT_EQ((*top)[index].buiging, 0);
+}
+
+TEST_F(CombinationsPage, ASymmetricSectionSwitchesTheBottomTableOff)
+{
+    MakeSymmetric();
+    Open(page(), CCombinaties::IDD);
+    EXPECT_TRUE(Visible(page(), IDC_SYMMETRIC));
+    EXPECT_EQ(Text(page(), IDC_SYMMETRIC), "(symmetrical)");
+    EXPECT_EQ(page().IsDlgButtonChecked(IDC_BOTTOM), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_EQ(page().onderSelectie, 0);
+    ASSERT_GT(list(1).GetCount(), 0);
+    for (int i = 0; i < list(1).GetCount(); ++i)
+        EXPECT_FALSE(list(1).IsEnabled(i));
+    for (int i = 0; i < list(0).GetCount(); ++i)
+        EXPECT_TRUE(list(0).IsEnabled(i));
+
+    // The user switches the top table off and on again.
+    ClickOn(page(), IDC_TOP);
+    EXPECT_EQ(page().bovenSelectie, 0);
+    EXPECT_FALSE(list(0).IsEnabled(0));
+    ClickOn(page(), IDC_TOP);
+    EXPECT_EQ(page().bovenSelectie, 1);
+    EXPECT_TRUE(list(0).IsEnabled(0));
+
+    // A different top face ends the symmetry.
+    doc->wapening.diameters[0] = "10;12";
+    page().VulLijsten();
+    EXPECT_FALSE(Visible(page(), IDC_SYMMETRIC));
+}
+
+TEST_F(CombinationsPage, ANewDiameterListKeepsTheMarksOfTheCombinationsThatStay)
+{
+    Open(page(), CCombinaties::IDD);
+    const int kept = LineOf(0, "3\xD8"
+                               "12");
+    const int gone = LineOf(0, "3\xD8 8");
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(gone, 0);
+    list(0).SetCheck1(kept, 1);
+    list(0).SetCheck2(kept, 0);
+    list(0).SetCheck1(gone, 1);
+    page().OnKillActive();
+
+    // The user answers No to the reset question on the reinforcement page.
+    Open(doc->wapening, CWapening::IDD);
+    boxes.Answer(IDNO);
+    TypeInto(doc->wapening, IDC_DIAMETERS_TOP, "10;12;16");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(page().gegenereerd, 1) << "made again at once";
+    page().VulLijsten();
+    EXPECT_EQ(LineOf(0, "3\xD8 8"), -1);
+    const int line = LineOf(0, "3\xD8"
+                               "12");
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(list(0).GetCheck1(line), 1);
+    EXPECT_EQ(list(0).GetCheck2(line), 0);
+    const int other = LineOf(0, "2\xD8"
+                                "16");
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(list(0).GetCheck1(other), 0);
+    EXPECT_EQ(list(0).GetCheck2(other), 1);
+}
+
+TEST_F(CombinationsPage, CombinationsWithinOnePercentCountAsTheSame)
+{
+    page().Genereer();
+    ASSERT_TRUE(page().combinaties[0]);
+    CWapeningCombinatieArray& top = *page().combinaties[0];
+    INT_PTR twelve = -1;
+    for (INT_PTR i = 0; i < top.GetSize(); ++i)
+        if (top[i].aantal1 == 3 && top[i].diameter1 == 12.0 && top[i].aantal1b == 0)
+            twelve = i;
+    ASSERT_GE(twelve, 0);
+    top[twelve].detail = 1;
+    // Stored as 12.1: within 1 % of the 12 a new generation makes.
+    top[twelve].diameter1 = 12.1;
+    page().GenereerMetBehoud();
+    bool marked = false;
+    for (INT_PTR i = 0; i < page().combinaties[0]->GetSize(); ++i)
+    {
+        const structWapeningCombinatie& c = (*page().combinaties[0])[i];
+        if (c.aantal1 == 3 && c.diameter1 == 12.0 && c.aantal1b == 0)
+            marked = c.detail == 1;
+    }
+    EXPECT_TRUE(marked);
+}
+
+TEST_F(CombinationsPage, TheMarksOfTheListsAreSavedWithTheProject)
+{
+    Open(page(), CCombinaties::IDD);
+    list(0).SetCheck1(0, 1);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc->Serialize(ar);
+    }
+    EXPECT_EQ((*page().combinaties[0])[static_cast<INT_PTR>(list(0).GetItemData(0))].detail, 1)
+        << "saving takes the marks from the list";
+}

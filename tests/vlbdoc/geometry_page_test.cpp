@@ -1,0 +1,181 @@
+// The geometry page through its controls: the fields each shape uses, the dimension check in red, the
+// compression layer's height refused where it is typed, and what a change of each field sets going.
+#include "pages.h"
+
+#include <vlbdoc/Preview.h>
+
+using namespace pagetest;
+
+namespace
+{
+enum
+{
+    IDC_B = 1010,
+    IDC_H = 1011,
+    IDC_B1 = 1012,
+    IDC_H1 = 1013,
+    IDC_B2 = 1014,
+    IDC_H2 = 1015,
+    IDC_GRADE = 1017,
+    IDC_TYPE = 1018,
+    IDC_LAYER = 1019,
+    IDC_LAYER_HEIGHT = 1020,
+    IDC_SHAPE = 1069,
+    IDC_ERROR = 1080,
+};
+
+class GeometryPage : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        Open(doc->geometrie, CGeometrie::IDD);
+    }
+    CGeometrie& page() { return doc->geometrie; }
+};
+} // namespace
+
+TEST_F(GeometryPage, ANewProjectShowsARectangleOfC25OnABeam)
+{
+    EXPECT_EQ(Text(page(), IDC_SHAPE), "Rectangle");
+    EXPECT_EQ(Text(page(), IDC_B), "300");
+    EXPECT_EQ(Text(page(), IDC_H), "300");
+    EXPECT_EQ(Text(page(), IDC_GRADE), "C25/30");
+    EXPECT_EQ(Text(page(), IDC_TYPE), "Bar");
+    EXPECT_EQ(page().IsDlgButtonChecked(IDC_LAYER), 0u);
+    EXPECT_EQ(Text(page(), IDC_ERROR), "");
+    ASSERT_NE(page().preview, nullptr);
+    EXPECT_EQ(page().preview->Doorsnede().size(), 4u);
+    EXPECT_TRUE(page().preview->Druklaag().empty());
+    EXPECT_FALSE(page().preview->Banden().empty()) << "the bands of both faces";
+    EXPECT_FALSE(doc->IsModified()) << "showing the page changes nothing";
+}
+
+TEST_F(GeometryPage, EachShapeEnablesTheDimensionsItUses)
+{
+    // b1 and h1, b2, h2 per shape code, as the shapes are drawn.
+    struct Case
+    {
+        int code;
+        bool b1h1, b2, h2;
+    };
+    std::vector<Case> cases;
+    for (int code = 0; code <= 25; ++code)
+    {
+        const bool corner = (code >= 1 && code <= 4) || (code >= 11 && code <= 14);
+        const bool tapered = code >= 22 && code <= 24;
+        const bool all = (code >= 5 && code <= 10) || (code >= 15 && code <= 21) || code == 25;
+        cases.push_back({code, corner || tapered || all, tapered || all, all});
+    }
+    for (const Case& c : cases)
+    {
+        ChooseLine(page(), IDC_SHAPE, c.code);
+        EXPECT_EQ(page().vorm, c.code);
+        EXPECT_TRUE(Enabled(page(), IDC_B) && Enabled(page(), IDC_H)) << c.code;
+        EXPECT_EQ(Enabled(page(), IDC_B1), c.b1h1) << c.code;
+        EXPECT_EQ(Enabled(page(), IDC_H1), c.b1h1) << c.code;
+        EXPECT_EQ(Enabled(page(), IDC_B2), c.b2) << c.code;
+        EXPECT_EQ(Enabled(page(), IDC_H2), c.h2) << c.code;
+    }
+    // The round shape comes only from files: no line shows it and it uses no part dimension.
+    page().vorm = 26;
+    page().UpdateControls();
+    EXPECT_EQ(Text(page(), IDC_SHAPE), "");
+    EXPECT_FALSE(Enabled(page(), IDC_B1) || Enabled(page(), IDC_B2) || Enabled(page(), IDC_H2));
+}
+
+TEST_F(GeometryPage, ALayerAsHighAsTheSectionIsRefusedWhereTypedAndTheOldHeightStays)
+{
+    ClickOn(page(), IDC_LAYER);
+    EXPECT_EQ(page().druklaag, 1);
+    TypeInto(page(), IDC_LAYER_HEIGHT, "120");
+    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 120);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(page().preview->Druklaag().empty()) << "the layer shows in the preview";
+
+    TypeInto(page(), IDC_LAYER_HEIGHT, "300");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(BoxText(0), "Compression layer 300 too big (>= h = 300)");
+    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 120);
+    EXPECT_EQ(Text(page(), IDC_LAYER_HEIGHT), "120");
+
+    // Typed and then taken by the page without leaving the field (a save): refused all the same.
+    CWnd* field = page().GetDlgItem(IDC_LAYER_HEIGHT);
+    field->SetFocus();
+    field->SendMessage(EM_SETSEL, 0, -1);
+    test::Type("450", field->m_hWnd);
+    EXPECT_EQ(doc->UpdateViews(TRUE), 1);
+    page().UpdateData(TRUE);
+    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 120);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(BoxText(1), "Compression layer 450 too big (>= h = 300)");
+}
+
+TEST_F(GeometryPage, WidthsRemakeTheCombinationListsAndTheHeightMovesTheEffectiveHeight)
+{
+    doc->combinaties.SetGegenereerd(1);
+    TypeInto(page(), IDC_H, "500");
+    EXPECT_EQ(page().h.ValueField(), 500);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_GT(outOfDate, 0);
+    EXPECT_EQ(doc->combinaties.gegenereerd, 1) << "the height leaves the lists";
+    // 500 - cover 25 - stirrup 6 - half the largest diameter 16.
+    EXPECT_DOUBLE_EQ(doc->wapening.posLangswapening.ValueField(), 461.0);
+
+    for (int id : {IDC_B, IDC_B1, IDC_B2})
+    {
+        ChooseLine(page(), IDC_SHAPE, 7); // T3 uses every width
+        doc->combinaties.SetGegenereerd(1);
+        TypeInto(page(), id, id == IDC_B ? "400" : "60");
+        EXPECT_EQ(doc->combinaties.gegenereerd, 0) << id;
+    }
+    doc->combinaties.SetGegenereerd(1);
+    TypeInto(page(), IDC_H1, "80");
+    EXPECT_EQ(doc->combinaties.gegenereerd, 1);
+}
+
+TEST_F(GeometryPage, ARectangleTooNarrowForItsBarsShowsTheErrorAndNoSection)
+{
+    TypeInto(page(), IDC_B, "100");
+    EXPECT_EQ(Text(page(), IDC_ERROR), "Opening error: Reinforcement does not fit in the section!");
+    EXPECT_EQ(page().geometrieFout, 1);
+    EXPECT_TRUE(page().preview->Doorsnede().empty());
+    // 300 wide with side cover 30, stirrup 8 and the smallest bar 12 leaves 200 mm.
+    doc->dekking.zijDekking = 30;
+    doc->wapening.beugelDiameter = 8;
+    doc->wapening.diameters[0] = "12;16";
+    TypeInto(page(), IDC_B, "300");
+    EXPECT_EQ(Text(page(), IDC_ERROR), "");
+    EXPECT_EQ(page().geometrieFout, 0);
+    EXPECT_EQ(page().preview->Doorsnede().size(), 4u);
+    // An opening rule of a shape.
+    ChooseLine(page(), IDC_SHAPE, 1);
+    TypeInto(page(), IDC_B1, "300");
+    EXPECT_EQ(Text(page(), IDC_ERROR), "Opening error: b1> = b");
+}
+
+TEST_F(GeometryPage, ASlabHasOneLayerPerFaceAndNoSideCover)
+{
+    doc->wapening.wap2eLaag[0] = doc->wapening.wap2eLaag[1] = 1;
+    doc->combinaties.SetGegenereerd(1);
+    ChooseLine(page(), IDC_TYPE, 1);
+    EXPECT_EQ(page().elementType, 1);
+    EXPECT_EQ(doc->wapening.wap2eLaag[0] + doc->wapening.wap2eLaag[1], 0);
+    EXPECT_EQ(doc->dekking.minDekking[0].bPlaat + doc->dekking.minDekking[1].bPlaat, 2);
+    EXPECT_EQ(doc->combinaties.gegenereerd, 0);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(GeometryPage, AGradeChoiceSetsItsStrengthAndEmptiesTheNominalCovers)
+{
+    doc->dekking.teksten[0] = "30";
+    const int line = page().GetDlgItem(IDC_GRADE)->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                               reinterpret_cast<LPARAM>("C30/37"));
+    ASSERT_GE(line, 0);
+    ChooseLine(page(), IDC_GRADE, line);
+    EXPECT_STREQ(page().betonNaam, "C30/37");
+    EXPECT_DOUBLE_EQ(page().betonKwaliteit, 30.0);
+    EXPECT_TRUE(doc->dekking.teksten[0].IsEmpty());
+    EXPECT_TRUE(doc->IsModified());
+}

@@ -1,0 +1,301 @@
+// The reinforcement page through its controls: what a change of each control reports (one table), the
+// diameter lists with the variation's spin, the effective height, the strut angle, the main
+// reinforcement text and the slab form.
+#include "pages.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+using namespace pagetest;
+
+namespace
+{
+enum
+{
+    IDC_DIAMETERS_TOP = 1024,
+    IDC_SPIN_TOP = 1026,
+    IDC_SECOND_TOP = 1030,
+    IDC_SECOND_BOTTOM = 1031,
+    IDC_STIRRUP_DIAMETER = 1036,
+    IDC_USER_HEIGHT = 1037,
+    IDC_STIRRUP_STEEL = 1038,
+    IDC_LEGS = 1043,
+    IDC_STIRRUP_GROUP = 1095,
+    IDC_STIRRUP_LABEL = 1096,
+    IDC_MAIN_TEXT = 1117,
+    IDC_HEIGHT = 1118,
+    IDC_DESIGN = 1145,
+    IDC_CHECK = 1146,
+    IDC_VARIATION_TOP = 1182,
+    IDC_THETA = 32790,
+};
+
+class ReinforcementPage : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        Open(doc->wapening, CWapening::IDD);
+    }
+    CWapening& page() { return doc->wapening; }
+
+    std::vector<double> Diameters(int face)
+    {
+        double* values = nullptr;
+        int count = 0;
+        page().GetDiameters(face, &values, &count);
+        std::vector<double> out(values, values + count);
+        std::free(values);
+        return out;
+    }
+    void SpinRange(int id, int& lower, int& upper)
+    {
+        static_cast<CSpinButtonCtrl*>(page().GetDlgItem(id))->GetRange32(lower, upper);
+    }
+};
+} // namespace
+
+TEST_F(ReinforcementPage, EveryControlReportsItsChangeAsTheTableSays)
+{
+    using W = WapeningWijziging;
+    // Per control: whether the combination lists are made anew, the cover page's nominal covers emptied
+    // and the effective height computed again; and how the user changes it.
+    struct Row
+    {
+        UINT id;
+        W::Herbouw rebuild;
+        bool covers;
+        bool height;
+        std::function<void()> change;
+    };
+    auto type = [this](int id, const char* text) { return [=, this] { TypeInto(page(), id, text); }; };
+    auto click = [this](int id) { return [=, this] { ClickOn(page(), id); }; };
+    auto choose = [this](int id, int line) { return [=, this] { ChooseLine(page(), id, line); }; };
+    auto spin = [this](int buddy)
+    {
+        return [=, this]
+        {
+            CWnd* edit = page().GetDlgItem(buddy);
+            edit->SetFocus();
+            test::PressKey(VK_UP, 0, edit->m_hWnd);
+            test::ProcessEvents();
+        };
+    };
+    const Row rows[] = {
+        {1022, W::Nooit, false, false, choose(1022, 0)},
+        {1023, W::BijWijziging, false, false, click(1023)},
+        {1024, W::BijWijziging, true, true, type(1024, "10;12")},
+        {1025, W::BijWijziging, true, true, type(1025, "10;12;20")},
+        {1026, W::BijWijziging, false, false, spin(1182)},
+        {1027, W::BijWijziging, false, false, spin(1183)},
+        {1028, W::BijWijziging, false, false, type(1028, "40")},
+        {1029, W::BijWijziging, false, false, type(1029, "40")},
+        {1030, W::BijWijziging, false, false, click(1030)},
+        {1031, W::BijWijziging, false, false, click(1031)},
+        {1032, W::BijWijziging, false, false, type(1032, "60")},
+        {1033, W::BijWijziging, false, false, type(1033, "60")},
+        {1034, W::BijWijziging, false, false, type(1034, "200;100")},
+        {1035, W::BijWijziging, false, false, type(1035, "200;100")},
+        {1036, W::Nooit, true, true, type(1036, "8")},
+        {1037, W::Nooit, false, true, click(1037)},
+        {1038, W::Nooit, false, false, type(1038, "400")},
+        {1039, W::Nooit, false, false, type(1039, "200;100")},
+        {1040, W::Nooit, false, false, type(1040, "40")},
+        {1041, W::Nooit, true, false, type(1041, "16")},
+        {1042, W::Nooit, false, false, choose(1042, 1)},
+        {1043, W::Nooit, false, false, type(1043, "4")},
+        {1117, W::Nooit, false, false, type(1117, "500")},
+        {1118, W::Nooit, false, false, type(1118, "250")},
+        {1145, W::Nooit, false, false, click(1145)},
+        {1146, W::Nooit, false, false, click(1146)},
+        {1182, W::BijWijziging, false, false, type(1182, "2")},
+        {1183, W::BijWijziging, false, false, type(1183, "2")},
+        {32790, W::Nooit, false, false, type(32790, "30")},
+    };
+    // What a control needs before the user can change it.
+    const std::map<UINT, std::function<void(CVelbarnDoc&)>> before = {
+        {1032, [](CVelbarnDoc& d) { d.wapening.wap2eLaag[0] = 1; }},
+        {1033, [](CVelbarnDoc& d) { d.wapening.wap2eLaag[1] = 1; }},
+        {1034, [](CVelbarnDoc& d) { d.geometrie.elementType = 1; }},
+        {1035, [](CVelbarnDoc& d) { d.geometrie.elementType = 1; }},
+        {1043, [](CVelbarnDoc& d) { d.wapening.beugelSnedeBerekening = 1; }},
+        {1118, [](CVelbarnDoc& d) { d.wapening.posLangswapUser = 1; }},
+        {1037, [](CVelbarnDoc& d) { d.wapening.posLangswapUser = 1; }},
+        {1145, [](CVelbarnDoc& d) { d.wapening.beugelSnedeBerekening = 1; }},
+    };
+    boxes.Answer(IDYES); // the diameter lists' question: the selection is reset
+    boxes.Answer(IDYES);
+
+    std::vector<UINT> tableIds;
+    for (const WapeningWijziging& w : CWapening::Wijzigingen())
+        tableIds.push_back(w.id);
+    std::vector<UINT> rowIds;
+    for (const Row& row : rows)
+        rowIds.push_back(row.id);
+    EXPECT_EQ(tableIds, rowIds) << "every control of the page has its row";
+
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.id);
+        doc->ResetPages();
+        if (auto it = before.find(row.id); it != before.end())
+            it->second(*doc);
+        page().UpdateControls();
+        doc->combinaties.SetGegenereerd(1);
+        doc->SetModifiedFlag(FALSE);
+        doc->dekking.teksten[0] = "30";
+        page().posLangswapening.ValueField() = -1.0;
+        outOfDate = 0;
+
+        row.change();
+
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_GT(outOfDate, 0) << "the output is out of date";
+        EXPECT_EQ(doc->combinaties.gegenereerd, row.rebuild == W::Nooit ? 1 : 0);
+        EXPECT_EQ(doc->dekking.teksten[0].IsEmpty(), row.covers);
+        if (row.height)
+        {
+            EXPECT_GT(page().posLangswapening.ValueField(), 0.0) << "the effective height is computed";
+        }
+
+        // Leaving a field that did not change reports nothing.
+        if (CWnd* field = page().GetDlgItem(static_cast<int>(row.id));
+            field != nullptr && (field->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) &&
+            field->IsWindowEnabled())
+        {
+            doc->combinaties.SetGegenereerd(1);
+            doc->SetModifiedFlag(FALSE);
+            field->SetFocus();
+            test::PressKey(VK_TAB);
+            test::ProcessEvents();
+            EXPECT_FALSE(doc->IsModified());
+            EXPECT_EQ(doc->combinaties.gegenereerd, 1) << "the user's marks stay";
+        }
+    }
+}
+
+TEST_F(ReinforcementPage, TheDiameterListsSetTheVariationsSpin)
+{
+    int lower = -1, upper = -1;
+    SpinRange(IDC_SPIN_TOP, lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 3) << "four diameters";
+
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_DIAMETERS_TOP, "12;8;12;0");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(BoxText(0),
+              "The selection in reinforcement diameters is completely or partially changed.\nDo you "
+              "want to reset the selection for the reinforcements combinations?");
+    EXPECT_EQ(Diameters(0), (std::vector<double>{8, 12}));
+    SpinRange(IDC_SPIN_TOP, lower, upper);
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(page().diamVariatie[0].ValueField(), 1);
+
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_DIAMETERS_TOP, "16");
+    SpinRange(IDC_SPIN_TOP, lower, upper);
+    EXPECT_EQ(upper, 0);
+    EXPECT_EQ(page().diamVariatie[0].ValueField(), 0) << "one diameter varies not";
+    EXPECT_TRUE(Enabled(page(), IDC_VARIATION_TOP));
+
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_DIAMETERS_TOP, "x;0");
+    EXPECT_TRUE(Diameters(0).empty());
+    EXPECT_FALSE(Enabled(page(), IDC_VARIATION_TOP));
+    EXPECT_FALSE(Enabled(page(), IDC_SPIN_TOP));
+
+    // The variation's own range is refused where it is typed.
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_DIAMETERS_TOP, "8;10;12;16");
+    const size_t shown = boxes.Boxes().size();
+    TypeInto(page(), IDC_VARIATION_TOP, "5");
+    ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+    EXPECT_EQ(BoxText(shown), "0-3");
+    EXPECT_EQ(page().diamVariatie[0].ValueField(), 0);
+    EXPECT_EQ(Text(page(), IDC_VARIATION_TOP), "0");
+}
+
+TEST_F(ReinforcementPage, TheEffectiveHeightFollowsTheInputUntilTheUserGivesIt)
+{
+    // 300 - cover 25 - stirrup 6 - half the largest diameter 16.
+    EXPECT_EQ(Text(page(), IDC_HEIGHT), "261.00");
+    EXPECT_FALSE(Enabled(page(), IDC_HEIGHT));
+    TypeInto(page(), IDC_STIRRUP_DIAMETER, "10");
+    EXPECT_DOUBLE_EQ(page().posLangswapening.ValueField(), 257.0);
+    EXPECT_EQ(Text(page(), IDC_HEIGHT), "257.00");
+
+    ClickOn(page(), IDC_USER_HEIGHT);
+    EXPECT_TRUE(Enabled(page(), IDC_HEIGHT));
+    TypeInto(page(), IDC_HEIGHT, "240");
+    TypeInto(page(), IDC_STIRRUP_DIAMETER, "8");
+    EXPECT_DOUBLE_EQ(page().posLangswapening.ValueField(), 240.0) << "the user's height stays";
+    ClickOn(page(), IDC_USER_HEIGHT);
+    EXPECT_DOUBLE_EQ(page().posLangswapening.ValueField(), 259.0);
+}
+
+TEST_F(ReinforcementPage, TheStrutAngleStaysWithinItsLimits)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {{"50", "45.00000", 45.0}, {"10", "21.80141", 21.80141}, {"30", "30.00000", 30.0}};
+    for (const auto& c : cases)
+    {
+        TypeInto(page(), IDC_THETA, c.typed);
+        EXPECT_EQ(Text(page(), IDC_THETA), c.shown) << c.typed;
+        EXPECT_DOUBLE_EQ(page().theta.ValueField(), c.value) << c.typed;
+    }
+}
+
+TEST_F(ReinforcementPage, AMainReinforcementTextThatIsNoInputIsRefusedWhereTyped)
+{
+    TypeInto(page(), IDC_MAIN_TEXT, "4x16");
+    EXPECT_EQ(page().langswapening, "4x16");
+    EXPECT_NEAR(page().oppLangswapening, 4 * 201.06, 0.1);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    TypeInto(page(), IDC_MAIN_TEXT, "4x");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Error");
+    EXPECT_EQ(Text(page(), IDC_MAIN_TEXT), "4x16");
+    EXPECT_EQ(page().langswapening, "4x16");
+    EXPECT_NEAR(page().oppLangswapening, 4 * 201.06, 0.1);
+
+    TypeInto(page(), IDC_MAIN_TEXT, "650");
+    EXPECT_DOUBLE_EQ(page().oppLangswapening, 650.0);
+}
+
+TEST_F(ReinforcementPage, AStirrupSteelOutsideItsLimitsBecomesTheLimit)
+{
+    TypeInto(page(), IDC_STIRRUP_STEEL, "900");
+    EXPECT_FALSE(boxes.Boxes().empty()) << "the limit is told";
+    const int limit = std::atoi(page().staalSoortBeugel);
+    EXPECT_GT(limit, 0);
+    EXPECT_LT(limit, 900);
+    EXPECT_EQ(Text(page(), IDC_STIRRUP_STEEL), page().staalSoortBeugel);
+}
+
+TEST_F(ReinforcementPage, ASlabShowsItsDistributedReinforcementAndSpacingLists)
+{
+    EXPECT_EQ(Text(page(), IDC_STIRRUP_GROUP), "Stirrups");
+    EXPECT_FALSE(Enabled(page(), 1034));
+    ClickOn(page(), IDC_CHECK);
+    EXPECT_TRUE(Enabled(page(), IDC_LEGS));
+
+    doc->geometrie.elementType = 1;
+    page().UpdateElementType(1);
+    EXPECT_EQ(Text(page(), IDC_STIRRUP_GROUP), "Distributed reinforcement");
+    EXPECT_EQ(Text(page(), IDC_STIRRUP_LABEL), "Diameter");
+    for (int id : {1097, 1038, 1098, 1039, 1103, 32794, 32790, 32793, 32795})
+        EXPECT_FALSE(Visible(page(), id)) << id;
+    for (int id : {1034, 1101, 1035, 1102, 1076})
+        EXPECT_TRUE(Enabled(page(), id)) << id;
+    for (int id : {IDC_DESIGN, IDC_CHECK, IDC_LEGS, IDC_SECOND_TOP, IDC_SECOND_BOTTOM})
+        EXPECT_FALSE(Enabled(page(), id)) << id;
+    EXPECT_EQ(page().IsDlgButtonChecked(IDC_CHECK), static_cast<UINT>(BST_CHECKED));
+}
