@@ -69,8 +69,9 @@ TEST(Commands, OpenSaveAsAndSaveGoThroughTheFileDialogsAndKeepTheProjectIntact)
     EXPECT_EQ(ReadBytes(win32::NativePath(copy.GetString())), ReadBytes(Example("beam-300x500.vlb")));
     EXPECT_STREQ(Document()->GetPathName(), copy);
 
-    // Save writes the changed project to its own file.
+    // Save writes the changed project to its own file (the page shows the change, as when typed).
     Document()->algemeen.project = "Changed by save";
+    Document()->RefreshPages();
     Document()->SetModifiedFlag(TRUE);
     Command(ID_FILE_SAVE);
     EXPECT_FALSE(Document()->IsModified());
@@ -79,11 +80,16 @@ TEST(Commands, OpenSaveAsAndSaveGoThroughTheFileDialogsAndKeepTheProjectIntact)
 
 TEST(Commands, NewStartsAProjectOfTheDefaultsWithItsNormRulesStarted)
 {
+    // The old project as the pages show it: none of it may come back into the new one.
     Document()->algemeen.project = "Old project";
+    Document()->geometrie.b = 450;
+    Document()->RefreshPages();
     Document()->SetModifiedFlag(FALSE);
     Command(ID_FILE_NEW);
     ASSERT_NE(Document(), nullptr);
     EXPECT_STREQ(Document()->algemeen.project, "");
+    EXPECT_EQ(static_cast<int>(Document()->geometrie.b), 300);
+    EXPECT_EQ(Document()->geometrie.GetDlgItemInt(1010), 300u);
     EXPECT_STREQ(Document()->GetPathName(), "");
     EXPECT_EQ(KRLIB_GetNormFnPointer(2)->sNorm, Document()->GetNorm());
     EXPECT_EQ(KRLIB_GetNormFnPointer(1)->sNorm, Document()->GetNorm());

@@ -134,16 +134,18 @@ void CDekking::BerekenNominaleDekking()
         return;
     for (EN_min_dekking_inv& record : minDekking)
         record.dBetonSterkte = m_pDoc->geometrie.betonKwaliteit;
+    // The texts come from a copy: showing the page leaves the project as it was read.
+    EN_min_dekking_inv kopie[2] = {minDekking[0], minDekking[1]};
     double nominaal[2][2] = {};
-    if (!rekenen->NominaleDekking(*m_pDoc, minDekking, nominaal))
+    if (!rekenen->NominaleDekking(*m_pDoc, kopie, nominaal))
         return;
     for (int face = 0; face < 2; ++face)
     {
         teksten[kNominaalHoofd[face]] = nominaal[face][0] != nominaal[face][1]
                                             ? Heel(nominaal[face][0]) + "/" + Heel(nominaal[face][1])
                                             : Heel(nominaal[face][0]);
-        teksten[kNominaalBeugel[face]] = Heel(minDekking[face].beugel.dCnom);
-        teksten[kHoofd[face]] = Heel(dekkingBeugel[face].ValueField() + minDekking[face].beugel.dDiameter);
+        teksten[kNominaalBeugel[face]] = Heel(kopie[face].beugel.dCnom);
+        teksten[kHoofd[face]] = Heel(dekkingBeugel[face].ValueField() + kopie[face].beugel.dDiameter);
     }
 }
 

@@ -149,6 +149,28 @@ void CVelbarnDoc::ShowFirstTab()
         }
 }
 
+void CVelbarnDoc::RefreshPages()
+{
+    if (IsTestAuto())
+        for (CMvPropertyViewPage* page : std::initializer_list<CMvPropertyViewPage*>{
+                 &algemeen, &geometrie, &wapening, &dekking, &combinaties})
+            if (page->GetSafeHwnd() != nullptr)
+                page->UpdateData(FALSE);
+    UpdateAllPages();
+    if (auto* frame = dynamic_cast<IMvDocumentFrame*>(AfxGetMainWnd()))
+        frame->UpdateStatusPanes(this);
+}
+
+int CVelbarnDoc::UpdateAllPages()
+{
+    algemeen.UpdateNormControls();
+    geometrie.UpdateControls();
+    wapening.UpdateControls();
+    dekking.UpdateControls();
+    combinaties.VulLijsten();
+    return 1;
+}
+
 void CVelbarnDoc::Serialize(CArchive& ar)
 {
     // A page that refuses its input has told the user; nothing is written or read.

@@ -287,7 +287,7 @@ int CVelbarnApp::OpenProjectFile(const CString& path)
     if (velbarn == nullptr)
         return 0;
     SetDocument(velbarn);
-    velbarn->UpdateViews(FALSE);
+    velbarn->RefreshPages();
     return 1;
 }
 
@@ -299,11 +299,7 @@ void CVelbarnApp::OnFileNewVelbarn()
     InitNormDlls(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, norm);
     LeesStandaardInvoer();
     if (document != nullptr)
-    {
-        document->UpdateViews(FALSE);
-        if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd))
-            frame->UpdateStatusPanes(document);
-    }
+        document->RefreshPages();
     MvUpdateFrameTitle(&Info(), dynamic_cast<CFrameWnd*>(m_pMainWnd),
                        document != nullptr ? document->GetPathName().GetString() : "");
 }

@@ -86,15 +86,31 @@ CMvPropertyViewPage* CVelbarnView::GetPage(int index) const
 void CVelbarnView::MaakTabs()
 {
     SetFocus();
-    m_wndTabs.RemoveAllTabs();
     auto* document = dynamic_cast<CVelbarnDoc*>(GetDocument());
+    CMvPropertyViewPage* pages[5] = {};
+    if (document != nullptr)
+    {
+        pages[0] = &document->algemeen;
+        pages[1] = &document->geometrie;
+        pages[2] = &document->wapening;
+        pages[3] = &document->dekking;
+        pages[4] = &document->combinaties;
+    }
+    // The tabs of this document's pages stand already (a new or opened project reuses the document):
+    // their windows stay, as destroying a page stores its controls into the project just read.
+    bool standing = document != nullptr && m_wndTabs.GetTabsNum() == 5;
+    for (int i = 0; i < 5 && standing; ++i)
+        standing = m_wndTabs.GetTabWnd(i) == pages[i] && pages[i]->GetSafeHwnd() != nullptr;
+    if (standing)
+    {
+        SelectTab(0);
+        UpdateData(FALSE);
+        return;
+    }
+    m_wndTabs.RemoveAllTabs();
     if (document == nullptr)
         return;
-    m_pages[0] = &document->algemeen;
-    m_pages[1] = &document->geometrie;
-    m_pages[2] = &document->wapening;
-    m_pages[3] = &document->dekking;
-    m_pages[4] = &document->combinaties;
+    std::copy(std::begin(pages), std::end(pages), m_pages);
     const UINT templates[5] = {102, 105, 103, 133, 106};
     CMvRct labels("IDTXT_VELBTAB_VIEW");
     for (int i = 0; i < 5; ++i)

@@ -56,6 +56,9 @@ public:
     void ResetPages();
     int UpdateViews(BOOL save);
     void ShowFirstTab();
+    // The pages' controls show the project (after a new project or a load), then the status panes.
+    void RefreshPages();
+    int UpdateAllPages();
     BOOL IsScheurBerekeningsType2() const { return instellingBerekening.scheurBerekeningsType == 2; }
     void MigreerNormNEN();
     void MigreerNormBelgie();
@@ -83,6 +86,9 @@ public:
     int SorteerSelectie = 0; // sort column of the tables, 0..5
     CInstellingBerekening instellingBerekening;
     int normMigratie = 0;
+
+protected:
+    void OnDocumentLoaded() override { RefreshPages(); }
 
 private:
     void SerializeRecords(CArchive& ar);
