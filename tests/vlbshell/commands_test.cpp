@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <mfc/afxinstance.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -492,5 +493,117 @@ TEST(Themes, TheViewMenuOffersAllThemesFromUserLevelThree)
         EXPECT_EQ(themes->GetMenuItemCount() > 2, level >= 3);
     }
     KRLIB_SetMVUserLevel(-1);
+}
+} // namespace
+
+namespace
+{
+// ---- the calculation and its output ----
+
+// Runs the program with the arguments; its exit status and what it wrote on standard error.
+std::pair<int, std::string> RunVerbs(std::vector<std::string> args)
+{
+    std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    const std::string errors = std::string(getenv("HOME")) + "/verb-errors.txt";
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The other program knows the test's drive too (the settings name their files on it).
+    const std::string home = getenv("HOME");
+    setenv("KRVLB_DRIVES", ("T=" + home.substr(0, home.rfind('/'))).c_str(), 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errors)};
+}
+
+// The output-selection dialog's OK, as the user gives it.
+void ConfirmSelection()
+{
+    afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDOK, 0); });
+}
+
+TEST(Output, TheTextCommandWritesWhatTheTextVerbWrites)
+{
+    const struct
+    {
+        const char* example;
+        int width; // the section's width, 0 as the example has it
+    } cases[] = {{"beam-300x500.vlb", 0},
+                 {"slab-250.vlb", 0},
+                 {"t-beam-compression-layer.vlb", 0},
+                 // The bars do not fit in a beam 100 wide: the geometry stops the calculation.
+                 {"beam-300x500.vlb", 100}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.width));
+        CString project = CopyOfExample(c.example, "project.vlb");
+        ASSERT_TRUE(TheApp().OpenProjectFile(project));
+        if (c.width != 0)
+        {
+            Document()->geometrie.b = c.width;
+            Document()->RefreshPages();
+            ASSERT_TRUE(Document()->DoSave(project, TRUE));
+        }
+        const bool written = c.width == 0;
+        const std::string inProcess = std::string(getenv("HOME")) + "/in-process.txt";
+        const std::string verb = std::string(getenv("HOME")) + "/verb.txt";
+        std::remove(inProcess.c_str());
+        std::remove(verb.c_str());
+        afx::FileDialogScript files;
+        files.Choose(win32::InsidePath(inProcess).c_str());
+        krlib::MessageBoxRecorder boxes;
+        if (written)
+            ConfirmSelection();
+        EXPECT_EQ(Frame()->Calculate(8), written ? 0 : -1);
+        // The project is closed (it is locked while open) before the other program reads it.
+        Command(ID_FILE_NEW);
+        const auto [status, errors] = RunVerbs({win32::NativePath(project.GetString()), "/txt=" + verb});
+        EXPECT_EQ(status, written ? 0 : 1) << errors;
+        if (written)
+        {
+            EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
+            EXPECT_NE(ReadBytes(inProcess).find("Height effective"), std::string::npos);
+            EXPECT_EQ(ReadBytes(verb), ReadBytes(inProcess));
+        }
+        else
+        {
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            EXPECT_NE(boxes.Boxes()[0].text.find("Reinforcement does not fit in the section"),
+                      std::string::npos);
+            EXPECT_FALSE(std::ifstream(inProcess).good());
+            EXPECT_FALSE(std::ifstream(verb).good());
+            EXPECT_NE(errors.find("Reinforcement does not fit in the section"), std::string::npos) << errors;
+        }
+    }
+}
+
+TEST(Output, PrintPreviewShowsTheListWindowWhosePlaceIsKept)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("beam-300x500.vlb", "preview.vlb")));
+    ConfirmSelection();
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND list = GetLstoutVenster();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(list));
+    // The list window tells the frame that it moved: its place is the next list window's.
+    TheApplicationInfo().SetViewRect(RECT{0, 0, 0, 0});
+    Frame()->SendMessage(WM_USER + 100, 0, 0);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    ASSERT_TRUE(::GetWindowPlacement(list, &placement));
+    const RECT& kept = TheApplicationInfo().GetViewRect();
+    EXPECT_GT(kept.right - kept.left, 0);
+    EXPECT_TRUE(::EqualRect(&kept, &placement.rcNormalPosition));
+    // A cancelled selection outputs nothing and leaves no result behind.
+    afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_EQ(Frame()->Calculate(0), -1);
 }
 } // namespace

@@ -1,21 +1,25 @@
-// The calculate-and-output command of the main window: the calculation of the table and the output of
-// its result. The output renderer is not part of the program yet: the output says so.
+// The calculate-and-output command of the main window: the geometry check, the calculation of the table
+// and the renderer's output of its result on the screen, the printer, an RTF or a text file.
 #include <vlbshell/MainFrm.h>
 
 #include <vlbshell/UitvoerSelectie.h>
 #include <vlbshell/VelbarnApp.h>
 
+#include <krgen/krgen.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
 #include <vlbcalc/Document.h>
 #include <vlbdoc/VelbarnDoc.h>
+#include <vlbout/VelbTabelKrg.h>
 
-// The calculation object and the result record of one output run.
+// The calculation object and the renderer of the main window's outputs.
 class CShellOutput
 {
 public:
+    CShellOutput() : renderer(&TheApplicationInfo()) {}
     CBetonRekenen betonRekenen;
-    CBerekeningResultaat resultaat;
+    CVelbTabelKrg renderer;
 };
 
 CMainFrame::CMainFrame()
@@ -37,9 +41,25 @@ void ReportNotAvailable(const char* what)
                        "TXT_NIET_BESCHIKBAAR", MB_ICONINFORMATION, what);
 }
 
+namespace
+{
+// The geometry page's error as a message (standard error in a verb run); true when there is one.
+bool MeldGeometrieFout(CVelbarnDoc& document, HWND owner)
+{
+    const int code = document.geometrie.CheckGeometrie();
+    if (code <= 0)
+        return false;
+    CMvRct teksten("IDTXT_GEOMETRIE_TAB_DLL");
+    CString tekst = code < teksten.GetCount() ? teksten.GetText(code) : CString();
+    if (tekst.IsEmpty())
+        tekst.Format("IDTXT_GEOMETRIE_TAB_DLL %d", code);
+    MvMessageBoxRegular(owner, tekst, TheApplicationInfo().GetAppTitle(), MB_ICONEXCLAMATION);
+    return true;
+}
+} // namespace
+
 int CMainFrame::Calculate(int mode)
 {
-    (void)mode;
     SetFocus();
     CVelbarnDoc* document = Document();
     if (document == nullptr || m_pOutput == nullptr)
@@ -54,6 +74,10 @@ int CMainFrame::Calculate(int mode)
     const short norm = document->GetNorm();
     if (norm != 2 && norm != 4)
         return -1;
+    // A section that cannot be made is not calculated: its message says why.
+    if (MeldGeometrieFout(*document, GetSafeHwnd()))
+        return -1;
+    CVelbTabelKrg& renderer = m_pOutput->renderer;
     // A calculation without a result has output nothing (it has said why): -1, so that no caller takes
     // it for a written output.
     int result = -1;
@@ -63,14 +87,18 @@ int CMainFrame::Calculate(int mode)
         const bool verbs = KRLIB_GetShellVerbs()->flags[2] != 0 && !info.IsKoppeling();
         if (!KRLIB_GetMorvaTestAuto() && !verbs && selection.DoModal() != IDOK)
         {
-            m_pOutput->resultaat.reset();
+            renderer.FreeResults();
             return -1;
         }
-        ReportNotAvailable("The output of the result");
-        result = -1;
+        renderer.SetDocument(document);
+        renderer.SetSecties(std::vector<int>(m_aGekozenSecties.GetData(),
+                                             m_aGekozenSecties.GetData() + m_aGekozenSecties.GetSize()));
+        CString prefix;
+        int page = 1;
+        result = renderer.RunOutput(mode, 1, &prefix, &page);
     }
     // No result record outlives the command.
-    m_pOutput->resultaat.reset();
+    renderer.FreeResults();
     return result;
 }
 
@@ -84,18 +112,25 @@ int CMainFrame::RunCalculation(WORD)
     // The lists stay the combinations page's; the calculation borrows them.
     calculation.SetCombinaties(0, document->combinaties.GetCombinaties(0));
     calculation.SetCombinaties(1, document->combinaties.GetCombinaties(1));
-    m_pOutput->resultaat = calculation.CalculateTable();
+    m_pOutput->renderer.SetResults(calculation.CalculateTable());
     calculation.FreeSection();
-    return m_pOutput->resultaat != nullptr || KRLIB_GetMorvaTestAuto() ? 1 : 0;
+    return m_pOutput->renderer.GetResults() != nullptr || KRLIB_GetMorvaTestAuto() ? 1 : 0;
 }
 
 HWND CMainFrame::GetLstoutWindow() const
 {
-    return nullptr;
+    if (m_pOutput == nullptr || !m_pOutput->renderer.HasLstoutWindow())
+        return nullptr;
+    HWND window = m_pOutput->renderer.GetLstoutWindow();
+    return ::IsWindow(window) ? window : nullptr;
 }
 
 LRESULT CMainFrame::OnLstoutVensterVerplaatst(WPARAM, LPARAM)
 {
+    // The list window's place is the next one's.
+    RECT rect{};
+    if (GetLstoutWindow() != nullptr && m_pOutput->renderer.GetLstoutWindowRect(&rect) != nullptr)
+        TheApplicationInfo().SetViewRect(rect);
     return 0;
 }
 
