@@ -27,7 +27,7 @@ median() {
 text() {
     local start end
     start=$(now)
-    "$program" "$project" "/txt=$user/beam.txt" 2>/dev/null || true
+    "$program" "$project" "/txt=$user/beam.txt" || { echo "the text verb failed" >&2; return 1; }
     end=$(now)
     echo $((end - start))
 }
@@ -48,9 +48,12 @@ startup() {
     echo $((${end:-$(now)} - start))
 }
 
+# The machine may be shared: the load the figures were measured under.
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 text >/dev/null
 echo -n "text output of the beam example (/txt): "
 for ((i = 0; i < runs; ++i)); do text; done | median
 startup >/dev/null
 echo -n "start-up to the main window shown:      "
 for ((i = 0; i < runs; ++i)); do startup; done | median
+echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -63,9 +63,10 @@ public:
     std::vector<std::string> extras;
 };
 
-// Runs program (default: the built program) with the arguments; waits at most seconds.
+// Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
+// most seconds.
 inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
-                         std::string program = "", int seconds = 60)
+                         std::string program = "", int seconds = 60, const std::string& folder = "")
 {
     if (program.empty())
         program = std::string(KRVLB_BIN_DIR) + "/krvlb";
@@ -95,6 +96,8 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
     Result result;
     if (posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), envp.data()) == 0)

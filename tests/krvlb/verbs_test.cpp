@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 using namespace krvlbtest;
@@ -33,6 +35,7 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
         {"no project", "Can not find file"},
         {"damaged project", "beam.vlb"},
         {"CSV output", "CSV is not available"},
+        {"unknown printer", "The printer 'No such printer' is not available"},
     };
     for (const Case& c : cases)
     {
@@ -61,6 +64,8 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
         }
         else if (what == "CSV output")
             verb = "/csv=" + user.Path("out.csv");
+        else if (what == "unknown printer")
+            verb = "/print=No such printer";
         Result result = RunProgram(user, {project, verb}, program);
         EXPECT_TRUE(result.exited) << result.errors;
         EXPECT_NE(result.status, 0);
@@ -108,5 +113,54 @@ TEST(Verbs, AProjectGivenAloneOpensWithoutAVerb)
     Result result = RunProgram(user, {Example("slab-250.vlb")}, "", 3);
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.errors.find("Error"), std::string::npos) << result.errors;
+}
+TEST(Verbs, EveryExampleIsSavedByteForByteAndWritesItsText)
+{
+    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb", "t-beam-compression-layer.vlb"})
+    {
+        SCOPED_TRACE(example);
+        User user;
+        const std::string project = Example(example), copy = user.Path("copy.vlb"),
+                          text = user.Path("out.txt");
+        Result result = RunProgram(user, {project, "/saveas=" + copy, "/txt=" + text});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(ReadFile(copy), ReadFile(project));
+        EXPECT_NE(ReadFile(text).find("File              : " + project), std::string::npos);
+    }
+}
+
+TEST(Verbs, RelativePathsAreInTheCurrentFolderAndSilentRunsSayNothing)
+{
+    User user;
+    const std::string folder = user.Path("home/work");
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(Example("beam-300x500.vlb"), folder + "/beam.vlb");
+    Result result = RunProgram(user, {"/silent", "beam.vlb", "/txt=beam.txt"}, "", 60, folder);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    EXPECT_NE(ReadFile(folder + "/beam.txt").find("File              : " + folder + "/beam.vlb"),
+              std::string::npos);
+}
+
+TEST(Verbs, TheRtfAndThePrintoutReadInOtherPrograms)
+{
+    User user;
+    const std::string project = Example("beam-300x500.vlb");
+    Result result =
+        RunProgram(user, {project, "/rtf=" + user.Path("beam.rtf"), "/print=" + user.Path("beam.pdf")});
+    ASSERT_EQ(result.status, 0) << result.errors;
+    // LibreOffice lays the RTF out as a PDF; poppler reads both PDFs.
+    const std::string convert = "cd '" + user.root + "' && HOME='" + user.Path("home") +
+                                "' soffice --headless --convert-to pdf --outdir lo beam.rtf >/dev/null 2>&1";
+    ASSERT_EQ(std::system(convert.c_str()), 0);
+    for (const std::string& pdf : {user.Path("lo/beam.pdf"), user.Path("beam.pdf")})
+    {
+        SCOPED_TRACE(pdf);
+        ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
+        const std::string text = ReadFile(pdf + ".txt");
+        EXPECT_NE(text.find("Beam 300x500"), std::string::npos);
+        EXPECT_NE(text.find("-151.9"), std::string::npos);
+    }
 }
 } // namespace

@@ -179,7 +179,14 @@ int CAlgKrg::PrepareDevice(int mode, CString* sheetPrefix, int* page)
             CMvProjectFile* project = ShellVerbsProject();
             const CString name = project ? project->GetPrinterName() : CString();
             if (!krg_MvOpenPrinter(m_pDC, m_hOwner, &printer.printer, 1, 3, name))
+            {
+                // A print verb has no user to choose another printer: the reason goes to the run's messages.
+                CString text;
+                text.Format("The printer '%s' is not available.",
+                            name.IsEmpty() ? "(default)" : name.GetString());
+                MvMessageBoxRegular(m_hOwner, text, "Error", MB_OK | MB_ICONERROR);
                 return -1;
+            }
         }
         else if (!krg_PrintDialog(m_hOwner, &printer.printer))
         {
