@@ -114,6 +114,34 @@ TEST(Commands, TheInputCommandsSelectTheirTabs)
     EXPECT_EQ(view->GetCurrentTab(), 0);
 }
 
+TEST(Commands, TheTabsFillTheViewAndASmallViewClipsThem)
+{
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    const struct
+    {
+        int width, height;
+        bool clipped;
+    } cases[] = {{1024, 768, false}, {300, 200, true}};
+    for (const auto& c : cases)
+    {
+        view->SendMessage(WM_SIZE, SIZE_RESTORED, static_cast<LPARAM>(MAKELONG(c.width, c.height)));
+        CRect tabs;
+        view->GetTabWnd().GetWindowRect(&tabs);
+        view->ScreenToClient(&tabs);
+        if (c.clipped)
+        {
+            EXPECT_EQ(tabs.Width(), 400);
+            EXPECT_EQ(tabs.Height(), 300);
+        }
+        else
+        {
+            EXPECT_EQ(tabs.right, c.width);
+            EXPECT_EQ(tabs.bottom, c.height);
+        }
+    }
+}
+
 TEST(Commands, CancelledCalculationSettingsPutTheOldValuesBack)
 {
     CInstellingBerekening& settings = Document()->instellingBerekening;

@@ -130,7 +130,16 @@ void CVelbarnView::OnSize(UINT type, int cx, int cy)
     cy = std::max(cy, kMinHeight);
     CBCGPFormView::OnSize(type, cx, cy);
     if (m_wndTabs.m_hWnd != nullptr)
-        m_wndTabs.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    {
+        // The tab window fills the view from its place (the placeholder's corner), its frame inside; a
+        // smaller view clips it.
+        CRect place;
+        m_wndTabs.GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_wndTabs.SetWindowPos(nullptr, 0, 0, std::max(cx - place.left, kMinWidth),
+                               std::max(cy - place.top, kMinHeight),
+                               SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    }
 }
 
 BOOL CVelbarnView::SelectTab(int index)
