@@ -1,0 +1,754 @@
+// The automatic regression-test mode: the run, the report files and the protection of one project.
+#include <mvmfc/MorvaTest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <krio/krio.h>
+#include <krio/mvtest.h>
+#include <krlib/krlib.h>
+#include <krlib/morvatest.h>
+#include <krlib/msgbox.h>
+#include <krlib/norm.h>
+#include <krlib/settings.h>
+#include <krlib/trace.h>
+#include <mvmfc/CPPath.h>
+#include <mvmfc/FileFinder.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvException.h>
+#include <mvmfc/StructuredException.h>
+#include <win32/seh.h>
+
+namespace
+{
+const char kDashLine[] = "-------------------------------------------------------------------\r\n";
+// The build tool set named in the reports' first line.
+const char kBuildEnvironment[] = "GCC/Linux";
+// The line of the exception filter named in a hardware fault's description.
+constexpr long kFilterLine = 1088;
+constexpr unsigned kTrappedFloatExceptions = _EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_DENORMAL;
+
+struct CodeName
+{
+    DWORD code;
+    const char* name;
+};
+
+// Padded to 34 characters.
+const CodeName kCodeNames[] = {
+    {0xC0, "WAIT_IO_COMPLETION                "},       {0x103, "STILL_ACTIVE                      "},
+    {0x80000001, "EXCEPTION_GUARD_PAGE              "}, {0x80000002, "EXCEPTION_DATATYPE_MISALIGNMENT   "},
+    {0x80000003, "EXCEPTION_BREAKPOINT              "}, {0x80000004, "EXCEPTION_SINGLE_STEP             "},
+    {0xC0000005, "EXCEPTION_ACCESS_VIOLATION        "}, {0xC0000006, "EXCEPTION_IN_PAGE_ERROR           "},
+    {0xC0000008, "EXCEPTION_INVALID_HANDLE          "}, {0xC000001D, "EXCEPTION_ILLEGAL_INSTRUCTION     "},
+    {0xC0000025, "EXCEPTION_NONCONTINUABLE_EXCEPTION"}, {0xC0000026, "EXCEPTION_INVALID_DISPOSITION     "},
+    {0xC000008C, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED   "}, {0xC000008D, "EXCEPTION_FLT_DENORMAL_OPERAND    "},
+    {0xC000008E, "EXCEPTION_FLT_DIVIDE_BY_ZERO      "}, {0xC000008F, "EXCEPTION_FLT_INEXACT_RESULT      "},
+    {0xC0000090, "EXCEPTION_FLT_INVALID_OPERATION   "}, {0xC0000091, "EXCEPTION_FLT_OVERFLOW            "},
+    {0xC0000092, "EXCEPTION_FLT_STACK_CHECK         "}, {0xC0000093, "EXCEPTION_FLT_UNDERFLOW           "},
+    {0xC0000094, "EXCEPTION_INT_DIVIDE_BY_ZERO      "}, {0xC0000095, "EXCEPTION_INT_OVERFLOW            "},
+    {0xC0000096, "EXCEPTION_PRIV_INSTRUCTION        "}, {0xC00000FD, "EXCEPTION_STACK_OVERFLOW          "},
+    {0xC000013A, "CONTROL_C_EXIT                    "}, {0xC00002B4, "STATUS_FLOAT_MULTIPLE_FAULTS      "},
+    {0xC00002B5, "STATUS_FLOAT_MULTIPLE_TRAPS       "},
+};
+
+bool Contains(const CString& text, const char* part)
+{
+    return text.Find(part) >= 0;
+}
+
+bool ContainsNoCase(const CString& text, const char* part)
+{
+    return MV_FindNoCase(text, part, 0) >= 0;
+}
+
+CString DriveAndFolder(const CString& path)
+{
+    return CCPPath(path).GetDirectoryPath();
+}
+
+// The file name and extension, lower-cased.
+CString LowerFileName(const CString& path)
+{
+    CString name = path.Mid(std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1);
+    name.MakeLower();
+    return name;
+}
+
+CString ErrorMessage(const CException* e)
+{
+    char text[512] = {};
+    e->GetErrorMessage(text, sizeof text);
+    return text;
+}
+
+bool WriteAll(HANDLE file, const CString& text)
+{
+    const DWORD length = static_cast<DWORD>(text.GetLength());
+    return MV_WriteFile(file, static_cast<LPCTSTR>(text), length, nullptr) == length;
+}
+
+// The floating-point package as outside a test: every exception masked, no flag pending.
+void ResetFloatingPoint()
+{
+    _clearfp();
+    _controlfp(_MCW_EM, _MCW_EM);
+}
+
+krlib::UnshownMessageSink g_previousSink = nullptr;
+// The messages of the project being tested that no one saw.
+CString g_messages;
+
+// A message that no one sees during a test is kept for the project's reference file, so that its
+// reference shows it.
+void KeepMessage(const char* text, const char* caption, UINT type)
+{
+    g_messages += CString(caption) + ": " + text + "\r\n";
+    if (g_previousSink != nullptr)
+        g_previousSink(text, caption, type);
+}
+
+// Appends the text to the file (created when missing); the general library's handle on it is closed
+// first. Nothing happens when the file cannot be opened.
+void AppendToFile(const CString& path, const CString& text)
+{
+    KRLIB_CloseMorvaTestRefOutput();
+    HANDLE file = MV_OpenFile(path, nullptr, MV_MODE_APPEND | CFile::modeCreate | CFile::modeWrite);
+    if (!MV_IsValidHandle(file))
+        return;
+    WriteAll(file, text);
+    MV_CloseFile(file);
+}
+
+// The kept messages go into the reference file after what the output wrote there.
+void AppendMessages(const CString& referenceFile)
+{
+    if (g_messages.IsEmpty())
+        return;
+    AppendToFile(referenceFile, g_messages);
+    g_messages.Empty();
+}
+
+// The translator of a test, the floating-point traps and the messages into the reference output, for
+// the time one project is tested.
+class TestProtection
+{
+public:
+    TestProtection() : m_previous(_set_se_translator(se_translator))
+    {
+        g_messages.Empty();
+        g_previousSink = krlib::SetUnshownMessageSink(&KeepMessage);
+        _clearfp();
+        _controlfp(0, kTrappedFloatExceptions);
+    }
+    ~TestProtection()
+    {
+        _set_se_translator(m_previous);
+        krlib::SetUnshownMessageSink(g_previousSink);
+        g_previousSink = nullptr;
+        ResetFloatingPoint();
+    }
+    TestProtection(const TestProtection&) = delete;
+    TestProtection& operator=(const TestProtection&) = delete;
+
+private:
+    _se_translator_function m_previous;
+};
+} // namespace
+
+CMorvaTest::CMorvaTest()
+    : m_table{{1, {1, 1, 1, 1, 1}},  {2, {1, 1, 1, 1, 1}},  {3, {1, 1, 1, 1, 0}},  {4, {1, 1, 1, 1, 1}},
+              {5, {1, 1, 1, 0, 0}},  {6, {1, 1, 0, 0, 0}},  {7, {1, 1, 0, 0, 0}},  {16, {1, 0, 0, 0, 0}},
+              {19, {1, 1, 0, 0, 0}}, {21, {1, 1, 0, 0, 0}}, {22, {1, 1, 0, 0, 0}}, {23, {1, 1, 0, 0, 0}}},
+      m_strSuffix{"out", "tim", "res", "omh", "alg"}
+{
+}
+
+CMorvaTest::~CMorvaTest()
+{
+    if (m_bProgress && m_pHost != nullptr)
+        m_pHost->DestroyMorvaTestProgress();
+    CloseReportFiles();
+}
+
+BOOL CMorvaTest::WriteResultLines(const CString&, const CString&)
+{
+    return FALSE;
+}
+
+BOOL CMorvaTest::WriteEnvelopeLines(const CString&, const CString&)
+{
+    return FALSE;
+}
+
+BOOL CMorvaTest::WriteGeneralLines(const CString&, const CString&)
+{
+    return FALSE;
+}
+
+LPCTSTR CMorvaTest::GetExceptionCodeName(DWORD code)
+{
+    for (const CodeName& entry : kCodeNames)
+        if (entry.code == code)
+            return entry.name;
+    return "";
+}
+
+LPCTSTR CMorvaTest::GetDurationClass(long seconds)
+{
+    if (seconds <= 3)
+        return " 0- 3";
+    if (seconds <= 15)
+        return " 3-15";
+    if (seconds <= 60)
+        return "15-60";
+    return ">  60";
+}
+
+bool CMorvaTest::IsReportEnabled(int kind) const
+{
+    if (kind < 0 || kind >= ReportKinds)
+        return false;
+    const int family = MV_SettingGetCurrentFamilie();
+    for (const ReportRow& row : m_table)
+        if (row.family == family)
+            return row.enabled[kind] != 0;
+    return false;
+}
+
+CString CMorvaTest::GetProjectExtension(const CString&) const
+{
+    // The drawing-files folder of another product family changes nothing for this one.
+    return CMvApplicationInfo::GetDocExtension(MV_SettingGetCurrentFamilie());
+}
+
+CString CMorvaTest::GetReportPath(const CString& folder, int kind) const
+{
+    CString name = KRLIB_GetAppExeName(0);
+    if (name.Right(4).CompareNoCase(".exe") == 0)
+        name = name.Left(name.GetLength() - 4);
+    return MvAddSlash(folder) + name + "_morvtest." + m_strSuffix[kind];
+}
+
+// ---- the run ----
+
+BOOL CMorvaTest::Run(CMvApplicationInfo* info)
+{
+    m_pInfo = info;
+    int mode = ModeOther;
+    CString program = KRLIB_GetAppExeName(0);
+    program.Replace(".exe", "");
+    CString testDir;
+    CString resultDir;
+    const int overwrite = KRLIB_GetMorvaTestPars()->iOverwrite;
+    if (info == nullptr || !info->SetUpMorvaTestFolders(program, testDir, resultDir))
+        return FALSE;
+    if (overwrite == -1)
+    {
+        const int answer =
+            MvMessageBoxAfx("MorvaTest wordt nu gestart.\nWilt u bestaande .REF-bestanden overschrijven?\n",
+                            MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+        if (answer == IDCANCEL)
+            return FALSE;
+        mode = answer == IDYES ? ModeOverwrite : ModeKeep;
+    }
+    else if (overwrite == 0)
+        mode = ModeKeep;
+    else if (overwrite == 1)
+        mode = ModeOverwrite;
+    TestFiles(testDir, resultDir, GetProjectExtension(testDir), mode);
+    return TRUE;
+}
+
+void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR extension, int mode)
+{
+    const CString testPath = testPathText;
+    const CString resultPath = resultPathText;
+    const bool singleFile = CCPPath(testPath).HasFileName();
+    const HWND mainWindow = m_pHost ? m_pHost->GetMorvaTestMainWindow() : nullptr;
+    bool finished = false;
+    int files = 0;
+    int run = 0;
+
+    // The run's status goes into the folder of the reports (for one project: its reference's folder).
+    const CString reportFolder = singleFile ? DriveAndFolder(resultPath) : resultPath;
+    if (m_pHost)
+        m_pHost->StartMorvaTest();
+    else
+        Prepare();
+    KRLIB_MorvaTest_Status(reportFolder, 1);
+
+    CCPFileFinder finder;
+    if (!singleFile)
+    {
+        CCPFindOptions options;
+        options.m_folder = testPath;
+        options.m_mask = CString("*.") + extension;
+        options.m_subFolders = false;
+        options.SetFilesOnly();
+        finder.Clear();
+        finder.FindFiles(options);
+    }
+    if (m_pHost)
+        m_pHost->OnMorvaTestFolder();
+
+    MV_CreateDirectoryRecursive(reportFolder);
+    DetectIoTesting(resultPath);
+
+    if (OpenReportFiles(reportFolder))
+    {
+        SetLanguageFromPath(testPath);
+        files = singleFile ? 1 : finder.GetCount();
+        if (m_pHost)
+        {
+            m_pHost->CreateMorvaTestProgress(files);
+            m_bProgress = true;
+        }
+        bool stopped = false;
+        int value = 0;
+        for (int i = 0; i < files && value != -1; ++i)
+        {
+            const CString project = singleFile ? testPath : finder.GetFile(i);
+            if (m_pHost)
+                m_pHost->SetMorvaTestProgress(i);
+            const bool io = KRLIB_GetMorvaTestPars()->bIO != 0;
+            CString file = project;
+            if (io)
+            {
+                file = MakeIoTestFile(project);
+                if (file.IsEmpty())
+                    continue;
+            }
+            CString reference = resultPath;
+            if (!singleFile)
+                MVTEST_GetReferenceFilePath(reference, file, testPath, resultPath);
+            if (mode != ModeOverwrite && MV_FileExists(reference))
+            {
+                if (io && MV_FileExists(file))
+                    DeleteFileA(file);
+                if (m_pHost && m_pHost->IsMorvaTestCancelRequested())
+                    break;
+                continue;
+            }
+            const time_t start = time(nullptr);
+            MVTEST_SetParPath(KRLIB_GetMorvaTestPars()->szOutputFile, 260, reference);
+            CCPPath referencePath(reference);
+            if (!singleFile && !referencePath.DirectoryExists() && !MvCreateDirectories(reference))
+            {
+                char text[512] = {};
+                FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text,
+                               nullptr);
+                MvMessageBoxRegular(nullptr, text, "CreateDirectory Error", MB_ICONINFORMATION);
+                stopped = true;
+                break;
+            }
+            HANDLE created = MV_OpenFile(reference, nullptr, CFile::modeCreate);
+            if (!MV_IsValidHandle(created))
+            {
+                CString message;
+                message.Format("Unable to create testoutputfile:%s", static_cast<LPCTSTR>(reference));
+                MvMessageBoxRegular(nullptr, message, "Error", MB_OK);
+                stopped = true;
+                break;
+            }
+            MV_CloseFile(created);
+            try
+            {
+                m_bFatal = FALSE;
+                value = TestFile(mainWindow, CCPPath(file).GetFullPath(), GetProgramXmlFile(), reference);
+            }
+            catch (CException* e)
+            {
+                TRACE("CMorvaTest::TestFile CException: %s\n", static_cast<LPCTSTR>(ErrorMessage(e)));
+                e->Delete();
+            }
+            catch (const std::exception& e)
+            {
+                TRACE("CMorvaTest::TestFile general exception: %s\n", e.what());
+            }
+            catch (...)
+            {
+                TRACE("CMorvaTest::TestFile general exception\n");
+            }
+            if (!m_bFatal && m_bOpened == 1)
+                WriteProjectLines(file, reference, start);
+            ++run;
+            if (io && MV_FileExists(file))
+                DeleteFileA(file);
+            if (m_pHost && m_pHost->IsMorvaTestCancelRequested())
+                break;
+        }
+        if (!stopped)
+        {
+            if (m_pHost && m_bProgress)
+                m_pHost->DestroyMorvaTestProgress();
+            m_bProgress = false;
+            WriteToReports(kDashLine);
+            finished = true;
+        }
+    }
+
+    if (m_pHost && m_bProgress)
+        m_pHost->DestroyMorvaTestProgress();
+    m_bProgress = false;
+    CloseReportFiles();
+    if (m_pHost)
+        m_pHost->EndMorvaTest();
+    else
+        Finish();
+    KRLIB_MorvaTest_Count(reportFolder, files, run);
+    KRLIB_MorvaTest_Status(reportFolder, finished ? 9 : 2);
+    if (KRLIB_GetMorvaTestPars()->iOverwrite == -1)
+        MvMessageBoxRegular(nullptr, "MorvaTest is gereed", "MorvaTest", MB_OK);
+}
+
+void CMorvaTest::DetectIoTesting(const CString& resultPath)
+{
+    if (KRLIB_GetMorvaTestIO() || !Contains(resultPath, "\\io_testing\\"))
+        return;
+    KRLIB_SetMorvaTestIO(TRUE);
+    if (m_pInfo)
+        m_pInfo->SetMorvaTestIO(1);
+    KRLIB_GetMorvaTestPars()->bIO = 1;
+}
+
+void CMorvaTest::SetLanguageFromPath(const CString& testPath)
+{
+    int language = 278;
+    if (ContainsNoCase(testPath, "\\taal=e\\"))
+        language = 279;
+    else if (ContainsNoCase(testPath, "\\taal=d\\"))
+        language = 280;
+    if (m_pInfo == nullptr || language == m_pInfo->GetTaalUI())
+        return;
+    m_pInfo->SetTaalUI(language);
+    if (m_pHost)
+        m_pHost->ReopenMorvaTestLanguage(language);
+}
+
+CString CMorvaTest::MakeIoTestFile(const CString& project)
+{
+    const CString copy = project + "_IO_Test." + GetProjectExtension(DriveAndFolder(project));
+    if (!CopyFileA(project, copy, FALSE))
+        return CString();
+    if (m_pHost)
+    {
+        m_pHost->OpenMorvaTestFile(project, "", "");
+        short norm = 0;
+        int version = 0;
+        if (m_pHost->GetMorvaTestDocument(norm, version))
+            m_pHost->SaveMorvaTestDocument(copy);
+        m_pHost->OnMorvaTestFile();
+    }
+    return copy;
+}
+
+// ---- report files ----
+
+BOOL CMorvaTest::OpenReportFiles(const CString& folder)
+{
+    static const char* const kColumnHeads[ReportKinds] = {
+        "Filesize   x  versie hex/dec Project\r\n", "Project                                     sec \r\n",
+        "", "", ""};
+    const HWND mainWindow = m_pHost ? m_pHost->GetMorvaTestMainWindow() : nullptr;
+    for (int kind = 0; kind < ReportKinds; ++kind)
+    {
+        if (!IsReportEnabled(kind))
+            continue;
+        m_hReport[kind] = CreateReportFile(mainWindow, MV_GetFileNamePart(GetReportPath(folder, kind)),
+                                           KRLIB_GetProductName(), folder, kColumnHeads[kind]);
+        if (m_hReport[kind] == nullptr)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+HANDLE CMorvaTest::CreateReportFile(HWND mainWindow, const CString& fileName, const CString& product,
+                                    const CString& folder, const CString& columnHead)
+{
+    MV_CreateDirectoryRecursive(folder);
+    const CString path = (MvAddSlash(folder) + fileName).Left(259);
+    HANDLE file = MV_OpenFile(path, nullptr, CFile::modeCreate);
+    if (!MV_IsValidHandle(file))
+    {
+        CString message;
+        message.Format("Unable to create testoutputfile:%s", static_cast<LPCTSTR>(path));
+        MvMessageBoxRegular(mainWindow, message, "Error", MB_OK);
+        return nullptr;
+    }
+    MvVersionInfo version;
+    if (m_pInfo)
+        version = m_pInfo->GetVersion();
+    CString head;
+    head.Format("%s v%d.%2.2d.%2.2d.%4.4d %s build - %s\r\n", static_cast<LPCTSTR>(product), version.iMajor,
+                version.iMinor, version.iRelease, version.iBuild, version.bDebug ? "DEBUG" : "RELEASE",
+                kBuildEnvironment);
+    CString flags;
+    flags.Format("MvTest: Auto=%d OverwriteMode=%d Extra=%d Reinit=%d GUI=%d ListOnly=%d IO=%d\r\n\r\n",
+                 KRLIB_GetMorvaTestAuto(), KRLIB_GetMorvaTestOverwriteMode(), KRLIB_GetMorvaTestExtra(),
+                 KRLIB_GetMorvaTestReinit(), KRLIB_GetMorvaTestGUI(), KRLIB_GetMorvaTestListOnly(),
+                 KRLIB_GetMorvaTestIO());
+    if (!WriteAll(file, head) || !WriteAll(file, flags) || !WriteAll(file, columnHead) ||
+        !WriteAll(file, kDashLine))
+    {
+        MV_CloseFile(file);
+        return nullptr;
+    }
+    return file;
+}
+
+void CMorvaTest::CloseReportFiles()
+{
+    for (HANDLE& file : m_hReport)
+    {
+        if (file != nullptr)
+            MV_CloseFile(file);
+        file = nullptr;
+    }
+}
+
+void CMorvaTest::WriteToReports(const CString& line)
+{
+    for (HANDLE file : m_hReport)
+        if (file != nullptr && !WriteAll(file, line))
+            return;
+}
+
+CString CMorvaTest::GetDocumentVersionText()
+{
+    short norm = 0;
+    int version = 0;
+    if (m_pHost == nullptr || !m_pHost->GetMorvaTestDocument(norm, version))
+        return "??";
+    CString text;
+    text.Format("0x%4x (%5d)", version, version);
+    return text;
+}
+
+void CMorvaTest::WriteProjectLines(const CString& project, const CString& referenceFile, time_t start)
+{
+    CCPPath path(project);
+    CString name = path.GetFileTitle() + "." + GetProjectExtension(path.GetDirectoryPath());
+    name.MakeLower();
+    const CString version = GetDocumentVersionText();
+    short norm = 0;
+    int fileVersion = 0;
+    const bool document = m_pHost != nullptr && m_pHost->GetMorvaTestDocument(norm, fileVersion);
+
+    if (m_hReport[ReportOut] != nullptr && document)
+    {
+        const LONGLONG size = MV_FileExists(referenceFile) ? MV_GetFileSize(referenceFile) : -1;
+        CString line;
+        line.Format(" %8ld %2d  %12s %s\r\n", static_cast<long>(size), static_cast<int>(norm),
+                    static_cast<LPCTSTR>(version), static_cast<LPCTSTR>(name));
+        WriteAll(m_hReport[ReportOut], line);
+    }
+    if (m_hReport[ReportAlg] != nullptr)
+        WriteGeneralLines(referenceFile, name);
+    const long seconds = static_cast<long>(time(nullptr) - start);
+    if (m_hReport[ReportTim] != nullptr)
+    {
+        CString line;
+        line.Format("%-40.40s %12s %5s %s\r\n", static_cast<LPCTSTR>(name), static_cast<LPCTSTR>(version),
+                    GetDurationClass(seconds), "");
+        WriteAll(m_hReport[ReportTim], line);
+    }
+    if (m_hReport[ReportRes] != nullptr || m_hReport[ReportOmh] != nullptr)
+    {
+        if (m_hReport[ReportRes] != nullptr)
+            WriteResultLines(referenceFile, name);
+        if (m_hReport[ReportOmh] != nullptr)
+            WriteEnvelopeLines(referenceFile, name);
+    }
+}
+
+// ---- one project ----
+
+int CMorvaTest::TestFile(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile)
+{
+    KRLIB_SetMorvaTestPrjFile(project);
+    KRLIB_SetMorvaTestRefFile(referenceFile);
+    if (ContainsNoCase(project, "\\mvtestextra\\"))
+        KRLIB_SetMorvaTestExtra(TRUE);
+    if (ContainsNoCase(project, "\\csv_testing\\"))
+        KRLIB_SetMorvaTestCSV(TRUE);
+    m_strFatalLine.Empty();
+    m_bOpened = 1;
+    int value = 0;
+    {
+        TestProtection protection;
+        try
+        {
+            value = TestFile_Handler_SEH(mainWindow, project, settingsFile, referenceFile);
+        }
+        catch (CMemoryException* e)
+        {
+            ReportFatalException(project, referenceFile, "CMemoryException", ErrorMessage(e));
+            e->Delete();
+        }
+        catch (CFileException* e)
+        {
+            ReportFatalException(project, referenceFile, "CFileException", ErrorMessage(e));
+            e->Delete();
+        }
+        catch (CUserException* e)
+        {
+            ReportFatalException(project, referenceFile, "CUserException", ErrorMessage(e));
+            e->Delete();
+        }
+        catch (CMvException* e)
+        {
+            ReportFatalException(project, referenceFile, "CMvException", e->GetMessageText());
+            e->Delete();
+        }
+        catch (CException* e)
+        {
+            ReportFatalException(project, referenceFile, "CException", ErrorMessage(e));
+            e->Delete();
+        }
+        catch (const std::exception& e)
+        {
+            ReportFatalException(project, referenceFile, "std::exception", e.what());
+        }
+        catch (...)
+        {
+            ReportFatalException(project, referenceFile, "unknown exception type", "");
+        }
+    }
+    AppendMessages(referenceFile);
+    KRLIB_SetMorvaTestPrjFile("");
+    KRLIB_SetMorvaTestRefFile("");
+    return value;
+}
+
+int CMorvaTest::TestFile_Handler_SEH(HWND, LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile)
+{
+    // The exception filter: a hardware fault with a code of the name table is reported here; any other
+    // code goes on to the typed guard of TestFile.
+    try
+    {
+        return TestFile_Handler_CPP(project, settingsFile, referenceFile);
+    }
+    catch (const structured_exception& e)
+    {
+        const EXCEPTION_POINTERS* information = e.exception_information();
+        const DWORD code =
+            information && information->ExceptionRecord ? information->ExceptionRecord->ExceptionCode : 0;
+        if (*GetExceptionCodeName(code) == '\0')
+        {
+            TRACE("didn't catch exception, unexpected. code:%x\n", code);
+            throw;
+        }
+        TRACE("caught exception as expected. code:%x %s\n", code, GetExceptionCodeName(code));
+        ReportStructuredException(code, KRLIB_GetMorvaTestPrjFile(), KRLIB_GetMorvaTestRefFile());
+        if (!m_strFatalLine.IsEmpty())
+            AppendToReferenceFile(referenceFile, m_strFatalLine);
+        KRLIB_SetMorvaTestPrjFile("");
+        KRLIB_SetMorvaTestRefFile("");
+        return 0;
+    }
+}
+
+void CMorvaTest::ReportStructuredException(DWORD code, LPCTSTR project, LPCTSTR referenceFile)
+{
+    CString description;
+    description.Format("except code=%ld (%x) file=%s line=%ld", static_cast<long>(static_cast<LONG>(code)),
+                       code, static_cast<LPCTSTR>(LowerFileName(__FILE__)), kFilterLine);
+    ResetFloatingPoint();
+    ReportFatalException(project, referenceFile, "MATH exception", description);
+}
+
+void CMorvaTest::ReportFatalException(const CString& project, const CString& referenceFile,
+                                      const CString& type, const CString& description)
+{
+    m_bFatal = TRUE;
+    ResetFloatingPoint();
+    CString line;
+    line.Format("%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s').\r\n",
+                static_cast<LPCTSTR>(LowerFileName(project)), static_cast<LPCTSTR>(type),
+                static_cast<LPCTSTR>(description));
+    WriteToReports(line);
+    AppendMessages(referenceFile);
+    AppendToReferenceFile(referenceFile, line);
+    m_strFatalLine = line;
+    KRLIB_SetTraceOn(TRUE);
+    TRACE("%s", static_cast<LPCTSTR>(line));
+}
+
+void CMorvaTest::AppendToReferenceFile(const CString& referenceFile, const CString& line)
+{
+    AppendToFile(referenceFile, "\r\n" + line);
+}
+
+int CMorvaTest::TestFile_Handler_CPP(LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile)
+{
+    TRACE("TestFile_Handler_CPP: %s %s %s\n", project, settingsFile, referenceFile);
+    KRLIB_MvTest_InitTekstMeldingen();
+    strcpy_s(m_szProjectDir, sizeof m_szProjectDir, DriveAndFolder(project));
+    strcpy_s(m_szReferenceDir, sizeof m_szReferenceDir, DriveAndFolder(referenceFile));
+    ReSetProgramXmlFileLocation(settingsFile);
+    TRACE("MorvaTest: PrjFile   = %s\n", project);
+    TRACE("MorvaTest: RefFile   = %s\n", referenceFile);
+    const CString name = LowerFileName(project);
+    if (m_pHost && m_bProgress)
+        m_pHost->SetMorvaTestProgressStatus(name);
+    return OpenAndRunProject(project, name, referenceFile);
+}
+
+int CMorvaTest::OpenAndRunProject(const CString& project, const CString& name, const CString& referenceFile)
+{
+    if (m_pHost == nullptr || !m_pHost->OpenMorvaTestFile(project, "dummy", referenceFile))
+    {
+        m_bOpened = 0;
+        CString line;
+        line.Format("%-40.40s  ongeldig bestandstype \r\n", static_cast<LPCTSTR>(name));
+        WriteToReports(line);
+        return 0;
+    }
+    m_bOpened = 1;
+    KRLIB_SetMorvaTestCSV(ContainsNoCase(project, "\\csv_testing\\"));
+    m_pHost->RepaintMorvaTestWindow();
+    const int value = m_pHost->CalculateMorvaTest();
+    AppendMessages(referenceFile);
+    short norm = 0;
+    int version = 0;
+    if (m_pHost->GetMorvaTestDocument(norm, version))
+        m_pHost->SetMorvaTestDocumentUnmodified();
+    RunExceptionSelfTest(project);
+    return value;
+}
+
+void CMorvaTest::RunExceptionSelfTest(const CString& project)
+{
+    if (!KRLIB_GetMorvaTestAuto() || !Contains(project, "specials\\exception_handling"))
+        return;
+    if (Contains(project, "mvtest_fileexception"))
+        AfxThrowFileException(CFileException::invalidFile, -1, nullptr);
+    if (Contains(project, "mvtest_memoryexception"))
+        AfxThrowMemoryException();
+    if (Contains(project, "mvtest_floatdividebyzero"))
+    {
+        volatile double numerator = 6.0;
+        volatile double denominator = 0.0;
+        volatile double quotient = numerator / denominator;
+        (void)quotient;
+        MvMessageBoxRegular(nullptr,
+                            "Net na de deling, deze melding mag NIET komen, want anders werkt de exception "
+                            "handling niet goed!!",
+                            "TEST", MB_OK);
+    }
+}
+
+void CMorvaTest::Prepare()
+{
+    for (int domain = 1; domain <= 7; ++domain)
+        if (NormFnRecord* record = KRLIB_GetNormFnPointer(domain))
+            record->bTestModus = 1;
+    MVTEST_GetTestsDir(KRLIB_GetMorvaTestPars(), MV_SettingGetCurrentFamilie(), m_szProjectDir,
+                       sizeof m_szProjectDir);
+    MVTEST_GetResultsDir(KRLIB_GetMorvaTestPars(), m_szReferenceDir, sizeof m_szReferenceDir);
+}
+
+void CMorvaTest::Finish()
+{
+    CloseReportFiles();
+}
