@@ -329,8 +329,14 @@ void CVelbarnApp::OnFileOpenCommand()
 
 BOOL CVelbarnApp::RunMorvaTest()
 {
-    // The regression-test driver runs here once it is part of the program.
+    CMvWinApp::RunMorvaTest();
     return TRUE;
+}
+
+int CVelbarnApp::CalculateMorvaTest()
+{
+    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    return frame != nullptr ? frame->Calculate(4) : -1;
 }
 
 void CVelbarnApp::StartMorvaTest()

@@ -538,21 +538,6 @@ BOOL CMvWinApp::HasTextBitmap()
 
 // ---- the automatic test mode's hooks (the run itself is the test driver's) ----
 
-BOOL CMvWinApp::RunMorvaTest()
-{
-    return TRUE;
-}
-
-void CMvWinApp::StartMorvaTest()
-{
-    OnMorvaTestStarted();
-}
-
-void CMvWinApp::EndMorvaTest()
-{
-    OnMorvaTestEnding();
-}
-
 void CMvWinApp::OnMorvaTestFolder() {}
 
 BOOL CMvWinApp::OpenMorvaTestFile(LPCTSTR, LPCTSTR, LPCTSTR)

@@ -24,6 +24,8 @@ public:
     BOOL ProcessShellVerbs(CWnd* mainWnd) override;
     BOOL InitDatabases() override;
     BOOL RunMorvaTest() override;
+    // The main frame's calculation with the output kind "test file".
+    int CalculateMorvaTest() override;
     void StartMorvaTest() override;
     void EndMorvaTest() override;
     // A new document for the next test folder, with every output section chosen.

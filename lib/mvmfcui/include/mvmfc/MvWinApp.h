@@ -7,7 +7,9 @@
 #include <kit/bcgcbpro.h>
 #include <mfc/afxadv.h>
 #include <mfc/afxmt.h>
+#include <mvmfc/MorvaTest.h>
 #include <mvmfc/MvDocument.h>
+#include <mvmfc/MvProgressWnd.h>
 
 #include <memory>
 
@@ -25,7 +27,7 @@ public:
     void WriteList() override;
 };
 
-class CMvWinApp : public CBCGPWinApp, public IMvProjectFileLock
+class CMvWinApp : public CBCGPWinApp, public IMvProjectFileLock, public IMvMorvaTestHost
 {
     DECLARE_DYNAMIC(CMvWinApp)
 public:
@@ -54,16 +56,31 @@ public:
     virtual BOOL ClearRecentFilesInLinkMode(CFrameWnd* frame);
     virtual void SetApplicationId(LPCTSTR id);
     virtual void OnSettingsLoaded();
+    // Runs the automatic regression test (the m_MorvaTest member) with the application information.
     virtual BOOL RunMorvaTest();
-    virtual void StartMorvaTest();
-    virtual void EndMorvaTest();
-    virtual void OnMorvaTestFolder();
-    virtual BOOL OpenMorvaTestFile(LPCTSTR project, LPCTSTR second, LPCTSTR reference);
-    virtual void OnMorvaTestFile();
+    void StartMorvaTest() override;
+    void EndMorvaTest() override;
+    void OnMorvaTestFolder() override;
+    BOOL OpenMorvaTestFile(LPCTSTR project, LPCTSTR second, LPCTSTR reference) override;
+    void OnMorvaTestFile() override;
     virtual void OnMorvaTestStarted();
     virtual void OnMorvaTestEnding();
     virtual CString GetMorvaTestIOFile(LPCTSTR project);
     virtual BOOL ShowVersionTexts();
+
+    // The rest of what a test run asks of the application; the program calculates (CalculateMorvaTest).
+    HWND GetMorvaTestMainWindow() override;
+    bool GetMorvaTestDocument(short& norm, int& fileVersion) override;
+    void SetMorvaTestDocumentUnmodified() override;
+    BOOL SaveMorvaTestDocument(LPCTSTR path) override;
+    int CalculateMorvaTest() override;
+    void RepaintMorvaTestWindow() override;
+    BOOL ReopenMorvaTestLanguage(int language) override;
+    void CreateMorvaTestProgress(int files) override;
+    void SetMorvaTestProgress(int position) override;
+    void SetMorvaTestProgressStatus(LPCTSTR text) override;
+    bool IsMorvaTestCancelRequested() override;
+    void DestroyMorvaTestProgress() override;
 
     BOOL InitInstance() override;
     int ExitInstance() override;
@@ -133,6 +150,8 @@ protected:
     int m_iProfielOpenResult = -1;
     CDocument* m_pDocument = nullptr;
     int m_nPreviewPages = 0;
+    CMorvaTest m_MorvaTest;
+    std::unique_ptr<CMvProgressWnd> m_pMorvaTestProgress;
 
 private:
     CString CultureBase(LPCTSTR state) const;
