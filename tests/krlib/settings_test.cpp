@@ -199,6 +199,14 @@ TEST_F(Settings, RedirectedRegistryKeyKeepsItsValuesInTheSettingsFile)
 TEST_F(Settings, ProgramSettingsFileIsMadeForANewUserAndRefusedWhenDamaged)
 {
     setenv("XDG_CONFIG_HOME", c.Native("config").c_str(), 1);
+    // A test run (no leave to create) of a new user starts from empty settings and makes no file.
+    ASSERT_TRUE(SetIniFile(23, "Velbarn voor Windows V6", "krvlb.xml", "Velbarn V6\\Settings", "Velbarn V6",
+                           "Velbarn", "krvlb.ini", "Settings", "Morvath Velbarn_V6", FALSE, nullptr));
+    EXPECT_EQ(MV_SettingGetInt("Standaard", "Norm", 7, GetProgramXmlFile()), 7);
+    EXPECT_TRUE(MV_SettingEndXML(GetProgramXmlFile(), TRUE));
+    EXPECT_FALSE(c.Exists("config/Morvath Calcora/Velbarn V6/Settings/krvlb.xml"));
+    krlib::ResetSettingsStore();
+
     ASSERT_TRUE(SetIniFile(23, "Velbarn voor Windows V6", "krvlb.xml", "Velbarn V6\\Settings", "Velbarn V6",
                            "Velbarn", "krvlb.ini", "Settings", "Morvath Velbarn_V6", TRUE, nullptr));
     std::string program = GetProgramXmlFile();

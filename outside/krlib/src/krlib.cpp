@@ -322,10 +322,10 @@ BOOL SetIniFile(int family, LPCSTR settingsGroup, LPCSTR xmlFile, LPCSTR setting
         folder += std::string(settingsSubDir) + "\\";
     std::string path = folder + xmlFile;
     ReSetProgramXmlFileLocation(path.c_str());
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+    // Without leave to create (a test run, which works with its tests folder's settings file) a missing
+    // file is read as empty and nothing is written into the user's settings folder.
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES && allowCreate)
     {
-        if (!allowCreate)
-            return FALSE;
         // A new user starts from the package's copy when there is one, else from an empty file.
         CreateFolders(folder);
         std::string master = krlib::ProgramFolder() + xmlFile;

@@ -65,8 +65,8 @@ BOOL FlushProgramXmlFile();
 // SetIniFile (family, settings group, XML file name, settings sub-folder, package sub-folder, library
 // folder, INI file name, INI section, registry application name, allow-create flag, resource module):
 // names the program settings file (the per-user settings folder + sub-folder + name), creates it from
-// the package folder's copy or empty when it is missing, and reads it. FALSE when it cannot be read or
-// made.
+// the package folder's copy or empty when it is missing (without the allow-create flag a missing file
+// reads as empty and is not made), and reads it. FALSE when it cannot be read or made.
 BOOL SetIniFile(int family, LPCSTR settingsGroup, LPCSTR xmlFile, LPCSTR settingsSubDir, LPCSTR pakketSubDir,
                 LPCSTR libraryDir, LPCSTR iniFile, LPCSTR iniSection, LPCSTR registryApp, BOOL allowCreate,
                 HINSTANCE resources);
