@@ -5,6 +5,8 @@
 #include <cstring>
 #include <ctime>
 #include <krio/projectfile.h>
+#include <krlib/msgbox.h>
+#include <string>
 
 namespace
 {
@@ -61,9 +63,14 @@ TEST_F(TestMode, RunsThatMayNotHappenAreNoRuns)
     EXPECT_EQ(pars.iOverwrite, -1);
     EXPECT_FALSE(KRLIB_GetMorvaTestAuto());
 
-    // A tests folder outside the program's own source tree ends start-up.
+    // A tests folder outside the program's own source tree ends start-up, and says why.
+    static std::string said;
+    said.clear();
+    auto previous = krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { said += text; });
     EXPECT_FALSE(Detect("krvlb /MVTESTAUTO /testpath=C:\\elsewhere"));
+    krlib::SetUnshownMessageSink(previous);
     EXPECT_EQ(pars.bAuto, 0);
+    EXPECT_NE(said.find("does not lie in a folder named mv-vlb"), std::string::npos) << said;
 
     // A user below level 4 gets a normal start.
     KRLIB_SetMorvaTestAuto(FALSE);

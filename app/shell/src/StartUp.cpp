@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
 #include <win32/codepage.h>
 
 namespace
@@ -45,6 +46,12 @@ bool IsRunWithoutUser(int argc, char** argv)
 
 void PrepareRun(int argc, char** argv)
 {
+    // A test run shows no box either: what it says outside a project (a wrong folder, a file it cannot
+    // make) goes to standard error.
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] != nullptr &&
+            (strcasecmp(argv[i], "/mvtest") == 0 || strcasecmp(argv[i], "/mvtestauto") == 0))
+            krlib::SetUnshownMessageSink(&ToStandardError);
     if (!IsRunWithoutUser(argc, argv))
         return;
     // No window shows: the window system draws off screen unless the caller chose otherwise.

@@ -175,14 +175,23 @@ void MVTEST_SetParPath(char* field, int size, const char* text)
         MV_AddBackslash(field);
 }
 
+namespace
+{
+// The settings file's title less its first two characters: "vlb" for krvlb.xml.
+CString TestFolderCode(const char* settingsFile)
+{
+    CString name = Lower(CCPPath(CString(settingsFile ? settingsFile : "")).GetFileTitle());
+    return name.GetLength() > 2 ? name.Mid(2) : CString();
+}
+} // namespace
+
 bool MVTEST_CheckCorrecteDirectoryBijPakket(const char* folder, const char* settingsFile)
 {
     CCPPath path(CString(folder ? folder : ""), true);
     CString part = path.GetDirectoryPath().Mid(path.GetDrive().GetLength());
     part.MakeLower();
-    CString name = Lower(CCPPath(CString(settingsFile ? settingsFile : "")).GetFileTitle());
     char marker[10];
-    std::snprintf(marker, sizeof marker, "\\mv-%s\\", name.GetLength() > 2 ? name.Mid(2).GetString() : "");
+    std::snprintf(marker, sizeof marker, "\\mv-%s\\", TestFolderCode(settingsFile).GetString());
     return part.Find(marker) >= 0;
 }
 
@@ -259,6 +268,12 @@ BOOL MVTEST_DetectMorvaTestRun(const char* commandLine, const char* settingsFile
         {
             MVTEST_ResetPars(pars);
             KRFRMLIB_DebugPrint("MVTEST_CheckCorrecteDirectoryBijPakket () bRet = false!?\n");
+            // Start-up ends here: say why (the box is not shown in a test run; its text goes to the run's
+            // message sink).
+            char text[MAX_PATH + 128];
+            std::snprintf(text, sizeof text, "The test folder %s does not lie in a folder named mv-%s.",
+                          win32::DisplayPath(folder).c_str(), TestFolderCode(settingsFile).GetString());
+            MvMessageBoxRegular(nullptr, text, "MorvaTest", MB_ICONEXCLAMATION);
             result = FALSE;
         }
         KRLIB_SetMorvaTestPars(pars);
