@@ -4,7 +4,7 @@
 # date, a version or a duration are masked on both sides; a difference fails with a unified diff.
 #   run.sh PROGRAM SUITE            compare with the goldens
 #   run.sh PROGRAM SUITE --update   write the goldens anew (commit them with the reason for the change)
-#   run.sh PROGRAM SUITE --fault    a fault made in one project: its fatal line, the others' outputs unchanged
+#   run.sh PROGRAM SUITE --fault    faults made in two projects: their fatal lines, the others' outputs unchanged
 set -uo pipefail
 program=$1
 suite=$2
@@ -13,25 +13,27 @@ mode=${3:-}
 # report's file sizes must not change with it.
 work=$(mktemp -d /tmp/krvlb-regression.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+# A new user: no settings file, nothing in the configuration folders.
 mkdir -p "$work/home" "$work/config" "$work/data"
 install -d -m 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 export KRVLB_USERLEVEL=4 QT_QPA_PLATFORM=offscreen
-# A test run does not make the user's program settings file (start-up ends without it): the user has
-# run the program before.
-settings="$work/config/Morvath Calcora/Velbarn V6/Settings"
-mkdir -p "$settings"
-printf '<?xml version="1.0" encoding="UTF-8"?>\n<MvSettings />\n' >"$settings/krvlb.xml"
 
-# The project's folder as "<suite>/", wherever the run took place.
+# The project's folder as "<suite>/", wherever the run took place; the project's path is one line (the
+# output wraps it at its right margin).
 normalise() {
-    sed -e "s#$work/mv-vlb/specials/exception_handling/#<suite>/#g" -e "s#$work/mv-vlb/#<suite>/#g" "$1"
+    awk '/^File              : / { path = $0; next }
+         path != "" && /^                    [^ ]/ { sub(/^ +/, ""); path = path $0; next }
+         path != "" { print path; path = "" }
+         { print }
+         END { if (path != "") print path }' "$1" |
+        sed -e "s#$work/mv-vlb/specials/exception_handling/#<suite>/#g" -e "s#$work/mv-vlb/#<suite>/#g"
 }
 
 # The program's version, dates and durations change from run to run; nothing else may.
 mask() {
-    sed -E -e 's#^.*([0-9]{1,2}[-/.][0-9]{1,2}[-/.][0-9]{2,4}|[0-9]{4}-[0-9]{2}-[0-9]{2}|(^|[^-0-9])[0-9]{1,2}:[0-9]{2}([^0-9]|$)|v[0-9]+\.[0-9]+\.).*$#<masked>#' \
-        -e 's#\r$##'
+    sed -E -e 's#\r$##' \
+        -e 's#^.*([0-9]{2}/[0-9]{2}/[0-9]{4}|[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{2}:[0-9]{2}:[0-9]{2}| v[0-9]+\.[0-9]{2}\.[0-9]{2}\.[0-9]{4} ).*$#<masked>#'
 }
 
 # Compares one output with its golden; 1 when they differ.
@@ -41,15 +43,27 @@ compare() {
         echo "missing output: $(basename "$output") (golden $golden)"
         return 1
     fi
-    if ! diff -u --label "golden $(basename "$golden")" --label "output $(basename "$output")" \
-        <(normalise "$golden" | mask) <(normalise "$output" | mask); then
-        return 1
-    fi
+    diff -u --label "golden $(basename "$golden")" --label "output $(basename "$output")" \
+        <(normalise "$golden" | mask) <(normalise "$output" | mask)
+}
+
+# The .out report's size column is the size of each project's reference file.
+check_sizes() {
+    local results=$1 size name failed=0
+    while read -r size _ _ _ _ name; do
+        [[ $name == *.vlb ]] || continue
+        if [[ $size != "$(stat -c %s "$results/${name%.vlb}.ref")" ]]; then
+            echo "krvlb_morvtest.out: the size $size of $name is not that of its reference file"
+            failed=1
+        fi
+    done < <(sed -e 's#\r$##' -e 's#(\s*\([0-9]*\))#\1#' "$results/krvlb_morvtest.out")
+    return $failed
 }
 
 # Runs the program on a folder of projects: run TESTS RESULTS
 run() {
-    if ! "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/" "/resultpath=$2/" >"$work/stderr" 2>&1; then
+    if ! timeout 60 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/" "/resultpath=$2/" \
+        >"$work/stderr" 2>&1; then
         echo "the program failed on $1"
         cat "$work/stderr"
         exit 1
@@ -60,14 +74,14 @@ tests="$work/mv-vlb"
 results="$work/results"
 if [[ $mode == --fault ]]; then
     # The program's own exception self test: under specials\exception_handling a project named
-    # mvtest_floatdividebyzero divides by zero after its output was written. The same folder is run with
-    # a plain copy of that project first.
+    # mvtest_fileexception throws a C++ exception after its output was written, one named
+    # mvtest_floatdividebyzero divides by zero (a signal). Both are copies of the beam; the beam and the
+    # slab run around them.
     tests="$work/mv-vlb/specials/exception_handling"
     mkdir -p "$tests"
     cp "$suite/beam-300x500.vlb" "$suite/slab-250.vlb" "$tests/"
-    cp "$suite/beam-300x500.vlb" "$tests/mvtest_copy.vlb"
-    run "$tests" "$work/plain"
-    mv "$tests/mvtest_copy.vlb" "$tests/mvtest_floatdividebyzero.vlb"
+    cp "$suite/beam-300x500.vlb" "$tests/mvtest_fileexception.vlb"
+    cp "$suite/beam-300x500.vlb" "$tests/mvtest_floatdividebyzero.vlb"
 else
     mkdir -p "$tests"
     cp "$suite"/*.vlb "$tests/"
@@ -83,28 +97,42 @@ if [[ $mode == --update ]]; then
     echo "goldens written into $suite"
     exit 0
 elif [[ $mode == --fault ]]; then
-    # The other projects' references are those of the run without the fault.
+    # The other projects' references are their goldens.
     for name in beam-300x500 slab-250; do
-        compare "$work/plain/$name.ref" "$results/$name.ref" || failed=1
+        compare "$suite/$name.ref" "$results/$name.ref" || failed=1
     done
-    fatal=$(printf "%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s')." \
-        mvtest_floatdividebyzero.vlb "MATH exception" "except code=-1073741682 (c000008e) file=morvatest.cpp line=1088")
-    for file in mvtest_floatdividebyzero.ref krvlb_morvtest.out krvlb_morvtest.tim; do
-        if ! grep -qF "$fatal" "$results/$file"; then
-            echo "$file lacks the fatal line of the faulty project:"
-            cat "$results/$file"
+    fatal() {
+        printf "%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s')." "$1" "$2" "$3"
+    }
+    declare -A line=(
+        [mvtest_fileexception]=$(fatal mvtest_fileexception.vlb CFileException "An invalid file handle was associated with an unnamed file.")
+        [mvtest_floatdividebyzero]=$(fatal mvtest_floatdividebyzero.vlb "MATH exception" \
+            "except code=-1073741682 (c000008e) file=morvatest.cpp line=1088")
+    )
+    for name in mvtest_fileexception mvtest_floatdividebyzero; do
+        for file in "$name.ref" krvlb_morvtest.out krvlb_morvtest.tim; do
+            if ! grep -qF "${line[$name]}" "$results/$file"; then
+                echo "$file lacks the fatal line of $name:"
+                cat "$results/$file"
+                failed=1
+            fi
+        done
+        # The faulty project's output up to its fault is the beam's.
+        beam=$(normalise "$suite/beam-300x500.ref" | mask | grep -v "beam-300x500")
+        if [[ "$(normalise "$results/$name.ref" | mask | grep -v "$name" | head -n "$(wc -l <<<"$beam")")" != "$beam" ]]; then
+            echo "$name: the output before its fault is not the beam's"
             failed=1
         fi
     done
-    # The faulty project's output up to its fault is that of its plain copy (but for its name).
-    without_name() { grep -v -e '^File ' -e '^                    [^ ]' "$1" | mask; }
-    plain=$(without_name "$work/plain/mvtest_copy.ref")
-    if [[ "$(without_name "$results/mvtest_floatdividebyzero.ref" | head -n "$(wc -l <<<"$plain")")" != "$plain" ]]; then
-        echo "the faulty project's output before its fault differs from its plain copy's"
+    # Report lines only for the projects that ended well.
+    if [[ $(grep -c '\.vlb$' <(sed 's#\r$##' "$results/krvlb_morvtest.out" | grep -v "fatal")) != 2 ]]; then
+        echo "krvlb_morvtest.out does not hold one line for each project that ended well:"
+        cat "$results/krvlb_morvtest.out"
         failed=1
     fi
+    check_sizes "$results" || failed=1
     if grep -q "deze melding mag NIET komen" "$work/stderr"; then
-        echo "the division did not end the project"
+        echo "the division did not end its project"
         failed=1
     fi
 else
@@ -118,5 +146,12 @@ else
         }
     done
     compare "$suite/krvlb_morvtest.out" "$results/krvlb_morvtest.out" || failed=1
+    check_sizes "$results" || failed=1
+    # The run began without the user's settings file and leaves it unmade: it works with its tests
+    # folder's settings file.
+    if [[ -e "$XDG_CONFIG_HOME/Morvath Calcora/Velbarn V6/Settings/krvlb.xml" ]]; then
+        echo "the test run made the user's settings file"
+        failed=1
+    fi
 fi
 exit $failed
