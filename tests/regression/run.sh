@@ -89,7 +89,16 @@ fi
 run "$tests" "$results"
 
 failed=0
+# Every project has its reference: a run that stopped early is a failure.
+for project in "$tests"/*.vlb; do
+    name=$(basename "$project" .vlb)
+    if [[ ! -f "$results/$name.ref" ]]; then
+        echo "no reference output of $name: the run stopped before it"
+        failed=1
+    fi
+done
 if [[ $mode == --update ]]; then
+    [[ $failed == 0 ]] || exit 1
     for output in "$results"/*.ref; do
         normalise "$output" >"$suite/$(basename "$output")"
     done
