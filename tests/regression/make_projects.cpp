@@ -6,9 +6,6 @@
 #include "../vlbdoc/examples.h"
 #include "../vlbdoc/fixture_writer.h"
 
-#include <cstdio>
-#include <fstream>
-
 namespace
 {
 using examples::Combinations;
@@ -120,47 +117,22 @@ void NoSection(CVelbarnDoc& doc)
     Combinations(doc, 0, {Layer(2, 12)});
     Combinations(doc, 1, {Layer(2, 16), Layer(3, 16)});
 }
-
-bool Write(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    if (out.flush())
-        return true;
-    std::fprintf(stderr, "%s cannot be written\n", path.c_str());
-    return false;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: regression_projects FOLDER\n");
-        return 2;
-    }
-    HMODULE module = LoadLibraryA("krvlbte.dll");
-    if (module == nullptr)
-    {
-        std::fprintf(stderr, "the English text library is not beside the program\n");
-        return 1;
-    }
-    KRLIB_SetTxtLib(module);
-    MV_SettingSetCurrentFamilie(23);
-    const std::string folder = std::string(argv[1]) + "/";
-    std::vector<examples::Example> all = examples::All();
-    all.push_back({"t-beam-hogging.vlb", TBeamHogging});
-    all.push_back({"slab-recommended-values.vlb", SlabRecommended});
-    all.push_back({"beam-second-layer-mixed.vlb", SecondLayerMixed});
-    all.push_back({"t-beam-no-section.vlb", NoSection});
-    for (const examples::Example& e : all)
-    {
-        CVelbarnDoc doc;
-        e.fill(doc);
-        if (!Write(folder + e.file, doctest::Store(doc)))
-            return 1;
-    }
-    fixture::Project old;
-    old.version = 258;
-    return Write(folder + "version-258.vlb", fixture::Writer().Write(old)) ? 0 : 1;
+    std::vector<doctest::ProjectFile> files;
+    for (const examples::Example& e : examples::All())
+        files.push_back(doctest::Stored(e.file, e.fill));
+    files.push_back(doctest::Stored("t-beam-hogging.vlb", TBeamHogging));
+    files.push_back(doctest::Stored("slab-recommended-values.vlb", SlabRecommended));
+    files.push_back(doctest::Stored("beam-second-layer-mixed.vlb", SecondLayerMixed));
+    files.push_back(doctest::Stored("t-beam-no-section.vlb", NoSection));
+    files.push_back({"version-258.vlb", []
+                     {
+                         fixture::Project old;
+                         old.version = 258;
+                         return fixture::Writer().Write(old);
+                     }});
+    return doctest::WriteProjectFiles(argc, argv, "regression_projects", files);
 }

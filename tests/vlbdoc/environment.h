@@ -6,7 +6,11 @@
 #include <krlib/krlib.h>
 #include <mfc/afx.h>
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 #include <vlbdoc/VelbarnDoc.h>
 
 namespace doctest
@@ -72,4 +76,52 @@ private:
 
 // Loads and answers the message of the CMvException that refused the file ("" when it loaded).
 std::string LoadError(CVelbarnDoc& doc, const std::string& bytes);
+// A project file that a tool writes: its name and the maker of its bytes.
+struct ProjectFile
+{
+    std::string name;
+    std::function<std::string()> bytes;
+};
+
+// A new project filled in by fill, as the program stores it.
+inline ProjectFile Stored(const char* name, void (*fill)(CVelbarnDoc&))
+{
+    return {name, [fill]
+            {
+                CVelbarnDoc doc;
+                fill(doc);
+                return Store(doc);
+            }};
+}
+
+// The main of a tool that writes project files into a folder ("TOOL FOLDER"), with the English text library
+// and family 23 as the program has them. 0 when every file was written.
+inline int WriteProjectFiles(int argc, char** argv, const char* tool, const std::vector<ProjectFile>& files)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s FOLDER\n", tool);
+        return 2;
+    }
+    HMODULE module = LoadLibraryA("krvlbte.dll");
+    if (module == nullptr)
+    {
+        std::fprintf(stderr, "the English text library is not beside the program\n");
+        return 1;
+    }
+    KRLIB_SetTxtLib(module);
+    MV_SettingSetCurrentFamilie(23);
+    for (const ProjectFile& file : files)
+    {
+        const std::string path = std::string(argv[1]) + "/" + file.name;
+        std::ofstream out(path, std::ios::binary);
+        out << file.bytes();
+        if (!out.flush())
+        {
+            std::fprintf(stderr, "%s cannot be written\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
 } // namespace doctest
