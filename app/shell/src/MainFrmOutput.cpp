@@ -74,8 +74,9 @@ int CMainFrame::Calculate(int mode)
     const short norm = document->GetNorm();
     if (norm != 2 && norm != 4)
         return -1;
-    // A section that cannot be made is not calculated: its message says why.
-    if (MeldGeometrieFout(*document, GetSafeHwnd()))
+    // A section that cannot be made is not calculated: its message says why. A test run writes the
+    // project's input with the messages into its reference and goes on (-1 would end the run).
+    if (MeldGeometrieFout(*document, GetSafeHwnd()) && !KRLIB_GetMorvaTestAuto())
         return -1;
     CVelbTabelKrg& renderer = m_pOutput->renderer;
     // A calculation without a result has output nothing (it has said why): -1, so that no caller takes
