@@ -22,28 +22,35 @@ export KRVLB_USERLEVEL=4 QT_QPA_PLATFORM=offscreen
 # The project's folder as "<suite>/", wherever the run took place; the project's path is one line (the
 # output wraps it at its right margin).
 normalise() {
-    awk '/^File              : / { path = $0; next }
-         path != "" && /^                    [^ ]/ { sub(/^ +/, ""); path = path $0; next }
-         path != "" { print path; path = "" }
-         { print }
-         END { if (path != "") print path }' "$1" |
-        sed -e "s#$work/mv-vlb/specials/exception_handling/#<suite>/#g" -e "s#$work/mv-vlb/#<suite>/#g"
+    awk -v work="$work/mv-vlb/" -v specials="$work/mv-vlb/specials/exception_handling/" '
+        function replace(line, from,   k) {
+            while ((k = index(line, from)) > 0)
+                line = substr(line, 1, k - 1) "<suite>/" substr(line, k + length(from))
+            return line
+        }
+        function out(line) { print replace(replace(line, specials), work) }
+        /^File              : / { path = $0; next }
+        path != "" && /^                    [^ ]/ { sub(/^ +/, ""); path = path $0; next }
+        path != "" { out(path); path = "" }
+        { out($0) }
+        END { if (path != "") out(path) }' "$1"
 }
 
-# The program's version, dates and durations change from run to run; nothing else may.
+# The program's version and dates change from run to run; nothing else may. Whole lines are masked.
 mask() {
-    sed -E -e 's#\r$##' \
-        -e 's#^.*([0-9]{2}/[0-9]{2}/[0-9]{4}|[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{2}:[0-9]{2}:[0-9]{2}| v[0-9]+\.[0-9]{2}\.[0-9]{2}\.[0-9]{4} ).*$#<masked>#'
+    awk '{ sub(/\r$/, "") }
+         /[0-9][0-9]\/[0-9][0-9]\/[0-9][0-9][0-9][0-9]|[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]|[0-9][0-9]:[0-9][0-9]:[0-9][0-9]| v[0-9]+\.[0-9][0-9]\.[0-9][0-9]\.[0-9][0-9][0-9][0-9] / { print "<masked>"; next }
+         { print }'
 }
 
 # Compares one output with its golden; 1 when they differ.
 compare() {
     local golden=$1 output=$2
     if [[ ! -f $output ]]; then
-        echo "missing output: $(basename "$output") (golden $golden)"
+        echo "missing output: ${output##*/} (golden $golden)"
         return 1
     fi
-    diff -u --label "golden $(basename "$golden")" --label "output $(basename "$output")" \
+    diff -u --label "golden ${golden##*/}" --label "output ${output##*/}" \
         <(normalise "$golden" | mask) <(normalise "$output" | mask)
 }
 
@@ -91,7 +98,8 @@ run "$tests" "$results"
 failed=0
 # Every project has its reference: a run that stopped early is a failure.
 for project in "$tests"/*.vlb; do
-    name=$(basename "$project" .vlb)
+    name=${project##*/}
+    name=${name%.vlb}
     if [[ ! -f "$results/$name.ref" ]]; then
         echo "no reference output of $name: the run stopped before it"
         failed=1
@@ -100,7 +108,7 @@ done
 if [[ $mode == --update ]]; then
     [[ $failed == 0 ]] || exit 1
     for output in "$results"/*.ref; do
-        normalise "$output" >"$suite/$(basename "$output")"
+        normalise "$output" >"$suite/${output##*/}"
     done
     cp "$results/krvlb_morvtest.out" "$suite/"
     echo "goldens written into $suite"
@@ -146,11 +154,11 @@ elif [[ $mode == --fault ]]; then
     fi
 else
     for golden in "$suite"/*.ref; do
-        compare "$golden" "$results/$(basename "$golden")" || failed=1
+        compare "$golden" "$results/${golden##*/}" || failed=1
     done
     for output in "$results"/*.ref; do
-        [[ -f "$suite/$(basename "$output")" ]] || {
-            echo "no golden for $(basename "$output")"
+        [[ -f "$suite/${output##*/}" ]] || {
+            echo "no golden for ${output##*/}"
             failed=1
         }
     done
