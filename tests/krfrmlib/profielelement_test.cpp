@@ -3,6 +3,7 @@
 #include <krfrmlib/profielelement.h>
 
 #include <cmath>
+#include <cstdio>
 
 TEST(ProfielElement, IndexMappings)
 {
@@ -50,4 +51,146 @@ TEST(ProfielElement, BarCountSearchStartsFromTheCallersCount)
     n = 1;
     KRFRMLIB_BepaalAantalStaven(NAN, 30, 16, 100, 1, &n, &afstand);
     EXPECT_GT(n, 1);
+}
+
+TEST(ProfielElement, RectangleSectionRecord)
+{
+    ProfielData p;
+    KRFRMLIB_InitRechthoekDoorsnede(&p, 5, 0.5, 0.3, 0.1, 0.05, 0.12, 0.07);
+    EXPECT_EQ(KRPRF_SOORT_BETON, p.nSoort);
+    EXPECT_EQ(5, p.nVorm);
+    EXPECT_STREQ("B*H 300*500", p.szNaam);
+    EXPECT_EQ(0.5, p.dH);
+    EXPECT_EQ(0.3, p.dB);
+    // dimension block order D4, D3, D6, D5
+    EXPECT_EQ(0.05, p.aSparing[0].w);
+    EXPECT_EQ(0.1, p.aSparing[0].h);
+    EXPECT_EQ(0.07, p.aSparing[1].w);
+    EXPECT_EQ(0.12, p.aSparing[1].h);
+}
+
+TEST(ProfielElement, ProductionMethodOfSteelNames)
+{
+    EXPECT_EQ(2, GetWarmOfKoudUitMateriaalNaam("s235jrc"));
+    EXPECT_EQ(1, GetWarmOfKoudUitMateriaalNaam("S355"));
+    EXPECT_EQ(2, GetWarmOfKoudUitMateriaalNaam("S320GD"));
+    EXPECT_EQ(1, GetWarmOfKoudUitMateriaalNaam("S999"));
+    EXPECT_EQ(1, GetWarmOfKoudUitMateriaalNaam(nullptr));
+}
+
+TEST(ProfielElement, NetDimensionsForShear)
+{
+    // h = 100, b = 600, D3 = 10, D4 = 53, D5 = 20, D6 = 37 unless stated
+    const struct
+    {
+        SHORT vorm;
+        double h, d3, d5, nettoH, nettoB;
+    } gevallen[] = {
+        {0, 100, 10, 20, 100, 600}, {3, 100, 10, 20, 90, 600},  {12, 100, 10, 20, 90, 600},
+        {6, 100, 10, 20, 70, 600},  {8, 100, 10, 20, 80, 600},  {25, 100, 10, 20, 60, 600},
+        {15, 100, 10, 20, 30, 600}, {18, 100, 10, 20, 70, 600}, {18, 100, 101, 79, 100, 510},
+        {24, 100, 10, 20, 40, 600}, {26, 100, 10, 20, 70, 420}, {97, 100, 10, 20, 100, 600},
+        {27, 100, 10, 20, 0, 0},    {-1, 100, 10, 20, 0, 0},
+    };
+    for (const auto& g : gevallen)
+    {
+        double nh = -1, nb = -1;
+        PrfB_BepDwkAfm(g.vorm, g.h, 600, g.d3, 53, g.d5, 37, &nh, &nb);
+        EXPECT_DOUBLE_EQ(g.nettoH, nh) << "shape " << g.vorm;
+        EXPECT_DOUBLE_EQ(g.nettoB, nb) << "shape " << g.vorm;
+    }
+}
+
+TEST(ProfielElement, ShapesAFamilyMayUse)
+{
+    const struct
+    {
+        INT familie, vorm, materiaal, rekenType, verwacht;
+    } gevallen[] = {
+        {2, 0, 3, 0x10, 2},  {2, 0, 3, 0, 1},      {2, 28, 2, 0xff, 0}, {2, 28, 5, 0, 1},
+        {2, 5, 2, 0x01, 2},  {2, 5, 2, 0x02, 1},   {6, 5, 2, 0xe1, 0},  {6, 0, 2, 0xe1, 1},
+        {1, 27, 2, 0x20, 2}, {22, 29, 2, 0x80, 2}, {99, 0, 2, 0xe1, 0}, {2, 30, 2, 0xe1, 0},
+        {2, -1, 2, 0xe1, 0}, {2, 26, 1, 0x02, 2},  {2, 26, 7, 0, 1},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(g.verwacht,
+                  KRFRMLIB_BepaalVormTypeMogelijkheden(g.familie, g.vorm, g.materiaal, g.rekenType))
+            << g.familie << "/" << g.vorm << "/" << g.materiaal << "/" << g.rekenType;
+}
+
+namespace
+{
+MateriaalSoort Materiaal(const char* naam, WORD soort, float e, float eAlt)
+{
+    MateriaalSoort m{};
+    std::snprintf(m.szNaam, sizeof m.szNaam, "%s", naam);
+    m.nSoort = soort;
+    m.fSterkte = 30;
+    m.fE = e;
+    m.fEAlternatief = eAlt;
+    m.fGewicht = 25;
+    return m;
+}
+} // namespace
+
+TEST(ProfielElement, ElementListGrowsToItsMaximumAndSmallListsHoldOne)
+{
+    const MateriaalSoort c30 = Materiaal("C30/37", KRPRF_MAT_BETON, 33000, 11000);
+    const MateriaalSoort s355 = Materiaal("S355", KRPRF_MAT_STAAL, 210000, 210000);
+    ProfielData p;
+    ProfielElementLijst lijst;
+    lijst.nMax = 3;
+    EXPECT_EQ(0, KRFRMLIB_VoegElementToe(&lijst, &p, &c30, 2, 0x01, 1));
+    EXPECT_EQ(11000, lijst.elementen[0].dE) << "family 2 with a concrete calculation type: the alternative";
+    EXPECT_EQ(2, lijst.elementen[0].nKlasse);
+    EXPECT_EQ(1, lijst.elementen[0].nDelen);
+    lijst.elementen[0].nKlasse = 7;
+    EXPECT_EQ(1, KRFRMLIB_VoegElementToe(&lijst, &p, &s355, 1, 0x01, 2));
+    EXPECT_EQ(210000, lijst.elementen[1].dE);
+    EXPECT_EQ(7, lijst.elementen[1].nKlasse) << "the class follows the element before";
+    EXPECT_STREQ("S355", lijst.elementen[1].szNaam);
+    EXPECT_EQ(2, KRFRMLIB_VoegElementToe(&lijst, &p, &c30, 1, 0, 1));
+    EXPECT_EQ(33000, lijst.elementen[2].dE);
+    EXPECT_EQ(-1, KRFRMLIB_VoegElementToe(&lijst, &p, &c30, 1, 0, 1)) << "full";
+    EXPECT_EQ(3u, lijst.elementen.size());
+
+    ProfielElementLijst klein;
+    klein.nMax = 2;
+    EXPECT_EQ(0, KRFRMLIB_VoegElementToe(&klein, &p, &c30, 1, 0, 1));
+    EXPECT_EQ(0, KRFRMLIB_VoegElementToe(&klein, &p, &s355, 1, 0, 1));
+    ASSERT_EQ(1u, klein.elementen.size());
+    EXPECT_STREQ("S355", klein.elementen[0].szNaam);
+
+    EXPECT_EQ(6, KRFRMLIB_CorrigeerMateriaalSoort(4, 1));
+    EXPECT_EQ(6, KRFRMLIB_CorrigeerMateriaalSoort(4, 4));
+    EXPECT_EQ(4, KRFRMLIB_CorrigeerMateriaalSoort(4, 2));
+    EXPECT_EQ(2, KRFRMLIB_CorrigeerMateriaalSoort(2, 1));
+}
+
+TEST(ProfielElement, StackedProfileWeightsEachPartByItsElement)
+{
+    // a 300 x 400 web under a 600 x 100 top layer of half the stiffness (mm)
+    ProfielData p;
+    p.nSoort = KRPRF_SOORT_BETON;
+    p.nVorm = 27;
+    p.delen = {GestapeldDeel{0, 400, 300, 300, 0, 1, 150, 150},
+               GestapeldDeel{400, 100, 600, 600, 1, 2, 0, 0}};
+    ProfielElement el[2]{};
+    el[0].dE = 30000;
+    el[1].dE = 15000;
+    ASSERT_EQ(1, KRFRMLIB_BepaalGestapeldProfiel(&p, el, 2));
+    const double A = 0.12 + 0.5 * 0.06;
+    EXPECT_NEAR(A, p.dA, 1e-12);
+    EXPECT_NEAR(0.18, p.dAbruto, 1e-12);
+    EXPECT_NEAR((0.12 * 0.2 + 0.03 * 0.45) / A, p.dYc, 1e-9);
+    EXPECT_NEAR(0.3, p.dXc, 1e-9);
+    const double ixx = 0.3 * std::pow(0.4, 3) / 12 + 0.12 * std::pow(0.2 - p.dYc, 2) +
+                       0.5 * (0.6 * std::pow(0.1, 3) / 12 + 0.06 * std::pow(0.45 - p.dYc, 2));
+    EXPECT_NEAR(ixx, p.dIxx, 1e-12);
+    // notional thickness 2A/u over the outer faces: u = 300 + 2*400 + 2*100 + 600 + 300 (the shelf) = 2200
+    EXPECT_NEAR(2 * 0.18 / 2.2, p.dFictieveDikte, 1e-9);
+
+    ProfielData leeg;
+    leeg.nVorm = 27;
+    EXPECT_EQ(0, KRFRMLIB_BepaalGestapeldProfiel(&leeg, el, 2));
 }

@@ -1,5 +1,6 @@
 #include <krlib/krlib.h>
 #include <krprf/materiaal.h>
+#include <krprf/profiel.h>
 #include <krprf/profwaarden.h>
 
 #include <gtest/gtest.h>
@@ -160,4 +161,92 @@ TEST(KrprfMateriaal, FiltersAndGeneralValues)
     EXPECT_EQ(0, KRPRF_GetAlgemeen(2, &versie));
     EXPECT_EQ(2, versie);
     EXPECT_NE(0, KRPRF_GetAlgemeen(3, &versie));
+}
+
+TEST(Profielvormen, NamesKindsAndShapes)
+{
+    const struct
+    {
+        const char* naam;
+        WORD soort;
+        int ringen;
+    } gevallen[] = {
+        {"IPE 300", KRPRF_SOORT_I, 1},
+        {"hea200", KRPRF_SOORT_I, 1},
+        {"KP200", KRPRF_SOORT_KANAALPLAAT, 7},
+        {"TT600", KRPRF_SOORT_TTPLAAT, 1},
+        {"VL600", KRPRF_SOORT_VOORGESPANNEN_LIGGER, 1},
+        {"CHS 219.1x8", KRPRF_SOORT_BUIS, 2},
+        {"RHS 200x100x8", KRPRF_SOORT_KOKER, 2},
+        {"STRIP100x10~1", KRPRF_SOORT_STRIP, 1},
+        {"B*H 300*500", KRPRF_SOORT_BETON, -1},
+        {"IPE999", 0, -1},
+        {"CHS 100x50", 0, -1}, // no hole left
+        {"RHS 200x100", 0, -1},
+        {"RHS 200x-100x8", 0, -1},
+        {"", 0, -1},
+    };
+    for (const auto& g : gevallen)
+    {
+        EXPECT_EQ(g.soort, KRPRF_GetType(g.naam)) << g.naam;
+        VProfielVorm v{};
+        const INT r = KRPRF_GetVProfielVormVanProfiel(g.naam, nullptr, &v, 2);
+        EXPECT_EQ(g.ringen > 0 ? 0 : 1, r) << g.naam;
+        if (r == 0)
+        {
+            EXPECT_EQ(g.ringen, v.nRingen) << g.naam;
+            int n = 0;
+            for (int i = 0; i < v.nRingen; ++i)
+                n += v.pRingen[i].nPunten;
+            EXPECT_EQ(v.nPunten, n) << g.naam;
+            EXPECT_EQ(1, v.pPunten[0].iSoort);
+        }
+        KRPRF_FreeVProfielVorm(&v);
+    }
+    EXPECT_EQ(2, KRPRF_GetDefaultProdMethode("RHS 200x100x8"));
+    EXPECT_EQ(1, KRPRF_GetDefaultProdMethode("IPE 300"));
+}
+
+TEST(Profielvormen, DetailAndTopLayer)
+{
+    VProfielVorm fijn{}, grof{};
+    ASSERT_EQ(0, KRPRF_GetVProfielVormVanProfiel("KP200", nullptr, &fijn, 2));
+    ASSERT_EQ(0, KRPRF_GetVProfielVormVanProfiel("KP200", nullptr, &grof, 1));
+    EXPECT_EQ(4 + 6 * 180, fijn.nPunten);
+    EXPECT_EQ(4 + 6 * 36, grof.nPunten);
+    ASSERT_EQ(0, KRPRF_AddVormDruklaag(&grof, 1200, 60));
+    ASSERT_EQ(8, grof.nRingen);
+    EXPECT_EQ(4, grof.pRingen[7].nPunten);
+    const VProfielVormPunt& p = grof.pPunten[grof.nPunten - 3]; // the layer's top left corner
+    EXPECT_EQ(-600, p.x);
+    EXPECT_EQ(260, p.y);
+    KRPRF_FreeVProfielVorm(&fijn);
+    KRPRF_FreeVProfielVorm(&grof);
+    EXPECT_EQ(nullptr, grof.pPunten);
+    EXPECT_NE(0, KRPRF_AddVormDruklaag(&grof, 1200, 60)) << "no shape";
+
+    const int open = KRLIB_GetOpenAllocations();
+    VProfielVorm v{};
+    krlib::SetAllocFailAfter(0);
+    EXPECT_EQ(2, KRPRF_GetVProfielVormVanProfiel("IPE300", nullptr, &v, 2));
+    krlib::SetAllocFailAfter(-1);
+    EXPECT_EQ(open, KRLIB_GetOpenAllocations());
+}
+
+TEST(Profielvormen, DirectionInTheName)
+{
+    char naam[48] = "IPE 300";
+    EXPECT_EQ(0, KRPRF_BepaalProfielRichtingUitProfielnaam(naam));
+    ASSERT_TRUE(KRPRF_ZetProfielRichtingInProfielnaam(naam, 3, sizeof naam));
+    EXPECT_STREQ("IPE 300~3", naam);
+    EXPECT_EQ(3, KRPRF_BepaalProfielRichtingUitProfielnaam(naam));
+    ASSERT_TRUE(KRPRF_ZetProfielRichtingInProfielnaam(naam, 1, sizeof naam));
+    EXPECT_STREQ("IPE 300~1", naam);
+    EXPECT_EQ(KRPRF_SOORT_I, KRPRF_GetType(naam));
+    ASSERT_TRUE(KRPRF_ZetProfielRichtingInProfielnaam(naam, 0, sizeof naam));
+    EXPECT_STREQ("IPE 300", naam);
+    char kort[9] = "IPE 300";
+    EXPECT_FALSE(KRPRF_ZetProfielRichtingInProfielnaam(kort, 1, sizeof kort));
+    EXPECT_STREQ("IPE 300", kort);
+    EXPECT_FALSE(KRPRF_ZetProfielRichtingInProfielnaam(naam, 4, sizeof naam));
 }

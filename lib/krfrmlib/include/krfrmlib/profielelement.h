@@ -1,8 +1,21 @@
 // The small mappings through which the calculation and the project pages describe a reinforced-concrete
-// section to the rules: list indexes to type codes, and the search for a number of bars or legs.
+// section to the rules (list indexes to type codes, the search for a number of bars or legs, net
+// dimensions, the shapes a product family may use), and the element model of a profile: the materials of
+// its parts.
 #pragma once
 
+#include <krprf/materiaal.h>
+#include <krprf/profiel.h>
 #include <win32/types.h>
+
+#include <vector>
+
+// The elements of one profile; adding beyond the maximum fails.
+struct ProfielElementLijst
+{
+    std::vector<ProfielElement> elementen;
+    INT nMax = 10;
+};
 
 extern "C"
 {
@@ -18,4 +31,33 @@ extern "C"
     // positive finite number leaves the count as it is and gives the spacing of that count.
     void KRFRMLIB_BepaalAantalStaven(double dBreedte, double dDekking, double dDiameter, double dMaxAfstand,
                                      INT iStap, INT* pnAantal, double* pdAfstand);
+
+    // Fills the record as a concrete section (kind 2) of that shape, dimensions in metres, named
+    // "B*H <b>*<h>" in millimetres.
+    void KRFRMLIB_InitRechthoekDoorsnede(ProfielData* pProfiel, SHORT nVorm, double dH, double dB, double dD3,
+                                         double dD4, double dD5, double dD6);
+    // Production method of a steel quality name (case-insensitive): 1 hot-finished, 2 cold-formed; 1 for a
+    // name not in the table.
+    INT GetWarmOfKoudUitMateriaalNaam(const char* szNaam);
+    // Net height and width of a section for shear, by shape code; 0 and 0 for an unknown shape.
+    void PrfB_BepDwkAfm(SHORT nVorm, double dH, double dB, double dD3, double dD4, double dD5, double dD6,
+                        double* pdNettoH, double* pdNettoB);
+    // Whether a product family may use a shape for a material kind: 0 no, 1 yes, 2 yes and the calculation
+    // type suits the material.
+    INT KRFRMLIB_BepaalVormTypeMogelijkheden(INT iFamilie, INT nVorm, INT nMateriaalSoort, INT iRekenType);
+
+    // Material kind 4 becomes 6 for the families 1 and 4.
+    INT KRFRMLIB_CorrigeerMateriaalSoort(INT nSoort, INT iFamilie);
+    // Copies a material into an element; bAlternatief takes the alternative modulus.
+    void KRFRMLIB_KopieerMateriaal(ProfielElement* pElement, const MateriaalSoort* pMateriaal,
+                                   INT bAlternatief);
+    // Adds an element of the material: a list of at most 2 is reduced to this one element; otherwise it is
+    // appended. Its index, -1 when the list is full.
+    INT KRFRMLIB_VoegElementToe(ProfielElementLijst* pLijst, const ProfielData* pProfiel,
+                                const MateriaalSoort* pMateriaal, INT iFamilie, INT iRekenType, INT iDeel);
+    // Section values of a stacked concrete profile (shape 27) from its parts, each weighted by its
+    // element's stiffness over that of the first part; area, second moments, centroid, gross area and
+    // notional thickness go into the profile. 1, or 0 when the parts give no section.
+    INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const ProfielElement* pElementen,
+                                        INT nElementen);
 }

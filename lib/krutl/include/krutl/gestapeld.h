@@ -1,25 +1,10 @@
 // Stacked profiles: a section built from trapezoidal parts stacked on one another.
 #pragma once
 
+#include <krprf/profiel.h> // GestapeldDeel
 #include <krutl/doorsnede.h>
 
 #include <cstddef>
-
-// One trapezoidal part; 56 bytes, the layout the profile record holds. Lengths in millimetres.
-struct GestapeldDeel
-{
-    double y0;      // level of the bottom face
-    double d;       // height (top face at y0 + d)
-    double c;       // width of the bottom face
-    double e;       // width of the top face
-    INT bDruklaag;  // non-zero: the part belongs to a top layer of another material
-    INT iMateriaal; // material element number, 1-based
-    double h;       // x of the bottom-left corner
-    double g;       // x of the top-left corner
-};
-static_assert(sizeof(GestapeldDeel) == 56);
-static_assert(offsetof(GestapeldDeel, bDruklaag) == 32 && offsetof(GestapeldDeel, h) == 40 &&
-              offsetof(GestapeldDeel, g) == 48);
 
 struct GestapeldProfiel
 {

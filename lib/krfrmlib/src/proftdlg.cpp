@@ -1,0 +1,293 @@
+// The profile-type dialog's work without windows: equality, the figure's rings, origin and colours.
+#include <krfrmlib/proftdlg.h>
+#include <krutl/contour.h>
+#include <krutl/doorsnede.h>
+#include <krutl/gestapeld.h>
+#include <krutl/utl.h>
+#include <krlib/krlib.h>
+#include <win32/crt.h>
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+
+namespace
+{
+constexpr double TOL = 0.001;
+
+bool Gelijk(double a, double b)
+{
+    return KRUTL_dTestEqualRel(a, b, TOL) != 0;
+}
+
+template <size_t N>
+bool GelijkeNaam(const char (&a)[N], const char (&b)[N])
+{
+    char x[N + 1]{}, y[N + 1]{};
+    std::copy(a, a + N, x);
+    std::copy(b, b + N, y);
+    return _stricmp(x, y) == 0;
+}
+
+bool GelijkDeel(const GestapeldDeel& a, const GestapeldDeel& b)
+{
+    return Gelijk(a.y0, b.y0) && Gelijk(a.d, b.d) && Gelijk(a.c, b.c) && Gelijk(a.e, b.e) &&
+           a.bDruklaag == b.bDruklaag && a.iMateriaal == b.iMateriaal && Gelijk(a.h, b.h) && Gelijk(a.g, b.g);
+}
+
+bool GelijkeWapening(const ProfielWapening& a, const ProfielWapening& b)
+{
+    return a.nAantal == b.nAantal && Gelijk(a.dDiameter, b.dDiameter) && Gelijk(a.dDekking, b.dDekking) &&
+           Gelijk(a.dAfstand, b.dAfstand) && a.iStaafType == b.iStaafType && a.iKlasse == b.iKlasse &&
+           Gelijk(a.dPercentage, b.dPercentage) && a.bGeenStaven == b.bGeenStaven &&
+           Gelijk(a.dOppervlak, b.dOppervlak);
+}
+
+// Colour in hue, lightness and saturation, each 0 to 255 (hue 0 to 360 here).
+struct Hls
+{
+    double h, l, s;
+};
+
+Hls NaarHls(COLORREF c)
+{
+    const double r = (c & 0xff) / 255.0, g = ((c >> 8) & 0xff) / 255.0, b = ((c >> 16) & 0xff) / 255.0;
+    const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const double l = (mx + mn) / 2;
+    double h = 0, s = 0;
+    const double d = mx - mn;
+    if (d > 1e-12)
+    {
+        s = l <= 0.5 ? d / (mx + mn) : d / (2 - mx - mn);
+        if (mx == r)
+            h = 60 * std::fmod((g - b) / d + 6, 6.0);
+        else if (mx == g)
+            h = 60 * ((b - r) / d + 2);
+        else
+            h = 60 * ((r - g) / d + 4);
+    }
+    return {h, l * 255, s};
+}
+
+COLORREF VanHls(const Hls& c)
+{
+    const double l = c.l / 255.0;
+    const double q = l < 0.5 ? l * (1 + c.s) : l + c.s - l * c.s;
+    const double p = 2 * l - q;
+    auto kanaal = [&](double t)
+    {
+        t = std::fmod(t + 360, 360.0);
+        double v = p;
+        if (t < 60)
+            v = p + (q - p) * t / 60;
+        else if (t < 180)
+            v = q;
+        else if (t < 240)
+            v = p + (q - p) * (240 - t) / 60;
+        return static_cast<BYTE>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    return RGB(kanaal(c.h + 120), kanaal(c.h), kanaal(c.h - 120));
+}
+
+void VoegContourToe(const ContourPunt* p, INT n, double dDeler, INT iStijl, std::vector<ProfielRing>& ringen)
+{
+    ProfielRing r{{}, iStijl};
+    r.punten.reserve(static_cast<size_t>(n));
+    for (INT i = 0; i < n; ++i)
+    {
+        const ContourPunt q = p[i];
+        r.punten.push_back({q.x / dDeler, q.y / dDeler});
+    }
+    ringen.push_back(std::move(r));
+}
+
+struct ContourBlok
+{
+    ContourPunt* p = nullptr;
+    INT n = 0;
+    ~ContourBlok() { KRLIB_Free(KRUTL_TAG_CONTOUR, &p, 0, __FILE__, __LINE__); }
+};
+
+INT BetonRingen(const ProfielData& prof, INT nElementen, std::vector<ProfielRing>& ringen)
+{
+    if (prof.nVorm == 27)
+    {
+        GestapeldProfiel g{static_cast<INT>(prof.delen.size()),
+                           const_cast<GestapeldDeel*>(prof.delen.data())};
+        Oppervlak* pOpp = nullptr;
+        if (!KRUTL_CreateGestapeldProfielOppervlakken(&g, 1.0, &pOpp))
+            return PROFRINGEN_GEEN_VORM;
+        for (INT i = 0; i < g.nDelen; ++i)
+            VoegContourToe(pOpp[i].pPunten, pOpp[i].nPunten, 1000.0,
+                           g.pDelen[i].bDruklaag ? PROFRING_DRUKLAAG : PROFRING_HOOFD, ringen);
+        KRUTL_FreeOppervlakken(pOpp, g.nDelen);
+        return PROFRINGEN_OK;
+    }
+    const double H = prof.dH * 1000, t = prof.dDruklaag * 1000;
+    ContourBlok c;
+    if (!create_contour(prof.nVorm, H, prof.dB * 1000, prof.aSparing[0].h * 1000, prof.aSparing[0].w * 1000,
+                        prof.aSparing[1].h * 1000, prof.aSparing[1].w * 1000, 0, prof.nVorm == 26 ? 0 : H / 2,
+                        0, 0, &c.p, &c.n))
+        return PROFRINGEN_GEEN_VORM;
+    const bool bDruklaag = prof.dDruklaag >= 0.001 && prof.iDruklaagElement >= 1 &&
+                           prof.iDruklaagElement <= nElementen && H - t > 10.0;
+    if (bDruklaag)
+    {
+        ContourBlok a, b;
+        if (!split_contour(c.p, c.n, H / 2 - t, &a.p, &a.n, &b.p, &b.n, 1))
+            return PROFRINGEN_GEEN_VORM;
+        if (a.n > 0 && b.n > 0)
+        {
+            const double ya = a.p[0].y, yb = b.p[0].y;
+            VoegContourToe(ya > yb ? b.p : a.p, ya > yb ? b.n : a.n, 1000.0, PROFRING_HOOFD, ringen);
+            VoegContourToe(ya > yb ? a.p : b.p, ya > yb ? a.n : b.n, 1000.0, PROFRING_DRUKLAAG, ringen);
+            return PROFRINGEN_OK;
+        }
+    }
+    VoegContourToe(c.p, c.n, 1000.0, PROFRING_HOOFD, ringen);
+    return PROFRINGEN_OK;
+}
+
+INT BibliotheekRingen(const ProfielData& prof, std::vector<ProfielRing>& ringen)
+{
+    const INT iDetail = KRPRF_IsRondProfiel(prof.nSoort) ? 3 : 2;
+    VProfielVorm vorm{};
+    if (KRPRF_GetVProfielVormVanProfiel(prof.szNaam, nullptr, &vorm, iDetail) != 0)
+        return PROFRINGEN_GEEN_VORM;
+    if (vorm.nPunten > PROFDLG_MAX_FIJNE_PUNTEN)
+    {
+        KRPRF_FreeVProfielVorm(&vorm);
+        if (KRPRF_GetVProfielVormVanProfiel(prof.szNaam, nullptr, &vorm, 1) != 0)
+            return PROFRINGEN_GEEN_VORM;
+    }
+    INT nEigenRingen = vorm.nRingen;
+    if ((prof.nSoort == KRPRF_SOORT_KANAALPLAAT || prof.nSoort == KRPRF_SOORT_TTPLAAT) &&
+        prof.dDruklaag > 0.001 &&
+        KRPRF_AddVormDruklaag(&vorm, prof.dDruklaagBreedte * 1000, prof.dDruklaag * 1000) != 0)
+    {
+        KRPRF_FreeVProfielVorm(&vorm);
+        return PROFRINGEN_GEEN_VORM;
+    }
+    INT k = 0;
+    for (INT r = 0; r < vorm.nRingen; ++r)
+    {
+        const VProfielVormRing& ring = vorm.pRingen[r];
+        const INT iStijl = r >= nEigenRingen  ? PROFRING_DRUKLAAG
+                           : ring.iSoort == 1 ? PROFRING_HOOFD
+                                              : PROFRING_GAT;
+        ProfielRing pr{{}, iStijl};
+        for (INT i = 0; i < ring.nPunten && k < vorm.nPunten; ++i, ++k)
+            pr.punten.push_back({vorm.pPunten[k].x / 1000, vorm.pPunten[k].y / 1000});
+        if (!pr.punten.empty())
+            pr.punten.push_back(pr.punten.front()); // closed, like the contours
+        ringen.push_back(std::move(pr));
+    }
+    KRPRF_FreeVProfielVorm(&vorm);
+    return PROFRINGEN_OK;
+}
+} // namespace
+
+extern "C" BOOL KRFRMLIB_IsGelijkProfiel(const ProfielData* pA, const ProfielData* pB)
+{
+    if (pA == nullptr || pB == nullptr)
+        return pA == pB;
+    const ProfielData& a = *pA;
+    const ProfielData& b = *pB;
+    if (a.nSoort != b.nSoort || !GelijkeNaam(a.szNaam, b.szNaam))
+        return FALSE;
+    const double va[] = {a.dH, a.dB, a.dA, a.dIt, a.dIxx, a.dIyy, a.dWxx, a.dWyy};
+    const double vb[] = {b.dH, b.dB, b.dA, b.dIt, b.dIxx, b.dIyy, b.dWxx, b.dWyy};
+    for (size_t i = 0; i < std::size(va); ++i)
+        if (!Gelijk(va[i], vb[i]))
+            return FALSE;
+    for (int i = 0; i < 4; ++i)
+        if (!Gelijk(a.aSparing[i].w, b.aSparing[i].w) || !Gelijk(a.aSparing[i].h, b.aSparing[i].h))
+            return FALSE;
+    if (!Gelijk(a.dRekenAs, b.dRekenAs) || !Gelijk(a.dFactor, b.dFactor) ||
+        !Gelijk(a.dElementHoogte, b.dElementHoogte) || !Gelijk(a.dYc, b.dYc) || !Gelijk(a.dXc, b.dXc))
+        return FALSE;
+    if (a.nProdMethode != b.nProdMethode || a.nHoofdElement != b.nHoofdElement || a.nVorm != b.nVorm ||
+        a.nRichting != b.nRichting || a.nElementType != b.nElementType)
+        return FALSE;
+    if (!Gelijk(a.materiaal.dSterkte, b.materiaal.dSterkte) ||
+        !GelijkeNaam(a.materiaal.szNaam, b.materiaal.szNaam) || !Gelijk(a.materiaal.dE, b.materiaal.dE))
+        return FALSE;
+    if (!Gelijk(a.dDruklaag, b.dDruklaag) || a.iDruklaagElement != b.iDruklaagElement ||
+        !Gelijk(a.dDruklaagBreedte, b.dDruklaagBreedte) || !GelijkeNaam(a.szOmschrijving, b.szOmschrijving))
+        return FALSE;
+    if (!Gelijk(a.dAbruto, b.dAbruto) || a.iReferentie != b.iReferentie ||
+        !Gelijk(a.dFictieveDikte, b.dFictieveDikte))
+        return FALSE;
+    if (a.delen.size() != b.delen.size() ||
+        !std::equal(a.delen.begin(), a.delen.end(), b.delen.begin(), GelijkDeel))
+        return FALSE;
+    return GelijkeWapening(a.wapening, b.wapening) ? TRUE : FALSE;
+}
+
+extern "C" void ProfDlg_BepaalTekenOorsprong(const ProfielRingPunt* pPunten, INT nPunten, double dSchaal,
+                                             INT iBreedte, INT iHoogte, INT* piOx, INT* piOy)
+{
+    if (pPunten == nullptr || nPunten <= 0)
+    {
+        *piOx = iBreedte / 2;
+        *piOy = iHoogte / 2;
+        return;
+    }
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300;
+    for (INT i = 0; i < nPunten; ++i)
+    {
+        xMin = std::min(xMin, pPunten[i].x * dSchaal);
+        xMax = std::max(xMax, pPunten[i].x * dSchaal);
+        yMin = std::min(yMin, pPunten[i].y * dSchaal);
+    }
+    auto naarInt = [](double v)
+    { return static_cast<INT>(std::clamp(v, double(INT_MIN / 2), double(INT_MAX / 2))); };
+    *piOx = naarInt((iBreedte - (xMax + xMin)) / 2);
+    *piOy = naarInt(iHoogte + yMin);
+}
+
+extern "C" COLORREF ProfDlg_TweedeKleur(COLORREF kleur)
+{
+    Hls c = NaarHls(kleur);
+    c.l = c.l <= 150 ? c.l + (255 - c.l) / 2 : 2 * c.l / 3;
+    return VanHls(c);
+}
+
+extern "C" INT ProfDlg_IsLiggend(const ProfielData* p)
+{
+    if (p == nullptr)
+        return 0;
+    if (KRPRF_IsBalkProfiel(p->nSoort) || p->nSoort == KRPRF_SOORT_STRIP)
+    {
+        const double b = p->dB >= 1e-10 ? p->dB : p->dDruklaagBreedte;
+        return b > 1.001 * p->dH ? 1 : 0;
+    }
+    return KRPRF_BepaalProfielRichtingUitProfielnaam(p->szNaam);
+}
+
+extern "C" double ProfDlg_RondWaardeAf(const ProfielData* p)
+{
+    if (p == nullptr)
+        return 0;
+    const double v = p->dFactor;
+    if (p->nSoort == KRPRF_SOORT_KANAALPLAAT || p->nSoort == KRPRF_SOORT_TTPLAAT)
+    {
+        const double dAfgekapt = std::trunc(v / 0.01) * 0.01;
+        if (std::fabs(v - dAfgekapt) >= 0.001)
+            return std::floor((v + 0.005) / 0.01 + 0.5) * 0.01;
+    }
+    return v;
+}
+
+INT ProfDlg_VerzamelRingen(const ProfielData& profiel, const ProfielElement* /*pElementen*/, INT nElementen,
+                           std::vector<ProfielRing>& ringen)
+{
+    ringen.clear();
+    if (profiel.nSoort < 1)
+        return PROFRINGEN_GEEN_SOORT;
+    const INT r = KRPRF_IsBalkProfiel(profiel.nSoort) ? BetonRingen(profiel, nElementen, ringen)
+                                                      : BibliotheekRingen(profiel, ringen);
+    if (r != PROFRINGEN_OK)
+        ringen.clear();
+    return r;
+}
