@@ -148,7 +148,7 @@ TEST_F(Materialen, ListsAreSortedByKindStrengthAndName)
 {
     MateriaalSoort lijst[100];
     const INT n = KRFRMLIB_GetMaterialenLijst(-1, 4, lijst, 100, &ALLES);
-    ASSERT_EQ(16 + 13 + 9 + 12, n);
+    ASSERT_EQ(5 + 16 + 13 + 9 + 12, n);
     EXPECT_EQ(4, KRFRMLIB_GetSorteerNormFamilie());
     for (INT i = 1; i < n; ++i)
     {

@@ -15,6 +15,7 @@ constexpr float GEWICHT_BETON = 25.0f;      // reinforced normal-weight concrete
 constexpr float GEWICHT_LICHTBETON = 21.5f; // reinforced, density class D2.0, EN 1992-1-1 Table 11.1
 constexpr float GEWICHT_STAAL = 78.5f;      // EN 1992-1-1 3.2.7(3), 3.3.6(4)
 constexpr float ES = 200000;                // reinforcing steel, EN 1992-1-1 3.2.7(4)
+constexpr float EA = 210000;                // structural steel, EN 1993-1-1 3.2.6(1)
 constexpr float EP_DRAAD_STAAF = 205000;    // wires and bars, EN 1992-1-1 3.3.6(2)
 constexpr float EP_STRENG = 195000;         // strands, EN 1992-1-1 3.3.6(3)
 // Lightweight concrete of density class D2.0: Elcm = Ecm * (rho / 2200)^2, EN 1992-1-1 11.3.2(1).
@@ -32,7 +33,8 @@ struct Kwaliteit
 };
 
 // Concrete by EN 1992-1-1 Table 3.1 (fck, Ecm), with the classes C28/35 and C53/65 of the Dutch annex;
-// lightweight concrete by Table 11.3.1; reinforcing steel by Annex C; prestressing steel by EN 10138; and the
+// lightweight concrete by Table 11.3.1; structural steel by EN 1993-1-1 Table 3.1 (fy for t <= 40 mm);
+// reinforcing steel by Annex C; prestressing steel by EN 10138; and the
 // qualities of the old Dutch norm, kept for projects made under it (their moduli are not kept).
 const Kwaliteit KWALITEITEN[] = {
     {NORM_EN, KRPRF_MAT_BETON, "C12/15", 12, 27000, GEWICHT_BETON, false},
@@ -64,6 +66,11 @@ const Kwaliteit KWALITEITEN[] = {
     {NORM_EN, KRPRF_MAT_LICHTBETON, "LC60/66", 60, 39000 * ETA_E, GEWICHT_LICHTBETON, false},
     {NORM_EN, KRPRF_MAT_LICHTBETON, "LC70/77", 70, 41000 * ETA_E, GEWICHT_LICHTBETON, false},
     {NORM_EN, KRPRF_MAT_LICHTBETON, "LC80/88", 80, 42000 * ETA_E, GEWICHT_LICHTBETON, false},
+    {NORM_EN, KRPRF_MAT_STAAL, "S235", 235, EA, GEWICHT_STAAL, true},
+    {NORM_EN, KRPRF_MAT_STAAL, "S275", 275, EA, GEWICHT_STAAL, false},
+    {NORM_EN, KRPRF_MAT_STAAL, "S355", 355, EA, GEWICHT_STAAL, false},
+    {NORM_EN, KRPRF_MAT_STAAL, "S420", 420, EA, GEWICHT_STAAL, false},
+    {NORM_EN, KRPRF_MAT_STAAL, "S460", 460, EA, GEWICHT_STAAL, false},
     {NORM_EN, KRPRF_MAT_BETONSTAAL, "B400A", 400, ES, GEWICHT_STAAL, false},
     {NORM_EN, KRPRF_MAT_BETONSTAAL, "B400B", 400, ES, GEWICHT_STAAL, false},
     {NORM_EN, KRPRF_MAT_BETONSTAAL, "B400C", 400, ES, GEWICHT_STAAL, false},
@@ -112,6 +119,8 @@ const char* SoortNaam(WORD nSoort)
 {
     switch (nSoort)
     {
+    case KRPRF_MAT_STAAL:
+        return "Staal";
     case KRPRF_MAT_BETON:
         return "Beton";
     case KRPRF_MAT_LICHTBETON:
