@@ -423,3 +423,17 @@ TEST(ProfielFiguur, LyingProfilesAndRounding)
         EXPECT_NEAR(g.afgerond, ProfDlg_RondWaardeAf(&p), 1e-12) << g.soort << " " << g.factor;
     }
 }
+
+TEST(ProfielOppervlak, SteelSectionsTakeTheirShapeFromTheLibrary)
+{
+    // IPE 300: 300 x 150, web 7.1, flanges 10.7, root radius 15: 5381 mm2 by the tables
+    ProfielData ipe;
+    ipe.nSoort = KRPRF_SOORT_I;
+    std::snprintf(ipe.szNaam, sizeof ipe.szNaam, "IPE300");
+    ipe.dH = 0.3;
+    ipe.dB = 0.15;
+    ASSERT_EQ(1, KRFRMLIB_BepaalProfielDoorsnedeWaarden(&ipe, ELEMENTEN, 2));
+    EXPECT_NEAR(5381e-6, ipe.dA, 5e-6);
+    EXPECT_NEAR(8356e-8, ipe.dIxx, 20e-8);
+    EXPECT_NEAR(0.15, ipe.dYc, 1e-9);
+}

@@ -1,6 +1,9 @@
 // Type-code mappings and the bar-count search.
 #include <gtest/gtest.h>
+#include "eurocode_fixture.h"
 #include <krfrmlib/profielelement.h>
+#include <krfrmlib/utilbet.h>
+#include <krlib/settings.h>
 
 #include <cmath>
 #include <cstdio>
@@ -193,4 +196,49 @@ TEST(ProfielElement, StackedProfileWeightsEachPartByItsElement)
     ProfielData leeg;
     leeg.nVorm = 27;
     EXPECT_EQ(0, KRFRMLIB_BepaalGestapeldProfiel(&leeg, el, 2));
+}
+
+namespace
+{
+class ElementMateriaal : public EurocodeUser
+{
+protected:
+    static ProfielData Profiel(const char* naam)
+    {
+        ProfielData p;
+        p.nSoort = KRPRF_GetType(naam);
+        std::snprintf(p.szNaam, sizeof p.szNaam, "%s", naam);
+        return p;
+    }
+    const KRPRF_ZoekFilter alles{-1, -1, 1};
+};
+} // namespace
+
+TEST_F(ElementMateriaal, TheProfileKindDecidesTheMaterial)
+{
+    ProfielElementLijst lijst;
+    const ProfielData balk = Profiel("B*H 300*500"), ipe = Profiel("IPE300"), kp = Profiel("KP200");
+    EXPECT_EQ(0, KRFRMLIB_BepaalElementMateriaal(&lijst, &balk, 1, 0, -1, &alles));
+    EXPECT_STREQ("C12/15", lijst.elementen[0].szNaam) << "the weakest of the norm";
+    EXPECT_EQ(1, KRFRMLIB_BepaalElementMateriaal(&lijst, &ipe, 1, 0, 0, &alles));
+    EXPECT_STREQ("S235", lijst.elementen[1].szNaam);
+    EXPECT_EQ(1, KRFRMLIB_BepaalElementMateriaal(&lijst, &balk, 1, 0, 1, &alles)) << "a beam takes steel";
+    EXPECT_EQ(0, KRFRMLIB_BepaalElementMateriaal(&lijst, &kp, 1, 0, 1, &alles)) << "precast needs concrete";
+    EXPECT_EQ(2u, lijst.elementen.size());
+
+    // the user's standard material first
+    KRFRMLIB_SetStandaardMateriaal(2, 0, "C30/37");
+    ASSERT_TRUE(MV_SettingFlushIniOrXmlFile(MV_GetStandaardMateriaalXml()));
+    ProfielElementLijst nieuw;
+    EXPECT_EQ(0, KRFRMLIB_BepaalElementMateriaal(&nieuw, &kp, 1, 0, -1, &alles));
+    EXPECT_STREQ("C30/37", nieuw.elementen[0].szNaam);
+
+    // a norm without qualities, and a full list
+    KRLIB_GetNormFnPointer(2)->sNorm = 0;
+    ProfielElementLijst leeg;
+    EXPECT_EQ(-1, KRFRMLIB_BepaalElementMateriaal(&leeg, &ipe, 1, 0, -1, &alles));
+    KRLIB_GetNormFnPointer(2)->sNorm = 4;
+    lijst.nMax = 3;
+    lijst.elementen.assign(3, ProfielElement{});
+    EXPECT_EQ(-1, KRFRMLIB_KiesElementMateriaal(&lijst, &ipe, 1, 0, KRPRF_MAT_BETON, &alles)) << "full";
 }

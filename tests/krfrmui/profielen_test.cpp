@@ -1,8 +1,10 @@
-// The standard-materials dialog through its controls: its defaults, the stored choices, what OK writes
-// and what a failed write keeps; its layout and pictures.
+// The standard-materials dialog through its controls (its defaults, the stored choices, what OK writes and
+// what a failed write keeps), the profile figure, and the profile-type dialog through its controls; the
+// dialogs' layout and pictures.
 #include "fixture.h"
 
-#include <folders_fixture.h>
+#include <eurocode_fixture.h>
+#include <krfrmlib/profieldlg.h>
 #include <krfrmlib/standaardmaterialen.h>
 #include <krfrmlib/utilbet.h>
 #include <krlib/msgbox.h>
@@ -10,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace test = afx::test;
@@ -60,25 +63,7 @@ void CheckAndShoot(HWND dialog, const char* name)
     }
 }
 
-// A fresh user whose concrete norm is the Eurocode (the materials listed are the norm's).
-class StandaardMaterialen : public FreshUser
-{
-protected:
-    void SetUp() override
-    {
-        FreshUser::SetUp();
-        m_oud = KRLIB_GetNormFnPointer(2)->sNorm;
-        KRLIB_GetNormFnPointer(2)->sNorm = 4;
-        KRFRMLIB_FreeMaterialenLijst();
-    }
-    void TearDown() override
-    {
-        KRLIB_GetNormFnPointer(2)->sNorm = m_oud;
-        KRFRMLIB_FreeMaterialenLijst();
-        FreshUser::TearDown();
-    }
-    SHORT m_oud = 0;
-};
+using StandaardMaterialen = EurocodeUser;
 } // namespace
 
 TEST_F(StandaardMaterialen, WithoutAFileEachComboShowsTheDefaultOfItsKind)
@@ -144,4 +129,290 @@ TEST_F(StandaardMaterialen, AFailedWriteIsReportedAndKeepsWhatWasThere)
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("cannot be written")) << boxes.Boxes()[0].text;
     EXPECT_TRUE(std::filesystem::is_directory(file / "kept"));
+}
+
+// ---- the profile figure ----
+
+namespace
+{
+// A bitmap of the figure's size to draw on; its pixels read back.
+struct Tekenvel
+{
+    Tekenvel(int w, int h)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(w, h, 1, 32, nullptr);
+        old = dc.SelectObject(&bitmap);
+        RECT rc{0, 0, w, h};
+        dc.FillSolidRect(&rc, RGB(255, 255, 255));
+    }
+    ~Tekenvel() { dc.SelectObject(old); }
+    bool Wit(int x, int y) const { return dc.GetPixel(x, y) == RGB(255, 255, 255); }
+    int Getekend(int w, int h) const
+    {
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                n += Wit(x, y) ? 0 : 1;
+        return n;
+    }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+ProfielElementLijst TweeElementen()
+{
+    ProfielElementLijst e;
+    e.elementen.resize(2);
+    e.elementen[0].dE = 30000;
+    e.elementen[1].dE = 15000;
+    return e;
+}
+} // namespace
+
+TEST(ProfielFiguurTekenen, EveryParametrisedShapeFillsItsOutlineCentredOnTheBottomEdge)
+{
+    const ProfielElementLijst elementen = TweeElementen();
+    for (SHORT vorm = 0; vorm <= 26; ++vorm)
+    {
+        // 0.4 x 0.6 m (the circle 0.6 across) at 150 px/m: 60 (90) x 90 px, centred, its lowest point on
+        // the bottom edge
+        const int w = vorm == 26 ? 90 : 60, x0 = 60 - w / 2;
+        ProfielData p;
+        KRFRMLIB_InitRechthoekDoorsnede(&p, vorm, 0.6, w / 150.0, 0.08, 0.08, 0.08, 0.08);
+        Tekenvel vel(120, 120);
+        ASSERT_EQ(1, ProfDlg_TekenDoorsnede(&vel.dc, p, elementen, 150, 120, 120)) << vorm;
+        const int n = vel.Getekend(120, 120);
+        EXPECT_GT(n, w * 90 / 5) << vorm << ": filled";
+        EXPECT_LE(n, (w + 1) * 91) << vorm;
+        EXPECT_TRUE(vel.Wit(x0 - 2, 60) && vel.Wit(x0 + w + 2, 60)) << vorm << ": nothing beside it";
+        EXPECT_TRUE(vel.Wit(60, 27)) << vorm << ": nothing above it";
+        bool onderrand = false;
+        for (int x = x0; x <= x0 + w; ++x)
+            onderrand = onderrand || !vel.Wit(x, 119);
+        EXPECT_TRUE(onderrand) << vorm << ": it stands on the bottom edge";
+    }
+}
+
+TEST(ProfielFiguurTekenen, HolesTopLayersAndMissingShapes)
+{
+    const ProfielElementLijst elementen = TweeElementen();
+    // a box: its hole in the dialog's colour
+    ProfielData koker;
+    KRFRMLIB_InitRechthoekDoorsnede(&koker, 15, 0.6, 0.4, 0.1, 0.1, 0.1, 0.1);
+    Tekenvel vel(120, 120);
+    ASSERT_EQ(1, ProfDlg_TekenDoorsnede(&vel.dc, koker, elementen, 150, 120, 120));
+    EXPECT_EQ(GetBtnFaceColor(), vel.dc.GetPixel(60, 75));
+
+    // a top layer in the second colour: the background of its hatch differs from the main part's
+    ProfielData balk;
+    KRFRMLIB_InitRechthoekDoorsnede(&balk, 0, 0.6, 0.4, 0, 0, 0, 0);
+    balk.dDruklaag = 0.2;
+    balk.iDruklaagElement = 2;
+    Tekenvel twee(120, 120);
+    ASSERT_EQ(1, ProfDlg_TekenDoorsnede(&twee.dc, balk, elementen, 150, 120, 120));
+    std::set<COLORREF> boven, onder;
+    for (int x = 32; x < 88; ++x)
+    {
+        boven.insert(twee.dc.GetPixel(x, 45));
+        onder.insert(twee.dc.GetPixel(x, 100));
+    }
+    boven.erase(RGB(0, 0, 0));
+    onder.erase(RGB(0, 0, 0));
+    ASSERT_EQ(1u, boven.size());
+    ASSERT_EQ(1u, onder.size());
+    EXPECT_NE(*boven.begin(), *onder.begin());
+
+    // a library shape of more than 1,024 points is drawn whole; an unknown one draws nothing
+    ProfielData kp;
+    kp.nSoort = KRPRF_SOORT_KANAALPLAAT;
+    std::snprintf(kp.szNaam, sizeof kp.szNaam, "KP200");
+    Tekenvel plaat(200, 60);
+    ASSERT_EQ(1, ProfDlg_TekenDoorsnede(&plaat.dc, kp, elementen, 150, 200, 60));
+    EXPECT_EQ(GetBtnFaceColor(), plaat.dc.GetPixel(100 - 90 + 15, 45)) << "the middle of the first core";
+    ProfielData onbekend = kp;
+    std::snprintf(onbekend.szNaam, sizeof onbekend.szNaam, "KP999");
+    Tekenvel leeg(60, 60);
+    EXPECT_EQ(0, ProfDlg_TekenDoorsnede(&leeg.dc, onbekend, elementen, 150, 60, 60));
+    EXPECT_EQ(0, leeg.Getekend(60, 60));
+}
+
+TEST(ProfielFiguurTekenen, ScaleToFit)
+{
+    ProfielData p;
+    KRFRMLIB_InitRechthoekDoorsnede(&p, 0, 0.5, 0.25, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(400, ProfDlg_BepaalSchaal(p, 100, 200));
+    EXPECT_DOUBLE_EQ(200, ProfDlg_BepaalSchaal(p, 100, 100));
+    p.nSoort = KRPRF_SOORT_I;
+    p.nRichting = 1; // lying: width and height exchanged
+    EXPECT_DOUBLE_EQ(200, ProfDlg_BepaalSchaal(p, 100, 200));
+    p.dB = 0;
+    EXPECT_DOUBLE_EQ(1, ProfDlg_BepaalSchaal(p, 100, 200));
+}
+
+// ---- the profile-type dialog ----
+
+namespace
+{
+enum
+{
+    IDC_BIBLIOTHEEK = 13000,
+    IDC_UITBREIDEN = 13015,
+    IDC_NAAM = 13021,
+    IDC_PROFIEL = 60001,
+    IDC_TOEVOEGEN = 13966,
+    IDC_VERWIJDEREN = 13967,
+};
+
+class ProfielTypeDialoog : public StandaardMaterialen
+{
+protected:
+    HWND Pagina() const { return ProfDlg_GetContext()->hPagina[0]; }
+    HWND Sub() const
+    {
+        auto* sub = ProfDlg_GetContext()->pSubDlg;
+        return sub ? sub->m_hWnd : nullptr;
+    }
+    // A click, and what the window system does after it.
+    static void Klik(HWND venster, int id)
+    {
+        SendMessageA(venster, WM_COMMAND, MAKELONG(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(venster, id)));
+        test::ProcessEvents();
+    }
+    // Types into a field of the sub-dialog and leaves it.
+    void Vul(int id, const char* tekst)
+    {
+        HWND edit = GetDlgItem(Sub(), id);
+        SetWindowTextA(edit, tekst);
+        SendMessageA(edit, EM_SETMODIFY, TRUE, 0);
+        SendMessageA(Sub(), WM_COMMAND, MAKELONG(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(edit));
+    }
+    CString Tekst(HWND venster, int id) const { return GetDlgItemCString(venster, id); }
+    static int Breedte(HWND w)
+    {
+        RECT rc{};
+        GetWindowRect(w, &rc);
+        return rc.right - rc.left;
+    }
+};
+} // namespace
+
+TEST_F(ProfielTypeDialoog, EditsAConcreteSectionAndHandsTheListBackOnOk)
+{
+    krlib::MessageBoxRecorder boxes;
+    std::vector<ProfielData> profielen(1);
+    KRFRMLIB_InitRechthoekDoorsnede(&profielen[0], 0, 0.5, 0.3, 0, 0, 0, 0);
+    ProfielElementLijst elementen;
+    test::WhenModal(
+        [&](HWND d)
+        {
+            ASSERT_NE(nullptr, Sub());
+            EXPECT_STREQ("B*H 300*500", Tekst(Pagina(), IDC_NAAM));
+            EXPECT_STREQ("150000", Tekst(Sub(), 13027)) << "area in mm2";
+            EXPECT_STREQ("1:C12/15",
+                         [&]
+                         {
+                             char t[64]{};
+                             GetDlgItemTextA(Sub(), 13019, t, sizeof t);
+                             return CString(t);
+                         }())
+                << "the weakest concrete of the norm as its element";
+            // first opening in the process: collapsed; the button expands and collapses
+            const int smal = Breedte(d);
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(Pagina(), IDC_BIBLIOTHEEK)));
+            Klik(d, IDC_UITBREIDEN);
+            EXPECT_GT(Breedte(d), smal + 100);
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(Pagina(), IDC_BIBLIOTHEEK)));
+            EXPECT_STREQ("<<", Tekst(d, IDC_UITBREIDEN));
+            CheckAndShoot(d, "profile_type");
+            Klik(d, IDC_UITBREIDEN);
+            EXPECT_EQ(smal, Breedte(d));
+            CheckAndShoot(d, "profile_type_collapsed");
+
+            // the width renames the section and gives its values
+            Vul(13017, "400");
+            EXPECT_STREQ("B*H 400.0*500.0", Tekst(Pagina(), IDC_NAAM));
+            EXPECT_STREQ("200000", Tekst(Sub(), 13027));
+            // a calculation axis outside the section is brought back and reported
+            Vul(13026, "300");
+            EXPECT_STREQ("250", Tekst(Sub(), 13026));
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("(nr:1)"));
+            // a second profile, appended and current; the first is kept
+            Klik(Pagina(), IDC_TOEVOEGEN);
+            EXPECT_EQ(2, SendDlgItemMessageA(Pagina(), IDC_PROFIEL, CB_GETCOUNT, 0, 0));
+            EXPECT_EQ(1, SendDlgItemMessageA(Pagina(), IDC_PROFIEL, CB_GETCURSEL, 0, 0));
+            Vul(13018, "800");
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+    ASSERT_EQ(2u, profielen.size());
+    EXPECT_STREQ("B*H 400.0*500.0", profielen[0].szNaam);
+    EXPECT_DOUBLE_EQ(0.25, profielen[0].dRekenAs);
+    EXPECT_NEAR(0.2, profielen[0].dA, 1e-12);
+    EXPECT_STREQ("B*H 300.0*800.0", profielen[1].szNaam);
+    EXPECT_EQ(1u, elementen.elementen.size());
+}
+
+TEST_F(ProfielTypeDialoog, LibraryProfilesDeletingAndCancel)
+{
+    krlib::MessageBoxRecorder boxes;
+    std::vector<ProfielData> profielen(2);
+    KRFRMLIB_InitRechthoekDoorsnede(&profielen[0], 0, 0.5, 0.3, 0, 0, 0, 0);
+    KRFRMLIB_InitRechthoekDoorsnede(&profielen[1], 15, 0.6, 0.4, 0.1, 0.1, 0.1, 0.1);
+    const std::vector<ProfielData> voor = profielen;
+    ProfielElementLijst elementen;
+    test::WhenModal(
+        [&](HWND d)
+        {
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(Pagina(), IDC_BIBLIOTHEEK))) << "opens as it was left";
+            Klik(d, IDC_UITBREIDEN);
+            // a library profile replaces the current one and brings its own sub-dialog and material
+            HWND lijst = GetDlgItem(Pagina(), IDC_BIBLIOTHEEK);
+            SendMessageA(lijst, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("IPE300"));
+            SendMessageA(Pagina(), WM_COMMAND, MAKELONG(IDC_BIBLIOTHEEK, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(lijst));
+            ASSERT_EQ(UINT(PROFDLG_SUB_BIBLIOTHEEK), ProfDlg_GetContext()->uSubTemplate);
+            EXPECT_STREQ("IPE300", Tekst(Sub(), 13799));
+            EXPECT_EQ(KRPRF_SOORT_I, ProfDlg_GetContext()->huidig.nSoort);
+            EXPECT_NEAR(0.3, ProfDlg_GetContext()->huidig.dH, 1e-9);
+            EXPECT_EQ(2u, ProfDlg_GetContext()->elementen.elementen.size()) << "steel added";
+            CheckAndShoot(d, "profile_type_library");
+            // an unknown name is refused
+            Vul(13799, "IPE999");
+            EXPECT_STREQ("IPE300", Tekst(Sub(), 13799));
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            // deleting asks first
+            boxes.Answer(IDNO);
+            Klik(Pagina(), IDC_VERWIJDEREN);
+            EXPECT_EQ(2, SendDlgItemMessageA(Pagina(), IDC_PROFIEL, CB_GETCOUNT, 0, 0));
+            boxes.Answer(IDYES);
+            Klik(Pagina(), IDC_VERWIJDEREN);
+            EXPECT_EQ(1, SendDlgItemMessageA(Pagina(), IDC_PROFIEL, CB_GETCOUNT, 0, 0));
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+    ASSERT_EQ(2u, profielen.size()) << "Cancel leaves the list";
+    EXPECT_TRUE(KRFRMLIB_IsGelijkProfiel(&voor[1], &profielen[1]));
+    EXPECT_TRUE(elementen.elementen.empty());
+    EXPECT_EQ(nullptr, ProfDlg_GetContext()->pSubDlg) << "the sub-dialog is gone with the dialog";
+}
+
+TEST_F(ProfielTypeDialoog, AFixedListCannotGrowOrShrink)
+{
+    std::vector<ProfielData> profielen(1);
+    KRFRMLIB_InitRechthoekDoorsnede(&profielen[0], 0, 0.5, 0.3, 0, 0, 0, 0);
+    ProfielElementLijst elementen;
+    test::WhenModal(
+        [&](HWND d)
+        {
+            for (int id : {13965, int(IDC_TOEVOEGEN), int(IDC_VERWIJDEREN)})
+                EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Pagina(), id))) << id;
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 13936)));
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen,
+                                                    PROFDLG_OPTIE_BETON | PROFDLG_OPTIE_VAST));
 }

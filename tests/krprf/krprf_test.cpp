@@ -56,8 +56,9 @@ TEST(KrprfMateriaal, QualityListFollowsNormAndFilter)
     ASSERT_EQ(16u, beton.size());
     EXPECT_EQ("C12/15", beton.front());
     EXPECT_EQ("C90/105", beton.back());
-    // Up to kind 13: concrete, lightweight concrete and reinforcing steel, no prestressing steel.
-    EXPECT_EQ(16u + 13 + 9, namen("Eurocode EN", {0, 13, 1}).size());
+    // Up to kind 13: structural steel, concrete, lightweight concrete and reinforcing steel, no prestressing
+    // steel.
+    EXPECT_EQ(5u + 16 + 13 + 9, namen("Eurocode EN", {0, 13, 1}).size());
     EXPECT_EQ(6u, namen("NEN", {KRPRF_MAT_BETON, -1, 1}).size());
     EXPECT_TRUE(namen("Eurocode EN", {KRPRF_MAT_HOUT, -1, 1}).empty());
 }
@@ -203,6 +204,17 @@ TEST(Profielvormen, NamesKindsAndShapes)
         }
         KRPRF_FreeVProfielVorm(&v);
     }
+    // every profile of the library's table has a kind and a shape
+    INT i = 0;
+    for (; KRPRF_GetBibliotheekProfiel(i) != nullptr; ++i)
+    {
+        VProfielVorm v{};
+        EXPECT_NE(0, KRPRF_GetType(KRPRF_GetBibliotheekProfiel(i))) << i;
+        EXPECT_EQ(0, KRPRF_GetVProfielVormVanProfiel(KRPRF_GetBibliotheekProfiel(i), nullptr, &v, 1)) << i;
+        KRPRF_FreeVProfielVorm(&v);
+    }
+    EXPECT_EQ(13, i);
+    EXPECT_EQ(nullptr, KRPRF_GetBibliotheekProfiel(-1));
     EXPECT_EQ(2, KRPRF_GetDefaultProdMethode("RHS 200x100x8"));
     EXPECT_EQ(1, KRPRF_GetDefaultProdMethode("IPE 300"));
 }

@@ -251,3 +251,21 @@ TEST_F(FrameDocView, SavingNeverLeavesAHalfWrittenFileAndLoadingReadsItBack)
     EXPECT_FALSE(doc->OnOpenDocument("C:\\short.vlb"));
     EXPECT_EQ(g_boxes.size(), 2u);
 }
+
+TEST(TopLevelWindow, AShownWindowTakesEverySizeItIsGiven)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 300, 200,
+                              nullptr, nullptr));
+    test::ProcessEvents();
+    for (int width : {200, 400, 250})
+    {
+        host.SetWindowPos(nullptr, 0, 0, width, 150, SWP_NOMOVE | SWP_NOZORDER);
+        test::ProcessEvents();
+        CRect rc;
+        host.GetWindowRect(&rc);
+        EXPECT_EQ(width, rc.Width());
+        EXPECT_EQ(150, rc.Height());
+    }
+    host.DestroyWindow();
+}

@@ -809,6 +809,8 @@ const ControlKind kControls[] = {
      LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
          WS_TABSTOP},
     {"updown", UPDOWN_CLASS, UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_SETBUDDYINT},
+    {"listbox", WC_LISTBOX, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+    {"tab", WC_TABCONTROL, WS_TABSTOP},
 };
 
 const std::map<std::string, std::uint32_t> kControlFlags = {{"disabled", WS_DISABLED},

@@ -232,10 +232,11 @@ INT Geparametriseerd(const ProfielData& s, const ProfielData& eind, const Profie
     return 1;
 }
 
+// Every profile but the parametrised concrete section takes its shape from the profile library: the
+// precast kinds 97 to 99 and the steel sections alike.
 bool IsProfielBibliotheekSoort(WORD nSoort)
 {
-    return nSoort == KRPRF_SOORT_KANAALPLAAT || nSoort == KRPRF_SOORT_TTPLAAT ||
-           nSoort == KRPRF_SOORT_VOORGESPANNEN_LIGGER;
+    return nSoort != KRPRF_SOORT_GEEN && nSoort != KRPRF_SOORT_BETON;
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <krutl/doorsnede.h>
 #include <krutl/gestapeld.h>
 #include <krutl/utl.h>
+#include <krlib/krlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -333,4 +334,71 @@ extern "C" INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const Prof
     }
     KRUTL_FreeOppervlakken(pOpp, g.nDelen);
     return iResultaat;
+}
+
+extern "C" INT KRFRMLIB_BenodigdeMateriaalSoort(const ProfielData* pProfiel)
+{
+    if (pProfiel == nullptr || pProfiel->nSoort == KRPRF_SOORT_GEEN)
+        return 0;
+    switch (pProfiel->nSoort)
+    {
+    case KRPRF_SOORT_BETON:
+    case KRPRF_SOORT_KANAALPLAAT:
+    case KRPRF_SOORT_TTPLAAT:
+    case KRPRF_SOORT_VOORGESPANNEN_LIGGER:
+        return KRPRF_MAT_BETON;
+    default:
+        return KRPRF_MAT_STAAL;
+    }
+}
+
+extern "C" INT KRFRMLIB_BepaalElementMateriaal(ProfielElementLijst* pLijst, const ProfielData* pProfiel,
+                                               INT iFamilie, INT iRekenType, INT iElement,
+                                               const KRPRF_ZoekFilter* pFilter)
+{
+    if (pLijst == nullptr || pProfiel == nullptr)
+        return -1;
+    const INT nNodig = KRFRMLIB_BenodigdeMateriaalSoort(pProfiel);
+    if (iElement >= 0 && static_cast<size_t>(iElement) < pLijst->elementen.size())
+    {
+        const INT nSoort = pLijst->elementen[static_cast<size_t>(iElement)].nSoort;
+        const bool bBalk = KRPRF_IsBalkProfiel(pProfiel->nSoort);
+        if (nNodig == 0 || nSoort == nNodig ||
+            (bBalk &&
+             (nSoort == KRPRF_MAT_STAAL || nSoort == KRPRF_MAT_HOUT || nSoort == KRPRF_MAT_LICHTBETON)))
+            return iElement;
+    }
+    if (nNodig == 0)
+        return pLijst->elementen.empty() ? -1 : 0;
+    return KRFRMLIB_KiesElementMateriaal(pLijst, pProfiel, iFamilie, iRekenType, nNodig, pFilter);
+}
+
+extern "C" INT KRFRMLIB_KiesElementMateriaal(ProfielElementLijst* pLijst, const ProfielData* pProfiel,
+                                             INT iFamilie, INT iRekenType, INT nSoort,
+                                             const KRPRF_ZoekFilter* pFilter)
+{
+    if (pLijst == nullptr)
+        return -1;
+    const INT nZoek = nSoort == KRPRF_MAT_GEINTEGREERD ? KRPRF_MAT_STAAL : nSoort;
+    for (size_t i = 0; i < pLijst->elementen.size(); ++i)
+        if (pLijst->elementen[i].nSoort == nZoek)
+            return static_cast<INT>(i);
+    const SHORT nNorm = KRLIB_GetNormBeton();
+    const MateriaalSoort* pMateriaal = nullptr;
+    if (KRFRMLIB_IsStandaardMateriaalBestand() && KRFRMLIB_IsEurocodeNorm())
+    {
+        char szNaam[16]{};
+        KRFRMLIB_GetStandaardMateriaal(nZoek, 0, szNaam);
+        if (szNaam[0] != '\0')
+            pMateriaal = KRFRMLIB_GetMateriaalUitNaam(nNorm, szNaam, pFilter);
+        if (pMateriaal != nullptr && pMateriaal->nSoort != nZoek)
+            pMateriaal = nullptr;
+    }
+    if (pMateriaal == nullptr)
+        pMateriaal = KRFRMLIB_GetMateriaalUitSterkte(nNorm, nZoek, 0.0f, pFilter);
+    if (pMateriaal == nullptr)
+        return -1;
+    // copied first: adding may reload the material cache
+    const MateriaalSoort materiaal = *pMateriaal;
+    return KRFRMLIB_VoegElementToe(pLijst, pProfiel, &materiaal, iFamilie, iRekenType, 0);
 }

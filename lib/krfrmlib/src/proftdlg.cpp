@@ -37,10 +37,9 @@ bool GelijkDeel(const GestapeldDeel& a, const GestapeldDeel& b)
 
 bool GelijkeWapening(const ProfielWapening& a, const ProfielWapening& b)
 {
-    return a.nAantal == b.nAantal && Gelijk(a.dDiameter, b.dDiameter) && Gelijk(a.dDekking, b.dDekking) &&
-           Gelijk(a.dAfstand, b.dAfstand) && a.iStaafType == b.iStaafType && a.iKlasse == b.iKlasse &&
-           Gelijk(a.dPercentage, b.dPercentage) && a.bGeenStaven == b.bGeenStaven &&
-           Gelijk(a.dOppervlak, b.dOppervlak);
+    return a.iTrekDruk == b.iTrekDruk && a.iStaalKwaliteit == b.iStaalKwaliteit &&
+           Gelijk(a.dDiameter, b.dDiameter) && Gelijk(a.dBeugel, b.dBeugel) && a.nAantal == b.nAantal &&
+           a.nPerLaag == b.nPerLaag && Gelijk(a.dDekking, b.dDekking) && a.bGeenStaven == b.bGeenStaven;
 }
 
 // Colour in hue, lightness and saturation, each 0 to 255 (hue 0 to 360 here).

@@ -66,6 +66,11 @@ END_MESSAGE_MAP()
 
 void CGenFiguur::OnDraw(CDC*) {}
 
+afx::WndState* CGenFiguur::NewState() const
+{
+    return CWnd::NewState();
+}
+
 void CGenFiguur::OnPaint()
 {
     Default();

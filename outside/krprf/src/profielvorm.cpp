@@ -400,3 +400,20 @@ extern "C" INT KRPRF_ZetProfielRichtingInProfielnaam(char* szNaam, INT iRichting
     szNaam[n + 2] = '\0';
     return 1;
 }
+
+extern "C" const char* KRPRF_GetBibliotheekProfiel(INT i)
+{
+    static const std::vector<const char*> namen = []
+    {
+        std::vector<const char*> v;
+        for (const IProfiel& p : I_PROFIELEN)
+            v.push_back(p.szNaam);
+        for (const Kanaalplaat& k : KANAALPLATEN)
+            v.push_back(k.szNaam);
+        for (const TTPlaat& t : TTPLATEN)
+            v.push_back(t.szNaam);
+        v.push_back("VL600");
+        return v;
+    }();
+    return i >= 0 && static_cast<size_t>(i) < namen.size() ? namen[static_cast<size_t>(i)] : nullptr;
+}

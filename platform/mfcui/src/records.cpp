@@ -171,7 +171,7 @@ void ApplyGeometry(HWND hwnd)
     WndState* s = StateOf(hwnd);
     if (!r || !s || !r->widget)
         return;
-    const RECT& rc = s->rect;
+    const RECT rc = s->rect; // a copy: moving a shown window reports its old size back into s->rect
     if (r->parent)
         r->widget->setGeometry(rc.left, rc.top, std::max<LONG>(0, rc.right - rc.left),
                                std::max<LONG>(0, rc.bottom - rc.top));

@@ -12,7 +12,8 @@ extern "C"
     // moved up by the offset interpolated from c (start) to d (end); lengths in the surfaces in millimetres.
     // Shapes 0-26: the contour, and a top layer cut off as a second surface weighted by its element's
     // stiffness over the main element's (an element number the list does not hold counts as weight 1); shape
-    // 27: one surface per stacked part; kinds 97-99: the profile library's shape (with its top layer).
+    // 27: one surface per stacked part; every other profile kind (precast 97-99, steel): the profile
+    // library's shape (with its top layer).
     // Untapered: the record twice and all five numbers 0. 1 done (*pnAantal and *ppOppervlakken handed out;
     // the caller frees them with KRUTL_FreeOppervlakken; a shape code outside these gives 1 with none), 0
     // failure with none handed out: e outside [a, b], different shape codes or stacked part counts, a shape

@@ -216,6 +216,8 @@ public:
     virtual void OnDraw(CDC* dc);
 
 protected:
+    // A figure created here paints through WM_PAINT (a static of the window layer draws only its text).
+    afx::WndState* NewState() const override;
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
 };

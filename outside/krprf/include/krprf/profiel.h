@@ -53,18 +53,17 @@ struct ProfielMateriaal
     double dE;
 };
 
-// The reinforcement of a profile: bars of one diameter at a spacing.
+// The reinforcement of a profile.
 struct ProfielWapening
 {
-    INT nAantal;
-    double dDiameter; // m
-    double dDekking;  // m
-    double dAfstand;  // m, centre to centre
-    INT iStaafType;
-    INT iKlasse;
-    double dPercentage;
-    INT bGeenStaven;   // the bars are not drawn
-    double dOppervlak; // m2
+    INT iTrekDruk;       // 0 normal, 1 tension, 2 compression
+    INT iStaalKwaliteit; // characteristic yield strength, N/mm2
+    double dDiameter;    // bars, m
+    double dBeugel;      // stirrups, m
+    INT nAantal;         // number of bars
+    INT nPerLaag;        // bars per layer
+    double dDekking;     // m
+    INT bGeenStaven;     // the bars are not drawn
 };
 
 // One profile. Lengths in metres, areas in m2, second moments in m4.
@@ -134,6 +133,10 @@ extern "C"
     INT KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szNaam);
     // Writes the direction into the name (0 removes the mark); 0 when it does not fit in nGrootte bytes.
     INT KRPRF_ZetProfielRichtingInProfielnaam(char* szNaam, INT iRichting, INT nGrootte);
+
+    // The name of profile i of the library's table (rolled sections, hollow-core and double-T slabs, the
+    // precast beam), null past its end.
+    const char* KRPRF_GetBibliotheekProfiel(INT i);
 
     // The shape of a named profile into *pVorm (released with KRPRF_FreeVProfielVorm), in millimetres with
     // the origin at the bottom centre: detail 2 draws arcs fine, 1 coarse, 3 as fine as 2 (round

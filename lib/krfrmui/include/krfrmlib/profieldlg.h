@@ -1,0 +1,110 @@
+// The profile-type dialog: the profiles of a project on two pages (the profile with its shape, dimensions,
+// materials and figure on a sub-dialog of its type; its reinforcement), a list of the library's profiles
+// beside them when the dialog is expanded, and the figure of a profile's cross-section.
+#pragma once
+
+#include <krfrmlib/dlgitems.h>
+#include <krfrmlib/profielelement.h>
+#include <krfrmlib/proftdlg.h>
+
+#include <vector>
+
+class CProfielenSubDlg;
+
+// Option flags of the dialog.
+enum : DWORD
+{
+    PROFDLG_OPTIE_BETON = 0x01,    // concrete profiles allowed (with 0x20, 0x40, 0x80)
+    PROFDLG_OPTIE_VAST = 0x100000, // the list cannot grow or shrink and no other dialogs open
+};
+
+// Templates.
+enum : UINT
+{
+    PROFDLG_IDD = 13500,
+    PROFDLG_PAGINA_PROFIEL = 13503,
+    PROFDLG_PAGINA_WAPENING = 13645,
+    PROFDLG_SUB_BETON = 13801,
+    PROFDLG_SUB_BIBLIOTHEEK = 13802,
+};
+
+// The state of the dialog; it outlives the dialog window.
+struct ProfDlgContext
+{
+    ProfielData huidig; // the profile being edited
+    std::vector<ProfielData> profielen;
+    INT nMax = 50;
+    INT iHuidig = 0;
+    ProfielElementLijst elementen;
+    DWORD dwOpties = PROFDLG_OPTIE_BETON;
+    CProfielenSubDlg* pSubDlg = nullptr;
+    UINT uSubTemplate = 0;
+    std::vector<structDlgItemDef> subItems; // the sub-dialog's descriptors, ended by id -1
+    BOOL bGewijzigd = FALSE;
+    BOOL bBezig = FALSE;
+    char szNaamBijOpenen[48]{}; // the name, width and height the profile had when it became current
+    double dBBijOpenen = 0;
+    double dHBijOpenen = 0;
+    HWND hPagina[2]{};
+};
+ProfDlgContext* ProfDlg_GetContext();
+
+// Where the dialog is and how wide (process-wide: the expansion state is kept for the next opening).
+struct ProfDlgVensterStaat
+{
+    HWND hDlg = nullptr;
+    BOOL bUitgebreid = FALSE;
+    int iBreedteUit = 0; // expanded width
+    int iBreedteIn = 0;  // collapsed width
+    int iTabMarge = 0;   // from the tab control's right edge to the client area's
+};
+ProfDlgVensterStaat& ProfDlg_VensterStaat();
+// Expands or collapses the dialog at its place and height; the same state again changes nothing.
+void ProfDlg_SetUitgebreid(BOOL bUitgebreid);
+
+// Runs the dialog over the profiles and their elements. IDOK hands the edited lists back; IDCANCEL leaves
+// them as they were.
+INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profielen,
+                                    ProfielElementLijst& elementen, DWORD dwOpties);
+
+// Writes the profile being edited back into the list at the current index.
+void ProfDlg_CommitProfiel(HWND window);
+// Shows the sub-dialog of a template in the page (the same template again keeps the one there is).
+void ProfDlg_MaakSubDlg(HWND page, UINT templateId);
+void ProfDlg_OnSubDlgCommand(HWND dialog, int id, HWND control, UINT code, int* goOn);
+void ProfDlg_OnSubDlgDestroy(HWND dialog);
+// Fills a combo with "<number>:<name>" of every element (item data: the 1-based element number).
+void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen);
+
+// Draws the cross-section of a profile, scale in pixels per metre, centred in an area of that size with
+// its lowest point on the bottom edge. 1, or 0 when the profile's shape cannot be had (nothing drawn).
+INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielElementLijst& elementen,
+                           double dSchaal, int iBreedte, int iHoogte);
+// The figure of the current profile in a control: the scale that fits it, then the cross-section.
+void ProfDlg_TekenFiguur(HWND control, CDC* dc);
+// The scale (pixels per metre) at which a profile fits an area (width and height swapped for a profile
+// that lies); 1 for a profile without size.
+double ProfDlg_BepaalSchaal(const ProfielData& profiel, int iBreedte, int iHoogte);
+
+class CProfielFiguur : public CGenFiguur
+{
+    DECLARE_DYNAMIC(CProfielFiguur)
+public:
+    void OnDraw(CDC* dc) override;
+};
+
+class CProfielenSubDlg : public CMvWin32Dialog
+{
+    DECLARE_DYNAMIC(CProfielenSubDlg)
+public:
+    CProfielenSubDlg(UINT templateId, HWND parent, MvDlgInitProc init, MvDlgCommandProc command,
+                     MvDlgNotifyProc notify, MvDlgDestroyProc destroy);
+    CProfielFiguur m_figuur;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnDestroy();
+    void PostNcDestroy() override;
+    DECLARE_MESSAGE_MAP()
+};

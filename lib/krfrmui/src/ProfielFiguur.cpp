@@ -1,0 +1,123 @@
+// The figure of a profile: its rings filled (hatched for the materials, the dialog's colour for holes) and
+// outlined, centred in the figure control.
+#include <krfrmlib/profieldlg.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The base colour of the hatched materials; the top layer takes the second colour. (Black, the hatch
+// lines' colour, would leave the hatch invisible.)
+constexpr COLORREF BASISKLEUR = RGB(200, 200, 200);
+constexpr int ARCERINGEN[] = {HS_BDIAGONAL, HS_FDIAGONAL, HS_HORIZONTAL, HS_VERTICAL, HS_CROSS, HS_DIAGCROSS};
+
+// A ring split into its sub-polygons: a point that repeats the start of the current one closes it.
+std::vector<std::vector<POINT>> SubPolygonen(const ProfielRing& ring, double dSchaal, int ox, int oy)
+{
+    std::vector<std::vector<POINT>> uit(1);
+    const ProfielRingPunt* pStart = nullptr;
+    for (const ProfielRingPunt& p : ring.punten)
+    {
+        const POINT q{static_cast<LONG>(p.x * dSchaal) + ox, oy - static_cast<LONG>(p.y * dSchaal)};
+        if (pStart != nullptr && std::fabs(p.x - pStart->x) < 1e-5 && std::fabs(p.y - pStart->y) < 1e-5)
+        {
+            uit.back().push_back(q);
+            uit.emplace_back();
+            pStart = nullptr;
+            continue;
+        }
+        if (pStart == nullptr)
+            pStart = &p;
+        uit.back().push_back(q);
+    }
+    std::erase_if(uit, [](const std::vector<POINT>& v) { return v.size() < 3; });
+    return uit;
+}
+} // namespace
+
+double ProfDlg_BepaalSchaal(const ProfielData& p, int iBreedte, int iHoogte)
+{
+    double b = p.dB, h = p.dH;
+    if (p.nSoort != KRPRF_SOORT_BETON && p.nRichting % 2 == 1)
+        std::swap(b, h);
+    if (b <= 1e-5 || h <= 1e-5)
+        return 1.0;
+    return std::min(iBreedte / b, iHoogte / h);
+}
+
+INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielElementLijst& elementen,
+                           double dSchaal, int iBreedte, int iHoogte)
+{
+    std::vector<ProfielRing> ringen;
+    const INT r = ProfDlg_VerzamelRingen(profiel, elementen.elementen.data(),
+                                         static_cast<INT>(elementen.elementen.size()), ringen);
+    if (r != PROFRINGEN_OK || dc == nullptr)
+        return r == PROFRINGEN_GEEN_SOORT ? 1 : 0;
+    std::vector<ProfielRingPunt> alle;
+    for (const ProfielRing& ring : ringen)
+        alle.insert(alle.end(), ring.punten.begin(), ring.punten.end());
+    INT ox = 0, oy = 0;
+    ProfDlg_BepaalTekenOorsprong(alle.data(), static_cast<INT>(alle.size()), dSchaal, iBreedte, iHoogte, &ox,
+                                 &oy);
+
+    const int iBewaard = dc->SaveDC();
+    dc->IntersectClipRect(-2, -2, iBreedte + 2, iHoogte + 2);
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* pOudePen = dc->SelectObject(&pen);
+    const COLORREF tweede = ProfDlg_TweedeKleur(BASISKLEUR);
+    int iArcering = 0;
+    for (const ProfielRing& ring : ringen)
+    {
+        const auto delen = SubPolygonen(ring, dSchaal, ox, oy);
+        if (delen.empty())
+            continue;
+        // a hatched ring: its colour first, then the black hatch over it
+        CBrush kleur(ring.iStijl == PROFRING_DRUKLAAG ? tweede : BASISKLEUR);
+        CBrush arcering;
+        if (ring.iStijl != PROFRING_GAT)
+            arcering.CreateHatchBrush(ARCERINGEN[iArcering++ % std::size(ARCERINGEN)], RGB(0, 0, 0));
+        CBrush gat(GetBtnFaceColor());
+        for (size_t i = 0; i < delen.size(); ++i)
+        {
+            // further sub-polygons of a ring lie inside its first: holes
+            const bool bGat = i > 0 || ring.iStijl == PROFRING_GAT;
+            for (CBrush* pBrush : {bGat ? &gat : &kleur, bGat ? nullptr : &arcering})
+            {
+                if (pBrush == nullptr)
+                    continue;
+                CBrush* pOud = dc->SelectObject(pBrush);
+                dc->Polygon(delen[i].data(), static_cast<int>(delen[i].size()));
+                dc->SelectObject(pOud);
+            }
+        }
+    }
+    dc->SelectObject(pOudePen);
+    dc->RestoreDC(iBewaard);
+    return 1;
+}
+
+void ProfDlg_TekenFiguur(HWND control, CDC* dc)
+{
+    ProfDlgContext* ctx = ProfDlg_GetContext();
+    if (dc == nullptr || control == nullptr)
+        return;
+    RECT rc{};
+    GetClientRect(control, &rc);
+    dc->FillSolidRect(&rc, GetBtnFaceColor());
+    dc->Draw3dRect(&rc, RGB(128, 128, 128), RGB(128, 128, 128));
+    constexpr int MARGE = 8;
+    const int w = rc.right - rc.left - 2 * MARGE, h = rc.bottom - rc.top - 2 * MARGE;
+    if (w <= 0 || h <= 0)
+        return;
+    const CPoint oud = dc->SetViewportOrg(rc.left + MARGE, rc.top + MARGE);
+    ProfDlg_TekenDoorsnede(dc, ctx->huidig, ctx->elementen, ProfDlg_BepaalSchaal(ctx->huidig, w, h), w, h);
+    dc->SetViewportOrg(oud);
+}
+
+IMPLEMENT_DYNAMIC(CProfielFiguur, CGenFiguur)
+
+void CProfielFiguur::OnDraw(CDC* dc)
+{
+    ProfDlg_TekenFiguur(m_hWnd, dc);
+}

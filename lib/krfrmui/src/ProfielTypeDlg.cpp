@@ -1,0 +1,745 @@
+// The profile-type dialog: its state, its two pages, the profile list's commands, the library list, the
+// sub-dialog's fields and checks, and expanding and collapsing.
+#include <krfrmlib/combos.h>
+#include <krfrmlib/profieldlg.h>
+#include <krfrmlib/profieloppervlak.h>
+#include <krfrmlib/standaardmaterialen.h>
+#include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/MvMsgBox.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+enum : int
+{
+    IDC_HELP_KNOP = 9,
+    IDC_BIBLIOTHEEK = 13000,
+    IDC_BIBLIOTHEEK_TITEL = 13001,
+    IDC_UITBREIDEN = 13015,
+    IDC_NAAM = 13021,
+    IDC_TAB = 13301,
+    IDC_DXF = 13935,
+    IDC_STDMAT = 13936,
+    IDC_INVOEGEN = 13965,
+    IDC_TOEVOEGEN = 13966,
+    IDC_VERWIJDEREN = 13967,
+    IDC_PROFIEL = 60001,
+    // sub-dialogs
+    IDC_FIGUUR = 1047,
+    IDC_B = 13017,
+    IDC_H = 13018,
+    IDC_MATERIAAL = 13019,
+    IDC_DRUKLAAG = 13020,
+    IDC_H1 = 13022,
+    IDC_ZS = 13023,
+    IDC_YS = 13024,
+    IDC_REKENAS = 13026,
+    IDC_A = 13027,
+    IDC_IXX = 13028,
+    IDC_H2 = 13035,
+    IDC_W1 = 13039,
+    IDC_W2 = 13041,
+    IDC_VORM = 13062,
+    IDC_DRUKLAAG_MATERIAAL = 13073,
+    IDC_WARM = 13740,
+    IDC_REFERENTIE = 13746,
+    IDC_BIBNAAM = 13799,
+    IDC_RICHTING0 = 13954,
+    IDC_RICHTING3 = 13957,
+    // reinforcement page
+    IDC_TREKDRUK = 13090,
+    IDC_REF_NIVEAU = 13091,
+    IDC_ELEMENTTYPE = 13092,
+    IDC_STAAL = 13093,
+    IDC_DIAMETER = 13094,
+    IDC_BEUGEL = 13095,
+    IDC_AANTAL = 13096,
+    IDC_PERLAAG = 13097,
+};
+
+ProfDlgContext g_ctx;
+ProfDlgVensterStaat g_venster;
+structDlgPage g_paginas[2]{};
+structDlgContext g_dlgCtx{};
+std::vector<structDlgItemDef> g_pagina1;
+std::vector<structDlgItemDef> g_pagina2;
+std::unique_ptr<CMvWin32Dialog> g_paginaVensters[2];
+const int REFERENTIE_DATA[3] = {0, 2, 1}; // top, middle, bottom
+
+structDlgItemDef Def(int iType, int iSoort, const char* szFormaat, float fMin, float fMax, int iId,
+                     const char* szNaam, void* pVar, int iExtra = 0, double dSchaal = 0)
+{
+    structDlgItemDef d{};
+    d.iValueType = iType;
+    d.iKind = iSoort;
+    d.pszFormat = szFormaat;
+    d.fMin = fMin;
+    d.fMax = fMax;
+    d.iId = iId;
+    std::snprintf(d.szName, sizeof d.szName, "%s", szNaam);
+    d.pVar = pVar;
+    d.iExtra = iExtra;
+    d.dScale = dSchaal;
+    return d;
+}
+
+structDlgItemDef Einde()
+{
+    structDlgItemDef d{};
+    d.iId = -1;
+    return d;
+}
+
+// A length in metres shown in millimetres.
+structDlgItemDef Maat(int iId, const char* szNaam, double* pVar, float fMin = 0.0f)
+{
+    return Def(DLGVAL_DOUBLE, DLGITEM_EDIT, "%.1f", fMin, 100.0f, iId, szNaam, pVar, 0, 1000.0);
+}
+
+structDlgItemDef Uitkomst(int iId, double* pVar, const char* szFormaat, double dSchaal)
+{
+    return Def(DLGVAL_DOUBLE, DLGITEM_TEXT, szFormaat, 0, 0, iId, "", pVar, 0, dSchaal);
+}
+
+bool IsBeton(const ProfielData& p)
+{
+    return KRPRF_IsBalkProfiel(p.nSoort) != FALSE;
+}
+
+void MaakSubItems(UINT uTemplate)
+{
+    ProfielData& p = g_ctx.huidig;
+    auto& v = g_ctx.subItems;
+    v.clear();
+    if (uTemplate == PROFDLG_SUB_BETON)
+    {
+        v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
+             Maat(IDC_B, "Width", &p.dB, 0.001f),
+             Maat(IDC_H, "Height", &p.dH, 0.001f),
+             Maat(IDC_W1, "Cut-out w1", &p.aSparing[0].w),
+             Maat(IDC_H1, "Cut-out h1", &p.aSparing[0].h),
+             Maat(IDC_W2, "Cut-out w2", &p.aSparing[1].w),
+             Maat(IDC_H2, "Cut-out h2", &p.aSparing[1].h),
+             Maat(IDC_DRUKLAAG, "Top layer", &p.dDruklaag),
+             Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
+             Def(DLGVAL_SHORT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_MATERIAAL, "Material", &p.nHoofdElement),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
+                 &p.iDruklaagElement),
+             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
+             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+             Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
+             Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
+             Einde()};
+    }
+    else
+    {
+        v = {Def(DLGVAL_CHARS, DLGITEM_EDIT, nullptr, 0, 0, IDC_BIBNAAM, "Name", p.szNaam, sizeof p.szNaam),
+             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6), Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12), Einde()};
+    }
+}
+
+HWND SubVenster()
+{
+    return g_ctx.pSubDlg != nullptr ? g_ctx.pSubDlg->m_hWnd : nullptr;
+}
+
+CString Regel(const char* szLijst, int n)
+{
+    char buffer[256]{};
+    GetResTekst(KRLIB_GetTxtLib(), szLijst, n, buffer, sizeof buffer);
+    return buffer;
+}
+
+// Height and width of a library profile from its shape; section values of every profile.
+void BepaalWaarden(ProfielData& p)
+{
+    if (!IsBeton(p))
+    {
+        std::vector<ProfielRing> ringen;
+        if (ProfDlg_VerzamelRingen(p, nullptr, 0, ringen) == PROFRINGEN_OK)
+        {
+            double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+            for (const ProfielRing& r : ringen)
+                for (const ProfielRingPunt& q : r.punten)
+                {
+                    x0 = std::min(x0, q.x);
+                    x1 = std::max(x1, q.x);
+                    y0 = std::min(y0, q.y);
+                    y1 = std::max(y1, q.y);
+                }
+            p.dB = x1 - x0;
+            p.dH = y1 - y0;
+        }
+    }
+    KRFRMLIB_BepaalProfielDoorsnedeWaarden(&p, g_ctx.elementen.elementen.data(),
+                                           static_cast<INT>(g_ctx.elementen.elementen.size()));
+}
+
+void VulProfielCombo(HWND page)
+{
+    HWND combo = GetDlgItem(page, IDC_PROFIEL);
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (size_t i = 0; i < g_ctx.profielen.size(); ++i)
+    {
+        char tekst[16];
+        std::snprintf(tekst, sizeof tekst, "%d", static_cast<int>(i + 1));
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
+    }
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(g_ctx.iHuidig), 0);
+}
+
+void VulSubCombos(HWND sub)
+{
+    if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON)
+        return;
+    KRFRMLIB_VulComboUitResTekst(GetDlgItem(sub, IDC_VORM), KRLIB_GetTxtLib(), "PROFTDLG_VORMEN", FALSE, 0);
+    // shapes 0 to 26 only: the stacked profile has a page of its own
+    HWND vorm = GetDlgItem(sub, IDC_VORM);
+    while (SendMessageA(vorm, CB_GETCOUNT, 0, 0) > 27)
+        SendMessageA(vorm, CB_DELETESTRING, 27, 0);
+    SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < 3; ++i)
+    {
+        const CString t = Regel("PROF_REFERENTIE", i);
+        const auto k = SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_ADDSTRING, 0,
+                                    reinterpret_cast<LPARAM>(t.GetString()));
+        SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_SETITEMDATA, static_cast<WPARAM>(k),
+                     REFERENTIE_DATA[i]);
+    }
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_MATERIAAL), g_ctx.elementen);
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
+}
+
+// Rewrites the sub-dialog's fields and the page, and redraws the figure.
+void Ververs()
+{
+    if (HWND sub = SubVenster())
+    {
+        g_ctx.bBezig = TRUE;
+        WriteDlgItems(sub, g_ctx.subItems.data());
+        if (g_ctx.uSubTemplate == PROFDLG_SUB_BIBLIOTHEEK)
+            CheckDlgButton(sub, IDC_WARM, g_ctx.huidig.nProdMethode != 2 ? BST_CHECKED : BST_UNCHECKED);
+        g_ctx.bBezig = FALSE;
+        if (HWND figuur = GetDlgItem(sub, IDC_FIGUUR))
+            InvalidateRect(figuur, nullptr, TRUE);
+    }
+    if (HWND page = g_ctx.hPagina[0])
+    {
+        SetDlgItemTextA(page, IDC_NAAM, g_ctx.huidig.szNaam);
+        VulProfielCombo(page);
+    }
+    if (HWND page = g_ctx.hPagina[1])
+        WriteDlgItems(page, g_pagina2.data());
+}
+
+// Makes profile i current: its element, values and sub-dialog.
+void LaadProfiel(int i)
+{
+    if (g_ctx.profielen.empty())
+        return;
+    g_ctx.iHuidig = std::clamp(i, 0, static_cast<int>(g_ctx.profielen.size()) - 1);
+    g_ctx.huidig = g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)];
+    ProfielData& p = g_ctx.huidig;
+    const KRPRF_ZoekFilter filter{-1, -1, 1};
+    const INT e =
+        KRFRMLIB_BepaalElementMateriaal(&g_ctx.elementen, &p, 1, 0x01, p.nHoofdElement - 1, &filter);
+    if (e >= 0)
+        p.nHoofdElement = static_cast<SHORT>(e + 1);
+    BepaalWaarden(p);
+    std::memcpy(g_ctx.szNaamBijOpenen, p.szNaam, sizeof p.szNaam);
+    g_ctx.dBBijOpenen = p.dB;
+    g_ctx.dHBijOpenen = p.dH;
+    g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)] = p;
+    if (g_ctx.hPagina[0] != nullptr)
+        ProfDlg_MaakSubDlg(g_ctx.hPagina[0], IsBeton(p) ? PROFDLG_SUB_BETON : PROFDLG_SUB_BIBLIOTHEEK);
+    Ververs();
+}
+
+ProfielData NieuwProfiel()
+{
+    ProfielData p;
+    KRFRMLIB_InitRechthoekDoorsnede(&p, 0, 0.5, 0.3, 0, 0, 0, 0);
+    return p;
+}
+
+bool LijstVol(HWND owner)
+{
+    if (static_cast<INT>(g_ctx.profielen.size()) < g_ctx.nMax)
+        return false;
+    ResTekstMessageBox(owner, KRLIB_GetTxtLib(), "PROFTDLG_MAXDIM", MB_OK | MB_ICONEXCLAMATION, g_ctx.nMax);
+    return true;
+}
+
+// Reads the sub-dialog's fields (checked) into the profile and writes it into the list.
+bool LeesEnBewaar(HWND window)
+{
+    if (HWND sub = SubVenster(); sub && !ReadDlgItemsChecked(sub, g_ctx.subItems.data(), nullptr, TRUE))
+        return false;
+    if (HWND page = g_ctx.hPagina[1]; page && !ReadDlgItemsChecked(page, g_pagina2.data(), nullptr, TRUE))
+        return false;
+    ProfDlg_CommitProfiel(window);
+    return true;
+}
+
+void KiesBibliotheekProfiel(HWND page, bool bToevoegen)
+{
+    HWND dlg = page;
+    HWND lijst = GetDlgItem(page, IDC_BIBLIOTHEEK);
+    const int i = static_cast<int>(SendMessageA(lijst, LB_GETCURSEL, 0, 0));
+    if (i < 0 || !LeesEnBewaar(dlg))
+        return;
+    char naam[64]{};
+    SendMessageA(lijst, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(naam));
+    if (bToevoegen)
+    {
+        if (LijstVol(dlg))
+            return;
+        g_ctx.profielen.push_back(NieuwProfiel());
+        g_ctx.iHuidig = static_cast<int>(g_ctx.profielen.size()) - 1;
+    }
+    ProfielData p;
+    std::snprintf(p.szNaam, sizeof p.szNaam, "%s", naam);
+    p.nSoort = KRPRF_GetType(naam);
+    p.nProdMethode = KRPRF_GetDefaultProdMethode(naam);
+    p.nHoofdElement = 0;
+    g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)] = p;
+    g_ctx.bGewijzigd = TRUE;
+    LaadProfiel(g_ctx.iHuidig);
+}
+
+// ---- pages ----
+
+void Pagina1Command(HWND page, int id, HWND, UINT code, int*)
+{
+    const bool bKlik = code == BN_CLICKED;
+    if (id == IDC_BIBLIOTHEEK && (code == LBN_SELCHANGE || code == LBN_DBLCLK))
+        KiesBibliotheekProfiel(page, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    else if (id == IDC_PROFIEL && code == CBN_SELCHANGE)
+    {
+        const int i = static_cast<int>(SendDlgItemMessageA(page, IDC_PROFIEL, CB_GETCURSEL, 0, 0));
+        if (!LeesEnBewaar(page))
+        {
+            VulProfielCombo(page); // back to the current one
+            return;
+        }
+        LaadProfiel(i);
+    }
+    else if (bKlik && (id == IDC_INVOEGEN || id == IDC_TOEVOEGEN))
+    {
+        if (!LeesEnBewaar(page) || LijstVol(page))
+            return;
+        const size_t waar = id == IDC_INVOEGEN ? static_cast<size_t>(g_ctx.iHuidig) : g_ctx.profielen.size();
+        g_ctx.profielen.insert(g_ctx.profielen.begin() + static_cast<std::ptrdiff_t>(waar), NieuwProfiel());
+        g_ctx.bGewijzigd = TRUE;
+        LaadProfiel(static_cast<int>(waar));
+    }
+    else if (bKlik && id == IDC_VERWIJDEREN)
+    {
+        if (g_ctx.profielen.size() <= 1)
+            return; // the dialog always holds a profile
+        if (ResTekstMessageBox(page, KRLIB_GetTxtLib(), "PROFTDLG_DEL", MB_YESNO | MB_ICONQUESTION,
+                               static_cast<const char*>(g_ctx.huidig.szNaam)) != IDYES)
+            return;
+        g_ctx.profielen.erase(g_ctx.profielen.begin() + g_ctx.iHuidig);
+        g_ctx.bGewijzigd = TRUE;
+        LaadProfiel(std::min(g_ctx.iHuidig, static_cast<int>(g_ctx.profielen.size()) - 1));
+    }
+}
+
+void Pagina2Init(HWND page)
+{
+    KRFRMLIB_VulComboUitResTekst(GetDlgItem(page, IDC_TREKDRUK), KRLIB_GetTxtLib(), "STF_TYPE_TREKDRUK",
+                                 FALSE, 0);
+    HWND ref = GetDlgItem(page, IDC_REF_NIVEAU);
+    for (int i = 0; i < 3; ++i)
+    {
+        const CString t = Regel("PROF_REFERENTIE", i);
+        const auto k = SendMessageA(ref, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.GetString()));
+        SendMessageA(ref, CB_SETITEMDATA, static_cast<WPARAM>(k), REFERENTIE_DATA[i]);
+    }
+    KRFRMLIB_VulComboUitResTekst(GetDlgItem(page, IDC_ELEMENTTYPE), KRLIB_GetTxtLib(), "ELEM_TYPE", FALSE, 0);
+    KRFRMLIB_VulComboUitLijst(page, IDC_STAAL, "220;400;500");
+    KRFRMLIB_VulComboUitLijst(page, IDC_DIAMETER, "8;10;12;16;20;25;32;40");
+    KRFRMLIB_VulComboUitLijst(page, IDC_BEUGEL, "8;10;12;16;20;25;32;40");
+    KRFRMLIB_VulComboUitLijst(page, IDC_AANTAL, "0;4;8;12");
+    KRFRMLIB_VulComboUitLijst(page, IDC_PERLAAG, "0;4;6;8;10;12;14;16");
+    WriteDlgItems(page, g_pagina2.data());
+}
+
+void Pagina2Command(HWND page, int id, HWND control, UINT code, int*)
+{
+    if (OnDlgItemCommand(page, id, control, code, g_pagina2.data()) == 1 && code == CBN_SELCHANGE)
+    {
+        g_ctx.bGewijzigd = TRUE;
+        ProfDlg_CommitProfiel(page);
+        if (HWND sub = SubVenster())
+            WriteDlgItems(sub, g_ctx.subItems.data()); // the reference is on both
+    }
+}
+
+// The pages fill the tab control's display area.
+void PlaatsPaginas(HWND tab)
+{
+    RECT rc{};
+    GetClientRect(tab, &rc);
+    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&rc));
+    for (HWND page : g_ctx.hPagina)
+        if (page != nullptr)
+            SetWindowPos(page, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                         SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void ToonPagina(int i)
+{
+    g_dlgCtx.iPage = i;
+    g_dlgCtx.pItems = i == 0 ? g_pagina1.data() : g_pagina2.data();
+    for (int k = 0; k < 2; ++k)
+        if (g_ctx.hPagina[k] != nullptr)
+            ShowWindow(g_ctx.hPagina[k], k == i ? SW_SHOW : SW_HIDE);
+    if (i == 1 && g_ctx.hPagina[1] != nullptr)
+        WriteDlgItems(g_ctx.hPagina[1], g_pagina2.data());
+}
+
+// ---- the dialog ----
+
+void DialoogInit(HWND dlg)
+{
+    g_venster.hDlg = dlg;
+    g_dlgCtx = structDlgContext{};
+    g_dlgCtx.pPages = g_paginas;
+    g_dlgCtx.nPages = 2;
+    g_dlgCtx.iPage = -1;
+    g_dlgCtx.hTab = GetDlgItem(dlg, IDC_TAB);
+    g_dlgCtx.bValid = 1;
+    SetWindowLongPtrA(dlg, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&g_dlgCtx));
+
+    ProfielData& p = g_ctx.huidig;
+    ProfielWapening& w = p.wapening;
+    g_pagina1 = {Def(DLGVAL_CHARS, DLGITEM_TEXT, nullptr, 0, 0, IDC_NAAM, "", p.szNaam, sizeof p.szNaam),
+                 Einde()};
+    g_pagina2 = {
+        Def(DLGVAL_INT, DLGITEM_COMBO, nullptr, 0, 0, IDC_TREKDRUK, "Tension/compression", &w.iTrekDruk),
+        Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REF_NIVEAU, "Reference", &p.iReferentie),
+        Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_ELEMENTTYPE, "Element type", &p.nElementType),
+        Def(DLGVAL_INT, DLGITEM_EDITCOMBO, "%d", 0, 0, IDC_STAAL, "Steel quality", &w.iStaalKwaliteit),
+        Def(DLGVAL_DOUBLE, DLGITEM_EDITCOMBO, "%.0f", 0, 0, IDC_DIAMETER, "Bar diameter", &w.dDiameter, 0,
+            1000.0),
+        Def(DLGVAL_DOUBLE, DLGITEM_EDITCOMBO, "%.0f", 0, 0, IDC_BEUGEL, "Stirrup diameter", &w.dBeugel, 0,
+            1000.0),
+        Def(DLGVAL_INT, DLGITEM_EDITCOMBO, "%d", 0, 0, IDC_AANTAL, "Number of bars", &w.nAantal),
+        Def(DLGVAL_INT, DLGITEM_EDITCOMBO, "%d", 0, 0, IDC_PERLAAG, "Bars per layer", &w.nPerLaag),
+        Einde()};
+
+    // the tab control and the pages in its display area
+    HWND tab = GetDlgItem(dlg, IDC_TAB);
+    for (int i = 0; i < 2; ++i)
+    {
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        CString titel = Regel("PROFTDLG_TITLES", i);
+        item.pszText = const_cast<char*>(titel.GetString());
+        SendMessageA(tab, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+    RECT rcTab{};
+    GetWindowRect(tab, &rcTab);
+    MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&rcTab), 2);
+    g_paginaVensters[0] = std::make_unique<CMvWin32Dialog>(PROFDLG_PAGINA_PROFIEL, dlg, nullptr,
+                                                           Pagina1Command, nullptr, nullptr);
+    g_paginaVensters[1] = std::make_unique<CMvWin32Dialog>(PROFDLG_PAGINA_WAPENING, dlg, Pagina2Init,
+                                                           Pagina2Command, nullptr, nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        CMvWin32Dialog& v = *g_paginaVensters[i];
+        v.Create(i == 0 ? PROFDLG_PAGINA_PROFIEL : PROFDLG_PAGINA_WAPENING, CWnd::FromHandle(tab));
+        g_ctx.hPagina[i] = v.m_hWnd;
+    }
+    PlaatsPaginas(tab); // the pages are children of the tab control
+    SetAppDataProp(g_ctx.hPagina[0], &g_ctx);
+
+    // widths: expanded as the template is; collapsed, the tab control ends just before the library list
+    RECT rcVenster{}, rcClient{}, rcLijst{};
+    GetWindowRect(dlg, &rcVenster);
+    GetClientRect(dlg, &rcClient);
+    GetWindowRect(GetDlgItem(g_ctx.hPagina[0], IDC_BIBLIOTHEEK), &rcLijst);
+    MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&rcLijst), 2);
+    g_venster.iBreedteUit = rcVenster.right - rcVenster.left;
+    g_venster.iTabMarge = rcClient.right - rcTab.right;
+    g_venster.iBreedteIn = g_venster.iBreedteUit - (rcTab.right - rcLijst.left - 4);
+    if (!g_venster.bUitgebreid)
+    {
+        g_venster.bUitgebreid = TRUE;
+        ProfDlg_SetUitgebreid(FALSE);
+    }
+    else
+        SetDlgItemTextA(dlg, IDC_UITBREIDEN, "<<");
+
+    HWND lijst = GetDlgItem(g_ctx.hPagina[0], IDC_BIBLIOTHEEK);
+    for (INT i = 0; const char* naam = KRPRF_GetBibliotheekProfiel(i); ++i)
+        SendMessageA(lijst, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(naam));
+
+    if (g_ctx.dwOpties & PROFDLG_OPTIE_VAST)
+    {
+        for (int id : {IDC_INVOEGEN, IDC_TOEVOEGEN, IDC_VERWIJDEREN})
+            EnableWindow(GetDlgItem(g_ctx.hPagina[0], id), FALSE);
+        EnableWindow(GetDlgItem(dlg, IDC_STDMAT), FALSE);
+    }
+    EnableWindow(GetDlgItem(dlg, IDC_DXF), FALSE); // no DXF import in this program
+    if (g_ctx.profielen.empty())
+        g_ctx.profielen.push_back(NieuwProfiel());
+    ToonPagina(0);
+    LaadProfiel(g_ctx.iHuidig);
+}
+
+void DialoogCommand(HWND dlg, int id, HWND, UINT code, int* goOn)
+{
+    if (id == IDOK)
+    {
+        if (!LeesEnBewaar(dlg))
+            *goOn = 0;
+    }
+    else if (id == IDC_UITBREIDEN && code == BN_CLICKED)
+        ProfDlg_SetUitgebreid(!g_venster.bUitgebreid);
+    else if (id == IDC_STDMAT && code == BN_CLICKED)
+        KRFRMLIB_ToonStandaardMaterialen();
+    else if (id == IDC_HELP_KNOP && code == BN_CLICKED)
+        MvWinHelpMFC(KRLIB_FindHelpId("ProfDlg", nullptr, 0), 1);
+}
+
+LRESULT DialoogNotify(HWND dlg, int id, NMHDR* header, int)
+{
+    if (id == IDC_TAB && header != nullptr && header->code == TCN_SELCHANGE)
+    {
+        const int nieuw = static_cast<int>(SendDlgItemMessageA(dlg, IDC_TAB, TCM_GETCURSEL, 0, 0));
+        if (nieuw != g_dlgCtx.iPage && !LeesEnBewaar(dlg))
+        {
+            SendDlgItemMessageA(dlg, IDC_TAB, TCM_SETCURSEL, static_cast<WPARAM>(g_dlgCtx.iPage), 0);
+            return 0;
+        }
+        ToonPagina(nieuw);
+    }
+    return 0;
+}
+
+void DialoogDestroy(HWND dlg)
+{
+    if (g_ctx.hPagina[0] != nullptr)
+        RemoveAppDataProp(g_ctx.hPagina[0]);
+    for (auto& v : g_paginaVensters)
+        if (v && IsWindow(v->m_hWnd))
+            v->DestroyWindow();
+    g_ctx.hPagina[0] = g_ctx.hPagina[1] = nullptr;
+    SetWindowLongPtrA(dlg, GWLP_USERDATA, 0);
+    g_venster.hDlg = nullptr;
+}
+
+void SubInit(HWND sub)
+{
+    VulSubCombos(sub);
+    WriteDlgItems(sub, g_ctx.subItems.data());
+}
+
+// A top layer as high as the section, or a calculation axis outside it, is set right and reported.
+void ControleerMaten(HWND sub, int id)
+{
+    ProfielData& p = g_ctx.huidig;
+    if (id == IDC_DRUKLAAG && p.dDruklaag >= p.dH)
+    {
+        p.dDruklaag = 0;
+        AppMessageBox(sub, Regel("PROFTDLG_ALG_DIV", 1), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (id == IDC_REKENAS && std::fabs(p.dRekenAs) > p.dH / 2 + 1e-5)
+    {
+        p.dRekenAs = std::copysign(p.dH / 2, p.dRekenAs);
+        ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROF_EXCERR1", MB_OK | MB_ICONEXCLAMATION,
+                           g_ctx.iHuidig + 1);
+    }
+}
+} // namespace
+
+ProfDlgContext* ProfDlg_GetContext()
+{
+    return &g_ctx;
+}
+
+ProfDlgVensterStaat& ProfDlg_VensterStaat()
+{
+    return g_venster;
+}
+
+void ProfDlg_SetUitgebreid(BOOL bUitgebreid)
+{
+    HWND dlg = g_venster.hDlg;
+    if (dlg == nullptr || !bUitgebreid == !g_venster.bUitgebreid)
+        return;
+    g_venster.bUitgebreid = bUitgebreid;
+    RECT rc{}, rcClient{}, rcTab{};
+    GetWindowRect(dlg, &rc);
+    GetClientRect(dlg, &rcClient);
+    HWND tab = GetDlgItem(dlg, IDC_TAB);
+    GetWindowRect(tab, &rcTab);
+    MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&rcTab), 2);
+    const int w = bUitgebreid ? g_venster.iBreedteUit : g_venster.iBreedteIn;
+    // the tab control keeps its right margin; it shrinks before the dialog and grows after it
+    const int iClientRechts = rcClient.right + (w - (rc.right - rc.left));
+    const int iTabRechts = iClientRechts - g_venster.iTabMarge;
+    auto zetTab = [&](int iRechts)
+    {
+        SetWindowPos(tab, nullptr, 0, 0, iRechts - rcTab.left, rcTab.bottom - rcTab.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    if (!bUitgebreid)
+        zetTab(iTabRechts);
+    SetWindowPos(dlg, nullptr, 0, 0, w, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (bUitgebreid)
+        zetTab(iTabRechts);
+    PlaatsPaginas(tab);
+    SetDlgItemTextA(dlg, IDC_UITBREIDEN, bUitgebreid ? "<<" : ">>");
+    for (int id : {IDC_BIBLIOTHEEK, IDC_BIBLIOTHEEK_TITEL})
+        ShowWindow(GetDlgItem(g_ctx.hPagina[0], id), bUitgebreid ? SW_SHOW : SW_HIDE);
+}
+
+void ProfDlg_CommitProfiel(HWND)
+{
+    if (g_ctx.profielen.empty())
+        return;
+    if (g_ctx.huidig.nVorm != 27)
+        g_ctx.huidig.delen.clear();
+    const size_t i = static_cast<size_t>(std::max(g_ctx.iHuidig, 0));
+    if (g_ctx.profielen.size() <= i)
+        g_ctx.profielen.resize(i + 1);
+    g_ctx.profielen[i] = g_ctx.huidig;
+}
+
+void ProfDlg_MaakSubDlg(HWND page, UINT templateId)
+{
+    if (g_ctx.pSubDlg != nullptr && g_ctx.uSubTemplate == templateId && IsWindow(g_ctx.pSubDlg->m_hWnd))
+        return;
+    if (g_ctx.pSubDlg != nullptr && IsWindow(g_ctx.pSubDlg->m_hWnd))
+    {
+        // the profile it showed is committed; its fields are not read into the next one
+        structDlgContext* ctx = GetDialogContext(page);
+        const int bNegeer = ctx != nullptr ? ctx->bIgnoreChanges : 0;
+        SetDlgIgnoreChanges(page, TRUE);
+        g_ctx.pSubDlg->DestroyWindow(); // deletes itself
+        SetDlgIgnoreChanges(page, bNegeer);
+    }
+    MaakSubItems(templateId);
+    auto* sub = new CProfielenSubDlg(templateId, page, SubInit, ProfDlg_OnSubDlgCommand, nullptr,
+                                     ProfDlg_OnSubDlgDestroy);
+    g_ctx.pSubDlg = sub;
+    g_ctx.uSubTemplate = templateId;
+    if (!sub->Create(templateId, CWnd::FromHandle(page)))
+    {
+        g_ctx.pSubDlg = nullptr;
+        g_ctx.uSubTemplate = 0;
+        delete sub;
+        return;
+    }
+    // below the page's own controls
+    RECT rc{};
+    GetWindowRect(GetDlgItem(page, IDC_INVOEGEN), &rc);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rc), 2);
+    SetWindowPos(sub->m_hWnd, nullptr, 0, rc.bottom + 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(sub->m_hWnd, SW_SHOW);
+}
+
+void ProfDlg_OnSubDlgDestroy(HWND dialog)
+{
+    structDlgContext* ctx = GetDialogContext(dialog);
+    if (ctx != nullptr && !ctx->bIgnoreChanges && !g_ctx.subItems.empty())
+    {
+        ReadDlgItems(dialog, g_ctx.subItems.data());
+        ProfDlg_CommitProfiel(dialog);
+    }
+}
+
+void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
+{
+    if (g_ctx.bBezig || g_ctx.subItems.empty())
+        return;
+    if (OnDlgItemCommand(sub, id, control, code, g_ctx.subItems.data()) != 1)
+        return;
+    ProfielData& p = g_ctx.huidig;
+    const bool bVerlaten = code == EN_KILLFOCUS;
+    const bool bKeuze = code == CBN_SELCHANGE;
+    const bool bKlik = code == BN_CLICKED;
+    if ((id == IDC_B || id == IDC_H) && bVerlaten && IsBeton(p))
+    {
+        if (std::fabs(p.dB - g_ctx.dBBijOpenen) < 1e-9 && std::fabs(p.dH - g_ctx.dHBijOpenen) < 1e-9)
+            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
+        else
+            std::snprintf(p.szNaam, sizeof p.szNaam, "B*H %.1lf*%.1lf", p.dB * 1000.0, p.dH * 1000.0);
+    }
+    else if ((id == IDC_DRUKLAAG || id == IDC_REKENAS) && bVerlaten)
+        ControleerMaten(sub, id);
+    else if (id == IDC_BIBNAAM && bVerlaten)
+    {
+        const WORD nSoort = KRPRF_GetType(p.szNaam);
+        if (nSoort == KRPRF_SOORT_GEEN || KRPRF_IsBalkProfiel(nSoort))
+        {
+            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
+            ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
+            Ververs();
+            return;
+        }
+        p.nSoort = nSoort;
+        p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
+        ProfDlg_CommitProfiel(sub);
+        LaadProfiel(g_ctx.iHuidig);
+        return;
+    }
+    else if (id >= IDC_RICHTING0 && id <= IDC_RICHTING3 && bKlik)
+    {
+        const INT iRichting = id - IDC_RICHTING0;
+        if (iRichting == p.nRichting)
+            return;
+        KRPRF_ZetProfielRichtingInProfielnaam(p.szNaam, iRichting, sizeof p.szNaam);
+        p.nRichting = static_cast<SHORT>(iRichting);
+    }
+    else if (id == IDC_WARM && bKlik)
+        p.nProdMethode = IsDlgButtonChecked(sub, IDC_WARM) == BST_CHECKED ? 1 : 2;
+    else if (!(bVerlaten || bKeuze))
+        return;
+    g_ctx.bGewijzigd = TRUE;
+    BepaalWaarden(p);
+    ProfDlg_CommitProfiel(sub);
+    Ververs();
+}
+
+void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen)
+{
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (size_t i = 0; i < elementen.elementen.size(); ++i)
+    {
+        char naam[sizeof elementen.elementen[i].szNaam + 1]{};
+        std::memcpy(naam, elementen.elementen[i].szNaam, sizeof elementen.elementen[i].szNaam);
+        char tekst[31];
+        std::snprintf(tekst, sizeof tekst, "%d:%s", static_cast<int>(i + 1), naam);
+        const auto k = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
+        SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(k), static_cast<LPARAM>(i + 1));
+    }
+}
+
+INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profielen,
+                                    ProfielElementLijst& elementen, DWORD dwOpties)
+{
+    g_ctx.profielen = profielen;
+    g_ctx.elementen = elementen;
+    g_ctx.dwOpties = dwOpties;
+    g_ctx.iHuidig = 0;
+    g_ctx.bGewijzigd = FALSE;
+    CMvWin32Dialog dlg(PROFDLG_IDD, parent, DialoogInit, DialoogCommand, DialoogNotify, DialoogDestroy);
+    const INT_PTR r = dlg.DoModal();
+    if (r == IDOK)
+    {
+        profielen = g_ctx.profielen;
+        elementen = g_ctx.elementen;
+    }
+    return r;
+}
