@@ -437,3 +437,37 @@ TEST(ProfielOppervlak, SteelSectionsTakeTheirShapeFromTheLibrary)
     EXPECT_NEAR(8356e-8, ipe.dIxx, 20e-8);
     EXPECT_NEAR(0.15, ipe.dYc, 1e-9);
 }
+
+TEST(ProfielFiguur, NotionalThickness)
+{
+    ProfielData rechthoek, koker, ipe, plaat;
+    KRFRMLIB_InitRechthoekDoorsnede(&rechthoek, 0, 0.5, 0.3, 0, 0, 0, 0);
+    KRFRMLIB_InitRechthoekDoorsnede(&koker, 15, 0.6, 0.4, 0.1, 0.1, 0.1, 0.1);
+    ipe.nSoort = KRPRF_SOORT_I;
+    plaat.nSoort = KRPRF_SOORT_KANAALPLAAT;
+    plaat.dH = 0.2;
+    plaat.dB = 1.2;
+    plaat.dA = 0.14;
+    ProfielData st;
+    st.nSoort = KRPRF_SOORT_BETON;
+    st.nVorm = 27;
+    st.delen = {GestapeldDeel{0, 400, 300, 300, 0, 1, 150, 150},
+                GestapeldDeel{400, 100, 600, 600, 1, 2, 0, 0}};
+    ProfielData fout = rechthoek;
+    fout.nVorm = 3;
+    fout.aSparing[0] = {0.5, 0.6};
+    const struct
+    {
+        const ProfielData* p;
+        double h0;
+    } gevallen[] = {
+        {&rechthoek, 2 * 0.15 / 1.6},
+        {&koker, 2 * (0.24 - 0.2 * 0.4) / (2.0 + 1.2)}, // the hole's edges count, the bridge to it does not
+        {&st, 2 * 0.18 / 2.2},
+        {&plaat, 2 * 0.14 / 2.8},
+        {&ipe, -1},
+        {&fout, -1},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_NEAR(g.h0, ProfDlg_BepaalFictieveDikte(*g.p), 1e-9) << g.p->szNaam << " " << g.p->nVorm;
+}

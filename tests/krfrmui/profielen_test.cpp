@@ -335,9 +335,18 @@ TEST_F(ProfielTypeDialoog, EditsAConcreteSectionAndHandsTheListBackOnOk)
             Vul(13017, "400");
             EXPECT_STREQ("B*H 400.0*500.0", Tekst(Pagina(), IDC_NAAM));
             EXPECT_STREQ("200000", Tekst(Sub(), 13027));
+            // the notional size follows the section until the user gives his own
+            EXPECT_STREQ("222.2", Tekst(Sub(), 13743)) << "2A/u = 2 x 200000 / 1800";
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13743)));
+            CheckDlgButton(Sub(), 13742, BST_CHECKED);
+            Klik(Sub(), 13742);
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sub(), 13743)));
+            Vul(13743, "150");
+            Vul(13018, "600");
+            EXPECT_STREQ("150", Tekst(Sub(), 13743));
             // a calculation axis outside the section is brought back and reported
-            Vul(13026, "300");
-            EXPECT_STREQ("250", Tekst(Sub(), 13026));
+            Vul(13026, "400");
+            EXPECT_STREQ("300", Tekst(Sub(), 13026));
             ASSERT_EQ(1u, boxes.Boxes().size());
             EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("(nr:1)"));
             // a second profile, appended and current; the first is kept
@@ -349,9 +358,10 @@ TEST_F(ProfielTypeDialoog, EditsAConcreteSectionAndHandsTheListBackOnOk)
         });
     EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
     ASSERT_EQ(2u, profielen.size());
-    EXPECT_STREQ("B*H 400.0*500.0", profielen[0].szNaam);
-    EXPECT_DOUBLE_EQ(0.25, profielen[0].dRekenAs);
-    EXPECT_NEAR(0.2, profielen[0].dA, 1e-12);
+    EXPECT_STREQ("B*H 400.0*600.0", profielen[0].szNaam);
+    EXPECT_DOUBLE_EQ(0.15, profielen[0].dFictieveDikte);
+    EXPECT_DOUBLE_EQ(0.3, profielen[0].dRekenAs);
+    EXPECT_NEAR(0.24, profielen[0].dA, 1e-12);
     EXPECT_STREQ("B*H 300.0*800.0", profielen[1].szNaam);
     EXPECT_EQ(1u, elementen.elementen.size());
 }

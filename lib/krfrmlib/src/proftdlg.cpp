@@ -215,7 +215,7 @@ extern "C" BOOL KRFRMLIB_IsGelijkProfiel(const ProfielData* pA, const ProfielDat
         !Gelijk(a.dDruklaagBreedte, b.dDruklaagBreedte) || !GelijkeNaam(a.szOmschrijving, b.szOmschrijving))
         return FALSE;
     if (!Gelijk(a.dAbruto, b.dAbruto) || a.iReferentie != b.iReferentie ||
-        !Gelijk(a.dFictieveDikte, b.dFictieveDikte))
+        !Gelijk(a.dFictieveDikte, b.dFictieveDikte) || a.bFictieveDikteEigen != b.bFictieveDikteEigen)
         return FALSE;
     if (a.delen.size() != b.delen.size() ||
         !std::equal(a.delen.begin(), a.delen.end(), b.delen.begin(), GelijkDeel))
@@ -276,6 +276,48 @@ extern "C" double ProfDlg_RondWaardeAf(const ProfielData* p)
             return std::floor((v + 0.005) / 0.01 + 0.5) * 0.01;
     }
     return v;
+}
+
+double ProfDlg_BepaalFictieveDikte(const ProfielData& p)
+{
+    double A = 0, u = 0, h0 = 0;
+    if (p.nSoort == KRPRF_SOORT_KANAALPLAAT || p.nSoort == KRPRF_SOORT_TTPLAAT)
+    {
+        const double som = p.dH + p.dB;
+        return som > 0 ? 2 * p.dA / (2 * som) : -1;
+    }
+    if (!KRPRF_IsBalkProfiel(p.nSoort))
+        return -1;
+    if (p.nVorm == 27)
+    {
+        GestapeldProfiel g{static_cast<INT>(p.delen.size()), const_cast<GestapeldDeel*>(p.delen.data())};
+        KRUTL_BepaalFictieveDikteGestapeld(&g, 1, &A, &u, &h0);
+        return g.nDelen > 0 ? h0 / 1000 : -1;
+    }
+    ContourBlok c;
+    if (!create_contour(p.nVorm, p.dH * 1000, p.dB * 1000, p.aSparing[0].h * 1000, p.aSparing[0].w * 1000,
+                        p.aSparing[1].h * 1000, p.aSparing[1].w * 1000, 0, 0, 0, 0, &c.p, &c.n))
+        return -1;
+    KRUTL_BepaalFictieveDikte(c.p, c.n, &A, &u, &h0);
+    // A bridge to a hole runs there and back: such edges are no outline, flagged or not.
+    u = 0;
+    auto punt = [&](INT i) { return ContourPunt(c.p[i % c.n]); }; // the outline closes on its first point
+    for (INT i = 0; i < c.n; ++i)
+    {
+        const ContourPunt a = punt(i), b = punt(i + 1);
+        if (b.flag != 0)
+            continue;
+        bool bHeenEnTerug = false;
+        for (INT k = 0; k < c.n && !bHeenEnTerug; ++k)
+        {
+            const ContourPunt q = punt(k), r = punt(k + 1);
+            bHeenEnTerug = std::fabs(q.x - b.x) < 1e-9 && std::fabs(q.y - b.y) < 1e-9 &&
+                           std::fabs(r.x - a.x) < 1e-9 && std::fabs(r.y - a.y) < 1e-9;
+        }
+        if (!bHeenEnTerug)
+            u += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return u > 0 ? 2 * A / u / 1000 : -1;
 }
 
 INT ProfDlg_VerzamelRingen(const ProfielData& profiel, const ProfielElement* /*pElementen*/, INT nElementen,

@@ -47,6 +47,8 @@ enum : int
     IDC_VORM = 13062,
     IDC_DRUKLAAG_MATERIAAL = 13073,
     IDC_WARM = 13740,
+    IDC_EIGEN_H0 = 13742,
+    IDC_H0 = 13743,
     IDC_REFERENTIE = 13746,
     IDC_BIBNAAM = 13799,
     IDC_RICHTING0 = 13954,
@@ -135,6 +137,8 @@ void MaakSubItems(UINT uTemplate)
              Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
              Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
              Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
+             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0", &p.bFictieveDikteEigen, 1),
+             Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
              Einde()};
     }
     else
@@ -179,6 +183,8 @@ void BepaalWaarden(ProfielData& p)
     }
     KRFRMLIB_BepaalProfielDoorsnedeWaarden(&p, g_ctx.elementen.elementen.data(),
                                            static_cast<INT>(g_ctx.elementen.elementen.size()));
+    if (!p.bFictieveDikteEigen)
+        p.dFictieveDikte = std::max(ProfDlg_BepaalFictieveDikte(p), 0.0);
 }
 
 void VulProfielCombo(HWND page)
@@ -225,6 +231,8 @@ void Ververs()
         WriteDlgItems(sub, g_ctx.subItems.data());
         if (g_ctx.uSubTemplate == PROFDLG_SUB_BIBLIOTHEEK)
             CheckDlgButton(sub, IDC_WARM, g_ctx.huidig.nProdMethode != 2 ? BST_CHECKED : BST_UNCHECKED);
+        else
+            EnableWindow(GetDlgItem(sub, IDC_H0), g_ctx.huidig.bFictieveDikteEigen != 0);
         g_ctx.bBezig = FALSE;
         if (HWND figuur = GetDlgItem(sub, IDC_FIGUUR))
             InvalidateRect(figuur, nullptr, TRUE);
@@ -304,7 +312,7 @@ void KiesBibliotheekProfiel(HWND page, bool bToevoegen)
         g_ctx.iHuidig = static_cast<int>(g_ctx.profielen.size()) - 1;
     }
     ProfielData p;
-    std::snprintf(p.szNaam, sizeof p.szNaam, "%s", naam);
+    std::snprintf(p.szNaam, sizeof p.szNaam, "%.47s", naam);
     p.nSoort = KRPRF_GetType(naam);
     p.nProdMethode = KRPRF_GetDefaultProdMethode(naam);
     p.nHoofdElement = 0;
@@ -701,6 +709,10 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
             return;
         KRPRF_ZetProfielRichtingInProfielnaam(p.szNaam, iRichting, sizeof p.szNaam);
         p.nRichting = static_cast<SHORT>(iRichting);
+    }
+    else if (id == IDC_EIGEN_H0 && bKlik)
+    {
+        // without its own value the profile takes the section's again
     }
     else if (id == IDC_WARM && bKlik)
         p.nProdMethode = IsDlgButtonChecked(sub, IDC_WARM) == BST_CHECKED ? 1 : 2;

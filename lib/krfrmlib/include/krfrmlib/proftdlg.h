@@ -57,6 +57,12 @@ extern "C"
     double ProfDlg_RondWaardeAf(const ProfielData* pProfiel);
 }
 
+// The notional thickness 2A/u of a concrete profile in metres (u the perimeter of the outline, bridges
+// between rings left out): of the contour of a parametrised shape, of the parts of a stacked profile, and
+// for hollow-core and double-T slabs 2A over twice the sum of height and width. -1 for other profiles and
+// for a shape that cannot be built.
+double ProfDlg_BepaalFictieveDikte(const ProfielData& profiel);
+
 // The rings of a profile's figure, in metres. A library shape of more than PROFDLG_MAX_FIJNE_PUNTEN points
 // is fetched again with coarse arcs; any number of points is collected. The elements decide whether a top
 // layer is drawn (its element must be in the list).

@@ -98,6 +98,7 @@ struct ProfielData
     double dAbruto = 0;               // gross area, all weights 1
     INT iReferentie = 0;              // 0 origin at the top, 1 at the bottom, 2 at mid-height
     double dFictieveDikte = 0;        // notional thickness 2A/u
+    INT bFictieveDikteEigen = 0;      // the user's own notional thickness, not the section's
     std::vector<GestapeldDeel> delen; // the parts of a stacked profile (shape 27)
     ProfielWapening wapening{};
 };
