@@ -11,6 +11,7 @@
 #include <krlib/settings.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -390,10 +391,31 @@ TEST_F(ProfielTypeDialoog, LibraryProfilesDeletingAndCancel)
             EXPECT_NEAR(0.3, ProfDlg_GetContext()->huidig.dH, 1e-9);
             EXPECT_EQ(2u, ProfDlg_GetContext()->elementen.elementen.size()) << "steel added";
             CheckAndShoot(d, "profile_type_library");
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13018))) << "a steel section's height is its own";
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(Sub(), 13740))) << "hot or cold: tubes and boxes only";
+            // a hollow-core slab under a top layer: the height is the slab's and the layer's together
+            SendMessageA(lijst, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("KP200"));
+            SendMessageA(Pagina(), WM_COMMAND, MAKELONG(IDC_BIBLIOTHEEK, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(lijst));
+            EXPECT_STREQ("200", Tekst(Sub(), 13018));
+            EXPECT_STREQ("0", Tekst(Sub(), 13020));
+            Vul(13018, "260");
+            EXPECT_STREQ("60", Tekst(Sub(), 13020));
+            const double kernen = 6 * 3.14159265 * 75 * 75;
+            EXPECT_NEAR(240000 - kernen + 72000, std::atof(Tekst(Sub(), 13027)), 150);
+            CheckAndShoot(d, "profile_type_slab");
+            Vul(13018, "150");
+            EXPECT_STREQ("200", Tekst(Sub(), 13018));
+            EXPECT_STREQ("0", Tekst(Sub(), 13020));
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("less than the element height"));
+            SendMessageA(lijst, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("IPE300"));
+            SendMessageA(Pagina(), WM_COMMAND, MAKELONG(IDC_BIBLIOTHEEK, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(lijst));
             // an unknown name is refused
             Vul(13799, "IPE999");
             EXPECT_STREQ("IPE300", Tekst(Sub(), 13799));
-            ASSERT_EQ(1u, boxes.Boxes().size());
+            ASSERT_EQ(2u, boxes.Boxes().size());
             // deleting asks first
             boxes.Answer(IDNO);
             Klik(Pagina(), IDC_VERWIJDEREN);

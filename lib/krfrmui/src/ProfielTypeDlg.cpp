@@ -113,6 +113,12 @@ bool IsBeton(const ProfielData& p)
     return KRPRF_IsBalkProfiel(p.nSoort) != FALSE;
 }
 
+// Hollow-core and double-T slabs: a precast element under a top layer cast on site.
+bool IsPlaat(const ProfielData& p)
+{
+    return p.nSoort == KRPRF_SOORT_KANAALPLAAT || p.nSoort == KRPRF_SOORT_TTPLAAT;
+}
+
 void MaakSubItems(UINT uTemplate)
 {
     ProfielData& p = g_ctx.huidig;
@@ -144,7 +150,13 @@ void MaakSubItems(UINT uTemplate)
     else
     {
         v = {Def(DLGVAL_CHARS, DLGITEM_EDIT, nullptr, 0, 0, IDC_BIBNAAM, "Name", p.szNaam, sizeof p.szNaam),
-             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6), Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12), Einde()};
+             Maat(IDC_H, "Height", &p.dH, 0.001f),
+             Uitkomst(IDC_DRUKLAAG, &p.dDruklaag, "%.1f", 1000.0),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
+                 &p.iDruklaagElement),
+             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
+             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+             Einde()};
     }
 }
 
@@ -165,8 +177,11 @@ void BepaalWaarden(ProfielData& p)
 {
     if (!IsBeton(p))
     {
+        // the element's own size, without its top layer
+        ProfielData kaal = p;
+        kaal.dDruklaag = 0;
         std::vector<ProfielRing> ringen;
-        if (ProfDlg_VerzamelRingen(p, nullptr, 0, ringen) == PROFRINGEN_OK)
+        if (ProfDlg_VerzamelRingen(kaal, nullptr, 0, ringen) == PROFRINGEN_OK)
         {
             double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
             for (const ProfielRing& r : ringen)
@@ -178,7 +193,16 @@ void BepaalWaarden(ProfielData& p)
                     y1 = std::max(y1, q.y);
                 }
             p.dB = x1 - x0;
-            p.dH = y1 - y0;
+            if (IsPlaat(p))
+            {
+                // the height is the element's and the top layer's together
+                p.dElementHoogte = y1 - y0;
+                p.dDruklaagBreedte = p.dB;
+                p.dH = std::max(p.dH, p.dElementHoogte);
+                p.dDruklaag = p.dH - p.dElementHoogte > 0.001 ? p.dH - p.dElementHoogte : 0.0;
+            }
+            else
+                p.dH = y1 - y0;
         }
     }
     KRFRMLIB_BepaalProfielDoorsnedeWaarden(&p, g_ctx.elementen.elementen.data(),
@@ -202,6 +226,7 @@ void VulProfielCombo(HWND page)
 
 void VulSubCombos(HWND sub)
 {
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
     if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON)
         return;
     KRFRMLIB_VulComboUitResTekst(GetDlgItem(sub, IDC_VORM), KRLIB_GetTxtLib(), "PROFTDLG_VORMEN", FALSE, 0);
@@ -219,7 +244,6 @@ void VulSubCombos(HWND sub)
                      REFERENTIE_DATA[i]);
     }
     ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_MATERIAAL), g_ctx.elementen);
-    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
 }
 
 // Rewrites the sub-dialog's fields and the page, and redraws the figure.
@@ -230,7 +254,15 @@ void Ververs()
         g_ctx.bBezig = TRUE;
         WriteDlgItems(sub, g_ctx.subItems.data());
         if (g_ctx.uSubTemplate == PROFDLG_SUB_BIBLIOTHEEK)
+        {
             CheckDlgButton(sub, IDC_WARM, g_ctx.huidig.nProdMethode != 2 ? BST_CHECKED : BST_UNCHECKED);
+            for (int id : {IDC_H, IDC_DRUKLAAG_MATERIAAL})
+                EnableWindow(GetDlgItem(sub, id), IsPlaat(g_ctx.huidig));
+            // hot-finished or cold-formed: a choice of tubes and boxes only
+            const WORD nSoort = g_ctx.huidig.nSoort;
+            ShowWindow(GetDlgItem(sub, IDC_WARM),
+                       KRPRF_IsKokerProfiel(nSoort) || KRPRF_IsRondProfiel(nSoort) ? SW_SHOW : SW_HIDE);
+        }
         else
             EnableWindow(GetDlgItem(sub, IDC_H0), g_ctx.huidig.bFictieveDikteEigen != 0);
         g_ctx.bBezig = FALSE;
@@ -683,6 +715,12 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
             std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
         else
             std::snprintf(p.szNaam, sizeof p.szNaam, "B*H %.1lf*%.1lf", p.dB * 1000.0, p.dH * 1000.0);
+    }
+    else if (id == IDC_H && bVerlaten && IsPlaat(p) && p.dH < p.dElementHoogte)
+    {
+        p.dH = p.dElementHoogte;
+        p.dDruklaag = 0;
+        ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_H_ERR1", MB_OK | MB_ICONEXCLAMATION);
     }
     else if ((id == IDC_DRUKLAAG || id == IDC_REKENAS) && bVerlaten)
         ControleerMaten(sub, id);
