@@ -355,6 +355,26 @@ TEST_F(ProfielTypeDialoog, EditsAConcreteSectionAndHandsTheListBackOnOk)
             EXPECT_EQ(2, SendDlgItemMessageA(Pagina(), IDC_PROFIEL, CB_GETCOUNT, 0, 0));
             EXPECT_EQ(1, SendDlgItemMessageA(Pagina(), IDC_PROFIEL, CB_GETCURSEL, 0, 0));
             Vul(13018, "800");
+
+            // the reinforcement page: its lists, and the reference level shared with the profile page
+            HWND tab = GetDlgItem(d, 13301);
+            SendMessageA(tab, TCM_SETCURSEL, 1, 0);
+            NMHDR nm{tab, 13301, TCN_SELCHANGE};
+            SendMessageA(d, WM_NOTIFY, 13301, reinterpret_cast<LPARAM>(&nm));
+            HWND wapening = ProfDlg_GetContext()->hPagina[1];
+            ASSERT_TRUE(IsWindowVisible(wapening));
+            EXPECT_FALSE(IsWindowVisible(Pagina()));
+            EXPECT_EQ(3, SendDlgItemMessageA(wapening, 13090, CB_GETCOUNT, 0, 0));
+            EXPECT_EQ(8, SendDlgItemMessageA(wapening, 13094, CB_GETCOUNT, 0, 0));
+            EXPECT_STREQ("12", Tekst(wapening, 13094)) << "a new profile's bars";
+            HWND ref = GetDlgItem(wapening, 13091);
+            SendMessageA(ref, CB_SETCURSEL, 2, 0); // "Bottom": reference type 1
+            SendMessageA(wapening, WM_COMMAND, MAKELONG(13091, CBN_SELCHANGE), reinterpret_cast<LPARAM>(ref));
+            HWND staal = GetDlgItem(wapening, 13093);
+            SendMessageA(staal, CB_SETCURSEL, 2, 0);
+            SendMessageA(wapening, WM_COMMAND, MAKELONG(13093, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(staal));
+            CheckAndShoot(d, "profile_type_reinforcement");
             Klik(d, IDOK);
         });
     EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
@@ -364,6 +384,9 @@ TEST_F(ProfielTypeDialoog, EditsAConcreteSectionAndHandsTheListBackOnOk)
     EXPECT_DOUBLE_EQ(0.3, profielen[0].dRekenAs);
     EXPECT_NEAR(0.24, profielen[0].dA, 1e-12);
     EXPECT_STREQ("B*H 300.0*800.0", profielen[1].szNaam);
+    EXPECT_EQ(1, profielen[1].iReferentie);
+    EXPECT_EQ(500, profielen[1].wapening.iStaalKwaliteit);
+    EXPECT_EQ(0, profielen[0].iReferentie);
     EXPECT_EQ(1u, elementen.elementen.size());
 }
 

@@ -301,10 +301,15 @@ void LaadProfiel(int i)
     Ververs();
 }
 
+// A new profile: a concrete section of 300 x 500 with B500 bars of 12 and stirrups of 8 under 35 mm cover.
 ProfielData NieuwProfiel()
 {
     ProfielData p;
     KRFRMLIB_InitRechthoekDoorsnede(&p, 0, 0.5, 0.3, 0, 0, 0, 0);
+    p.wapening.iStaalKwaliteit = 500;
+    p.wapening.dDiameter = 0.012;
+    p.wapening.dBeugel = 0.008;
+    p.wapening.dDekking = 0.035;
     return p;
 }
 
