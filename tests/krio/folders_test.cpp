@@ -3,6 +3,7 @@
 #include <folders_fixture.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <krio/krio.h>
 #include <sys/wait.h>
@@ -44,10 +45,12 @@ protected:
 TEST_F(FreshUser, BaseFolderComesFromTheRegistryOrIsAskedForAndWritten)
 {
     SetBaseDir("C:\\base\\");
+    c.WriteFile("base/mvwin_master.xml", "<MvSettings/>");
     EXPECT_STREQ(MV_GetBaseDir(), "C:\\base\\");
     EXPECT_STREQ(MV_GetMvWinMasterXml(), "C:\\base\\mvwin_master.xml");
 
     c.WriteFile("machine.xml", "<MvSettings/>");
+    c.WriteFile("picked/mvwin_master.xml", "<MvSettings/>");
     Reset();
     krio::SetFolderPicker(
         [](const char*, const char*, std::string& chosen)
@@ -61,6 +64,59 @@ TEST_F(FreshUser, BaseFolderComesFromTheRegistryOrIsAskedForAndWritten)
     ASSERT_TRUE(MV_ReadRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Morvath Calcora", "MvBaseDir", REG_SZ,
                                      value, MAX_PATH));
     EXPECT_STREQ(value, "C:\\picked\\");
+}
+
+// A run without a user cancels the picker; its guess must not stick, nor may a stored folder that went
+// away (the stored value is the user's registry file of such a run).
+TEST_F(FreshUser, BaseFolderWithoutAnInstallationIsNeitherTrustedNorStored)
+{
+    const std::string stale =
+        "<MvSettings><Section Name=\"HKEY_LOCAL_MACHINE\\Software\\Morvath Calcora\">"
+        "<Key Name=\"MvBaseDir\">C:\\gone\\Morvath Calcora\\</Key></Section></MvSettings>";
+    c.WriteFile("empty/.keep", "");
+    c.WriteFile("picked/mvwin_master.xml", "<MvSettings/>");
+    struct Case
+    {
+        const char* name;
+        const char* stored;   // folder in the registry file, or null for the stale field value
+        const char* picked;   // null: the picker is cancelled
+        const char* expected; // null: program files + the suite folder
+        const char* kept;     // the registry value afterwards
+    };
+    for (const Case& t : {
+             Case{"missing folder, cancelled", nullptr, nullptr, nullptr, "C:\\gone\\Morvath Calcora\\"},
+             Case{"folder without master, cancelled", "C:\\empty\\", nullptr, nullptr, "C:\\empty\\"},
+             Case{"missing folder, picked elsewhere", nullptr, "C:\\picked", "C:\\picked\\", "C:\\picked\\"},
+             Case{"nothing stored, picked folder without master", "", "C:\\empty", "C:\\empty\\", ""},
+         })
+    {
+        SCOPED_TRACE(t.name);
+        std::string file = stale;
+        if (t.stored)
+            file.replace(file.find("C:\\gone"), std::strlen("C:\\gone\\Morvath Calcora\\"), t.stored);
+        c.WriteFile("registry.xml", file);
+        Reset();
+        static const char* picked;
+        static int asked;
+        picked = t.picked;
+        asked = 0;
+        krio::SetFolderPicker(
+            [](const char*, const char*, std::string& chosen)
+            {
+                ++asked;
+                chosen = picked ? picked : "";
+                return picked != nullptr;
+            });
+        std::string expected =
+            t.expected ? t.expected : std::string(MV_GetProgramFilesDir()) + "Morvath Calcora\\";
+        EXPECT_EQ(MV_GetBaseDir(), expected);
+        krio::SetFolderPicker(nullptr);
+        EXPECT_EQ(asked, 1);
+        char value[MAX_PATH] = {};
+        MV_ReadRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Morvath Calcora", "MvBaseDir", REG_SZ, value,
+                             MAX_PATH);
+        EXPECT_STREQ(value, t.kept);
+    }
 }
 
 TEST_F(FreshUser, SharedSettingsFileIsMadeFromTheMasterForANewUser)

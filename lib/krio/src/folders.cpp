@@ -92,6 +92,12 @@ bool Exists(const std::string& path)
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The installation's base folder holds the settings master.
+bool HoldsInstallation(const std::string& folder)
+{
+    return !folder.empty() && Exists(WithSlash(folder) + "mvwin_master.xml");
+}
+
 // Replaces every occurrence of what (ignoring case) by by.
 std::string ReplaceAllNoCase(const std::string& text, const std::string& what, const std::string& by)
 {
@@ -174,10 +180,12 @@ const char* MV_GetBaseDir()
         "BaseDir",
         []
         {
+            // A stored folder that holds no installation (moved, removed, or a guess of an earlier run)
+            // is looked up again.
             char value[MAX_PATH] = {};
             if (MV_ReadRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Morvath Calcora", "MvBaseDir", REG_SZ,
                                      value, MAX_PATH) &&
-                value[0] != '\0')
+                value[0] != '\0' && HoldsInstallation(Expanded(value)))
                 return Expanded(value);
             if (MV_IsCurrentFamilieMaatwerk())
                 return ProgramFolder();
@@ -189,7 +197,7 @@ const char* MV_GetBaseDir()
                 parent = parent.substr(0, parent.rfind('\\') + 1);
                 // The install layout of this platform keeps mvwin_master.xml beside the program.
                 for (const std::string& folder : {parent, run})
-                    if (base.empty() && Exists(folder + "mvwin_master.xml"))
+                    if (base.empty() && HoldsInstallation(folder))
                         base = folder;
             }
             if (base.empty())
@@ -201,8 +209,10 @@ const char* MV_GetBaseDir()
                     "van waar de Morvath rekensoftware is ge\xEFnstalleerd.");
                 base = picked ? WithSlash(picked) : start;
             }
-            MV_WriteRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Morvath Calcora", "MvBaseDir", REG_SZ,
-                                  base.c_str(), static_cast<DWORD>(base.size()));
+            // Only a folder that holds the installation is kept for later runs.
+            if (HoldsInstallation(Expanded(base)))
+                MV_WriteRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Morvath Calcora", "MvBaseDir", REG_SZ,
+                                      base.c_str(), static_cast<DWORD>(base.size()));
             return Expanded(base);
         });
 }

@@ -15,9 +15,10 @@ const char* MV_GetProgramFilesDir();
 void MV_AppendSuiteOrSubDir(char* buffer, int size, const char* subDir);
 
 // The installation base folder: the registry value "MvBaseDir" of HKEY_LOCAL_MACHINE\Software\Morvath
-// Calcora; else the parent of the program's folder, or the program's own folder, when it holds
-// mvwin_master.xml; else the folder the user picks (program files + "Morvath Calcora" when none). A
-// folder that had to be found is written to the registry value.
+// Calcora when that folder holds mvwin_master.xml; else the parent of the program's folder, or the
+// program's own folder, when it holds mvwin_master.xml; else the folder the user picks (program files +
+// "Morvath Calcora" when none). A folder that had to be found is written to the registry value only when
+// it holds mvwin_master.xml.
 const char* MV_GetBaseDir();
 const char* MV_GetMvWinMasterXml();
 // APPDATA\Morvath Calcora\mvwin.xml, made from the master file (with "{User}" in the library folders
