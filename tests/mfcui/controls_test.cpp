@@ -201,3 +201,45 @@ TEST(CheckListBox, ClicksInTheBoxToggleAndUserDataStaysApart)
     EXPECT_EQ(dlg.list.GetItemData(0), 0u);
     dlg.DestroyWindow();
 }
+namespace
+{
+// A record that counts the live ones.
+struct CountedCheck : AFX_CHECK_DATA
+{
+    static inline int alive = 0;
+    CountedCheck() { ++alive; }
+    ~CountedCheck() override { --alive; }
+};
+class CountedCheckList : public CCheckListBox
+{
+protected:
+    AFX_CHECK_DATA* NewCheckData() const override { return new CountedCheck; }
+};
+class RebuiltChecks : public CDialog
+{
+public:
+    CountedCheckList list;
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1, list); }
+};
+} // namespace
+
+TEST(CheckListBox, RebuildingTheWindowFreesTheOldLinesRecords)
+{
+    const auto t = Dialog(
+        120, 80, {Item(WC_LISTBOX, 1, "", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | kList, 5, 5, 100, 60)});
+    {
+        RebuiltChecks dlg;
+        for (int round = 0; round < 2; ++round)
+        {
+            ASSERT_TRUE(dlg.CreateIndirect(t));
+            EXPECT_EQ(dlg.list.GetCount(), 0) << "the new window starts empty";
+            for (const char* s : {"one", "two"})
+                dlg.list.SetCheck(dlg.list.AddString(s), 1);
+            dlg.list.SetItemData(0, 7);
+            EXPECT_EQ(CountedCheck::alive, 2);
+            dlg.DestroyWindow();
+            EXPECT_EQ(dlg.list.GetCheck(1), 1) << "the list keeps its lines after the window is gone";
+        }
+    }
+    EXPECT_EQ(CountedCheck::alive, 0);
+}

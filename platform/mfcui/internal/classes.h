@@ -119,6 +119,9 @@ struct ListBoxState : WndState
     bool measured = false;
     int dragAnchor = -1;
     bool tracking = false;
+    // The records a check list box hangs on the lines; they go with the lines when a rebuilt window's
+    // state replaces this one.
+    std::vector<std::unique_ptr<AFX_CHECK_DATA>> checkRecords;
 
     bool MultiSel() const { return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
     bool OwnerDraw() const { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }

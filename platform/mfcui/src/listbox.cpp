@@ -1088,18 +1088,17 @@ END_MESSAGE_MAP()
 namespace
 {
 const int kCheckSize = 13;
-}
 
-CCheckListBox::~CCheckListBox()
+// Frees a record of the list's lines.
+void FreeCheckRecord(WndState* state, AFX_CHECK_DATA* record)
 {
-    // Records of lines the object still holds (the list outlived its window, or never had one).
-    if (auto* s = dynamic_cast<ListBoxState*>(m_state.get()))
-        for (ListItem& it : s->items)
-        {
-            delete reinterpret_cast<AFX_CHECK_DATA*>(it.data);
-            it.data = 0;
-        }
+    if (auto* lines = dynamic_cast<ListBoxState*>(state))
+        std::erase_if(lines->checkRecords, [record](const auto& owned) { return owned.get() == record; });
 }
+} // namespace
+
+// The records belong to the lines' state and go with it.
+CCheckListBox::~CCheckListBox() = default;
 
 BOOL CCheckListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
@@ -1113,9 +1112,10 @@ AFX_CHECK_DATA* CCheckListBox::CheckData(int index, bool create) const
     if (r == LB_ERR)
         return nullptr;
     auto* data = reinterpret_cast<AFX_CHECK_DATA*>(r);
-    if (!data && create)
+    auto* lines = dynamic_cast<ListBoxState*>(State());
+    if (!data && create && lines)
     {
-        data = NewCheckData();
+        data = lines->checkRecords.emplace_back(NewCheckData()).get();
         self->CWnd::DefWindowProc(LB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(data));
     }
     return data;
@@ -1194,7 +1194,7 @@ void CCheckListBox::DeleteItem(LPDELETEITEMSTRUCT dis)
     if (d)
     {
         dis->itemData = d->m_dwUserData;
-        delete d;
+        FreeCheckRecord(State(), d);
     }
     CListBox::DeleteItem(dis);
 }
@@ -1364,7 +1364,7 @@ LRESULT CCheckListBox::OnLBDeleteString(WPARAM wParam, LPARAM lParam)
     if (AFX_CHECK_DATA* d = CheckData(index, false))
     {
         CWnd::DefWindowProc(LB_SETITEMDATA, wParam, 0);
-        delete d;
+        FreeCheckRecord(State(), d);
     }
     return CWnd::DefWindowProc(LB_DELETESTRING, wParam, lParam);
 }
@@ -1375,7 +1375,7 @@ LRESULT CCheckListBox::OnLBResetContent(WPARAM wParam, LPARAM lParam)
         if (AFX_CHECK_DATA* d = CheckData(i, false))
         {
             CWnd::DefWindowProc(LB_SETITEMDATA, static_cast<WPARAM>(i), 0);
-            delete d;
+            FreeCheckRecord(State(), d);
         }
     return CWnd::DefWindowProc(LB_RESETCONTENT, wParam, lParam);
 }
