@@ -781,15 +781,30 @@ TEST(CrackClauses, TablesOfControlWithoutCalculation)
         EXPECT_EQ(EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 32, 0.3), 0.0);
         EXPECT_TRUE(Rel(360, EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 10, 0.4)));
         EXPECT_TRUE(Rel(220, EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 26, 0.4)));
-        // Table 7.3N at its nodes, between rows, below the first row and where it has no value (0)
+        // Table 7.3N at its nodes, between rows, below the first row, at its last row and where it has no
+        // value (0)
         struct StressSpacing
         {
             double sigma, wk, spacing;
         };
-        const StressSpacing t73[] = {{160, 0.4, 300}, {200, 0.3, 250},  {240, 0.2, 100}, {280, 0.4, 200},
-                                     {320, 0.3, 100}, {360, 0.4, 100},  {360, 0.3, 50},  {280, 0.2, 50},
-                                     {300, 0.4, 175}, {330, 0.3, 87.5}, {220, 0.2, 125}, {100, 0.2, 200},
-                                     {320, 0.2, 0},   {370, 0.4, 0},    {300, 0.15, 0}};
+        const StressSpacing t73[] = {{160, 0.4, 300},
+                                     {200, 0.3, 250},
+                                     {240, 0.2, 100},
+                                     {280, 0.4, 200},
+                                     {320, 0.3, 100},
+                                     {360, 0.4, 100},
+                                     {360, 0.3, 50},
+                                     {280, 0.2, 50},
+                                     {300, 0.4, 175},
+                                     {330, 0.3, 87.5},
+                                     {220, 0.2, 125},
+                                     {100, 0.2, 200},
+                                     {320, 0.2, 0},
+                                     {370, 0.4, 0},
+                                     {300, 0.15, 0},
+                                     // the limit stress a root finder left a rounding step past the last row
+                                     {360 + 1e-7, 0.37, 85},
+                                     {361, 0.37, 0}};
         for (const auto& c : t73)
         {
             EXPECT_TRUE(Rel(c.spacing, EN2_P11_7_3_3_table_7_3_N(n.Rec(), c.sigma, c.wk)))

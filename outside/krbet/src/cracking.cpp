@@ -56,10 +56,15 @@ bool Column(const double (&table)[3][N], double wk, double (&out)[N])
 }
 
 // Value of a column at stress sigma: the first row below the table's first stress, linear between rows;
-// false above the table or where a row is missing.
+// false above the table or where a row is missing. A stress that a root finder left a rounding step past
+// the last row (the limit stress itself) reads that row.
 template <int N>
 bool Forward(const double (&sigmas)[N], const double (&col)[N], double sigma, double* value)
 {
+    if (sigma > sigmas[N - 1] && sigma <= sigmas[N - 1] * (1.0 + 1e-6))
+    {
+        sigma = sigmas[N - 1];
+    }
     if (sigma <= sigmas[0])
     {
         *value = col[0];
