@@ -122,7 +122,10 @@ void GroupBars(KrbetDrsnIntern& s)
                    g.law.epsYd == l.epsYd && g.law.epsUd == l.epsUd && g.law.slope == l.slope &&
                    g.law.inclined == l.inclined;
         };
-        const auto g = std::find_if(s.barGroups.begin(), s.barGroups.end(), same);
+        // the bars of a layer come one after another: the last group first
+        const auto g = !s.barGroups.empty() && same(s.barGroups.back())
+                           ? s.barGroups.end() - 1
+                           : std::find_if(s.barGroups.begin(), s.barGroups.end(), same);
         if (g == s.barGroups.end())
         {
             s.barGroups.push_back(BarGroup{bar.y, bar.area, l, bar.material});
@@ -319,6 +322,8 @@ bool PrepareBars(BETONDRSN* drsn)
     s.barGroups.clear();
     s.barsValid = true;
     constexpr double tol = 1e-6;
+    const Materiaal* lawOf = nullptr; // the steel whose law `law` is: items in a row share their steel
+    SteelLaw law{};
     for (int i = 0; i < drsn->nLangsWap; ++i)
     {
         const KRBET_LANGSWAPITEM& item = drsn->pLangsWap[i];
@@ -329,12 +334,17 @@ bool PrepareBars(BETONDRSN* drsn)
                            item.dAantal <= kMaxBarCount;
         const bool inside = item.y >= drsn->zOnder - tol && item.y <= drsn->zBoven + tol &&
                             item.diameter <= drsn->zBoven - drsn->zOnder; // no bar larger than the section
-        if (!sized || !inside || !MakeSteelLaw(item.pStaal, &bar.law))
+        if (sized && inside && (item.pStaal == nullptr || item.pStaal != lawOf))
+        {
+            lawOf = MakeSteelLaw(item.pStaal, &law) ? item.pStaal : nullptr;
+        }
+        if (!sized || !inside || lawOf == nullptr)
         {
             s.bars.clear();
             s.barsValid = false;
             return false;
         }
+        bar.law = law;
         bar.x = item.x;
         bar.y = item.y;
         bar.diameter = item.diameter;
