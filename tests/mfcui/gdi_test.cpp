@@ -1,4 +1,4 @@
-// Drawing: a memory context on a bitmap and a window that paints itself in WM_PAINT.
+// Drawing: a memory context on a bitmap, a window that paints itself in WM_PAINT, the screen's context.
 #include <templates.h>
 
 #include <gtest/gtest.h>
@@ -90,4 +90,17 @@ TEST(Drawing, AWindowPaintsInWmPaint)
             dark = GetRValue(test::PixelAt(w.m_hWnd, x, y)) < 100;
     EXPECT_TRUE(dark);
     w.DestroyWindow();
+}
+
+TEST(Drawing, TheDesktopWindowsContextMeasuresTheScreen)
+{
+    HDC screen = GetDC(GetDesktopWindow());
+    ASSERT_NE(screen, nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(screen));
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GT(dc.GetDeviceCaps(VERTRES), 0);
+    EXPECT_GT(dc.GetDeviceCaps(LOGPIXELSX), 0);
+    dc.Detach();
+    EXPECT_EQ(ReleaseDC(GetDesktopWindow(), screen), 1);
 }

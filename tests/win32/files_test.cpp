@@ -30,6 +30,8 @@ TEST(Files, CreationModesAndTheirErrors)
     CloseHandle(h);
     EXPECT_FALSE(CloseHandle(h)); // a handle closes once
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(GetFileSize(h, nullptr), INVALID_FILE_SIZE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     c.WriteFile("dir/f", "");
     EXPECT_EQ(Open("C:\\dir", GENERIC_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
@@ -93,6 +95,8 @@ TEST(Files, AttributesAndTimes)
     ASSERT_TRUE(SetFileAttributesA("C:\\d\\f.txt", FILE_ATTRIBUTE_READONLY));
     EXPECT_TRUE(GetFileAttributesA("C:\\d\\f.txt") & FILE_ATTRIBUTE_READONLY);
     ASSERT_TRUE(SetFileAttributesA("C:\\d\\f.txt", FILE_ATTRIBUTE_NORMAL));
+    EXPECT_FALSE(SetFileAttributesA("C:\\d\\none", FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
 
     HANDLE h = Open("C:\\d\\f.txt", GENERIC_WRITE, OPEN_EXISTING);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
@@ -236,6 +240,11 @@ TEST(Files, ShellPathHelpers)
     EXPECT_STREQ(path, "C:\\My files\\prog.exe");
     EXPECT_STREQ(PathFindFileNameA(path), "prog.exe");
     EXPECT_STREQ(PathFindExtensionA(path), ".exe");
+    EXPECT_TRUE(PathRemoveFileSpecA(path));
+    EXPECT_STREQ(path, "C:\\My files");
+    EXPECT_TRUE(PathRemoveFileSpecA(path));
+    EXPECT_STREQ(path, "C:\\");
+    EXPECT_FALSE(PathRemoveFileSpecA(path)); // the root stays
     char drive[3], dir[256], name[256], ext[256];
     ASSERT_EQ(_splitpath_s("g:\\work\\tools\\file.tar.gz", drive, 3, dir, 256, name, 256, ext, 256), 0);
     EXPECT_STREQ(drive, "g:");

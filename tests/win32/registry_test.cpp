@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 #include <sys/stat.h>
 #include <testkit.h>
 #include <tuple>
@@ -64,6 +66,20 @@ TEST_F(Registry, ValuesKeepTheirTypeAndLiveInTheUsersFile)
               ERROR_SUCCESS);
     EXPECT_EQ(type, REG_DWORD);
     EXPECT_EQ(read, 4711u);
+    std::map<std::string, DWORD> types;
+    for (DWORD i = 0;; ++i)
+    {
+        char value[16];
+        DWORD valueSize = sizeof value, valueType = 0;
+        LONG r = RegEnumValueA(key, i, value, &valueSize, nullptr, &valueType, nullptr, nullptr);
+        if (r != ERROR_SUCCESS)
+        {
+            EXPECT_EQ(r, ERROR_NO_MORE_ITEMS);
+            break;
+        }
+        types[value] = valueType;
+    }
+    EXPECT_EQ(types, (std::map<std::string, DWORD>{{"Count", REG_DWORD}, {"Dir", REG_SZ}}));
     EXPECT_EQ(RegQueryValueExA(key, "Missing", nullptr, &type, nullptr, &size), ERROR_FILE_NOT_FOUND);
     RegCloseKey(key);
     EXPECT_NE(
@@ -75,6 +91,9 @@ TEST_F(Registry, ValuesKeepTheirTypeAndLiveInTheUsersFile)
     ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_SUCCESS);
     ASSERT_EQ(RegEnumKeyExA(key, 0, name, &nameSize, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
     EXPECT_STREQ(name, "Morvath Calcora");
+    nameSize = sizeof name;
+    EXPECT_EQ(RegEnumKeyExA(key, 1, name, &nameSize, nullptr, nullptr, nullptr, nullptr),
+              ERROR_NO_MORE_ITEMS);
     EXPECT_EQ(RegDeleteKeyA(key, "Morvath Calcora"), ERROR_ACCESS_DENIED); // it has a sub-key
     RegCloseKey(key);
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Nothing", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);

@@ -71,8 +71,13 @@ TEST(Processes, ListHoldsThisProcessByItsExecutableName)
             found = true;
             EXPECT_STREQ(pe.szExeFile, "test_win32");
         }
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
     CloseHandle(snap);
     EXPECT_TRUE(found);
+    EXPECT_FALSE(Process32First(snap, &pe));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(CreateToolhelp32Snapshot(0x4 /* threads */, 0), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_NOT_SUPPORTED);
     char exe[MAX_PATH];
     ASSERT_GT(GetModuleFileNameA(nullptr, exe, MAX_PATH), 0u);
     EXPECT_STREQ(PathFindFileNameA(exe), "test_win32");
@@ -105,6 +110,9 @@ TEST(Semaphores, NamedSemaphoreIsSeenByOtherProcessesAndVanishesWithIts)
     HANDLE again = CreateSemaphoreA(nullptr, 1, 999, name.c_str());
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     CloseHandle(again);
+    HANDLE opened = OpenSemaphoreA(SEMAPHORE_ALL_ACCESS, FALSE, name.c_str());
+    EXPECT_NE(opened, nullptr);
+    CloseHandle(opened);
     EXPECT_EQ(InChild(
                   [&]
                   {

@@ -2,6 +2,7 @@
 #include <krio/krio.h>
 #include <string>
 #include <win32/codepage.h>
+#include <win32/crt.h>
 
 namespace
 {
@@ -221,12 +222,12 @@ int MV_SplitString(char* buffer, const char* separators, char** pointers, int ma
         return 0;
     char* context = nullptr;
     int n = 0;
-    char* token = strtok_r(buffer, separators, &context);
+    char* token = strtok_s(buffer, separators, &context);
     while (token != nullptr && n < maxCount)
     {
         pointers[n++] = token;
         if (n < maxCount)
-            token = strtok_r(nullptr, separators, &context);
+            token = strtok_s(nullptr, separators, &context);
     }
     if (n < maxCount)
         pointers[n] = nullptr;

@@ -35,7 +35,7 @@ void Quoted(std::string& out, std::string_view ansi)
         }
         else
         {
-            AppendUtf8(out, win32::UnicodeFromAnsi(c));
+            win32::AppendUtf8(out, win32::UnicodeFromAnsi(c));
         }
     }
     out += '"';

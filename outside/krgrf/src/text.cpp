@@ -38,32 +38,6 @@ Run::Kind KindOf(char a)
 }
 } // namespace
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80)
-    {
-        out += static_cast<char>(cp);
-    }
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 char32_t SymbolToUnicode(unsigned char c)
 {
     if (c >= 0x20 && c <= 0x7E)
@@ -94,7 +68,7 @@ std::vector<Run> SplitRuns(std::string_view text, std::string_view attr)
             runs.push_back(std::move(r));
         }
         const auto c = static_cast<unsigned char>(text[i]);
-        AppendUtf8(runs.back().utf8, symbol ? SymbolToUnicode(c) : win32::UnicodeFromAnsi(c));
+        win32::AppendUtf8(runs.back().utf8, symbol ? SymbolToUnicode(c) : win32::UnicodeFromAnsi(c));
         ++runs.back().length;
     }
     return runs;
@@ -113,8 +87,8 @@ std::string PlainUtf8(std::string_view text, std::string_view attr)
         }
         else
         {
-            AppendUtf8(out,
-                       i < attr.size() && attr[i] == 'H' ? SymbolToUnicode(c) : win32::UnicodeFromAnsi(c));
+            win32::AppendUtf8(out, i < attr.size() && attr[i] == 'H' ? SymbolToUnicode(c)
+                                                                     : win32::UnicodeFromAnsi(c));
         }
     }
     return out;

@@ -11,30 +11,6 @@ constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 
                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80)
-        out += static_cast<char>(cp);
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 sequence at s[i]; advances i; returns U+FFFD for a malformed one.
 char32_t DecodeUtf8(std::string_view s, size_t& i)
 {
@@ -72,14 +48,34 @@ char32_t DecodeUtf8(std::string_view s, size_t& i)
     return cp;
 }
 
-bool IsAnsiCodePage(UINT cp)
-{
-    return cp == CP_ACP || cp == 1252 || cp == CP_OEMCP || cp == 3 /* CP_THREAD_ACP */;
-}
 } // namespace
 
 namespace win32
 {
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80)
+        out += static_cast<char>(cp);
+    else if (cp < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    else if (cp < 0x10000)
+    {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    else
+    {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 char32_t UnicodeFromAnsi(unsigned char c)
 {
     if (c >= 0x80 && c < 0xA0)
@@ -209,193 +205,7 @@ int AnsiCompareNoCase(std::string_view a, std::string_view b)
 }
 } // namespace win32
 
-int MultiByteToWideChar(UINT codePage, DWORD, LPCSTR src, int srcLen, WCHAR* dst, int dstLen)
-{
-    if (src == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    size_t n = srcLen < 0 ? std::strlen(src) + 1 : static_cast<size_t>(srcLen);
-    std::string_view in(src, n);
-    std::u16string out;
-    if (IsAnsiCodePage(codePage))
-        out = win32::Utf16FromAnsi(in);
-    else if (codePage == CP_UTF8)
-    {
-        size_t i = 0;
-        while (i < in.size())
-        {
-            char32_t cp = DecodeUtf8(in, i);
-            if (cp >= 0x10000)
-            {
-                cp -= 0x10000;
-                out += static_cast<char16_t>(0xD800 + (cp >> 10));
-                out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-            }
-            else
-                out += static_cast<char16_t>(cp);
-        }
-    }
-    else
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (dstLen == 0)
-        return static_cast<int>(out.size());
-    if (dst == nullptr || static_cast<size_t>(dstLen) < out.size())
-    {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    std::memcpy(dst, out.data(), out.size() * sizeof(WCHAR));
-    return static_cast<int>(out.size());
-}
-
-int WideCharToMultiByte(UINT codePage, DWORD, const WCHAR* src, int srcLen, LPSTR dst, int dstLen, LPCSTR,
-                        LPBOOL usedDefault)
-{
-    if (src == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    size_t n = 0;
-    if (srcLen < 0)
-    {
-        while (src[n] != 0)
-            ++n;
-        ++n;
-    }
-    else
-        n = static_cast<size_t>(srcLen);
-    std::u16string_view in(src, n);
-    std::string out;
-    if (IsAnsiCodePage(codePage))
-    {
-        out = win32::AnsiFromUtf16(in);
-        if (usedDefault != nullptr)
-        {
-            *usedDefault = FALSE;
-            for (char16_t c : in)
-                if (c != 0 && win32::AnsiFromUnicode(c) == 0)
-                    *usedDefault = TRUE;
-        }
-    }
-    else if (codePage == CP_UTF8)
-    {
-        for (size_t i = 0; i < in.size(); ++i)
-        {
-            char32_t cp = in[i];
-            if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < in.size())
-            {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
-                ++i;
-            }
-            AppendUtf8(out, cp);
-        }
-    }
-    else
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (dstLen == 0)
-        return static_cast<int>(out.size());
-    if (dst == nullptr || static_cast<size_t>(dstLen) < out.size())
-    {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    std::memcpy(dst, out.data(), out.size());
-    return static_cast<int>(out.size());
-}
-
-UINT GetACP()
-{
-    return 1252;
-}
-
-LPSTR CharUpperA(LPSTR text)
-{
-    for (char* p = text; p && *p; ++p)
-        *p = static_cast<char>(win32::AnsiToUpper(static_cast<unsigned char>(*p)));
-    return text;
-}
-
-LPSTR CharLowerA(LPSTR text)
-{
-    for (char* p = text; p && *p; ++p)
-        *p = static_cast<char>(win32::AnsiToLower(static_cast<unsigned char>(*p)));
-    return text;
-}
-
-DWORD CharUpperBuffA(LPSTR text, DWORD length)
-{
-    for (DWORD i = 0; i < length; ++i)
-        text[i] = static_cast<char>(win32::AnsiToUpper(static_cast<unsigned char>(text[i])));
-    return length;
-}
-
-DWORD CharLowerBuffA(LPSTR text, DWORD length)
-{
-    for (DWORD i = 0; i < length; ++i)
-        text[i] = static_cast<char>(win32::AnsiToLower(static_cast<unsigned char>(text[i])));
-    return length;
-}
-
 BOOL IsCharAlphaA(CHAR c)
 {
     return win32::AnsiIsAlpha(static_cast<unsigned char>(c));
-}
-
-BOOL IsCharUpperA(CHAR c)
-{
-    auto u = static_cast<unsigned char>(c);
-    return win32::AnsiToLower(u) != u;
-}
-
-BOOL IsCharLowerA(CHAR c)
-{
-    auto u = static_cast<unsigned char>(c);
-    return win32::AnsiToUpper(u) != u;
-}
-
-int lstrcmpA(LPCSTR a, LPCSTR b)
-{
-    int r = std::strcmp(a ? a : "", b ? b : "");
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
-int lstrcmpiA(LPCSTR a, LPCSTR b)
-{
-    int r = win32::AnsiCompareNoCase(a ? a : "", b ? b : "");
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
-
-int lstrlenA(LPCSTR s)
-{
-    return s ? static_cast<int>(std::strlen(s)) : 0;
-}
-
-LPSTR lstrcpyA(LPSTR dst, LPCSTR src)
-{
-    return std::strcpy(dst, src);
-}
-
-LPSTR lstrcpynA(LPSTR dst, LPCSTR src, int maxLen)
-{
-    if (maxLen <= 0)
-        return dst;
-    int i = 0;
-    for (; i < maxLen - 1 && src[i]; ++i)
-        dst[i] = src[i];
-    dst[i] = 0;
-    return dst;
-}
-
-LPSTR lstrcatA(LPSTR dst, LPCSTR src)
-{
-    return std::strcat(dst, src);
 }

@@ -50,35 +50,6 @@ errno_t strncpy_s(char* dst, size_t size, const char* src, size_t count)
     return 0;
 }
 
-errno_t strcat_s(char* dst, size_t size, const char* src)
-{
-    if (dst == nullptr || size == 0)
-        return EINVAL;
-    size_t used = strnlen(dst, size);
-    if (used == size || src == nullptr)
-    {
-        dst[0] = 0;
-        return EINVAL;
-    }
-    return strcpy_s(dst + used, size - used, src) == 0 ? 0 : (dst[0] = 0, ERANGE);
-}
-
-errno_t strncat_s(char* dst, size_t size, const char* src, size_t count)
-{
-    if (dst == nullptr || size == 0)
-        return EINVAL;
-    size_t used = strnlen(dst, size);
-    if (used == size || src == nullptr)
-    {
-        dst[0] = 0;
-        return EINVAL;
-    }
-    errno_t e = strncpy_s(dst + used, size - used, src, count);
-    if (e == ERANGE)
-        dst[0] = 0;
-    return e;
-}
-
 int vsprintf_s(char* dst, size_t size, const char* format, va_list args)
 {
     if (dst == nullptr || size == 0 || format == nullptr)
@@ -129,15 +100,6 @@ int _vsnprintf_s(char* dst, size_t size, size_t count, const char* format, va_li
     return full;
 }
 
-int _snprintf_s(char* dst, size_t size, size_t count, const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = _vsnprintf_s(dst, size, count, format, args);
-    va_end(args);
-    return n;
-}
-
 char* strtok_s(char* text, const char* delimiters, char** context)
 {
     return strtok_r(text, delimiters, context);
@@ -151,74 +113,6 @@ int _stricmp(const char* a, const char* b)
 int _strnicmp(const char* a, const char* b, size_t count)
 {
     return strncasecmp(a, b, count);
-}
-
-char* _strupr(char* text)
-{
-    for (char* p = text; *p; ++p)
-        *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-    return text;
-}
-
-char* _strlwr(char* text)
-{
-    for (char* p = text; *p; ++p)
-        *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
-    return text;
-}
-
-errno_t _strupr_s(char* text, size_t size)
-{
-    if (text == nullptr || strnlen(text, size) == size)
-        return EINVAL;
-    _strupr(text);
-    return 0;
-}
-
-errno_t _strlwr_s(char* text, size_t size)
-{
-    if (text == nullptr || strnlen(text, size) == size)
-        return EINVAL;
-    _strlwr(text);
-    return 0;
-}
-
-char* _strdup(const char* text)
-{
-    return text ? strdup(text) : nullptr;
-}
-
-namespace
-{
-errno_t ToRadix(long long value, bool isSigned, char* dst, size_t size, int radix)
-{
-    if (dst == nullptr || size == 0 || radix < 2 || radix > 36)
-        return EINVAL;
-    std::string digits;
-    bool negative = isSigned && radix == 10 && value < 0;
-    unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(value)
-                                    : static_cast<unsigned long long>(value) & 0xFFFFFFFFull;
-    if (negative)
-        v &= 0xFFFFFFFFull;
-    do
-    {
-        digits.insert(digits.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[v % radix]);
-        v /= radix;
-    } while (v != 0);
-    if (negative)
-        digits.insert(digits.begin(), '-');
-    return strcpy_s(dst, size, digits.c_str());
-}
-} // namespace
-
-errno_t _itoa_s(int value, char* dst, size_t size, int radix)
-{
-    return ToRadix(value, true, dst, size, radix);
-}
-
-errno_t _ltoa_s(LONG value, char* dst, size_t size, int radix)
-{
-    return ToRadix(value, true, dst, size, radix);
 }
 
 namespace
@@ -275,38 +169,4 @@ errno_t _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir,
         return ERANGE;
     }
     return 0;
-}
-
-void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext)
-{
-    _splitpath_s(path, drive, drive ? _MAX_DRIVE : 0, dir, dir ? _MAX_DIR : 0, fname, fname ? _MAX_FNAME : 0,
-                 ext, ext ? _MAX_EXT : 0);
-}
-
-errno_t _makepath_s(char* path, size_t size, const char* drive, const char* dir, const char* fname,
-                    const char* ext)
-{
-    if (path == nullptr || size == 0)
-        return EINVAL;
-    std::string s;
-    if (drive && *drive)
-    {
-        s += drive[0];
-        s += ':';
-    }
-    if (dir && *dir)
-    {
-        s += dir;
-        if (s.back() != '\\' && s.back() != '/')
-            s += '\\';
-    }
-    if (fname)
-        s += fname;
-    if (ext && *ext)
-    {
-        if (ext[0] != '.')
-            s += '.';
-        s += ext;
-    }
-    return strcpy_s(path, size, s.c_str());
 }

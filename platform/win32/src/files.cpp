@@ -861,22 +861,6 @@ DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size)
     return CopyOut(shortPath, size, longPath);
 }
 
-// Partial: Linux has no 8.3 names; the short name is the long one.
-DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size)
-{
-    return GetLongPathNameA(longPath, shortPath, size);
-}
-
-DWORD GetTempPathA(DWORD size, LPSTR buffer)
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string native = (tmp && *tmp) ? tmp : "/tmp";
-    std::string inside = win32::InsidePath(native);
-    if (inside.empty() || inside.back() != '\\')
-        inside += '\\';
-    return CopyOut(inside, size, buffer);
-}
-
 UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileName)
 {
     if (path == nullptr || tempFileName == nullptr)
@@ -932,12 +916,6 @@ UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileNam
 BOOL PathFileExistsA(LPCSTR path)
 {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? TRUE : FALSE;
-}
-
-BOOL PathIsDirectoryA(LPCSTR path)
-{
-    DWORD a = GetFileAttributesA(path);
-    return (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) ? TRUE : FALSE;
 }
 
 LPSTR PathGetArgsA(LPCSTR path)
@@ -1005,20 +983,6 @@ LPSTR PathFindExtensionA(LPCSTR path)
             dot = p;
     }
     return const_cast<LPSTR>(dot ? dot : p);
-}
-
-LPSTR PathAddBackslashA(LPSTR path)
-{
-    size_t n = std::strlen(path);
-    if (n + 1 >= MAX_PATH)
-        return nullptr;
-    if (n > 0 && path[n - 1] != '\\')
-    {
-        path[n] = '\\';
-        path[n + 1] = 0;
-        ++n;
-    }
-    return path + n;
 }
 
 BOOL PathRemoveFileSpecA(LPSTR path)

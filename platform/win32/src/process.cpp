@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <string>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <win32/codepage.h>
 #include <win32/errors.h>
@@ -100,11 +99,6 @@ bool IsProcessRunning(DWORD id)
 DWORD GetCurrentProcessId()
 {
     return static_cast<DWORD>(getpid());
-}
-
-DWORD GetCurrentThreadId()
-{
-    return static_cast<DWORD>(syscall(SYS_gettid));
 }
 
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size)

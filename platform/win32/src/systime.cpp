@@ -59,13 +59,6 @@ SYSTEMTIME ToSystemTime(std::int64_t ticks)
     return st;
 }
 
-// Offset of local time from UTC in seconds at the given UTC instant.
-long LocalOffset(time_t utc)
-{
-    struct tm local;
-    localtime_r(&utc, &local);
-    return local.tm_gmtoff;
-}
 } // namespace
 
 BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime)
@@ -102,21 +95,6 @@ BOOL SystemTimeToFileTime(const SYSTEMTIME* st, LPFILETIME fileTime)
     return TRUE;
 }
 
-BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime)
-{
-    time_t utc = static_cast<time_t>(win32::UnixSecondsFromFileTime(*fileTime));
-    *localFileTime = FromTicks(Ticks(*fileTime) + LocalOffset(utc) * kTicksPerSecond);
-    return TRUE;
-}
-
-BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME fileTime)
-{
-    time_t approx = static_cast<time_t>(win32::UnixSecondsFromFileTime(*localFileTime));
-    long offset = LocalOffset(approx - LocalOffset(approx));
-    *fileTime = FromTicks(Ticks(*localFileTime) - offset * kTicksPerSecond);
-    return TRUE;
-}
-
 LONG CompareFileTime(const FILETIME* a, const FILETIME* b)
 {
     std::uint64_t x = (static_cast<std::uint64_t>(a->dwHighDateTime) << 32) | a->dwLowDateTime;
@@ -129,21 +107,6 @@ void GetSystemTimeAsFileTime(LPFILETIME fileTime)
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     *fileTime = win32::FileTimeFromUnix(ts.tv_sec, ts.tv_nsec);
-}
-
-void GetSystemTime(LPSYSTEMTIME systemTime)
-{
-    FILETIME ft;
-    GetSystemTimeAsFileTime(&ft);
-    FileTimeToSystemTime(&ft, systemTime);
-}
-
-void GetLocalTime(LPSYSTEMTIME systemTime)
-{
-    FILETIME ft, local;
-    GetSystemTimeAsFileTime(&ft);
-    FileTimeToLocalFileTime(&ft, &local);
-    FileTimeToSystemTime(&local, systemTime);
 }
 
 ULONGLONG GetTickCount64()

@@ -110,6 +110,7 @@ int GetDlgCtrlID(HWND window)
     return static_cast<int>(GetWindowLongPtrA(window, GWL_ID));
 }
 
+// Partial: there is no desktop window; the null handle stands for the screen, as GetDC takes it.
 HWND GetDesktopWindow()
 {
     return nullptr;
@@ -444,20 +445,6 @@ int GetSystemMetrics(int index)
 HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags)
 {
     return Sys() && rect ? Sys()->MonitorFromRect(rect, flags) : nullptr;
-}
-
-HMONITOR MonitorFromWindow(HWND window, DWORD flags)
-{
-    RECT r{0, 0, 0, 0};
-    if (!GetWindowRect(window, &r))
-        return flags == MONITOR_DEFAULTTONULL ? nullptr : MonitorFromRect(&r, flags);
-    return MonitorFromRect(&r, flags);
-}
-
-HMONITOR MonitorFromPoint(POINT point, DWORD flags)
-{
-    RECT r{point.x, point.y, point.x + 1, point.y + 1};
-    return MonitorFromRect(&r, flags);
 }
 
 BOOL GetMonitorInfoA(HMONITOR monitor, LPMONITORINFO info)

@@ -176,5 +176,4 @@ void TextOffset(const Text& text, const Font& font, float& dx, float& dy);
 char32_t SymbolToUnicode(unsigned char c);
 // Text with its symbol-font characters mapped, in UTF-8.
 std::string PlainUtf8(std::string_view text, std::string_view attr);
-void AppendUtf8(std::string& out, char32_t cp);
 } // namespace krgrf

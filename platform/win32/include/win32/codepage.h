@@ -7,10 +7,6 @@
 #include <string_view>
 #include <win32/types.h>
 
-#define CP_ACP 0
-#define CP_OEMCP 1
-#define CP_UTF8 65001
-
 namespace win32
 {
 // Unicode code point of one 1252 byte.
@@ -18,6 +14,8 @@ char32_t UnicodeFromAnsi(unsigned char c);
 // 1252 byte of a code point, or 0 when it has none.
 unsigned char AnsiFromUnicode(char32_t cp);
 
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t cp);
 std::string Utf8FromAnsi(std::string_view ansi);
 // Characters without a 1252 form (and malformed UTF-8) become '?'.
 std::string AnsiFromUtf8(std::string_view utf8);
@@ -32,22 +30,4 @@ bool AnsiIsAlpha(unsigned char c);
 int AnsiCompareNoCase(std::string_view a, std::string_view b);
 } // namespace win32
 
-// code page: CP_ACP or 1252 (the same here) and CP_UTF8.
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcLen, WCHAR* dst, int dstLen);
-int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* src, int srcLen, LPSTR dst, int dstLen,
-                        LPCSTR defaultChar, LPBOOL usedDefault);
-UINT GetACP();
-
-LPSTR CharUpperA(LPSTR text);
-LPSTR CharLowerA(LPSTR text);
-DWORD CharUpperBuffA(LPSTR text, DWORD length);
-DWORD CharLowerBuffA(LPSTR text, DWORD length);
 BOOL IsCharAlphaA(CHAR c);
-BOOL IsCharUpperA(CHAR c);
-BOOL IsCharLowerA(CHAR c);
-int lstrcmpA(LPCSTR a, LPCSTR b);
-int lstrcmpiA(LPCSTR a, LPCSTR b);
-int lstrlenA(LPCSTR s);
-LPSTR lstrcpyA(LPSTR dst, LPCSTR src);
-LPSTR lstrcpynA(LPSTR dst, LPCSTR src, int maxLen);
-LPSTR lstrcatA(LPSTR dst, LPCSTR src);

@@ -22,31 +22,17 @@ using errno_t = int;
 
 errno_t strcpy_s(char* dst, size_t size, const char* src);
 errno_t strncpy_s(char* dst, size_t size, const char* src, size_t count);
-errno_t strcat_s(char* dst, size_t size, const char* src);
-errno_t strncat_s(char* dst, size_t size, const char* src, size_t count);
 int sprintf_s(char* dst, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 int vsprintf_s(char* dst, size_t size, const char* format, va_list args)
     __attribute__((format(printf, 3, 0)));
 // Writes at most count characters (or as many as fit with _TRUNCATE); -1 when the text was cut.
-int _snprintf_s(char* dst, size_t size, size_t count, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
 int _vsnprintf_s(char* dst, size_t size, size_t count, const char* format, va_list args)
     __attribute__((format(printf, 4, 0)));
 char* strtok_s(char* text, const char* delimiters, char** context);
 int _stricmp(const char* a, const char* b);
 int _strnicmp(const char* a, const char* b, size_t count);
-char* _strupr(char* text);
-char* _strlwr(char* text);
-errno_t _strupr_s(char* text, size_t size);
-errno_t _strlwr_s(char* text, size_t size);
-char* _strdup(const char* text);
-errno_t _itoa_s(int value, char* dst, size_t size, int radix);
-errno_t _ltoa_s(LONG value, char* dst, size_t size, int radix);
 
 // Splits a Windows path into drive ("C:"), folder (with its closing separator), name and extension
 // (with its dot); a null buffer with size 0 skips that part. ERANGE when a part does not fit.
 errno_t _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, size_t dirSize, char* fname,
                      size_t fnameSize, char* ext, size_t extSize);
-void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext);
-errno_t _makepath_s(char* path, size_t size, const char* drive, const char* dir, const char* fname,
-                    const char* ext);

@@ -153,30 +153,22 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 BOOL SetCurrentDirectoryA(LPCSTR name);
 DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);
 DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size);
-DWORD GetShortPathNameA(LPCSTR longPath, LPSTR shortPath, DWORD size);
-DWORD GetTempPathA(DWORD size, LPSTR buffer);
 UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileName);
 
 // Shell path helpers (shlwapi).
 BOOL PathFileExistsA(LPCSTR path);
-BOOL PathIsDirectoryA(LPCSTR path);
 LPSTR PathGetArgsA(LPCSTR path);
 void PathRemoveArgsA(LPSTR path);
 BOOL PathUnquoteSpacesA(LPSTR path);
 LPSTR PathFindFileNameA(LPCSTR path);
 LPSTR PathFindExtensionA(LPCSTR path);
-LPSTR PathAddBackslashA(LPSTR path);
 BOOL PathRemoveFileSpecA(LPSTR path);
 
 // Time of files and of the system.
 BOOL FileTimeToSystemTime(const FILETIME* fileTime, LPSYSTEMTIME systemTime);
 BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime);
-BOOL FileTimeToLocalFileTime(const FILETIME* fileTime, LPFILETIME localFileTime);
-BOOL LocalFileTimeToFileTime(const FILETIME* localFileTime, LPFILETIME fileTime);
 LONG CompareFileTime(const FILETIME* a, const FILETIME* b);
 void GetSystemTimeAsFileTime(LPFILETIME fileTime);
-void GetSystemTime(LPSYSTEMTIME systemTime);
-void GetLocalTime(LPSYSTEMTIME systemTime);
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 void Sleep(DWORD milliseconds);

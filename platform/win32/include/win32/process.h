@@ -6,7 +6,6 @@
 #include <win32/types.h>
 
 DWORD GetCurrentProcessId();
-DWORD GetCurrentThreadId();
 // The program's own file in inside form (module null); 0 and ERROR_INSUFFICIENT_BUFFER when it is cut.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 

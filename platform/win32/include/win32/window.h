@@ -461,8 +461,6 @@ BOOL MessageBeep(UINT type);
 // Screens
 int GetSystemMetrics(int index);
 HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags);
-HMONITOR MonitorFromWindow(HWND window, DWORD flags);
-HMONITOR MonitorFromPoint(POINT point, DWORD flags);
 BOOL GetMonitorInfoA(HMONITOR monitor, LPMONITORINFO info);
 #define GetMonitorInfo GetMonitorInfoA
 DWORD GetSysColor(int index);
