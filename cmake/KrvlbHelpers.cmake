@@ -19,6 +19,6 @@ function(kr_add_test name)
         set(labels headless)
     endif()
     gtest_discover_tests(${name}
-        PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KRVLB_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/fixtures"
+        PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
 endfunction()
