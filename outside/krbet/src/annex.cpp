@@ -1,5 +1,9 @@
 // Nationally determined parameters of EN 1992-1-1: recommended values (4), Dutch annex (2), Belgian (3), and
 // the older Dutch code (1) as far as its projects need them.
+//
+// The Dutch annex values are those the scenarios give; the Dutch Table 4.5N is Table 4.4N raised by 5 mm but
+// for X0 and XD3/XS3, which fits every given value; everything else is the recommended value. Code 3 follows
+// code 4 except k_f = 0. A code without a parameter holds NaN there.
 #include "annex.h"
 
 #include <limits>

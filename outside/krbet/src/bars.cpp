@@ -1,4 +1,6 @@
 // Bars: areas, reinforcement texts and combinations, steel kinds and descriptions.
+//
+// Strand areas are those of EN 10138-3 for the usual diameters, else 0.60 d2 (7-wire) or 0.51 d2 (3-wire).
 #include <krbet/bars.h>
 
 #include "util.h"

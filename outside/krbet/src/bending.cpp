@@ -7,6 +7,25 @@
 // compressed section (pivot C). The ultimate planes form a one-parameter family in the depth x of the neutral
 // axis; equilibrium with the axial force is found on it with Brent's method. The points between the origin
 // and the ultimate states have a fixed curvature each, with equilibrium found in the strain at z = 0.
+//
+// Without compression (NEd >= 0) a direction needs a bar beyond the gravity line on its tension side, else
+// 1006. A tension beyond what the planes through the compressed face carry is sought with x < 0: the whole
+// section in tension, rotating about the steel's strain limit towards uniform eps_ud (the point's xu is then
+// 0, z 0).
+//
+// Diagram points: the two ultimate states, 5 points at evenly spaced curvatures between each and the origin,
+// and the origin. Per point: levels for the bottom and top fibre of every concrete part (the part's resultant
+// on its more compressed fibre, at the resultant's height) and one level per bar layer (bars at one height
+// with one diameter and stress); xu the neutral-axis depth, d the depth of the centroid of the bars in
+// tension (the deepest bar, or h, when none is), z the distance between the tension and compression
+// resultants. Conditions between the states: steel yields in tension, else concrete beyond eps_c, else steel
+// yields in compression, else concrete in tension, else unknown.
+//
+// A capacity call seeks only the ultimate state of the direction asked: it leaves diagram 0 (and diagram 5
+// when its status calls for it) with that state and the origin, ordered by curvature as in the whole diagram,
+// or the origin alone when there is no such state, always with a positive d. Setting bars or concrete parts
+// clears the diagrams. Working storage is kept in the section, so a capacity allocates nothing once the
+// section has been computed once.
 #include <krbet/bending.h>
 
 #include "annex.h"

@@ -1,4 +1,10 @@
 // EN 1992-1-1 section 4: exposure classes, structural classes and the concrete cover; EN 206-1 Table F.1.
+//
+// Cover (4.4.1): structural class S4 (or the record's), +2 for 100 years, -1 for the strength of Table 4.3N,
+// -1 for slab geometry, -1 for special quality control, within S1..S6. The freeze and chemical classes are
+// not in Tables 4.4N/4.5N: they take the column of a comparable class (XF1, XF3, XA2 as XC4; XF2 as XD2/XS2;
+// XF4 as XD3/XS3; XA1 as XC2/XC3; XA3 as XD1/XS1), and Table 4.3N's strength rule likewise. cmin,b is the bar
+// (or bundle) diameter, +5 mm for dg > 32 mm; the stirrups get their own cmin and cnom.
 #include <krbet/cover.h>
 #include <krbet/materials.h>
 

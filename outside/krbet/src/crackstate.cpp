@@ -2,6 +2,37 @@
 // minimum reinforcement of 7.3.2 (concrete alone, per web and flange), the cracked state under the
 // quasi-permanent laws, crack widths (7.3.4), control of cracking without calculation (7.3.3), and MR, the
 // moment the crack criterion allows, found with a bracketed root finder on the curvature.
+//
+// Cracking moment: the uncracked section with the concrete gross and the bars added with (alpha_e - 1) As,
+// alpha_e = Es/Ecm (parts of another concrete weighted by their Ecm); Mcr = (fctm - N/A) W to the tension
+// fibre, fctm and Ecm of the concrete at that face.
+//
+// 7.3.2: on the concrete alone, for the uncracked gross section under N just before cracking. The web is the
+// least width bw times the height of the tension zone hcr; the rest of the tension zone is flange: kc by
+// (7.2) for the web and 0.9 Fcr/(Act fct,eff) >= 0.5 (7.3) for the flanges; kc = 1 when N alone puts the
+// whole section in tension. k by h for the web and by the largest width in the tension zone for the flanges.
+// sigma_s = fyk of the bars' steel, else of the stirrup steel.
+//
+// Crack width (7.3.4): sigma_s of the most strained tension bar of the cracked section; x and d (centroid of
+// the tension bars, or of the outer layer when the whole section is in tension, Fig. 7.1 d) from the same
+// state; hc,ef of Fig. 7.1 raised to c + diameter of the outer bar when smaller, and at least to the far side
+// of the outer bar when the cover given is less than its own; As and the equivalent diameter (7.12) of the
+// tension bars within Ac,eff; kt of the long term; k1 by the bond of the outer bar's steel (0.8 ribbed, 1.6
+// plain, fyk up to 220); k2 by (7.13) from the strains at the two faces; c the cover given (else measured);
+// the bar spacing is the largest gap between bar centres of the outer layer (beams) or the width per bar
+// (slabs); (7.14) above 5 (c + diameter/2).
+//
+// Control without calculation (7.3.3): the stress Table 7.2N allows for the modified diameter of (7.6N), or
+// (7.7N) when the section is in tension before cracking, and the stress Table 7.3N allows for the spacing;
+// the larger holds, since either table suffices (7.3.3(2)). Outside the tables the allowed stress is 0; below
+// the least diameter or spacing it is the table's last stress.
+//
+// wmax: Table 7.1N (X0, XC1 0.4 mm, else 0.3 mm) under codes 3 and 4; under the Dutch annex X0, XC1 0.4, XC2
+// to XC4 0.3 kx, XD and XS 0.2 kx with kx = cnom/cmin,dur (Table 4.4N, class S4) within 1..2; freeze and
+// chemical classes as the comparable classes of the cover tables.
+//
+// MR: Brent's method on the curvature between 0 and the serviceability ultimate state for wk = wmax or
+// sigma_s = the allowed stress; when the criterion is not reached there, MR is the moment of that state.
 #include <krbet/bars.h>
 #include <krbet/cracking.h>
 #include <krbet/materials.h>

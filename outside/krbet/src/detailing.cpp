@@ -1,4 +1,10 @@
 // EN 1992-1-1 sections 8 and 9: bar spacing, bundles, and the detailing of members; EN 1536 7.1.5.
+//
+// Largest bar spacing: beams 300 mm, slabs 9.3.1.1(3) 2h <= 250 mm, walls 9.6.2(3) 3h <= 400 mm, columns
+// 9.5.3(3) min(20 diameters, least side, 400 mm), the other bar arrangements (4, 5) 400 mm. Least clear
+// distance 8.2(2): max(k1 diameter, dg + k2, 20 mm). Bored piles 9.8.5(3): at least 6 bars (4 under the Dutch
+// annex, which the values given do not decide) at a clear distance of at most 200 mm along the perimeter pi
+// D.
 #include <krbet/detailing.h>
 
 #include "annex.h"

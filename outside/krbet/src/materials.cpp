@@ -1,4 +1,12 @@
 // EN 1992-1-1 sections 2 and 3: partial factors, concrete and steel properties, material records.
+//
+// Concrete: Table 3.1 with the formulas above C50/60; eps_c2 is capped at eps_cu2 (the formulas cross just
+// above 2.6 per mille at C90/105). fcd = alpha_cc fck / gamma_c with gamma_c of the persistent situation. Law
+// 3 (or 0) is the parabola-rectangle of 3.1.7(1), law 2 the bilinear law of Fig. 3.4.
+//
+// Steel (3.2.7(2), Fig. 3.8): law 2 (or 0) the inclined top branch, the line through (eps_yd, fyd) and
+// (eps_uk, k fyd) with k of the Annex C class that eps_uk gives (A 1.05, B 1.08, C 1.15), used up to eps_ud =
+// 0.9 eps_uk; law 1 the horizontal branch without strain limit. Es = 200 000 N/mm2.
 #include <krbet/materials.h>
 
 #include "annex.h"

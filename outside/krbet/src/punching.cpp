@@ -1,4 +1,9 @@
 // EN 1992-1-1 6.4: punching shear; 11.6.4.1 for lightweight concrete.
+//
+// Perimeters: rectangular at a distance from the faces (sides, round quadrants, runs to the edges), round
+// about the centre of a column of diameter c1; with a column head r_out is taken from the centre, except for
+// a rectangular perimeter at a corner column. Table 6.2 counts profiled wires as ribbed bars, 8.10.2 as
+// indented wires.
 #include <krbet/punching.h>
 
 #include "annex.h"

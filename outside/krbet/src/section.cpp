@@ -1,4 +1,14 @@
 // The section of the concrete rules: concrete parts, bar items and their gross quantities.
+//
+// Concrete carries no tension and is taken gross: bars do not displace it. Bending is about the horizontal
+// axis, so only a bar's height matters; bars of one height and one steel law are summed into one group whose
+// stress is taken once per strain plane. Bars are refused when they lie outside the height of the concrete,
+// have no finite position, no steel, no positive diameter or a negative count, or are larger than the height
+// of the section.
+//
+// Serviceability laws (diagram kinds 1, 2, 3; the crack checks use kind 3): concrete linear with Ec,eff =
+// Ecm/(1 + phi), phi the concrete's creep value (0 for kind 1), up to fck and then horizontal to max(eps_cu2,
+// fck/Ec,eff), no tension; steel linear with Es up to fyk, then horizontal. Fire (kinds 6, 7) is refused.
 #include <krbet/section.h>
 
 #include "engine.h"

@@ -3,6 +3,8 @@
 // Coordinates are those of the caller's contours: z (the contour's y) upwards in mm. Strains are positive in
 // tension, stresses in N/mm2, forces in N and moments in Nmm; a positive moment and a positive curvature put
 // the top face in tension. Moments are taken about the gravity line of the gross concrete section.
+// N is positive in tension in every call at the section level; the clause functions take sigma_cp with
+// compression positive, as the Eurocode does.
 #pragma once
 
 #include <krbet/materials.h>
