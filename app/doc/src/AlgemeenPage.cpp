@@ -1,6 +1,7 @@
 // The general page's window: the project texts, the reference period and the choice of norm.
 #include <vlbdoc/Algemeen.h>
 
+#include "PageControls.h"
 #include "Record.h"
 
 #include <krlib/krlib.h>
@@ -47,9 +48,7 @@ void CAlgemeen::DoDataExchange(CDataExchange* dx)
 BOOL CAlgemeen::OnInitDialog()
 {
     CMvPropertyViewPage::OnInitDialog();
-    for (int id : {IDC_NORM_NL, IDC_NORM_CEN})
-        if (CWnd* radio = GetDlgItem(id))
-            radio->EnableWindow(TRUE);
+    vlbdoc::EnableControls(*this, {IDC_NORM_NL, IDC_NORM_CEN}, TRUE);
     referentiePeriode.SetRange(1, 100, "De referentieperiode moet liggen tussen %d en %d jaar");
     UpdateReferentiePeriode();
     UpdateNormControls();
@@ -68,8 +67,7 @@ void CAlgemeen::UpdateReferentiePeriode()
     if (GetSafeHwnd() == nullptr)
         return;
     referentiePeriode.UpdateText();
-    if (CWnd* edit = GetDlgItem(IDC_REFERENTIEPERIODE))
-        edit->EnableWindow(KanReferentiePeriode(norm));
+    vlbdoc::EnableControls(*this, {IDC_REFERENTIEPERIODE}, KanReferentiePeriode(norm));
 }
 
 void CAlgemeen::UpdateNormControls()
@@ -83,9 +81,7 @@ void CAlgemeen::UpdateNormControls()
     {
         SetDlgItemText(IDC_PROJECT, info->GetKoppelingProject());
         SetDlgItemText(IDC_ONDERDEEL, info->GetKoppelingOnderdeel());
-        for (int id : {IDC_PROJECT, IDC_ONDERDEEL})
-            if (CWnd* edit = GetDlgItem(id))
-                edit->EnableWindow(FALSE);
+        vlbdoc::EnableControls(*this, {IDC_PROJECT, IDC_ONDERDEEL}, FALSE);
     }
     CheckDlgButton(IDC_NORM_NL, norm == 2 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_NORM_CEN, norm == 4 ? BST_CHECKED : BST_UNCHECKED);
@@ -119,8 +115,7 @@ void CAlgemeen::WisselNorm(WORD doel)
         ConverteerStaalSoort(oud, nieuw);
         ConverteerBetonKwaliteit(oud, nieuw);
         ConverteerFilterPercentages(oud, nieuw);
-        if (CWnd* edit = GetDlgItem(IDC_REFERENTIEPERIODE))
-            edit->EnableWindow(TRUE);
+        vlbdoc::EnableControls(*this, {IDC_REFERENTIEPERIODE}, TRUE);
         if (m_pDoc != nullptr)
             m_pDoc->MeldInvoerGewijzigd();
         norm = doel;

@@ -2,6 +2,7 @@
 // the symmetry of the section.
 #include <vlbdoc/Combinaties.h>
 
+#include "PageControls.h"
 #include "Record.h"
 
 #include <mvmfc/MvRct.h>
@@ -162,7 +163,7 @@ void CCombinaties::ToonSymmetrie()
 
 void CCombinaties::OnBoven()
 {
-    bovenSelectie = IsDlgButtonChecked(IDC_BOVEN) == BST_CHECKED ? 1 : 0;
+    bovenSelectie = vlbdoc::CheckedValue(*this, IDC_BOVEN);
     for (int regel = 0; regel < lijst[0].GetCount(); ++regel)
         lijst[0].Enable(regel, bovenSelectie);
     lijst[0].Invalidate();
@@ -170,7 +171,7 @@ void CCombinaties::OnBoven()
 
 void CCombinaties::OnOnder()
 {
-    onderSelectie = IsDlgButtonChecked(IDC_ONDER) == BST_CHECKED ? 1 : 0;
+    onderSelectie = vlbdoc::CheckedValue(*this, IDC_ONDER);
     for (int regel = 0; regel < lijst[1].GetCount(); ++regel)
         lijst[1].Enable(regel, onderSelectie);
     lijst[1].Invalidate();

@@ -2,6 +2,7 @@
 // dialogs of the dialog library and the checks of the chosen covers.
 #include <vlbdoc/Dekking.h>
 
+#include "PageControls.h"
 #include "Record.h"
 
 #include <cstdlib>
@@ -154,9 +155,7 @@ void CDekking::UpdateZijDekking()
     if (GetSafeHwnd() == nullptr)
         return;
     const bool plaat = m_pDoc != nullptr && m_pDoc->geometrie.elementType == 1;
-    for (int id : {IDC_ZIJDEKKING_LABEL, IDC_ZIJDEKKING, IDC_ZIJDEKKING_EENHEID})
-        if (CWnd* c = GetDlgItem(id))
-            c->EnableWindow(!plaat);
+    vlbdoc::EnableControls(*this, {IDC_ZIJDEKKING_LABEL, IDC_ZIJDEKKING, IDC_ZIJDEKKING_EENHEID}, !plaat);
 }
 
 int CDekking::DekkingBericht(int captionRegel, int regel, UINT type, int a, int b)

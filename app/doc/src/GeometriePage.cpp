@@ -2,6 +2,7 @@
 // the dimension check in red and the section preview.
 #include <vlbdoc/Geometrie.h>
 
+#include "PageControls.h"
 #include "Record.h"
 
 #include <cstdlib>
@@ -213,8 +214,7 @@ void CGeometrie::LeesVorm()
     GebruikteMaten(vorm, b1h1, b2Aan, h2Aan);
     const std::pair<int, bool> velden[] = {{IDC_B1, b1h1}, {IDC_H1, b1h1}, {IDC_B2, b2Aan}, {IDC_H2, h2Aan}};
     for (const auto& [id, aan] : velden)
-        if (CWnd* veld = GetDlgItem(id))
-            veld->EnableWindow(aan);
+        vlbdoc::EnableControls(*this, {id}, aan);
     Invalidate();
 }
 
@@ -358,7 +358,7 @@ void CGeometrie::OnHoogteDruklaagKillFocus()
 
 void CGeometrie::OnDruklaag()
 {
-    const int aan = IsDlgButtonChecked(IDC_DRUKLAAG) == BST_CHECKED ? 1 : 0;
+    const int aan = vlbdoc::CheckedValue(*this, IDC_DRUKLAAG);
     if (aan != druklaag)
         MarkeerGewijzigd();
     druklaag = aan;

@@ -2,6 +2,7 @@
 // every control through one table.
 #include <vlbdoc/Wapening.h>
 
+#include "PageControls.h"
 #include "Record.h"
 
 #include <algorithm>
@@ -270,35 +271,28 @@ void CWapening::UpdateControls()
         variatie.SetRange(0, 3, "0-3");
 
     // What the handlers of the effective-height switch and the diameter lists set up.
-    if (CWnd* positie = GetDlgItem(IDC_POSITIE))
-        positie->EnableWindow(posLangswapUser != 0);
+    vlbdoc::EnableControls(*this, {IDC_POSITIE}, posLangswapUser != 0);
     for (int face = 0; face < 2; ++face)
         VolgDiameters(face);
     BerekenEffectieveHoogte();
     posLangswapening.UpdateText();
 
     const int elementType = m_pDoc ? m_pDoc->geometrie.elementType : 0;
-    for (int id : {IDC_THETA, IDC_THETA_EENHEID, IDC_THETA_LABEL})
-        if (CWnd* c = GetDlgItem(id))
-            c->EnableWindow(TRUE);
+    vlbdoc::EnableControls(*this, {IDC_THETA, IDC_THETA_EENHEID, IDC_THETA_LABEL}, TRUE);
     UpdateElementType(elementType);
-    if (CWnd* sneden = GetDlgItem(IDC_SNEDEN))
-        sneden->EnableWindow(elementType == 0 && beugelSnedeBerekening == 1);
+    vlbdoc::EnableControls(*this, {IDC_SNEDEN}, elementType == 0 && beugelSnedeBerekening == 1);
 }
 
 void CWapening::UpdateTweedeLaag(BOOL enable)
 {
     if (GetSafeHwnd() == nullptr)
         return;
-    for (int id : {IDC_LABEL_2ELAAG, IDC_2ELAAG_BOVEN, IDC_2ELAAG_ONDER})
-        GetDlgItem(id)->EnableWindow(enable);
+    vlbdoc::EnableControls(*this, {IDC_LABEL_2ELAAG, IDC_2ELAAG_BOVEN, IDC_2ELAAG_ONDER}, enable);
     const bool boven = enable && IsDlgButtonChecked(IDC_2ELAAG_BOVEN) == BST_CHECKED;
     const bool onder = enable && IsDlgButtonChecked(IDC_2ELAAG_ONDER) == BST_CHECKED;
-    for (int id : {IDC_AFSTAND_BOVEN, IDC_MM_AFSTAND_BOVEN})
-        GetDlgItem(id)->EnableWindow(boven);
-    for (int id : {IDC_AFSTAND_ONDER, IDC_MM_AFSTAND_ONDER})
-        GetDlgItem(id)->EnableWindow(onder);
-    GetDlgItem(IDC_LABEL_AFSTAND)->EnableWindow(boven || onder);
+    vlbdoc::EnableControls(*this, {IDC_AFSTAND_BOVEN, IDC_MM_AFSTAND_BOVEN}, boven);
+    vlbdoc::EnableControls(*this, {IDC_AFSTAND_ONDER, IDC_MM_AFSTAND_ONDER}, onder);
+    vlbdoc::EnableControls(*this, {IDC_LABEL_AFSTAND}, boven || onder);
 }
 
 void CWapening::UpdateElementType(int elementType)
@@ -314,12 +308,10 @@ void CWapening::UpdateElementType(int elementType)
     }
     for (int id : kAlleenBalk)
         GetDlgItem(id)->ShowWindow(balk ? SW_SHOW : SW_HIDE);
-    for (int id : kAlleenPlaat)
-        GetDlgItem(id)->EnableWindow(!balk);
-    for (int id : {IDC_ONTWERP, IDC_CONTROLE})
-        GetDlgItem(id)->EnableWindow(balk);
+    vlbdoc::EnableControls(*this, kAlleenPlaat, !balk);
+    vlbdoc::EnableControls(*this, {IDC_ONTWERP, IDC_CONTROLE}, balk);
     if (!balk)
-        GetDlgItem(IDC_SNEDEN)->EnableWindow(FALSE);
+        vlbdoc::EnableControls(*this, {IDC_SNEDEN}, FALSE);
     UpdateTweedeLaag(balk);
     CheckDlgButton(IDC_ONTWERP, beugelSnedeBerekening == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_CONTROLE, beugelSnedeBerekening == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -344,7 +336,7 @@ void CWapening::VolgDiameters(int face)
     if (GetSafeHwnd() == nullptr)
         return;
     spin.EnableWindow(n > 0);
-    GetDlgItem(variatieId)->EnableWindow(n > 0);
+    vlbdoc::EnableControls(*this, {variatieId}, n > 0);
 }
 
 void CWapening::OnStaalSoort()
@@ -491,10 +483,10 @@ void CWapening::OnTekstKillFocus(UINT id)
 
 void CWapening::OnPositieDoorGebruiker()
 {
-    const int aan = IsDlgButtonChecked(IDC_POSITIE_GEBRUIKER) == BST_CHECKED ? 1 : 0;
+    const int aan = vlbdoc::CheckedValue(*this, IDC_POSITIE_GEBRUIKER);
     const bool gewijzigd = aan != posLangswapUser;
     UpdateData(TRUE);
-    GetDlgItem(IDC_POSITIE)->EnableWindow(aan);
+    vlbdoc::EnableControls(*this, {IDC_POSITIE}, aan);
     BerekenEffectieveHoogte();
     posLangswapening.UpdateText();
     Meld(IDC_POSITIE_GEBRUIKER, gewijzigd);
@@ -535,7 +527,7 @@ void CWapening::OnSnedeBerekening(UINT id)
     const int nieuw = id == IDC_CONTROLE ? 1 : 0;
     const bool gewijzigd = nieuw != beugelSnedeBerekening;
     beugelSnedeBerekening = nieuw;
-    GetDlgItem(IDC_SNEDEN)->EnableWindow(nieuw == 1);
+    vlbdoc::EnableControls(*this, {IDC_SNEDEN}, nieuw == 1);
     Meld(id, gewijzigd);
 }
 

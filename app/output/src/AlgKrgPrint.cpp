@@ -12,16 +12,24 @@
 
 using krgrf::VFormat;
 
+namespace
+{
+// Prints the text under the attribute mask (when there is one), then resets the attributes.
+void PrintAttributed(tagTHDC* ctx, const char* text, const char* mask)
+{
+    if (mask)
+        krg_SetAttrib(ctx, mask);
+    krg_Printf(ctx, "%s", text);
+    krg_SetAttrib(ctx, nullptr);
+}
+} // namespace
+
 void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask)
 {
     if (mask.IsEmpty())
-    {
         krg_Printf(ctx, "%s", text.GetString());
-        return;
-    }
-    krg_SetAttrib(ctx, mask);
-    krg_Printf(ctx, "%s", text.GetString());
-    krg_SetAttrib(ctx, nullptr);
+    else
+        PrintAttributed(ctx, text.GetString(), mask.GetString());
 }
 
 // ---- texts ----
@@ -41,10 +49,7 @@ void CAlgKrg::PrintfAttrib(const char* mask, const char* format, ...)
     va_start(args, format);
     const std::string text = VFormat(format, args);
     va_end(args);
-    if (mask)
-        krg_SetAttrib(m_pDC, mask);
-    krg_Printf(m_pDC, "%s", text.c_str());
-    krg_SetAttrib(m_pDC, nullptr);
+    PrintAttributed(m_pDC, text.c_str(), mask);
 }
 
 void CAlgKrg::PrintfOleMeta(const char* format, ...)
@@ -127,13 +132,15 @@ void CAlgKrg::TxtColPlot()
     m_bTxtCol = false;
 }
 
-// ---- figures ----
-
-void CAlgKrg::InitFiguur(double x, double, double width, double height, double xMin, double yMin, double xMax,
-                         double yMax, bool keepProportion, bool startFigure, int fit)
+namespace
 {
-    if (m_pDC->iDevice != 0)
-        x += m_pDC->fLeftOffset;
+// Moves the figure by the page's left offset on a device that has one, and narrows or lowers it to the
+// drawing's proportion as fit asks (1 the width, 2 the height).
+void PlaceFigure(const tagTHDC* dc, double& x, double& width, double& height, double xMin, double yMin,
+                 double xMax, double yMax, bool keepProportion, int fit)
+{
+    if (dc->iDevice != 0)
+        x += dc->fLeftOffset;
     if (keepProportion && xMax > xMin && yMax > yMin)
     {
         if (fit == 1)
@@ -141,28 +148,33 @@ void CAlgKrg::InitFiguur(double x, double, double width, double height, double x
         else if (fit == 2)
             height = std::min(height, (yMax - yMin) * width / (xMax - xMin));
     }
+}
+
+void InitFigureArea(tagTHDC* dc, double x, double width, double height, double xMin, double yMin, double xMax,
+                    double yMax, bool keepProportion)
+{
+    krg_Init_Fig(dc, static_cast<float>(x), dc->fYPos, static_cast<float>(width), static_cast<float>(height),
+                 0, static_cast<float>(xMin), static_cast<float>(yMin), static_cast<float>(xMax),
+                 static_cast<float>(yMax), keepProportion ? TRUE : FALSE, 1);
+}
+} // namespace
+
+// ---- figures ----
+
+void CAlgKrg::InitFiguur(double x, double, double width, double height, double xMin, double yMin, double xMax,
+                         double yMax, bool keepProportion, bool startFigure, int fit)
+{
+    PlaceFigure(m_pDC, x, width, height, xMin, yMin, xMax, yMax, keepProportion, fit);
     krg_FigStart(m_pDC, startFigure ? static_cast<float>(height) : 0.0f);
-    krg_Init_Fig(m_pDC, static_cast<float>(x), m_pDC->fYPos, static_cast<float>(width),
-                 static_cast<float>(height), 0, static_cast<float>(xMin), static_cast<float>(yMin),
-                 static_cast<float>(xMax), static_cast<float>(yMax), keepProportion ? TRUE : FALSE, 1);
+    InitFigureArea(m_pDC, x, width, height, xMin, yMin, xMax, yMax, keepProportion);
 }
 
 void CAlgKrg::InitFiguurZonderStart(double x, double, double width, double height, double xMin, double yMin,
                                     double xMax, double yMax, bool keepProportion, bool, int fit)
 {
     krg_Set_Schaal(m_pDC, 0);
-    if (m_pDC->iDevice != 0)
-        x += m_pDC->fLeftOffset;
-    if (keepProportion && xMax > xMin && yMax > yMin)
-    {
-        if (fit == 1)
-            width = std::min(width, (xMax - xMin) * height / (yMax - yMin));
-        else if (fit == 2)
-            height = std::min(height, (yMax - yMin) * width / (xMax - xMin));
-    }
-    krg_Init_Fig(m_pDC, static_cast<float>(x), m_pDC->fYPos, static_cast<float>(width),
-                 static_cast<float>(height), 0, static_cast<float>(xMin), static_cast<float>(yMin),
-                 static_cast<float>(xMax), static_cast<float>(yMax), keepProportion ? TRUE : FALSE, 1);
+    PlaceFigure(m_pDC, x, width, height, xMin, yMin, xMax, yMax, keepProportion, fit);
+    InitFigureArea(m_pDC, x, width, height, xMin, yMin, xMax, yMax, keepProportion);
 }
 
 void CAlgKrg::EindFiguur()

@@ -108,6 +108,32 @@ struct ListItem
     int image = -1;
 };
 
+// What the list box and the combo box do alike with their items; -1 is LB_ERR and CB_ERR.
+// Where a new item goes: an insert at wParam (-1 the end, -1 returned beyond it), else sorted by its text
+// ignoring case, else at the end.
+int ItemIndexForNew(const std::vector<ListItem>& items, bool insert, WPARAM wParam, bool sorted,
+                    const CString& text);
+// Copies the item's text with its terminator (or, when items are data, its data) to the buffer; returns the
+// length copied.
+LRESULT CopyItemOut(const ListItem& item, bool isData, LPARAM buffer);
+// Whether the text is the one asked (exact) or begins with it, ignoring case.
+bool ItemTextMatches(const CString& text, const CString& asked, bool exact);
+// The first index after wParam, going round, that matches; -1 when none does.
+template <class Match>
+int FindItemAfter(int count, WPARAM wParam, Match match)
+{
+    int start = static_cast<int>(static_cast<INT_PTR>(wParam));
+    if (start < -1 || start >= count)
+        start = -1;
+    for (int k = 1; k <= count; ++k)
+        if (const int i = (start + k) % count; match(i))
+            return i;
+    return -1;
+}
+// The text of a list item in a string, through the control's length and text messages; empty when there
+// is no such item.
+void GetItemString(const CWnd& control, UINT lengthMessage, UINT textMessage, int index, CString& text);
+
 struct ListBoxState : WndState
 {
     ListBoxState() { className = WC_LISTBOX; }

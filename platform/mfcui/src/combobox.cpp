@@ -194,29 +194,15 @@ LRESULT ComboBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT ComboBoxState::AddItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const int count = static_cast<int>(items.size());
     ListItem item;
     if (ItemsAreData())
         item.data = static_cast<DWORD_PTR>(lParam);
     else
         item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-    int index;
-    if (message == CB_INSERTSTRING)
-    {
-        index = static_cast<int>(static_cast<INT_PTR>(wParam));
-        if (index < 0)
-            index = count;
-        if (index > count)
-            return CB_ERR;
-    }
-    else if ((style & CBS_SORT) && !ItemsAreData())
-    {
-        index = 0;
-        while (index < count && items[static_cast<size_t>(index)].text.CompareNoCase(item.text) <= 0)
-            ++index;
-    }
-    else
-        index = count;
+    const int index = ItemIndexForNew(items, message == CB_INSERTSTRING, wParam,
+                                      (style & CBS_SORT) && !ItemsAreData(), item.text);
+    if (index < 0)
+        return CB_ERR;
     items.insert(items.begin() + index, item);
     if (cur >= index)
         ++cur;
@@ -270,15 +256,7 @@ LRESULT ComboBoxState::GetItemText(WPARAM wParam, LPARAM lParam)
     INT_PTR i = static_cast<INT_PTR>(wParam);
     if (!Valid(i) || !lParam)
         return CB_ERR;
-    const ListItem& it = items[static_cast<size_t>(i)];
-    if (ItemsAreData())
-    {
-        std::memcpy(reinterpret_cast<void*>(lParam), &it.data, sizeof(DWORD_PTR));
-        return sizeof(DWORD_PTR);
-    }
-    std::memcpy(reinterpret_cast<char*>(lParam), it.text.GetString(),
-                static_cast<size_t>(it.text.GetLength()) + 1);
-    return it.text.GetLength();
+    return CopyItemOut(items[static_cast<size_t>(i)], ItemsAreData(), lParam);
 }
 
 LRESULT ComboBoxState::GetItemTextLength(WPARAM wParam)
@@ -304,32 +282,20 @@ LRESULT ComboBoxState::SetItemData(WPARAM wParam, LPARAM lParam)
 
 LRESULT ComboBoxState::FindItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const int count = static_cast<int>(items.size());
-    if (count == 0)
+    const CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    const int i = FindItemAfter(
+        static_cast<int>(items.size()), wParam,
+        [&](int k)
+        { return ItemTextMatches(items[static_cast<size_t>(k)].text, what, message == CB_FINDSTRINGEXACT); });
+    if (i < 0)
         return CB_ERR;
-    CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
-    int start = static_cast<int>(static_cast<INT_PTR>(wParam));
-    if (start < -1 || start >= count)
-        start = -1;
-    for (int k = 1; k <= count; ++k)
+    if (message == CB_SELECTSTRING)
     {
-        int i = (start + k) % count;
-        const CString& t = items[static_cast<size_t>(i)].text;
-        bool match = message == CB_FINDSTRINGEXACT ? t.CompareNoCase(what) == 0
-                                                   : t.GetLength() >= what.GetLength() &&
-                                                         t.Left(what.GetLength()).CompareNoCase(what) == 0;
-        if (match)
-        {
-            if (message == CB_SELECTSTRING)
-            {
-                cur = i;
-                text = t;
-                ShowSelection(hwnd);
-            }
-            return i;
-        }
+        cur = i;
+        text = items[static_cast<size_t>(i)].text;
+        ShowSelection(hwnd);
     }
-    return CB_ERR;
+    return i;
 }
 
 LRESULT ComboBoxState::GetEditSel(HWND hwnd, WPARAM wParam, LPARAM lParam)
@@ -474,15 +440,7 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const
 
 void CComboBox::GetLBText(int index, CString& text) const
 {
-    int n = GetLBTextLen(index);
-    if (n == CB_ERR)
-    {
-        text.Empty();
-        return;
-    }
-    char* p = text.GetBuffer(n + 1);
-    GetLBText(index, p);
-    text.ReleaseBuffer();
+    afx::GetItemString(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index, text);
 }
 
 int CComboBox::GetLBTextLen(int index) const

@@ -157,14 +157,7 @@ CWnd* CWnd::GetTopLevelParent() const
 
 CWnd* CWnd::GetParentOwner() const
 {
-    HWND h = m_hWnd;
-    while (HWND__* r = Rec(h))
-    {
-        if (!r->parent)
-            break;
-        h = r->parent;
-    }
-    return FromHandle(h);
+    return GetTopLevelParent();
 }
 
 CFrameWnd* CWnd::GetParentFrame() const

@@ -47,11 +47,6 @@ protected:
     }
 };
 
-int CompareNoCase(const CString& a, const CString& b)
-{
-    return a.CompareNoCase(b);
-}
-
 void DrawPlainItem(HDC dc, const DRAWITEMSTRUCT& dis, const CString& text, bool enabled)
 {
     CDC* cdc = CDC::FromHandle(dc);
@@ -357,29 +352,15 @@ LRESULT ListBoxState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam
 
 LRESULT ListBoxState::AddItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const int count = static_cast<int>(items.size());
     ListItem item;
     if (HasStrings())
         item.text = lParam ? reinterpret_cast<const char*>(lParam) : "";
     else
         item.data = static_cast<DWORD_PTR>(lParam);
-    int index;
-    if (message == LB_INSERTSTRING)
-    {
-        index = static_cast<int>(static_cast<INT_PTR>(wParam));
-        if (index < 0 || index > count)
-            index = index < 0 ? count : -1;
-        if (index < 0)
-            return LB_ERR;
-    }
-    else if ((style & LBS_SORT) && HasStrings())
-    {
-        index = 0;
-        while (index < count && CompareNoCase(items[static_cast<size_t>(index)].text, item.text) <= 0)
-            ++index;
-    }
-    else
-        index = count;
+    const int index = ItemIndexForNew(items, message == LB_INSERTSTRING, wParam,
+                                      (style & LBS_SORT) && HasStrings(), item.text);
+    if (index < 0)
+        return LB_ERR;
     items.insert(items.begin() + index, item);
     if (cur >= index)
         ++cur;
@@ -453,15 +434,7 @@ LRESULT ListBoxState::GetItemText(WPARAM wParam, LPARAM lParam)
     INT_PTR i = static_cast<INT_PTR>(wParam);
     if (!Valid(i) || !lParam)
         return LB_ERR;
-    const ListItem& it = items[static_cast<size_t>(i)];
-    if (!HasStrings())
-    {
-        std::memcpy(reinterpret_cast<void*>(lParam), &it.data, sizeof(DWORD_PTR));
-        return sizeof(DWORD_PTR);
-    }
-    std::memcpy(reinterpret_cast<char*>(lParam), it.text.GetString(),
-                static_cast<size_t>(it.text.GetLength()) + 1);
-    return it.text.GetLength();
+    return CopyItemOut(items[static_cast<size_t>(i)], !HasStrings(), lParam);
 }
 
 LRESULT ListBoxState::GetItemTextLength(WPARAM wParam)
@@ -496,39 +469,26 @@ LRESULT ListBoxState::SetItemData(WPARAM wParam, LPARAM lParam)
 
 LRESULT ListBoxState::FindItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const int count = static_cast<int>(items.size());
-    if (count == 0)
+    const CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
+    const int i = FindItemAfter(static_cast<int>(items.size()), wParam,
+                                [&](int k)
+                                {
+                                    const ListItem& it = items[static_cast<size_t>(k)];
+                                    return HasStrings()
+                                               ? ItemTextMatches(it.text, what, message == LB_FINDSTRINGEXACT)
+                                               : it.data == static_cast<DWORD_PTR>(lParam);
+                                });
+    if (i < 0)
         return LB_ERR;
-    CString what = lParam ? reinterpret_cast<const char*>(lParam) : "";
-    int start = static_cast<int>(static_cast<INT_PTR>(wParam));
-    if (start < -1 || start >= count)
-        start = -1;
-    for (int k = 1; k <= count; ++k)
+    if (message == LB_SELECTSTRING)
     {
-        int i = (start + k) % count;
-        const ListItem& it = items[static_cast<size_t>(i)];
-        bool match;
-        if (!HasStrings())
-            match = it.data == static_cast<DWORD_PTR>(lParam);
-        else if (message == LB_FINDSTRINGEXACT)
-            match = it.text.CompareNoCase(what) == 0;
-        else
-            match = it.text.GetLength() >= what.GetLength() &&
-                    it.text.Left(what.GetLength()).CompareNoCase(what) == 0;
-        if (match)
-        {
-            if (message == LB_SELECTSTRING)
-            {
-                if (MultiSel())
-                    return LB_ERR;
-                SelectOnly(i);
-                cur = anchor = i;
-                EnsureVisible(hwnd, i);
-            }
-            return i;
-        }
+        if (MultiSel())
+            return LB_ERR;
+        SelectOnly(i);
+        cur = anchor = i;
+        EnsureVisible(hwnd, i);
     }
-    return LB_ERR;
+    return i;
 }
 
 LRESULT ListBoxState::GetCurSel()
@@ -847,6 +807,57 @@ LRESULT ListBoxState::OnSetFont(CWnd* wnd, HWND hwnd, UINT message, WPARAM wPara
     Refresh(hwnd);
     return 0;
 }
+int ItemIndexForNew(const std::vector<ListItem>& items, bool insert, WPARAM wParam, bool sorted,
+                    const CString& text)
+{
+    const int count = static_cast<int>(items.size());
+    if (insert)
+    {
+        const int index = static_cast<int>(static_cast<INT_PTR>(wParam));
+        return index < 0 ? count : (index > count ? -1 : index);
+    }
+    int index = count;
+    if (sorted)
+    {
+        index = 0;
+        while (index < count && items[static_cast<size_t>(index)].text.CompareNoCase(text) <= 0)
+            ++index;
+    }
+    return index;
+}
+
+LRESULT CopyItemOut(const ListItem& item, bool isData, LPARAM buffer)
+{
+    if (isData)
+    {
+        std::memcpy(reinterpret_cast<void*>(buffer), &item.data, sizeof(DWORD_PTR));
+        return sizeof(DWORD_PTR);
+    }
+    std::memcpy(reinterpret_cast<char*>(buffer), item.text.GetString(),
+                static_cast<size_t>(item.text.GetLength()) + 1);
+    return item.text.GetLength();
+}
+
+bool ItemTextMatches(const CString& text, const CString& asked, bool exact)
+{
+    if (exact)
+        return text.CompareNoCase(asked) == 0;
+    return text.GetLength() >= asked.GetLength() && text.Left(asked.GetLength()).CompareNoCase(asked) == 0;
+}
+
+void GetItemString(const CWnd& control, UINT lengthMessage, UINT textMessage, int index, CString& text)
+{
+    auto& wnd = const_cast<CWnd&>(control);
+    const int n = static_cast<int>(wnd.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
+    if (n == -1)
+    {
+        text.Empty();
+        return;
+    }
+    char* p = text.GetBuffer(n + 1);
+    wnd.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(p));
+    text.ReleaseBuffer();
+}
 } // namespace afx
 
 using namespace afx;
@@ -900,15 +911,7 @@ int CListBox::GetText(int index, LPTSTR buffer) const
 
 void CListBox::GetText(int index, CString& text) const
 {
-    int n = GetTextLen(index);
-    if (n == LB_ERR)
-    {
-        text.Empty();
-        return;
-    }
-    char* p = text.GetBuffer(n + 1);
-    GetText(index, p);
-    text.ReleaseBuffer();
+    afx::GetItemString(*this, LB_GETTEXTLEN, LB_GETTEXT, index, text);
 }
 
 int CListBox::GetTextLen(int index) const
