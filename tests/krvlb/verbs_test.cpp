@@ -21,6 +21,22 @@ std::string InstallationWithout(const User& user, const std::string& missing)
     return bin + "/krvlb";
 }
 
+// The text output's "File" line names the project; the page width cuts a long path, so the line holds
+// the path's beginning.
+::testing::AssertionResult NamesProject(const std::string& text, const std::string& path)
+{
+    const std::string head = "File              : ";
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos)
+        return ::testing::AssertionFailure() << "no File line";
+    const std::size_t from = at + head.size();
+    std::string value = text.substr(from, text.find_first_of("\r\n", from) - from);
+    value.erase(value.find_last_not_of(' ') + 1);
+    if (value.size() < std::min<std::size_t>(path.size(), 40) || path.compare(0, value.size(), value) != 0)
+        return ::testing::AssertionFailure() << "File line '" << value << "' for " << path;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
 {
     struct Case
@@ -126,7 +142,7 @@ TEST(Verbs, EveryExampleIsSavedByteForByteAndWritesItsText)
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.status, 0) << result.errors;
         EXPECT_EQ(ReadFile(copy), ReadFile(project));
-        EXPECT_NE(ReadFile(text).find("File              : " + project), std::string::npos);
+        EXPECT_TRUE(NamesProject(ReadFile(text), project));
     }
 }
 
@@ -139,8 +155,7 @@ TEST(Verbs, RelativePathsAreInTheCurrentFolderAndSilentRunsSayNothing)
     Result result = RunProgram(user, {"/silent", "beam.vlb", "/txt=beam.txt"}, "", 60, folder);
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors, "");
-    EXPECT_NE(ReadFile(folder + "/beam.txt").find("File              : " + folder + "/beam.vlb"),
-              std::string::npos);
+    EXPECT_TRUE(NamesProject(ReadFile(folder + "/beam.txt"), folder + "/beam.vlb"));
 }
 
 TEST(Verbs, TheRtfAndThePrintoutReadInOtherPrograms)
