@@ -13,6 +13,7 @@
 #include <win32/codepage.h>
 #include <win32/files.h>
 #include <win32/paths.h>
+#include <win32/process.h>
 
 namespace
 {
@@ -85,34 +86,6 @@ std::string Join(const std::vector<std::string>& args)
         text += quote ? "\"" + a + "\"" : a;
     }
     return text;
-}
-
-// Splits a command line at blanks outside quotes; quotes are removed.
-std::vector<std::string> Tokens(const std::string& line)
-{
-    std::vector<std::string> tokens;
-    std::string current;
-    bool quoted = false, any = false;
-    for (char c : line)
-    {
-        if (c == '"')
-        {
-            quoted = !quoted;
-            any = true;
-        }
-        else if (c == ' ' && !quoted)
-        {
-            if (any || !current.empty())
-                tokens.push_back(current);
-            current.clear();
-            any = false;
-        }
-        else
-            current += c;
-    }
-    if (any || !current.empty())
-        tokens.push_back(current);
-    return tokens;
 }
 
 BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
@@ -501,7 +474,7 @@ KRLIB_SHELLVERBS* KRLIB_GetShellVerbs()
 
 BOOL KRLIB_DetectShellVerbs(LPCSTR commandLine, KRLIB_SHELLVERBS* verbs)
 {
-    std::vector<std::string> tokens = Tokens(commandLine ? commandLine : "");
+    std::vector<std::string> tokens = win32::SplitCommandLine(commandLine ? commandLine : "");
     return Detect(tokens, verbs);
 }
 

@@ -51,6 +51,9 @@ BOOL Process32Next(HANDLE snapshot, LPPROCESSENTRY32 entry);
 
 namespace win32
 {
+// Windows' splitting of a command line: blanks and tabs separate, quotes group and are removed.
+std::vector<std::string> SplitCommandLine(const std::string& line);
+
 struct ProcessInfo
 {
     DWORD id;
