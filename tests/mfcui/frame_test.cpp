@@ -269,3 +269,40 @@ TEST(TopLevelWindow, AShownWindowTakesEverySizeItIsGiven)
     }
     host.DestroyWindow();
 }
+
+TEST(TopLevelWindow, ACaptionedWindowGivenOneRectangleAgainAndAgainStaysPut)
+{
+    // The window's rectangle and the screen place of its inside.
+    auto place = [](const CWnd& w)
+    {
+        CRect rc;
+        w.GetWindowRect(&rc);
+        POINT inside{0, 0};
+        w.ClientToScreen(&inside);
+        return std::vector<LONG>{rc.left, rc.top, rc.right, rc.bottom, inside.x, inside.y};
+    };
+    for (DWORD style : {DWORD(WS_OVERLAPPEDWINDOW), DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU)})
+    {
+        CWnd host;
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "host", style | WS_VISIBLE, 40, 30, 300, 200, nullptr, nullptr));
+        test::ProcessEvents();
+        std::vector<LONG> wanted{40, 30, 360, 250};
+        POINT inside{0, 0};
+        host.ClientToScreen(&inside);
+        EXPECT_TRUE(inside.x >= 40 && inside.y >= 30 && inside.x < 360 && inside.y < 250);
+        wanted.insert(wanted.end(), {inside.x, inside.y});
+        for (int i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(i);
+            host.MoveWindow(40, 30, 320, 220);
+            test::ProcessEvents();
+            EXPECT_EQ(wanted, place(host));
+            // A size alone leaves the place as it is.
+            host.SetWindowPos(nullptr, 0, 0, 320, 220, SWP_NOMOVE | SWP_NOZORDER);
+            test::ProcessEvents();
+            EXPECT_EQ(wanted, place(host));
+        }
+        host.DestroyWindow();
+    }
+}

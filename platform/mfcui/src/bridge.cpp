@@ -215,8 +215,11 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
         if (!r->parent && widget == r->widget && r->wnd)
         {
             WndState* s = r->wnd->State();
-            QRect g = r->widget->geometry();
-            RECT now{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+            // The place of the frame, as move() takes it, and the size that resize() takes: geometry()
+            // would give the inside of a captioned window's frame, a few pixels off every time.
+            const QPoint p = r->widget->pos();
+            const QSize z = r->widget->size();
+            RECT now{p.x(), p.y(), p.x() + z.width(), p.y() + z.height()};
             if (!EqualRect(&now, &s->rect))
             {
                 bool sized = (now.right - now.left) != (s->rect.right - s->rect.left) ||

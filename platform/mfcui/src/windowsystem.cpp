@@ -350,6 +350,13 @@ public:
         if (!r->parent)
         {
             *origin = POINT{s->rect.left, s->rect.top};
+            if (r->widget)
+            {
+                // The rectangle's place is the frame's; the inside begins past the frame and the caption.
+                const QPoint inside = r->widget->geometry().topLeft() - r->widget->pos();
+                origin->x += inside.x();
+                origin->y += inside.y();
+            }
             if (r->client && r->client != r->widget && r->widget)
             {
                 QPoint p = r->client->mapTo(r->widget, QPoint(0, 0));
