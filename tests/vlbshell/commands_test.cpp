@@ -266,7 +266,26 @@ TEST(Commands, TheFileMenuSpeaksOfTheHostInLinkMode)
 
 // ---- the output sections ----
 
-TEST(OutputSections, ThePreferenceReadsItsCodesInOrderWithoutRepeats)
+// The cases change the frame's choice of sections and its stored preference; both are put back, so that
+// later output in this process and another start of the program choose as before.
+class OutputSections : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        chosen.Copy(Frame()->m_aGekozenSecties);
+        others.Copy(Frame()->m_aOverigeSecties);
+    }
+    void TearDown() override
+    {
+        Frame()->m_aGekozenSecties.Copy(chosen);
+        Frame()->m_aOverigeSecties.Copy(others);
+        Frame()->SaveOutputPreference();
+    }
+    CArray<int, int> chosen, others;
+};
+
+TEST_F(OutputSections, ThePreferenceReadsItsCodesInOrderWithoutRepeats)
 {
     const struct
     {
@@ -337,7 +356,7 @@ DialogLists RunSelection(const std::vector<UINT>& clicks, int end)
     return seen;
 }
 
-TEST(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
+TEST_F(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
 {
     Document()->combinaties.bovenSelectie = 1;
     Document()->combinaties.onderSelectie = 1;
@@ -365,7 +384,7 @@ TEST(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
     EXPECT_EQ(Frame()->m_aOverigeSecties.GetSize(), 6);
 }
 
-TEST(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
+TEST_F(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
 {
     Document()->combinaties.bovenSelectie = 0;
     Document()->combinaties.onderSelectie = 0;
@@ -381,7 +400,7 @@ TEST(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
     Document()->combinaties.onderSelectie = 1;
 }
 
-TEST(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
+TEST_F(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
 {
     for (auto [norm, label] :
          {std::pair{2, "Cracking moment (MR;freq)"}, std::pair{4, "Cracking moment (MR;qp)"}})
@@ -392,7 +411,7 @@ TEST(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
     Document()->algemeen.norm = 2;
 }
 
-TEST(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)
+TEST_F(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)
 {
     Document()->SorteerSelectie = 0;
     Document()->SetModifiedFlag(FALSE);
