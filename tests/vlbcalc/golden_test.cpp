@@ -55,6 +55,11 @@ std::string Table(const char* name, void (*change)(CVelbarnDoc&) = nullptr)
 //   0.00699: vRd,c = 0.12 x 1.667 x (100 x 0.00699 x 30)^(1/3) = 0.551, VRd,c = 300 x 0.551 x 449.5 = 74.4
 //   kN. Stirrups 2 x Ø8 at 150, z = 413.7 (from MRd), cot theta 2.5: VRd,s = 100.5 / 150 x 413.7 x 434.8 x
 //   2.5 = 301.4 kN; VRd,max = 300 x 413.7 x 0.528 x 20 / (2.5 + 0.4) = 451.9 kN.
+// - the last bottom row, 3Ø25 with 2Ø20 in the second layer 50 mm above: As = 1472.6 + 628.3 = 2100.9;
+//   d1 = 500 - 30 - 8 - 12.5 = 449.5, d2 = 399.5; x = 188.8 gives eps_s 4.83 and 3.91 permille, sigma_s
+//   436.7 and 436.1, Fs = 643.1 + 274.0 = 917.1 kN = 0.8095 x 20 x 300 x 188.8; MRd = 643.1 x (449.5 -
+//   78.5) + 274.0 x (399.5 - 78.5) = 326.5 kNm, z = 326.5 / 917.1 = 356; kx = 188.8 / 434.5 (the centroid
+//   of the bars) = 0.4345.
 TEST(Golden, Beam)
 {
     EXPECT_EQ(R"(

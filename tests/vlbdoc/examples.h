@@ -60,6 +60,9 @@ inline void Beam(CVelbarnDoc& doc)
     w.langswapening = "3\xd8"
                       "20";
     w.oppLangswapening = 942.0;
+    // The bottom face may hold a second layer, 50 mm (centre to centre) above the first.
+    w.wap2eLaag[1] = 1;
+    w.afstandTussenLagen[1] = 50.0;
     for (int face = 0; face < 2; ++face)
         doc.dekking.dekkingBeugel[face] = 30;
     doc.dekking.InitMinDekking();
@@ -102,6 +105,8 @@ inline void TBeam(CVelbarnDoc& doc)
     w.diameters[0] = "10;12";
     w.diameters[1] = "16;20;25";
     w.beugelDiameter = 10;
+    w.wap2eLaag[1] = 1; // a second layer below, 50 mm above the first
+    w.afstandTussenLagen[1] = 50.0;
     doc.dekking.milieuKlasse[1] = 1003; // XC3 below
     KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(2), 1003, 0, 0, &doc.dekking.milieugegevens[1]);
     doc.dekking.dekkingBeugel[1] = 35;

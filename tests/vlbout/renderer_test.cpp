@@ -164,6 +164,34 @@ TEST(Renderer, SectionsPrintInTheUsersOrderAndEachTime)
     EXPECT_EQ(shear, 2u);
 }
 
+// A stored combination with a second layer in a face whose switch is off (a file may hold one): the row
+// shows the layer whose bars its area and capacity count; a face without such rows keeps its one-layer table.
+TEST(Renderer, ARowWithASecondLayerShowsItWhileTheFacesSwitchIsOff)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {3, 4});
+    p.doc->wapening.wap2eLaag[1] = 0;
+    const std::string text = TextOutput(p);
+    const size_t bottom = text.find("Bottom reinforcement table");
+    ASSERT_NE(bottom, std::string::npos);
+    const std::string top = text.substr(0, bottom), below = text.substr(bottom);
+    EXPECT_EQ(top.find("2nd layer"), std::string::npos);
+    EXPECT_NE(below.find("2nd layer"), std::string::npos);
+    // The row of 3Ø25 with 2Ø20 above them (the text output is in UTF-8).
+    const size_t at = below.find(" 2101 ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string row =
+        below.substr(below.rfind('\n', at) + 1, below.find('\n', at) - below.rfind('\n', at));
+    EXPECT_EQ(row.rfind("3\xC3\x98"
+                        "25",
+                        0),
+              0u)
+        << row;
+    EXPECT_NE(row.find("2\xC3\x98"
+                       "20"),
+              std::string::npos)
+        << row;
+}
+
 // A result record of a beam with the shear part only: rows on the bottom face, no details.
 CBerekeningResultaat ShearResult(std::vector<double> spacings)
 {

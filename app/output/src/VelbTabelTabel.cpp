@@ -68,8 +68,12 @@ void CVelbTabelKrg::PrintTabel(int face)
     const CMvRct t("VELBTAB_TABEL", norm);
     const CMvRct opm("VELBTAB_OPMERKINGEN");
     SetTabelGeg(18006, "%s", t.GetText(f).GetString());
-    const bool tweedeLaag = m_pDoc->wapening.wap2eLaag[f] != 0;
     const std::vector<structUitvoerRegel>& rijen = m_results->regels[f];
+    // A stored combination may hold a second layer while the face's switch is off: its bars count in the
+    // row's area and capacity, so the row shows them too.
+    const bool tweedeLaag = m_pDoc->wapening.wap2eLaag[f] != 0 ||
+                            std::any_of(rijen.begin(), rijen.end(),
+                                        [](const structUitvoerRegel& r) { return !r.laag2.IsEmpty(); });
 
     // The remarks of the face.
     m_opmerkingen.Reset();
