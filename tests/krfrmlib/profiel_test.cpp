@@ -145,7 +145,7 @@ TEST(ProfielOppervlak, LibraryShapesStackedPartsAndFailures)
 {
     // a hollow-core slab of more than 1,024 points is integrated whole
     ProfielData kp;
-    kp.nSoort = KRPRF_SOORT_KANAALPLAAT;
+    kp.nSoort = PRF_KANAALPLAAT;
     std::snprintf(kp.szNaam, sizeof kp.szNaam, "KP200");
     kp.dH = 0.2;
     kp.dB = 1.2;
@@ -175,7 +175,7 @@ TEST(ProfielOppervlak, LibraryShapesStackedPartsAndFailures)
 
     // stacked: one surface per part, moved up by the interpolated offset; different part counts fail
     ProfielData st;
-    st.nSoort = KRPRF_SOORT_BETON;
+    st.nSoort = PRF_B_H;
     st.nVorm = 27;
     st.delen = {GestapeldDeel{0, 400, 300, 300, 0, 1, 0, 0}, GestapeldDeel{400, 100, 300, 300, 1, 2, 0, 0}};
     ProfielData st2 = st;
@@ -337,7 +337,7 @@ TEST(ProfielFiguur, RingCollection)
 
     // stacked: a ring per part, the top-layer part in the second style; 300 parts (1,500 points) whole
     ProfielData st;
-    st.nSoort = KRPRF_SOORT_BETON;
+    st.nSoort = PRF_B_H;
     st.nVorm = 27;
     for (int i = 0; i < 300; ++i)
         st.delen.push_back(GestapeldDeel{i * 10.0, 10, 300, 300, i == 299, 1, 0, 0});
@@ -348,7 +348,7 @@ TEST(ProfielFiguur, RingCollection)
 
     // a library shape of more than 1,019 points is fetched again with coarse arcs
     ProfielData kp;
-    kp.nSoort = KRPRF_SOORT_KANAALPLAAT;
+    kp.nSoort = PRF_KANAALPLAAT;
     std::snprintf(kp.szNaam, sizeof kp.szNaam, "KP200");
     ASSERT_EQ(PROFRINGEN_OK, ProfDlg_VerzamelRingen(kp, ELEMENTEN, 2, ringen));
     ASSERT_EQ(7u, ringen.size());
@@ -373,7 +373,7 @@ TEST(ProfielFiguur, RingCollection)
     ProfielData geen;
     EXPECT_EQ(PROFRINGEN_GEEN_SOORT, ProfDlg_VerzamelRingen(geen, ELEMENTEN, 2, ringen));
     ProfielData onbekend;
-    onbekend.nSoort = KRPRF_SOORT_I;
+    onbekend.nSoort = PRF_IPE;
     std::snprintf(onbekend.szNaam, sizeof onbekend.szNaam, "IPE999");
     EXPECT_EQ(PROFRINGEN_GEEN_VORM, ProfDlg_VerzamelRingen(onbekend, ELEMENTEN, 2, ringen));
     EXPECT_TRUE(ringen.empty());
@@ -388,13 +388,13 @@ TEST(ProfielFiguur, LyingProfilesAndRounding)
         const char* naam;
         INT liggend;
     } liggen[] = {
-        {KRPRF_SOORT_BETON, 0.5, 0.3, "", 1},
-        {KRPRF_SOORT_BETON, 0.3, 0.5, "", 0},
-        {KRPRF_SOORT_BETON, 0.5005, 0.5, "", 0}, // within 0.1 %
-        {KRPRF_SOORT_STRIP, 0.1, 0.01, "STRIP100x10", 1},
-        {KRPRF_SOORT_I, 0.1, 0.2, "IPE200~1", 1},
-        {KRPRF_SOORT_I, 0.1, 0.2, "IPE200~2", 2},
-        {KRPRF_SOORT_I, 0.1, 0.2, "IPE200", 0},
+        {PRF_B_H, 0.5, 0.3, "", 1},
+        {PRF_B_H, 0.3, 0.5, "", 0},
+        {PRF_B_H, 0.5005, 0.5, "", 0}, // within 0.1 %
+        {PRF_STRIP, 0.1, 0.01, "STRIP100x10", 1},
+        {PRF_IPE, 0.1, 0.2, "IPE200~1", 1},
+        {PRF_IPE, 0.1, 0.2, "IPE200~2", 2},
+        {PRF_IPE, 0.1, 0.2, "IPE200", 0},
     };
     for (const auto& g : liggen)
     {
@@ -411,9 +411,9 @@ TEST(ProfielFiguur, LyingProfilesAndRounding)
         WORD soort;
         double factor, afgerond;
     } ronden[] = {
-        {KRPRF_SOORT_KANAALPLAAT, 1.234, 1.24},  {KRPRF_SOORT_TTPLAAT, 1.2315, 1.24},
-        {KRPRF_SOORT_KANAALPLAAT, 1.2295, 1.23}, {KRPRF_SOORT_KANAALPLAAT, 1.2305, 1.2305}, // within 0.001
-        {KRPRF_SOORT_BETON, 1.234, 1.234},
+        {PRF_KANAALPLAAT, 1.234, 1.24},  {PRF_TTPLAAT, 1.2315, 1.24},
+        {PRF_KANAALPLAAT, 1.2295, 1.23}, {PRF_KANAALPLAAT, 1.2305, 1.2305}, // within 0.001
+        {PRF_B_H, 1.234, 1.234},
     };
     for (const auto& g : ronden)
     {
@@ -428,7 +428,7 @@ TEST(ProfielOppervlak, SteelSectionsTakeTheirShapeFromTheLibrary)
 {
     // IPE 300: 300 x 150, web 7.1, flanges 10.7, root radius 15: 5381 mm2 by the tables
     ProfielData ipe;
-    ipe.nSoort = KRPRF_SOORT_I;
+    ipe.nSoort = PRF_IPE;
     std::snprintf(ipe.szNaam, sizeof ipe.szNaam, "IPE300");
     ipe.dH = 0.3;
     ipe.dB = 0.15;
@@ -443,13 +443,13 @@ TEST(ProfielFiguur, NotionalThickness)
     ProfielData rechthoek, koker, ipe, plaat;
     KRFRMLIB_InitRechthoekDoorsnede(&rechthoek, 0, 0.5, 0.3, 0, 0, 0, 0);
     KRFRMLIB_InitRechthoekDoorsnede(&koker, 15, 0.6, 0.4, 0.1, 0.1, 0.1, 0.1);
-    ipe.nSoort = KRPRF_SOORT_I;
-    plaat.nSoort = KRPRF_SOORT_KANAALPLAAT;
+    ipe.nSoort = PRF_IPE;
+    plaat.nSoort = PRF_KANAALPLAAT;
     plaat.dH = 0.2;
     plaat.dB = 1.2;
     plaat.dA = 0.14;
     ProfielData st;
-    st.nSoort = KRPRF_SOORT_BETON;
+    st.nSoort = PRF_B_H;
     st.nVorm = 27;
     st.delen = {GestapeldDeel{0, 400, 300, 300, 0, 1, 150, 150},
                 GestapeldDeel{400, 100, 600, 600, 1, 2, 0, 0}};

@@ -60,7 +60,7 @@ TEST(ProfielElement, RectangleSectionRecord)
 {
     ProfielData p;
     KRFRMLIB_InitRechthoekDoorsnede(&p, 5, 0.5, 0.3, 0.1, 0.05, 0.12, 0.07);
-    EXPECT_EQ(KRPRF_SOORT_BETON, p.nSoort);
+    EXPECT_EQ(PRF_B_H, p.nSoort);
     EXPECT_EQ(5, p.nVorm);
     EXPECT_STREQ("B*H 300*500", p.szNaam);
     EXPECT_EQ(0.5, p.dH);
@@ -174,7 +174,7 @@ TEST(ProfielElement, StackedProfileWeightsEachPartByItsElement)
 {
     // a 300 x 400 web under a 600 x 100 top layer of half the stiffness (mm)
     ProfielData p;
-    p.nSoort = KRPRF_SOORT_BETON;
+    p.nSoort = PRF_B_H;
     p.nVorm = 27;
     p.delen = {GestapeldDeel{0, 400, 300, 300, 0, 1, 150, 150},
                GestapeldDeel{400, 100, 600, 600, 1, 2, 0, 0}};

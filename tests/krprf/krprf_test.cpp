@@ -172,15 +172,20 @@ TEST(Profielvormen, NamesKindsAndShapes)
         WORD soort;
         int ringen;
     } gevallen[] = {
-        {"IPE 300", KRPRF_SOORT_I, 1},
-        {"hea200", KRPRF_SOORT_I, 1},
-        {"KP200", KRPRF_SOORT_KANAALPLAAT, 7},
-        {"TT600", KRPRF_SOORT_TTPLAAT, 1},
-        {"VL600", KRPRF_SOORT_VOORGESPANNEN_LIGGER, 1},
-        {"CHS 219.1x8", KRPRF_SOORT_BUIS, 2},
-        {"RHS 200x100x8", KRPRF_SOORT_KOKER, 2},
-        {"STRIP100x10~1", KRPRF_SOORT_STRIP, 1},
-        {"B*H 300*500", KRPRF_SOORT_BETON, -1},
+        {"IPE 300", PRF_IPE, 1},
+        {"hea200", PRF_HEA, 1},
+        {"UPE200", PRF_UPE, 1},
+        {"KP200", PRF_KANAALPLAAT, 7},
+        {"TT600", PRF_TTPLAAT, 1},
+        {"VL600", PRF_VOORGESPANNEN_LIGGER, 1},
+        {"CHS 219.1x8", PRF_BUIS, 2},
+        {"RHS 200x100x8", PRF_KOKER, 2},
+        {"RHS 200x100x8CF", PRF_KOKER, 2},
+        {"STRIP100x10~1", PRF_STRIP, 1},
+        {"THQ150*5-240*15-450*10", PRF_THQ, 2},
+        {"Sigmabeam H200/15/20", PRF_SIGMABEAM, 1},
+        {"AU14", PRF_AU, -1}, // per metre of wall: values, no shape
+        {"B*H 300*500", PRF_B_H, -1},
         {"IPE999", 0, -1},
         {"CHS 100x50", 0, -1}, // no hole left
         {"RHS 200x100", 0, -1},
@@ -213,10 +218,8 @@ TEST(Profielvormen, NamesKindsAndShapes)
         EXPECT_EQ(0, KRPRF_GetVProfielVormVanProfiel(KRPRF_GetBibliotheekProfiel(i), nullptr, &v, 1)) << i;
         KRPRF_FreeVProfielVorm(&v);
     }
-    EXPECT_EQ(13, i);
+    EXPECT_EQ(18, i);
     EXPECT_EQ(nullptr, KRPRF_GetBibliotheekProfiel(-1));
-    EXPECT_EQ(2, KRPRF_GetDefaultProdMethode("RHS 200x100x8"));
-    EXPECT_EQ(1, KRPRF_GetDefaultProdMethode("IPE 300"));
 }
 
 TEST(Profielvormen, DetailAndTopLayer)
@@ -254,7 +257,7 @@ TEST(Profielvormen, DirectionInTheName)
     EXPECT_EQ(3, KRPRF_BepaalProfielRichtingUitProfielnaam(naam));
     ASSERT_TRUE(KRPRF_ZetProfielRichtingInProfielnaam(naam, 1, sizeof naam));
     EXPECT_STREQ("IPE 300~1", naam);
-    EXPECT_EQ(KRPRF_SOORT_I, KRPRF_GetType(naam));
+    EXPECT_EQ(PRF_IPE, KRPRF_GetType(naam));
     ASSERT_TRUE(KRPRF_ZetProfielRichtingInProfielnaam(naam, 0, sizeof naam));
     EXPECT_STREQ("IPE 300", naam);
     char kort[9] = "IPE 300";

@@ -232,11 +232,11 @@ INT Geparametriseerd(const ProfielData& s, const ProfielData& eind, const Profie
     return 1;
 }
 
-// Every profile but the parametrised concrete section takes its shape from the profile library: the
-// precast kinds 97 to 99 and the steel sections alike.
+// Every profile but the rectangular beams takes its shape from the profile library: the precast kinds 97
+// to 99 and the steel sections alike.
 bool IsProfielBibliotheekSoort(WORD nSoort)
 {
-    return nSoort != KRPRF_SOORT_GEEN && nSoort != KRPRF_SOORT_BETON;
+    return nSoort != PRF_GEEN && !KRPRF_IsBalkProfiel(nSoort);
 }
 } // namespace
 

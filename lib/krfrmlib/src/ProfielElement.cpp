@@ -72,7 +72,7 @@ extern "C" void KRFRMLIB_InitRechthoekDoorsnede(ProfielData* pProfiel, SHORT nVo
 {
     if (pProfiel == nullptr)
         return;
-    pProfiel->nSoort = KRPRF_SOORT_BETON;
+    pProfiel->nSoort = PRF_B_H;
     pProfiel->nVorm = nVorm;
     pProfiel->dH = dH;
     pProfiel->dB = dB;
@@ -338,14 +338,14 @@ extern "C" INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const Prof
 
 extern "C" INT KRFRMLIB_BenodigdeMateriaalSoort(const ProfielData* pProfiel)
 {
-    if (pProfiel == nullptr || pProfiel->nSoort == KRPRF_SOORT_GEEN)
+    if (pProfiel == nullptr || pProfiel->nSoort == PRF_GEEN)
         return 0;
     switch (pProfiel->nSoort)
     {
-    case KRPRF_SOORT_BETON:
-    case KRPRF_SOORT_KANAALPLAAT:
-    case KRPRF_SOORT_TTPLAAT:
-    case KRPRF_SOORT_VOORGESPANNEN_LIGGER:
+    case PRF_B_H:
+    case PRF_KANAALPLAAT:
+    case PRF_TTPLAAT:
+    case PRF_VOORGESPANNEN_LIGGER:
         return KRPRF_MAT_BETON;
     default:
         return KRPRF_MAT_STAAL;

@@ -160,8 +160,7 @@ INT BibliotheekRingen(const ProfielData& prof, std::vector<ProfielRing>& ringen)
             return PROFRINGEN_GEEN_VORM;
     }
     INT nEigenRingen = vorm.nRingen;
-    if ((prof.nSoort == KRPRF_SOORT_KANAALPLAAT || prof.nSoort == KRPRF_SOORT_TTPLAAT) &&
-        prof.dDruklaag > 0.001 &&
+    if ((prof.nSoort == PRF_KANAALPLAAT || prof.nSoort == PRF_TTPLAAT) && prof.dDruklaag > 0.001 &&
         KRPRF_AddVormDruklaag(&vorm, prof.dDruklaagBreedte * 1000, prof.dDruklaag * 1000) != 0)
     {
         KRPRF_FreeVProfielVorm(&vorm);
@@ -256,7 +255,7 @@ extern "C" INT ProfDlg_IsLiggend(const ProfielData* p)
 {
     if (p == nullptr)
         return 0;
-    if (KRPRF_IsBalkProfiel(p->nSoort) || p->nSoort == KRPRF_SOORT_STRIP)
+    if (KRPRF_IsBalkProfiel(p->nSoort) || p->nSoort == PRF_STRIP)
     {
         const double b = p->dB >= 1e-10 ? p->dB : p->dDruklaagBreedte;
         return b > 1.001 * p->dH ? 1 : 0;
@@ -269,7 +268,7 @@ extern "C" double ProfDlg_RondWaardeAf(const ProfielData* p)
     if (p == nullptr)
         return 0;
     const double v = p->dFactor;
-    if (p->nSoort == KRPRF_SOORT_KANAALPLAAT || p->nSoort == KRPRF_SOORT_TTPLAAT)
+    if (p->nSoort == PRF_KANAALPLAAT || p->nSoort == PRF_TTPLAAT)
     {
         const double dAfgekapt = std::trunc(v / 0.01) * 0.01;
         if (std::fabs(v - dAfgekapt) >= 0.001)
@@ -281,7 +280,7 @@ extern "C" double ProfDlg_RondWaardeAf(const ProfielData* p)
 double ProfDlg_BepaalFictieveDikte(const ProfielData& p)
 {
     double A = 0, u = 0, h0 = 0;
-    if (p.nSoort == KRPRF_SOORT_KANAALPLAAT || p.nSoort == KRPRF_SOORT_TTPLAAT)
+    if (p.nSoort == PRF_KANAALPLAAT || p.nSoort == PRF_TTPLAAT)
     {
         const double som = p.dH + p.dB;
         return som > 0 ? 2 * p.dA / (2 * som) : -1;

@@ -1,4 +1,6 @@
 // The profile database's opening, search filter, theme and the library's identity.
+#include "bibliotheek.h"
+
 #include <krprf/database.h>
 
 #include <krlib/trace.h>
@@ -15,6 +17,7 @@ const char kSignature[] = "KRPRF profile database";
 struct Database
 {
     bool open = false;
+    std::string folder; // ends in a backslash
     int filter[2] = {0, 0};
     int theme = 0;
 };
@@ -44,12 +47,19 @@ INT KRPRF_Opendb(const char* folder, const char* name, INT)
     if (!ok || read != sizeof kSignature - 1 || std::memcmp(head, kSignature, sizeof kSignature - 1) != 0)
         return 1;
     Db().open = true;
+    Db().folder = path.substr(0, path.rfind('\\') + 1);
     return 0;
 }
 
 void KRPRF_Closedb()
 {
     Db().open = false;
+    Db().folder.clear();
+}
+
+std::string krprf::DatabaseMap()
+{
+    return Db().open ? Db().folder : std::string();
 }
 
 BOOL KRPRF_IsDbOpen()

@@ -1,5 +1,7 @@
-// Profile names and the shapes of the profiles the library knows: rolled I and H sections, round and
-// rectangular tubes, flat bars, hollow-core slabs, double-T slabs and a precast beam.
+// Profile names and the shapes of the profiles the library knows: rolled I and H sections, channels, round
+// and rectangular tubes, flat bars, hollow-core slabs, double-T slabs and a precast beam.
+#include "bibliotheek.h"
+
 #include <krlib/krlib.h>
 #include <krprf/profiel.h>
 
@@ -10,23 +12,38 @@
 #include <cstring>
 #include <string>
 
+namespace krprf
+{
 namespace
 {
 constexpr const char* TAG_PUNTEN = "VProfielVorm";
 constexpr const char* TAG_RINGEN = "VProfielVorm ringen";
-constexpr double PI = 3.14159265358979323846;
 
-// A rolled section: height, width, web and flange thickness, root radius (mm).
+// Rolled sections: height, width, web and flange thickness, root radius (mm), as the section tables give
+// them.
 struct IProfiel
 {
     const char* szNaam;
-    double h, b, tw, tf, r;
+    WORD nType;
+    IMaten m;
 };
 constexpr IProfiel I_PROFIELEN[] = {
-    {"IPE200", 200, 100, 5.6, 8.5, 12},  {"IPE300", 300, 150, 7.1, 10.7, 15},
-    {"IPE400", 400, 180, 8.6, 13.5, 21}, {"HEA200", 190, 200, 6.5, 10, 18},
-    {"HEA300", 290, 300, 8.5, 14, 27},   {"HEB200", 200, 200, 9, 15, 18},
-    {"HEB300", 300, 300, 11, 19, 27},
+    {"IPE100", PRF_IPE, {100, 55, 4.1, 5.7, 7}},    {"IPE200", PRF_IPE, {200, 100, 5.6, 8.5, 12}},
+    {"IPE300", PRF_IPE, {300, 150, 7.1, 10.7, 15}}, {"IPE400", PRF_IPE, {400, 180, 8.6, 13.5, 21}},
+    {"HEA100", PRF_HEA, {96, 100, 5, 8, 12}},       {"HEA200", PRF_HEA, {190, 200, 6.5, 10, 18}},
+    {"HEA300", PRF_HEA, {290, 300, 8.5, 14, 27}},   {"HEB200", PRF_HEB, {200, 200, 9, 15, 18}},
+    {"HEB300", PRF_HEB, {300, 300, 11, 19, 27}},    {"HEM360", PRF_HEM, {395, 308, 21, 40, 27}},
+};
+
+// Channels with parallel flanges: height, width, web and flange thickness, root radius (mm).
+struct UProfiel
+{
+    const char* szNaam;
+    IMaten m;
+};
+constexpr UProfiel U_PROFIELEN[] = {
+    {"UPE100", {100, 55, 4.5, 7.5, 10}},
+    {"UPE200", {200, 80, 6, 11, 13}},
 };
 
 // A hollow-core slab: height, width, number and diameter of the cores (mm).
@@ -54,57 +71,6 @@ constexpr TTPlaat TTPLATEN[] = {
     {"TT600", 600, 2400, 1200, 140, 220, 60},
 };
 
-// A name may end in a direction mark "~1", "~2" or "~3".
-size_t RichtingPositie(const char* szNaam)
-{
-    const size_t n = szNaam != nullptr ? std::strlen(szNaam) : 0;
-    if (n >= 2 && szNaam[n - 2] == '~' && szNaam[n - 1] >= '1' && szNaam[n - 1] <= '3')
-        return n - 2;
-    return n;
-}
-
-// Upper case without blanks and direction: the form in which names are compared.
-std::string Sleutel(const char* szNaam)
-{
-    std::string s;
-    const size_t n = RichtingPositie(szNaam);
-    for (size_t i = 0; i < n; ++i)
-        if (!std::isspace(static_cast<unsigned char>(szNaam[i])))
-            s += static_cast<char>(std::toupper(static_cast<unsigned char>(szNaam[i])));
-    return s;
-}
-
-// "<prefix><a>X<b>[X<c>]" with positive finite numbers; the count of numbers read (2 or 3), else 0.
-int LeesMaten(const std::string& s, const char* szPrefix, double* a, double* b, double* c)
-{
-    const size_t n = std::strlen(szPrefix);
-    if (s.compare(0, n, szPrefix) != 0)
-        return 0;
-    double v[3] = {0, 0, 0};
-    int k = 0;
-    const char* p = s.c_str() + n;
-    while (k < 3)
-    {
-        char* eind = nullptr;
-        v[k] = std::strtod(p, &eind);
-        if (eind == p || !std::isfinite(v[k]) || v[k] <= 0)
-            return 0;
-        ++k;
-        p = eind;
-        if (*p == '\0')
-            break;
-        if (*p != 'X' && *p != '*')
-            return 0;
-        ++p;
-    }
-    if (*p != '\0')
-        return 0;
-    *a = v[0];
-    *b = v[1];
-    *c = v[2];
-    return k;
-}
-
 template <class T, size_t N>
 const T* Zoek(const T (&tabel)[N], const std::string& s)
 {
@@ -114,106 +80,33 @@ const T* Zoek(const T (&tabel)[N], const std::string& s)
     return nullptr;
 }
 
-// Collects the points of a shape ring by ring.
-class Vorm
-{
-public:
-    void Ring(int iSoort) { m_iVolgende = iSoort; }
-    void Punt(double x, double y)
-    {
-        m_punten.push_back({m_iVolgende, x, y, 0.0});
-        m_iVolgende = 0;
-    }
-    // A quarter or any arc from angle a0 to a1 (radians) about (cx, cy), both ends included.
-    void Boog(double cx, double cy, double r, double a0, double a1, int nStappen)
-    {
-        for (int i = 0; i <= nStappen; ++i)
-        {
-            const double a = a0 + (a1 - a0) * i / nStappen;
-            Punt(cx + r * std::cos(a), cy + r * std::sin(a));
-        }
-    }
-    void Cirkel(double cx, double cy, double r, int n, int iSoort)
-    {
-        Ring(iSoort);
-        for (int i = 0; i < n; ++i)
-            Punt(cx + r * std::cos(2 * PI * i / n), cy + r * std::sin(2 * PI * i / n));
-    }
-    void Rechthoek(double x0, double y0, double x1, double y1, int iSoort)
-    {
-        Ring(iSoort);
-        Punt(x0, y0);
-        Punt(x0, y1);
-        Punt(x1, y1);
-        Punt(x1, y0);
-    }
-    // Hands the shape out under the general library's allocation; false when memory fails or the shape
-    // has more points than the record counts.
-    bool Geef(VProfielVorm* pVorm) const
-    {
-        if (m_punten.size() > 32767)
-            return false;
-        int nRingen = 0;
-        for (const VProfielVormPunt& p : m_punten)
-            nRingen += p.iSoort > 0 ? 1 : 0;
-        auto* pPunten = static_cast<VProfielVormPunt*>(
-            KRLIB_calloc(TAG_PUNTEN, m_punten.size(), sizeof(VProfielVormPunt), __FILE__, __LINE__));
-        auto* pRingen = static_cast<VProfielVormRing*>(
-            KRLIB_calloc(TAG_RINGEN, std::max(nRingen, 1), sizeof(VProfielVormRing), __FILE__, __LINE__));
-        if (pPunten == nullptr || pRingen == nullptr)
-        {
-            KRLIB_Free(TAG_PUNTEN, &pPunten, 0, __FILE__, __LINE__);
-            KRLIB_Free(TAG_RINGEN, &pRingen, 0, __FILE__, __LINE__);
-            return false;
-        }
-        std::copy(m_punten.begin(), m_punten.end(), pPunten);
-        int r = -1;
-        for (const VProfielVormPunt& p : m_punten)
-        {
-            if (p.iSoort > 0)
-                pRingen[++r].iSoort = p.iSoort;
-            ++pRingen[r].nPunten;
-        }
-        pVorm->nPunten = static_cast<SHORT>(m_punten.size());
-        pVorm->pPunten = pPunten;
-        pVorm->nRingen = static_cast<SHORT>(nRingen);
-        pVorm->pRingen = pRingen;
-        return true;
-    }
-
-private:
-    std::vector<VProfielVormPunt> m_punten;
-    int m_iVolgende = 1;
-};
-
 // Points on a full circle and on a quarter arc for a detail level.
 int CirkelPunten(INT iDetail)
 {
     return iDetail == 1 ? 36 : iDetail == 3 ? 360 : 180;
 }
-int BoogStappen(INT iDetail)
-{
-    return iDetail == 1 ? 4 : 16;
-}
 
 // Clockwise (y up) outline of an I section with its root radii, origin at the bottom centre.
-void BouwI(Vorm& v, const IProfiel& p, INT iDetail)
+void BouwI(Vorm& v, const IMaten& p, INT iDetail)
 {
-    const double xw = p.tw / 2, xb = p.b / 2;
+    v.Ring(1);
+    IPunten(v, p, 0, iDetail);
+}
+
+// A channel, its web on the left, origin at the bottom centre of its width.
+void BouwU(Vorm& v, const IMaten& p, INT iDetail)
+{
+    const double x0 = -p.b / 2, xw = x0 + p.tw, x1 = p.b / 2;
     const int n = BoogStappen(iDetail);
     v.Ring(1);
-    v.Punt(-xb, 0);
-    v.Punt(-xb, p.tf);
-    v.Boog(-xw - p.r, p.tf + p.r, p.r, -PI / 2, 0, n);
-    v.Boog(-xw - p.r, p.h - p.tf - p.r, p.r, 0, PI / 2, n);
-    v.Punt(-xb, p.h - p.tf);
-    v.Punt(-xb, p.h);
-    v.Punt(xb, p.h);
-    v.Punt(xb, p.h - p.tf);
+    v.Punt(x0, 0);
+    v.Punt(x0, p.h);
+    v.Punt(x1, p.h);
+    v.Punt(x1, p.h - p.tf);
     v.Boog(xw + p.r, p.h - p.tf - p.r, p.r, PI / 2, PI, n);
     v.Boog(xw + p.r, p.tf + p.r, p.r, PI, 3 * PI / 2, n);
-    v.Punt(xb, p.tf);
-    v.Punt(xb, 0);
+    v.Punt(x1, p.tf);
+    v.Punt(x1, 0);
 }
 
 void BouwKanaalplaat(Vorm& v, const Kanaalplaat& k, INT iDetail)
@@ -251,83 +144,255 @@ void BouwLigger(Vorm& v)
     for (const auto& p : pts)
         v.Punt(p[0], p[1]);
 }
+} // namespace
 
-// Builds the shape of a name; false for a name without a shape.
-bool Bouw(const std::string& s, INT iDetail, Vorm& v, WORD* pnSoort)
+int BoogStappen(INT iDetail)
+{
+    return iDetail == 1 ? 4 : 16;
+}
+
+void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail)
+{
+    const double xw = p.tw / 2, xb = p.b / 2, yt = y0 + p.h;
+    const int n = BoogStappen(iDetail);
+    v.Punt(-xb, y0);
+    v.Punt(-xb, y0 + p.tf);
+    v.Boog(-xw - p.r, y0 + p.tf + p.r, p.r, -PI / 2, 0, n);
+    v.Boog(-xw - p.r, yt - p.tf - p.r, p.r, 0, PI / 2, n);
+    v.Punt(-xb, yt - p.tf);
+    v.Punt(-xb, yt);
+    v.Punt(xb, yt);
+    v.Punt(xb, yt - p.tf);
+    v.Boog(xw + p.r, yt - p.tf - p.r, p.r, PI / 2, PI, n);
+    v.Boog(xw + p.r, y0 + p.tf + p.r, p.r, PI, 3 * PI / 2, n);
+    v.Punt(xb, y0 + p.tf);
+    v.Punt(xb, y0);
+}
+
+namespace
+{
+// A tube's or box's name without its production suffix.
+std::string ZonderSuffix(const std::string& s)
+{
+    std::string t = s;
+    KnipProductieSuffix(t);
+    return t;
+}
+} // namespace
+
+size_t RichtingPositie(const char* szNaam)
+{
+    const size_t n = szNaam != nullptr ? std::strlen(szNaam) : 0;
+    if (n >= 2 && szNaam[n - 2] == '~' && szNaam[n - 1] >= '1' && szNaam[n - 1] <= '3')
+        return n - 2;
+    return n;
+}
+
+std::string Sleutel(const char* szNaam)
+{
+    std::string s;
+    const size_t n = RichtingPositie(szNaam);
+    for (size_t i = 0; i < n; ++i)
+        if (!std::isspace(static_cast<unsigned char>(szNaam[i])))
+            s += static_cast<char>(std::toupper(static_cast<unsigned char>(szNaam[i])));
+    return s;
+}
+
+int LeesGetallen(const char* p, const char* szScheiding, double* v, int n)
+{
+    int k = 0;
+    while (k < n)
+    {
+        char* eind = nullptr;
+        v[k] = std::strtod(p, &eind);
+        if (eind == p || !std::isfinite(v[k]) || v[k] <= 0 || *p == '+' || *p == '-')
+            return 0;
+        ++k;
+        p = eind;
+        if (*p == '\0')
+            return k;
+        if (std::strchr(szScheiding, *p) == nullptr)
+            return 0;
+        ++p;
+    }
+    return 0;
+}
+
+int LeesMaten(const std::string& s, const char* szPrefix, double* a, double* b, double* c)
+{
+    const size_t n = std::strlen(szPrefix);
+    if (s.compare(0, n, szPrefix) != 0)
+        return 0;
+    double v[3] = {0, 0, 0};
+    const int k = LeesGetallen(s.c_str() + n, "X*", v, 3);
+    *a = v[0];
+    *b = v[1];
+    *c = v[2];
+    return k;
+}
+
+int KnipProductieSuffix(std::string& s)
+{
+    const size_t n = s.size();
+    if (n > 2 && s[n - 1] == 'F' && (s[n - 2] == 'H' || s[n - 2] == 'C'))
+    {
+        const int iCode = s[n - 2] == 'H' ? 1 : 2;
+        s.resize(n - 2);
+        return iCode;
+    }
+    return 0;
+}
+
+void Vorm::Punt(double x, double y)
+{
+    m_punten.push_back({m_iVolgende, x, y, 0.0});
+    m_iVolgende = 0;
+}
+
+void Vorm::Boog(double cx, double cy, double r, double a0, double a1, int nStappen)
+{
+    for (int i = 0; i <= nStappen; ++i)
+    {
+        const double a = a0 + (a1 - a0) * i / nStappen;
+        Punt(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+}
+
+void Vorm::Cirkel(double cx, double cy, double r, int n, int iSoort)
+{
+    Ring(iSoort);
+    for (int i = 0; i < n; ++i)
+        Punt(cx + r * std::cos(2 * PI * i / n), cy + r * std::sin(2 * PI * i / n));
+}
+
+void Vorm::Rechthoek(double x0, double y0, double x1, double y1, int iSoort)
+{
+    Ring(iSoort);
+    Punt(x0, y0);
+    Punt(x0, y1);
+    Punt(x1, y1);
+    Punt(x1, y0);
+}
+
+bool Vorm::Geef(VProfielVorm* pVorm) const
+{
+    if (m_punten.size() > 32767)
+        return false;
+    int nRingen = 0;
+    for (const VProfielVormPunt& p : m_punten)
+        nRingen += p.iSoort > 0 ? 1 : 0;
+    auto* pPunten = static_cast<VProfielVormPunt*>(
+        KRLIB_calloc(TAG_PUNTEN, m_punten.size(), sizeof(VProfielVormPunt), __FILE__, __LINE__));
+    auto* pRingen = static_cast<VProfielVormRing*>(
+        KRLIB_calloc(TAG_RINGEN, std::max(nRingen, 1), sizeof(VProfielVormRing), __FILE__, __LINE__));
+    if (pPunten == nullptr || pRingen == nullptr)
+    {
+        KRLIB_Free(TAG_PUNTEN, &pPunten, 0, __FILE__, __LINE__);
+        KRLIB_Free(TAG_RINGEN, &pRingen, 0, __FILE__, __LINE__);
+        return false;
+    }
+    std::copy(m_punten.begin(), m_punten.end(), pPunten);
+    int r = -1;
+    for (const VProfielVormPunt& p : m_punten)
+    {
+        if (p.iSoort > 0)
+            pRingen[++r].iSoort = p.iSoort;
+        ++pRingen[r].nPunten;
+    }
+    pVorm->nPunten = static_cast<SHORT>(m_punten.size());
+    pVorm->pPunten = pPunten;
+    pVorm->nRingen = static_cast<SHORT>(nRingen);
+    pVorm->pRingen = pRingen;
+    return true;
+}
+
+const IMaten* ZoekI(const std::string& s, WORD* pnType)
+{
+    std::string t = s;
+    // the German order "HE300A" for "HEA300"
+    if (t.size() > 3 && t.compare(0, 2, "HE") == 0 && std::isdigit(static_cast<unsigned char>(t[2])) &&
+        (t.back() == 'A' || t.back() == 'B' || t.back() == 'M'))
+        t = "HE" + t.substr(t.size() - 1) + t.substr(2, t.size() - 3);
+    const IProfiel* p = Zoek(I_PROFIELEN, t);
+    if (p == nullptr)
+        return nullptr;
+    if (pnType != nullptr)
+        *pnType = p->nType;
+    return &p->m;
+}
+
+bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
 {
     double a = 0, b = 0, c = 0;
-    if (const IProfiel* p = Zoek(I_PROFIELEN, s))
-    {
-        *pnSoort = KRPRF_SOORT_I;
+    const std::string& s = sNaam;
+    if (const IMaten* p = ZoekI(s, pnSoort))
         BouwI(v, *p, iDetail);
+    else if (const UProfiel* u = Zoek(U_PROFIELEN, s))
+    {
+        *pnSoort = PRF_UPE;
+        BouwU(v, u->m, iDetail);
     }
     else if (const Kanaalplaat* k = Zoek(KANAALPLATEN, s))
     {
-        *pnSoort = KRPRF_SOORT_KANAALPLAAT;
+        *pnSoort = PRF_KANAALPLAAT;
         BouwKanaalplaat(v, *k, iDetail);
     }
     else if (const TTPlaat* t = Zoek(TTPLATEN, s))
     {
-        *pnSoort = KRPRF_SOORT_TTPLAAT;
+        *pnSoort = PRF_TTPLAAT;
         BouwTT(v, *t);
     }
     else if (s == "VL600")
     {
-        *pnSoort = KRPRF_SOORT_VOORGESPANNEN_LIGGER;
+        *pnSoort = PRF_VOORGESPANNEN_LIGGER;
         BouwLigger(v);
     }
-    else if (LeesMaten(s, "CHS", &a, &b, &c) == 2 && b < a / 2)
+    else if (LeesMaten(ZonderSuffix(s), "CHS", &a, &b, &c) == 2 && b < a / 2)
     {
-        *pnSoort = KRPRF_SOORT_BUIS;
+        *pnSoort = PRF_BUIS;
         v.Cirkel(0, a / 2, a / 2, CirkelPunten(iDetail), 1);
         v.Cirkel(0, a / 2, a / 2 - b, CirkelPunten(iDetail), 2);
     }
-    else if (LeesMaten(s, "RHS", &a, &b, &c) == 3 && 2 * c < std::min(a, b))
+    else if (LeesMaten(ZonderSuffix(s), "RHS", &a, &b, &c) == 3 && 2 * c < std::min(a, b))
     {
-        *pnSoort = KRPRF_SOORT_KOKER;
+        *pnSoort = PRF_KOKER;
         v.Rechthoek(-b / 2, 0, b / 2, a, 1);
         v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
     }
     else if (LeesMaten(s, "STRIP", &a, &b, &c) == 2)
     {
-        *pnSoort = KRPRF_SOORT_STRIP;
+        *pnSoort = PRF_STRIP;
         v.Rechthoek(-a / 2, 0, a / 2, b, 1);
     }
+    else if (BouwGeintegreerd(s, iDetail, v, pnSoort))
+        return true;
     else
         return false;
     return true;
 }
-} // namespace
+} // namespace krprf
+
+using namespace krprf;
 
 extern "C" WORD KRPRF_GetType(const char* szNaam)
 {
     const std::string s = Sleutel(szNaam);
     if (s.compare(0, 3, "B*H") == 0)
-        return KRPRF_SOORT_BETON;
+        return PRF_B_H;
+    if (const WORD nType = TypePerMeter(s))
+        return nType;
+    SamenGesteldProfiel sp{};
+    if (KRPRF_IsSamenGesteldProf(szNaam))
+        return KRPRF_GetSamenGesteldProfielType(szNaam, &sp) ? sp.nType : WORD{PRF_GEEN};
     Vorm v;
-    WORD nSoort = KRPRF_SOORT_GEEN;
-    return Bouw(s, 1, v, &nSoort) ? nSoort : WORD{KRPRF_SOORT_GEEN};
-}
-
-extern "C" BOOL KRPRF_IsBalkProfiel(WORD nSoort)
-{
-    return nSoort == KRPRF_SOORT_BETON;
-}
-
-extern "C" BOOL KRPRF_IsRondProfiel(WORD nSoort)
-{
-    return nSoort == KRPRF_SOORT_BUIS;
-}
-
-extern "C" BOOL KRPRF_IsKokerProfiel(WORD nSoort)
-{
-    return nSoort == KRPRF_SOORT_KOKER;
+    WORD nSoort = PRF_GEEN;
+    return Bouw(s, 1, v, &nSoort) ? nSoort : WORD{PRF_GEEN};
 }
 
 extern "C" SHORT KRPRF_GetDefaultProdMethode(const char* szNaam)
 {
-    const WORD nSoort = KRPRF_GetType(szNaam);
-    return nSoort == KRPRF_SOORT_BUIS || nSoort == KRPRF_SOORT_KOKER ? 2 : 1;
+    const INT iCode = KRPRF_GetBuisKokerProdMethodeUitNaam(szNaam);
+    return static_cast<SHORT>(iCode == 2 ? 2 : 1);
 }
 
 extern "C" INT KRPRF_GetVProfielVormVanProfiel(const char* szNaam, const void* /*pExtra*/,
@@ -407,6 +472,8 @@ extern "C" const char* KRPRF_GetBibliotheekProfiel(INT i)
     {
         std::vector<const char*> v;
         for (const IProfiel& p : I_PROFIELEN)
+            v.push_back(p.szNaam);
+        for (const UProfiel& p : U_PROFIELEN)
             v.push_back(p.szNaam);
         for (const Kanaalplaat& k : KANAALPLATEN)
             v.push_back(k.szNaam);

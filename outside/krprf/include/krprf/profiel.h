@@ -8,18 +8,81 @@
 #include <cstddef>
 #include <vector>
 
-// Profile kinds.
+// Profile types (the library's type codes).
 enum : WORD
 {
-    KRPRF_SOORT_GEEN = 0,
-    KRPRF_SOORT_I = 1,      // rolled I and H sections
-    KRPRF_SOORT_BETON = 2,  // parametrised concrete section
-    KRPRF_SOORT_BUIS = 4,   // round tube
-    KRPRF_SOORT_KOKER = 5,  // rectangular tube (box)
-    KRPRF_SOORT_STRIP = 15, // flat bar
-    KRPRF_SOORT_KANAALPLAAT = 97,
-    KRPRF_SOORT_TTPLAAT = 98,
-    KRPRF_SOORT_VOORGESPANNEN_LIGGER = 99,
+    PRF_GEEN = 0,
+    PRF_BALK = 1, // rectangular beam
+    PRF_B_H = 2,  // parametrised concrete section
+    PRF_INP = 3,
+    PRF_IPE = 4,
+    PRF_UNP = 5,
+    PRF_HEA = 6,
+    PRF_HEB = 7,
+    PRF_HEM = 8,
+    PRF_T = 9,
+    PRF_HOEKSTAAL = 10, // angle
+    PRF_BUIS = 11,      // round tube
+    PRF_KOKER = 12,     // rectangular tube (box)
+    PRF_H_B = 13,       // rectangular beam, height first
+    PRF_ROND = 14,      // round bar
+    PRF_STRIP = 15,     // flat bar
+    PRF_HD = 17,
+    PRF_IFB = 18, // integrated floor beams
+    PRF_SFB = 19,
+    PRF_THQ = 20,
+    PRF_RAAT_IPE = 22, // castellated beams
+    PRF_RAAT_HEA = 23,
+    PRF_RAAT_HEB = 24,
+    PRF_RAAT_HEM = 25,
+    PRF_UAP = 26,
+    PRF_UPE = 27,
+    PRF_IPEA = 28,
+    PRF_IPEO = 29,
+    PRF_IPEV = 30,
+    PRF_IPE750 = 31,
+    PRF_HEAA = 32,
+    PRF_IPET = 33, // T sections cut from I sections
+    PRF_HEAT = 34,
+    PRF_HEBT = 35,
+    PRF_HEMT = 36,
+    PRF_HP = 37,
+    PRF_HL = 38,
+    PRF_HEC = 39,
+    PRF_CC_K = 40, // steel-concrete: a filled box and a filled tube
+    PRF_CC_B = 41,
+    PRF_UB = 44,
+    PRF_UC = 45,
+    PRF_2XU = 46, // compound steel profiles: two channels, two angles, I sections, I sections with plates
+    PRF_2XH = 47,
+    PRF_NXI = 48,
+    PRF_NXI_PLATEN = 49,
+    PRF_SIGMABEAM = 50,
+    PRF_HLZ = 51,
+    PRF_KANAALPLAAT = 97, // hollow-core slab
+    PRF_TTPLAAT = 98,     // double-T slab
+    PRF_VOORGESPANNEN_LIGGER = 99,
+    PRF_DAMWAND_EERSTE = 101, // sheet piles, per metre of wall
+    PRF_AZ = 113,
+    PRF_AU = 115,
+    PRF_DAMWAND_LAATSTE = 132,
+    PRF_DAKPLAAT_EERSTE = 151, // roof sheets, per metre
+    PRF_SAB = 151,
+    PRF_DAKPLAAT_LAATSTE = 199,
+};
+
+// Older names of some types, kept while the dialog code moves to the names above.
+enum : WORD
+{
+    KRPRF_SOORT_GEEN = PRF_GEEN,
+    KRPRF_SOORT_I = PRF_IPE,
+    KRPRF_SOORT_BETON = PRF_B_H,
+    KRPRF_SOORT_BUIS = PRF_BUIS,
+    KRPRF_SOORT_KOKER = PRF_KOKER,
+    KRPRF_SOORT_STRIP = PRF_STRIP,
+    KRPRF_SOORT_KANAALPLAAT = PRF_KANAALPLAAT,
+    KRPRF_SOORT_TTPLAAT = PRF_TTPLAAT,
+    KRPRF_SOORT_VOORGESPANNEN_LIGGER = PRF_VOORGESPANNEN_LIGGER,
 };
 
 // One trapezoidal part of a stacked profile; 56 bytes. Lengths in millimetres.
@@ -117,18 +180,85 @@ struct ProfielElement
     INT nDelen;        // number of parts, at least 1
     SHORT nType;       // element type
     SHORT nProdMethode;
+    double dReferentieMaat = 0;             // the measure (m) its values count per, 0 for none
+    double dEenheidsFactor[2] = {1.0, 1.0}; // the profile's measure over the reference
+};
+
+// A compound steel profile: a number of equal profiles, with plates or a second profile.
+struct SamenGesteldProfiel
+{
+    WORD nType;         // PRF_2XU, PRF_2XH, PRF_NXI or PRF_NXI_PLATEN
+    INT nAantal;        // number of profiles
+    char szProfiel[48]; // the profile they are made of
+    WORD nProfielType;
+    INT nPlaten; // number of plates (PRF_NXI_PLATEN), each b x t (mm)
+    double dPlaatB;
+    double dPlaatT;
+    INT iFout; // 0, or the fault in the name: 1 the first profile unknown, 2 the second part unreadable,
+               // 3 the second profile of another type, 5 the kind of combination unknown
+};
+
+// Bottom-plate symmetry of an integrated floor beam.
+enum : INT
+{
+    INTLIG_SYMMETRISCH = 0,
+    INTLIG_BREDER_RECHTS = 1,
+    INTLIG_BREDER_LINKS = 2,
 };
 
 extern "C"
 {
-    // The kind of a profile name, 0 when the library does not know the name.
+    // The type of a profile name, 0 when the library does not know the name.
     WORD KRPRF_GetType(const char* szNaam);
-    // Concrete beams: the parametrised concrete section.
-    BOOL KRPRF_IsBalkProfiel(WORD nSoort);
-    BOOL KRPRF_IsRondProfiel(WORD nSoort);
-    BOOL KRPRF_IsKokerProfiel(WORD nSoort);
-    // The production method a profile of that name gets by default: 1 hot-finished, 2 cold-formed.
+    // The production method a profile of that name gets by default: 1 hot-finished, 2 cold-formed (a
+    // tube or box whose name ends in "CF").
     SHORT KRPRF_GetDefaultProdMethode(const char* szNaam);
+    // The production method of a tube or box name: 1 hot-finished ("HF" or no suffix), 2 cold-formed
+    // ("CF"); 0 for a name that is no tube or box.
+    INT KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szNaam);
+    // Marks a tube or box name hot-finished (1, "HF") or cold-formed (2, "CF") before its direction mark.
+    // FALSE, the name unchanged, for another name, another code or a result that does not fit.
+    BOOL KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szNaam, INT iCode, INT nGrootte);
+
+    // Fills the library's part of a profile record from a name: type, name, direction, production
+    // method, dimensions and section values in metres (about the profile's own axes); the rest of the
+    // record stays. 0 done, else the status of KRPRF_GetProfWaarden (the record unchanged).
+    INT KRPRF_GetProfielData(const char* szNaam, ProfielData* pProfiel);
+
+    // Type predicates.
+    BOOL KRPRF_IsBalkProfiel(WORD nType);  // rectangular beams: 1, 2 and 13
+    BOOL KRPRF_IsRondProfiel(WORD nType);  // round bars and tubes, the filled tube
+    BOOL KRPRF_IsKokerProfiel(WORD nType); // boxes, the filled box
+    BOOL KRPRF_IsDamwandProfiel(WORD nType);
+    BOOL KRPRF_IsDakPlaatProfiel(WORD nType);
+    BOOL KRPRF_IsProfielEenheidPerMeter(WORD nType); // sheet piles and roof sheets
+    BOOL KRPRF_IsGeintegreerdProfiel(WORD nType);    // IFB, SFB, THQ, 21, Sigmabeam
+    BOOL KRPRF_IsStaalBetonProfiel(WORD nType);      // the filled box and tube
+    BOOL KRPRF_IsSamengesteldStaalProfiel(WORD nType);
+    BOOL KRPRF_IsRegulierStaalProfiel(WORD nType);
+    // Shape features: yes (1) or no (0).
+    INT KRPRF_IsProfKenmerk_I_Vormig(WORD nType);
+    INT KRPRF_IsProfKenmerk_U_Vormig(WORD nType);
+    INT KRPRF_IsProfKenmerk_T_Vormig(WORD nType);
+    INT KRPRF_IsProfKenmerk_L_Vormig(WORD nType);
+    INT KRPRF_IsProfKenmerk_DubbelSymmetrisch(WORD nType);
+
+    // A description that names a number of profiles: a count, "x", "X" or "*", then a name.
+    BOOL KRPRF_IsSamenGesteldProf(const char* szOmschrijving);
+    // Reads a compound name ("2xUPE200", "2xIPE200+2x200x10") into the record; FALSE when the name is none
+    // or names an unknown combination (the record's iFout says which).
+    BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGesteldProfiel* pProfiel);
+    // The bottom plate of an integrated floor beam of that name and type: the widths left (bu1) and right
+    // (bu2) of the web's centre (mm) and their symmetry. A name of another type gives widths 0 without a
+    // fault; an integrated beam's name that cannot be read gives widths 0 and fault 1.
+    INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, WORD nType, double* pdBu1, double* pdBu2,
+                                       INT* piFout);
+
+    // The picture file of a profile (folder BMP of the library's folder): sheet piles and roof sheets have
+    // one per profile, "<name>.bmp" in lower case. FALSE and an empty buffer for other types, with the
+    // database closed, or when the path does not fit.
+    BOOL KRPRF_GetBitmapFileName(const void* pTestPars, const char* szNaam, WORD nType, char* szBuffer,
+                                 INT nGrootte);
 
     // The direction a name carries (a mark "~1" to "~3" at its end; 0 without); directions 1 and 3 lie.
     INT KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szNaam);

@@ -1,0 +1,225 @@
+// Integrated floor beams: names, bottom plates and shapes of the IFB (half an I section on a plate), the
+// SFB (an I section on a plate), the THQ (a box of two webs and a top plate on a plate) and the Sigmabeam.
+#include "bibliotheek.h"
+
+#include <krprf/sigmabeam.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace krprf
+{
+void BouwSigmabeam(const XS_Sigmabeam& s, Vorm& v);
+}
+
+namespace
+{
+using namespace krprf;
+
+// Reads a key from left to right.
+class Lezer
+{
+public:
+    explicit Lezer(const std::string& s) : m_p(s.c_str()) {}
+    bool Woord(const char* sz)
+    {
+        const size_t n = std::strlen(sz);
+        if (std::strncmp(m_p, sz, n) != 0)
+            return false;
+        m_p += n;
+        return true;
+    }
+    bool Getal(double& d)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(*m_p)) && *m_p != '.')
+            return false;
+        char* eind = nullptr;
+        d = std::strtod(m_p, &eind);
+        m_p = eind;
+        return std::isfinite(d) && d > 0;
+    }
+    // The rest up to (not including) c, or to the end.
+    std::string Tot(char c)
+    {
+        const char* e = std::strchr(m_p, c);
+        const std::string s = e != nullptr ? std::string(m_p, e) : std::string(m_p);
+        m_p += s.size();
+        return s;
+    }
+    bool Eind() const { return *m_p == '\0'; }
+
+private:
+    const char* m_p;
+};
+
+struct Geintegreerd
+{
+    WORD nType = PRF_GEEN;
+    double bu1 = 0, bu2 = 0, tu = 0;       // bottom plate left and right of the web's centre, thickness
+    double d = 0;                          // IFB: depth of the half section
+    const IMaten* pI = nullptr;            // IFB, SFB: the I section
+    double hw = 0, tw = 0, bo = 0, to = 0; // THQ
+    XS_Sigmabeam sigma{};
+};
+
+// "<bu>*<tu>" or "<bu1>/<bu2>*<tu>".
+bool LeesBodemplaat(Lezer& l, Geintegreerd& g)
+{
+    double b1 = 0, b2 = 0;
+    if (!l.Getal(b1))
+        return false;
+    if (l.Woord("/"))
+    {
+        if (!l.Getal(b2))
+            return false;
+    }
+    else
+    {
+        b1 /= 2;
+        b2 = b1;
+    }
+    g.bu1 = b1;
+    g.bu2 = b2;
+    return l.Woord("*") && l.Getal(g.tu);
+}
+
+bool LeesI(const std::string& s, Geintegreerd& g)
+{
+    WORD nType = 0;
+    g.pI = ZoekI(s, &nType);
+    return g.pI != nullptr;
+}
+
+// The beam a key names; false for another key or one that cannot be read.
+bool Lees(const std::string& s, Geintegreerd& g)
+{
+    Lezer l(s);
+    if (l.Woord("IFB"))
+    {
+        // IFB<d>-<plate>+<I>
+        g.nType = PRF_IFB;
+        return l.Getal(g.d) && l.Woord("-") && LeesBodemplaat(l, g) && l.Woord("+") &&
+               LeesI(l.Tot('\0'), g) && g.d > g.pI->tf + g.pI->r && g.d <= g.pI->h && g.bu1 > g.pI->tw / 2 &&
+               g.bu2 > g.pI->tw / 2;
+    }
+    if (l.Woord("SFB"))
+    {
+        // SFB<h>-<I>+<plate>
+        double h = 0;
+        g.nType = PRF_SFB;
+        return l.Getal(h) && l.Woord("-") && LeesI(l.Tot('+'), g) && l.Woord("+") && LeesBodemplaat(l, g) &&
+               l.Eind();
+    }
+    if (l.Woord("THQ"))
+    {
+        // THQ<hw>*<tw>-<bo>*<to>-<plate>
+        g.nType = PRF_THQ;
+        return l.Getal(g.hw) && l.Woord("*") && l.Getal(g.tw) && l.Woord("-") && l.Getal(g.bo) &&
+               l.Woord("*") && l.Getal(g.to) && l.Woord("-") && LeesBodemplaat(l, g) && l.Eind() &&
+               g.to < g.hw && std::min(g.bu1, g.bu2) >= g.bo / 2 + g.tw;
+    }
+    if (KRPRF_XS_Sigmabeam_GetData(s.c_str(), &g.sigma, nullptr))
+    {
+        g.nType = PRF_SIGMABEAM;
+        g.bu1 = g.bu2 = g.sigma.bu / 2;
+        g.tu = g.sigma.tu;
+        return true;
+    }
+    return false;
+}
+
+// Half an I section, flange on top, its web cut at depth d, standing on the plate.
+void BouwIFB(const Geintegreerd& g, INT iDetail, Vorm& v)
+{
+    const IMaten& p = *g.pI;
+    const double xw = p.tw / 2, xb = p.b / 2, yt = g.tu + g.d;
+    const int n = BoogStappen(iDetail);
+    v.Ring(1);
+    v.Punt(-g.bu1, 0);
+    v.Punt(-g.bu1, g.tu);
+    v.Punt(-xw, g.tu);
+    v.Boog(-xw - p.r, yt - p.tf - p.r, p.r, 0, PI / 2, n);
+    v.Punt(-xb, yt - p.tf);
+    v.Punt(-xb, yt);
+    v.Punt(xb, yt);
+    v.Punt(xb, yt - p.tf);
+    v.Boog(xw + p.r, yt - p.tf - p.r, p.r, PI / 2, PI, n);
+    v.Punt(xw, g.tu);
+    v.Punt(g.bu2, g.tu);
+    v.Punt(g.bu2, 0);
+}
+
+void BouwSFB(const Geintegreerd& g, INT iDetail, Vorm& v)
+{
+    v.Ring(1);
+    v.Punt(-g.bu1, 0);
+    v.Punt(-g.bu1, g.tu);
+    IPunten(v, *g.pI, g.tu, iDetail);
+    v.Punt(g.bu2, g.tu);
+    v.Punt(g.bu2, 0);
+}
+
+// The webs stand on the plate beside the top plate; the box's inside is a hole.
+void BouwTHQ(const Geintegreerd& g, Vorm& v)
+{
+    const double xo = g.bo / 2 + g.tw, yt = g.tu + g.hw;
+    v.Ring(1);
+    v.Punt(-g.bu1, 0);
+    v.Punt(-g.bu1, g.tu);
+    v.Punt(-xo, g.tu);
+    v.Punt(-xo, yt);
+    v.Punt(xo, yt);
+    v.Punt(xo, g.tu);
+    v.Punt(g.bu2, g.tu);
+    v.Punt(g.bu2, 0);
+    v.Rechthoek(-g.bo / 2, g.tu, g.bo / 2, yt - g.to, 2);
+}
+} // namespace
+
+namespace krprf
+{
+bool BouwGeintegreerd(const std::string& s, INT iDetail, Vorm& v, WORD* pnType)
+{
+    Geintegreerd g;
+    if (!Lees(s, g))
+        return false;
+    switch (g.nType)
+    {
+    case PRF_IFB:
+        BouwIFB(g, iDetail, v);
+        break;
+    case PRF_SFB:
+        BouwSFB(g, iDetail, v);
+        break;
+    case PRF_THQ:
+        BouwTHQ(g, v);
+        break;
+    default:
+        BouwSigmabeam(g.sigma, v);
+        break;
+    }
+    *pnType = g.nType;
+    return true;
+}
+} // namespace krprf
+
+extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, WORD nType, double* pdBu1, double* pdBu2,
+                                              INT* piFout)
+{
+    Geintegreerd g;
+    const bool bGeintegreerd = KRPRF_IsGeintegreerdProfiel(nType) != FALSE;
+    const bool bGelezen = bGeintegreerd && Lees(Sleutel(szNaam), g) && g.nType == nType;
+    if (!bGelezen)
+        g = Geintegreerd{};
+    if (pdBu1 != nullptr)
+        *pdBu1 = g.bu1;
+    if (pdBu2 != nullptr)
+        *pdBu2 = g.bu2;
+    if (piFout != nullptr)
+        *piFout = bGeintegreerd && !bGelezen ? 1 : 0;
+    if (g.bu2 > g.bu1)
+        return INTLIG_BREDER_RECHTS;
+    return g.bu1 > g.bu2 ? INTLIG_BREDER_LINKS : INTLIG_SYMMETRISCH;
+}

@@ -1,0 +1,159 @@
+// Names of profiles: the production mark of tubes and boxes, compound profiles and picture files.
+#include "bibliotheek.h"
+
+#include <krprf/profiel.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace krprf;
+
+namespace
+{
+bool IsBuisOfKoker(WORD nType)
+{
+    return nType == PRF_BUIS || nType == PRF_KOKER;
+}
+} // namespace
+
+extern "C" INT KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szNaam)
+{
+    if (!IsBuisOfKoker(KRPRF_GetType(szNaam)))
+        return 0;
+    std::string s = Sleutel(szNaam);
+    return KnipProductieSuffix(s) == 2 ? 2 : 1;
+}
+
+extern "C" BOOL KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szNaam, INT iCode, INT nGrootte)
+{
+    if (szNaam == nullptr || nGrootte <= 0 || (iCode != 1 && iCode != 2) ||
+        !IsBuisOfKoker(KRPRF_GetType(szNaam)))
+        return FALSE;
+    const size_t nRichting = RichtingPositie(szNaam);
+    std::string kern(szNaam, nRichting);
+    const std::string richting(szNaam + nRichting);
+    const size_t n = kern.size();
+    if (n > 2 && std::toupper(static_cast<unsigned char>(kern[n - 1])) == 'F')
+    {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(kern[n - 2])));
+        if (c == 'H' || c == 'C')
+            kern.resize(n - 2);
+    }
+    const std::string nieuw = kern + (iCode == 1 ? "HF" : "CF") + richting;
+    if (nieuw.size() >= static_cast<size_t>(nGrootte))
+        return FALSE;
+    std::memcpy(szNaam, nieuw.c_str(), nieuw.size() + 1);
+    return TRUE;
+}
+
+extern "C" BOOL KRPRF_IsSamenGesteldProf(const char* szOmschrijving)
+{
+    if (szOmschrijving == nullptr)
+        return FALSE;
+    const char* p = szOmschrijving;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p)))
+        return FALSE;
+    while (std::isdigit(static_cast<unsigned char>(*p)))
+        ++p;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (*p != 'x' && *p != 'X' && *p != '*')
+        return FALSE;
+    ++p;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    return std::isalpha(static_cast<unsigned char>(*p)) ? TRUE : FALSE;
+}
+
+extern "C" BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGesteldProfiel* pProfiel)
+{
+    if (pProfiel == nullptr)
+        return FALSE;
+    *pProfiel = SamenGesteldProfiel{};
+    SamenGesteldProfiel& sp = *pProfiel;
+    auto fout = [&sp](INT iFout)
+    {
+        sp.iFout = iFout;
+        sp.nType = PRF_GEEN;
+        return FALSE;
+    };
+    if (!KRPRF_IsSamenGesteldProf(szNaam))
+        return fout(5);
+    const std::string s = Sleutel(szNaam);
+    size_t i = 0;
+    while (std::isdigit(static_cast<unsigned char>(s[i])))
+        ++i;
+    sp.nAantal = std::atoi(s.substr(0, std::min<size_t>(i, 4)).c_str());
+    const size_t plus = s.find('+');
+    const std::string eerste = s.substr(i + 1, plus == std::string::npos ? std::string::npos : plus - i - 1);
+    std::snprintf(sp.szProfiel, sizeof sp.szProfiel, "%s", eerste.c_str());
+    sp.nProfielType = KRPRF_GetType(eerste.c_str());
+    if (sp.nProfielType == PRF_GEEN || KRPRF_IsSamengesteldStaalProfiel(sp.nProfielType))
+        return fout(1);
+    const bool bI = KRPRF_IsProfKenmerk_I_Vormig(sp.nProfielType) != 0;
+    if (KRPRF_IsProfKenmerk_U_Vormig(sp.nProfielType) && sp.nAantal == 2)
+        sp.nType = PRF_2XU;
+    else if (KRPRF_IsProfKenmerk_L_Vormig(sp.nProfielType) && sp.nAantal == 2)
+        sp.nType = PRF_2XH;
+    else if (bI && sp.nAantal >= 2)
+        sp.nType = PRF_NXI;
+    else
+        return fout(5);
+    if (plus != std::string::npos)
+    {
+        // "<m>x<b>x<t>": plates, with I sections only; "<m>x<name>": a second profile, which the library
+        // does not combine
+        const std::string tweede = s.substr(plus + 1);
+        double v[3] = {};
+        if (LeesGetallen(tweede.c_str(), "X*", v, 3) == 3 && v[0] == std::floor(v[0]) && v[0] <= 100)
+        {
+            if (!bI)
+                return fout(5);
+            sp.nType = PRF_NXI_PLATEN;
+            sp.nPlaten = static_cast<INT>(v[0]);
+            sp.dPlaatB = v[1];
+            sp.dPlaatT = v[2];
+        }
+        else
+        {
+            SamenGesteldProfiel ander{};
+            if (!KRPRF_GetSamenGesteldProfielType(tweede.c_str(), &ander))
+                return fout(KRPRF_GetType(tweede.c_str()) != PRF_GEEN ? 5 : 2);
+            return fout(ander.nProfielType != sp.nProfielType ? 3 : 5);
+        }
+    }
+    sp.iFout = 0;
+    return TRUE;
+}
+
+extern "C" BOOL KRPRF_GetBitmapFileName(const void* /*pTestPars*/, const char* szNaam, WORD nType,
+                                        char* szBuffer, INT nGrootte)
+{
+    if (szBuffer == nullptr || nGrootte <= 0)
+        return FALSE;
+    szBuffer[0] = '\0';
+    const std::string s = Sleutel(szNaam);
+    const std::string map = DatabaseMap();
+    if (map.empty() || !KRPRF_IsProfielEenheidPerMeter(nType) || TypePerMeter(s) != nType)
+        return FALSE;
+    // the file name keeps letters, digits, dots, commas and dashes of the name
+    std::string bestand;
+    for (char c : s)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        bestand +=
+            std::isalnum(u) || c == '.' || c == ',' || c == '-' ? static_cast<char>(std::tolower(u)) : '_';
+    }
+    const std::string pad = map + "BMP\\" + bestand + ".bmp";
+    if (pad.size() >= static_cast<size_t>(nGrootte))
+        return FALSE;
+    std::memcpy(szBuffer, pad.c_str(), pad.size() + 1);
+    return TRUE;
+}

@@ -1,0 +1,115 @@
+// What the library's type codes stand for: rectangular beams, tubes and boxes, per-metre products,
+// integrated, steel-concrete and compound profiles, and the shape features of the steel sections.
+#include <krprf/profiel.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+bool In(WORD nType, std::initializer_list<WORD> lijst)
+{
+    return std::find(lijst.begin(), lijst.end(), nType) != lijst.end();
+}
+
+bool TussenIn(WORD nType, WORD nEerste, WORD nLaatste)
+{
+    return nType >= nEerste && nType <= nLaatste;
+}
+
+// Rolled sections with two equal flanges and a web.
+bool IsGewalstI(WORD nType)
+{
+    return In(nType, {PRF_INP, PRF_IPE, PRF_HEA, PRF_HEB, PRF_HEM, PRF_HD, PRF_HP, PRF_HL, PRF_HLZ, PRF_HEC,
+                      PRF_UB, PRF_UC}) ||
+           TussenIn(nType, PRF_IPEA, PRF_HEAA);
+}
+
+BOOL Bool(bool b)
+{
+    return b ? TRUE : FALSE;
+}
+} // namespace
+
+extern "C" BOOL KRPRF_IsBalkProfiel(WORD nType)
+{
+    return Bool(In(nType, {PRF_BALK, PRF_B_H, PRF_H_B}));
+}
+
+extern "C" BOOL KRPRF_IsRondProfiel(WORD nType)
+{
+    return Bool(In(nType, {PRF_ROND, PRF_BUIS, PRF_CC_B}));
+}
+
+extern "C" BOOL KRPRF_IsKokerProfiel(WORD nType)
+{
+    return Bool(In(nType, {PRF_KOKER, PRF_CC_K}));
+}
+
+extern "C" BOOL KRPRF_IsDamwandProfiel(WORD nType)
+{
+    return Bool(TussenIn(nType, PRF_DAMWAND_EERSTE, PRF_DAMWAND_LAATSTE));
+}
+
+extern "C" BOOL KRPRF_IsDakPlaatProfiel(WORD nType)
+{
+    return Bool(TussenIn(nType, PRF_DAKPLAAT_EERSTE, PRF_DAKPLAAT_LAATSTE));
+}
+
+extern "C" BOOL KRPRF_IsProfielEenheidPerMeter(WORD nType)
+{
+    return Bool(KRPRF_IsDamwandProfiel(nType) || KRPRF_IsDakPlaatProfiel(nType));
+}
+
+extern "C" BOOL KRPRF_IsGeintegreerdProfiel(WORD nType)
+{
+    return Bool(TussenIn(nType, PRF_IFB, 21) || nType == PRF_SIGMABEAM);
+}
+
+extern "C" BOOL KRPRF_IsStaalBetonProfiel(WORD nType)
+{
+    return Bool(In(nType, {PRF_CC_K, PRF_CC_B}));
+}
+
+extern "C" BOOL KRPRF_IsSamengesteldStaalProfiel(WORD nType)
+{
+    return Bool(TussenIn(nType, PRF_2XU, PRF_NXI_PLATEN));
+}
+
+extern "C" BOOL KRPRF_IsRegulierStaalProfiel(WORD nType)
+{
+    return Bool(IsGewalstI(nType) ||
+                In(nType, {PRF_UNP, PRF_T, PRF_HOEKSTAAL, PRF_BUIS, PRF_KOKER, PRF_ROND, PRF_STRIP, PRF_UAP,
+                           PRF_UPE}) ||
+                TussenIn(nType, PRF_IPET, PRF_HEMT));
+}
+
+extern "C" INT KRPRF_IsProfKenmerk_I_Vormig(WORD nType)
+{
+    // castellated beams and the integrated beams with a web keep the I shape; the THQ box does not
+    return IsGewalstI(nType) || TussenIn(nType, PRF_RAAT_IPE, PRF_RAAT_HEM) ||
+           In(nType, {PRF_IFB, PRF_SFB, PRF_SIGMABEAM});
+}
+
+extern "C" INT KRPRF_IsProfKenmerk_U_Vormig(WORD nType)
+{
+    return In(nType, {PRF_UNP, PRF_UAP, PRF_UPE});
+}
+
+extern "C" INT KRPRF_IsProfKenmerk_T_Vormig(WORD nType)
+{
+    return nType == PRF_T || TussenIn(nType, PRF_IPET, PRF_HEMT);
+}
+
+extern "C" INT KRPRF_IsProfKenmerk_L_Vormig(WORD nType)
+{
+    return nType == PRF_HOEKSTAAL;
+}
+
+extern "C" INT KRPRF_IsProfKenmerk_DubbelSymmetrisch(WORD nType)
+{
+    // symmetric about both axes: the rolled and castellated I sections, tubes, boxes, bars and beams
+    return IsGewalstI(nType) || TussenIn(nType, PRF_RAAT_IPE, PRF_RAAT_HEM) ||
+           In(nType, {PRF_BUIS, PRF_KOKER, PRF_ROND, PRF_STRIP, PRF_CC_K, PRF_CC_B}) ||
+           KRPRF_IsBalkProfiel(nType);
+}
