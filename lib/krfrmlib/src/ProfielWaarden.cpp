@@ -87,17 +87,9 @@ extern "C" INT KRFRMLIB_BepaalProfielWaarden(HWND hDlg, ProfielData* pProfiel, P
     else if (KRPRF_GetProfWaarden(szNaam != nullptr ? szNaam : p.szNaam, &w, nullptr, PRFW_MM, 0, 1) != 0 ||
              KRPRF_ProfDim(&w, PRFW_M) != 0)
         return 0;
-    p.dH = RondAf(w.fH);
-    p.dB = RondAf(w.fB);
-    p.dA = w.fA;
-    p.dAbruto = w.fAbruto;
-    p.dIt = w.fIt;
-    p.dIxx = w.fIxx;
-    p.dIyy = w.fIyy;
-    p.dWxx = w.fWy;
-    p.dWyy = w.fWz;
-    p.dYc = w.fYc;
-    p.dXc = w.fXc;
+    KRPRF_ZetProfielWaarden(&p, &w);
+    p.dH = RondAf(p.dH);
+    p.dB = RondAf(p.dB);
     if (pElement != nullptr)
         KRFRMLIB_BepaalEenheidsFactoren(&w, pElement);
     return 1;

@@ -49,6 +49,9 @@ struct IMaten
 };
 // Steps of a quarter arc for a detail level.
 int BoogStappen(INT iDetail);
+// The points of an I section's top flange with its root radii, clockwise from the left of the web's top
+// fillet to its right, the flange's top at yt.
+void IBovenflens(Vorm& v, const IMaten& p, double yt, INT iDetail);
 // The points of an I section's outline, clockwise from its bottom left corner at height y0.
 void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail);
 // The rolled I section of a key ("IPE300", "HEA300", "HE300A"), null when the table lacks it.

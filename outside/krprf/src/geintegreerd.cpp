@@ -133,19 +133,12 @@ bool Lees(const std::string& s, Geintegreerd& g)
 // Half an I section, flange on top, its web cut at depth d, standing on the plate.
 void BouwIFB(const Geintegreerd& g, INT iDetail, Vorm& v)
 {
-    const IMaten& p = *g.pI;
-    const double xw = p.tw / 2, xb = p.b / 2, yt = g.tu + g.d;
-    const int n = BoogStappen(iDetail);
+    const double xw = g.pI->tw / 2;
     v.Ring(1);
     v.Punt(-g.bu1, 0);
     v.Punt(-g.bu1, g.tu);
     v.Punt(-xw, g.tu);
-    v.Boog(-xw - p.r, yt - p.tf - p.r, p.r, 0, PI / 2, n);
-    v.Punt(-xb, yt - p.tf);
-    v.Punt(-xb, yt);
-    v.Punt(xb, yt);
-    v.Punt(xb, yt - p.tf);
-    v.Boog(xw + p.r, yt - p.tf - p.r, p.r, PI / 2, PI, n);
+    IBovenflens(v, *g.pI, g.tu + g.d, iDetail);
     v.Punt(xw, g.tu);
     v.Punt(g.bu2, g.tu);
     v.Punt(g.bu2, 0);

@@ -151,19 +151,26 @@ int BoogStappen(INT iDetail)
     return iDetail == 1 ? 4 : 16;
 }
 
-void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail)
+void IBovenflens(Vorm& v, const IMaten& p, double yt, INT iDetail)
 {
-    const double xw = p.tw / 2, xb = p.b / 2, yt = y0 + p.h;
+    const double xw = p.tw / 2, xb = p.b / 2;
     const int n = BoogStappen(iDetail);
-    v.Punt(-xb, y0);
-    v.Punt(-xb, y0 + p.tf);
-    v.Boog(-xw - p.r, y0 + p.tf + p.r, p.r, -PI / 2, 0, n);
     v.Boog(-xw - p.r, yt - p.tf - p.r, p.r, 0, PI / 2, n);
     v.Punt(-xb, yt - p.tf);
     v.Punt(-xb, yt);
     v.Punt(xb, yt);
     v.Punt(xb, yt - p.tf);
     v.Boog(xw + p.r, yt - p.tf - p.r, p.r, PI / 2, PI, n);
+}
+
+void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail)
+{
+    const double xw = p.tw / 2, xb = p.b / 2;
+    const int n = BoogStappen(iDetail);
+    v.Punt(-xb, y0);
+    v.Punt(-xb, y0 + p.tf);
+    v.Boog(-xw - p.r, y0 + p.tf + p.r, p.r, -PI / 2, 0, n);
+    IBovenflens(v, p, y0 + p.h, iDetail);
     v.Boog(xw + p.r, y0 + p.tf + p.r, p.r, PI, 3 * PI / 2, n);
     v.Punt(xb, y0 + p.tf);
     v.Punt(xb, y0);

@@ -242,6 +242,16 @@ extern "C" INT KRPRF_GetProfielData(const char* szNaam, ProfielData* pProfiel)
     p.nSoort = w.nType;
     p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
     p.nProdMethode = KRPRF_GetDefaultProdMethode(p.szNaam);
+    KRPRF_ZetProfielWaarden(&p, &w);
+    return 0;
+}
+
+extern "C" void KRPRF_ZetProfielWaarden(ProfielData* pProfiel, const ProfWaarden* pWaarden)
+{
+    if (pProfiel == nullptr || pWaarden == nullptr)
+        return;
+    ProfielData& p = *pProfiel;
+    const ProfWaarden& w = *pWaarden;
     p.dH = w.fH;
     p.dB = w.fB;
     p.dA = w.fA;
@@ -253,5 +263,4 @@ extern "C" INT KRPRF_GetProfielData(const char* szNaam, ProfielData* pProfiel)
     p.dWyy = w.fWz;
     p.dYc = w.fYc;
     p.dXc = w.fXc;
-    return 0;
 }

@@ -40,6 +40,8 @@ static_assert(offsetof(ProfWaarden, fA) == 84 && offsetof(ProfWaarden, fYc) == 8
 static_assert(offsetof(ProfWaarden, fXc) == 112 && offsetof(ProfWaarden, fIyy) == 116);
 static_assert(offsetof(ProfWaarden, fIt) == 172 && offsetof(ProfWaarden, fAbruto) == 272);
 
+struct ProfielData;
+
 // Units of the values record.
 enum : INT
 {
@@ -55,6 +57,9 @@ extern "C"
     // (roof sheets): the record is then cleared but for its name.
     INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, const void* pExtra, INT iModus,
                              INT iReserve1, INT iReserve2);
+    // The values of a record (metres) into a profile record: dimensions, areas, second moments, torsion
+    // constant, section moduli and centroid.
+    void KRPRF_ZetProfielWaarden(ProfielData* pProfiel, const ProfWaarden* pWaarden);
     // Converts the record into the unit asked (PRFW_MM or PRFW_M). 0 done, 1 for an unknown unit.
     INT KRPRF_ProfDim(ProfWaarden* pWaarden, INT iEenheid);
 
