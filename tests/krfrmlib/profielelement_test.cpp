@@ -232,6 +232,30 @@ TEST_F(ElementMateriaal, TheProfileKindDecidesTheMaterial)
     ProfielElementLijst nieuw;
     EXPECT_EQ(0, KRFRMLIB_BepaalElementMateriaal(&nieuw, &kp, 1, 0, -1, &alles));
     EXPECT_STREQ("C30/37", nieuw.elementen[0].szNaam);
+    // integrated floor beams and steel-concrete profiles have standards of their own
+    KRFRMLIB_SetStandaardMateriaal(1, 0, "S275");
+    KRFRMLIB_SetStandaardMateriaal(KRPRF_MAT_GEINTEGREERD, 0, "S355");
+    KRFRMLIB_SetStandaardMateriaal(KRPRF_MAT_STAALBETON, 1, "S460");
+    ASSERT_TRUE(MV_SettingFlushIniOrXmlFile(MV_GetStandaardMateriaalXml()));
+    const struct
+    {
+        const char* profiel;
+        const char* materiaal;
+    } standaarden[] = {
+        {"IPE300", "S275"}, {"THQ150*5-240*15-450*10", "S355"}, {"Sigmabeam H400/22/40", "S355"}};
+    for (const auto& g : standaarden)
+    {
+        ProfielElementLijst l;
+        const ProfielData p = Profiel(g.profiel);
+        ASSERT_EQ(0, KRFRMLIB_BepaalElementMateriaal(&l, &p, 1, 0, -1, &alles)) << g.profiel;
+        EXPECT_STREQ(g.materiaal, l.elementen[0].szNaam) << g.profiel;
+        EXPECT_EQ(KRPRF_MAT_STAAL, l.elementen[0].nSoort);
+    }
+    ProfielData cc = Profiel("IPE300");
+    cc.nSoort = PRF_CC_K;
+    ProfielElementLijst l;
+    ASSERT_EQ(0, KRFRMLIB_BepaalElementMateriaal(&l, &cc, 1, 0, -1, &alles));
+    EXPECT_STREQ("S460", l.elementen[0].szNaam);
 
     // a norm without qualities, and a full list
     KRLIB_GetNormFnPointer(2)->sNorm = 0;

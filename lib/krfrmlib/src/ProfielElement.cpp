@@ -340,16 +340,10 @@ extern "C" INT KRFRMLIB_BenodigdeMateriaalSoort(const ProfielData* pProfiel)
 {
     if (pProfiel == nullptr || pProfiel->nSoort == PRF_GEEN)
         return 0;
-    switch (pProfiel->nSoort)
-    {
-    case PRF_B_H:
-    case PRF_KANAALPLAAT:
-    case PRF_TTPLAAT:
-    case PRF_VOORGESPANNEN_LIGGER:
+    const WORD nSoort = pProfiel->nSoort;
+    if (KRPRF_IsBalkProfiel(nSoort) || (nSoort >= PRF_KANAALPLAAT && nSoort <= PRF_VOORGESPANNEN_LIGGER))
         return KRPRF_MAT_BETON;
-    default:
-        return KRPRF_MAT_STAAL;
-    }
+    return KRPRF_IsGeintegreerdProfiel(nSoort) ? KRPRF_MAT_GEINTEGREERD : KRPRF_MAT_STAAL;
 }
 
 extern "C" INT KRFRMLIB_BepaalElementMateriaal(ProfielElementLijst* pLijst, const ProfielData* pProfiel,
@@ -387,8 +381,11 @@ extern "C" INT KRFRMLIB_KiesElementMateriaal(ProfielElementLijst* pLijst, const 
     const MateriaalSoort* pMateriaal = nullptr;
     if (KRFRMLIB_IsStandaardMateriaalBestand() && KRFRMLIB_IsEurocodeNorm())
     {
+        // the standard of integrated steel, of a steel-concrete profile's steel or concrete, or of the kind
         char szNaam[16]{};
-        KRFRMLIB_GetStandaardMateriaal(nZoek, 0, szNaam);
+        const bool bStaalBeton = pProfiel != nullptr && KRPRF_IsStaalBetonProfiel(pProfiel->nSoort);
+        KRFRMLIB_GetStandaardMateriaal(bStaalBeton ? KRPRF_MAT_STAALBETON : nSoort,
+                                       bStaalBeton ? (nZoek == KRPRF_MAT_STAAL ? 1 : 2) : 0, szNaam);
         if (szNaam[0] != '\0')
             pMateriaal = KRFRMLIB_GetMateriaalUitNaam(nNorm, szNaam, pFilter);
         if (pMateriaal != nullptr && pMateriaal->nSoort != nZoek)

@@ -60,8 +60,9 @@ extern "C"
     // notional thickness go into the profile. 1, or 0 when the parts give no section.
     INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const ProfielElement* pElementen,
                                         INT nElementen);
-    // The material kind an element of the profile needs: concrete sections and precast kinds 2, steel
-    // kinds 1; 0 for a profile without a kind (any material does).
+    // The material kind an element of the profile needs: rectangular beams and precast kinds 2,
+    // integrated floor beams 16 (integrated steel), other steel profiles 1; 0 for a profile without a
+    // type (any material does).
     INT KRFRMLIB_BenodigdeMateriaalSoort(const ProfielData* pProfiel);
     // Keeps element iElement when its material suits the profile (concrete sections also take steel,
     // timber and lightweight concrete); otherwise chooses one with KRFRMLIB_KiesElementMateriaal. The
@@ -69,9 +70,10 @@ extern "C"
     INT KRFRMLIB_BepaalElementMateriaal(ProfielElementLijst* pLijst, const ProfielData* pProfiel,
                                         INT iFamilie, INT iRekenType, INT iElement,
                                         const KRPRF_ZoekFilter* pFilter);
-    // An element of that material kind: one the list has; else the standard material of the kind when the
-    // standard-materials file exists and the norm is a Eurocode; else the weakest quality of the kind in
-    // the norm; the last two are appended. The index, -1 when the norm has no such quality or the list is
+    // An element of that material kind (16 searched as steel): one the list has; else the standard
+    // material of the kind (of a steel-concrete profile's steel or concrete) when the standard-materials
+    // file exists and the norm is a Eurocode; else the weakest quality of the kind in the norm; the last
+    // two are appended. The index, -1 when the norm has no such quality or the list is
     // full.
     INT KRFRMLIB_KiesElementMateriaal(ProfielElementLijst* pLijst, const ProfielData* pProfiel, INT iFamilie,
                                       INT iRekenType, INT nSoort, const KRPRF_ZoekFilter* pFilter);
