@@ -393,6 +393,9 @@ TEST(SamengesteldeProfielen, NamesAndTheirFaults)
         {"2xIPE200+2xUPE200", PRF_GEEN, 2, 3, 0, "IPE200"},
         {"2xIPE200+2xZZZ", PRF_GEEN, 2, 2, 0, "IPE200"},
         {"2xUPE200+2x100x10", PRF_GEEN, 2, 5, 0, "UPE200"},
+        {"2x2xIPE200", PRF_GEEN, 0, 5, 0, ""}, // no compound description
+        {"2xIPE200+2xIPE200+2xIPE200", PRF_GEEN, 2, 2, 0, "IPE200"},
+        {"2xIPE200+IPE200", PRF_GEEN, 2, 2, 0, "IPE200"},
     };
     for (const auto& g : gevallen)
     {
@@ -404,6 +407,13 @@ TEST(SamengesteldeProfielen, NamesAndTheirFaults)
         EXPECT_EQ(g.platen, sp.nPlaten) << g.naam;
         EXPECT_STREQ(g.profiel, sp.szProfiel) << g.naam;
     }
+    // a long name of nested compounds is read without running deep
+    std::string lang;
+    for (int i = 0; i < 20000; ++i)
+        lang += "2x";
+    EXPECT_EQ(PRF_GEEN, KRPRF_GetType((lang + "IPE200").c_str()));
+    EXPECT_EQ(PRF_GEEN, KRPRF_GetType(("2xIPE200" + std::string(20000, '+')).c_str()));
+
     SamenGesteldProfiel sp{};
     ASSERT_TRUE(KRPRF_GetSamenGesteldProfielType("2xHea300+2x100x10", &sp));
     EXPECT_EQ(100, sp.dPlaatB);

@@ -94,8 +94,9 @@ extern "C" BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGestel
     const size_t plus = s.find('+');
     const std::string eerste = s.substr(i + 1, plus == std::string::npos ? std::string::npos : plus - i - 1);
     std::snprintf(sp.szProfiel, sizeof sp.szProfiel, "%s", eerste.c_str());
+    // the first name begins with a letter: no compound, so no name is read recursively
     sp.nProfielType = KRPRF_GetType(eerste.c_str());
-    if (sp.nProfielType == PRF_GEEN || KRPRF_IsSamengesteldStaalProfiel(sp.nProfielType))
+    if (sp.nProfielType == PRF_GEEN)
         return fout(1);
     const bool bI = KRPRF_IsProfKenmerk_I_Vormig(sp.nProfielType) != 0;
     if (KRPRF_IsProfKenmerk_U_Vormig(sp.nProfielType) && sp.nAantal == 2)
@@ -123,10 +124,16 @@ extern "C" BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGestel
         }
         else
         {
-            SamenGesteldProfiel ander{};
-            if (!KRPRF_GetSamenGesteldProfielType(tweede.c_str(), &ander))
-                return fout(KRPRF_GetType(tweede.c_str()) != PRF_GEEN ? 5 : 2);
-            return fout(ander.nProfielType != sp.nProfielType ? 3 : 5);
+            // "<m>x<name>" with a name of one part
+            const size_t x = tweede.find_first_of("X*");
+            const std::string naam = x == std::string::npos ? tweede : tweede.substr(x + 1);
+            const bool bEnkel = KRPRF_IsSamenGesteldProf(tweede.c_str()) &&
+                                naam.find('+') == std::string::npos &&
+                                !KRPRF_IsSamenGesteldProf(naam.c_str());
+            const WORD nAnder = bEnkel ? KRPRF_GetType(naam.c_str()) : WORD{PRF_GEEN};
+            if (nAnder == PRF_GEEN)
+                return fout(2);
+            return fout(nAnder != sp.nProfielType ? 3 : 5);
         }
     }
     sp.iFout = 0;
