@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 TEST(ProfielTypen, ShapesAndFamiliesOfTheTypeCodes)
 {
@@ -57,6 +59,43 @@ TEST(ProfielTypen, ShapesAndFamiliesOfTheTypeCodes)
             EXPECT_EQ(verwacht[i], werkelijk[i]) << "type " << g.type << " feature " << i;
         EXPECT_EQ(k[7] == 'D' || k[8] == 'P', KRPRF_IsProfielEenheidPerMeter(g.type) != 0) << g.type;
     }
+}
+
+TEST(ProfielTypen, ShapeFeaturesAgreeWithTheLibrarysShapes)
+{
+    // doubly symmetric: the centroid in the middle; U, T and L shapes and integrated beams with a wider
+    // flange on top or below: off the middle
+    std::vector<std::string> namen = {"THQ150*5-240*15-450*10",
+                                      "IFB150-500*10+HEB300",
+                                      "SFB395-HEM360+600*20",
+                                      "Sigmabeam H400/22/40",
+                                      "CHS 219.1x8",
+                                      "RHS 200x100x8",
+                                      "STRIP100x10"};
+    for (INT i = 0; KRPRF_GetBibliotheekProfiel(i) != nullptr; ++i)
+        namen.emplace_back(KRPRF_GetBibliotheekProfiel(i));
+    int nSymmetrisch = 0, nAsymmetrisch = 0;
+    for (const std::string& naam : namen)
+    {
+        const WORD type = KRPRF_GetType(naam.c_str());
+        ProfWaarden w{};
+        ASSERT_EQ(0, KRPRF_GetProfWaarden(naam.c_str(), &w, nullptr, PRFW_MM, 0, 1)) << naam;
+        const bool bMidden =
+            std::abs(w.fYc - w.fH / 2) < 1e-3 * w.fH && std::abs(w.fXc - w.fB / 2) < 1e-3 * w.fB;
+        if (KRPRF_IsProfKenmerk_DubbelSymmetrisch(type))
+        {
+            EXPECT_TRUE(bMidden) << naam;
+            ++nSymmetrisch;
+        }
+        if (KRPRF_IsProfKenmerk_U_Vormig(type) || KRPRF_IsProfKenmerk_T_Vormig(type) ||
+            KRPRF_IsGeintegreerdProfiel(type))
+        {
+            EXPECT_FALSE(bMidden) << naam;
+            ++nAsymmetrisch;
+        }
+    }
+    EXPECT_GE(nSymmetrisch, 10);
+    EXPECT_GE(nAsymmetrisch, 6);
 }
 
 TEST(ProfielTypen, TypesOfNames)
