@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -235,6 +236,8 @@ TEST(ProfielWaarden, UnitsUnknownNamesAndProductsWithoutValues)
     EXPECT_EQ(601, KRPRF_GetProfWaarden("SAB 35/1035/0,88", &w, nullptr, PRFW_MM, 0, 1));
     EXPECT_EQ(0, w.fA);
     EXPECT_EQ(PRF_SAB, w.nType);
+    EXPECT_EQ(601, KRPRF_GetProfWaarden("2xIPE200", &w, nullptr, PRFW_MM, 0, 1));
+    EXPECT_EQ(PRF_NXI, w.nType);
     EXPECT_EQ(600, KRPRF_GetProfWaarden("IPE300test", &w, nullptr, PRFW_MM, 0, 1));
     EXPECT_EQ(0, w.fH);
     EXPECT_STREQ("IPE300test", w.szNaam);
@@ -488,4 +491,54 @@ TEST(GeintegreerdeLiggers, BottomPlatesAndTheirSymmetry)
         EXPECT_EQ(g.bu2, bu2) << g.naam;
         EXPECT_EQ(g.fout, fout) << g.naam;
     }
+}
+
+TEST(ProfielNamen, DamagedNamesAreRefusedOrReadWhole)
+{
+    // every name with one character left out or replaced: each reader answers without reading past it
+    const char* goed[] = {"IFB150-300/200*10+HE300B",
+                          "SFB395-HEM360+600*20",
+                          "THQ150*5-240*15-250/150*10",
+                          "XS Sigmabeam 250*12-300*25-500*20+225*15",
+                          "Sigmabeam H400/22/40$1",
+                          "2xHea300+2x100x10",
+                          "RHS 200x100x8CF~1",
+                          "CHS 219.1x8",
+                          "SAB 35/1035/0,88"};
+    const char vervangers[] = {'\0', '-', '+', '*', '/', 'x', '$', '~', '.', '^', ' ', '9'};
+    int nGelezen = 0;
+    for (const char* naam : goed)
+    {
+        const std::string s = naam;
+        for (size_t i = 0; i < s.size(); ++i)
+            for (char c : vervangers)
+            {
+                std::string t = s;
+                if (c == '\0')
+                    t.erase(i, 1);
+                else
+                    t[i] = c;
+                const WORD type = KRPRF_GetType(t.c_str());
+                ProfWaarden w{};
+                const INT status = KRPRF_GetProfWaarden(t.c_str(), &w, nullptr, PRFW_MM, 0, 1);
+                // values, a known type without values, or an unknown name
+                EXPECT_TRUE(status == 0 || (status == 601) == (type != PRF_GEEN)) << t;
+                if (status == 0)
+                {
+                    EXPECT_TRUE(std::isfinite(w.fA) && w.fA > 0 && w.fIxx > 0) << t;
+                    ++nGelezen;
+                }
+                double bu1 = 0, bu2 = 0;
+                INT fout = 0;
+                KRPRF_Intlig_IsRandligNameType(t.c_str(), type, &bu1, &bu2, &fout);
+                XS_Sigmabeam sb{};
+                KRPRF_XS_Sigmabeam_GetData(t.c_str(), &sb, &fout);
+                SamenGesteldProfiel sp{};
+                KRPRF_GetSamenGesteldProfielType(t.c_str(), &sp);
+                char buf[48] = {};
+                std::snprintf(buf, sizeof buf, "%s", t.c_str());
+                KRPRF_WijzigBuisKokerNaam_WarmOfKoud(buf, 2, sizeof buf);
+            }
+    }
+    EXPECT_GT(nGelezen, 0);
 }

@@ -146,6 +146,13 @@ INT Bepaal(const std::string& s, ProfWaarden& w)
         w.nType = nPerMeter;
         return STATUS_GEEN_WAARDEN;
     }
+    // a compound profile's values need the spacing of its parts, which its name does not give
+    SamenGesteldProfiel sp{};
+    if (KRPRF_GetSamenGesteldProfielType(s.c_str(), &sp))
+    {
+        w.nType = sp.nType;
+        return STATUS_GEEN_WAARDEN;
+    }
     Vorm v;
     WORD nType = PRF_GEEN;
     double b = 0, h = 0, c = 0;

@@ -54,7 +54,7 @@ extern "C"
     // The section values of a named profile (sheet piles and roof sheets per metre of width), in
     // millimetres for modes 1 and 3, in metres for mode 2; values about the profile's own axes, whatever its
     // direction. 0 done; 600 for a name the library does not know, 601 for a profile it has no values of
-    // (roof sheets): the record is then cleared but for its name.
+    // (roof sheets, compound profiles): the record is then cleared but for its name and type.
     INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, const void* pExtra, INT iModus,
                              INT iReserve1, INT iReserve2);
     // The values of a record (metres) into a profile record: dimensions, areas, second moments, torsion
