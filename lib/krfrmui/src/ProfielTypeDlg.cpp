@@ -1,7 +1,8 @@
-// The profile-type dialog: its state, its two pages, the profile list's commands, the library list, the
-// sub-dialog's fields and checks, and expanding and collapsing.
+// The profile-type dialog: its state, its two pages, the profile list's commands, the library list, and
+// expanding and collapsing.
+#include "profdlg_intern.h"
+
 #include <krfrmlib/combos.h>
-#include <krfrmlib/profieldlg.h>
 #include <krfrmlib/profieloppervlak.h>
 #include <krfrmlib/standaardmaterialen.h>
 #include <krlib/krlib.h>
@@ -13,101 +14,24 @@
 #include <cstring>
 #include <memory>
 
+namespace profdlg
+{
+ProfDlgContext g_ctx;
+const int REFERENTIE_DATA[3] = {0, 2, 1}; // top, middle, bottom
+} // namespace profdlg
+
 namespace
 {
-enum : int
-{
-    IDC_HELP_KNOP = 9,
-    IDC_BIBLIOTHEEK = 13000,
-    IDC_BIBLIOTHEEK_TITEL = 13001,
-    IDC_UITBREIDEN = 13015,
-    IDC_NAAM = 13021,
-    IDC_TAB = 13301,
-    IDC_DXF = 13935,
-    IDC_STDMAT = 13936,
-    IDC_INVOEGEN = 13965,
-    IDC_TOEVOEGEN = 13966,
-    IDC_VERWIJDEREN = 13967,
-    IDC_PROFIEL = 60001,
-    // sub-dialogs
-    IDC_FIGUUR = 1047,
-    IDC_B = 13017,
-    IDC_H = 13018,
-    IDC_MATERIAAL = 13019,
-    IDC_DRUKLAAG = 13020,
-    IDC_H1 = 13022,
-    IDC_ZS = 13023,
-    IDC_YS = 13024,
-    IDC_REKENAS = 13026,
-    IDC_A = 13027,
-    IDC_IXX = 13028,
-    IDC_H2 = 13035,
-    IDC_W1 = 13039,
-    IDC_W2 = 13041,
-    IDC_VORM = 13062,
-    IDC_DRUKLAAG_MATERIAAL = 13073,
-    IDC_WARM = 13740,
-    IDC_EIGEN_H0 = 13742,
-    IDC_H0 = 13743,
-    IDC_REFERENTIE = 13746,
-    IDC_BIBNAAM = 13799,
-    IDC_RICHTING0 = 13954,
-    IDC_RICHTING3 = 13957,
-    // reinforcement page
-    IDC_TREKDRUK = 13090,
-    IDC_REF_NIVEAU = 13091,
-    IDC_ELEMENTTYPE = 13092,
-    IDC_STAAL = 13093,
-    IDC_DIAMETER = 13094,
-    IDC_BEUGEL = 13095,
-    IDC_AANTAL = 13096,
-    IDC_PERLAAG = 13097,
-};
-
-ProfDlgContext g_ctx;
 ProfDlgVensterStaat g_venster;
 structDlgPage g_paginas[2]{};
 structDlgContext g_dlgCtx{};
 std::vector<structDlgItemDef> g_pagina1;
 std::vector<structDlgItemDef> g_pagina2;
 std::unique_ptr<CMvWin32Dialog> g_paginaVensters[2];
-const int REFERENTIE_DATA[3] = {0, 2, 1}; // top, middle, bottom
+} // namespace
 
-structDlgItemDef Def(int iType, int iSoort, const char* szFormaat, float fMin, float fMax, int iId,
-                     const char* szNaam, void* pVar, int iExtra = 0, double dSchaal = 0)
+namespace profdlg
 {
-    structDlgItemDef d{};
-    d.iValueType = iType;
-    d.iKind = iSoort;
-    d.pszFormat = szFormaat;
-    d.fMin = fMin;
-    d.fMax = fMax;
-    d.iId = iId;
-    std::snprintf(d.szName, sizeof d.szName, "%s", szNaam);
-    d.pVar = pVar;
-    d.iExtra = iExtra;
-    d.dScale = dSchaal;
-    return d;
-}
-
-structDlgItemDef Einde()
-{
-    structDlgItemDef d{};
-    d.iId = -1;
-    return d;
-}
-
-// A length in metres shown in millimetres.
-structDlgItemDef Maat(int iId, const char* szNaam, double* pVar, float fMin = 0.0f)
-{
-    return Def(DLGVAL_DOUBLE, DLGITEM_EDIT, "%.1f", fMin, 100.0f, iId, szNaam, pVar, 0, 1000.0);
-}
-
-structDlgItemDef Uitkomst(int iId, double* pVar, const char* szFormaat, double dSchaal)
-{
-    return Def(DLGVAL_DOUBLE, DLGITEM_TEXT, szFormaat, 0, 0, iId, "", pVar, 0, dSchaal);
-}
-
 bool IsBeton(const ProfielData& p)
 {
     return KRPRF_IsBalkProfiel(p.nSoort) != FALSE;
@@ -117,47 +41,6 @@ bool IsBeton(const ProfielData& p)
 bool IsPlaat(const ProfielData& p)
 {
     return p.nSoort == KRPRF_SOORT_KANAALPLAAT || p.nSoort == KRPRF_SOORT_TTPLAAT;
-}
-
-void MaakSubItems(UINT uTemplate)
-{
-    ProfielData& p = g_ctx.huidig;
-    auto& v = g_ctx.subItems;
-    v.clear();
-    if (uTemplate == PROFDLG_SUB_BETON)
-    {
-        v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
-             Maat(IDC_B, "Width", &p.dB, 0.001f),
-             Maat(IDC_H, "Height", &p.dH, 0.001f),
-             Maat(IDC_W1, "Cut-out w1", &p.aSparing[0].w),
-             Maat(IDC_H1, "Cut-out h1", &p.aSparing[0].h),
-             Maat(IDC_W2, "Cut-out w2", &p.aSparing[1].w),
-             Maat(IDC_H2, "Cut-out h2", &p.aSparing[1].h),
-             Maat(IDC_DRUKLAAG, "Top layer", &p.dDruklaag),
-             Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
-             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
-             Def(DLGVAL_SHORT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_MATERIAAL, "Material", &p.nHoofdElement),
-             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
-                 &p.iDruklaagElement),
-             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
-             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
-             Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
-             Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
-             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0", &p.bFictieveDikteEigen, 1),
-             Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
-             Einde()};
-    }
-    else
-    {
-        v = {Def(DLGVAL_CHARS, DLGITEM_EDIT, nullptr, 0, 0, IDC_BIBNAAM, "Name", p.szNaam, sizeof p.szNaam),
-             Maat(IDC_H, "Height", &p.dH, 0.001f),
-             Uitkomst(IDC_DRUKLAAG, &p.dDruklaag, "%.1f", 1000.0),
-             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
-                 &p.iDruklaagElement),
-             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
-             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
-             Einde()};
-    }
 }
 
 HWND SubVenster()
@@ -222,28 +105,6 @@ void VulProfielCombo(HWND page)
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
     }
     SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(g_ctx.iHuidig), 0);
-}
-
-void VulSubCombos(HWND sub)
-{
-    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
-    if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON)
-        return;
-    KRFRMLIB_VulComboUitResTekst(GetDlgItem(sub, IDC_VORM), KRLIB_GetTxtLib(), "PROFTDLG_VORMEN", FALSE, 0);
-    // shapes 0 to 26 only: the stacked profile has a page of its own
-    HWND vorm = GetDlgItem(sub, IDC_VORM);
-    while (SendMessageA(vorm, CB_GETCOUNT, 0, 0) > 27)
-        SendMessageA(vorm, CB_DELETESTRING, 27, 0);
-    SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < 3; ++i)
-    {
-        const CString t = Regel("PROF_REFERENTIE", i);
-        const auto k = SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_ADDSTRING, 0,
-                                    reinterpret_cast<LPARAM>(t.GetString()));
-        SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_SETITEMDATA, static_cast<WPARAM>(k),
-                     REFERENTIE_DATA[i]);
-    }
-    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_MATERIAAL), g_ctx.elementen);
 }
 
 // Rewrites the sub-dialog's fields and the page, and redraws the figure.
@@ -357,6 +218,11 @@ void KiesBibliotheekProfiel(HWND page, bool bToevoegen)
     g_ctx.bGewijzigd = TRUE;
     LaadProfiel(g_ctx.iHuidig);
 }
+} // namespace profdlg
+
+namespace
+{
+using namespace profdlg;
 
 // ---- pages ----
 
@@ -583,28 +449,6 @@ void DialoogDestroy(HWND dlg)
     g_venster.hDlg = nullptr;
 }
 
-void SubInit(HWND sub)
-{
-    VulSubCombos(sub);
-    WriteDlgItems(sub, g_ctx.subItems.data());
-}
-
-// A top layer as high as the section, or a calculation axis outside it, is set right and reported.
-void ControleerMaten(HWND sub, int id)
-{
-    ProfielData& p = g_ctx.huidig;
-    if (id == IDC_DRUKLAAG && p.dDruklaag >= p.dH)
-    {
-        p.dDruklaag = 0;
-        AppMessageBox(sub, Regel("PROFTDLG_ALG_DIV", 1), nullptr, MB_OK | MB_ICONEXCLAMATION);
-    }
-    if (id == IDC_REKENAS && std::fabs(p.dRekenAs) > p.dH / 2 + 1e-5)
-    {
-        p.dRekenAs = std::copysign(p.dH / 2, p.dRekenAs);
-        ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROF_EXCERR1", MB_OK | MB_ICONEXCLAMATION,
-                           g_ctx.iHuidig + 1);
-    }
-}
 } // namespace
 
 ProfDlgContext* ProfDlg_GetContext()
@@ -659,126 +503,6 @@ void ProfDlg_CommitProfiel(HWND)
     if (g_ctx.profielen.size() <= i)
         g_ctx.profielen.resize(i + 1);
     g_ctx.profielen[i] = g_ctx.huidig;
-}
-
-void ProfDlg_MaakSubDlg(HWND page, UINT templateId)
-{
-    if (g_ctx.pSubDlg != nullptr && g_ctx.uSubTemplate == templateId && IsWindow(g_ctx.pSubDlg->m_hWnd))
-        return;
-    if (g_ctx.pSubDlg != nullptr && IsWindow(g_ctx.pSubDlg->m_hWnd))
-    {
-        // the profile it showed is committed; its fields are not read into the next one
-        structDlgContext* ctx = GetDialogContext(page);
-        const int bNegeer = ctx != nullptr ? ctx->bIgnoreChanges : 0;
-        SetDlgIgnoreChanges(page, TRUE);
-        g_ctx.pSubDlg->DestroyWindow(); // deletes itself
-        SetDlgIgnoreChanges(page, bNegeer);
-    }
-    MaakSubItems(templateId);
-    auto* sub = new CProfielenSubDlg(templateId, page, SubInit, ProfDlg_OnSubDlgCommand, nullptr,
-                                     ProfDlg_OnSubDlgDestroy);
-    g_ctx.pSubDlg = sub;
-    g_ctx.uSubTemplate = templateId;
-    if (!sub->Create(templateId, CWnd::FromHandle(page)))
-    {
-        g_ctx.pSubDlg = nullptr;
-        g_ctx.uSubTemplate = 0;
-        delete sub;
-        return;
-    }
-    // below the page's own controls
-    RECT rc{};
-    GetWindowRect(GetDlgItem(page, IDC_INVOEGEN), &rc);
-    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rc), 2);
-    SetWindowPos(sub->m_hWnd, nullptr, 0, rc.bottom + 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(sub->m_hWnd, SW_SHOW);
-}
-
-void ProfDlg_OnSubDlgDestroy(HWND dialog)
-{
-    structDlgContext* ctx = GetDialogContext(dialog);
-    if (ctx != nullptr && !ctx->bIgnoreChanges && !g_ctx.subItems.empty())
-    {
-        ReadDlgItems(dialog, g_ctx.subItems.data());
-        ProfDlg_CommitProfiel(dialog);
-    }
-}
-
-void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
-{
-    if (g_ctx.bBezig || g_ctx.subItems.empty())
-        return;
-    if (OnDlgItemCommand(sub, id, control, code, g_ctx.subItems.data()) != 1)
-        return;
-    ProfielData& p = g_ctx.huidig;
-    const bool bVerlaten = code == EN_KILLFOCUS;
-    const bool bKeuze = code == CBN_SELCHANGE;
-    const bool bKlik = code == BN_CLICKED;
-    if ((id == IDC_B || id == IDC_H) && bVerlaten && IsBeton(p))
-    {
-        if (std::fabs(p.dB - g_ctx.dBBijOpenen) < 1e-9 && std::fabs(p.dH - g_ctx.dHBijOpenen) < 1e-9)
-            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
-        else
-            std::snprintf(p.szNaam, sizeof p.szNaam, "B*H %.1lf*%.1lf", p.dB * 1000.0, p.dH * 1000.0);
-    }
-    else if (id == IDC_H && bVerlaten && IsPlaat(p) && p.dH < p.dElementHoogte)
-    {
-        p.dH = p.dElementHoogte;
-        p.dDruklaag = 0;
-        ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_H_ERR1", MB_OK | MB_ICONEXCLAMATION);
-    }
-    else if ((id == IDC_DRUKLAAG || id == IDC_REKENAS) && bVerlaten)
-        ControleerMaten(sub, id);
-    else if (id == IDC_BIBNAAM && bVerlaten)
-    {
-        const WORD nSoort = KRPRF_GetType(p.szNaam);
-        if (nSoort == KRPRF_SOORT_GEEN || KRPRF_IsBalkProfiel(nSoort))
-        {
-            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
-            ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
-            Ververs();
-            return;
-        }
-        p.nSoort = nSoort;
-        p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
-        ProfDlg_CommitProfiel(sub);
-        LaadProfiel(g_ctx.iHuidig);
-        return;
-    }
-    else if (id >= IDC_RICHTING0 && id <= IDC_RICHTING3 && bKlik)
-    {
-        const INT iRichting = id - IDC_RICHTING0;
-        if (iRichting == p.nRichting)
-            return;
-        KRPRF_ZetProfielRichtingInProfielnaam(p.szNaam, iRichting, sizeof p.szNaam);
-        p.nRichting = static_cast<SHORT>(iRichting);
-    }
-    else if (id == IDC_EIGEN_H0 && bKlik)
-    {
-        // without its own value the profile takes the section's again
-    }
-    else if (id == IDC_WARM && bKlik)
-        p.nProdMethode = IsDlgButtonChecked(sub, IDC_WARM) == BST_CHECKED ? 1 : 2;
-    else if (!(bVerlaten || bKeuze))
-        return;
-    g_ctx.bGewijzigd = TRUE;
-    BepaalWaarden(p);
-    ProfDlg_CommitProfiel(sub);
-    Ververs();
-}
-
-void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen)
-{
-    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-    for (size_t i = 0; i < elementen.elementen.size(); ++i)
-    {
-        char naam[sizeof elementen.elementen[i].szNaam + 1]{};
-        std::memcpy(naam, elementen.elementen[i].szNaam, sizeof elementen.elementen[i].szNaam);
-        char tekst[31];
-        std::snprintf(tekst, sizeof tekst, "%d:%s", static_cast<int>(i + 1), naam);
-        const auto k = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
-        SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(k), static_cast<LPARAM>(i + 1));
-    }
 }
 
 INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profielen,

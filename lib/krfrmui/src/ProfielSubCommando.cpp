@@ -1,0 +1,222 @@
+// The sub-dialog of the profile-type dialog: its fields per template, their commands and checks, and the
+// element combos.
+#include "profdlg_intern.h"
+
+#include <krfrmlib/combos.h>
+#include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/MvMsgBox.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace profdlg
+{
+void MaakSubItems(UINT uTemplate)
+{
+    ProfielData& p = g_ctx.huidig;
+    auto& v = g_ctx.subItems;
+    v.clear();
+    if (uTemplate == PROFDLG_SUB_BETON)
+    {
+        v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
+             Maat(IDC_B, "Width", &p.dB, 0.001f),
+             Maat(IDC_H, "Height", &p.dH, 0.001f),
+             Maat(IDC_W1, "Cut-out w1", &p.aSparing[0].w),
+             Maat(IDC_H1, "Cut-out h1", &p.aSparing[0].h),
+             Maat(IDC_W2, "Cut-out w2", &p.aSparing[1].w),
+             Maat(IDC_H2, "Cut-out h2", &p.aSparing[1].h),
+             Maat(IDC_DRUKLAAG, "Top layer", &p.dDruklaag),
+             Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
+             Def(DLGVAL_SHORT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_MATERIAAL, "Material", &p.nHoofdElement),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
+                 &p.iDruklaagElement),
+             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
+             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+             Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
+             Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
+             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0", &p.bFictieveDikteEigen, 1),
+             Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
+             Einde()};
+    }
+    else
+    {
+        v = {Def(DLGVAL_CHARS, DLGITEM_EDIT, nullptr, 0, 0, IDC_BIBNAAM, "Name", p.szNaam, sizeof p.szNaam),
+             Maat(IDC_H, "Height", &p.dH, 0.001f),
+             Uitkomst(IDC_DRUKLAAG, &p.dDruklaag, "%.1f", 1000.0),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
+                 &p.iDruklaagElement),
+             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
+             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+             Einde()};
+    }
+}
+
+void VulSubCombos(HWND sub)
+{
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
+    if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON)
+        return;
+    KRFRMLIB_VulComboUitResTekst(GetDlgItem(sub, IDC_VORM), KRLIB_GetTxtLib(), "PROFTDLG_VORMEN", FALSE, 0);
+    // shapes 0 to 26 only: the stacked profile has a page of its own
+    HWND vorm = GetDlgItem(sub, IDC_VORM);
+    while (SendMessageA(vorm, CB_GETCOUNT, 0, 0) > 27)
+        SendMessageA(vorm, CB_DELETESTRING, 27, 0);
+    SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < 3; ++i)
+    {
+        const CString t = Regel("PROF_REFERENTIE", i);
+        const auto k = SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_ADDSTRING, 0,
+                                    reinterpret_cast<LPARAM>(t.GetString()));
+        SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_SETITEMDATA, static_cast<WPARAM>(k),
+                     REFERENTIE_DATA[i]);
+    }
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_MATERIAAL), g_ctx.elementen);
+}
+
+void SubInit(HWND sub)
+{
+    VulSubCombos(sub);
+    WriteDlgItems(sub, g_ctx.subItems.data());
+}
+
+// A top layer as high as the section, or a calculation axis outside it, is set right and reported.
+void ControleerMaten(HWND sub, int id)
+{
+    ProfielData& p = g_ctx.huidig;
+    if (id == IDC_DRUKLAAG && p.dDruklaag >= p.dH)
+    {
+        p.dDruklaag = 0;
+        AppMessageBox(sub, Regel("PROFTDLG_ALG_DIV", 1), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (id == IDC_REKENAS && std::fabs(p.dRekenAs) > p.dH / 2 + 1e-5)
+    {
+        p.dRekenAs = std::copysign(p.dH / 2, p.dRekenAs);
+        ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROF_EXCERR1", MB_OK | MB_ICONEXCLAMATION,
+                           g_ctx.iHuidig + 1);
+    }
+}
+} // namespace profdlg
+
+using namespace profdlg;
+
+void ProfDlg_MaakSubDlg(HWND page, UINT templateId)
+{
+    if (g_ctx.pSubDlg != nullptr && g_ctx.uSubTemplate == templateId && IsWindow(g_ctx.pSubDlg->m_hWnd))
+        return;
+    if (g_ctx.pSubDlg != nullptr && IsWindow(g_ctx.pSubDlg->m_hWnd))
+    {
+        // the profile it showed is committed; its fields are not read into the next one
+        structDlgContext* ctx = GetDialogContext(page);
+        const int bNegeer = ctx != nullptr ? ctx->bIgnoreChanges : 0;
+        SetDlgIgnoreChanges(page, TRUE);
+        g_ctx.pSubDlg->DestroyWindow(); // deletes itself
+        SetDlgIgnoreChanges(page, bNegeer);
+    }
+    MaakSubItems(templateId);
+    auto* sub = new CProfielenSubDlg(templateId, page, SubInit, ProfDlg_OnSubDlgCommand, nullptr,
+                                     ProfDlg_OnSubDlgDestroy);
+    g_ctx.pSubDlg = sub;
+    g_ctx.uSubTemplate = templateId;
+    if (!sub->Create(templateId, CWnd::FromHandle(page)))
+    {
+        g_ctx.pSubDlg = nullptr;
+        g_ctx.uSubTemplate = 0;
+        delete sub;
+        return;
+    }
+    // below the page's own controls
+    RECT rc{};
+    GetWindowRect(GetDlgItem(page, IDC_INVOEGEN), &rc);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rc), 2);
+    SetWindowPos(sub->m_hWnd, nullptr, 0, rc.bottom + 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(sub->m_hWnd, SW_SHOW);
+}
+
+void ProfDlg_OnSubDlgDestroy(HWND dialog)
+{
+    structDlgContext* ctx = GetDialogContext(dialog);
+    if (ctx != nullptr && !ctx->bIgnoreChanges && !g_ctx.subItems.empty())
+    {
+        ReadDlgItems(dialog, g_ctx.subItems.data());
+        ProfDlg_CommitProfiel(dialog);
+    }
+}
+
+void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
+{
+    if (g_ctx.bBezig || g_ctx.subItems.empty())
+        return;
+    if (OnDlgItemCommand(sub, id, control, code, g_ctx.subItems.data()) != 1)
+        return;
+    ProfielData& p = g_ctx.huidig;
+    const bool bVerlaten = code == EN_KILLFOCUS;
+    const bool bKeuze = code == CBN_SELCHANGE;
+    const bool bKlik = code == BN_CLICKED;
+    if ((id == IDC_B || id == IDC_H) && bVerlaten && IsBeton(p))
+    {
+        if (std::fabs(p.dB - g_ctx.dBBijOpenen) < 1e-9 && std::fabs(p.dH - g_ctx.dHBijOpenen) < 1e-9)
+            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
+        else
+            std::snprintf(p.szNaam, sizeof p.szNaam, "B*H %.1lf*%.1lf", p.dB * 1000.0, p.dH * 1000.0);
+    }
+    else if (id == IDC_H && bVerlaten && IsPlaat(p) && p.dH < p.dElementHoogte)
+    {
+        p.dH = p.dElementHoogte;
+        p.dDruklaag = 0;
+        ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_H_ERR1", MB_OK | MB_ICONEXCLAMATION);
+    }
+    else if ((id == IDC_DRUKLAAG || id == IDC_REKENAS) && bVerlaten)
+        ControleerMaten(sub, id);
+    else if (id == IDC_BIBNAAM && bVerlaten)
+    {
+        const WORD nSoort = KRPRF_GetType(p.szNaam);
+        if (nSoort == KRPRF_SOORT_GEEN || KRPRF_IsBalkProfiel(nSoort))
+        {
+            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
+            ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
+            Ververs();
+            return;
+        }
+        p.nSoort = nSoort;
+        p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
+        ProfDlg_CommitProfiel(sub);
+        LaadProfiel(g_ctx.iHuidig);
+        return;
+    }
+    else if (id >= IDC_RICHTING0 && id <= IDC_RICHTING3 && bKlik)
+    {
+        const INT iRichting = id - IDC_RICHTING0;
+        if (iRichting == p.nRichting)
+            return;
+        KRPRF_ZetProfielRichtingInProfielnaam(p.szNaam, iRichting, sizeof p.szNaam);
+        p.nRichting = static_cast<SHORT>(iRichting);
+    }
+    else if (id == IDC_EIGEN_H0 && bKlik)
+    {
+        // without its own value the profile takes the section's again
+    }
+    else if (id == IDC_WARM && bKlik)
+        p.nProdMethode = IsDlgButtonChecked(sub, IDC_WARM) == BST_CHECKED ? 1 : 2;
+    else if (!(bVerlaten || bKeuze))
+        return;
+    g_ctx.bGewijzigd = TRUE;
+    BepaalWaarden(p);
+    ProfDlg_CommitProfiel(sub);
+    Ververs();
+}
+
+void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen)
+{
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (size_t i = 0; i < elementen.elementen.size(); ++i)
+    {
+        char naam[sizeof elementen.elementen[i].szNaam + 1]{};
+        std::memcpy(naam, elementen.elementen[i].szNaam, sizeof elementen.elementen[i].szNaam);
+        char tekst[31];
+        std::snprintf(tekst, sizeof tekst, "%d:%s", static_cast<int>(i + 1), naam);
+        const auto k = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
+        SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(k), static_cast<LPARAM>(i + 1));
+    }
+}

@@ -1,0 +1,112 @@
+// What the profile-type dialog's sources share: control ids, the state, and the helpers of the pages and
+// the sub-dialog.
+#pragma once
+
+#include <krfrmlib/profieldlg.h>
+
+#include <cstdio>
+
+namespace profdlg
+{
+enum : int
+{
+    IDC_HELP_KNOP = 9,
+    IDC_BIBLIOTHEEK = 13000,
+    IDC_BIBLIOTHEEK_TITEL = 13001,
+    IDC_UITBREIDEN = 13015,
+    IDC_NAAM = 13021,
+    IDC_TAB = 13301,
+    IDC_DXF = 13935,
+    IDC_STDMAT = 13936,
+    IDC_INVOEGEN = 13965,
+    IDC_TOEVOEGEN = 13966,
+    IDC_VERWIJDEREN = 13967,
+    IDC_PROFIEL = 60001,
+    // sub-dialogs
+    IDC_FIGUUR = 1047,
+    IDC_B = 13017,
+    IDC_H = 13018,
+    IDC_MATERIAAL = 13019,
+    IDC_DRUKLAAG = 13020,
+    IDC_H1 = 13022,
+    IDC_ZS = 13023,
+    IDC_YS = 13024,
+    IDC_REKENAS = 13026,
+    IDC_A = 13027,
+    IDC_IXX = 13028,
+    IDC_H2 = 13035,
+    IDC_W1 = 13039,
+    IDC_W2 = 13041,
+    IDC_VORM = 13062,
+    IDC_DRUKLAAG_MATERIAAL = 13073,
+    IDC_WARM = 13740,
+    IDC_EIGEN_H0 = 13742,
+    IDC_H0 = 13743,
+    IDC_REFERENTIE = 13746,
+    IDC_BIBNAAM = 13799,
+    IDC_RICHTING0 = 13954,
+    IDC_RICHTING3 = 13957,
+    // reinforcement page
+    IDC_TREKDRUK = 13090,
+    IDC_REF_NIVEAU = 13091,
+    IDC_ELEMENTTYPE = 13092,
+    IDC_STAAL = 13093,
+    IDC_DIAMETER = 13094,
+    IDC_BEUGEL = 13095,
+    IDC_AANTAL = 13096,
+    IDC_PERLAAG = 13097,
+};
+
+extern ProfDlgContext g_ctx;
+extern const int REFERENTIE_DATA[3];
+
+inline structDlgItemDef Def(int iType, int iSoort, const char* szFormaat, float fMin, float fMax, int iId,
+                            const char* szNaam, void* pVar, int iExtra = 0, double dSchaal = 0)
+{
+    structDlgItemDef d{};
+    d.iValueType = iType;
+    d.iKind = iSoort;
+    d.pszFormat = szFormaat;
+    d.fMin = fMin;
+    d.fMax = fMax;
+    d.iId = iId;
+    std::snprintf(d.szName, sizeof d.szName, "%s", szNaam);
+    d.pVar = pVar;
+    d.iExtra = iExtra;
+    d.dScale = dSchaal;
+    return d;
+}
+
+inline structDlgItemDef Einde()
+{
+    structDlgItemDef d{};
+    d.iId = -1;
+    return d;
+}
+
+// A length in metres shown in millimetres.
+inline structDlgItemDef Maat(int iId, const char* szNaam, double* pVar, float fMin = 0.0f)
+{
+    return Def(DLGVAL_DOUBLE, DLGITEM_EDIT, "%.1f", fMin, 100.0f, iId, szNaam, pVar, 0, 1000.0);
+}
+
+inline structDlgItemDef Uitkomst(int iId, double* pVar, const char* szFormaat, double dSchaal)
+{
+    return Def(DLGVAL_DOUBLE, DLGITEM_TEXT, szFormaat, 0, 0, iId, "", pVar, 0, dSchaal);
+}
+
+bool IsBeton(const ProfielData& p);
+bool IsPlaat(const ProfielData& p);
+HWND SubVenster();
+CString Regel(const char* szLijst, int n);
+void BepaalWaarden(ProfielData& p);
+void VulProfielCombo(HWND page);
+void Ververs();
+void LaadProfiel(int i);
+ProfielData NieuwProfiel();
+bool LijstVol(HWND owner);
+bool LeesEnBewaar(HWND window);
+void KiesBibliotheekProfiel(HWND page, bool bToevoegen);
+void MaakSubItems(UINT uTemplate);
+void SubInit(HWND sub);
+} // namespace profdlg
