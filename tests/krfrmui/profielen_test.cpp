@@ -291,6 +291,14 @@ protected:
         SendMessageA(Sub(), WM_COMMAND, MAKELONG(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(edit));
     }
     CString Tekst(HWND venster, int id) const { return GetDlgItemCString(venster, id); }
+    // Makes profile i current through the profile combo.
+    void Kies(int i)
+    {
+        HWND combo = GetDlgItem(Pagina(), IDC_PROFIEL);
+        SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        SendMessageA(Pagina(), WM_COMMAND, MAKELONG(IDC_PROFIEL, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(combo));
+    }
     static int Breedte(HWND w)
     {
         RECT rc{};
@@ -470,4 +478,139 @@ TEST_F(ProfielTypeDialoog, AFixedListCannotGrowOrShrink)
         });
     EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen,
                                                     PROFDLG_OPTIE_BETON | PROFDLG_OPTIE_VAST));
+}
+
+namespace
+{
+ProfielData Balk(double b, double h, SHORT vorm = 0)
+{
+    ProfielData p;
+    KRFRMLIB_InitRechthoekDoorsnede(&p, vorm, h, b, 0.1, 0.1, 0.1, 0.1);
+    return p;
+}
+} // namespace
+
+TEST(ProfielVerwijzingen, RulesAndNumbering)
+{
+    // 1 and 3 rectangles, 2 a box; 3 takes the reinforcement of 1
+    std::vector<ProfielData> lijst{Balk(0.3, 0.5), Balk(0.3, 0.5, 15), Balk(0.4, 0.6)};
+    lijst[0].wapening.nAantal = 4;
+    lijst[2].wapening.iWapeningVan = 1;
+    EXPECT_TRUE(ProfDlg_IsVerwezen(lijst, 0));
+    EXPECT_FALSE(ProfDlg_IsVerwezen(lijst, 2));
+    EXPECT_TRUE(ProfDlg_KanVerwijzenNaar(lijst, 2, 0));
+    EXPECT_FALSE(ProfDlg_KanVerwijzenNaar(lijst, 0, 1)) << "another shape";
+    EXPECT_FALSE(ProfDlg_KanVerwijzenNaar(lijst, 0, 2)) << "one that refers itself";
+    EXPECT_FALSE(ProfDlg_KanVerwijzenNaar(lijst, 0, 0)) << "itself";
+
+    struct Geval
+    {
+        int i;
+        SHORT vorm;
+        INT van;
+        INT verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, 0, 0, PROFVERW_OK},            // unchanged
+        {0, 15, 0, PROFVERW_DOOR_ANDEREN}, // 3 refers to it: it keeps its shape
+        {0, 0, 3, PROFVERW_VERWEZEN},      // referred to: it refers to no other
+        {2, 0, 1, PROFVERW_OK},            // as it is
+        {2, 15, 1, PROFVERW_ANDER},        // another shape than the one it refers to
+        {2, 15, 0, PROFVERW_OK},           // without the reference any shape
+        {1, 15, 2, PROFVERW_ANDER},        // itself
+    };
+    for (const Geval& g : gevallen)
+    {
+        ProfielData nieuw = lijst[static_cast<size_t>(g.i)];
+        nieuw.nVorm = g.vorm;
+        nieuw.wapening.iWapeningVan = g.van;
+        EXPECT_EQ(g.verwacht, ProfDlg_ControleerVerwijzing(lijst, g.i, nieuw)) << g.i << " " << g.vorm;
+    }
+
+    ProfDlg_VolgVerwijzingen(lijst);
+    EXPECT_EQ(4, lijst[2].wapening.nAantal);
+    EXPECT_EQ(1, lijst[2].wapening.iWapeningVan);
+    // a profile inserted before the first: the reference follows; deleting the referred one drops it
+    lijst.insert(lijst.begin(), Balk(0.2, 0.2));
+    ProfDlg_HernummerVerwijzingen(lijst, 0, 1);
+    EXPECT_EQ(2, lijst[3].wapening.iWapeningVan);
+    lijst.erase(lijst.begin() + 1);
+    ProfDlg_HernummerVerwijzingen(lijst, 1, -1);
+    EXPECT_EQ(0, lijst[2].wapening.iWapeningVan);
+}
+
+TEST_F(ProfielTypeDialoog, ListKeysAndReinforcementReferences)
+{
+    krlib::MessageBoxRecorder boxes;
+    std::vector<ProfielData> profielen{Balk(0.3, 0.5), Balk(0.3, 0.5, 15), Balk(0.4, 0.6)};
+    profielen[0].wapening.nAantal = 4;
+    profielen[0].wapening.dDiameter = 0.016;
+    ProfielElementLijst elementen;
+    test::WhenModal(
+        [&](HWND d)
+        {
+            HWND lijst = GetDlgItem(Pagina(), IDC_BIBLIOTHEEK);
+            auto toets = [&](UINT k) { SendMessageA(lijst, WM_KEYDOWN, k, 0); };
+            // profile 3 takes the reinforcement of profile 1; the box (2) cannot be chosen
+            Kies(2);
+            HWND combo = GetDlgItem(Sub(), 13745);
+            EXPECT_FALSE(IsWindowEnabled(combo));
+            ASSERT_EQ(1, SendMessageA(combo, CB_GETCOUNT, 0, 0));
+            CheckDlgButton(Sub(), 13744, BST_CHECKED);
+            Klik(Sub(), 13744);
+            EXPECT_TRUE(IsWindowEnabled(combo));
+            EXPECT_STREQ("1:B*H 300*500", Tekst(Sub(), 13745));
+            EXPECT_EQ(4, ProfDlg_GetContext()->huidig.wapening.nAantal);
+            HWND wapening = ProfDlg_GetContext()->hPagina[1];
+            EXPECT_STREQ("16", Tekst(wapening, 13094));
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(wapening, 13094))) << "another's reinforcement is shown";
+            CheckAndShoot(d, "profile_type_reference");
+
+            // profile 1 keeps its shape and stays while profile 3 refers to it
+            Kies(0);
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13744))) << "it refers to no other";
+            HWND vorm = GetDlgItem(Sub(), 13062);
+            SendMessageA(vorm, CB_SETCURSEL, 15, 0);
+            SendMessageA(Sub(), WM_COMMAND, MAKELONG(13062, CBN_SELCHANGE), reinterpret_cast<LPARAM>(vorm));
+            EXPECT_EQ(0, ProfDlg_GetContext()->huidig.nVorm);
+            EXPECT_EQ(0, SendMessageA(vorm, CB_GETCURSEL, 0, 0));
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("must stay the same"));
+            toets(VK_DELETE);
+            ASSERT_EQ(2u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[1].text.find("cannot be deleted"));
+            EXPECT_EQ(3u, ProfDlg_GetContext()->profielen.size());
+
+            // Insert asks, then puts a new profile before the current one; the reference follows
+            boxes.Answer(IDNO);
+            toets(VK_INSERT);
+            EXPECT_EQ(3u, ProfDlg_GetContext()->profielen.size());
+            boxes.Answer(IDYES);
+            toets(VK_INSERT);
+            ASSERT_EQ(4u, ProfDlg_GetContext()->profielen.size());
+            EXPECT_EQ(0, ProfDlg_GetContext()->iHuidig);
+            EXPECT_EQ(2, ProfDlg_GetContext()->profielen[3].wapening.iWapeningVan);
+            // Delete asks with the profile's name
+            toets(VK_DELETE);
+            EXPECT_NE(std::string::npos, boxes.Boxes().back().text.find("'B*H 300*500'"));
+            EXPECT_EQ(3u, ProfDlg_GetContext()->profielen.size());
+            EXPECT_EQ(1, ProfDlg_GetContext()->profielen[2].wapening.iWapeningVan);
+
+            // F3 finds the current profile's name in the list, case aside, from where it last found it
+            Kies(1);
+            Klik(d, IDC_UITBREIDEN);
+            SendMessageA(lijst, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("HEA200"));
+            SendMessageA(Pagina(), WM_COMMAND, MAKELONG(IDC_BIBLIOTHEEK, LBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(lijst));
+            ASSERT_STREQ("HEA200", ProfDlg_GetContext()->huidig.szNaam);
+            std::snprintf(ProfDlg_GetContext()->huidig.szNaam, 48, "hea200");
+            SendMessageA(lijst, LB_SETCURSEL, 0, 0);
+            toets(VK_F3);
+            const auto gevonden = SendMessageA(lijst, LB_GETCURSEL, 0, 0);
+            char t[64]{};
+            SendMessageA(lijst, LB_GETTEXT, static_cast<WPARAM>(gevonden), reinterpret_cast<LPARAM>(t));
+            EXPECT_STREQ("HEA200", t);
+            Klik(d, IDCANCEL);
+        });
+    EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
 }

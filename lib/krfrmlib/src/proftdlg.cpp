@@ -39,7 +39,8 @@ bool GelijkeWapening(const ProfielWapening& a, const ProfielWapening& b)
 {
     return a.iTrekDruk == b.iTrekDruk && a.iStaalKwaliteit == b.iStaalKwaliteit &&
            Gelijk(a.dDiameter, b.dDiameter) && Gelijk(a.dBeugel, b.dBeugel) && a.nAantal == b.nAantal &&
-           a.nPerLaag == b.nPerLaag && Gelijk(a.dDekking, b.dDekking) && a.bGeenStaven == b.bGeenStaven;
+           a.nPerLaag == b.nPerLaag && Gelijk(a.dDekking, b.dDekking) && a.bGeenStaven == b.bGeenStaven &&
+           a.iWapeningVan == b.iWapeningVan;
 }
 
 // Colour in hue, lightness and saturation, each 0 to 255 (hue 0 to 360 here).

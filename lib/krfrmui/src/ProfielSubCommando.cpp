@@ -12,6 +12,30 @@
 
 namespace profdlg
 {
+void SchrijfElementKeuze(HWND sub)
+{
+    HWND combo = GetDlgItem(sub, IDC_ELEMENT);
+    if (combo == nullptr)
+        return;
+    ProfDlg_VulElementComboVoorProfiel(combo, g_ctx.profielen, g_ctx.iHuidig);
+    ProfDlg_SelecteerElementCombo(sub);
+    const bool bAan = g_ctx.huidig.wapening.iWapeningVan > 0;
+    CheckDlgButton(sub, IDC_ELEMENT_AAN, bAan ? BST_CHECKED : BST_UNCHECKED);
+    EnableWindow(combo, bAan);
+    EnableWindow(GetDlgItem(sub, IDC_ELEMENT_AAN), bAan || SendMessageA(combo, CB_GETCOUNT, 0, 0) > 0);
+}
+
+bool VerwijzingToegestaan(HWND owner, const ProfielData& nieuw)
+{
+    static const char* const MELDINGEN[] = {nullptr, "PROF_WAPVERWERR", "PROF_WAPVERWERR2",
+                                            "PROF_WAPVERWERR3"};
+    const INT r = ProfDlg_ControleerVerwijzing(g_ctx.profielen, g_ctx.iHuidig, nieuw);
+    if (r == PROFVERW_OK)
+        return true;
+    ResTekstMessageBox(owner, KRLIB_GetTxtLib(), MELDINGEN[r], MB_OK | MB_ICONSTOP);
+    return false;
+}
+
 void MaakSubItems(UINT uTemplate)
 {
     ProfielData& p = g_ctx.huidig;
@@ -148,12 +172,26 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
 {
     if (g_ctx.bBezig || g_ctx.subItems.empty())
         return;
+    const bool bKeuze = code == CBN_SELCHANGE;
+    const bool bKlik = code == BN_CLICKED;
+    if ((id == IDC_ELEMENT_AAN && bKlik) || (id == IDC_ELEMENT && bKeuze))
+    {
+        ProfDlg_LeesElementKeuze(sub);
+        g_ctx.bGewijzigd = TRUE;
+        ProfDlg_CommitProfiel(sub);
+        Ververs();
+        return;
+    }
     if (OnDlgItemCommand(sub, id, control, code, g_ctx.subItems.data()) != 1)
         return;
     ProfielData& p = g_ctx.huidig;
     const bool bVerlaten = code == EN_KILLFOCUS;
-    const bool bKeuze = code == CBN_SELCHANGE;
-    const bool bKlik = code == BN_CLICKED;
+    if (id == IDC_VORM && bKeuze && !VerwijzingToegestaan(sub, p))
+    {
+        p.nVorm = g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)].nVorm;
+        Ververs();
+        return;
+    }
     if ((id == IDC_B || id == IDC_H) && bVerlaten && IsBeton(p))
     {
         if (std::fabs(p.dB - g_ctx.dBBijOpenen) < 1e-9 && std::fabs(p.dH - g_ctx.dHBijOpenen) < 1e-9)
@@ -176,6 +214,14 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
         {
             std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
             ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
+            Ververs();
+            return;
+        }
+        ProfielData nieuw = p;
+        nieuw.nSoort = nSoort;
+        if (!VerwijzingToegestaan(sub, nieuw))
+        {
+            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
             Ververs();
             return;
         }
@@ -219,4 +265,53 @@ void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen)
         const auto k = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
         SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(k), static_cast<LPARAM>(i + 1));
     }
+}
+
+void ProfDlg_VulElementComboVoorProfiel(HWND combo, const std::vector<ProfielData>& lijst, int i)
+{
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (size_t k = 0; k < lijst.size(); ++k)
+    {
+        if (!ProfDlg_KanVerwijzenNaar(lijst, i, static_cast<int>(k)) &&
+            (i < 0 || static_cast<size_t>(i) >= lijst.size() ||
+             lijst[static_cast<size_t>(i)].wapening.iWapeningVan != static_cast<INT>(k + 1)))
+            continue;
+        char tekst[80];
+        std::snprintf(tekst, sizeof tekst, "%d:%.47s", static_cast<int>(k + 1), lijst[k].szNaam);
+        tekst[30] = '\0'; // at most 30 characters
+        const auto n = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
+        SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(n), static_cast<LPARAM>(k + 1));
+    }
+}
+
+int ProfDlg_SelecteerElementCombo(HWND window)
+{
+    HWND combo = GetDlgItem(window, IDC_ELEMENT);
+    const int n = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    int gekozen = -1;
+    for (int k = 0; k < n; ++k)
+        if (SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(k), 0) ==
+            g_ctx.huidig.wapening.iWapeningVan)
+            gekozen = k;
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(gekozen), 0);
+    return gekozen;
+}
+
+int ProfDlg_LeesElementKeuze(HWND window)
+{
+    ProfielData nieuw = g_ctx.huidig;
+    nieuw.wapening.iWapeningVan = 0;
+    HWND combo = GetDlgItem(window, IDC_ELEMENT);
+    if (IsDlgButtonChecked(window, IDC_ELEMENT_AAN) == BST_CHECKED)
+    {
+        int k = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+        if (k < 0 && SendMessageA(combo, CB_GETCOUNT, 0, 0) > 0)
+            k = 0; // just switched on: the first that may be taken
+        if (k >= 0)
+            nieuw.wapening.iWapeningVan = static_cast<INT>(SendMessageA(combo, CB_GETITEMDATA, k, 0));
+    }
+    if (nieuw.wapening.iWapeningVan != g_ctx.huidig.wapening.iWapeningVan &&
+        VerwijzingToegestaan(window, nieuw))
+        g_ctx.huidig.wapening.iWapeningVan = nieuw.wapening.iWapeningVan;
+    return g_ctx.iHuidig;
 }

@@ -126,6 +126,7 @@ void Ververs()
         }
         else
             EnableWindow(GetDlgItem(sub, IDC_H0), g_ctx.huidig.bFictieveDikteEigen != 0);
+        SchrijfElementKeuze(sub);
         g_ctx.bBezig = FALSE;
         if (HWND figuur = GetDlgItem(sub, IDC_FIGUUR))
             InvalidateRect(figuur, nullptr, TRUE);
@@ -136,7 +137,12 @@ void Ververs()
         VulProfielCombo(page);
     }
     if (HWND page = g_ctx.hPagina[1])
+    {
         WriteDlgItems(page, g_pagina2.data());
+        // a profile that takes another's reinforcement shows it unchanged
+        for (int id : {IDC_TREKDRUK, IDC_STAAL, IDC_DIAMETER, IDC_BEUGEL, IDC_AANTAL, IDC_PERLAAG})
+            EnableWindow(GetDlgItem(page, id), g_ctx.huidig.wapening.iWapeningVan == 0);
+    }
 }
 
 // Makes profile i current: its element, values and sub-dialog.
@@ -214,15 +220,99 @@ void KiesBibliotheekProfiel(HWND page, bool bToevoegen)
     p.nSoort = KRPRF_GetType(naam);
     p.nProdMethode = KRPRF_GetDefaultProdMethode(naam);
     p.nHoofdElement = 0;
+    if (!bToevoegen && !VerwijzingToegestaan(dlg, p))
+        return;
     g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)] = p;
     g_ctx.bGewijzigd = TRUE;
     LaadProfiel(g_ctx.iHuidig);
+}
+
+// A new profile before index waar (the end: appended), made current.
+void VoegProfielIn(HWND owner, size_t waar)
+{
+    if (!LeesEnBewaar(owner) || LijstVol(owner))
+        return;
+    g_ctx.profielen.insert(g_ctx.profielen.begin() + static_cast<std::ptrdiff_t>(waar), NieuwProfiel());
+    ProfDlg_HernummerVerwijzingen(g_ctx.profielen, static_cast<int>(waar), 1);
+    g_ctx.bGewijzigd = TRUE;
+    LaadProfiel(static_cast<int>(waar));
+}
+
+// Deletes the current profile when the user agrees; one whose reinforcement others take stays.
+void VerwijderProfiel(HWND owner)
+{
+    if (g_ctx.profielen.size() <= 1)
+        return; // the dialog always holds a profile
+    if (ProfDlg_IsVerwezen(g_ctx.profielen, g_ctx.iHuidig))
+    {
+        ResTekstMessageBox(owner, KRLIB_GetTxtLib(), "PROF_WAPVERWERR", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (ResTekstMessageBox(owner, KRLIB_GetTxtLib(), "PROFTDLG_DEL", MB_YESNO | MB_ICONQUESTION,
+                           static_cast<const char*>(g_ctx.huidig.szNaam)) != IDYES)
+        return;
+    g_ctx.profielen.erase(g_ctx.profielen.begin() + g_ctx.iHuidig);
+    ProfDlg_HernummerVerwijzingen(g_ctx.profielen, g_ctx.iHuidig, -1);
+    g_ctx.bGewijzigd = TRUE;
+    LaadProfiel(std::min(g_ctx.iHuidig, static_cast<int>(g_ctx.profielen.size()) - 1));
 }
 } // namespace profdlg
 
 namespace
 {
 using namespace profdlg;
+
+// The profile list's keys: Delete and Insert work on the current profile, F3 finds the next entry of
+// the current profile's name.
+class CProfielLijst : public CListBox
+{
+public:
+    int m_iZoekPositie = -1;
+
+protected:
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        const bool bVast = (g_ctx.dwOpties & PROFDLG_OPTIE_VAST) != 0;
+        HWND page = ::GetParent(m_hWnd);
+        if (nChar == VK_DELETE && !bVast)
+            VerwijderProfiel(page);
+        else if (nChar == VK_INSERT && !bVast)
+        {
+            if (static_cast<INT>(g_ctx.profielen.size()) >= g_ctx.nMax)
+                LijstVol(page);
+            else if (ResTekstMessageBox(page, KRLIB_GetTxtLib(), "PROFTDLG_INS",
+                                        MB_YESNO | MB_ICONQUESTION) == IDYES)
+                VoegProfielIn(page, static_cast<size_t>(g_ctx.iHuidig));
+        }
+        else if (nChar == VK_F3)
+            ZoekVolgende();
+        else
+            CListBox::OnKeyDown(nChar, nRepCnt, nFlags);
+    }
+    void ZoekVolgende()
+    {
+        const int n = GetCount();
+        for (int k = 1; k <= n; ++k)
+        {
+            const int i = (m_iZoekPositie + k + n) % n;
+            CString tekst;
+            GetText(i, tekst);
+            if (tekst.CompareNoCase(g_ctx.huidig.szNaam) == 0)
+            {
+                m_iZoekPositie = i;
+                SetCurSel(i);
+                return;
+            }
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProfielLijst, CListBox)
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+std::unique_ptr<CProfielLijst> g_lijst;
 
 // ---- pages ----
 
@@ -242,25 +332,9 @@ void Pagina1Command(HWND page, int id, HWND, UINT code, int*)
         LaadProfiel(i);
     }
     else if (bKlik && (id == IDC_INVOEGEN || id == IDC_TOEVOEGEN))
-    {
-        if (!LeesEnBewaar(page) || LijstVol(page))
-            return;
-        const size_t waar = id == IDC_INVOEGEN ? static_cast<size_t>(g_ctx.iHuidig) : g_ctx.profielen.size();
-        g_ctx.profielen.insert(g_ctx.profielen.begin() + static_cast<std::ptrdiff_t>(waar), NieuwProfiel());
-        g_ctx.bGewijzigd = TRUE;
-        LaadProfiel(static_cast<int>(waar));
-    }
+        VoegProfielIn(page, id == IDC_INVOEGEN ? static_cast<size_t>(g_ctx.iHuidig) : g_ctx.profielen.size());
     else if (bKlik && id == IDC_VERWIJDEREN)
-    {
-        if (g_ctx.profielen.size() <= 1)
-            return; // the dialog always holds a profile
-        if (ResTekstMessageBox(page, KRLIB_GetTxtLib(), "PROFTDLG_DEL", MB_YESNO | MB_ICONQUESTION,
-                               static_cast<const char*>(g_ctx.huidig.szNaam)) != IDYES)
-            return;
-        g_ctx.profielen.erase(g_ctx.profielen.begin() + g_ctx.iHuidig);
-        g_ctx.bGewijzigd = TRUE;
-        LaadProfiel(std::min(g_ctx.iHuidig, static_cast<int>(g_ctx.profielen.size()) - 1));
-    }
+        VerwijderProfiel(page);
 }
 
 void Pagina2Init(HWND page)
@@ -391,6 +465,8 @@ void DialoogInit(HWND dlg)
         SetDlgItemTextA(dlg, IDC_UITBREIDEN, "<<");
 
     HWND lijst = GetDlgItem(g_ctx.hPagina[0], IDC_BIBLIOTHEEK);
+    g_lijst = std::make_unique<CProfielLijst>();
+    g_lijst->SubclassWindow(lijst);
     for (INT i = 0; const char* naam = KRPRF_GetBibliotheekProfiel(i); ++i)
         SendMessageA(lijst, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(naam));
 
@@ -441,6 +517,9 @@ void DialoogDestroy(HWND dlg)
 {
     if (g_ctx.hPagina[0] != nullptr)
         RemoveAppDataProp(g_ctx.hPagina[0]);
+    if (g_lijst && g_lijst->m_hWnd != nullptr)
+        g_lijst->UnsubclassWindow();
+    g_lijst.reset();
     for (auto& v : g_paginaVensters)
         if (v && IsWindow(v->m_hWnd))
             v->DestroyWindow();
@@ -503,6 +582,8 @@ void ProfDlg_CommitProfiel(HWND)
     if (g_ctx.profielen.size() <= i)
         g_ctx.profielen.resize(i + 1);
     g_ctx.profielen[i] = g_ctx.huidig;
+    ProfDlg_VolgVerwijzingen(g_ctx.profielen);
+    g_ctx.huidig = g_ctx.profielen[i];
 }
 
 INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profielen,

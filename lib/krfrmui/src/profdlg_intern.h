@@ -43,6 +43,8 @@ enum : int
     IDC_EIGEN_H0 = 13742,
     IDC_H0 = 13743,
     IDC_REFERENTIE = 13746,
+    IDC_ELEMENT_AAN = 13744, // the reinforcement of another profile
+    IDC_ELEMENT = 13745,
     IDC_BIBNAAM = 13799,
     IDC_RICHTING0 = 13954,
     IDC_RICHTING3 = 13957,
@@ -109,4 +111,8 @@ bool LeesEnBewaar(HWND window);
 void KiesBibliotheekProfiel(HWND page, bool bToevoegen);
 void MaakSubItems(UINT uTemplate);
 void SubInit(HWND sub);
+// Whether the current profile may become `nieuw` under the reference rules; a refusal is reported.
+bool VerwijzingToegestaan(HWND owner, const ProfielData& nieuw);
+// Rewrites the reference controls of the sub-dialog.
+void SchrijfElementKeuze(HWND sub);
 } // namespace profdlg

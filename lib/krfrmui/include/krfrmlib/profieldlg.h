@@ -76,6 +76,35 @@ void ProfDlg_OnSubDlgDestroy(HWND dialog);
 // Fills a combo with "<number>:<name>" of every element (item data: the 1-based element number).
 void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen);
 
+// References between profiles: a profile may take the reinforcement and the main material of another
+// (ProfielWapening::iWapeningVan); both must keep the same kind and shape.
+enum : INT
+{
+    PROFVERW_OK = 0,
+    PROFVERW_VERWEZEN = 1,     // others refer to this profile: it cannot be deleted or refer itself
+    PROFVERW_ANDER = 2,        // it refers to a profile of another kind or shape
+    PROFVERW_DOOR_ANDEREN = 3, // profiles that refer to it have another kind or shape
+};
+// Whether profile i of the list may become `nieuw` (its kind, shape and reference).
+INT ProfDlg_ControleerVerwijzing(const std::vector<ProfielData>& lijst, int i, const ProfielData& nieuw);
+// Whether other profiles refer to profile i.
+BOOL ProfDlg_IsVerwezen(const std::vector<ProfielData>& lijst, int i);
+// Whether profile i may refer to profile k: another profile of the same kind and shape that refers to no
+// other itself.
+BOOL ProfDlg_KanVerwijzenNaar(const std::vector<ProfielData>& lijst, int i, int k);
+// After a profile was inserted (n 1) or deleted (n -1) at index i the references follow their profiles; a
+// reference to a deleted profile is dropped.
+void ProfDlg_HernummerVerwijzingen(std::vector<ProfielData>& lijst, int i, int n);
+// Every referring profile takes the reinforcement and main material of the one it refers to.
+void ProfDlg_VolgVerwijzingen(std::vector<ProfielData>& lijst);
+// The profiles profile i may refer to as "<number>:<name>" (item data: the 1-based number).
+void ProfDlg_VulElementComboVoorProfiel(HWND combo, const std::vector<ProfielData>& lijst, int i);
+// Selects the entry of the current profile's reference in combo 13745; its index, -1 for none.
+int ProfDlg_SelecteerElementCombo(HWND window);
+// Takes the entry chosen in combo 13745 as the current profile's reference when check box 13744 is set (a
+// reference the rules refuse is reported and not taken); else clears it. The current profile's index.
+int ProfDlg_LeesElementKeuze(HWND window);
+
 // Draws the cross-section of a profile, scale in pixels per metre, centred in an area of that size with
 // its lowest point on the bottom edge. 1, or 0 when the profile's shape cannot be had (nothing drawn).
 INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielElementLijst& elementen,

@@ -127,6 +127,7 @@ struct ProfielWapening
     INT nPerLaag;        // bars per layer
     double dDekking;     // m
     INT bGeenStaven;     // the bars are not drawn
+    INT iWapeningVan;    // 1-based number of the profile whose reinforcement this one takes; 0 its own
 };
 
 // One profile. Lengths in metres, areas in m2, second moments in m4.
