@@ -4,7 +4,10 @@
 #include "fixture.h"
 
 #include <eurocode_fixture.h>
+#include <krfrmlib/mvtabel.h>
 #include <krfrmlib/profieldlg.h>
+#include <krfrmlib/profielelement.h>
+#include <krlib/krlib.h>
 #include <krfrmlib/standaardmaterialen.h>
 #include <krfrmlib/utilbet.h>
 #include <krlib/msgbox.h>
@@ -613,4 +616,116 @@ TEST_F(ProfielTypeDialoog, ListKeysAndReinforcementReferences)
             Klik(d, IDCANCEL);
         });
     EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+}
+
+namespace
+{
+ProfielElement Element(const char* naam)
+{
+    const KRPRF_ZoekFilter filter{-1, -1, 1};
+    const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(KRLIB_GetNormBeton(), naam, &filter);
+    ProfielElement e{};
+    if (m != nullptr)
+        KRFRMLIB_KopieerMateriaal(&e, m, FALSE);
+    return e;
+}
+
+// A grid of the dialog: a cell clicked, a value typed and confirmed.
+void Typ(const MVTABEL* tabel, int rij, int kolom, const char* tekst)
+{
+    auto* grid = DYNAMIC_DOWNCAST(CTabulixTable, tabel->pGrid);
+    ASSERT_NE(nullptr, grid);
+    const CPoint p = grid->GetCellRect(rij, kolom).CenterPoint();
+    test::Click(tabel->hWnd, p.x, p.y);
+    test::Type(tekst);
+    test::PressKey(VK_RETURN);
+    test::ProcessEvents();
+}
+
+CString Cel(const MVTABEL* tabel, int rij, int kolom)
+{
+    auto* grid = DYNAMIC_DOWNCAST(CTabulixTable, tabel->pGrid);
+    return grid != nullptr ? grid->GetCellText(rij, kolom) : CString("?");
+}
+} // namespace
+
+TEST_F(ProfielTypeDialoog, StackedProfilesAndTheElementTable)
+{
+    krlib::MessageBoxRecorder boxes;
+    std::vector<ProfielData> profielen{Balk(0.3, 0.5)};
+    ProfielElementLijst elementen;
+    elementen.elementen = {Element("C20/25"), Element("S235")};
+    ASSERT_STREQ("S235", elementen.elementen[1].szNaam);
+    test::WhenModal(
+        [&](HWND d)
+        {
+            ProfDlgContext* ctx = ProfDlg_GetContext();
+            // the stacked shape brings its own sub-dialog with the section as its one part
+            HWND vorm = GetDlgItem(Sub(), 13062);
+            SendMessageA(vorm, CB_SETCURSEL, 27, 0);
+            SendMessageA(Sub(), WM_COMMAND, MAKELONG(13062, CBN_SELCHANGE), reinterpret_cast<LPARAM>(vorm));
+            test::ProcessEvents();
+            ASSERT_EQ(UINT(PROFDLG_SUB_GESTAPELD), ctx->uSubTemplate);
+            ASSERT_EQ(1u, ctx->huidig.delen.size());
+            EXPECT_EQ(500.0, ctx->huidig.delen[0].d);
+            EXPECT_STREQ("150000", Tekst(Sub(), 13027));
+            HWND raster = GetDlgItem(Sub(), 13810);
+            ASSERT_NE(nullptr, raster);
+            const MVTABEL* delen = static_cast<const MVTABEL*>(GetPropA(raster, "MVTABEL"));
+            ASSERT_NE(nullptr, delen);
+            EXPECT_EQ("1:C20/25", Cel(delen, 0, 7));
+
+            // a flange on top: 600 x 100 at level 500, 150 to the left of the web
+            for (auto [kolom, tekst] :
+                 {std::pair{0, "500"}, {1, "100"}, {2, "600"}, {3, "600"}, {4, "-150"}, {5, "-150"}})
+                Typ(delen, 1, kolom, tekst);
+            ASSERT_EQ(2u, ctx->huidig.delen.size());
+            EXPECT_STREQ("210000", Tekst(Sub(), 13027));
+            EXPECT_NEAR(0.6, ctx->huidig.dH, 1e-9);
+            EXPECT_NEAR(0.6, ctx->huidig.dB, 1e-9);
+            EXPECT_EQ(1, ctx->huidig.delen[1].iMateriaal) << "the main material for a new part";
+            // a part of steel is refused
+            Typ(delen, 1, 7, "2");
+            ASSERT_EQ(1u, boxes.Boxes().size());
+            EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find("only consist of concrete"));
+            test::PressKey(VK_ESCAPE);
+            EXPECT_EQ(1, ctx->huidig.delen[1].iMateriaal);
+            CheckAndShoot(d, "profile_type_stacked");
+
+            // the table's menu: a copy of the current part inserted, then deleted again
+            SendMessageA(Sub(), WM_COMMAND, 1128, 0);
+            EXPECT_EQ(3u, ctx->huidig.delen.size());
+            EXPECT_EQ(3, DYNAMIC_DOWNCAST(CTabulixTable, delen->pGrid)->GetRowCount());
+            SendMessageA(Sub(), WM_COMMAND, 1129, 0);
+            EXPECT_EQ(2u, ctx->huidig.delen.size());
+
+            // the element table: another concrete for element 1; steel is no quality for it
+            HWND elementRaster = GetDlgItem(Pagina(), 13506);
+            ASSERT_NE(nullptr, elementRaster);
+            const MVTABEL* el = static_cast<const MVTABEL*>(GetPropA(elementRaster, "MVTABEL"));
+            ASSERT_NE(nullptr, el);
+            EXPECT_EQ("C20/25", Cel(el, 0, 0));
+            EXPECT_EQ("S235", Cel(el, 1, 0));
+            Typ(el, 0, 0, "C30");
+            EXPECT_STREQ("C30/37", ctx->elementen.elementen[0].szNaam);
+            EXPECT_EQ("33000", Cel(el, 0, 1));
+            EXPECT_EQ("1:C30/37", Cel(delen, 0, 7)) << "the parts' list follows";
+            Typ(el, 0, 0, "S3");
+            EXPECT_NE(std::string::npos, boxes.Boxes().back().text.find("Invalid input"));
+            test::PressKey(VK_ESCAPE);
+            EXPECT_STREQ("C30/37", ctx->elementen.elementen[0].szNaam);
+
+            // back to a parametrised shape: the parts go
+            vorm = GetDlgItem(Sub(), 13062);
+            SendMessageA(vorm, CB_SETCURSEL, 0, 0);
+            SendMessageA(Sub(), WM_COMMAND, MAKELONG(13062, CBN_SELCHANGE), reinterpret_cast<LPARAM>(vorm));
+            test::ProcessEvents();
+            EXPECT_EQ(UINT(PROFDLG_SUB_BETON), ctx->uSubTemplate);
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+    ASSERT_EQ(1u, profielen.size());
+    EXPECT_EQ(0, profielen[0].nVorm);
+    EXPECT_TRUE(profielen[0].delen.empty());
+    EXPECT_STREQ("C30/37", elementen.elementen[0].szNaam);
 }

@@ -7,6 +7,7 @@
 #include <krlib/texts.h>
 #include <mvmfc/MvMsgBox.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -64,6 +65,19 @@ void MaakSubItems(UINT uTemplate)
              Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
              Einde()};
     }
+    else if (uTemplate == PROFDLG_SUB_GESTAPELD)
+    {
+        v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
+             Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
+             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
+             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+             Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
+             Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
+             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0", &p.bFictieveDikteEigen, 1),
+             Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
+             Einde()};
+    }
     else
     {
         v = {Def(DLGVAL_CHARS, DLGITEM_EDIT, nullptr, 0, 0, IDC_BIBNAAM, "Name", p.szNaam, sizeof p.szNaam),
@@ -80,13 +94,13 @@ void MaakSubItems(UINT uTemplate)
 void VulSubCombos(HWND sub)
 {
     ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
-    if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON)
+    if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON && g_ctx.uSubTemplate != PROFDLG_SUB_GESTAPELD)
         return;
     KRFRMLIB_VulComboUitResTekst(GetDlgItem(sub, IDC_VORM), KRLIB_GetTxtLib(), "PROFTDLG_VORMEN", FALSE, 0);
-    // shapes 0 to 26 only: the stacked profile has a page of its own
+    // the parametrised shapes and the stacked profile (27), which has a sub-dialog of its own
     HWND vorm = GetDlgItem(sub, IDC_VORM);
-    while (SendMessageA(vorm, CB_GETCOUNT, 0, 0) > 27)
-        SendMessageA(vorm, CB_DELETESTRING, 27, 0);
+    while (SendMessageA(vorm, CB_GETCOUNT, 0, 0) > 28)
+        SendMessageA(vorm, CB_DELETESTRING, 28, 0);
     SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < 3; ++i)
     {
@@ -103,6 +117,24 @@ void SubInit(HWND sub)
 {
     VulSubCombos(sub);
     WriteDlgItems(sub, g_ctx.subItems.data());
+    if (g_ctx.uSubTemplate == PROFDLG_SUB_GESTAPELD)
+        MaakDelenTabel(sub);
+}
+
+UINT SubTemplate(const ProfielData& p)
+{
+    if (!IsBeton(p))
+        return PROFDLG_SUB_BIBLIOTHEEK;
+    return p.nVorm == 27 ? PROFDLG_SUB_GESTAPELD : PROFDLG_SUB_BETON;
+}
+
+// One part as the section is: the stacked profile a parametrised one becomes.
+void MaakDelen(ProfielData& p)
+{
+    if (!p.delen.empty())
+        return;
+    const double b = std::max(p.dB, 0.001) * 1000.0, h = std::max(p.dH, 0.001) * 1000.0;
+    p.delen.push_back(GestapeldDeel{0, h, b, b, 0, std::max<INT>(p.nHoofdElement, 1), 0, 0});
 }
 
 // A top layer as high as the section, or a calculation axis outside it, is set right and reported.
@@ -160,6 +192,10 @@ void ProfDlg_MaakSubDlg(HWND page, UINT templateId)
 
 void ProfDlg_OnSubDlgDestroy(HWND dialog)
 {
+    // the grid goes before the rows it shows
+    if (HWND grid = DelenTabel()->hWnd)
+        DestroyWindow(grid);
+    SluitDelenTabel();
     structDlgContext* ctx = GetDialogContext(dialog);
     if (ctx != nullptr && !ctx->bIgnoreChanges && !g_ctx.subItems.empty())
     {
@@ -174,6 +210,12 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
         return;
     const bool bKeuze = code == CBN_SELCHANGE;
     const bool bKlik = code == BN_CLICKED;
+    if (g_ctx.uSubTemplate == PROFDLG_SUB_GESTAPELD && code == 0 && control == nullptr &&
+        (id == IDC_DELEN_GEWIJZIGD || id == IDC_TABEL_INVOEGEN || id == IDC_TABEL_VERWIJDEREN))
+    {
+        DelenCommando(id);
+        return;
+    }
     if ((id == IDC_ELEMENT_AAN && bKlik) || (id == IDC_ELEMENT && bKeuze))
     {
         ProfDlg_LeesElementKeuze(sub);
@@ -190,6 +232,16 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
     {
         p.nVorm = g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)].nVorm;
         Ververs();
+        return;
+    }
+    if (id == IDC_VORM && bKeuze && SubTemplate(p) != g_ctx.uSubTemplate)
+    {
+        // the other sub-dialog replaces this one once its command is done
+        if (p.nVorm == 27)
+            MaakDelen(p);
+        g_ctx.bGewijzigd = TRUE;
+        ProfDlg_CommitProfiel(sub);
+        PostMessageA(g_ctx.hPagina[0], WM_COMMAND, MAKELONG(IDC_VORM_WISSEL, 0), 0);
         return;
     }
     if ((id == IDC_B || id == IDC_H) && bVerlaten && IsBeton(p))

@@ -9,6 +9,7 @@
 #include <krlib/texts.h>
 #include <mvmfc/MvMsgBox.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +59,20 @@ CString Regel(const char* szLijst, int n)
 // Height and width of a library profile from its shape; section values of every profile.
 void BepaalWaarden(ProfielData& p)
 {
+    if (IsBeton(p) && p.nVorm == 27 && !p.delen.empty())
+    {
+        // height and width of the stacked parts together (millimetres in the parts)
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const GestapeldDeel& d : p.delen)
+        {
+            x0 = std::min({x0, d.h, d.g});
+            x1 = std::max({x1, d.h + d.c, d.g + d.e});
+            y0 = std::min(y0, d.y0);
+            y1 = std::max(y1, d.y0 + d.d);
+        }
+        p.dB = (x1 - x0) / 1000.0;
+        p.dH = (y1 - y0) / 1000.0;
+    }
     if (!IsBeton(p))
     {
         // the element's own size, without its top layer
@@ -164,7 +179,9 @@ void LaadProfiel(int i)
     g_ctx.dHBijOpenen = p.dH;
     g_ctx.profielen[static_cast<size_t>(g_ctx.iHuidig)] = p;
     if (g_ctx.hPagina[0] != nullptr)
-        ProfDlg_MaakSubDlg(g_ctx.hPagina[0], IsBeton(p) ? PROFDLG_SUB_BETON : PROFDLG_SUB_BIBLIOTHEEK);
+        ProfDlg_MaakSubDlg(g_ctx.hPagina[0], SubTemplate(p));
+    VerversDelenTabel();
+    VerversElementTabel();
     Ververs();
 }
 
@@ -316,10 +333,23 @@ std::unique_ptr<CProfielLijst> g_lijst;
 
 // ---- pages ----
 
-void Pagina1Command(HWND page, int id, HWND, UINT code, int*)
+void Pagina1Command(HWND page, int id, HWND control, UINT code, int*)
 {
     const bool bKlik = code == BN_CLICKED;
-    if (id == IDC_BIBLIOTHEEK && (code == LBN_SELCHANGE || code == LBN_DBLCLK))
+    if (control == nullptr && code == 0 && id == IDC_VORM_WISSEL)
+        LaadProfiel(g_ctx.iHuidig);
+    else if (control == nullptr && code == 0 && id == IDC_ELEMENTEN_GEWIJZIGD)
+    {
+        // another quality in an element: its names in the lists, the values of the profile
+        if (HWND sub = SubVenster())
+            VulSubCombos(sub);
+        BepaalWaarden(g_ctx.huidig);
+        ProfDlg_CommitProfiel(page);
+        VerversDelenTabel();
+        VerversElementTabel();
+        Ververs();
+    }
+    else if (id == IDC_BIBLIOTHEEK && (code == LBN_SELCHANGE || code == LBN_DBLCLK))
         KiesBibliotheekProfiel(page, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
     else if (id == IDC_PROFIEL && code == CBN_SELCHANGE)
     {
@@ -465,6 +495,7 @@ void DialoogInit(HWND dlg)
         SetDlgItemTextA(dlg, IDC_UITBREIDEN, "<<");
 
     HWND lijst = GetDlgItem(g_ctx.hPagina[0], IDC_BIBLIOTHEEK);
+    MaakElementTabel(g_ctx.hPagina[0]);
     g_lijst = std::make_unique<CProfielLijst>();
     g_lijst->SubclassWindow(lijst);
     for (INT i = 0; const char* naam = KRPRF_GetBibliotheekProfiel(i); ++i)
@@ -495,7 +526,10 @@ void DialoogCommand(HWND dlg, int id, HWND, UINT code, int* goOn)
     else if (id == IDC_STDMAT && code == BN_CLICKED)
         KRFRMLIB_ToonStandaardMaterialen();
     else if (id == IDC_HELP_KNOP && code == BN_CLICKED)
-        MvWinHelpMFC(KRLIB_FindHelpId("ProfDlg", nullptr, 0), 1);
+        MvWinHelpMFC(
+            KRLIB_FindHelpId(g_ctx.uSubTemplate == PROFDLG_SUB_GESTAPELD ? "ProfDlgGestapeld" : "ProfDlg",
+                             nullptr, 0),
+            1);
 }
 
 LRESULT DialoogNotify(HWND dlg, int id, NMHDR* header, int)
@@ -517,6 +551,9 @@ void DialoogDestroy(HWND dlg)
 {
     if (g_ctx.hPagina[0] != nullptr)
         RemoveAppDataProp(g_ctx.hPagina[0]);
+    if (HWND grid = ElementTabel()->hWnd)
+        DestroyWindow(grid);
+    SluitElementTabel();
     if (g_lijst && g_lijst->m_hWnd != nullptr)
         g_lijst->UnsubclassWindow();
     g_lijst.reset();

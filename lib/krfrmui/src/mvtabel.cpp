@@ -844,6 +844,20 @@ int MvTabel_EndCellEdit(structMvTabel* t, int row, int column, int flags)
     if (t->pfnRowChanged && !t->pfnRowChanged(t->hWnd, t, row, column))
     {
         t->iBufferedRow = -1;
+        if (listShown || t->pColumns[column].iKind == TBX_LIST)
+        {
+            // a list cell refused by the application shows the record's entry again
+            MvTabel_LoadRow(t, row);
+            const CString entry = ListColumnText(t, column, def);
+            SetCellText(t, row, column, entry);
+            if (HWND list = ListOf(t, column))
+                SendMessageA(
+                    list, LB_SETCURSEL,
+                    static_cast<WPARAM>(SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                     reinterpret_cast<LPARAM>(entry.GetString()))),
+                    0);
+            t->iBufferedRow = -1;
+        }
         return 3;
     }
     if (!MvTabel_StoreRow(t))

@@ -2,6 +2,7 @@
 // the sub-dialog.
 #pragma once
 
+#include <krfrmlib/mvtabel.h>
 #include <krfrmlib/profieldlg.h>
 
 #include <cstdio>
@@ -46,6 +47,15 @@ enum : int
     IDC_ELEMENT_AAN = 13744, // the reinforcement of another profile
     IDC_ELEMENT = 13745,
     IDC_BIBNAAM = 13799,
+    IDC_DELEN = 13809, // the parts of a stacked profile: placeholder, grid, changed
+    IDC_DELEN_TABEL = 13810,
+    IDC_DELEN_GEWIJZIGD = 13811,
+    IDC_ELEMENTEN = 13505, // the element table: placeholder, grid, changed
+    IDC_ELEMENTEN_TABEL = 13506,
+    IDC_ELEMENTEN_GEWIJZIGD = 13507,
+    IDC_VORM_WISSEL = 13812,   // posted to the page: the shape asks for another sub-dialog
+    IDC_TABEL_INVOEGEN = 1128, // a table's menu
+    IDC_TABEL_VERWIJDEREN = 1129,
     IDC_RICHTING0 = 13954,
     IDC_RICHTING3 = 13957,
     // reinforcement page
@@ -111,8 +121,22 @@ bool LeesEnBewaar(HWND window);
 void KiesBibliotheekProfiel(HWND page, bool bToevoegen);
 void MaakSubItems(UINT uTemplate);
 void SubInit(HWND sub);
+void VulSubCombos(HWND sub);
+// The sub-dialog a profile is edited on.
+UINT SubTemplate(const ProfielData& p);
 // Whether the current profile may become `nieuw` under the reference rules; a refusal is reported.
 bool VerwijzingToegestaan(HWND owner, const ProfielData& nieuw);
+// The tables: made in their page, filled again from the profile's parts or the elements, closed with it.
+void MaakDelenTabel(HWND sub);
+void VerversDelenTabel();
+// A change of the parts: from the table (IDC_DELEN_GEWIJZIGD) or its menu (insert, delete).
+void DelenCommando(int id);
+void SluitDelenTabel();
+const MVTABEL* DelenTabel();
+void MaakElementTabel(HWND page);
+void VerversElementTabel();
+void SluitElementTabel();
+const MVTABEL* ElementTabel();
 // Rewrites the reference controls of the sub-dialog.
 void SchrijfElementKeuze(HWND sub);
 } // namespace profdlg

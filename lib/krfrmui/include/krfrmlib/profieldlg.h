@@ -26,6 +26,7 @@ enum : UINT
     PROFDLG_PAGINA_WAPENING = 13645,
     PROFDLG_SUB_BETON = 13801,
     PROFDLG_SUB_BIBLIOTHEEK = 13802,
+    PROFDLG_SUB_GESTAPELD = 13808,
 };
 
 // The state of the dialog; it outlives the dialog window.
