@@ -684,6 +684,11 @@ TEST_F(ProfielTypeDialoog, StackedProfilesAndTheElementTable)
             EXPECT_NEAR(0.6, ctx->huidig.dH, 1e-9);
             EXPECT_NEAR(0.6, ctx->huidig.dB, 1e-9);
             EXPECT_EQ(1, ctx->huidig.delen[1].iMateriaal) << "the main material for a new part";
+            // the calculation axis through the centroid: 335.7 above the bottom, 35.7 above mid-height
+            CheckDlgButton(Sub(), 13716, BST_CHECKED);
+            Klik(Sub(), 13716);
+            EXPECT_STREQ("35.7", Tekst(Sub(), 13026));
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13026)));
             // a part of steel is refused
             Typ(delen, 1, 7, "2");
             ASSERT_EQ(1u, boxes.Boxes().size());

@@ -206,7 +206,8 @@ extern "C" BOOL KRFRMLIB_IsGelijkProfiel(const ProfielData* pA, const ProfielDat
         !Gelijk(a.dElementHoogte, b.dElementHoogte) || !Gelijk(a.dYc, b.dYc) || !Gelijk(a.dXc, b.dXc))
         return FALSE;
     if (a.nProdMethode != b.nProdMethode || a.nHoofdElement != b.nHoofdElement || a.nVorm != b.nVorm ||
-        a.nRichting != b.nRichting || a.nElementType != b.nElementType)
+        a.nRichting != b.nRichting || a.nElementType != b.nElementType ||
+        a.bRekenAsInZwaartepunt != b.bRekenAsInZwaartepunt)
         return FALSE;
     if (!Gelijk(a.materiaal.dSterkte, b.materiaal.dSterkte) ||
         !GelijkeNaam(a.materiaal.szNaam, b.materiaal.szNaam) || !Gelijk(a.materiaal.dE, b.materiaal.dE))

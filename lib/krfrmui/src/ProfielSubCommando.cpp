@@ -53,6 +53,8 @@ void MaakSubItems(UINT uTemplate)
              Maat(IDC_H2, "Cut-out h2", &p.aSparing[1].h),
              Maat(IDC_DRUKLAAG, "Top layer", &p.dDruklaag),
              Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_REKENAS_YS, "Calc. axis on Ys",
+                 &p.bRekenAsInZwaartepunt, 1),
              Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
              Def(DLGVAL_SHORT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_MATERIAAL, "Material", &p.nHoofdElement),
              Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
@@ -69,6 +71,8 @@ void MaakSubItems(UINT uTemplate)
     {
         v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
              Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_REKENAS_YS, "Calc. axis on Ys",
+                 &p.bRekenAsInZwaartepunt, 1),
              Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
              Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
              Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
@@ -290,6 +294,10 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
             return;
         KRPRF_ZetProfielRichtingInProfielnaam(p.szNaam, iRichting, sizeof p.szNaam);
         p.nRichting = static_cast<SHORT>(iRichting);
+    }
+    else if (id == IDC_REKENAS_YS && bKlik)
+    {
+        // the axis follows the centroid from now on (the values below place it)
     }
     else if (id == IDC_EIGEN_H0 && bKlik)
     {

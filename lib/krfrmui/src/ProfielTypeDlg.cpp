@@ -107,6 +107,8 @@ void BepaalWaarden(ProfielData& p)
                                            static_cast<INT>(g_ctx.elementen.elementen.size()));
     if (!p.bFictieveDikteEigen)
         p.dFictieveDikte = std::max(ProfDlg_BepaalFictieveDikte(p), 0.0);
+    if (IsBeton(p) && p.bRekenAsInZwaartepunt)
+        p.dRekenAs = p.dYc - p.dH / 2; // h/2 - the centroid's depth below the top
 }
 
 void VulProfielCombo(HWND page)
@@ -140,7 +142,10 @@ void Ververs()
                        KRPRF_IsKokerProfiel(nSoort) || KRPRF_IsRondProfiel(nSoort) ? SW_SHOW : SW_HIDE);
         }
         else
+        {
             EnableWindow(GetDlgItem(sub, IDC_H0), g_ctx.huidig.bFictieveDikteEigen != 0);
+            EnableWindow(GetDlgItem(sub, IDC_REKENAS), g_ctx.huidig.bRekenAsInZwaartepunt == 0);
+        }
         SchrijfElementKeuze(sub);
         g_ctx.bBezig = FALSE;
         if (HWND figuur = GetDlgItem(sub, IDC_FIGUUR))

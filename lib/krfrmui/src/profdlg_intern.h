@@ -33,6 +33,7 @@ enum : int
     IDC_ZS = 13023,
     IDC_YS = 13024,
     IDC_REKENAS = 13026,
+    IDC_REKENAS_YS = 13716, // the calculation axis through the centroid
     IDC_A = 13027,
     IDC_IXX = 13028,
     IDC_H2 = 13035,

@@ -142,16 +142,17 @@ struct ProfielData
     double dIyy = 0; // about the vertical centroidal axis
     double dWxx = 0; // section moduli
     double dWyy = 0;
-    ProfielMaat aSparing[4]{}; // cut-outs: (w1, h1), (w2, h2), and of the shapes with four
-    double dRekenAs = 0;       // calculation axis, from mid-height
-    double dFactor = 0;        // the scale of kinds 97 and 98
-    double dElementHoogte = 0; // the precast element's own height (kinds 97 and 98)
-    double dYc = 0;            // centroid above the bottom edge
-    double dXc = 0;            // centroid from the left edge
-    SHORT nProdMethode = 0;    // 1 hot-finished, 2 cold-formed
-    SHORT nHoofdElement = 1;   // element number (1-based) of the main material
-    SHORT nVorm = 0;           // shape code of a concrete section
-    SHORT nRichting = 0;       // 0-3; a profile lies in directions 1 and 3
+    ProfielMaat aSparing[4]{};     // cut-outs: (w1, h1), (w2, h2), and of the shapes with four
+    double dRekenAs = 0;           // calculation axis, from mid-height (up)
+    INT bRekenAsInZwaartepunt = 0; // the calculation axis follows the centroid
+    double dFactor = 0;            // the scale of kinds 97 and 98
+    double dElementHoogte = 0;     // the precast element's own height (kinds 97 and 98)
+    double dYc = 0;                // centroid above the bottom edge
+    double dXc = 0;                // centroid from the left edge
+    SHORT nProdMethode = 0;        // 1 hot-finished, 2 cold-formed
+    SHORT nHoofdElement = 1;       // element number (1-based) of the main material
+    SHORT nVorm = 0;               // shape code of a concrete section
+    SHORT nRichting = 0;           // 0-3; a profile lies in directions 1 and 3
     SHORT nElementType = 0;
     ProfielMateriaal materiaal{};
     double dDruklaag = 0;        // top-layer thickness
