@@ -446,9 +446,12 @@ TEST_F(ProfielTypeDialoog, LibraryProfilesDeletingAndCancel)
             SendMessageA(lijst, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("IPE300"));
             SendMessageA(Pagina(), WM_COMMAND, MAKELONG(IDC_BIBLIOTHEEK, LBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(lijst));
-            // an unknown name is refused
+            // an unknown name is refused, with the library beside it
+            Klik(d, IDC_UITBREIDEN);
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(Pagina(), IDC_BIBLIOTHEEK)));
             Vul(13799, "IPE999");
             EXPECT_STREQ("IPE300", Tekst(Sub(), 13799));
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(Pagina(), IDC_BIBLIOTHEEK)));
             ASSERT_EQ(2u, boxes.Boxes().size());
             // deleting asks first
             boxes.Answer(IDNO);

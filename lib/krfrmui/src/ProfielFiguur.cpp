@@ -97,6 +97,34 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
     return 1;
 }
 
+INT ProfDlg_TekenPlaatje(CDC* dc, const ProfielPlaatje& plaatje, int iBreedte, int iHoogte)
+{
+    const int w = plaatje.iBreedte, h = plaatje.iHoogte;
+    if (dc == nullptr || w <= 0 || h <= 0 ||
+        plaatje.pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+        return 0;
+    double dSchaal = std::min((iHoogte - 1.0) / h, (iBreedte - 1.0) / w);
+    if (dSchaal >= 1.0 && dSchaal < 1.5)
+        dSchaal = 1.0; // no enlargement that would blur it
+    const bool bOnveranderd = dSchaal >= 0.99 && dSchaal <= 1.01;
+    const int sw = bOnveranderd ? w : std::max(1, static_cast<int>(std::lround(w * dSchaal)));
+    const int sh = bOnveranderd ? h : std::max(1, static_cast<int>(std::lround(h * dSchaal)));
+    CBitmap bitmap;
+    CDC geheugen;
+    if (!bitmap.CreateBitmap(w, h, 1, 32, plaatje.pixels.data()) || !geheugen.CreateCompatibleDC(dc))
+        return 0;
+    CBitmap* pOud = geheugen.SelectObject(&bitmap);
+    const int x = (iBreedte - sw) / 2;
+    if (bOnveranderd)
+        dc->BitBlt(x, 1, w, h, &geheugen, 0, 0, SRCCOPY);
+    else
+        dc->StretchBlt(x, 1, sw, sh, &geheugen, 0, 0, w, h, SRCCOPY);
+    geheugen.SelectObject(pOud);
+    const RECT kader{x - 1, 0, x + sw + 1, sh + 2};
+    dc->Draw3dRect(&kader, RGB(0, 0, 0), RGB(0, 0, 0));
+    return 1;
+}
+
 void ProfDlg_TekenFiguur(HWND control, CDC* dc)
 {
     ProfDlgContext* ctx = ProfDlg_GetContext();

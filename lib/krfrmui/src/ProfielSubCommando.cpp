@@ -268,6 +268,10 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
         const WORD nSoort = KRPRF_GetType(p.szNaam);
         if (nSoort == KRPRF_SOORT_GEEN || KRPRF_IsBalkProfiel(nSoort))
         {
+            // the library beside the message, unless the user is about to collapse it
+            if (HWND dlg = ProfDlg_VensterStaat().hDlg;
+                dlg != nullptr && GetFocus() != GetDlgItem(dlg, IDC_UITBREIDEN))
+                ProfDlg_SetUitgebreid(TRUE);
             std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
             ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
             Ververs();

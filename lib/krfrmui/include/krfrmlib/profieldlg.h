@@ -5,6 +5,7 @@
 
 #include <krfrmlib/dlgitems.h>
 #include <krfrmlib/profielelement.h>
+#include <krfrmlib/profielplaatje.h>
 #include <krfrmlib/proftdlg.h>
 
 #include <vector>
@@ -110,6 +111,9 @@ int ProfDlg_LeesElementKeuze(HWND window);
 // its lowest point on the bottom edge. 1, or 0 when the profile's shape cannot be had (nothing drawn).
 INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielElementLijst& elementen,
                            double dSchaal, int iBreedte, int iHoogte);
+// Paints a picture into an area of that size: scaled to fit (a scale from 1 to 1.5 and one within 1 % of
+// 1 paint it as it is), centred across, at the top, in a one-pixel frame. 1, or 0 for an empty picture.
+INT ProfDlg_TekenPlaatje(CDC* dc, const ProfielPlaatje& plaatje, int iBreedte, int iHoogte);
 // The figure of the current profile in a control: the scale that fits it, then the cross-section.
 void ProfDlg_TekenFiguur(HWND control, CDC* dc);
 // The scale (pixels per metre) at which a profile fits an area (width and height swapped for a profile

@@ -1,0 +1,219 @@
+// The picture of a profile type: bitmap files read (and damaged ones refused), and painted to fit.
+#include <krfrmlib/profieldlg.h>
+
+#include <testkit.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace
+{
+void Zet16(std::vector<unsigned char>& b, size_t i, unsigned v)
+{
+    b[i] = static_cast<unsigned char>(v);
+    b[i + 1] = static_cast<unsigned char>(v >> 8);
+}
+
+void Zet32(std::vector<unsigned char>& b, size_t i, std::uint32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[i + static_cast<size_t>(k)] = static_cast<unsigned char>(v >> (8 * k));
+}
+
+// A bitmap file whose pixel (x, y) from the top is kleur(x, y); 8 bits with a palette of the colours 0 to 3.
+std::vector<unsigned char> Bmp(int w, int h, int bits, bool vanBoven, std::uint32_t (*kleur)(int, int))
+{
+    const size_t palet = bits == 8 ? 4 * 4 : 0;
+    const size_t rij = (static_cast<size_t>(w) * static_cast<size_t>(bits) + 31) / 32 * 4;
+    std::vector<unsigned char> b(54 + palet + rij * static_cast<size_t>(h), 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    Zet32(b, 2, static_cast<std::uint32_t>(b.size()));
+    Zet32(b, 10, static_cast<std::uint32_t>(54 + palet));
+    Zet32(b, 14, 40);
+    Zet32(b, 18, static_cast<std::uint32_t>(w));
+    Zet32(b, 22, static_cast<std::uint32_t>(vanBoven ? -h : h));
+    Zet16(b, 26, 1);
+    Zet16(b, 28, static_cast<unsigned>(bits));
+    Zet32(b, 46, bits == 8 ? 4 : 0);
+    const std::uint32_t kleuren[4] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    for (size_t k = 0; k < palet / 4; ++k)
+        Zet32(b, 54 + 4 * k, kleuren[k]); // blue, green, red, 0 in that order
+    for (int y = 0; y < h; ++y)
+    {
+        unsigned char* r = b.data() + 54 + palet + rij * static_cast<size_t>(vanBoven ? y : h - 1 - y);
+        for (int x = 0; x < w; ++x)
+        {
+            const std::uint32_t c = kleur(x, y);
+            if (bits == 8)
+                r[x] = static_cast<unsigned char>(c);
+            else
+            {
+                unsigned char* q = r + static_cast<size_t>(x) * static_cast<size_t>(bits / 8);
+                q[0] = static_cast<unsigned char>(c);
+                q[1] = static_cast<unsigned char>(c >> 8);
+                q[2] = static_cast<unsigned char>(c >> 16);
+            }
+        }
+    }
+    return b;
+}
+
+std::uint32_t Streep(int x, int y)
+{
+    return x == 0 ? 0xFF0000u : y == 0 ? 0x00FF00u : 0x0000FFu;
+}
+
+std::uint32_t Index(int x, int y)
+{
+    return static_cast<std::uint32_t>((x + y) % 4);
+}
+
+std::uint32_t Rood(int, int)
+{
+    return 0xFF0000u;
+}
+
+// A white sheet to paint on.
+struct Vel
+{
+    Vel(int w, int h)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(w, h, 1, 32, nullptr);
+        oud = dc.SelectObject(&bitmap);
+        RECT rc{0, 0, w, h};
+        dc.FillSolidRect(&rc, RGB(255, 255, 255));
+    }
+    ~Vel() { dc.SelectObject(oud); }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* oud = nullptr;
+};
+} // namespace
+
+TEST(ProfielPlaatje, DepthsAndRowOrders)
+{
+    ProfielPlaatje p;
+    for (auto [bits, vanBoven] : {std::pair{24, false}, {24, true}, {32, false}})
+    {
+        const auto b = Bmp(3, 2, bits, vanBoven, Streep);
+        ASSERT_TRUE(ProfDlg_LeesPlaatje(b.data(), b.size(), p)) << bits;
+        ASSERT_EQ(3, p.iBreedte);
+        ASSERT_EQ(2, p.iHoogte);
+        EXPECT_EQ((std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x00FF00, 0xFF0000, 0x0000FF, 0x0000FF}),
+                  p.pixels)
+            << bits << " " << vanBoven;
+    }
+    const auto b = Bmp(5, 1, 8, false, Index);
+    ASSERT_TRUE(ProfDlg_LeesPlaatje(b.data(), b.size(), p));
+    EXPECT_EQ((std::vector<std::uint32_t>{0, 0xFF0000, 0x00FF00, 0x0000FF, 0}), p.pixels);
+}
+
+TEST(ProfielPlaatje, DamagedFilesAreRefused)
+{
+    const auto goed = Bmp(4, 4, 24, false, Streep);
+    struct Schade
+    {
+        const char* wat;
+        size_t plek;
+        std::uint32_t waarde;
+        int breedte; // 16 or 32 bits written
+    };
+    const Schade gevallen[] = {
+        {"signature", 0, 'X', 16},
+        {"data offset past the end", 10, 100000, 32},
+        {"header size past the end", 14, 5000, 32},
+        {"width 0", 18, 0, 32},
+        {"width too large", 18, 9000, 32},
+        {"height 0", 22, 0, 32},
+        {"height too large", 22, static_cast<std::uint32_t>(-9000), 32},
+        {"two planes", 26, 2, 16},
+        {"16 bits", 28, 16, 16},
+        {"compressed", 30, 1, 32},
+        {"more rows than data", 22, 40, 32},
+    };
+    ProfielPlaatje p;
+    for (const Schade& s : gevallen)
+    {
+        auto b = goed;
+        if (s.breedte == 16)
+            Zet16(b, s.plek, s.waarde);
+        else
+            Zet32(b, s.plek, s.waarde);
+        EXPECT_FALSE(ProfDlg_LeesPlaatje(b.data(), b.size(), p)) << s.wat;
+        EXPECT_TRUE(p.pixels.empty()) << s.wat;
+    }
+    EXPECT_FALSE(ProfDlg_LeesPlaatje(goed.data(), goed.size() - 1, p)) << "cut short";
+    EXPECT_FALSE(ProfDlg_LeesPlaatje(goed.data(), 20, p)) << "headers cut";
+    EXPECT_FALSE(ProfDlg_LeesPlaatje(nullptr, 0, p));
+    // a palette that runs into the pixels
+    auto acht = Bmp(4, 1, 8, false, Index);
+    Zet32(acht, 46, 200);
+    EXPECT_FALSE(ProfDlg_LeesPlaatje(acht.data(), acht.size(), p));
+}
+
+TEST(ProfielPlaatje, ReadFromAFile)
+{
+    const auto pad = std::filesystem::temp_directory_path() / "krvlb_plaatje_test.bmp";
+    const auto b = Bmp(2, 2, 24, false, Rood);
+    std::ofstream(pad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    ProfielPlaatje p;
+    EXPECT_TRUE(ProfDlg_LeesPlaatjeBestand(pad.string().c_str(), p));
+    EXPECT_EQ(4u, p.pixels.size());
+    std::filesystem::remove(pad);
+    EXPECT_FALSE(ProfDlg_LeesPlaatjeBestand(pad.string().c_str(), p)) << "missing";
+    EXPECT_FALSE(ProfDlg_LeesPlaatjeBestand("", p));
+}
+
+TEST(ProfielPlaatje, PaintedToFitInAFrame)
+{
+    struct Geval
+    {
+        int w, h;   // picture
+        int vw, vh; // area
+        int sw, sh; // painted size
+    };
+    const Geval gevallen[] = {
+        {20, 10, 100, 100, 99, 50},     // enlarged 4.95 times
+        {80, 60, 100, 70, 80, 60},      // 1.15: as it is
+        {100, 100, 100, 100, 100, 100}, // 0.99: as it is
+        {200, 50, 100, 100, 100, 25},   // shrunk to half
+    };
+    for (const Geval& g : gevallen)
+    {
+        ProfielPlaatje p;
+        p.iBreedte = g.w;
+        p.iHoogte = g.h;
+        p.pixels.assign(static_cast<size_t>(g.w * g.h), 0xFF0000);
+        Vel vel(g.vw, g.vh + 4);
+        ASSERT_EQ(1, ProfDlg_TekenPlaatje(&vel.dc, p, g.vw, g.vh)) << g.w;
+        int rood = 0, links = g.vw, rechts = -1, onder = -1;
+        for (int y = 0; y < g.vh + 4; ++y)
+            for (int x = 0; x < g.vw; ++x)
+                if (vel.dc.GetPixel(x, y) == RGB(255, 0, 0))
+                {
+                    ++rood;
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    onder = std::max(onder, y);
+                }
+        EXPECT_NEAR(g.sw * g.sh, rood, g.sw + g.sh) << g.w << "x" << g.h;
+        EXPECT_NEAR((g.vw - g.sw) / 2, links, 1) << g.w << "x" << g.h << ": centred";
+        EXPECT_NEAR(g.sh, onder, 1) << "from the top";
+        if (links > 0)
+        {
+            EXPECT_EQ(RGB(0, 0, 0), vel.dc.GetPixel(links - 1, g.sh / 2)) << "framed";
+        }
+        EXPECT_NEAR(links + g.sw - 1, rechts, 1);
+    }
+    ProfielPlaatje leeg;
+    Vel vel(10, 10);
+    EXPECT_EQ(0, ProfDlg_TekenPlaatje(&vel.dc, leeg, 10, 10));
+}
