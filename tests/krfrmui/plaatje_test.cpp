@@ -1,5 +1,6 @@
 // The picture of a profile type: bitmap files read (and damaged ones refused), and painted to fit.
 #include <krfrmlib/profieldlg.h>
+#include <krprf/database.h>
 
 #include <testkit.h>
 
@@ -216,4 +217,30 @@ TEST(ProfielPlaatje, PaintedToFitInAFrame)
     ProfielPlaatje leeg;
     Vel vel(10, 10);
     EXPECT_EQ(0, ProfDlg_TekenPlaatje(&vel.dc, leeg, 10, 10));
+}
+
+TEST(ProfielPlaatje, ThePictureOfASheetPileFromTheLibrarysFolder)
+{
+    testkit::TempDrive c;
+    c.WriteFile("lib/mvprofiel.mdb", "KRPRF profile database\n");
+    const auto b = Bmp(20, 10, 24, false, Rood);
+    c.WriteFile("lib/BMP/au14.bmp", std::string(b.begin(), b.end()));
+    c.WriteFile("lib/BMP/au16.bmp", "BM not a picture");
+    ASSERT_EQ(0, KRPRF_Opendb("C:\\lib", "mvprofiel.mdb", 0));
+    ProfielData p;
+    std::snprintf(p.szNaam, sizeof p.szNaam, "AU14");
+    p.nSoort = PRF_AU;
+    Vel vel(100, 100);
+    EXPECT_EQ(1, ProfDlg_TekenBitmap(&vel.dc, p, 100, 100));
+    EXPECT_EQ(RGB(255, 0, 0), vel.dc.GetPixel(50, 20));
+    // a damaged picture, a profile without one: nothing painted
+    for (const char* naam : {"AU16", "IPE300"})
+    {
+        std::snprintf(p.szNaam, sizeof p.szNaam, "%s", naam);
+        p.nSoort = naam[0] == 'A' ? WORD{PRF_AU} : KRPRF_GetType(naam);
+        Vel leeg(100, 100);
+        EXPECT_EQ(0, ProfDlg_TekenBitmap(&leeg.dc, p, 100, 100)) << naam;
+        EXPECT_EQ(RGB(255, 255, 255), leeg.dc.GetPixel(50, 20)) << naam;
+    }
+    KRPRF_Closedb();
 }

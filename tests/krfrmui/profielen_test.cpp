@@ -737,3 +737,52 @@ TEST_F(ProfielTypeDialoog, StackedProfilesAndTheElementTable)
     EXPECT_TRUE(profielen[0].delen.empty());
     EXPECT_STREQ("C30/37", elementen.elementen[0].szNaam);
 }
+
+TEST_F(ProfielTypeDialoog, NamesTheLibraryRefusesAndTheMarkOfATube)
+{
+    krlib::MessageBoxRecorder boxes;
+    std::vector<ProfielData> profielen(1);
+    std::snprintf(profielen[0].szNaam, sizeof profielen[0].szNaam, "IPE300");
+    profielen[0].nSoort = KRPRF_GetType("IPE300");
+    ProfielElementLijst elementen;
+    test::WhenModal(
+        [&](HWND d)
+        {
+            ASSERT_EQ(UINT(PROFDLG_SUB_BIBLIOTHEEK), ProfDlg_GetContext()->uSubTemplate);
+            const struct
+            {
+                const char* naam;
+                const char* melding;
+            } gevallen[] = {
+                {"IPE999", "not in the profile library"},
+                {"B*H 300*500", "not in the profile library"}, // a concrete section is no library profile
+                {"2xIPE200+2xUPE200", "The profiles of the combination differ in type."},
+                {"Sigmabeam H400/22/40", "A Sigmabeam cannot be used here."},
+            };
+            for (const auto& g : gevallen)
+            {
+                const size_t voor = boxes.Boxes().size();
+                Vul(13799, g.naam);
+                EXPECT_STREQ("IPE300", Tekst(Sub(), 13799)) << g.naam;
+                ASSERT_EQ(voor + 1, boxes.Boxes().size()) << g.naam;
+                EXPECT_NE(std::string::npos, boxes.Boxes().back().text.find(g.melding))
+                    << g.naam << ": " << boxes.Boxes().back().text;
+            }
+            // a box: hot-finished unless the user says otherwise, and its name says which
+            const size_t voor = boxes.Boxes().size();
+            Vul(13799, "RHS 200x100x8");
+            EXPECT_EQ(voor, boxes.Boxes().size());
+            EXPECT_EQ(KRPRF_SOORT_KOKER, ProfDlg_GetContext()->huidig.nSoort);
+            HWND warm = GetDlgItem(Sub(), 13740);
+            EXPECT_TRUE(IsWindowVisible(warm));
+            EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(Sub(), 13740));
+            CheckDlgButton(Sub(), 13740, BST_UNCHECKED);
+            Klik(Sub(), 13740);
+            EXPECT_STREQ("RHS 200x100x8CF", Tekst(Sub(), 13799));
+            EXPECT_EQ(2, ProfDlg_GetContext()->huidig.nProdMethode);
+            CheckAndShoot(d, "profile_type_box");
+            Klik(d, IDOK);
+        });
+    EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+    EXPECT_STREQ("RHS 200x100x8CF", profielen[0].szNaam);
+}

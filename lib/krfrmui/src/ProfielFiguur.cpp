@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -125,6 +126,22 @@ INT ProfDlg_TekenPlaatje(CDC* dc, const ProfielPlaatje& plaatje, int iBreedte, i
     return 1;
 }
 
+INT ProfDlg_TekenBitmap(CDC* dc, const ProfielData& profiel, int iBreedte, int iHoogte)
+{
+    // the picture last read, read again when another file is asked for
+    static std::string s_bestand;
+    static ProfielPlaatje s_plaatje;
+    char bestand[260]{};
+    if (!KRPRF_GetBitmapFileName(nullptr, profiel.szNaam, profiel.nSoort, bestand, sizeof bestand))
+        return 0;
+    if (s_bestand != bestand)
+    {
+        s_bestand = bestand;
+        ProfDlg_LeesPlaatjeBestand(bestand, s_plaatje);
+    }
+    return ProfDlg_TekenPlaatje(dc, s_plaatje, iBreedte, iHoogte);
+}
+
 void ProfDlg_TekenFiguur(HWND control, CDC* dc)
 {
     ProfDlgContext* ctx = ProfDlg_GetContext();
@@ -139,7 +156,13 @@ void ProfDlg_TekenFiguur(HWND control, CDC* dc)
     if (w <= 0 || h <= 0)
         return;
     const CPoint oud = dc->SetViewportOrg(rc.left + MARGE, rc.top + MARGE);
-    ProfDlg_TekenDoorsnede(dc, ctx->huidig, ctx->elementen, ProfDlg_BepaalSchaal(ctx->huidig, w, h), w, h);
+    // profiles without a kind, sheet piles and roof sheets show their picture
+    const WORD nSoort = ctx->huidig.nSoort;
+    if (nSoort == KRPRF_SOORT_GEEN || KRPRF_IsProfielEenheidPerMeter(nSoort))
+        ProfDlg_TekenBitmap(dc, ctx->huidig, w, h);
+    else
+        ProfDlg_TekenDoorsnede(dc, ctx->huidig, ctx->elementen, ProfDlg_BepaalSchaal(ctx->huidig, w, h), w,
+                               h);
     dc->SetViewportOrg(oud);
 }
 

@@ -37,6 +37,33 @@ bool VerwijzingToegestaan(HWND owner, const ProfielData& nieuw)
     return false;
 }
 
+bool NaamGeweigerd(HWND owner, const char* szNaam)
+{
+    const WORD nSoort = KRPRF_GetType(szNaam);
+    ProfielData waarden;
+    if (nSoort != PRF_GEEN && nSoort != PRF_SIGMABEAM && !KRPRF_IsBalkProfiel(nSoort) &&
+        KRPRF_GetProfielData(szNaam, &waarden) == 0)
+        return false;
+    // the library beside the message, unless the user is about to collapse it
+    if (HWND dlg = ProfDlg_VensterStaat().hDlg;
+        dlg != nullptr && GetFocus() != GetDlgItem(dlg, IDC_UITBREIDEN))
+        ProfDlg_SetUitgebreid(TRUE);
+    SamenGesteldProfiel samen{};
+    if (nSoort == PRF_SIGMABEAM)
+        ResTekstMessageBox(owner, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR_SIGMABEAM",
+                           MB_OK | MB_ICONEXCLAMATION);
+    else if (nSoort == PRF_GEEN && KRPRF_IsSamenGesteldProf(szNaam) &&
+             !KRPRF_GetSamenGesteldProfielType(szNaam, &samen) && samen.iFout > 0)
+    {
+        const CString fout = Regel("PROFTDLG_SAMENGEST_ERR", samen.iFout);
+        ResTekstMessageBox(owner, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR2", MB_OK | MB_ICONEXCLAMATION,
+                           fout.GetString());
+    }
+    else
+        ResTekstMessageBox(owner, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 void MaakSubItems(UINT uTemplate)
 {
     ProfielData& p = g_ctx.huidig;
@@ -266,14 +293,9 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
     else if (id == IDC_BIBNAAM && bVerlaten)
     {
         const WORD nSoort = KRPRF_GetType(p.szNaam);
-        if (nSoort == KRPRF_SOORT_GEEN || KRPRF_IsBalkProfiel(nSoort))
+        if (NaamGeweigerd(sub, p.szNaam))
         {
-            // the library beside the message, unless the user is about to collapse it
-            if (HWND dlg = ProfDlg_VensterStaat().hDlg;
-                dlg != nullptr && GetFocus() != GetDlgItem(dlg, IDC_UITBREIDEN))
-                ProfDlg_SetUitgebreid(TRUE);
             std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
-            ResTekstMessageBox(sub, KRLIB_GetTxtLib(), "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION);
             Ververs();
             return;
         }
@@ -286,6 +308,7 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
             return;
         }
         p.nSoort = nSoort;
+        p.nProdMethode = KRPRF_GetDefaultProdMethode(p.szNaam);
         p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
         ProfDlg_CommitProfiel(sub);
         LaadProfiel(g_ctx.iHuidig);
@@ -308,7 +331,11 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
         // without its own value the profile takes the section's again
     }
     else if (id == IDC_WARM && bKlik)
+    {
+        // a tube's or box's name carries its production method
         p.nProdMethode = IsDlgButtonChecked(sub, IDC_WARM) == BST_CHECKED ? 1 : 2;
+        KRPRF_WijzigBuisKokerNaam_WarmOfKoud(p.szNaam, p.nProdMethode, sizeof p.szNaam);
+    }
     else if (!(bVerlaten || bKeuze))
         return;
     g_ctx.bGewijzigd = TRUE;

@@ -138,6 +138,8 @@ void MaakElementTabel(HWND page);
 void VerversElementTabel();
 void SluitElementTabel();
 const MVTABEL* ElementTabel();
+// Whether the profile library refuses a name for a library profile; a refusal is reported.
+bool NaamGeweigerd(HWND owner, const char* szNaam);
 // Rewrites the reference controls of the sub-dialog.
 void SchrijfElementKeuze(HWND sub);
 } // namespace profdlg

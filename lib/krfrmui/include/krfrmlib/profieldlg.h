@@ -114,6 +114,9 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
 // Paints a picture into an area of that size: scaled to fit (a scale from 1 to 1.5 and one within 1 % of
 // 1 paint it as it is), centred across, at the top, in a one-pixel frame. 1, or 0 for an empty picture.
 INT ProfDlg_TekenPlaatje(CDC* dc, const ProfielPlaatje& plaatje, int iBreedte, int iHoogte);
+// The picture of a profile's type (sheet piles and roof sheets have one), from the profile library's
+// picture file; 1, or 0 when there is no picture (the area stays as it is).
+INT ProfDlg_TekenBitmap(CDC* dc, const ProfielData& profiel, int iBreedte, int iHoogte);
 // The figure of the current profile in a control: the scale that fits it, then the cross-section.
 void ProfDlg_TekenFiguur(HWND control, CDC* dc);
 // The scale (pixels per metre) at which a profile fits an area (width and height swapped for a profile
