@@ -92,6 +92,39 @@ TEST(ControlState, ASubclassTakesTheWindowsStateAndKeepsItAfterTheWindow)
     EXPECT_EQ(page.check.GetCheck(), BST_CHECKED);
 }
 
+TEST(ControlState, BothStyleWordsChangeInTheRecordAndInTheWindow)
+{
+    struct Word
+    {
+        int index;
+        BOOL (CWnd::*modify)(DWORD, DWORD, UINT);
+        DWORD (CWnd::*get)() const;
+        DWORD bit;
+    };
+    for (const Word& w : {Word{GWL_STYLE, &CWnd::ModifyStyle, &CWnd::GetStyle, WS_BORDER},
+                          Word{GWL_EXSTYLE, &CWnd::ModifyStyleEx, &CWnd::GetExStyle, WS_EX_CLIENTEDGE}})
+    {
+        CEdit alone;
+        EXPECT_TRUE((alone.*w.modify)(0, w.bit, 0)) << w.index;
+        EXPECT_FALSE((alone.*w.modify)(0, w.bit, 0)) << w.index << ": nothing changes";
+        EXPECT_NE((alone.*w.get)() & w.bit, 0u) << w.index;
+
+        class Page : public CDialog
+        {
+        public:
+            CEdit edit;
+            void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1, edit); }
+        } page;
+        ASSERT_TRUE(page.CreateIndirect(Dialog(100, 50, {Item(WC_EDIT, 1, "", kEdit, 5, 5, 80, 12)})));
+        (page.edit.*w.modify)(w.bit, 0, 0);
+        EXPECT_TRUE((page.edit.*w.modify)(0, w.bit, SWP_FRAMECHANGED)) << w.index;
+        EXPECT_NE(static_cast<DWORD>(::GetWindowLongA(page.edit.m_hWnd, w.index)) & w.bit, 0u) << w.index;
+        EXPECT_TRUE((page.edit.*w.modify)(w.bit, 0, 0)) << w.index;
+        EXPECT_EQ((page.edit.*w.get)() & w.bit, 0u) << w.index;
+        page.DestroyWindow();
+    }
+}
+
 namespace
 {
 // Refuses digits, as the character filters of numeric fields refuse letters.

@@ -48,35 +48,35 @@ DWORD CWnd::GetExStyle() const
     return m_hWnd ? static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)) : State()->exStyle;
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+namespace
 {
-    DWORD old = GetStyle();
+// Changes one of the style words (GWL_STYLE or GWL_EXSTYLE); the record holds it while there is no
+// window. Flags other than 0 pass to SetWindowPos. FALSE when nothing changes.
+BOOL ModifyStyleWord(CWnd& wnd, int index, DWORD& stored, DWORD remove, DWORD add, UINT flags)
+{
+    DWORD old = wnd.m_hWnd ? static_cast<DWORD>(::GetWindowLongA(wnd.m_hWnd, index)) : stored;
     DWORD now = (old & ~remove) | add;
     if (old == now)
         return FALSE;
-    if (m_hWnd)
-        ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(now));
+    if (wnd.m_hWnd)
+        ::SetWindowLongA(wnd.m_hWnd, index, static_cast<LONG>(now));
     else
-        State()->style = now;
-    if (flags && m_hWnd)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+        stored = now;
+    if (flags && wnd.m_hWnd)
+        ::SetWindowPos(wnd.m_hWnd, nullptr, 0, 0, 0, 0,
                        SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
+} // namespace
 
-// Partial: the frame is not redrawn for the flags.
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    return ModifyStyleWord(*this, GWL_STYLE, State()->style, remove, add, flags);
+}
+
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
 {
-    DWORD old = GetExStyle();
-    DWORD now = (old & ~remove) | add;
-    if (old == now)
-        return FALSE;
-    if (m_hWnd)
-        ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, static_cast<LONG>(now));
-    else
-        State()->exStyle = now;
-    (void)flags;
-    return TRUE;
+    return ModifyStyleWord(*this, GWL_EXSTYLE, State()->exStyle, remove, add, flags);
 }
 
 int CWnd::GetDlgCtrlID() const
