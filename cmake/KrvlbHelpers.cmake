@@ -1,12 +1,13 @@
-# kr_add_test(<name> SOURCES ... [LIBS ...] [GUI] [GMOCK] [SHARDS n])
+# kr_add_test(<name> SOURCES ... [LIBS ...] [GUI] [GMOCK] [PROGRAM] [SHARDS n])
 # A GoogleTest executable registered with ctest as one test, or as n tests that each run a share of its
 # cases (GoogleTest's sharding) where the cases take long. One process per executable keeps the start-up
 # of the window layer and the sanitizers' exit checks to one per executable. GMOCK links the mocking
 # library as well. Tests without GUI carry the label "headless", window tests (GUI: only in the GUI build)
 # the label "gui"; both run with QT_QPA_PLATFORM=offscreen. The shared helpers are the target `testkit`
-# (tests/testkit).
+# (tests/testkit). PROGRAM marks a test of the program as a whole (label "program"); the others are the
+# libraries' tests, which the target `krvlb_release` leaves out.
 function(kr_add_test name)
-    cmake_parse_arguments(T "GUI;GMOCK" "SHARDS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;GMOCK;PROGRAM" "SHARDS" "SOURCES;LIBS" ${ARGN})
     if(T_GUI AND NOT KRVLB_GUI)
         return()
     endif()
@@ -21,6 +22,11 @@ function(kr_add_test name)
     else()
         set(labels headless)
     endif()
+    if(T_PROGRAM)
+        list(APPEND labels program)
+    else()
+        set_property(GLOBAL APPEND PROPERTY KRVLB_UNIT_TESTS ${name})
+    endif()
     if(NOT T_SHARDS)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -31,5 +37,30 @@ function(kr_add_test name)
         add_test(NAME ${name}.${i} COMMAND ${name})
         set_tests_properties(${name}.${i} PROPERTIES LABELS "${labels}"
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+endfunction()
+
+# kr_add_release_target(): the target `krvlb_release`, everything the build makes but the libraries' tests:
+# the program, every library and tool, the benchmarks and the tests of the program as a whole. The release
+# build of scripts/test builds it; the libraries' tests run in the sanitizer build.
+function(kr_collect_targets dir out)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub ${subdirs})
+        kr_collect_targets(${sub} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(kr_add_release_target)
+    kr_collect_targets(${PROJECT_SOURCE_DIR} targets)
+    get_property(unit_tests GLOBAL PROPERTY KRVLB_UNIT_TESTS)
+    add_custom_target(krvlb_release)
+    foreach(t ${targets})
+        get_target_property(type ${t} TYPE)
+        if(NOT t IN_LIST unit_tests AND type MATCHES "EXECUTABLE|LIBRARY" AND NOT type STREQUAL "INTERFACE_LIBRARY")
+            add_dependencies(krvlb_release ${t})
+        endif()
     endforeach()
 endfunction()
