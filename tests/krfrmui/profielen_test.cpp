@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
@@ -785,4 +786,122 @@ TEST_F(ProfielTypeDialoog, NamesTheLibraryRefusesAndTheMarkOfATube)
         });
     EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
     EXPECT_STREQ("RHS 200x100x8CF", profielen[0].szNaam);
+}
+
+namespace
+{
+// The entries of a combo as "<text>=<item data>".
+std::vector<std::string> Regels(HWND combo)
+{
+    std::vector<std::string> r;
+    const int n = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int k = 0; k < n; ++k)
+    {
+        char tekst[64]{};
+        SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(tekst));
+        r.push_back(std::string(tekst) + "=" + std::to_string(SendMessageA(combo, CB_GETITEMDATA, k, 0)));
+    }
+    return r;
+}
+
+ProfielElement Getypeerd(const char* naam, SHORT nType, SHORT nMethode)
+{
+    ProfielElement e{};
+    std::snprintf(e.szNaam, sizeof e.szNaam, "%s", naam);
+    e.nType = nType;
+    e.nProdMethode = nMethode;
+    return e;
+}
+} // namespace
+
+TEST(ElementCombo, FiltersByTypeBitAndUnderOptionSixByProductionMethod)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(uitest::Dialog(160, 60, {})));
+    HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 150, 100,
+                                 dlg.m_hWnd, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    ASSERT_NE(nullptr, combo);
+    ProfielElementLijst e;
+    e.elementen = {Getypeerd("C30/37", 2, 0),  Getypeerd("S235", 1, 1),  Getypeerd("S235JR", 1, 2),
+                   Getypeerd("B500B", 13, 0),  Getypeerd("Type5", 5, 2), Getypeerd("Hout", 3, 0),
+                   Getypeerd("Type33", 33, 0), // 33 & 31 is bit 1
+                   Getypeerd("", 2, 0)};
+    std::memcpy(e.elementen[7].szNaam, "A name of 24 characters!", 24); // no terminator
+    const std::string lang = "8:A name of 24 characters!";
+    struct Geval
+    {
+        INT iMasker, nMethode, nOptieCode;
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {-1,
+         0,
+         0,
+         {"1:C30/37=1", "2:S235=2", "3:S235JR=3", "4:B500B=4", "5:Type5=5", "6:Hout=6", "7:Type33=7",
+          lang + "=8"}},
+        {-1,
+         1,
+         6,
+         {"1:C30/37=1", "2:S235=2", "3:S235JR=3", "4:B500B=4", "5:Type5=5", "6:Hout=6", "7:Type33=7",
+          lang + "=8"}},
+        {1 << 2, 0, 0, {"1:C30/37=1", lang + "=8"}},
+        {1 << 1, 0, 0, {"2:S235=2", "3:S235JR=3", "7:Type33=7"}},
+        {(1 << 1) | (1 << 3), 0, 0, {"2:S235=2", "3:S235JR=3", "6:Hout=6", "7:Type33=7"}},
+        {0, 0, 0, {}},
+        // option 6: steels come in where concrete is asked, those with a method only when it matches
+        {1 << 2, 1, 6, {"1:C30/37=1", "2:S235=2", "4:B500B=4", lang + "=8"}},
+        {1 << 2, 2, 6, {"1:C30/37=1", "3:S235JR=3", "4:B500B=4", "5:Type5=5", lang + "=8"}},
+        {1 << 1, 2, 6, {"3:S235JR=3", "7:Type33=7"}},
+        {1 << 3, 1, 6, {"6:Hout=6"}},
+    };
+    for (const Geval& g : gevallen)
+    {
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("left over"));
+        ProfDlg_VulElementCombo(combo, e, g.iMasker, g.nMethode, g.nOptieCode);
+        EXPECT_EQ(g.verwacht, Regels(combo))
+            << std::hex << g.iMasker << std::dec << " method " << g.nMethode << " option " << g.nOptieCode;
+    }
+}
+
+TEST(ElementCombo, TheProfileGivesTheMaskAndTheMethod)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(uitest::Dialog(160, 60, {})));
+    HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 150, 100,
+                                 dlg.m_hWnd, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    ASSERT_NE(nullptr, combo);
+    // elements as the dialog makes them from the qualities
+    ProfielElementLijst e;
+    const MateriaalSoort materialen[] = {{KRPRF_MAT_BETON, 0, 0, "C30/37", 30, 33000, 33000, 25, {}},
+                                         {KRPRF_MAT_STAAL, 0, 0, "S235", 235, 210000, 210000, 78.5, {}},
+                                         {KRPRF_MAT_STAAL, 0, 0, "S235JR", 235, 210000, 210000, 78.5, {}}};
+    e.elementen.resize(3);
+    for (size_t i = 0; i < 3; ++i)
+        KRFRMLIB_KopieerMateriaal(&e.elementen[i], &materialen[i], FALSE);
+    ASSERT_EQ(KRPRF_MAT_BETON, e.elementen[0].nType);
+    ASSERT_EQ(1, e.elementen[1].nProdMethode);
+    ASSERT_EQ(2, e.elementen[2].nProdMethode);
+    ProfielData balk;
+    KRFRMLIB_InitRechthoekDoorsnede(&balk, 0, 0.5, 0.3, 0, 0, 0, 0);
+    ProfielData warm, koud, geen;
+    ASSERT_EQ(0, KRPRF_GetProfielData("RHS 200x100x8", &warm));
+    ASSERT_EQ(0, KRPRF_GetProfielData("RHS 200x100x8CF", &koud));
+    struct Geval
+    {
+        const ProfielData* p;
+        INT nOptieCode;
+        std::vector<std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {&balk, 0, {"1:C30/37=1", "2:S235=2", "3:S235JR=3"}}, // a concrete section also takes steel
+        {&warm, 0, {"2:S235=2", "3:S235JR=3"}},
+        {&warm, 6, {"2:S235=2"}},
+        {&koud, 6, {"3:S235JR=3"}},
+        {&geen, 6, {"1:C30/37=1", "2:S235=2", "3:S235JR=3"}}, // no type: every element
+    };
+    for (const Geval& g : gevallen)
+    {
+        ProfDlg_VulElementComboVoorProfiel(combo, *g.p, e, g.nOptieCode);
+        EXPECT_EQ(g.verwacht, Regels(combo)) << g.p->szNaam << " option " << g.nOptieCode;
+    }
 }

@@ -255,6 +255,10 @@ extern "C" void KRFRMLIB_KopieerMateriaal(ProfielElement* pElement, const Materi
     pElement->dGewicht = pMateriaal->fGewicht;
     pElement->dDichtheid = KRFRMLIB_BepaalDichtheid(pMateriaal->nSoort, pMateriaal->fGewicht);
     pElement->nDelen = std::max(pElement->nDelen, 1);
+    // the element's type is its material kind; a steel carries the production method of its quality
+    pElement->nType = static_cast<SHORT>(pMateriaal->nSoort);
+    pElement->nProdMethode = static_cast<SHORT>(
+        pMateriaal->nSoort == KRPRF_MAT_STAAL ? GetWarmOfKoudUitMateriaalNaam(pElement->szNaam) : 0);
 }
 
 extern "C" INT KRFRMLIB_VoegElementToe(ProfielElementLijst* pLijst, const ProfielData* /*pProfiel*/,

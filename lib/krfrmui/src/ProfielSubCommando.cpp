@@ -18,7 +18,7 @@ void SchrijfElementKeuze(HWND sub)
     HWND combo = GetDlgItem(sub, IDC_ELEMENT);
     if (combo == nullptr)
         return;
-    ProfDlg_VulElementComboVoorProfiel(combo, g_ctx.profielen, g_ctx.iHuidig);
+    ProfDlg_VulVerwijzingCombo(combo, g_ctx.profielen, g_ctx.iHuidig);
     ProfDlg_SelecteerElementCombo(sub);
     const bool bAan = g_ctx.huidig.wapening.iWapeningVan > 0;
     CheckDlgButton(sub, IDC_ELEMENT_AAN, bAan ? BST_CHECKED : BST_UNCHECKED);
@@ -124,7 +124,8 @@ void MaakSubItems(UINT uTemplate)
 
 void VulSubCombos(HWND sub)
 {
-    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen);
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), g_ctx.elementen, -1, 0,
+                            g_ctx.nOptieCode);
     if (g_ctx.uSubTemplate != PROFDLG_SUB_BETON && g_ctx.uSubTemplate != PROFDLG_SUB_GESTAPELD)
         return;
     KRFRMLIB_VulComboUitResTekst(GetDlgItem(sub, IDC_VORM), KRLIB_GetTxtLib(), "PROFTDLG_VORMEN", FALSE, 0);
@@ -141,7 +142,7 @@ void VulSubCombos(HWND sub)
         SendMessageA(GetDlgItem(sub, IDC_REFERENTIE), CB_SETITEMDATA, static_cast<WPARAM>(k),
                      REFERENTIE_DATA[i]);
     }
-    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_MATERIAAL), g_ctx.elementen);
+    ProfDlg_VulElementCombo(GetDlgItem(sub, IDC_MATERIAAL), g_ctx.elementen, -1, 0, g_ctx.nOptieCode);
 }
 
 void SubInit(HWND sub)
@@ -344,21 +345,58 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
     Ververs();
 }
 
-void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen)
+void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen, INT iMasker, INT nMethode,
+                             INT nOptieCode)
 {
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    const auto masker = static_cast<DWORD>(iMasker);
     for (size_t i = 0; i < elementen.elementen.size(); ++i)
     {
-        char naam[sizeof elementen.elementen[i].szNaam + 1]{};
-        std::memcpy(naam, elementen.elementen[i].szNaam, sizeof elementen.elementen[i].szNaam);
+        const ProfielElement& el = elementen.elementen[i];
+        DWORD bits = 1u << (static_cast<unsigned>(el.nType) & 31u);
+        if (nOptieCode == 6 && iMasker != -1)
+        {
+            // steels also count where concrete (bit 2) is asked; those with a production method must
+            // have the given one
+            const bool bStaal = el.nType == 1 || el.nType == 5 || el.nType == 6 || el.nType == 13;
+            if (bStaal)
+                bits |= 1u << 2;
+            if (bStaal && el.nType != 13 && el.nProdMethode != nMethode)
+                continue;
+        }
+        if ((masker & bits) == 0)
+            continue;
         char tekst[31];
-        std::snprintf(tekst, sizeof tekst, "%d:%s", static_cast<int>(i + 1), naam);
+        std::snprintf(tekst, sizeof tekst, "%d:%s", static_cast<int>(i + 1), ProfDlg_ElementNaam(el).c_str());
         const auto k = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
         SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(k), static_cast<LPARAM>(i + 1));
     }
 }
 
-void ProfDlg_VulElementComboVoorProfiel(HWND combo, const std::vector<ProfielData>& lijst, int i)
+std::string ProfDlg_ElementNaam(const ProfielElement& element)
+{
+    return std::string(element.szNaam, strnlen(element.szNaam, sizeof element.szNaam));
+}
+
+INT ProfDlg_ElementMasker(const ProfielData& profiel)
+{
+    const INT nNodig = KRFRMLIB_BenodigdeMateriaalSoort(&profiel);
+    if (nNodig == 0)
+        return -1;
+    DWORD m = 1u << nNodig;
+    if (KRPRF_IsBalkProfiel(profiel.nSoort)) // concrete sections also take steel, timber and lightweight
+        m |= (1u << KRPRF_MAT_STAAL) | (1u << KRPRF_MAT_HOUT) | (1u << KRPRF_MAT_LICHTBETON);
+    return static_cast<INT>(m);
+}
+
+void ProfDlg_VulElementComboVoorProfiel(HWND combo, const ProfielData& profiel,
+                                        const ProfielElementLijst& elementen, INT nOptieCode)
+{
+    ProfDlg_VulElementCombo(combo, elementen, ProfDlg_ElementMasker(profiel),
+                            KRPRF_GetDefaultProdMethode(profiel.szNaam), nOptieCode);
+}
+
+void ProfDlg_VulVerwijzingCombo(HWND combo, const std::vector<ProfielData>& lijst, int i)
 {
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (size_t k = 0; k < lijst.size(); ++k)

@@ -632,11 +632,12 @@ void ProfDlg_CommitProfiel(HWND)
 }
 
 INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profielen,
-                                    ProfielElementLijst& elementen, DWORD dwOpties)
+                                    ProfielElementLijst& elementen, DWORD dwOpties, INT nOptieCode)
 {
     g_ctx.profielen = profielen;
     g_ctx.elementen = elementen;
     g_ctx.dwOpties = dwOpties;
+    g_ctx.nOptieCode = nOptieCode;
     g_ctx.iHuidig = 0;
     g_ctx.bGewijzigd = FALSE;
     CMvWin32Dialog dlg(PROFDLG_IDD, parent, DialoogInit, DialoogCommand, DialoogNotify, DialoogDestroy);

@@ -48,7 +48,8 @@ extern "C"
 
     // Material kind 4 becomes 6 for the families 1 and 4.
     INT KRFRMLIB_CorrigeerMateriaalSoort(INT nSoort, INT iFamilie);
-    // Copies a material into an element; bAlternatief takes the alternative modulus.
+    // Copies a material into an element (its type the material kind, a steel with the production method of
+    // its quality); bAlternatief takes the alternative modulus.
     void KRFRMLIB_KopieerMateriaal(ProfielElement* pElement, const MateriaalSoort* pMateriaal,
                                    INT bAlternatief);
     // Adds an element of the material: a list of at most 2 is reduced to this one element; otherwise it is

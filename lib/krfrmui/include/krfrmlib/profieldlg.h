@@ -8,6 +8,7 @@
 #include <krfrmlib/profielplaatje.h>
 #include <krfrmlib/proftdlg.h>
 
+#include <string>
 #include <vector>
 
 class CProfielenSubDlg;
@@ -39,6 +40,7 @@ struct ProfDlgContext
     INT iHuidig = 0;
     ProfielElementLijst elementen;
     DWORD dwOpties = PROFDLG_OPTIE_BETON;
+    INT nOptieCode = 0; // the program the dialog serves; 6 filters steels by production method
     CProfielenSubDlg* pSubDlg = nullptr;
     UINT uSubTemplate = 0;
     std::vector<structDlgItemDef> subItems; // the sub-dialog's descriptors, ended by id -1
@@ -67,7 +69,7 @@ void ProfDlg_SetUitgebreid(BOOL bUitgebreid);
 // Runs the dialog over the profiles and their elements. IDOK hands the edited lists back; IDCANCEL leaves
 // them as they were.
 INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profielen,
-                                    ProfielElementLijst& elementen, DWORD dwOpties);
+                                    ProfielElementLijst& elementen, DWORD dwOpties, INT nOptieCode = 0);
 
 // Writes the profile being edited back into the list at the current index.
 void ProfDlg_CommitProfiel(HWND window);
@@ -75,8 +77,20 @@ void ProfDlg_CommitProfiel(HWND window);
 void ProfDlg_MaakSubDlg(HWND page, UINT templateId);
 void ProfDlg_OnSubDlgCommand(HWND dialog, int id, HWND control, UINT code, int* goOn);
 void ProfDlg_OnSubDlgDestroy(HWND dialog);
-// Fills a combo with "<number>:<name>" of every element (item data: the 1-based element number).
-void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen);
+// Fills a combo with "<number>:<name>" (at most 30 characters; item data: the 1-based element number) of
+// the elements whose type bit (1 << type) is in the mask, -1 taking every element. Under option code 6 a
+// mask other than -1 also lets the steel types 1, 5, 6 and 13 in where concrete (bit 2) is asked, those
+// other than 13 only when their production method is nMethode.
+void ProfDlg_VulElementCombo(HWND combo, const ProfielElementLijst& elementen, INT iMasker, INT nMethode,
+                             INT nOptieCode);
+// The display name of an element: its own name.
+std::string ProfDlg_ElementNaam(const ProfielElement& element);
+// The element types a profile takes as a mask: the bit of the material kind it needs (concrete sections
+// also steel, timber and lightweight concrete); -1 for a profile without a type.
+INT ProfDlg_ElementMasker(const ProfielData& profiel);
+// The elements a profile may take: its mask, the production method its name gives by default.
+void ProfDlg_VulElementComboVoorProfiel(HWND combo, const ProfielData& profiel,
+                                        const ProfielElementLijst& elementen, INT nOptieCode);
 
 // References between profiles: a profile may take the reinforcement and the main material of another
 // (ProfielWapening::iWapeningVan); both must keep the same kind and shape.
@@ -100,7 +114,7 @@ void ProfDlg_HernummerVerwijzingen(std::vector<ProfielData>& lijst, int i, int n
 // Every referring profile takes the reinforcement and main material of the one it refers to.
 void ProfDlg_VolgVerwijzingen(std::vector<ProfielData>& lijst);
 // The profiles profile i may refer to as "<number>:<name>" (item data: the 1-based number).
-void ProfDlg_VulElementComboVoorProfiel(HWND combo, const std::vector<ProfielData>& lijst, int i);
+void ProfDlg_VulVerwijzingCombo(HWND combo, const std::vector<ProfielData>& lijst, int i);
 // Selects the entry of the current profile's reference in combo 13745; its index, -1 for none.
 int ProfDlg_SelecteerElementCombo(HWND window);
 // Takes the entry chosen in combo 13745 as the current profile's reference when check box 13744 is set (a
