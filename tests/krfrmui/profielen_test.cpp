@@ -14,6 +14,7 @@
 #include <krlib/settings.h>
 
 #include <filesystem>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -241,6 +242,60 @@ TEST(ProfielFiguurTekenen, HolesTopLayersAndMissingShapes)
     Tekenvel leeg(60, 60);
     EXPECT_EQ(0, ProfDlg_TekenDoorsnede(&leeg.dc, onbekend, elementen, 150, 60, 60));
     EXPECT_EQ(0, leeg.Getekend(60, 60));
+}
+
+TEST(ProfielFiguurTekenen, SteelConcreteProfilesShowTheirCoreAndBars)
+{
+    const ProfielElementLijst elementen = TweeElementen();
+    const COLORREF basis = RGB(200, 200, 200);
+    // a filled box 200 x 200 x 10 at 500 px/m: x 10..110, y 20..120; four bars of 20 under 30 mm cover, their
+    // centres 50 mm from the middle
+    ProfielData k;
+    ASSERT_EQ(0, KRPRF_GetProfielData("CC-K 200x200x10", &k));
+    ASSERT_EQ(PRF_CC_K, k.nSoort);
+    k.wapening.nAantal = 4;
+    k.wapening.dDiameter = 0.02;
+    k.wapening.dDekking = 0.03;
+    const POINT staven[] = {{35, 95}, {85, 95}, {35, 45}, {85, 45}};
+    for (const INT bGeenStaven : {0, 1})
+    {
+        k.wapening.bGeenStaven = bGeenStaven;
+        Tekenvel vel(120, 120);
+        ASSERT_EQ(1, ProfDlg_TekenDoorsnede(&vel.dc, k, elementen, 500, 120, 120));
+        // the core solid in the base colour; the steel hatched on it
+        for (int y = 62; y < 78; ++y)
+            for (int x = 52; x < 68; ++x)
+                ASSERT_EQ(basis, vel.dc.GetPixel(x, y)) << x << "," << y;
+        std::set<COLORREF> wand;
+        for (int y = 30; y < 110; ++y)
+            for (int x = 11; x < 15; ++x)
+                wand.insert(vel.dc.GetPixel(x, y));
+        EXPECT_EQ((std::set<COLORREF>{RGB(0, 0, 0), basis}), wand);
+        for (const POINT& p : staven)
+            EXPECT_EQ(bGeenStaven ? basis : RGB(0, 0, 0), vel.dc.GetPixel(p.x, p.y))
+                << p.x << "," << p.y << " bars off " << bGeenStaven;
+        EXPECT_EQ(basis, vel.dc.GetPixel(60, 95)) << "no bar between";
+    }
+
+    // a filled tube 219.1 x 8 with six bars round its core: one at the top of the circle
+    ProfielData b;
+    ASSERT_EQ(0, KRPRF_GetProfielData("CC-B 219.1x8", &b));
+    b.wapening = k.wapening;
+    b.wapening.bGeenStaven = 0;
+    b.wapening.nAantal = 6;
+    const std::vector<ProfielStaaf> gelegd = [&]
+    {
+        std::vector<ProfielRing> ringen;
+        EXPECT_EQ(PROFRINGEN_OK, ProfDlg_VerzamelRingen(b, nullptr, 0, ringen));
+        return ProfDlg_LegStaven(b, ringen);
+    }();
+    ASSERT_EQ(6u, gelegd.size());
+    for (const ProfielStaaf& s : gelegd)
+        EXPECT_NEAR(0.1015 - 0.04, std::hypot(s.x, s.y - 0.10955), 2e-3) << "on the circle";
+    Tekenvel vel(120, 120);
+    ASSERT_EQ(1, ProfDlg_TekenDoorsnede(&vel.dc, b, elementen, 500, 120, 120));
+    EXPECT_EQ(RGB(0, 0, 0), vel.dc.GetPixel(60, 120 - static_cast<int>((0.10955 + 0.0615) * 500)));
+    EXPECT_EQ(basis, vel.dc.GetPixel(60, 65)) << "the middle of the core";
 }
 
 TEST(ProfielFiguurTekenen, ScaleToFit)
@@ -782,6 +837,19 @@ TEST_F(ProfielTypeDialoog, NamesTheLibraryRefusesAndTheMarkOfATube)
             EXPECT_STREQ("RHS 200x100x8CF", Tekst(Sub(), 13799));
             EXPECT_EQ(2, ProfDlg_GetContext()->huidig.nProdMethode);
             CheckAndShoot(d, "profile_type_box");
+            // a filled box with its bars
+            Vul(13799, "CC-K 300x200x10");
+            EXPECT_EQ(voor, boxes.Boxes().size());
+            ASSERT_EQ(PRF_CC_K, ProfDlg_GetContext()->huidig.nSoort);
+            EXPECT_STREQ("9600", Tekst(Sub(), 13027)) << "the area of its steel";
+            ProfDlg_GetContext()->huidig.wapening.nAantal = 8;
+            ProfDlg_GetContext()->huidig.wapening.dDiameter = 0.02;
+            ProfDlg_GetContext()->huidig.wapening.nPerLaag = 3;
+            ProfDlg_GetContext()->huidig.wapening.dDekking = 0.03;
+            InvalidateRect(d, nullptr, TRUE);
+            test::ProcessEvents();
+            CheckAndShoot(d, "profile_type_composite");
+            Vul(13799, "RHS 200x100x8CF");
             Klik(d, IDOK);
         });
     EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));

@@ -66,13 +66,10 @@ TEST(ProfielTypen, ShapeFeaturesAgreeWithTheLibrarysShapes)
 {
     // doubly symmetric: the centroid in the middle; U, T and L shapes and integrated beams with a wider
     // flange on top or below: off the middle
-    std::vector<std::string> namen = {"THQ150*5-240*15-450*10",
-                                      "IFB150-500*10+HEB300",
-                                      "SFB395-HEM360+600*20",
-                                      "Sigmabeam H400/22/40",
-                                      "CHS 219.1x8",
-                                      "RHS 200x100x8",
-                                      "STRIP100x10"};
+    std::vector<std::string> namen = {
+        "THQ150*5-240*15-450*10", "IFB150-500*10+HEB300", "SFB395-HEM360+600*20",
+        "Sigmabeam H400/22/40",   "CHS 219.1x8",          "RHS 200x100x8",
+        "CC-K 300x200x10",        "CC-B 219.1x8",         "STRIP100x10"};
     for (INT i = 0; KRPRF_GetBibliotheekProfiel(i) != nullptr; ++i)
         namen.emplace_back(KRPRF_GetBibliotheekProfiel(i));
     int nSymmetrisch = 0, nAsymmetrisch = 0;
@@ -112,6 +109,8 @@ TEST(ProfielTypen, TypesOfNames)
         {"UPE200", PRF_UPE},
         {"CHS 219.1x8CF", PRF_BUIS},
         {"RHS 200x100x8HF~1", PRF_KOKER},
+        {"CC-K 200x200x10", PRF_CC_K},
+        {"cc_b 219.1x8", PRF_CC_B},
         {"AU14", PRF_AU},
         {"AZ 18", PRF_AZ},
         {"SAB 35/1035/0,88", PRF_SAB},
@@ -133,6 +132,8 @@ TEST(ProfielTypen, TypesOfNames)
         {"Sigmabeam 200*12-300*20-500", PRF_GEEN},
         {"SAB 35/1035", PRF_GEEN},
         {"AU99", PRF_GEEN},
+        {"CC-K 200x200x100", PRF_GEEN}, // no core left
+        {"CC-B 219.1", PRF_GEEN},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(g.type, KRPRF_GetType(g.naam)) << g.naam;
@@ -178,6 +179,10 @@ TEST(ProfielWaarden, RolledSectionsAsTheSectionTables)
     VerwachtWaarden("UPE200", 29.0e2, 1910e4, 0, 0, 191e3, 0.005);
     VerwachtWaarden("CHS 219.1x8", 53.1e2, 2960e4, 2960e4, 5920e4, 270e3, 0.005);
     VerwachtWaarden("RHS 200x100x8", 8 * (2 * 200 + 2 * 100 - 4 * 8), 0, 0, 0, 0, 1e-6);
+    // a filled tube or box: the values of its steel
+    VerwachtWaarden("CC-B 219.1x8", 53.1e2, 2960e4, 2960e4, 0, 270e3, 0.005);
+    VerwachtWaarden("CC-K 200x200x10", 200 * 200 - 180 * 180, (std::pow(200, 4) - std::pow(180, 4)) / 12, 0,
+                    0, 0, 1e-6);
 
     ProfWaarden w{};
     ASSERT_EQ(0, KRPRF_GetProfWaarden("IPE300", &w, nullptr, PRFW_MM, 0, 1));

@@ -1,9 +1,10 @@
 // The figure of a profile: its rings filled (hatched for the materials, the dialog's colour for holes) and
-// outlined, centred in the figure control.
+// outlined, centred in the figure control, with the bars of a steel-concrete profile.
 #include <krfrmlib/profieldlg.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace
@@ -68,6 +69,7 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
     CPen* pOudePen = dc->SelectObject(&pen);
     const COLORREF tweede = ProfDlg_TweedeKleur(BASISKLEUR);
     int iArcering = 0;
+    const bool bStaalBeton = KRPRF_IsStaalBetonProfiel(profiel.nSoort) != 0;
     for (const ProfielRing& ring : ringen)
     {
         const auto delen = SubPolygonen(ring, dSchaal, ox, oy);
@@ -81,9 +83,11 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
         CBrush gat(GetBtnFaceColor());
         for (size_t i = 0; i < delen.size(); ++i)
         {
-            // further sub-polygons of a ring lie inside its first: holes
+            // further sub-polygons of a ring lie inside its first: holes, or a steel-concrete profile's
+            // core, solid in the ring's colour
             const bool bGat = i > 0 || ring.iStijl == PROFRING_GAT;
-            for (CBrush* pBrush : {bGat ? &gat : &kleur, bGat ? nullptr : &arcering})
+            CBrush* pVlak = !bGat ? &kleur : i > 0 && bStaalBeton ? &kleur : &gat;
+            for (CBrush* pBrush : {pVlak, bGat ? nullptr : &arcering})
             {
                 if (pBrush == nullptr)
                     continue;
@@ -93,9 +97,86 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
             }
         }
     }
+    if (bStaalBeton && !profiel.wapening.bGeenStaven)
+        ProfDlg_TekenCirkels(dc, ProfDlg_LegStaven(profiel, ringen), dSchaal, ox, oy);
     dc->SelectObject(pOudePen);
     dc->RestoreDC(iBewaard);
     return 1;
+}
+
+std::vector<ProfielStaaf> ProfDlg_LegStaven(const ProfielData& profiel,
+                                            const std::vector<ProfielRing>& ringen)
+{
+    std::vector<ProfielStaaf> staven;
+    const ProfielWapening& w = profiel.wapening;
+    if (ringen.empty() || w.nAantal < 1 || !(w.dDiameter > 0))
+        return staven;
+    // the core: the second part of the first ring, from its start to where that repeats
+    const auto& p = ringen.front().punten;
+    auto zelfde = [](const ProfielRingPunt& a, const ProfielRingPunt& b)
+    { return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5; };
+    size_t j = 1;
+    while (j < p.size() && !zelfde(p[j], p[0]))
+        ++j;
+    if (++j >= p.size())
+        return staven;
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (size_t i = j; i < p.size() && (i == j || !zelfde(p[i], p[j])); ++i)
+    {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+    }
+    // the bars' centres: the cover and half a bar inside the core
+    const double rand = std::max(w.dDekking, 0.0) + w.dDiameter / 2;
+    const double bx = (x1 - x0) / 2 - rand, by = (y1 - y0) / 2 - rand;
+    if (!(bx >= 0 && by >= 0))
+        return staven;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const int n = w.nAantal;
+    if (KRPRF_IsRondProfiel(profiel.nSoort))
+    {
+        // evenly round the circle, symmetric about both axes for an even number
+        const double r = std::min(bx, by);
+        for (int k = 0; k < n; ++k)
+        {
+            const double a = std::numbers::pi * (2 * k + 1) / n;
+            staven.push_back({cx + r * std::cos(a), cy + r * std::sin(a), w.dDiameter});
+        }
+        return staven;
+    }
+    // a box: a layer along the bottom and the top face (the bars per layer, at most half; half when not
+    // given), the rest shared between the sides
+    if (n == 1)
+    {
+        staven.push_back({cx, cy - by, w.dDiameter});
+        return staven;
+    }
+    const int m = std::clamp(w.nPerLaag > 1 ? w.nPerLaag : n / 2, 1, n / 2);
+    for (const double y : {cy - by, cy + by})
+        for (int k = 0; k < m; ++k)
+            staven.push_back({m == 1 ? cx : cx - bx + 2 * bx * k / (m - 1), y, w.dDiameter});
+    const int rest = n - 2 * m, links = (rest + 1) / 2;
+    for (int k = 0; k < links; ++k)
+        staven.push_back({cx - bx, cy - by + 2 * by * (k + 1) / (links + 1), w.dDiameter});
+    for (int k = 0; k < rest - links; ++k)
+        staven.push_back({cx + bx, cy - by + 2 * by * (k + 1) / (rest - links + 1), w.dDiameter});
+    return staven;
+}
+
+void ProfDlg_TekenCirkels(CDC* dc, const std::vector<ProfielStaaf>& staven, double dSchaal, int ox, int oy)
+{
+    if (dc == nullptr)
+        return;
+    CBrush zwart(RGB(0, 0, 0));
+    CBrush* pOud = dc->SelectObject(&zwart);
+    for (const ProfielStaaf& s : staven)
+        dc->Ellipse(static_cast<int>((s.x - s.d / 2) * dSchaal) + ox,
+                    oy - static_cast<int>((s.y + s.d / 2) * dSchaal),
+                    static_cast<int>((s.x + s.d / 2) * dSchaal) + ox,
+                    oy - static_cast<int>((s.y - s.d / 2) * dSchaal));
+    dc->SelectObject(pOud);
 }
 
 INT ProfDlg_TekenPlaatje(CDC* dc, const ProfielPlaatje& plaatje, int iBreedte, int iHoogte)

@@ -1,5 +1,6 @@
 // Profile names and the shapes of the profiles the library knows: rolled I and H sections, channels, round
-// and rectangular tubes, flat bars, hollow-core slabs, double-T slabs and a precast beam.
+// and rectangular tubes, concrete-filled tubes and boxes, flat bars, hollow-core slabs, double-T slabs and a
+// precast beam.
 #include "bibliotheek.h"
 
 #include <krlib/krlib.h>
@@ -328,6 +329,49 @@ const IMaten* ZoekI(const std::string& s, WORD* pnType)
     return &p->m;
 }
 
+namespace
+{
+// A steel-concrete profile's key: "CC-K<h>x<b>x<t>" (a filled box) or "CC-B<d>x<t>" (a filled tube), "_"
+// for "-" allowed. Its type with the dimensions read (mm), 0 for another key.
+WORD StaalBeton(const std::string& s, double* a, double* b, double* c)
+{
+    if (s.size() < 4 || s.compare(0, 2, "CC") != 0 || (s[2] != '-' && s[2] != '_'))
+        return PRF_GEEN;
+    const std::string maten = "CC-" + s.substr(3);
+    if (LeesMaten(maten, "CC-K", a, b, c) == 3)
+        return PRF_CC_K;
+    if (LeesMaten(maten, "CC-B", a, b, c) == 2)
+        return PRF_CC_B;
+    return PRF_GEEN;
+}
+
+// The outline and the core of a steel-concrete profile as one ring, each part closed by its start and the
+// core running against the outline (so the ring's area is that of the steel): the figure fills the first
+// part solid and hatches the steel between the two.
+Vorm Aaneen(const Vorm& v)
+{
+    const auto& p = v.Punten();
+    std::vector<size_t> begin;
+    for (size_t i = 0; i < p.size(); ++i)
+        if (i == 0 || p[i].iSoort > 0)
+            begin.push_back(i);
+    begin.push_back(p.size());
+    Vorm uit;
+    uit.Ring(1);
+    for (size_t r = 0; r + 1 < begin.size(); ++r)
+    {
+        const size_t b0 = begin[r], n = begin[r + 1] - b0;
+        for (size_t k = 0; k <= n; ++k)
+        {
+            // the first part as it runs, the others backwards; each ends on its start
+            const size_t i = r == 0 ? b0 + k % n : b0 + (n - k % n) % n;
+            uit.Punt(p[i].x, p[i].y);
+        }
+    }
+    return uit;
+}
+} // namespace
+
 bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
 {
     double a = 0, b = 0, c = 0;
@@ -365,6 +409,19 @@ bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
         *pnSoort = PRF_KOKER;
         v.Rechthoek(-b / 2, 0, b / 2, a, 1);
         v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
+    }
+    else if (StaalBeton(s, &a, &b, &c) == PRF_CC_K && 2 * c < std::min(a, b))
+    {
+        // the steel as a box with its concrete core as the hole; the figure takes the core back
+        *pnSoort = PRF_CC_K;
+        v.Rechthoek(-b / 2, 0, b / 2, a, 1);
+        v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
+    }
+    else if (StaalBeton(s, &a, &b, &c) == PRF_CC_B && b < a / 2)
+    {
+        *pnSoort = PRF_CC_B;
+        v.Cirkel(0, a / 2, a / 2, CirkelPunten(iDetail), 1);
+        v.Cirkel(0, a / 2, a / 2 - b, CirkelPunten(iDetail), 2);
     }
     else if (LeesMaten(s, "STRIP", &a, &b, &c) == 2)
     {
@@ -412,6 +469,8 @@ extern "C" INT KRPRF_GetVProfielVormVanProfiel(const char* szNaam, const void* /
     WORD nSoort = 0;
     if (!Bouw(Sleutel(szNaam), iDetail, v, &nSoort))
         return 1;
+    if (KRPRF_IsStaalBetonProfiel(nSoort))
+        return Aaneen(v).Geef(pVorm) ? 0 : 2;
     return v.Geef(pVorm) ? 0 : 2;
 }
 

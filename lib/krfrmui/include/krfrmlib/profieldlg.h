@@ -125,6 +125,21 @@ int ProfDlg_LeesElementKeuze(HWND window);
 // its lowest point on the bottom edge. 1, or 0 when the profile's shape cannot be had (nothing drawn).
 INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielElementLijst& elementen,
                            double dSchaal, int iBreedte, int iHoogte);
+// A reinforcing bar of the figure: its centre and diameter, metres.
+struct ProfielStaaf
+{
+    double x;
+    double y;
+    double d;
+};
+// Where the bars of a steel-concrete profile lie, in the frame of its figure's rings: inside the core (the
+// second part of the first ring) at the cover plus half a bar; in a tube evenly round a circle, in a box a
+// layer of the bars per layer (at most half; half when not given) along the bottom and the
+// top face and the rest shared between the sides. None without bars, diameter or a core that holds them.
+std::vector<ProfielStaaf> ProfDlg_LegStaven(const ProfielData& profiel,
+                                            const std::vector<ProfielRing>& ringen);
+// Draws bars as filled black circles, scale in pixels per metre, from an origin in pixels.
+void ProfDlg_TekenCirkels(CDC* dc, const std::vector<ProfielStaaf>& staven, double dSchaal, int ox, int oy);
 // Paints a picture into an area of that size: scaled to fit (a scale from 1 to 1.5 and one within 1 % of
 // 1 paint it as it is), centred across, at the top, in a one-pixel frame. 1, or 0 for an empty picture.
 INT ProfDlg_TekenPlaatje(CDC* dc, const ProfielPlaatje& plaatje, int iBreedte, int iHoogte);
