@@ -69,45 +69,46 @@ void MaakSubItems(UINT uTemplate)
     ProfielData& p = g_ctx.huidig;
     auto& v = g_ctx.subItems;
     v.clear();
+    // the section values and the notional size that close the concrete and stacked pages
+    auto SectieWaarden = [&]
+    {
+        v.insert(v.end(), {Uitkomst(IDC_A, &p.dA, "%.0f", 1e6), Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+                           Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0), Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
+                           Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0",
+                               &p.bFictieveDikteEigen, 1),
+                           Maat(IDC_H0, "Notional size", &p.dFictieveDikte), Einde()});
+    };
     if (uTemplate == PROFDLG_SUB_BETON)
     {
-        v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
-             Maat(IDC_B, "Width", &p.dB, 0.001f),
-             Maat(IDC_H, "Height", &p.dH, 0.001f),
-             Maat(IDC_W1, "Cut-out w1", &p.aSparing[0].w),
-             Maat(IDC_H1, "Cut-out h1", &p.aSparing[0].h),
-             Maat(IDC_W2, "Cut-out w2", &p.aSparing[1].w),
-             Maat(IDC_H2, "Cut-out h2", &p.aSparing[1].h),
-             Maat(IDC_DRUKLAAG, "Top layer", &p.dDruklaag),
-             Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
-             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_REKENAS_YS, "Calc. axis on Ys",
-                 &p.bRekenAsInZwaartepunt, 1),
-             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
-             Def(DLGVAL_SHORT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_MATERIAAL, "Material", &p.nHoofdElement),
-             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
-                 &p.iDruklaagElement),
-             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
-             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
-             Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
-             Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
-             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0", &p.bFictieveDikteEigen, 1),
-             Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
-             Einde()};
+        v = {
+            Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
+            Maat(IDC_B, "Width", &p.dB, 0.001f),
+            Maat(IDC_H, "Height", &p.dH, 0.001f),
+            Maat(IDC_W1, "Cut-out w1", &p.aSparing[0].w),
+            Maat(IDC_H1, "Cut-out h1", &p.aSparing[0].h),
+            Maat(IDC_W2, "Cut-out w2", &p.aSparing[1].w),
+            Maat(IDC_H2, "Cut-out h2", &p.aSparing[1].h),
+            Maat(IDC_DRUKLAAG, "Top layer", &p.dDruklaag),
+            Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+            Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_REKENAS_YS, "Calc. axis on Ys",
+                &p.bRekenAsInZwaartepunt, 1),
+            Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
+            Def(DLGVAL_SHORT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_MATERIAAL, "Material", &p.nHoofdElement),
+            Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
+                &p.iDruklaagElement),
+        };
+        SectieWaarden();
     }
     else if (uTemplate == PROFDLG_SUB_GESTAPELD)
     {
-        v = {Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
-             Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
-             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_REKENAS_YS, "Calc. axis on Ys",
-                 &p.bRekenAsInZwaartepunt, 1),
-             Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
-             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
-             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
-             Uitkomst(IDC_ZS, &p.dYc, "%.1f", 1000.0),
-             Uitkomst(IDC_YS, &p.dXc, "%.1f", 1000.0),
-             Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_EIGEN_H0, "Own h0", &p.bFictieveDikteEigen, 1),
-             Maat(IDC_H0, "Notional size", &p.dFictieveDikte),
-             Einde()};
+        v = {
+            Def(DLGVAL_SHORT, DLGITEM_COMBO, nullptr, 0, 0, IDC_VORM, "Shape", &p.nVorm),
+            Maat(IDC_REKENAS, "Calc. axis", &p.dRekenAs, -100.0f),
+            Def(DLGVAL_INT, DLGITEM_CHECK, nullptr, 0, 0, IDC_REKENAS_YS, "Calc. axis on Ys",
+                &p.bRekenAsInZwaartepunt, 1),
+            Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_REFERENTIE, "Reference", &p.iReferentie),
+        };
+        SectieWaarden();
     }
     else
     {
