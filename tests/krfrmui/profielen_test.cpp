@@ -842,6 +842,8 @@ TEST_F(ProfielTypeDialoog, NamesTheLibraryRefusesAndTheMarkOfATube)
             EXPECT_EQ(voor, boxes.Boxes().size());
             ASSERT_EQ(PRF_CC_K, ProfDlg_GetContext()->huidig.nSoort);
             EXPECT_STREQ("9600", Tekst(Sub(), 13027)) << "the area of its steel";
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(Sub(), 13740)))
+                << "a filled box's name has no hot or cold mark";
             ProfDlg_GetContext()->huidig.wapening.nAantal = 8;
             ProfDlg_GetContext()->huidig.wapening.dDiameter = 0.02;
             ProfDlg_GetContext()->huidig.wapening.nPerLaag = 3;

@@ -136,13 +136,13 @@ void Ververs()
             CheckDlgButton(sub, IDC_WARM, g_ctx.huidig.nProdMethode != 2 ? BST_CHECKED : BST_UNCHECKED);
             for (int id : {IDC_H, IDC_DRUKLAAG_MATERIAAL})
                 EnableWindow(GetDlgItem(sub, id), IsPlaat(g_ctx.huidig));
-            // hot-finished or cold-formed: a choice of tubes, boxes and sheet piles only
+            // hot-finished or cold-formed: a choice of tubes, boxes and sheet piles only, not of filled ones
+            // (their names carry no such mark)
             const WORD nSoort = g_ctx.huidig.nSoort;
-            ShowWindow(GetDlgItem(sub, IDC_WARM), KRPRF_IsKokerProfiel(nSoort) ||
-                                                          KRPRF_IsRondProfiel(nSoort) ||
-                                                          KRPRF_IsDamwandProfiel(nSoort)
-                                                      ? SW_SHOW
-                                                      : SW_HIDE);
+            const bool bWarmOfKoud = (KRPRF_IsKokerProfiel(nSoort) || KRPRF_IsRondProfiel(nSoort) ||
+                                      KRPRF_IsDamwandProfiel(nSoort)) &&
+                                     !KRPRF_IsStaalBetonProfiel(nSoort);
+            ShowWindow(GetDlgItem(sub, IDC_WARM), bWarmOfKoud ? SW_SHOW : SW_HIDE);
         }
         else
         {
