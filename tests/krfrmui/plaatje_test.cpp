@@ -4,6 +4,8 @@
 
 #include <testkit.h>
 
+#include "tekenvel.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -80,22 +82,6 @@ std::uint32_t Rood(int, int)
     return 0xFF0000u;
 }
 
-// A white sheet to paint on.
-struct Vel
-{
-    Vel(int w, int h)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateBitmap(w, h, 1, 32, nullptr);
-        oud = dc.SelectObject(&bitmap);
-        RECT rc{0, 0, w, h};
-        dc.FillSolidRect(&rc, RGB(255, 255, 255));
-    }
-    ~Vel() { dc.SelectObject(oud); }
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* oud = nullptr;
-};
 } // namespace
 
 TEST(ProfielPlaatje, DepthsAndRowOrders)
@@ -193,7 +179,7 @@ TEST(ProfielPlaatje, PaintedToFitInAFrame)
         p.iBreedte = g.w;
         p.iHoogte = g.h;
         p.pixels.assign(static_cast<size_t>(g.w * g.h), 0xFF0000);
-        Vel vel(g.vw, g.vh + 4);
+        Tekenvel vel(g.vw, g.vh + 4);
         ASSERT_EQ(1, ProfDlg_TekenPlaatje(&vel.dc, p, g.vw, g.vh)) << g.w;
         int rood = 0, links = g.vw, rechts = -1, onder = -1;
         for (int y = 0; y < g.vh + 4; ++y)
@@ -215,7 +201,7 @@ TEST(ProfielPlaatje, PaintedToFitInAFrame)
         EXPECT_NEAR(links + g.sw - 1, rechts, 1);
     }
     ProfielPlaatje leeg;
-    Vel vel(10, 10);
+    Tekenvel vel(10, 10);
     EXPECT_EQ(0, ProfDlg_TekenPlaatje(&vel.dc, leeg, 10, 10));
 }
 
@@ -230,7 +216,7 @@ TEST(ProfielPlaatje, ThePictureOfASheetPileFromTheLibrarysFolder)
     ProfielData p;
     std::snprintf(p.szNaam, sizeof p.szNaam, "AU14");
     p.nSoort = PRF_AU;
-    Vel vel(100, 100);
+    Tekenvel vel(100, 100);
     EXPECT_EQ(1, ProfDlg_TekenBitmap(&vel.dc, p, 100, 100));
     EXPECT_EQ(RGB(255, 0, 0), vel.dc.GetPixel(50, 20));
     // a damaged picture, a profile without one: nothing painted
@@ -238,7 +224,7 @@ TEST(ProfielPlaatje, ThePictureOfASheetPileFromTheLibrarysFolder)
     {
         std::snprintf(p.szNaam, sizeof p.szNaam, "%s", naam);
         p.nSoort = naam[0] == 'A' ? WORD{PRF_AU} : KRPRF_GetType(naam);
-        Vel leeg(100, 100);
+        Tekenvel leeg(100, 100);
         EXPECT_EQ(0, ProfDlg_TekenBitmap(&leeg.dc, p, 100, 100)) << naam;
         EXPECT_EQ(RGB(255, 255, 255), leeg.dc.GetPixel(50, 20)) << naam;
     }

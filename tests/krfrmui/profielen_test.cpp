@@ -2,6 +2,7 @@
 // what a failed write keeps), the profile figure, and the profile-type dialog through its controls; the
 // dialogs' layout and pictures.
 #include "fixture.h"
+#include "tekenvel.h"
 
 #include <eurocode_fixture.h>
 #include <krfrmlib/mvtabel.h>
@@ -141,32 +142,6 @@ TEST_F(StandaardMaterialen, AFailedWriteIsReportedAndKeepsWhatWasThere)
 
 namespace
 {
-// A bitmap of the figure's size to draw on; its pixels read back.
-struct Tekenvel
-{
-    Tekenvel(int w, int h)
-    {
-        dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateBitmap(w, h, 1, 32, nullptr);
-        old = dc.SelectObject(&bitmap);
-        RECT rc{0, 0, w, h};
-        dc.FillSolidRect(&rc, RGB(255, 255, 255));
-    }
-    ~Tekenvel() { dc.SelectObject(old); }
-    bool Wit(int x, int y) const { return dc.GetPixel(x, y) == RGB(255, 255, 255); }
-    int Getekend(int w, int h) const
-    {
-        int n = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                n += Wit(x, y) ? 0 : 1;
-        return n;
-    }
-    CDC dc;
-    CBitmap bitmap;
-    CBitmap* old = nullptr;
-};
-
 ProfielElementLijst TweeElementen()
 {
     ProfielElementLijst e;
