@@ -4,19 +4,6 @@
 
 using namespace krbet_test;
 
-namespace
-{
-
-// b = 300, h = 500, C30/37, B500B, 4 Ø16 with centres 50 mm above the bottom face, code 4.
-void MakeBeam(TestSection& t)
-{
-    t.AddRectangle(0, 0, 300, 500);
-    ASSERT_EQ(t.SetConcrete(), 1);
-    ASSERT_EQ(t.SetBars(Row(4, 16, 50, 50, 250)), 1);
-}
-
-} // namespace
-
 // Hand check, horizontal branch: x = As fyd / (alpha_R b fcd) with alpha_R = 17/21 of the parabola-rectangle,
 // 804.2 * 434.8 / (0.8095 * 300 * 20) = 71.99 mm; MRd = As fyd (d - 99/238 x) = 146.88 kNm.
 TEST(Capacity, RectangularBeamHorizontalSteelBranch)

@@ -12,14 +12,6 @@ using namespace krbet_test;
 namespace
 {
 
-// b = 300, h = 500, C30/37 (creep 0), B500B, 4 Ø16 with centres 50 mm above the bottom face, code 4.
-void MakeBeam(TestSection& t, int bars = 4, double diameter = 16)
-{
-    t.AddRectangle(0, 0, 300, 500);
-    ASSERT_EQ(t.SetConcrete(), 1);
-    ASSERT_EQ(t.SetBars(Row(bars, diameter, 50, 50, 250)), 1);
-}
-
 // The crack calls as the table calculation makes them for the bottom face: no stirrups, cover 42 mm.
 struct CrackCall
 {
@@ -450,7 +442,7 @@ struct Generated
     bool slab;
 };
 
-Generated Generate(std::mt19937& rng)
+Generated GenerateCrackSection(std::mt19937& rng)
 {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     Generated g{};
@@ -532,7 +524,7 @@ TEST(CrackProperties, MomentAtTheCrackLimitAndMoreSteel)
     int reached[3] = {0, 0, 0};
     for (int i = 0; i < 120; ++i)
     {
-        const Generated g = Generate(rng);
+        const Generated g = GenerateCrackSection(rng);
         for (int type : {1, 2})
         {
             TestSection t(g.code);

@@ -16,8 +16,6 @@ using namespace krbet_test;
 namespace
 {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max(); // 1.797e308
 
 // Numbers that broke the guarantee once (kMax, 1.797e308, is the "1.8e308" of the reports), and others like

@@ -15,9 +15,6 @@ using namespace krbet_test;
 namespace
 {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 bool Finite(const KRBET_MNK_DIAGRAM& d)
 {
     for (int p = 0; p < d.nPunten; ++p)

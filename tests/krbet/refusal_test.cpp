@@ -20,9 +20,6 @@ using namespace krbet_test;
 namespace
 {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 struct Refusal
 {
     const char* function;

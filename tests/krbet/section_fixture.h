@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -127,5 +128,16 @@ inline double BarArea(double d)
 {
     return 0.25 * std::numbers::pi * d * d;
 }
+
+// b = 300, h = 500, C30/37 (creep 0), B500B, a row of bars with centres 50 mm above the bottom face, code 4.
+inline void MakeBeam(TestSection& t, int bars = 4, double diameter = 16)
+{
+    t.AddRectangle(0, 0, 300, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    ASSERT_EQ(t.SetBars(Row(bars, diameter, 50, 50, 250)), 1);
+}
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace krbet_test

@@ -123,7 +123,7 @@ TEST(ProfielElement, ShapesAFamilyMayUse)
 
 namespace
 {
-MateriaalSoort Materiaal(const char* naam, WORD soort, float e, float eAlt)
+MateriaalSoort MakeMaterial(const char* naam, WORD soort, float e, float eAlt)
 {
     MateriaalSoort m{};
     std::snprintf(m.szNaam, sizeof m.szNaam, "%s", naam);
@@ -138,8 +138,8 @@ MateriaalSoort Materiaal(const char* naam, WORD soort, float e, float eAlt)
 
 TEST(ProfielElement, ElementListGrowsToItsMaximumAndSmallListsHoldOne)
 {
-    const MateriaalSoort c30 = Materiaal("C30/37", KRPRF_MAT_BETON, 33000, 11000);
-    const MateriaalSoort s355 = Materiaal("S355", KRPRF_MAT_STAAL, 210000, 210000);
+    const MateriaalSoort c30 = MakeMaterial("C30/37", KRPRF_MAT_BETON, 33000, 11000);
+    const MateriaalSoort s355 = MakeMaterial("S355", KRPRF_MAT_STAAL, 210000, 210000);
     ProfielData p;
     ProfielElementLijst lijst;
     lijst.nMax = 3;

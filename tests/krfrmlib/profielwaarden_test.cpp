@@ -27,7 +27,7 @@ protected:
     HINSTANCE m_lib = nullptr;
 };
 
-ProfielData Rechthoek(SHORT vorm, double w1)
+ProfielData RectangleSection(SHORT vorm, double w1)
 {
     ProfielData p;
     KRFRMLIB_InitRechthoekDoorsnede(&p, vorm, 0.5, 0.3, 0.1, w1, 0, 0);
@@ -38,7 +38,7 @@ ProfielData Rechthoek(SHORT vorm, double w1)
 TEST_F(MetTeksten, ConcreteBeamsInClosedFormAndOverlappingCutOuts)
 {
     krlib::MessageBoxRecorder boxen;
-    ProfielData p = Rechthoek(0, 0);
+    ProfielData p = RectangleSection(0, 0);
     ASSERT_EQ(1, KRFRMLIB_BepaalProfielWaarden(nullptr, &p, nullptr, nullptr, TRUE, TRUE));
     EXPECT_NEAR(0.15, p.dA, 1e-8);
     EXPECT_NEAR(0.003125, p.dIxx, 1e-9);
@@ -50,7 +50,7 @@ TEST_F(MetTeksten, ConcreteBeamsInClosedFormAndOverlappingCutOuts)
     EXPECT_GT(p.dIt, 0);
 
     // a notch as wide as the section: the values stay, the box only when asked for
-    ProfielData fout = Rechthoek(1, 0.3);
+    ProfielData fout = RectangleSection(1, 0.3);
     fout.dA = 7;
     EXPECT_EQ(0, KRFRMLIB_BepaalProfielWaarden(nullptr, &fout, nullptr, nullptr, FALSE, FALSE));
     EXPECT_TRUE(boxen.Boxes().empty());
@@ -62,7 +62,7 @@ TEST_F(MetTeksten, ConcreteBeamsInClosedFormAndOverlappingCutOuts)
     EXPECT_EQ(0, fout.dA) << "cleared first";
 
     // the stacked shape has no closed form: no values and no box
-    ProfielData st = Rechthoek(27, 0);
+    ProfielData st = RectangleSection(27, 0);
     EXPECT_EQ(0, KRFRMLIB_BepaalProfielWaarden(nullptr, &st, nullptr, nullptr, TRUE, FALSE));
     EXPECT_EQ(1u, boxen.Boxes().size());
 }

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-win32::DialogTemplate Template()
+win32::DialogTemplate TableTemplate()
 {
     using namespace uitest;
     // The placeholder is a hidden frame that the grid covers.
@@ -130,7 +130,7 @@ protected:
         table.iBufferedRow = -1;
         table.pRowBuffer = buffer;
 
-        ASSERT_TRUE(dlg.CreateIndirect(Template()));
+        ASSERT_TRUE(dlg.CreateIndirect(TableTemplate()));
         ASSERT_EQ(1, MvTabel_CreateInPlace(dlg.m_hWnd, &table));
         grid = DYNAMIC_DOWNCAST(CTabulixTable, table.pGrid);
         ASSERT_NE(grid, nullptr);
@@ -382,7 +382,7 @@ TEST_F(Table, ColumnWidthsAndPlacementAreRememberedWhenTheGridGoesAway)
 
     // The next grid of the set takes the stored width.
     columns[0].iWidth = 90;
-    ASSERT_TRUE(dlg.CreateIndirect(Template()));
+    ASSERT_TRUE(dlg.CreateIndirect(TableTemplate()));
     ASSERT_EQ(1, MvTabel_CreateInPlace(dlg.m_hWnd, &table));
     EXPECT_EQ(115, DYNAMIC_DOWNCAST(CTabulixTable, table.pGrid)->GetColumnWidth(0));
     ReSetProgramXmlFileLocation("");

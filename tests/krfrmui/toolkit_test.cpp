@@ -29,7 +29,7 @@ enum
     IDC_OK_BUTTON = 111,
 };
 
-win32::DialogTemplate Template()
+win32::DialogTemplate ToolkitTemplate()
 {
     using namespace uitest;
     return Dialog(220, 150,
@@ -101,7 +101,7 @@ class Toolkit : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dlg.CreateIndirect(Template()));
+        ASSERT_TRUE(dlg.CreateIndirect(ToolkitTemplate()));
         h = dlg.m_hWnd;
         for (auto [text, data] : {std::pair{"Beam", 10}, {"Slab", 20}, {"Wall", 30}})
         {

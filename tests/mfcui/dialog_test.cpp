@@ -18,23 +18,6 @@ namespace test = afx::test;
 
 namespace
 {
-std::vector<std::string> g_boxes;
-int RecordBox(HWND, LPCSTR text, LPCSTR, UINT)
-{
-    g_boxes.emplace_back(text ? text : "");
-    return IDOK;
-}
-
-struct BoxCapture
-{
-    BoxCapture()
-    {
-        g_boxes.clear();
-        previous = win32::SetMessageBoxHandler(&RecordBox);
-    }
-    ~BoxCapture() { win32::SetMessageBoxHandler(previous); }
-    win32::MessageBoxHandler previous;
-};
 
 enum
 {

@@ -83,13 +83,6 @@ ON_BN_CLICKED(IDC_THROW, &Recorder::OnThrow)
 ON_MESSAGE(WM_PRIVATE, &Recorder::OnPrivate)
 END_MESSAGE_MAP()
 
-std::vector<std::string> g_boxes;
-int RecordBox(HWND, LPCSTR text, LPCSTR, UINT)
-{
-    g_boxes.emplace_back(text ? text : "");
-    return IDOK;
-}
-
 class Dispatch : public ::testing::Test
 {
 protected:

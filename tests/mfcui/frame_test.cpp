@@ -12,16 +12,12 @@
 #include <vector>
 
 namespace test = afx::test;
+using uitest::g_boxes;
+using uitest::RecordBox;
 
 namespace
 {
 std::vector<std::string> g_route;
-std::vector<std::string> g_boxes;
-int RecordBox(HWND, LPCSTR text, LPCSTR, UINT)
-{
-    g_boxes.emplace_back(text ? text : "");
-    return IDOK;
-}
 
 enum
 {

@@ -4,8 +4,31 @@
 #include <mfc/afxcmn.h>
 #include <mfc/afxwin.h>
 
+#include <string>
+#include <vector>
+
 namespace uitest
 {
+// Message boxes recorded instead of shown, each answered with OK: RecordBox as the handler, or a
+// BoxCapture for a scope.
+inline std::vector<std::string> g_boxes;
+inline int RecordBox(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    g_boxes.emplace_back(text ? text : "");
+    return IDOK;
+}
+
+struct BoxCapture
+{
+    BoxCapture()
+    {
+        g_boxes.clear();
+        previous = win32::SetMessageBoxHandler(&RecordBox);
+    }
+    ~BoxCapture() { win32::SetMessageBoxHandler(previous); }
+    win32::MessageBoxHandler previous;
+};
+
 inline win32::DialogItemTemplate Item(const char* cls, int id, const char* text, DWORD style, short x,
                                       short y, short cx, short cy)
 {

@@ -6,15 +6,6 @@ using namespace pagetest;
 
 namespace
 {
-enum
-{
-    IDC_TOP = 1084,
-    IDC_BOTTOM = 1083,
-    IDC_LIST_TOP = 1054,
-    IDC_LIST_BOTTOM = 1053,
-    IDC_SYMMETRIC = 1144,
-    IDC_DIAMETERS_TOP = 1024,
-};
 
 class CombinationsPage : public PageTest
 {

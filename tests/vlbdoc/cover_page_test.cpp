@@ -9,17 +9,6 @@ using namespace pagetest;
 
 namespace
 {
-enum
-{
-    IDC_CLASS_TOP = 1042,
-    IDC_MAIN_TOP = 1046,
-    IDC_NOMINAL_TOP = 1048,
-    IDC_SIDE = 1050,
-    IDC_STIRRUP_TOP = 1057,
-    IDC_NOMINAL_STIRRUP_TOP = 1058,
-    IDC_ENVIRONMENT_TOP = 1121,
-    IDC_MINIMUM_TOP = 1123,
-};
 
 class CoverPage : public PageTest
 {

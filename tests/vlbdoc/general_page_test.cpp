@@ -8,14 +8,6 @@ using namespace pagetest;
 
 namespace
 {
-enum
-{
-    IDC_PROJECT = 31780,
-    IDC_DATE = 31786,
-    IDC_PERIOD = 31787,
-    IDC_NL = 31789,
-    IDC_CEN = 31790,
-};
 
 class GeneralPage : public PageTest
 {

@@ -8,21 +8,6 @@ using namespace pagetest;
 
 namespace
 {
-enum
-{
-    IDC_B = 1010,
-    IDC_H = 1011,
-    IDC_B1 = 1012,
-    IDC_H1 = 1013,
-    IDC_B2 = 1014,
-    IDC_H2 = 1015,
-    IDC_GRADE = 1017,
-    IDC_TYPE = 1018,
-    IDC_LAYER = 1019,
-    IDC_LAYER_HEIGHT = 1020,
-    IDC_SHAPE = 1069,
-    IDC_ERROR = 1080,
-};
 
 class GeometryPage : public PageTest
 {

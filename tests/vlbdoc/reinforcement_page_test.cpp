@@ -11,25 +11,6 @@ using namespace pagetest;
 
 namespace
 {
-enum
-{
-    IDC_DIAMETERS_TOP = 1024,
-    IDC_SPIN_TOP = 1026,
-    IDC_SECOND_TOP = 1030,
-    IDC_SECOND_BOTTOM = 1031,
-    IDC_STIRRUP_DIAMETER = 1036,
-    IDC_USER_HEIGHT = 1037,
-    IDC_STIRRUP_STEEL = 1038,
-    IDC_LEGS = 1043,
-    IDC_STIRRUP_GROUP = 1095,
-    IDC_STIRRUP_LABEL = 1096,
-    IDC_MAIN_TEXT = 1117,
-    IDC_HEIGHT = 1118,
-    IDC_DESIGN = 1145,
-    IDC_CHECK = 1146,
-    IDC_VARIATION_TOP = 1182,
-    IDC_THETA = 32790,
-};
 
 class ReinforcementPage : public PageTest
 {

@@ -9,18 +9,6 @@ using namespace pagetest;
 
 namespace
 {
-enum
-{
-    IDC_PROJECT = 31780,
-    IDC_PART = 31782,
-    IDC_B = 1010,
-    IDC_H = 1011,
-    IDC_GRADE = 1017,
-    IDC_DIAMETERS_TOP = 1024,
-    IDC_DIAMETERS_BOTTOM = 1025,
-    IDC_STIRRUP_DIAMETER = 1036,
-    IDC_STIRRUP_COVER_BOTTOM = 1059,
-};
 
 class Scenario : public PageTest
 {

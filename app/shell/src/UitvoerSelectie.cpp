@@ -14,7 +14,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const UINT kTemplate = 134;
+const UINT kSelectionTemplate = 134;
 const UINT kAvailable = 1072, kChosen = 1073, kAdd = 1057, kAddAll = 1058, kRemove = 1055, kRemoveAll = 1056,
            kUp = 1089, kDown = 1088, kSort = 1074;
 
@@ -29,7 +29,7 @@ CMainFrame* Frame()
 }
 } // namespace
 
-CUitvoerSelectie::CUitvoerSelectie(CWnd* parent) : CBCGPDialog(kTemplate, parent)
+CUitvoerSelectie::CUitvoerSelectie(CWnd* parent) : CBCGPDialog(kSelectionTemplate, parent)
 {
     EnableVisualManagerStyle(TRUE);
     VulItems();

@@ -5,6 +5,7 @@
 #include <krfrmlib/units.h>
 
 #include "texts.h"
+#include "wholevalue.h"
 
 #include <krlib/krlib.h>
 #include <mvmfc/MvEdit.h>
@@ -32,33 +33,9 @@ bool IsReal(const structDlgItemDef* def)
     return def->iValueType == DLGVAL_DOUBLE || def->iValueType == DLGVAL_FLOAT;
 }
 
-bool IsWhole(const structDlgItemDef* def)
-{
-    return def->iValueType == DLGVAL_SHORT || def->iValueType == DLGVAL_INT;
-}
-
 double Scale(const structDlgItemDef* def)
 {
     return def->dScale != 0.0 ? def->dScale : 1.0;
-}
-
-// The variable read as short or int.
-int WholeValue(const structDlgItemDef* def)
-{
-    if (!def->pVar)
-        return 0;
-    return def->iValueType == DLGVAL_SHORT ? *static_cast<const short*>(def->pVar)
-                                           : *static_cast<const int*>(def->pVar);
-}
-
-void SetWholeValue(structDlgItemDef* def, int value)
-{
-    if (!def->pVar)
-        return;
-    if (def->iValueType == DLGVAL_SHORT)
-        *static_cast<short*>(def->pVar) = static_cast<short>(value);
-    else if (def->iValueType == DLGVAL_INT)
-        *static_cast<int*>(def->pVar) = value;
 }
 
 double RealValue(const structDlgItemDef* def)

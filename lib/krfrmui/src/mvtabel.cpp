@@ -5,6 +5,7 @@
 #include <krfrmlib/units.h>
 
 #include "texts.h"
+#include "wholevalue.h"
 
 #include <krlib/krlib.h>
 #include <krlib/morvatest.h>
@@ -120,29 +121,6 @@ char* RowElement(const structMvTabel* t, int row)
 {
     return static_cast<char*>(t->pRows->pData) +
            static_cast<size_t>(row) * static_cast<size_t>(t->pRows->nElementSize);
-}
-
-bool IsWhole(const structDlgItemDef* def)
-{
-    return def->iValueType == DLGVAL_SHORT || def->iValueType == DLGVAL_INT;
-}
-
-int WholeOf(const structDlgItemDef* def)
-{
-    if (!def->pVar)
-        return 0;
-    return def->iValueType == DLGVAL_SHORT ? *static_cast<const short*>(def->pVar)
-                                           : *static_cast<const int*>(def->pVar);
-}
-
-void SetWhole(structDlgItemDef* def, int value)
-{
-    if (!def->pVar)
-        return;
-    if (def->iValueType == DLGVAL_SHORT)
-        *static_cast<short*>(def->pVar) = static_cast<short>(value);
-    else if (def->iValueType == DLGVAL_INT)
-        *static_cast<int*>(def->pVar) = value;
 }
 
 // A message of the wrapper: shown only when the toolkit's messages are on, with the grid's parent disabled
@@ -314,7 +292,7 @@ void ContextMenu(structMvTabel* t, int x, int y)
 CString ListColumnText(const structMvTabel* t, int column, const structDlgItemDef* def)
 {
     HWND list = ListOf(t, column);
-    const int v = WholeOf(def);
+    const int v = WholeValue(def);
     char number[24];
     std::snprintf(number, sizeof number, "%d", v);
     if (list)
@@ -399,11 +377,11 @@ int EndListCell(structMvTabel* t, int row, int column, structDlgItemDef* def, bo
     }
     int value = 0;
     if (def->iKind == DLGITEM_LISTDATA)
-        SetWhole(def, static_cast<int>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)));
+        SetWholeValue(def, static_cast<int>(SendMessageA(list, LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)));
     else if (def->iKind == DLGITEM_COMBO)
-        SetWhole(def, sel + static_cast<int>(def->fMin));
+        SetWholeValue(def, sel + static_cast<int>(def->fMin));
     else if ((def->iFlags & DLGITEM_OWNNAME) == DLGITEM_OWNNAME)
-        SetWhole(def, LeadingNumber(entry, value) ? value : sel + def->iExtra);
+        SetWholeValue(def, LeadingNumber(entry, value) ? value : sel + def->iExtra);
     else
         DlgItemValueFromText(entry, def);
     return 0;
@@ -624,7 +602,7 @@ void MvTabel_WriteRow(structMvTabel* t, int row, BOOL append)
         const bool real = def->iValueType == DLGVAL_DOUBLE || def->iValueType == DLGVAL_FLOAT;
         if (def->iKind == DLGITEM_CHECK)
         {
-            const int value = WholeOf(def);
+            const int value = WholeValue(def);
             if (col.iOffset >= 0 && col.iOffset + 4 <= length)
                 std::memcpy(text.data() + col.iOffset, &value, sizeof value);
             continue;
@@ -656,7 +634,7 @@ void MvTabel_WriteCell(structMvTabel* t, int column)
     char buffer[1500];
     CString cell;
     if (def->iKind == DLGITEM_CHECK)
-        cell.Format("%d", WholeOf(def));
+        cell.Format("%d", WholeValue(def));
     else if (IsWhole(def) &&
              (def->iKind == DLGITEM_LIST || def->iKind == DLGITEM_COMBO || def->iKind == DLGITEM_LISTDATA))
         cell = ListColumnText(t, column, def);
@@ -1004,8 +982,8 @@ LRESULT MvTabel_NotifyCallback(HWND grid, int code, LPARAM first, LPARAM second,
             return 3;
         structDlgItemDef* def = &t->pColumnDefs[column];
         MvTabel_LoadRow(t, row);
-        const int value = WholeOf(def) != 0 ? 0 : 1;
-        SetWhole(def, value);
+        const int value = WholeValue(def) != 0 ? 0 : 1;
+        SetWholeValue(def, value);
         if (pointer)
             *static_cast<int*>(pointer) = value;
         if (t->pfnRowChanged && !t->pfnRowChanged(grid, t, row, column))

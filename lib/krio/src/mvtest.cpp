@@ -32,7 +32,7 @@ CString Lower(CString s)
     return s;
 }
 
-CString WithSlash(CString s)
+CString WithTrailingSlash(CString s)
 {
     if (!s.IsEmpty() && s.Right(1) != "\\" && s.Right(1) != "/")
         s += "\\";
@@ -90,7 +90,7 @@ CString SharedFolder(const char* version, const char* subFolder)
     text.Format("%s%s%s#%s\\%s\\%s\\%s\\%s", TestShare().GetString(), "\\morvatest\\currenttest_",
                 ComputerName().GetString(), LoginName().GetString(), version,
                 KRLIB_FamilyBaseName(MV_SettingGetCurrentFamilie()), "testresults", subFolder);
-    return WithSlash(text);
+    return WithTrailingSlash(text);
 }
 
 // The shared results folder of a version, computed once.
@@ -133,7 +133,7 @@ CString WithInsideTestPaths(CString line)
 }
 
 // The command line's parts, the way the test switches are read.
-void Parts(const char* commandLine, CStringArray& parts)
+void CommandLineParts(const char* commandLine, CStringArray& parts)
 {
     MV_SplitCommandLine(WithInsideTestPaths(commandLine ? commandLine : ""), parts);
 }
@@ -203,7 +203,7 @@ BOOL MVTEST_DetectMorvaTestRun(const char* commandLine, const char* settingsFile
     MV_SettingSetCurrentFamilie(family);
     MV_SettingSetCurrentPakketSubDir(subFolder);
     CStringArray parts;
-    Parts(commandLine, parts);
+    CommandLineParts(commandLine, parts);
     MVTEST_ResetPars(pars);
     bool frame = false, link = false;
     for (INT_PTR i = 0; i < parts.GetSize(); ++i)
@@ -319,7 +319,7 @@ void MVTEST_GetTestsDir(MorvaTestPars* pars, int family, char* buffer, int size)
     CString folder = Setting("Tests");
     if (folder.IsEmpty())
         folder = MVTEST_GetSourceTestsDir(family);
-    Copy(buffer, size, folder.IsEmpty() ? "" : Lower(WithSlash(folder)).GetString());
+    Copy(buffer, size, folder.IsEmpty() ? "" : Lower(WithTrailingSlash(folder)).GetString());
 }
 
 void MVTEST_GetResultsDir(MorvaTestPars* pars, char* buffer, int size)
@@ -332,7 +332,7 @@ void MVTEST_GetResultsDir(MorvaTestPars* pars, char* buffer, int size)
     CString folder = Setting("Results");
     if (folder.IsEmpty())
         folder = SharedResultsFolder("v6", "");
-    Copy(buffer, size, Lower(WithSlash(folder)));
+    Copy(buffer, size, Lower(WithTrailingSlash(folder)));
 }
 
 void MVTEST_GetDefaultTestDirs(MorvaTestPars* pars, CString& tests, CString& results)
@@ -346,8 +346,8 @@ void MVTEST_GetDefaultTestDirs(MorvaTestPars* pars, CString& tests, CString& res
         results.Empty();
         return;
     }
-    tests = Lower(WithSlash(t));
-    results = Lower(WithSlash(r));
+    tests = Lower(WithTrailingSlash(t));
+    results = Lower(WithTrailingSlash(r));
 }
 
 void MVTEST_StoreTestsDir(MorvaTestPars* pars, const char* folder)
@@ -394,8 +394,9 @@ CString MVTEST_GetSourceTestsDir(int family, const char* subFolder)
         CString folder;
         // Only the in-house developers have a source tree; everyone else has no such folder.
         if (base[0] != '\0' && family == 23)
-            folder.Format("%sVelbarn\\Main\\MV-VLB\\Tests\\MorvaTests\\tests\\", WithSlash(base).GetString());
-        SourceTests() = WithSlash(folder);
+            folder.Format("%sVelbarn\\Main\\MV-VLB\\Tests\\MorvaTests\\tests\\",
+                          WithTrailingSlash(base).GetString());
+        SourceTests() = WithTrailingSlash(folder);
     }
     CString folder = *SourceTests();
     if (folder.IsEmpty() || subFolder == nullptr || *subFolder == '\0')

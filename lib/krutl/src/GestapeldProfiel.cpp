@@ -2,14 +2,14 @@
 #include <krutl/geheugen.h>
 #include <krutl/gestapeld.h>
 
+#include "getallen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace
 {
-constexpr double EPS = 2.220446049250313e-16;
-
 bool Gelijk(double a, double b)
 {
     return std::fabs(a - b) < EPS;

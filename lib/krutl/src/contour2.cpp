@@ -2,15 +2,14 @@
 #include <krutl/doorsnede.h>
 #include <krutl/geheugen.h>
 
+#include "getallen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace
 {
-constexpr double EPS = 2.220446049250313e-16;
-constexpr double PI = 3.141592653589793;
-
 bool IsGesloten(const ContourPunt* p, INT n)
 {
     return n > 0 && std::fabs(p[n - 1].x - p[0].x) <= 0.001 && std::fabs(p[n - 1].y - p[0].y) <= 0.001;

@@ -2,6 +2,8 @@
 #include <krutl/contour.h>
 #include <krutl/geheugen.h>
 
+#include "getallen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,9 +12,6 @@
 
 namespace
 {
-constexpr double EPS = 2.220446049250313e-16;
-constexpr double PI = 3.141592653589793;
-
 struct Pt
 {
     double x;

@@ -1,6 +1,8 @@
 // Comparisons, means, statistics, rounding and angles.
 #include <krutl/utl.h>
 
+#include "getallen.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -8,8 +10,6 @@
 
 namespace
 {
-constexpr double PI = 3.141592653589793;
-
 double NaarRad(double dGraden)
 {
     return dGraden * PI / 180;

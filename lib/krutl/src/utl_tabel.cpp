@@ -1,14 +1,14 @@
 // Interpolation, tables and polynomials.
 #include <krutl/utl.h>
 
+#include "getallen.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace
 {
-constexpr double EPS = 2.220446049250313e-16;
-
 bool KleinerGelijk(double a, double b)
 {
     return a <= b || std::fabs(a - b) < EPS;

@@ -14,7 +14,7 @@
 
 namespace
 {
-CMvApplicationInfo* g_info = nullptr;
+CMvApplicationInfo* g_documentInfo = nullptr;
 
 const UINT kModifiedPane = 34000;
 
@@ -64,12 +64,12 @@ CMvDocument::~CMvDocument() = default;
 
 void CMvDocument::SetApplicationInfo(CMvApplicationInfo* info)
 {
-    g_info = info;
+    g_documentInfo = info;
 }
 
 CMvApplicationInfo* CMvDocument::GetApplicationInfo()
 {
-    return g_info;
+    return g_documentInfo;
 }
 
 void CMvDocument::SetTitle(LPCTSTR)
@@ -77,8 +77,8 @@ void CMvDocument::SetTitle(LPCTSTR)
     IMvDocumentFrame* frame = Frame();
     if (frame == nullptr)
         return;
-    if (g_info != nullptr)
-        g_info->SetOutputFileName(GetPathName());
+    if (g_documentInfo != nullptr)
+        g_documentInfo->SetOutputFileName(GetPathName());
     frame->UpdateFrameTitleFor(GetPathName());
 }
 
@@ -87,19 +87,19 @@ void CMvDocument::SetPathName(LPCTSTR path, BOOL addToMru)
     CString given = path ? path : "";
     CString result;
     BOOL recent = addToMru;
-    CString projectDir = g_info ? g_info->GetProjektDir() : CString();
-    if (g_info && g_info->IsBibliotheekMode())
+    CString projectDir = g_documentInfo ? g_documentInfo->GetProjektDir() : CString();
+    if (g_documentInfo && g_documentInfo->IsBibliotheekMode())
     {
-        result = g_info->GetBibliotheekDir() + FileNameOf(given);
+        result = g_documentInfo->GetBibliotheekDir() + FileNameOf(given);
         recent = FALSE;
     }
-    else if (g_info && (g_info->IsFrmMode() || g_info->IsFrmKleinMode()))
+    else if (g_documentInfo && (g_documentInfo->IsFrmMode() || g_documentInfo->IsFrmKleinMode()))
         result = given;
-    else if (g_info && g_info->IsKoppeling())
-        result = g_info->GetKoppelingProjectBestand();
-    else if (g_info && g_info->IsDefaultLibraryFile(given))
+    else if (g_documentInfo && g_documentInfo->IsKoppeling())
+        result = g_documentInfo->GetKoppelingProjectBestand();
+    else if (g_documentInfo && g_documentInfo->IsDefaultLibraryFile(given))
     {
-        result = projectDir + g_info->GetDefaultDocName();
+        result = projectDir + g_documentInfo->GetDefaultDocName();
         recent = FALSE;
     }
     else if (!given.IsEmpty() && !CCPPath(given).GetFullPath().IsEmpty())
@@ -107,7 +107,7 @@ void CMvDocument::SetPathName(LPCTSTR path, BOOL addToMru)
     else if (!given.IsEmpty())
         result = projectDir + FileNameOf(given);
     else
-        result = projectDir + (g_info ? g_info->GetDefaultDocName() : CString());
+        result = projectDir + (g_documentInfo ? g_documentInfo->GetDefaultDocName() : CString());
 
     char full[MAX_PATH] = {};
     DWORD n = GetFullPathNameA(result, sizeof full, full, nullptr);
@@ -156,15 +156,15 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
             message = CMvTmpStr(format, win32::DisplayPath(path).c_str()).GetString();
         AfxThrowMvException(0, message, 0);
     }
-    if (g_info != nullptr)
-        g_info->SetProjektDirFromFile(path);
+    if (g_documentInfo != nullptr)
+        g_documentInfo->SetProjektDirFromFile(path);
     const BOOL wasModified = IsModified();
     if (!CDocument::OnOpenDocument(path))
     {
         CDocument::SetModifiedFlag(wasModified);
         return FALSE;
     }
-    if (g_info != nullptr && g_info->IsTempFile(path))
+    if (g_documentInfo != nullptr && g_documentInfo->IsTempFile(path))
         ::DeleteFileA(path);
     OnDocumentLoaded();
     if (IMvDocumentFrame* frame = Frame())
@@ -208,9 +208,9 @@ void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL savi
 
 BOOL CMvDocument::SaveModified()
 {
-    if (g_info != nullptr && g_info->IsKoppeling())
+    if (g_documentInfo != nullptr && g_documentInfo->IsKoppeling())
     {
-        DoSave(g_info->GetKoppelingProjectBestand(), TRUE);
+        DoSave(g_documentInfo->GetKoppelingProjectBestand(), TRUE);
         return TRUE;
     }
     const bool silentVerb = KRLIB_GetShellVerbs()->flags[2] == 1;
@@ -224,7 +224,7 @@ BOOL CMvDocument::SaveModified()
         format.Find("%s") >= 0 && format.Find('%') == format.Find("%s")
             ? CMvTmpStr(format, win32::DisplayPath(static_cast<LPCTSTR>(name)).c_str()).GetString()
             : format;
-    CString title = g_info ? g_info->GetAppTitle() : CString();
+    CString title = g_documentInfo ? g_documentInfo->GetAppTitle() : CString();
     switch (AppMessageBox(AfxGetMainWnd() ? AfxGetMainWnd()->GetSafeHwnd() : nullptr, question,
                           title.IsEmpty() ? nullptr : static_cast<LPCTSTR>(title), MB_YESNOCANCEL))
     {
@@ -240,14 +240,14 @@ BOOL CMvDocument::SaveModified()
 
 BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
 {
-    if (g_info == nullptr)
+    if (g_documentInfo == nullptr)
         return FALSE;
     CString newName = path ? path : "";
-    if (g_info->IsKoppeling())
-        newName = g_info->GetKoppelingProjectBestand();
-    const bool library = g_info->IsBibliotheekMode();
+    if (g_documentInfo->IsKoppeling())
+        newName = g_documentInfo->GetKoppelingProjectBestand();
+    const bool library = g_documentInfo->IsBibliotheekMode();
     if (library)
-        SetPathName(g_info->GetBibliotheekDir(), FALSE);
+        SetPathName(g_documentInfo->GetBibliotheekDir(), FALSE);
     if (newName.IsEmpty())
     {
         CDocTemplate* docTemplate = GetDocTemplate();
@@ -257,7 +257,7 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
         docTemplate->GetDocString(filterName, CDocTemplate::filterName);
         docTemplate->GetDocString(extension, CDocTemplate::filterExt);
         CString proposed = GetPathName();
-        const CString output = g_info->GetOutputFileName();
+        const CString output = g_documentInfo->GetOutputFileName();
         if (!output.IsEmpty() && proposed.Find(output) >= 0)
             proposed = proposed.Mid(proposed.Find(output));
         if (replace && proposed.IsEmpty())
@@ -265,7 +265,7 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
         CString filter = filterName + "|*" + extension + "||";
         CString defaultExt = extension.Left(1) == "." ? extension.Mid(1) : extension;
         CFileDialogEx dialog(FALSE, defaultExt, proposed, 0x0028180E, filter, nullptr);
-        CString folder = library ? g_info->GetBibliotheekDir() : g_info->GetProjektDir();
+        CString folder = library ? g_documentInfo->GetBibliotheekDir() : g_documentInfo->GetProjektDir();
         dialog.m_ofn.lpstrInitialDir = folder;
         if (dialog.DoModal() != IDOK)
             return FALSE;
@@ -278,7 +278,7 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
                 lock->AcquireProjectFileLock(GetPathName(), FALSE);
                 return FALSE;
             }
-            g_info->SetProjektDirFromFile(newName);
+            g_documentInfo->SetProjektDirFromFile(newName);
         }
     }
     CommitViews();
@@ -326,13 +326,13 @@ CString CMvDocument::GetPartName()
 CString CMvDocument::RestoreOriginalLocation(LPCTSTR path)
 {
     CString given = path ? path : "";
-    if (IsTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0 || g_info == nullptr ||
-        !g_info->IsTempFile(given))
+    if (IsTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0 || g_documentInfo == nullptr ||
+        !g_documentInfo->IsTempFile(given))
         return given;
     CString original = CMvApplicationInfo::GetOrigineleLocatie(GetProgramXmlFile());
     if (original.IsEmpty())
-        original = g_info->GetDefaultDocName();
-    g_info->SetProjektDirFromFile(original);
+        original = g_documentInfo->GetDefaultDocName();
+    g_documentInfo->SetProjektDirFromFile(original);
     SetPathName(original, FALSE);
     SetTitle(original);
     return original;

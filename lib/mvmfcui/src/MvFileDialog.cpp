@@ -15,7 +15,7 @@
 
 namespace
 {
-CMvApplicationInfo* g_info = nullptr;
+CMvApplicationInfo* g_dialogInfo = nullptr;
 
 // The file-name part of a name, with the characters a file name cannot hold turned into underscores.
 CString CleanFileName(const CString& name)
@@ -53,12 +53,12 @@ CFileDialogEx::CFileDialogEx(BOOL openFileDialog, LPCTSTR defExt, LPCTSTR fileNa
 
 void CFileDialogEx::SetApplicationInfo(CMvApplicationInfo* info)
 {
-    g_info = info;
+    g_dialogInfo = info;
 }
 
 CMvApplicationInfo* CFileDialogEx::GetApplicationInfo()
 {
-    return g_info;
+    return g_dialogInfo;
 }
 
 INT_PTR CFileDialogEx::DoModal()
@@ -175,7 +175,7 @@ namespace
 // The project folder and the output file name, as the output dialogs propose them.
 CString OutputName(const char* extension)
 {
-    CString name = g_info ? g_info->GetOutputFileName() : CString();
+    CString name = g_dialogInfo ? g_dialogInfo->GetOutputFileName() : CString();
     if (extension)
         name = MvReplaceExtension(name, extension);
     else
@@ -197,7 +197,7 @@ void CFileDialogEx::PresetOutput(CString& title, int titleLine)
     if (title.IsEmpty())
         title = ListLine("IDTXT_AFDRUKKEN", titleLine);
     m_ofn.lpstrTitle = title.GetString();
-    m_strInitialDir = g_info ? g_info->GetProjektDir() : CString();
+    m_strInitialDir = g_dialogInfo ? g_dialogInfo->GetProjektDir() : CString();
     m_ofn.lpstrInitialDir = m_strInitialDir.IsEmpty() ? nullptr : m_strInitialDir.GetString();
 }
 

@@ -11,10 +11,10 @@ namespace
 {
 constexpr float kPageGap = 20; // mm between stacked pages
 
-class Writer
+class DxfWriter
 {
 public:
-    Writer(const DxfLayers& layers, std::string& out) : m_layers(layers), m_out(out) {}
+    DxfWriter(const DxfLayers& layers, std::string& out) : m_layers(layers), m_out(out) {}
 
     void SetPage(float top) { m_top = top; }
     double X(float x) const { return x; }
@@ -173,7 +173,7 @@ private:
 std::string DxfEntities(const Document& doc, const DxfLayers& layers)
 {
     std::string out;
-    Writer w(layers, out);
+    DxfWriter w(layers, out);
     float top = doc.pageHeight;
     for (const Page& page : doc.pages)
     {

@@ -6,7 +6,7 @@
 
 namespace
 {
-std::mutex g_mutex;
+std::mutex g_debugMutex;
 win32::DebugSink g_sink;
 } // namespace
 
@@ -14,7 +14,7 @@ void OutputDebugStringA(LPCSTR text)
 {
     if (text == nullptr)
         return;
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_debugMutex);
     if (g_sink)
         g_sink(text);
     else if (std::getenv("KRVLB_DEBUG_OUTPUT") != nullptr)
@@ -25,7 +25,7 @@ namespace win32
 {
 DebugSink SetDebugSink(DebugSink sink)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_debugMutex);
     DebugSink old = std::move(g_sink);
     g_sink = std::move(sink);
     return old;

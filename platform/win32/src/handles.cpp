@@ -9,7 +9,7 @@ namespace win32::detail
 {
 namespace
 {
-std::mutex g_mutex;
+std::mutex g_handlesMutex;
 std::unordered_map<HANDLE, std::unique_ptr<KernelObject>>& Table()
 {
     static std::unordered_map<HANDLE, std::unique_ptr<KernelObject>> table;
@@ -20,14 +20,14 @@ std::unordered_map<HANDLE, std::unique_ptr<KernelObject>>& Table()
 HANDLE RegisterHandle(std::unique_ptr<KernelObject> object)
 {
     HANDLE h = object.get();
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_handlesMutex);
     Table().emplace(h, std::move(object));
     return h;
 }
 
 KernelObject* LookupHandle(HANDLE handle)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_handlesMutex);
     auto it = Table().find(handle);
     if (it == Table().end())
     {
@@ -41,7 +41,7 @@ bool CloseHandleObject(HANDLE handle)
 {
     std::unique_ptr<KernelObject> object;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_handlesMutex);
         auto it = Table().find(handle);
         if (it == Table().end())
         {

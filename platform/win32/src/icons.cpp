@@ -13,7 +13,7 @@ struct HICON__
 
 namespace
 {
-std::mutex g_mutex;
+std::mutex g_iconsMutex;
 
 std::map<std::pair<HINSTANCE, std::string>, std::unique_ptr<HICON__>>& Loaded()
 {
@@ -31,7 +31,7 @@ std::string Key(LPCSTR name, LPCSTR type)
 
 HICON Load(HINSTANCE module, LPCSTR name, LPCSTR type)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_iconsMutex);
     auto key = std::make_pair(module, Key(name, type));
     auto found = Loaded().find(key);
     if (found != Loaded().end())

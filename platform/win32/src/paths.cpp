@@ -22,7 +22,7 @@ struct DriveRoot
     std::string canonical; // realpath of the root, when it exists
 };
 
-std::mutex g_mutex;
+std::mutex g_pathsMutex;
 bool g_loaded = false;
 std::map<char, DriveRoot> g_drives;
 
@@ -128,7 +128,7 @@ std::string FindNoCase(const std::string& folder, const std::string& name)
 
 void SetDriveRoot(char drive, const std::string& nativeRoot)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     LoadLocked();
     char d = DriveOf(drive);
     if (nativeRoot.empty())
@@ -143,7 +143,7 @@ void SetDriveRoot(char drive, const std::string& nativeRoot)
 
 std::string GetDriveRoot(char drive)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     LoadLocked();
     auto it = g_drives.find(DriveOf(drive));
     return it == g_drives.end() ? std::string() : it->second.root;
@@ -151,7 +151,7 @@ std::string GetDriveRoot(char drive)
 
 void ResetDriveTable()
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     g_loaded = false;
     LoadLocked();
 }
@@ -166,7 +166,7 @@ std::string InsidePath(std::string_view native)
         size_t bestLen = 0;
         bool found = false;
         {
-            std::lock_guard lock(g_mutex);
+            std::lock_guard lock(g_pathsMutex);
             LoadLocked();
             for (const auto& [letter, d] : g_drives)
             {

@@ -24,7 +24,7 @@ thread_local ucontext_t t_context;
 thread_local EXCEPTION_POINTERS t_pointers;
 thread_local std::unique_ptr<char[]> t_altStack;
 
-std::mutex g_mutex;
+std::mutex g_sehMutex;
 int g_users = 0; // threads with a translator
 struct sigaction g_previous[kSignalCount];
 
@@ -185,7 +185,7 @@ _se_translator_function _set_se_translator(_se_translator_function translator)
         EnsureAltStack();
     if ((previous == nullptr) != (translator == nullptr))
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
+        std::lock_guard<std::mutex> lock(g_sehMutex);
         if (translator != nullptr && g_users++ == 0)
             InstallHandlers();
         else if (translator == nullptr && --g_users == 0)

@@ -38,7 +38,7 @@ struct SemaphoreObject : win32::detail::KernelObject
     std::shared_ptr<SemaphoreState> state;
 };
 
-std::mutex g_mutex;
+std::mutex g_syncMutex;
 std::map<std::string, std::weak_ptr<SemaphoreState>> g_named;
 
 std::string HashName(const std::string& name)
@@ -134,7 +134,7 @@ HANDLE CreateSemaphoreA(SECURITY_ATTRIBUTES*, LONG initialCount, LONG maximumCou
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_syncMutex);
     std::shared_ptr<SemaphoreState> state;
     bool existed = false;
     if (name == nullptr || *name == 0)
@@ -161,7 +161,7 @@ HANDLE OpenSemaphoreA(DWORD, BOOL, LPCSTR name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_syncMutex);
     bool existed = false;
     auto state = OpenState(name, false, existed);
     if (!state)
@@ -180,7 +180,7 @@ BOOL ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LPLONG previousCount)
         SetLastError(obj ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_syncMutex);
     SemaphoreState& s = *obj->state;
     if (!s.taken || releaseCount > 1)
     {
@@ -207,7 +207,7 @@ DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds)
     for (;;)
     {
         {
-            std::lock_guard lock(g_mutex);
+            std::lock_guard lock(g_syncMutex);
             if (TryTake(*obj->state))
                 return WAIT_OBJECT_0;
         }
