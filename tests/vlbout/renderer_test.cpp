@@ -238,6 +238,33 @@ TEST(Renderer, ShearTableCellsLimitsAndMessagesOfThisPrintoutOnly)
     EXPECT_EQ(p.renderer.GetResults(), nullptr);
 }
 
+// The little section of the shear sheet stands clear of the lines beside it, however long the bar text.
+TEST(Renderer, ShearSketchStandsClearOfTheLinesBesideIt)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {2});
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\shear.ovz");
+    ASSERT_EQ(p.Run(3), 0);
+    krgrf::Document doc;
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("shear.ovz"), doc, error)) << error;
+    int beside = 0;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Figure& f : page.figures)
+            for (const krgrf::Element& e : page.elements)
+            {
+                const auto* t = std::get_if<krgrf::Text>(&e.item);
+                if (!t || !t->flow || t->at.y < f.y - 0.1 || t->at.y > f.y + f.h + 0.1)
+                    continue;
+                const std::string plain = krgrf::PlainUtf8(t->text, t->attr);
+                const auto letters =
+                    std::count_if(plain.begin(), plain.end(), [](char c) { return (c & 0xC0) != 0x80; });
+                EXPECT_LE(t->at.x + letters * doc.CharWidth(t->font), f.x) << plain;
+                ++beside;
+            }
+    EXPECT_GE(beside, 3); // the longitudinal area, the effective height and the lever arm at least
+}
+
 TEST(Renderer, FloorShearHasNoStirrupTableAndNoMessages)
 {
     vlbtest::Printout p("slab-250.vlb", {2});

@@ -201,14 +201,20 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
     Printf("%s", vlbout::Fill(t.GetText(3), a.bw).GetString());
     Printf("%s", vlbout::Fill(t.GetText(4), a.h).GetString());
     PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
-    TekenAfschuifSchets();
-    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
-                      t.GetText(45));
-    Printf("%s", vlbout::Fill(t.GetText(47), a.dEffectief).GetString());
     const int gebruikt = a.hefboomsarm.iGebruikt;
     const CString herkomst = gebruikt == 1 ? t.GetText(56) : gebruikt == 3 ? t.GetText(57) : CString();
-    Printf("%s", vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()).GetString());
-    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(60), w.theta.ValueField()), t.GetText(59));
+    const CString naast[] = {vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
+                             vlbout::Fill(t.GetText(47), a.dEffectief),
+                             vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()),
+                             vlbout::Fill(t.GetText(60), w.theta.ValueField())};
+    float breedte = 0;
+    for (const CString& regel : naast)
+        breedte = std::max(breedte, krg_Text_Afm(m_pDC, regel.GetString()));
+    TekenAfschuifSchets(breedte);
+    PrintMetAttribuut(m_pDC, naast[0], t.GetText(45));
+    Printf("%s", naast[1].GetString());
+    Printf("%s", naast[2].GetString());
+    PrintMetAttribuut(m_pDC, naast[3], t.GetText(59));
     PrintSkipLine(1);
 
     // Forces in kN, divided in single precision.
