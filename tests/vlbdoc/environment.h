@@ -54,6 +54,8 @@ inline void Load(CVelbarnDoc& doc, const std::string& bytes)
 // The offset of the first byte in which two files differ, -1 when they are the same.
 inline long FirstDifference(const std::string& a, const std::string& b)
 {
+    if (a == b)
+        return -1;
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i)
         if (a[i] != b[i])

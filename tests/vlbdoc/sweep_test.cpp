@@ -69,7 +69,8 @@ void MutationRun(std::uint32_t seed, int mutations)
     for (int i = 0; i < mutations; ++i)
     {
         const std::vector<std::uint8_t> damaged = mutator.Next(data[static_cast<size_t>(i) % data.size()]);
-        LoadOrKeep(doc, before, std::string(damaged.begin(), damaged.end()), refused);
+        LoadOrKeep(doc, before, std::string(reinterpret_cast<const char*>(damaged.data()), damaged.size()),
+                   refused);
         if (::testing::Test::HasFatalFailure())
         {
             ADD_FAILURE() << "seed " << seed << ", mutation " << i;
