@@ -54,6 +54,19 @@ std::string Pages(const krgrf::Document& doc)
     return out;
 }
 
+// Prints into the host's display list C:\display.ovz and reads it back (its bytes into bytes).
+void DisplayList(vlbtest::Printout& p, krgrf::Document& doc, std::string* bytes = nullptr)
+{
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\display.ovz");
+    ASSERT_EQ(p.Run(3), 0);
+    const std::string file = p.setting.drive.ReadFile("display.ovz");
+    std::string error;
+    ASSERT_TRUE(krgrf::ReadDisplayList(file, doc, error)) << error;
+    if (bytes)
+        *bytes = file;
+}
+
 std::string TextOutput(vlbtest::Printout& p)
 {
     p.setting.Automatic(true);
@@ -98,12 +111,9 @@ TEST(RendererGolden, FigureAsDisplayList)
 {
     vlbtest::Printout p("t-beam-compression-layer.vlb", {1});
     RoomyTBeam(p);
-    p.setting.info.SetKoppeling(1);
-    p.setting.info.SetKoppelingUitvoerBestand("C:\\figure.ovz");
-    ASSERT_EQ(p.Run(3), 0);
     krgrf::Document doc;
-    std::string error;
-    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("figure.ovz"), doc, error)) << error;
+    std::string bytes;
+    ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc, &bytes));
     // Every line and label of the figure stands inside the sheet's text area.
     for (const krgrf::Page& page : doc.pages)
         for (const krgrf::Element& e : page.elements)
@@ -113,7 +123,7 @@ TEST(RendererGolden, FigureAsDisplayList)
                     EXPECT_GE(q.x, doc.marginLeft - 0.01);
                     EXPECT_LE(q.x, doc.pageWidth - doc.marginRight + 0.01);
                 }
-    Golden("t-beam-figure.ovz", p.setting.drive.ReadFile("figure.ovz"));
+    Golden("t-beam-figure.ovz", bytes);
 }
 
 TEST(RendererGolden, TablesBreakOnASmallPagedDeviceWithTheirHeadAndRemarks)
@@ -242,12 +252,8 @@ TEST(Renderer, ShearTableCellsLimitsAndMessagesOfThisPrintoutOnly)
 TEST(Renderer, ShearSketchStandsClearOfTheLinesBesideIt)
 {
     vlbtest::Printout p("beam-300x500.vlb", {2});
-    p.setting.info.SetKoppeling(1);
-    p.setting.info.SetKoppelingUitvoerBestand("C:\\shear.ovz");
-    ASSERT_EQ(p.Run(3), 0);
     krgrf::Document doc;
-    std::string error;
-    ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("shear.ovz"), doc, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
     int beside = 0;
     for (const krgrf::Page& page : doc.pages)
         for (const krgrf::Figure& f : page.figures)
