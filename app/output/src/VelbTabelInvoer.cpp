@@ -265,14 +265,14 @@ void CVelbTabelKrg::TekenWapening()
                      1.0f);
 }
 
-void CVelbTabelKrg::TekenAfschuifSchets(float tekstBreedte)
+void CVelbTabelKrg::TekenAfschuifSchets(float textWidth)
 {
     if (!m_results || m_pDoc == nullptr)
         return;
     const float y = m_pDC->fYPos;
     const double b = m_pDoc->geometrie.b.ValueField(), h = m_pDoc->geometrie.h.ValueField();
     krg_FigStart(m_pDC, 0);
-    const float x = std::max(100.0f, tekstBreedte + 5) + (m_pDC->iDevice != 0 ? m_pDC->fLeftOffset : 0);
+    const float x = std::max(100.0f, textWidth + 5) + (m_pDC->iDevice != 0 ? m_pDC->fLeftOffset : 0);
     krg_Init_Fig(m_pDC, x, m_pDC->fYPos, 15, 15, 0, -1, -1, static_cast<float>(b + 1),
                  static_cast<float>(h + 1), TRUE, 1);
     TekenContouren();

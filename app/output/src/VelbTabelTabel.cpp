@@ -203,18 +203,18 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
     PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
     const int gebruikt = a.hefboomsarm.iGebruikt;
     const CString herkomst = gebruikt == 1 ? t.GetText(56) : gebruikt == 3 ? t.GetText(57) : CString();
-    const CString naast[] = {vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
-                             vlbout::Fill(t.GetText(47), a.dEffectief),
-                             vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()),
-                             vlbout::Fill(t.GetText(60), w.theta.ValueField())};
-    float breedte = 0;
-    for (const CString& regel : naast)
-        breedte = std::max(breedte, krg_Text_Afm(m_pDC, regel.GetString()));
-    TekenAfschuifSchets(breedte);
-    PrintMetAttribuut(m_pDC, naast[0], t.GetText(45));
-    Printf("%s", naast[1].GetString());
-    Printf("%s", naast[2].GetString());
-    PrintMetAttribuut(m_pDC, naast[3], t.GetText(59));
+    const CString beside[] = {vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
+                              vlbout::Fill(t.GetText(47), a.dEffectief),
+                              vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()),
+                              vlbout::Fill(t.GetText(60), w.theta.ValueField())};
+    float width = 0;
+    for (const CString& line : beside)
+        width = std::max(width, krg_Text_Afm(m_pDC, line.GetString()));
+    TekenAfschuifSchets(width);
+    PrintMetAttribuut(m_pDC, beside[0], t.GetText(45));
+    Printf("%s", beside[1].GetString());
+    Printf("%s", beside[2].GetString());
+    PrintMetAttribuut(m_pDC, beside[3], t.GetText(59));
     PrintSkipLine(1);
 
     // Forces in kN, divided in single precision.

@@ -14,7 +14,7 @@ namespace
 {
 enum : int
 {
-    IDC_HULP = 9,
+    IDC_HELP_BUTTON = 9,
     IDC_BETON = 13938,
     IDC_STAAL = 13939,
     IDC_STAALBETON_STAAL = 13940,
@@ -43,7 +43,7 @@ constexpr Keuze KEUZES[6] = {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CStandaardMaterialenDlg, CBCGPDialog)
-ON_BN_CLICKED(IDC_HULP, &CStandaardMaterialenDlg::OnHelp)
+ON_BN_CLICKED(IDC_HELP_BUTTON, &CStandaardMaterialenDlg::OnHelp)
 ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
@@ -57,7 +57,7 @@ void CStandaardMaterialenDlg::DoDataExchange(CDataExchange* dx)
     CBCGPDialog::DoDataExchange(dx);
     DDX_Control(dx, IDOK, m_ok);
     DDX_Control(dx, IDCANCEL, m_cancel);
-    DDX_Control(dx, IDC_HULP, m_help);
+    DDX_Control(dx, IDC_HELP_BUTTON, m_help);
     for (int i = 0; i < 6; ++i)
         DDX_Control(dx, KEUZES[i].id, m_combos[i]);
 }

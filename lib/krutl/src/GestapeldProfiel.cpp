@@ -2,7 +2,7 @@
 #include <krutl/geheugen.h>
 #include <krutl/gestapeld.h>
 
-#include "getallen.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>

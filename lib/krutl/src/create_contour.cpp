@@ -2,7 +2,7 @@
 #include <krutl/contour.h>
 #include <krutl/geheugen.h>
 
-#include "getallen.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Comparisons, means, statistics, rounding and angles.
 #include <krutl/utl.h>
 
-#include "getallen.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cctype>

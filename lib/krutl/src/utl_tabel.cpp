@@ -1,7 +1,7 @@
 // Interpolation, tables and polynomials.
 #include <krutl/utl.h>
 
-#include "getallen.h"
+#include "constants.h"
 
 #include <cmath>
 #include <cstdint>

@@ -14,7 +14,7 @@ namespace
 enum : int
 {
     IDC_VLAK = 1001,
-    IDC_KLASSE_TEKST = 1002,
+    IDC_CLASS_TEXT = 1002,
     IDC_STERKTE = 1003,
     IDC_LEVENSDUUR = 1004,
     IDC_KORREL = 1005,
@@ -88,9 +88,9 @@ BOOL CMinimumDekkingDlg::OnInitDialog()
     m_nIDHelp = m_nHelpId;
     SetDlgItemText(IDC_VLAK, krdlg::Regel(kTeksten, m_nVlak == 0 ? 0 : 1));
     const int klasse = m_record.iMilieuklasse - MIL_X0;
-    SetDlgItemText(IDC_KLASSE_TEKST, klasse >= 0 && klasse <= MIL_XA3 - MIL_X0
-                                         ? krdlg::Regel("IDTXT_MILIEU_DLL_EN_VOLLEDIG", klasse)
-                                         : CString());
+    SetDlgItemText(IDC_CLASS_TEXT, klasse >= 0 && klasse <= MIL_XA3 - MIL_X0
+                                       ? krdlg::Regel("IDTXT_MILIEU_DLL_EN_VOLLEDIG", klasse)
+                                       : CString());
     CString sterkte(m_record.szBetonKlasse,
                     static_cast<int>(strnlen(m_record.szBetonKlasse, sizeof m_record.szBetonKlasse)));
     SetDlgItemText(IDC_STERKTE, sterkte);

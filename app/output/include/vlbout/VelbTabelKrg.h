@@ -48,7 +48,7 @@ public:
     void TekenWapening();
     void TekenMaatvoering();
     // The little section beside the text, left at 100 mm or clear of the text beside it (mm).
-    void TekenAfschuifSchets(float tekstBreedte = 0);
+    void TekenAfschuifSchets(float textWidth = 0);
     void PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct& tekst);
     void PrintDwarskrachtVloer(const CMvRct& tekst);
     void PrintDetail(int kind, int index, int face, const CMvRct& tekst, const KRG_PEN& blauw,
