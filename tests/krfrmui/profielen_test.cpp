@@ -857,15 +857,26 @@ ProfielElement Getypeerd(const char* naam, SHORT nType, SHORT nMethode)
     e.nProdMethode = nMethode;
     return e;
 }
+
+// A drop-down list in a dialog, for the element combo to fill.
+class ElementCombo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.CreateIndirect(uitest::Dialog(160, 60, {})));
+        combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 150, 100,
+                                dlg.m_hWnd, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+        ASSERT_NE(nullptr, combo);
+    }
+
+    CDialog dlg;
+    HWND combo = nullptr;
+};
 } // namespace
 
-TEST(ElementCombo, FiltersByTypeBitAndUnderOptionSixByProductionMethod)
+TEST_F(ElementCombo, FiltersByTypeBitAndUnderOptionSixByProductionMethod)
 {
-    CDialog dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(uitest::Dialog(160, 60, {})));
-    HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 150, 100,
-                                 dlg.m_hWnd, reinterpret_cast<HMENU>(1), nullptr, nullptr);
-    ASSERT_NE(nullptr, combo);
     ProfielElementLijst e;
     e.elementen = {Getypeerd("C30/37", 2, 0),  Getypeerd("S235", 1, 1),  Getypeerd("S235JR", 1, 2),
                    Getypeerd("B500B", 13, 0),  Getypeerd("Type5", 5, 2), Getypeerd("Hout", 3, 0),
@@ -908,13 +919,8 @@ TEST(ElementCombo, FiltersByTypeBitAndUnderOptionSixByProductionMethod)
     }
 }
 
-TEST(ElementCombo, TheProfileGivesTheMaskAndTheMethod)
+TEST_F(ElementCombo, TheProfileGivesTheMaskAndTheMethod)
 {
-    CDialog dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(uitest::Dialog(160, 60, {})));
-    HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 5, 5, 150, 100,
-                                 dlg.m_hWnd, reinterpret_cast<HMENU>(1), nullptr, nullptr);
-    ASSERT_NE(nullptr, combo);
     // elements as the dialog makes them from the qualities
     ProfielElementLijst e;
     const MateriaalSoort materialen[] = {{KRPRF_MAT_BETON, 0, 0, "C30/37", 30, 33000, 33000, 25, {}},
