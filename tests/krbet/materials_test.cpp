@@ -203,28 +203,25 @@ TEST(StrengthClasses, ANameThatDoesNotFitTheBuffer)
     EXPECT_EQ(EN2_P11_3_1_SetBetonKwaliteit(90, TOESLAG_GRIND, 6, small), Not_Ok); // "C90/105" does not fit
 }
 
-TEST(StrengthClasses, ReadingClassTextsBeyondTheScenario)
+// Texts the self-test's class cases do not hold: a class without its second number, no text at all.
+TEST(StrengthClasses, ReadingClassTexts)
 {
-    const char* const refused[] = {"C25/", ""};
     for (SHORT code : {2, 3, 4})
     {
         Norm n(code);
-        for (const char* text : refused)
+        for (const char* text : {"C25/", ""})
         {
             double a = -1, b = -1;
             EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), text, &a, &b), Not_Ok) << text;
-            EXPECT_TRUE(Rel(0, a) && Rel(0, b)) << text;
+            EXPECT_TRUE(a == 0.0 && b == 0.0) << text;
+            a = b = -1;
             EXPECT_EQ(EN2_Str2Betonkwaliteit(n.Rec(), text, &a, &b), Not_Ok) << text;
+            EXPECT_TRUE(a == 0.0 && b == 0.0) << text;
         }
         double a = -1, b = -1;
         EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), "LC80/88", &a, &b), Ok);
         EXPECT_TRUE(Rel(80, a) && Rel(88, b));
         EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), nullptr, nullptr, nullptr), Not_Ok);
-        const double high[][2] = {{25, 0}, {50, 0}, {51, 1}, {120, 1}};
-        for (const auto& h : high)
-        {
-            EXPECT_EQ(EN2_P11_IsHogeSterkteBeton(n.Rec(), h[0]), h[1]);
-        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The concrete rules' scenarios of EN 1992-1-1 section 6 and its national annex: the stress limit of 6.1,
-// shear of 6.2, torsion of 6.3, partially loaded areas of 6.7 and fatigue of 6.8 (punching of 6.4 has a
-// file of its own).
+// shear of 6.2, torsion of 6.3, partially loaded areas of 6.7 and fatigue of 6.8; punching of 6.4 has a
+// file of its own, run from here.
 #include "TEST_EN2_6.h"
+#include "TEST_EN2_6_4.h"
 
 #include "frame.h"
 
@@ -18,6 +19,7 @@ BOOL TEST_EN2_6(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     verdict &= TEST_EN2_6_1(context, norm);
     verdict &= TEST_EN2_6_2(context, norm);
     verdict &= TEST_EN2_6_3(context, norm);
+    verdict &= TEST_EN2_6_4(context, norm);
     verdict &= TEST_EN2_6_8(context, norm);
     return verdict;
 }

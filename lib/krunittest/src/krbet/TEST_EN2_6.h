@@ -10,7 +10,6 @@ BOOL TEST_EN2_6(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);
 BOOL TEST_EN2_6_1(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);
 BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);
 BOOL TEST_EN2_6_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);
-BOOL TEST_EN2_6_4(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);
 // Partially loaded areas, run by the suite on its own after TEST_EN2_6.
 BOOL TEST_EN2_6_7(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);
 BOOL TEST_EN2_6_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm);

@@ -2,12 +2,15 @@
 // scenarios of the concrete rules in their fixed order, and the user's norm code given back.
 #include <krunittest/suites.h>
 
+#include "krbet/TEST_BETON_diversen_Hulp.h"
+#include "krbet/TEST_BETON_diversen_Staven.h"
 #include "krbet/TEST_EN2_2.h"
 #include "krbet/TEST_EN2_3.h"
 #include "krbet/TEST_EN2_4.h"
 #include "krbet/TEST_EN2_6.h"
 #include "krbet/TEST_EN2_7.h"
 #include "krbet/TEST_EN2_8.h"
+#include "krbet/TEST_EN2_9.h"
 
 #include <krbet/types.h>
 #include <krlib/krlib.h>
@@ -24,17 +27,36 @@ void TESTMAIN_KRBET(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     context->iSuiteActief = 1;
     TESTPROC_Rel_Info_KRBET(context, Rel_Info_KRBET(), 0.001);
 
+    TEST_BETON_diversen_Staalkwaliteit(context, norm);
+    TEST_BETON_diversen_NormLus(context, norm);
+    TEST_BETON_diversen_Betonkwaliteit(context, norm);
+    TEST_BETON_diversen_Staalsoort(context, norm);
+    TEST_BETON_diversen_Oppervlak(context, norm);
+    TEST_BETON_diversen_WapCombOptellen(context, norm);
+    // TEST_BETON_diversen (the main scenario of the miscellaneous functions) comes here.
+
     if (norm->sNorm != 1)
     {
         TEST_EN2_2(context, norm);
         TEST_EN2_3(context, norm);
         TEST_EN2_4(context, norm);
+        // TEST_EN2_5 comes here.
         TEST_EN2_6(context, norm);
         TEST_EN2_6_7(context, norm);
         TEST_EN2_7(context, norm);
         TEST_EN2_8(context, norm);
+        TEST_EN2_9(context, norm);
+        // TEST_EN2_10, TEST_EN2_11, TEST_EN2_12, TEST_EN2_Bijlagen and TEST_EN2_P12 come here, in this order.
     }
 
+    TEST_BETON_diversen_EN1536(context, norm);
+    TEST_BETON_diversen_Hulpfuncties(context);
+    // TEST_EN2_P12_Isotherm comes here.
+    TEST_BETON_diversen_EigenBetonStaal(context, norm);
+    TEST_BETON_diversen_Boorpaal(context, norm);
+    TEST_BETON_diversen_FictieveDiameter(context, norm);
+    TEST_BETON_diversen_Str2Diam(context, norm);
+    TEST_BETON_diversen_Bundels(context, norm);
     MvLib_UnitTest_CloseLog(context, &norm->bTestModus);
 }
 } // namespace
@@ -47,6 +69,7 @@ int KRBET_Unit_Test(STR_MVLIB_UNITTEST_CONTEXT* context)
     norm->bTestModus = 1;
     for (SHORT code : {2, 3, 4})
     {
+        // a code without scenarios adds nothing
         context->iAantalGoed = 0;
         context->iAantalFout = 0;
         Init_Beton_Dlls(nullptr, code, norm);
