@@ -5,6 +5,7 @@
 
 #include "krbet/TEST_EN2_2.h"
 #include "krbet/TEST_EN2_4.h"
+#include "krbet/TEST_EN2_6.h"
 #include "krbet/TEST_EN2_8.h"
 
 #include <krbet/types.h>
@@ -99,6 +100,20 @@ TEST_F(ConcreteScenario, EachCodeRunsItsOwnBranches)
     EXPECT_TRUE(UnknownEurocode(boxes.Boxes()[1], "lib/krunittest/src/krbet/TEST_EN2_8.cpp"));
 }
 
+TEST_F(ConcreteScenario, SectionSixRunsItsFiveScenariosWithPunchingAndNotPartiallyLoadedAreas)
+{
+    Open();
+    TEST_EN2_6(context.get(), Start(4));
+    const std::vector<std::string> lines = Close();
+    EXPECT_EQ(1, Records(lines, "EN2_P11_6_1_h2_Max_Spanning"));
+    EXPECT_EQ(7, Records(lines, "EN2_P11_6_2_2_h1_rho_l"));
+    EXPECT_EQ(1, Records(lines, "EN2_P11_6_3_2_h1_u"));
+    EXPECT_EQ(27, Records(lines, "EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede"));
+    EXPECT_EQ(7, Records(lines, "EN2_P11_6_8_2_t6_2"));
+    EXPECT_EQ(0, Records(lines, "EN2_P11_6_7_"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 class ConcreteSuite : public FreshUser
 {
 protected:
@@ -137,6 +152,15 @@ TEST_F(ConcreteSuite, RunsCodes2And4InTheirLogsAndGivesTheUsersNormBack)
         const std::string log = c.ReadFile("results/2bet-unittest-" + std::to_string(code) + ".log.htm");
         EXPECT_NE(std::string::npos, log.find("[TESTPROC_Rel_Info_KRBET-test-1]")) << code;
         EXPECT_NE(std::string::npos, log.find("(Norm=" + std::to_string(code) + ")]")) << code;
+        // one function of each scenario the test main runs, from the first to the last
+        for (const char* function :
+             {"KRBET_Str2Betonkwaliteit", "EN2_P11_NA_2_4_2_4_tabel_2_1N", "EN2_P11_3_1_1_fctm",
+              "EN2_P11_4_4_1_2_table_4_5_N", "EN2_P11_6_2_2_h1_k", "EN2_P11_6_4_4_h1_k", "EN2_P11_6_7_h2_kb",
+              "EN2_P11_7_3_4_kt", "EN2_P11_8_4_1_lb", "EN2_P11_9_Max_hoh",
+              "KRBET_BepaalMinimaleWapeningBoorpaal", "KRBET_BepaalFictieveKenmiddellijnBijBundels",
+              "EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters"})
+            EXPECT_NE(std::string::npos, log.find("[TESTPROC_" + std::string(function) + "-test-1"))
+                << code << " " << function;
     }
     EXPECT_FALSE(c.Exists("results/2bet-unittest-3.log.htm"));
     Init_Beton_Dlls(nullptr, kept, norm);
