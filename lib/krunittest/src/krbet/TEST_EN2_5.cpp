@@ -228,15 +228,11 @@ bool TESTPROC_EN2_P11_5_10_2_2_h5(STR_MVLIB_UNITTEST_CONTEXT* context, const Nor
     return verdict;
 }
 
-// A section record taken and started for one case; null when none can be had.
+// A zeroed section record for one case; null when none can be had. The set-up starts it: a second start
+// would leave the working storage of the first behind.
 BETONDRSN* NewSection()
 {
-    auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
-    if (drsn != nullptr)
-    {
-        KRBET_Init_Drsn(drsn, 0, 28);
-    }
-    return drsn;
+    return static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
 }
 
 struct Nb1Case
