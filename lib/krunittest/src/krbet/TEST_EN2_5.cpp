@@ -35,8 +35,8 @@ struct Doorsnede
 
 // Builds a rectangle of height x width [mm] of concrete fck with n bars of diameter d per layer, each bar
 // carrying the value p; cover 30 mm, stirrups 6 mm. Non-zero when the section stands.
-int CreateDoorsnede(const NormFnRecord* norm, double height, double width, double fck, double d, int n,
-                    double p, Doorsnede* h)
+int TEST_EN2_5_CreateDoorsnede(const NormFnRecord* norm, double height, double width, double fck, double d,
+                               int n, double p, Doorsnede* h)
 {
     constexpr double c = 30.0;
     constexpr double s = 6.0;
@@ -103,7 +103,7 @@ int CreateDoorsnede(const NormFnRecord* norm, double height, double width, doubl
     return result;
 }
 
-void DeleteDoorsnede(const NormFnRecord* norm, Doorsnede* h)
+void TEST_EN2_5_DeleteDoorsnede(const NormFnRecord* norm, Doorsnede* h)
 {
     if (h == nullptr || h->drsn == nullptr)
     {
@@ -298,11 +298,11 @@ BOOL TEST_EN2_5(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
             {
                 return 0;
             }
-            CreateDoorsnede(norm, 400, 300, c.fck, 12, 2, 0, &h);
+            TEST_EN2_5_CreateDoorsnede(norm, 400, 300, c.fck, 12, 2, 0, &h);
             const KRBET_TABEL_NB1 expected{0.0, c.alpha_n, c.rho, c.E_f, 0.0, c.id};
             ok &= TESTPROC_EN2_P11_5_8_5_table_NB1(context, norm, h.drsn, c.fck, c.As, 435, -10000000,
                                                    -10000000, expected, kTol);
-            DeleteDoorsnede(norm, &h);
+            TEST_EN2_5_DeleteDoorsnede(norm, &h);
         }
     }
 
@@ -327,11 +327,11 @@ BOOL TEST_EN2_5(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
                 std::free(expected);
                 return 0;
             }
-            CreateDoorsnede(norm, 400, 300, 30, 10, 4, c.p, &h);
+            TEST_EN2_5_CreateDoorsnede(norm, 400, 300, 30, 10, 4, c.p, &h);
             expected->sigma_max = c.sigma_max;
             ok &= TESTPROC_EN2_P11_5_10_2_2_h5(context, norm, h.drsn, 25, 2.2, 28500, 60000000,
                                                c.langsscheuren, *expected, 0, kTol);
-            DeleteDoorsnede(norm, &h);
+            TEST_EN2_5_DeleteDoorsnede(norm, &h);
         }
         std::free(expected);
     }
