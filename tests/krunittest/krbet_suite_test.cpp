@@ -152,13 +152,27 @@ TEST_F(ConcreteSuite, RunsCodes2And4InTheirLogsAndGivesTheUsersNormBack)
         const std::string log = c.ReadFile("results/2bet-unittest-" + std::to_string(code) + ".log.htm");
         EXPECT_NE(std::string::npos, log.find("[TESTPROC_Rel_Info_KRBET-test-1]")) << code;
         EXPECT_NE(std::string::npos, log.find("(Norm=" + std::to_string(code) + ")]")) << code;
-        // one function of each scenario the test main runs, from the first to the last
-        for (const char* function :
-             {"KRBET_Str2Betonkwaliteit", "EN2_P11_NA_2_4_2_4_tabel_2_1N", "EN2_P11_3_1_1_fctm",
-              "EN2_P11_4_4_1_2_table_4_5_N", "EN2_P11_6_2_2_h1_k", "EN2_P11_6_4_4_h1_k", "EN2_P11_6_7_h2_kb",
-              "EN2_P11_7_3_4_kt", "EN2_P11_8_4_1_lb", "EN2_P11_9_Max_hoh",
-              "KRBET_BepaalMinimaleWapeningBoorpaal", "KRBET_BepaalFictieveKenmiddellijnBijBundels",
-              "EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters"})
+        // a function of each scenario the test main runs under both codes
+        for (const char* function : {"KRBET_Str2Betonkwaliteit",
+                                     "KRBET_Bepaal_SM_Beton",
+                                     "EN2_P11_NA_2_4_2_4_tabel_2_1N",
+                                     "EN2_P11_3_1_1_fctm",
+                                     "EN2_P11_4_4_1_2_table_4_5_N",
+                                     "EN2_P11_5_10_2_2_h5",
+                                     "EN2_P11_6_2_2_h1_k",
+                                     "EN2_P11_6_4_4_h1_k",
+                                     "EN2_P11_6_7_h2_kb",
+                                     "EN2_P11_7_3_4_kt",
+                                     "EN2_P11_8_4_1_lb",
+                                     "EN2_P11_9_Max_hoh",
+                                     "NA2_P11_11_3_5",
+                                     "EN2_P11_12_6_1_h3",
+                                     "EN2_P11_Bijlage_B1_Bepaal_alpha",
+                                     "EN2_P12_NA_6_1",
+                                     "KRBET_Bep_TempGrens_Isotherm_Methode",
+                                     "KRBET_BepaalMinimaleWapeningBoorpaal",
+                                     "KRBET_BepaalFictieveKenmiddellijnBijBundels",
+                                     "EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters"})
             EXPECT_NE(std::string::npos, log.find("[TESTPROC_" + std::string(function) + "-test-1"))
                 << code << " " << function;
     }

@@ -2,15 +2,22 @@
 // scenarios of the concrete rules in their fixed order, and the user's norm code given back.
 #include <krunittest/suites.h>
 
+#include "krbet/TEST_BETON_diversen.h"
 #include "krbet/TEST_BETON_diversen_Hulp.h"
 #include "krbet/TEST_BETON_diversen_Staven.h"
+#include "krbet/TEST_EN2_10.h"
+#include "krbet/TEST_EN2_11.h"
+#include "krbet/TEST_EN2_12.h"
 #include "krbet/TEST_EN2_2.h"
 #include "krbet/TEST_EN2_3.h"
 #include "krbet/TEST_EN2_4.h"
+#include "krbet/TEST_EN2_5.h"
 #include "krbet/TEST_EN2_6.h"
 #include "krbet/TEST_EN2_7.h"
 #include "krbet/TEST_EN2_8.h"
 #include "krbet/TEST_EN2_9.h"
+#include "krbet/TEST_EN2_Bijlagen.h"
+#include "krbet/TEST_EN2_P12.h"
 
 #include <krbet/types.h>
 #include <krlib/krlib.h>
@@ -33,25 +40,29 @@ void TESTMAIN_KRBET(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     TEST_BETON_diversen_Staalsoort(context, norm);
     TEST_BETON_diversen_Oppervlak(context, norm);
     TEST_BETON_diversen_WapCombOptellen(context, norm);
-    // TEST_BETON_diversen (the main scenario of the miscellaneous functions) comes here.
+    TEST_BETON_diversen(context, norm);
 
     if (norm->sNorm != 1)
     {
         TEST_EN2_2(context, norm);
         TEST_EN2_3(context, norm);
         TEST_EN2_4(context, norm);
-        // TEST_EN2_5 comes here.
+        TEST_EN2_5(context, norm);
         TEST_EN2_6(context, norm);
         TEST_EN2_6_7(context, norm);
         TEST_EN2_7(context, norm);
         TEST_EN2_8(context, norm);
         TEST_EN2_9(context, norm);
-        // TEST_EN2_10, TEST_EN2_11, TEST_EN2_12, TEST_EN2_Bijlagen and TEST_EN2_P12 come here, in this order.
+        TEST_EN2_10(context, norm);
+        TEST_EN2_11(context, norm);
+        TEST_EN2_12(context, norm);
+        TEST_EN2_Bijlagen(context, norm);
+        TEST_EN2_P12(context, norm);
     }
 
     TEST_BETON_diversen_EN1536(context, norm);
     TEST_BETON_diversen_Hulpfuncties(context);
-    // TEST_EN2_P12_Isotherm comes here.
+    TEST_EN2_P12_Isotherm(context, norm);
     TEST_BETON_diversen_EigenBetonStaal(context, norm);
     TEST_BETON_diversen_Boorpaal(context, norm);
     TEST_BETON_diversen_FictieveDiameter(context, norm);
