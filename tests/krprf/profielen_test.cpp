@@ -214,6 +214,32 @@ TEST(ProfielWaarden, RolledSectionsAsTheSectionTables)
     EXPECT_EQ(PRF_IPE, w.nType);
 }
 
+TEST(ProfielWaarden, WeakAxisLetterTurnsTheValues)
+{
+    ProfWaarden y{};
+    ASSERT_EQ(0, KRPRF_GetProfWaarden("IPE300", &y, nullptr, PRFW_MM, 0, 1));
+    for (const char* naam : {"IPE300Z", "IPE300z"})
+    {
+        ProfWaarden z{};
+        ASSERT_EQ(0, KRPRF_GetProfWaarden(naam, &z, nullptr, PRFW_MM, 0, 1)) << naam;
+        EXPECT_FLOAT_EQ(y.fIyy, z.fIxx) << naam;
+        EXPECT_FLOAT_EQ(y.fIxx, z.fIyy) << naam;
+        EXPECT_FLOAT_EQ(y.fWz, z.fWy) << naam;
+        EXPECT_FLOAT_EQ(y.fWy, z.fWz) << naam;
+        EXPECT_FLOAT_EQ(y.fWplz, z.fWply) << naam;
+        EXPECT_FLOAT_EQ(y.fWply, z.fWplz) << naam;
+        // the profile's own dimensions, area and torsion stay
+        EXPECT_FLOAT_EQ(y.fH, z.fH) << naam;
+        EXPECT_FLOAT_EQ(y.fA, z.fA) << naam;
+        EXPECT_FLOAT_EQ(y.fIt, z.fIt) << naam;
+    }
+    // a direction mark leaves the values about the profile's own axes
+    ProfWaarden gedraaid{};
+    ASSERT_EQ(0, KRPRF_GetProfWaarden("IPE300~1", &gedraaid, nullptr, PRFW_MM, 0, 1));
+    EXPECT_FLOAT_EQ(y.fIxx, gedraaid.fIxx);
+    EXPECT_FLOAT_EQ(y.fWy, gedraaid.fWy);
+}
+
 TEST(ProfielWaarden, IntegratedBeamsAndPlates)
 {
     // THQ: bottom plate 450x10, two webs 150x5, top plate 240x15

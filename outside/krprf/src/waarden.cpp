@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace krprf;
 
@@ -208,6 +209,15 @@ extern "C" INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, c
         std::strcpy(pWaarden->szEenheid, "[mm]");
         pWaarden->nType = nType;
         return iStatus;
+    }
+    // the weak-axis letter "Z" turns the profile: its values about the other axes
+    const char cRichting = szKopie[RichtingPositie(szKopie)];
+    if (cRichting == 'Z' || cRichting == 'z')
+    {
+        ProfWaarden& w = *pWaarden;
+        std::swap(w.fIxx, w.fIyy);
+        std::swap(w.fWy, w.fWz);
+        std::swap(w.fWply, w.fWplz);
     }
     if (iModus == PRFW_M)
         KRPRF_ProfDim(pWaarden, PRFW_M);
