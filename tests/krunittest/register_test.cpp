@@ -169,6 +169,7 @@ protected:
     void SetUp() override
     {
         FreshUser::SetUp();
+        selftest::InstallProfileDatabase();
         KRLIB_SetMVUserLevel(4);
         MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
         MVTEST_ResetPars(pars);
