@@ -140,23 +140,33 @@ TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
         "KRBET\t4\t[TESTPROC_E-test-1]\ttest_rcode\tnot built:\n"
         "KRBET\tfour\t[TESTPROC_F-test-1]\ttest_rcode\tEN 1992-1-1 6.2\n"
         "KRBET\t4\t[TESTPROC_G-test-1]\ttest_rcode\n"
-        "KRBET\t4\t[input]\ttest_rcode\tEN 1992-1-1 6.2\n";
+        "KRBET\t4\t[input]\ttest_rcode\tEN 1992-1-1 6.2\n"
+        "KRIO\t0\t[TESTPROC_H-test-1]\ttest_rcode\tLinux: no drive letters\n"
+        "KRBET\t4\t[TESTPROC_I-test-1]\ttest_rcode\tLinux: no drive letters\n"
+        "KRUTL\t0\t[TESTPROC_J-test-1]\ttest_rcode\tLinux: \n";
     std::vector<std::string> errors;
     const std::vector<FailedCheck> rows = krunittest::ReadRegister(text, errors);
-    ASSERT_EQ(3u, rows.size());
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ("KRIO", rows[3].suite);
+    EXPECT_EQ("Linux: no drive letters", rows[3].reason);
     EXPECT_EQ("KRBEL", rows[2].suite);
     EXPECT_EQ(0, rows[2].norm);
     EXPECT_EQ("bTestResult", rows[2].variable);
     EXPECT_EQ("refused input: no area to divide by", rows[1].reason);
     EXPECT_EQ(5, rows[2].line);
-    ASSERT_EQ(5u, errors.size());
+    ASSERT_EQ(7u, errors.size());
     EXPECT_EQ("register line 6: the reason 'fails' is none of 'EN <clause>: ...', 'refused input: ...', "
-              "'not built: ...'",
+              "'not built: ...', 'Linux: ...'",
               errors[0]);
     EXPECT_EQ(0u, errors[1].find("register line 7: the reason"));
     EXPECT_EQ("register line 8: the norm code 'four' is no number", errors[2]);
     EXPECT_EQ("register line 9: not the five columns suite, norm, header, variable, reason", errors[3]);
     EXPECT_EQ(0u, errors[4].find("register line 10: '[input]' is no test record header"));
+    // A Linux reason stands only in the suites of the program's own libraries, and says what.
+    EXPECT_EQ("register line 12: a Linux reason stands only in the suites of the program's own libraries, "
+              "not in KRBET",
+              errors[5]);
+    EXPECT_EQ(0u, errors[6].find("register line 13: the reason 'Linux:'"));
 }
 
 class RegisterOfARun : public FreshUser
@@ -185,22 +195,39 @@ protected:
 
 TEST_F(RegisterOfARun, TheProgramsSuitesWriteEveryLogAndTheReportsTheRegisterIsHeldTo)
 {
-    ASSERT_EQ(0, KRAPP_Unit_Test_Main("KRVLB", nullptr, TRUE, 0, &table));
+    // An in-house developer, whose source folder "%SRC_DIR%\" names, as the program's self-test runs.
+    Set("KRVLB_SRC_DIR", c.Native("src"));
+    const int failures = KRAPP_Unit_Test_Main("KRVLB", nullptr, TRUE, 0, &table);
     const std::string folder = c.Native("results");
     krunittest::RegisterCheck check = krunittest::CheckAgainstRegister(folder, "", "KRVLB");
-    EXPECT_TRUE(check.Passed()) << krunittest::DescribeCheck(check);
-    EXPECT_EQ(0, check.run);
+    // Without a register every failed verdict is an error, and nothing else is.
+    EXPECT_EQ(failures, check.failed);
+    EXPECT_LT(0, check.run);
+    for (const std::string& error : check.errors)
+        EXPECT_EQ(0u, error.find("fails and is not in the register")) << error;
+    const size_t unlisted = check.errors.size();
 
     // A log that is missing, or that counts otherwise than the run's summary, fails the check.
+    const int krlibPassed =
+        krunittest::ReadSuiteLog(c.ReadFile("results/krlib-unittest.log.htm"), "KRLIB", 0).passed;
     std::filesystem::remove(folder + "/krlib-unittest.log.htm");
-    std::string log = c.ReadFile("results/1bel-unittest-4.log.htm");
-    log.replace(log.find("GOED doorlopen testen:    0"), 27, "GOED doorlopen testen:    3");
-    c.WriteFile("results/1bel-unittest-4.log.htm", log);
+    std::string log = c.ReadFile("results/krdlgdll-unittest.log.htm");
+    const size_t at = log.find("GOED doorlopen testen:");
+    ASSERT_NE(std::string::npos, at);
+    const int dialogPassed = std::stoi(log.substr(at + 22));
+    char count[16];
+    std::snprintf(count, sizeof count, "%5d", dialogPassed + 3);
+    log.replace(at + 22, 5, count);
+    c.WriteFile("results/krdlgdll-unittest.log.htm", log);
+    const int passed = check.passed;
     check = krunittest::CheckAgainstRegister(folder, "", "KRVLB");
-    ASSERT_EQ(2u, check.errors.size()) << krunittest::DescribeCheck(check);
+    ASSERT_EQ(unlisted + 2, check.errors.size()) << krunittest::DescribeCheck(check);
     EXPECT_EQ("the suite log krlib-unittest.log.htm is missing", check.errors[0]);
-    EXPECT_EQ(0u, check.errors[1].find("the report unittest_KRVLB.log.htm counts 0 passed and 0 failed, the "
-                                       "suite logs 3 and 0"));
+    EXPECT_EQ(0u, check.errors.back().find("the report unittest_KRVLB.log.htm counts " +
+                                           std::to_string(passed) + " passed and " +
+                                           std::to_string(failures) + " failed, the suite logs " +
+                                           std::to_string(passed - krlibPassed + 3) + " and "))
+        << check.errors.back();
     // No run at all.
     EXPECT_EQ("the report unittest_KRVLB.log.htm is missing: the self-test did not run",
               krunittest::CheckAgainstRegister(c.Native("nothing"), "", "KRVLB").errors.back());
