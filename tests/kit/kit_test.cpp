@@ -1,12 +1,16 @@
 // The kit's tab window (activation and its notifications, tab windows shown one at a time and destroyed
-// with their tabs) and its progress dialog (owner disabled while it exists, Cancel asked and cleared).
+// with their tabs, its strip laid out before its window shows) and its progress dialog (owner disabled
+// while it exists, Cancel asked and cleared).
 #include <templates.h>
 
 #include <gtest/gtest.h>
 #include <kit/bcgcbpro.h>
+#include <mfc/afxqt.h>
 #include <mfc/afxtesting.h>
 
 #include <vector>
+
+#include <QTabBar>
 
 using namespace uitest;
 namespace test = afx::test;
@@ -82,6 +86,30 @@ TEST(KitTabWnd, ActivationAsksTheParentAndShowsOneTabWindow)
     EXPECT_EQ(tabs.GetTabsNum(), 0);
     EXPECT_FALSE(::IsWindow(second)) << "the windows of the tabs go with them";
     EXPECT_EQ(pages[1].m_hWnd, nullptr);
+}
+
+TEST(KitTabWnd, TabsMadeInAHiddenWindowShowTheirStripOnceItShows)
+{
+    TabParent parent;
+    ASSERT_TRUE(parent.CreateIndirect(Dialog(200, 120, {})));
+    CBCGPTabWnd tabs;
+    ASSERT_TRUE(
+        tabs.Create(CBCGPTabWnd::STYLE_3D, CRect(0, 0, 300, 180), &parent, 10, CBCGPTabWnd::LOCATION_TOP));
+    CDialog pages[2];
+    for (CDialog& p : pages)
+    {
+        ASSERT_TRUE(p.CreateIndirect(PageTemplate(), &parent));
+        tabs.AddTab(&p, "Page");
+    }
+    parent.ShowWindow(SW_SHOW);
+    test::ProcessEvents();
+    auto* strip = afx::QtWidgetOf(tabs.m_hWnd)->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    CRect area;
+    tabs.GetWndArea(area);
+    EXPECT_GT(strip->height(), 10);
+    EXPECT_LE(strip->geometry().bottom(), area.top) << "the strip stands above the pages";
 }
 
 TEST(KitTabWnd, FocusMovesIntoAnActivatedTabOnlyWhenTheKitOptionIsOn)

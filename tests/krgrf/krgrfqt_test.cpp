@@ -1,4 +1,5 @@
-// The Qt devices of the page engine: painting, PDF files and the clipboard.
+// The Qt devices of the page engine: painting, PDF files with their titles, the print dialog's proposal
+// and the clipboard.
 #include <krgrf/qtdevice.h>
 
 #include <testkit.h>
@@ -9,7 +10,9 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +23,10 @@ QApplication& App()
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Made once and kept for the process, as the program keeps its own (the print dialog's clean-up must
+    // not outlive it).
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 krgrf::Document Sample()
@@ -89,7 +94,7 @@ TEST(KrgrfQt, PdfPrinterWritesEverySheetAndReplacesTheFileOnlyWhenDone)
     EXPECT_EQ(drive.ReadFile("out.pdf"), "old");
 
     tagTHDC ctx;
-    ASSERT_TRUE(krg_MvOpenPrinter(&ctx, nullptr, &printer, 1, 3, "C:\\out.pdf"));
+    ASSERT_TRUE(krg_MvOpenPrinter(&ctx, nullptr, &printer, 1, 3, "C:\\out.pdf", "Velbarn - beam.vlb"));
     krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
     krg_InitPrnthDC(&ctx, 7, 20, 10, 20, 10);
     ASSERT_TRUE(krg_Init(&ctx, nullptr, printer, 2));
@@ -103,6 +108,44 @@ TEST(KrgrfQt, PdfPrinterWritesEverySheetAndReplacesTheFileOnlyWhenDone)
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
     EXPECT_FALSE(drive.Exists("out.pdf.krgrf-tmp"));
+    // The document's title, as PDF readers show it (UTF-16).
+    const QByteArray title = QString("Velbarn - beam.vlb").toUtf8();
+    std::string utf16;
+    for (char c : title)
+        utf16 += std::string(1, '\0') + c;
+    EXPECT_NE(pdf.find("/Title"), std::string::npos);
+    EXPECT_NE(pdf.find(utf16), std::string::npos) << "the PDF is titled";
+}
+
+TEST(KrgrfQt, ThePrintDialogProposesThePdfOfTheProjectWithItsTitle)
+{
+    App();
+    testkit::TempDrive drive;
+    QString file, title;
+    bool toFile = false;
+    // While the dialog is open: what it proposes, then Cancel.
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* w : QApplication::topLevelWidgets())
+                             if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible())
+                             {
+                                 file = dialog->printer()->outputFileName();
+                                 title = dialog->printer()->docName();
+                                 toFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+                                 dialog->reject();
+                             }
+                     });
+    timer.start(10);
+    HDC printer = nullptr;
+    EXPECT_FALSE(krg_PrintDialog(nullptr, &printer, "C:\\projects\\beam.pdf", "Velbarn - beam.vlb"));
+    timer.stop();
+    EXPECT_EQ(printer, nullptr);
+    EXPECT_TRUE(toFile) << "printing into a file is offered";
+    EXPECT_EQ(title, "Velbarn - beam.vlb");
+    // The offscreen system has no printer: the dialog starts with the PDF beside the project.
+    EXPECT_EQ(file.toStdString(), drive.Native("projects/beam.pdf"));
 }
 
 TEST(KrgrfQt, RtfGoesOnTheClipboardAsRtf)

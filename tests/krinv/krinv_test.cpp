@@ -1,5 +1,6 @@
 // The list window: it shows the pages of an overview file, refreshes, says why a file cannot be shown,
-// and goes when destroyed.
+// says when its pages are out of date, tells its owner where it is and leaves printing to it, and goes
+// when destroyed.
 #include <krgrf/krgrf.h>
 #include <krinv/krinv.h>
 
@@ -8,6 +9,10 @@
 #include <testkit.h>
 
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QWidget>
+#include <mfc/afxqt.h>
 
 namespace test = afx::test;
 
@@ -72,5 +77,79 @@ TEST(ListWindow, ShowsRefreshesAndGoes)
     test::ProcessEvents();
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_FALSE(UpdateLstoutWindow(window, 0));
+}
+// The main window of the list window: counts the moves it hears of and the print commands.
+class Owner : public CWnd
+{
+public:
+    int moved = 0;
+    int printed = 0;
+    afx_msg LRESULT OnMoved(WPARAM, LPARAM)
+    {
+        ++moved;
+        return 0;
+    }
+    afx_msg void OnPrint() { ++printed; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Owner, CWnd)
+ON_MESSAGE(WM_USER + 100, &Owner::OnMoved)
+ON_COMMAND(57607, &Owner::OnPrint)
+END_MESSAGE_MAP()
+
+TEST(ListWindow, ItsBarsHaveTheirBackgroundAndItsPagesCanBeOutOfDate)
+{
+    testkit::TempDrive drive;
+    WriteOverview(1);
+    HWND window = CreateLstoutWindowEx(nullptr, nullptr, "Output", "C:\\out.ovz", 20, 20, 700, 600, 0,
+                                       nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    test::ProcessEvents();
+    // The tool bar's free end, right of its buttons.
+    const COLORREF bar = test::PixelAt(window, 690, 8);
+    EXPECT_NE(bar, RGB(0, 0, 0)) << "the tool bar is not black";
+    EXPECT_NE(bar, CLR_NONE);
+
+    EXPECT_FALSE(KRINV_GetUitvoerResultatenVerouderd(window));
+    EXPECT_TRUE(KRINV_SetUitvoerResultatenVerouderd(window, 1));
+    EXPECT_TRUE(KRINV_GetUitvoerResultatenVerouderd(window));
+    test::ProcessEvents();
+    EXPECT_TRUE(test::SavePng(window, KRVLB_PICTURES "/list_window_out_of_date.png"));
+    // Reading the same file again keeps the mark; a new output takes it away.
+    for (QAction* a : afx::QtWidgetOf(window)->findChildren<QAction*>())
+        if (a->text() == "Refresh")
+            a->trigger();
+    EXPECT_TRUE(KRINV_GetUitvoerResultatenVerouderd(window));
+    EXPECT_TRUE(UpdateLstoutWindow(window, 0));
+    EXPECT_FALSE(KRINV_GetUitvoerResultatenVerouderd(window));
+    DestroyLstoutWindow(window);
+    test::ProcessEvents();
+    EXPECT_FALSE(KRINV_SetUitvoerResultatenVerouderd(window, 1)) << "no window, nothing marked";
+}
+
+TEST(ListWindow, TellsItsOwnerWhereItIsAndLeavesPrintingToIt)
+{
+    testkit::TempDrive drive;
+    WriteOverview(1);
+    Owner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+    HWND window = CreateLstoutWindowEx(nullptr, owner.m_hWnd, "Output", "C:\\out.ovz", 20, 20, 500, 400, 0,
+                                       nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    test::ProcessEvents();
+    owner.moved = 0;
+    ::SetWindowPos(window, nullptr, 60, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(owner.moved, 1) << "a move";
+    ::SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(owner.moved, 2) << "a new size";
+
+    for (QAction* a : afx::QtWidgetOf(window)->findChildren<QAction*>())
+        if (a->text() == "Print")
+            a->trigger();
+    test::ProcessEvents();
+    EXPECT_EQ(owner.printed, 1) << "the owner prints the output on its sheets";
+    DestroyLstoutWindow(window);
+    owner.DestroyWindow();
+    test::ProcessEvents();
 }
 } // namespace

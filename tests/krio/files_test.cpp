@@ -141,7 +141,8 @@ TEST(KrioFiles, VersionFlagComparesRoundedVersions)
     EXPECT_TRUE(MV_CopyFileIfNeeded("u.xml", "C:\\s", "C:\\t", 0x20));
     EXPECT_NE(c.ReadFile("t/u.xml").find("1.2346"), std::string::npos);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_NE(boxes.Boxes()[0].text.find("C:\\t\\u.xml"), std::string::npos);
+    // The message names the file as the user knows it.
+    EXPECT_NE(boxes.Boxes()[0].text.find(c.Native("t/u.xml")), std::string::npos) << boxes.Boxes()[0].text;
     krlib::ResetSettingsStore();
 }
 
@@ -162,7 +163,8 @@ TEST(KrioFiles, NewerVersionMessageTakesOnlyATextListThatEndsAndFitsItsTwoNames)
         EXPECT_FALSE(boxes.Boxes().empty());
         return boxes.Boxes().empty() ? std::string() : boxes.Boxes().back().text;
     };
-    const std::string plain = "C:\\t\\u.xml C:\\s\\u.xml";
+    const std::string target = c.Native("t/u.xml"), source = c.Native("s/u.xml");
+    const std::string plain = target + " " + source;
     // A list without its closing zero byte, held in exactly its own size.
     const std::string text = "Update\nReplace %s by %s?\n";
     std::vector<char> open(text.begin(), text.end());
@@ -174,7 +176,7 @@ TEST(KrioFiles, NewerVersionMessageTakesOnlyATextListThatEndsAndFitsItsTwoNames)
     EXPECT_EQ(copyNewer(), plain);
     win32::RegisterResource(nullptr, "MV-TEKST", "TXT_KRIO_TEKSTEN", text.c_str(),
                             static_cast<DWORD>(text.size() + 1));
-    EXPECT_EQ(copyNewer(), "Replace " + plain.substr(0, 10) + " by " + plain.substr(11) + "?");
+    EXPECT_EQ(copyNewer(), "Replace " + target + " by " + source + "?");
     EXPECT_EQ(boxes.Boxes().back().caption, "Update");
     win32::UnregisterResources(nullptr);
     krlib::ResetSettingsStore();

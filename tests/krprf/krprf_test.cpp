@@ -191,10 +191,10 @@ TEST(Profielvormen, NamesKindsAndShapes)
         {"Sigmabeam H200/15/20", PRF_SIGMABEAM, 1},
         {"AU14", PRF_AU, -1}, // per metre of wall: values, no shape
         {"B*H 300*500", PRF_B_H, -1},
-        {"IPE999", 0, -1},
-        {"CHS 100x50", 0, -1}, // no hole left
-        {"RHS 200x100", 0, -1},
-        {"RHS 200x-100x8", 0, -1},
+        {"IPE999", PRF_IPE, -1},      // a size the library does not hold
+        {"CHS 100x50", PRF_BUIS, -1}, // no hole left
+        {"RHS 200x100", PRF_KOKER, -1},
+        {"RHS 200x-100x8", PRF_KOKER, -1},
         {"", 0, -1},
     };
     for (const auto& g : gevallen)

@@ -123,20 +123,37 @@ TEST(ProfielTypen, TypesOfNames)
         {"2xIPE200", PRF_NXI},
         {"2xHea300+2x100x10", PRF_NXI_PLATEN},
         {"2*UPE200", PRF_2XU},
-        // not known or not readable
+        // no family, or a combination the library does not know
         {"3xUPE200", PRF_GEEN},
-        {"IFB150^200^300^10^HEB300", PRF_GEEN},
-        {"IFB10-500*10+HEB300", PRF_GEEN},    // cut above the fillets
-        {"THQ150*5-240*15-200*10", PRF_GEEN}, // plate narrower than the box
-        {"Sigmabeam H401/22/40", PRF_GEEN},
-        {"Sigmabeam 200*12-300*20-500", PRF_GEEN},
-        {"SAB 35/1035", PRF_GEEN},
-        {"AU99", PRF_GEEN},
-        {"CC-K 200x200x100", PRF_GEEN}, // no core left
-        {"CC-B 219.1", PRF_GEEN},
+        {"IPE", PRF_GEEN},
+        {"ONBEKEND", PRF_GEEN},
+        {"", PRF_GEEN},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(g.type, KRPRF_GetType(g.naam)) << g.naam;
+
+    // a family's name that the library cannot read or does not hold: the family's type, but no values
+    const struct
+    {
+        const char* naam;
+        WORD type;
+    } onbekend[] = {
+        {"IFB150^200^300^10^HEB300", PRF_IFB},
+        {"IFB10-500*10+HEB300", PRF_IFB},    // cut above the fillets
+        {"THQ150*5-240*15-200*10", PRF_THQ}, // plate narrower than the box
+        {"Sigmabeam H401/22/40", PRF_SIGMABEAM},
+        {"Sigmabeam 200*12-300*20-500", PRF_SIGMABEAM},
+        {"AU99", PRF_AU},
+        {"SAB 35/1035", PRF_SAB},
+        {"CC-K 200x200x100", PRF_CC_K}, // no core left
+        {"CC-B 219.1", PRF_CC_B},
+    };
+    for (const auto& g : onbekend)
+    {
+        EXPECT_EQ(g.type, KRPRF_GetType(g.naam)) << g.naam;
+        ProfWaarden w{};
+        EXPECT_EQ(600, KRPRF_GetProfWaarden(g.naam, &w, nullptr, PRFW_MM, 0, 1)) << g.naam;
+    }
 }
 
 namespace
@@ -272,6 +289,17 @@ TEST(ProfielWaarden, ProfileRecordFromTheLibrary)
     EXPECT_EQ(voor.dA, p.dA);
 }
 
+namespace
+{
+// The hollow-section production method a name gets by default.
+INT StandaardProdMethode(const char* naam)
+{
+    INT gewalst = -1, methode = -1;
+    KRPRF_GetDefaultProdMethode(naam, &gewalst, &methode);
+    return methode;
+}
+} // namespace
+
 TEST(ProfielNamen, HotOrColdMarkOfTubesAndBoxes)
 {
     const struct
@@ -300,7 +328,7 @@ TEST(ProfielNamen, HotOrColdMarkOfTubesAndBoxes)
         if (g.na != nullptr)
         {
             EXPECT_EQ(g.code, KRPRF_GetBuisKokerProdMethodeUitNaam(naam)) << naam;
-            EXPECT_EQ(g.code, KRPRF_GetDefaultProdMethode(naam)) << naam;
+            EXPECT_EQ(g.code, StandaardProdMethode(naam)) << naam;
         }
     }
     char kort[15] = "RHS 200x100x8";
@@ -308,7 +336,7 @@ TEST(ProfielNamen, HotOrColdMarkOfTubesAndBoxes)
     EXPECT_STREQ("RHS 200x100x8", kort);
     EXPECT_EQ(1, KRPRF_GetBuisKokerProdMethodeUitNaam("RHS 200x100x8")) << "no mark: hot-finished";
     EXPECT_EQ(0, KRPRF_GetBuisKokerProdMethodeUitNaam("IPE300"));
-    EXPECT_EQ(1, KRPRF_GetDefaultProdMethode("IPE300"));
+    EXPECT_EQ(1, StandaardProdMethode("IPE300"));
 }
 
 TEST(ProfielNamen, PictureFilesOfSheetPilesAndRoofSheets)
@@ -329,8 +357,9 @@ TEST(ProfielNamen, PictureFilesOfSheetPilesAndRoofSheets)
         {"AZ 18~1", PRF_AZ, "C:\\lib\\BMP\\az18.bmp"},
         {"SAB 35/1035/0,88", PRF_SAB, "C:\\lib\\BMP\\sab35_1035_0,88.bmp"},
         {"IPE400", PRF_IPE, nullptr},
-        {"AU14", PRF_AZ, nullptr}, // the name is of another type
-        {"AU99", PRF_AU, nullptr},
+        {"AU14", PRF_AZ, nullptr},                  // the name is of another type
+        {"AU99", PRF_AU, "C:\\lib\\BMP\\au99.bmp"}, // a size the tables lack, of the series all the same
+        {"AU", PRF_AU, nullptr},
     };
     for (const auto& g : gevallen)
     {
@@ -432,7 +461,8 @@ TEST(SamengesteldeProfielen, NamesAndTheirFaults)
         {"2xHE100A", PRF_NXI, 2, 0, 0, "HE100A"},
         {"2xUPE100", PRF_2XU, 2, 0, 0, "UPE100"},
         {"2xHea300+2x100x10", PRF_NXI_PLATEN, 2, 0, 2, "HEA300"},
-        {"2xUNP100", PRF_GEEN, 2, 1, 0, "UNP100"},
+        {"2xUNP100", PRF_2XU, 2, 0, 0, "UNP100"},
+        {"2xQQQ100", PRF_GEEN, 2, 1, 0, "QQQ100"}, // no family
         {"3xUPE200", PRF_GEEN, 3, 5, 0, "UPE200"},
         {"2xCHS 219.1x8", PRF_GEEN, 2, 5, 0, "CHS219.1X8"},
         {"2xIPE200+2xIPE200", PRF_GEEN, 2, 5, 0, "IPE200"},
@@ -526,8 +556,8 @@ TEST(ProfielNamen, DamagedNamesAreRefusedOrReadWhole)
                 const WORD type = KRPRF_GetType(t.c_str());
                 ProfWaarden w{};
                 const INT status = KRPRF_GetProfWaarden(t.c_str(), &w, nullptr, PRFW_MM, 0, 1);
-                // values, a known type without values, or an unknown name
-                EXPECT_TRUE(status == 0 || (status == 601) == (type != PRF_GEEN)) << t;
+                // values, a known type without values, or a name the library does not hold
+                EXPECT_TRUE(status == 0 || status == 600 || (status == 601 && type != PRF_GEEN)) << t;
                 if (status == 0)
                 {
                     EXPECT_TRUE(std::isfinite(w.fA) && w.fA > 0 && w.fIxx > 0) << t;

@@ -10,6 +10,10 @@
 #include <win32/paths.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace
 {
@@ -197,37 +201,29 @@ TEST_F(RegisterOfARun, TheProgramsSuitesWriteEveryLogAndTheReportsTheRegisterIsH
 {
     // An in-house developer, whose source folder "%SRC_DIR%\" names, as the program's self-test runs.
     Set("KRVLB_SRC_DIR", c.Native("src"));
-    const int failures = KRAPP_Unit_Test_Main("KRVLB", nullptr, TRUE, 0, &table);
+    const int failed = KRAPP_Unit_Test_Main("KRVLB", nullptr, TRUE, 0, &table);
+    std::ifstream in(KRUNITTEST_REGISTER_FILE);
+    const std::string registerText{std::istreambuf_iterator<char>(in), {}};
     const std::string folder = c.Native("results");
-    krunittest::RegisterCheck check = krunittest::CheckAgainstRegister(folder, "", "KRVLB");
-    // Without a register every failed verdict is an error, and nothing else is.
-    EXPECT_EQ(failures, check.failed);
-    EXPECT_LT(0, check.run);
-    for (const std::string& error : check.errors)
-        EXPECT_EQ(0u, error.find("fails and is not in the register")) << error;
-    const size_t unlisted = check.errors.size();
+    krunittest::RegisterCheck check = krunittest::CheckAgainstRegister(folder, registerText, "KRVLB");
+    EXPECT_TRUE(check.Passed()) << krunittest::DescribeCheck(check);
+    EXPECT_EQ(failed, check.failed);
 
     // A log that is missing, or that counts otherwise than the run's summary, fails the check.
-    const int krlibPassed =
-        krunittest::ReadSuiteLog(c.ReadFile("results/krlib-unittest.log.htm"), "KRLIB", 0).passed;
+    const std::string totals = "counts " + std::to_string(check.passed) + " passed and " +
+                               std::to_string(check.failed) + " failed, the suite logs ";
     std::filesystem::remove(folder + "/krlib-unittest.log.htm");
-    std::string log = c.ReadFile("results/krdlgdll-unittest.log.htm");
-    const size_t at = log.find("GOED doorlopen testen:");
-    ASSERT_NE(std::string::npos, at);
-    const int dialogPassed = std::stoi(log.substr(at + 22));
-    char count[16];
-    std::snprintf(count, sizeof count, "%5d", dialogPassed + 3);
-    log.replace(at + 22, 5, count);
-    c.WriteFile("results/krdlgdll-unittest.log.htm", log);
-    const int passed = check.passed;
-    check = krunittest::CheckAgainstRegister(folder, "", "KRVLB");
-    ASSERT_EQ(unlisted + 2, check.errors.size()) << krunittest::DescribeCheck(check);
+    std::string log = c.ReadFile("results/1bel-unittest-4.log.htm");
+    const std::string label = "GOED doorlopen testen:";
+    const size_t at = log.find(label) + label.size();
+    char raised[16];
+    std::snprintf(raised, sizeof raised, "%5d", std::stoi(log.substr(at, 5)) + 3);
+    log.replace(at, 5, raised);
+    c.WriteFile("results/1bel-unittest-4.log.htm", log);
+    check = krunittest::CheckAgainstRegister(folder, registerText, "KRVLB");
+    ASSERT_EQ(2u, check.errors.size()) << krunittest::DescribeCheck(check);
     EXPECT_EQ("the suite log krlib-unittest.log.htm is missing", check.errors[0]);
-    EXPECT_EQ(0u, check.errors.back().find("the report unittest_KRVLB.log.htm counts " +
-                                           std::to_string(passed) + " passed and " +
-                                           std::to_string(failures) + " failed, the suite logs " +
-                                           std::to_string(passed - krlibPassed + 3) + " and "))
-        << check.errors.back();
+    EXPECT_EQ(0u, check.errors[1].find("the report unittest_KRVLB.log.htm " + totals));
     // No run at all.
     EXPECT_EQ("the report unittest_KRVLB.log.htm is missing: the self-test did not run",
               krunittest::CheckAgainstRegister(c.Native("nothing"), "", "KRVLB").errors.back());

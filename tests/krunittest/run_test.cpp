@@ -336,7 +336,7 @@ TEST_F(SelfTestRun, ASuiteThatThrowsLeavesTheFlagsAndTheProfileDatabaseAsTheyWer
         krunittest::SetSuitesForTest({{"THROWS", c.suite}});
         ForceMessageBoxOnOff(1);
         EXPECT_THROW(Run(), std::runtime_error);
-        EXPECT_EQ(c.openBefore, KRPRF_IsDbOpen() != FALSE);
+        EXPECT_EQ(c.openBefore, KRPRF_IsOpendb() != FALSE);
         EXPECT_TRUE(KRLIB_GetMorvaTestAuto());
         EXPECT_FALSE(KRLIB_GetMorvaTestUnit());
         EXPECT_EQ(1, isMessageBoxOn());
@@ -348,5 +348,5 @@ TEST_F(SelfTestRun, ASuiteThatThrowsLeavesTheFlagsAndTheProfileDatabaseAsTheyWer
     KRPRF_Closedb();
     EXPECT_THROW(KRAPP_Unit_Test_Main("KRVLB", nullptr, FALSE, 0, &table), std::runtime_error);
     EXPECT_FALSE(KRLIB_GetMorvaTestAuto());
-    EXPECT_FALSE(KRPRF_IsDbOpen());
+    EXPECT_FALSE(KRPRF_IsOpendb());
 }

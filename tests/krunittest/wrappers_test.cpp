@@ -141,7 +141,7 @@ TEST_F(NotBuilt, FailTheirVerdicts)
     NormFnRecord dutch{2, 2, 0};
     STR_MVLIB_UNITTEST_CONTEXT* c = context.get();
     // load rules: a number, a category; concrete rules: a number, a kind, a record; profile library: a
-    // number, a text, a type code, an adapter's status and outputs
+    // number
     const struct
     {
         const char* function;
@@ -155,21 +155,12 @@ TEST_F(NotBuilt, FailTheirVerdicts)
          [&] { return TESTPROC_KRBET_Get_MNK_Type_via_CombType(c, 1, 0); }},
         {"EN2_P12_Bijlage_A_2_Bepaal_theta",
          [&] { return TESTPROC_EN2_P12_Bijlage_A_2_Bepaal_theta(c, &dutch, 10, 60, 500, 1); }},
-        {"KRPRF_Rond_A", [&] { return TESTPROC_KRPRF_Rond_A(c, 10, 78.54, 0.01); }},
-        {"KRPRF_GetDamwandPrefixBitmap",
-         [&] { return TESTPROC_KRPRF_GetDamwandPrefixBitmap(c, 115, "AU", 16); }},
-        {"KRPRF_nrProfVanNaam", [&] { return TESTPROC_KRPRF_nrProfVanNaam(c, "IPE200", 4); }},
-        {"KRPRF_Closedb", [&] { return TESTPROC_KRPRF_Closedb(c, 0); }},
-        {"KRPRF_GetDefaultProdMethode",
-         [&] { return TESTPROC_KRPRF_GetDefaultProdMethode(c, "IPE200", 1, 1); }},
+        {"KRPRF_raat_ber_Agemiddeld", [&]
+         { return TESTPROC_KRPRF_raat_ber_Agemiddeld(c, 400, 180, 13.5f, 8.6f, 21, 8446, 600, 7592, 0.01); }},
     };
     for (const auto& k : cases)
         EXPECT_FALSE(k.run()) << k.function;
     EXPECT_EQ(0, context->iAantalGoed);
-    EXPECT_EQ(10, context->iAantalFout);
-    const std::vector<std::string> body = Body(Close());
-    EXPECT_NE(body.end(), std::find(body.begin(), body.end(),
-                                    selftest::Columns("char", "var_szDamwandPrefix", "<not built>",
-                                                      "(result=FAIL, should be=AU)")));
+    EXPECT_EQ(6, context->iAantalFout);
 }
 } // namespace

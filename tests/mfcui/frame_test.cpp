@@ -4,12 +4,18 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mfc/afxqt.h>
 #include <mfc/afxtesting.h>
 #include <testkit.h>
 
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+#include <QAction>
+#include <QWidget>
+
+#include <map>
 
 namespace test = afx::test;
 using uitest::g_boxes;
@@ -162,6 +168,24 @@ TEST_F(FrameDocView, TheTemplateBuildsFrameViewAndDocument)
     EXPECT_EQ(frame->GetActiveView(), view);
 }
 
+TEST_F(FrameDocView, TheTitleMarksUnsavedChanges)
+{
+    QWidget* window = afx::QtWidgetOf(frame->m_hWnd)->window();
+    ASSERT_NE(window, nullptr);
+    for (BOOL modified : {TRUE, FALSE})
+    {
+        doc->SetModifiedFlag(modified);
+        EXPECT_EQ(window->isWindowModified(), modified != FALSE);
+        EXPECT_TRUE(window->windowTitle().endsWith("[*]")) << window->windowTitle().toStdString();
+    }
+    // A new title keeps the mark's place.
+    frame->SetWindowText("Another title");
+    EXPECT_EQ(window->windowTitle(), "Another title[*]");
+    CString text;
+    frame->GetWindowText(text);
+    EXPECT_STREQ(text, "Another title");
+}
+
 TEST_F(FrameDocView, CommandsTravelViewDocumentFrameApplication)
 {
     for (UINT id : {ID_VIEWCMD, ID_DOCCMD, ID_FRAMECMD, ID_APPCMD})
@@ -180,6 +204,28 @@ TEST_F(FrameDocView, AcceleratorsTranslateKeysIntoCommands)
     test::PressKey('K', 0, view->m_hWnd);
     test::PressKey(VK_F6, 0, view->m_hWnd);
     EXPECT_EQ(g_route, (std::vector<std::string>{"doc", "frame"}));
+}
+
+TEST_F(FrameDocView, MenusShowTheKeysOfTheirCommands)
+{
+    frame->SetAccelerators({{FVIRTKEY | FCONTROL, 'K', ID_DOCCMD}, {FVIRTKEY, VK_F6, ID_FRAMECMD}});
+    CMenu bar, popup;
+    bar.CreateMenu();
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_STRING, ID_DOCCMD, "&Document");
+    popup.AppendMenu(MF_STRING, ID_FRAMECMD, "&Frame");
+    popup.AppendMenu(MF_STRING, ID_APPCMD, "&Application\tAlt+F9");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.m_hMenu), "&Test");
+    frame->SetMenu(&bar);
+    std::map<QString, QString> shown;
+    for (QAction* a : afx::QtWidgetOf(frame->m_hWnd)->window()->findChildren<QAction*>())
+        if (a->data().isValid())
+            shown[a->text().section('\t', 0, 0)] = a->text().section('\t', 1);
+    EXPECT_EQ(shown["&Document"], "Ctrl+K");
+    EXPECT_EQ(shown["&Frame"], "F6");
+    EXPECT_EQ(shown["&Application"], "Alt+F9") << "a key the item names itself stays";
+    frame->SetMenu(nullptr);
+    popup.Detach();
 }
 
 TEST_F(FrameDocView, MenuItemsFollowTheirUpdateHandlers)
@@ -248,6 +294,29 @@ TEST_F(FrameDocView, SavingNeverLeavesAHalfWrittenFileAndLoadingReadsItBack)
     EXPECT_EQ(g_boxes.size(), 2u);
 }
 
+TEST(TopLevelWindow, OnlyAWindowWithASizingBorderCanBeResizedOrMaximised)
+{
+    for (DWORD style :
+         {DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME), DWORD(WS_OVERLAPPEDWINDOW)})
+    {
+        CWnd window;
+        ASSERT_TRUE(
+            window.CreateEx(0, nullptr, "window", style | WS_VISIBLE, 10, 10, 300, 200, nullptr, nullptr));
+        test::ProcessEvents();
+        QWidget* w = afx::QtWidgetOf(window.m_hWnd)->window();
+        const bool sizing = (style & WS_THICKFRAME) != 0;
+        EXPECT_EQ(w->minimumSize() == w->maximumSize(), !sizing) << std::hex << style;
+        // The program still gives it any size.
+        window.SetWindowPos(nullptr, 0, 0, 340, 220, SWP_NOMOVE | SWP_NOZORDER);
+        test::ProcessEvents();
+        CRect rc;
+        window.GetWindowRect(&rc);
+        EXPECT_EQ(rc.Width(), 340);
+        EXPECT_EQ(rc.Height(), 220);
+        window.DestroyWindow();
+    }
+}
+
 TEST(TopLevelWindow, AShownWindowTakesEverySizeItIsGiven)
 {
     CWnd host;
@@ -301,4 +370,59 @@ TEST(TopLevelWindow, ACaptionedWindowGivenOneRectangleAgainAndAgainStaysPut)
         }
         host.DestroyWindow();
     }
+}
+
+namespace
+{
+// A frame that makes its tool bar and status bar while it is created, still hidden.
+class BarFrame : public CFrameWnd
+{
+public:
+    CToolBar tools;
+    CStatusBar status;
+    afx_msg int OnCreate(LPCREATESTRUCT cs)
+    {
+        if (CFrameWnd::OnCreate(cs) == -1)
+            return -1;
+        const UINT panes[] = {ID_SEPARATOR};
+        if (!tools.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP) ||
+            !status.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM) || !status.SetIndicators(panes, 1))
+            return -1;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(BarFrame, CFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(FrameBars, BarsMadeBeforeTheFrameIsShownStandInTheirPlacesOnceItShows)
+{
+    auto* frame = new BarFrame; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "bars", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+    CStatic pane;
+    ASSERT_TRUE(pane.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+    frame->RecalcLayout();
+    frame->ShowWindow(SW_SHOW);
+    test::ProcessEvents();
+    CRect client, tools, status, view;
+    frame->GetClientRect(&client);
+    frame->tools.GetWindowRect(&tools);
+    frame->status.GetWindowRect(&status);
+    pane.GetWindowRect(&view);
+    for (CRect* r : {&tools, &status, &view})
+        frame->ScreenToClient(r);
+    EXPECT_TRUE(frame->tools.IsWindowVisible());
+    EXPECT_TRUE(frame->status.IsWindowVisible());
+    EXPECT_EQ(tools.top, 0);
+    EXPECT_EQ(tools.Width(), client.Width());
+    EXPECT_GT(tools.Height(), 0);
+    EXPECT_EQ(status.bottom, client.bottom);
+    EXPECT_EQ(status.Width(), client.Width());
+    EXPECT_GT(status.Height(), 0);
+    EXPECT_EQ(view.top, tools.bottom) << "the view lies between the bars";
+    EXPECT_EQ(view.bottom, status.top);
+    frame->DestroyWindow();
+    test::ProcessEvents();
 }

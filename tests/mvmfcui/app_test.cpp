@@ -196,7 +196,10 @@ TEST_F(AppFixture, AProjectHeldByAnotherInstanceIsOpenedOnlyWhenTheUserSaysSo)
         boxes.Answer(IDNO);
         EXPECT_FALSE(app.AcquireProjectFileLock("C:\\b.vlb", TRUE));
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_NE(boxes.Boxes()[0].text.find("C:\\b.vlb"), std::string::npos);
+        // The question names the file as the user knows it.
+        EXPECT_NE(boxes.Boxes()[0].text.find(drive.Native("b.vlb")), std::string::npos)
+            << boxes.Boxes()[0].text;
+        EXPECT_EQ(boxes.Boxes()[0].text.find("C:\\"), std::string::npos);
         // No keeps the previous file locked: asking for it again needs no question.
         EXPECT_TRUE(app.AcquireProjectFileLock("C:\\a.vlb", TRUE));
         EXPECT_EQ(boxes.Boxes().size(), 1u);

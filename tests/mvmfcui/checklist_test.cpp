@@ -1,5 +1,5 @@
-// The two-column check list box: clicks by check style, disabled lines, dragging a state over lines, the
-// column commands of its context menu, the line records and the drawing of both boxes.
+// The two-column check list box: clicks by check style, the columns' tool tips, disabled lines, dragging a
+// state over lines, the column commands of its context menu, the line records and the drawing of both boxes.
 #include "fixture.h"
 
 #include <mvmfc/MvMfcState.h>
@@ -55,6 +55,25 @@ BEGIN_MESSAGE_MAP(Combinations, CDialog)
 ON_CLBN_CHKCHANGE(1054, &Combinations::OnCheckChange)
 END_MESSAGE_MAP()
 } // namespace
+
+TEST(MultiCheckList, EachColumnOfBoxesHasItsToolTip)
+{
+    Combinations dlg;
+    ASSERT_TRUE(dlg.Make(BS_AUTOCHECKBOX));
+    test::ProcessEvents();
+    auto tip = [&dlg](int line, int box)
+    {
+        const CPoint p = dlg.In(line, box);
+        return std::string(test::ToolTipAt(dlg.list.m_hWnd, p.x, p.y).GetString());
+    };
+    EXPECT_EQ(tip(1, 1), "") << "no tips given, none shown";
+    dlg.list.m_strTip1 = "Combination in detail";
+    dlg.list.m_strTip2 = "Combination in table";
+    EXPECT_EQ(tip(1, 1), "Combination in detail");
+    EXPECT_EQ(tip(2, 2), "Combination in table");
+    EXPECT_EQ(tip(2, 0), "") << "the text of a line has none";
+    dlg.DestroyWindow();
+}
 
 TEST(MultiCheckList, ClicksCycleTheBoxByCheckStyle)
 {

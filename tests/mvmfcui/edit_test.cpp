@@ -108,14 +108,35 @@ TEST(NumericEdit, IntegerFieldAcceptsDigitsBackspaceAndOneMinus)
     Fields dlg;
     ASSERT_TRUE(dlg.Make());
     const Key keys[] = {
-        {"", 0, 0, false, '5', "5"},       {"12", 2, 2, false, 'a', "12"},  {"12", 2, 2, false, '+', "12"},
-        {"12", 2, 2, false, '.', "12"},    {"12", 2, 2, false, ' ', "12"},  {"12", 2, 2, false, '-', "12"},
-        {"12", 0, 0, true, '-', "-12"},    {"-5", 0, 2, true, '-', "-"},    {"-5", 1, 2, true, '-', "-5"},
-        {"12", 2, 2, false, 0x16, "12"},   {"12", 2, 2, false, 0x03, "12"}, {"12", 2, 2, false, '\b', "1"},
-        {"12", 2, 2, false, '\xE9', "12"}, // a letter of code page 1252
+        {"", 0, 0, false, '5', "5"},    {"12", 2, 2, false, 'a', "12"},
+        {"12", 2, 2, false, '+', "12"}, {"12", 2, 2, false, '.', "12"},
+        {"12", 2, 2, false, ' ', "12"}, {"12", 2, 2, false, '-', "12"},
+        {"12", 0, 0, true, '-', "-12"}, {"-5", 0, 2, true, '-', "-"},
+        {"-5", 1, 2, true, '-', "-5"},  {"12", 2, 2, false, 0x16, "12"},
+        {"12", 2, 2, false, '\b', "1"}, {"12", 2, 2, false, '\xE9', "12"}, // a letter of code page 1252
     };
     for (const Key& k : keys)
         Check(dlg.genInt, k, AllowOf(dlg.genInt));
+    dlg.DestroyWindow();
+}
+
+TEST(NumericEdit, CtrlASelectsTheWholeNumberAndCtrlCCopiesIt)
+{
+    Fields dlg;
+    ASSERT_TRUE(dlg.Make());
+    for (CEdit* edit : {static_cast<CEdit*>(&dlg.genInt), static_cast<CEdit*>(&dlg.genFloat),
+                        static_cast<CEdit*>(&dlg.years)})
+    {
+        edit->SetWindowText("500");
+        edit->SetFocus();
+        edit->SetSel(3, 3);
+        const int beeps = test::Beeps();
+        test::PressKey('A', test::Control, edit->m_hWnd);
+        test::PressKey('C', test::Control, edit->m_hWnd);
+        test::Type("600", edit->m_hWnd);
+        EXPECT_EQ(TextOf(*edit), "600") << "the typed number replaces the selected one";
+        EXPECT_EQ(test::Beeps(), beeps) << "neither key is refused";
+    }
     dlg.DestroyWindow();
 }
 

@@ -125,10 +125,9 @@ TEST_F(TextLibrary, DialogTemplatesHaveTheIdsKindsAndOrderOfTheMainWindow)
          "-1:group 1121:check 1122:check 1123:edit 1124:edit -1:group 1125:check 1126:check 1127:edit "
          "1128:edit "
          "1:button 2:button 1115:check 1116:check 1144:label 1145:label 9:button"},
-        {134, "Output selection", 246, 169,
-         "1072:ownerlist 1073:ownerlist 1055:button 1056:button 1057:button 1058:button 1074:droplist "
-         "-1:label "
-         "1:button 2:button 1088:button 1089:button"},
+        {134, "Output selection", 268, 169,
+         "-1:label 1072:ownerlist -1:label 1073:ownerlist 1055:button 1056:button 1057:button 1058:button "
+         "1074:droplist -1:label 1:button 2:button 1088:button 1089:button"},
         {146, "Settings calculation Velbarn", 223, 159,
          "1:defbutton 2:button 9:button 1179:group 1175:radio 1176:radio 1177:radio 1178:radio 1180:label "
          "1181:label -1:group 1146:radio 1147:radio"},

@@ -75,12 +75,38 @@ TEST_F(Screens, EveryPageShowsAllItsControlsUncut)
     }
 }
 
+// The lists of spacings in their fields, whole: the stirrups' of a beam, the bars' of a slab.
+void ExpectWholeText(CWnd& page, int id)
+{
+    HWND field = page.GetDlgItem(id)->GetSafeHwnd();
+    CString text;
+    page.GetDlgItemText(id, text);
+    EXPECT_FALSE(text.IsEmpty()) << id;
+    EXPECT_LE(test::NeededTextWidth(field), test::AvailableTextWidth(field)) << id << " '" << text << "'";
+}
+
 TEST_F(Screens, TheSlabFormOfTheReinforcementPage)
 {
     doc->geometrie.elementType = 1;
     Open(doc->wapening, CWapening::IDD);
     Save(doc->wapening.m_hWnd, "page-reinforcement-slab");
     EXPECT_EQ(LayoutProblems(doc->wapening.m_hWnd), std::vector<std::string>{});
+    for (int id : {1034, 1035})
+        ExpectWholeText(doc->wapening, id);
+    // The rows of the slab close up where the beam's stirrup steel and spacings stand.
+    auto top = [this](int id)
+    {
+        CRect r;
+        doc->wapening.GetDlgItem(id)->GetWindowRect(&r);
+        return r.top;
+    };
+    CRect row(0, 0, 0, 16);
+    doc->wapening.MapDialogRect(&row);
+    EXPECT_EQ(top(1119) - top(1096), row.Height()) << "the area follows the diameter";
+    doc->geometrie.elementType = 0;
+    doc->wapening.UpdateControls();
+    EXPECT_EQ(top(1119) - top(1096), 3 * row.Height()) << "a beam has its two rows between them again";
+    ExpectWholeText(doc->wapening, 1039);
 }
 
 TEST_F(Screens, EveryDialogShowsAllItsControlsUncutInTemplateTabOrder)

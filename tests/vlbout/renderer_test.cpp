@@ -158,6 +158,59 @@ TEST(RendererGolden, TablesBreakOnASmallPagedDeviceWithTheirHeadAndRemarks)
     Golden("beam-tables-paged.txt", pages);
 }
 
+// Where a table breaks, whatever the height of its sheets: its remarks stand whole at the foot of the page
+// it leaves and after its last row, every page it goes on to begins with its head, and a head has rows
+// below it on its page.
+TEST(RendererGolden, TablesBreakWithoutSplittingTheirRemarksOnAnySheetHeight)
+{
+    const struct
+    {
+        const char* example;
+        bool roomy;
+    } cases[] = {
+        {"beam-300x500.vlb", false}, {"slab-250.vlb", false}, {"t-beam-compression-layer.vlb", true}};
+    for (const auto& c : cases)
+    {
+        vlbtest::Printout p(c.example, {3, 4});
+        if (c.roomy)
+            RoomyTBeam(p);
+        p.setting.info.SetKoppeling(1);
+        p.setting.info.SetKoppelingUitvoerBestand("C:\\tables.ovz");
+        p.setting.info.SetHoogteKopTD(5);
+        for (int height = 60; height <= 160; height += 2)
+        {
+            SCOPED_TRACE(std::string(c.example) + ", sheets " + std::to_string(height) + " mm high");
+            p.setting.info.SetPaginaHoogteTD(height);
+            ASSERT_EQ(p.Run(3), 0);
+            krgrf::Document doc;
+            std::string error;
+            ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("tables.ovz"), doc, error)) << error;
+            for (size_t page = 0; page < doc.pages.size(); ++page)
+            {
+                std::vector<std::string> lines;
+                for (const krgrf::Element& e : doc.pages[page].elements)
+                    if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->flow)
+                        lines.push_back(krgrf::PlainUtf8(t->text, t->attr));
+                ASSERT_FALSE(lines.empty()) << "page " << page + 1 << " is blank";
+                auto row = [](const std::string& line) { return line.find("\xC3\x98") != std::string::npos; };
+                EXPECT_NE(lines.back(), "Comments") << "page " << page + 1;
+                EXPECT_FALSE(lines.front().rfind("[", 0) == 0)
+                    << "page " << page + 1 << " begins with remarks";
+                if (page > 0)
+                {
+                    EXPECT_NE(lines.front().find("reinforcement table"), std::string::npos) << page + 1;
+                }
+                for (size_t i = 0; i < lines.size(); ++i)
+                {
+                    const bool head = lines[i].find("reinforcement table") != std::string::npos;
+                    EXPECT_TRUE(!head || (i + 3 < lines.size() && row(lines[i + 3])))
+                        << "page " << page + 1 << ": a head without a row below it";
+                }
+            }
+        }
+    }
+}
+
 TEST(Renderer, SectionsPrintInTheUsersOrderAndEachTime)
 {
     vlbtest::Printout p("beam-300x500.vlb", {4, 3, 2, 2});

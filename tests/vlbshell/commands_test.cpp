@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include <krdlg/identity.h>
+#include <krinv/krinv.h>
 #include <krlib/msgbox.h>
 #include <krprf/database.h>
 #include <mfc/afxdlgs.h>
@@ -9,7 +10,9 @@
 #include <vlbshell/UitvoerSelectie.h>
 #include <vlbshell/VelbarnView.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mfc/afxinstance.h>
 #include <fcntl.h>
@@ -114,6 +117,31 @@ TEST(Commands, TheInputCommandsSelectTheirTabs)
     EXPECT_EQ(view->GetCurrentTab(), 0);
 }
 
+TEST(Commands, CtrlTabAndCtrlPageKeysSwitchTheTabs)
+{
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    Command(32780);
+    const struct
+    {
+        UINT key, modifiers;
+        int tab;
+    } steps[] = {{VK_TAB, afx::test::Control, 1},
+                 {VK_NEXT, afx::test::Control, 2},
+                 {VK_TAB, afx::test::Control | afx::test::Shift, 1},
+                 {VK_PRIOR, afx::test::Control, 0},
+                 {VK_PRIOR, afx::test::Control, 4},
+                 {VK_TAB, afx::test::Control, 0}};
+    for (const auto& s : steps)
+    {
+        // The key where the user types: in the field that has the focus.
+        afx::test::PressKey(s.key, s.modifiers, ::GetFocus());
+        afx::test::ProcessEvents();
+        EXPECT_EQ(view->GetCurrentTab(), s.tab) << s.key;
+        EXPECT_TRUE(view->GetPage(s.tab)->IsWindowVisible());
+    }
+}
+
 TEST(Commands, TheTabsFillTheViewAndASmallViewClipsThem)
 {
     auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
@@ -140,6 +168,113 @@ TEST(Commands, TheTabsFillTheViewAndASmallViewClipsThem)
             EXPECT_EQ(tabs.bottom, c.height);
         }
     }
+}
+
+// The top list of the combinations tab: its number of lines, and the first line's detail mark set.
+int TopListLines()
+{
+    return Document()->combinaties.lijst[0].GetCount();
+}
+
+TEST(Combinations, TheTabShowsTheListsOfTheInputAsItIsAndKeepsTheMarksSetOnThem)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("beam-300x500.vlb", "lists.vlb")));
+    Command(32784);
+    const int before = TopListLines();
+    ASSERT_GT(before, 0);
+    // A narrower section, as the geometry page takes it: fewer bars fit.
+    Command(32781);
+    Document()->geometrie.b = 140;
+    Document()->DocumentGewijzigd(TRUE);
+    Command(32784);
+    const int shown = TopListLines();
+    EXPECT_LT(shown, before) << "the lists are made anew when the tab is chosen";
+    ASSERT_GT(shown, 0);
+    // A mark set on the list shown reaches the calculation, which takes the lists as they are.
+    Document()->combinaties.lijst[0].SetCheck1(0, 1);
+    const auto index = static_cast<INT_PTR>(Document()->combinaties.lijst[0].GetItemData(0));
+    const CWapeningCombinatieArray* taken = Document()->combinaties.GetCombinaties(0);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetSize(), shown);
+    ASSERT_LT(index, taken->GetSize());
+    EXPECT_EQ(taken->GetAt(index).detail, 1);
+    Document()->SetModifiedFlag(FALSE);
+}
+
+TEST(Combinations, ASavedProjectHoldsTheListsOfItsInput)
+{
+    CString project = CopyOfExample("beam-300x500.vlb", "saved-lists.vlb");
+    ASSERT_TRUE(TheApp().OpenProjectFile(project));
+    Command(32780);
+    Document()->wapening.diameters[0] = "25";
+    Document()->DocumentGewijzigd(TRUE);
+    ASSERT_TRUE(Document()->DoSave(project, TRUE));
+    Command(ID_FILE_NEW);
+    ASSERT_TRUE(TheApp().OpenProjectFile(project));
+    const CWapeningCombinatieArray* top = Document()->combinaties.combinaties[0].get();
+    ASSERT_NE(top, nullptr);
+    ASSERT_GT(top->GetSize(), 0);
+    for (INT_PTR i = 0; i < top->GetSize(); ++i)
+        EXPECT_DOUBLE_EQ(top->GetAt(i).diameter1, 25.0) << i;
+}
+
+TEST(Commands, ACancelledNominalCoverDialogChangesNothing)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("t-beam-compression-layer.vlb", "cover.vlb")));
+    Command(32783);
+    ASSERT_FALSE(Document()->IsModified());
+    CDekking& cover = Document()->dekking;
+    const EN_min_dekking_inv before = cover.minDekking[0];
+    for (int button : {IDCANCEL, IDOK})
+    {
+        afx::test::WhenModal(
+            [button](HWND dialog)
+            { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, static_cast<WPARAM>(button), 0); });
+        // The "..." beside the top face's nominal cover.
+        cover.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(1123, BN_CLICKED)),
+                          reinterpret_cast<LPARAM>(cover.GetDlgItem(1123)->GetSafeHwnd()));
+        afx::test::ProcessEvents();
+        EXPECT_EQ(Document()->IsModified(), button == IDOK) << button;
+        if (button == IDCANCEL)
+        {
+            EXPECT_EQ(std::memcmp(&before, &cover.minDekking[0], sizeof before), 0)
+                << "the record is as it was";
+        }
+    }
+    Document()->SetModifiedFlag(FALSE);
+}
+
+TEST(Commands, ASmallWindowScrollsThePageToEveryField)
+{
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    Frame()->ShowWindow(SW_SHOWNORMAL);
+    Frame()->SetWindowPos(nullptr, 0, 0, 520, 380, SWP_NOMOVE | SWP_NOZORDER);
+    afx::test::ProcessEvents();
+    Command(32782);
+    CRect shown;
+    view->GetWindowRect(&shown);
+    auto seen = [&shown](UINT id)
+    {
+        CRect field;
+        Document()->wapening.GetDlgItem(static_cast<int>(id))->GetWindowRect(&field);
+        CRect both;
+        return both.IntersectRect(&field, &shown) && both == field;
+    };
+    // The angle of the concrete strut, the last field of the stirrups, lies below the window.
+    const UINT strut = 32790;
+    ASSERT_FALSE(seen(strut));
+    // The wheel scrolls the page; a field that takes the focus is scrolled into sight.
+    CRect before, after;
+    Document()->wapening.GetDlgItem(strut)->GetWindowRect(&before);
+    Document()->wapening.SendMessage(WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(-120)), 0);
+    Document()->wapening.GetDlgItem(strut)->GetWindowRect(&after);
+    EXPECT_LT(after.top, before.top);
+    Document()->wapening.GetDlgItem(strut)->SetFocus();
+    afx::test::ProcessEvents();
+    EXPECT_TRUE(seen(strut));
+    Frame()->SetWindowPos(nullptr, 0, 0, 1024, 768, SWP_NOMOVE | SWP_NOZORDER);
+    afx::test::ProcessEvents();
 }
 
 TEST(Commands, CancelledCalculationSettingsPutTheOldValuesBack)
@@ -180,6 +315,21 @@ TEST(Commands, TheFilterCommandShowsTheDocumentsFilter)
     EXPECT_STREQ(caption, "Filter");
 }
 
+TEST(Commands, OutputSettingsOpenTheOutputMediaDialog)
+{
+    CString caption;
+    afx::test::WhenModal(
+        [&caption](HWND dialog)
+        {
+            CWnd::FromHandle(dialog)->GetWindowText(caption);
+            CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    krlib::MessageBoxRecorder boxes;
+    Command(34099);
+    EXPECT_STREQ(caption, "Output media");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST(Commands, HelpThatIsNotInstalledSaysSo)
 {
     krlib::MessageBoxRecorder boxes;
@@ -188,6 +338,41 @@ TEST(Commands, HelpThatIsNotInstalledSaysSo)
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_NE(boxes.Boxes()[0].text.find("is not installed"), std::string::npos);
     EXPECT_NE(boxes.Boxes()[0].text.find("krvlbtn.chm"), std::string::npos);
+}
+
+TEST(Commands, TheHelpButtonsOfTheDialogsSayWhatTheHelpMenuSays)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("beam-300x500.vlb", "help.vlb")));
+    Command(32783);
+    CDekking& cover = Document()->dekking;
+    const struct
+    {
+        const char* dialog;
+        std::function<void()> open;
+    } cases[] = {{"Filter", [] { Command(32785); }},
+                 {"Calculation settings", [] { Command(32786); }},
+                 {"Environmental classes", [&cover]
+                  { cover.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(1121, BN_CLICKED)), 0); }},
+                 {"Nominal cover", [&cover]
+                  { cover.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(1123, BN_CLICKED)), 0); }}};
+    for (const auto& c : cases)
+    {
+        krlib::MessageBoxRecorder boxes;
+        afx::test::WhenModal(
+            [](HWND dialog)
+            {
+                CWnd* window = CWnd::FromHandle(dialog);
+                ASSERT_NE(window->GetDlgItem(IDHELP), nullptr);
+                window->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(IDHELP, BN_CLICKED)),
+                                    reinterpret_cast<LPARAM>(window->GetDlgItem(IDHELP)->GetSafeHwnd()));
+                window->SendMessage(WM_COMMAND, IDCANCEL, 0);
+            });
+        c.open();
+        afx::test::ProcessEvents();
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.dialog;
+        EXPECT_NE(boxes.Boxes()[0].text.find("is not installed"), std::string::npos) << c.dialog;
+    }
+    Document()->SetModifiedFlag(FALSE);
 }
 
 TEST(Commands, TheAboutBoxNamesTheProgramAndItsVersion)
@@ -326,6 +511,8 @@ struct DialogLists
 {
     std::vector<std::string> chosen, available;
     std::string sortLabel;
+    std::vector<std::string> labels; // the dialog's static texts
+    bool linesWhole = false;         // every line of both lists shows whole beside its image
 };
 
 // Shows the dialog; in it, clicks the buttons, reads the lists and ends with the button given.
@@ -350,6 +537,22 @@ DialogLists RunSelection(const std::vector<UINT>& clicks, int end)
             CString label;
             dialog.m_cbSorteer.GetLBText(3, label);
             seen.sortLabel = label.GetString();
+            for (CWnd* child = box->GetWindow(GW_CHILD); child != nullptr;
+                 child = child->GetWindow(GW_HWNDNEXT))
+                if (child->GetDlgCtrlID() == -1 || child->GetDlgCtrlID() == 0xFFFF)
+                {
+                    CString text;
+                    child->GetWindowText(text);
+                    seen.labels.push_back(text.GetString());
+                }
+            // The images of the lines are 15 pixels wide, with 2 before the text.
+            seen.linesWhole = true;
+            for (UINT id : {1072u, 1073u})
+            {
+                HWND list = box->GetDlgItem(static_cast<int>(id))->GetSafeHwnd();
+                seen.linesWhole = seen.linesWhole && afx::test::NeededTextWidth(list) + 17 <=
+                                                         afx::test::AvailableTextWidth(list);
+            }
             box->SendMessage(WM_COMMAND, static_cast<WPARAM>(end), 0);
         });
     dialog.DoModal();
@@ -365,6 +568,9 @@ TEST_F(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
     Frame()->m_aGekozenSecties.Add(0);
     DialogLists seen = RunSelection({}, IDCANCEL);
     EXPECT_EQ(seen.chosen, (std::vector<std::string>{"Detailed ", "Input"}));
+    // The lists are named, and their lines are not cut.
+    EXPECT_EQ(seen.labels, (std::vector<std::string>{"Available", "Selected", "Sort selection"}));
+    EXPECT_TRUE(seen.linesWhole);
     EXPECT_EQ(seen.available,
               (std::vector<std::string>{"Grafical Input", "Shear force", "Table top reinforcement",
                                         "Table bottom reinforcement"}));
@@ -502,6 +708,17 @@ TEST(RecentFiles, TheFileMenuListsThemAndAnEntryOpensItsProject)
     Command(ID_FILE_MRU_FIRST + 1);
     EXPECT_STREQ(Document()->GetPathName(), first);
     EXPECT_STREQ((*TheApp().GetRecentFileList())[0], first);
+    // After a new project the first entry opens its project too.
+    Command(ID_FILE_NEW);
+    Command(ID_FILE_MRU_FIRST);
+    EXPECT_STREQ(Document()->GetPathName(), first);
+
+    // A long path is shortened in its middle: the file name stays whole behind the ellipsis.
+    CString longer = CopyOfExample("t-beam-compression-layer.vlb", "t-beam-compression-layer.vlb");
+    ASSERT_TRUE(TheApp().OpenProjectFile(longer));
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->GetSafeHmenu()), 0);
+    file->GetMenuString(ID_FILE_MRU_FIRST, entry1, MF_BYCOMMAND);
+    EXPECT_NE(entry1.Find("\x85/t-beam-compression-layer.vlb"), -1) << entry1.GetString();
 }
 } // namespace
 
@@ -516,8 +733,16 @@ TEST(Themes, AThemeCommandReachesEveryLibraryThatDrawsDialogs)
         EXPECT_EQ(KRLIB_GetBcgStyle(), theme);
         EXPECT_EQ(KRPRF_GetBcgStyle(), theme);
         EXPECT_EQ(KRDLGDLL_GetBcgStyle(), theme);
+        EXPECT_EQ(KRINV_GetBcgStyle(), theme);
     }
     EXPECT_EQ(KRDLGDLL_GetResources(), KRLIB_GetTxtLib());
+    EXPECT_EQ(KRINV_GetResources(), KRLIB_GetTxtLib());
+}
+
+TEST(Themes, TheListWindowLibraryHasTheApplicationInformationFromTheStart)
+{
+    EXPECT_EQ(KRINV_GetAppInfo(), &TheApplicationInfo());
+    EXPECT_EQ(KRDLGDLL_GetAppInfo(), &TheApplicationInfo());
 }
 
 TEST(Themes, TheViewMenuOffersAllThemesFromUserLevelThree)
@@ -640,17 +865,54 @@ TEST(Output, PrintPreviewShowsTheListWindowWhosePlaceIsKept)
     HWND list = GetLstoutVenster();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(::IsWindowVisible(list));
-    // The list window tells the frame that it moved: its place is the next list window's.
+    // The list window tells the frame when the user moves it or gives it a size: its place is the next
+    // list window's.
     TheApplicationInfo().SetViewRect(RECT{0, 0, 0, 0});
-    Frame()->SendMessage(WM_USER + 100, 0, 0);
+    ::SetWindowPos(list, nullptr, 70, 60, 640, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    afx::test::ProcessEvents();
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     ASSERT_TRUE(::GetWindowPlacement(list, &placement));
-    const RECT& kept = TheApplicationInfo().GetViewRect();
-    EXPECT_GT(kept.right - kept.left, 0);
+    const RECT kept = TheApplicationInfo().GetViewRect();
+    EXPECT_EQ(kept.right - kept.left, 640);
+    EXPECT_EQ(kept.bottom - kept.top, 500);
     EXPECT_TRUE(::EqualRect(&kept, &placement.rcNormalPosition));
+    ::DestroyWindow(list);
+    afx::test::ProcessEvents();
+    ConfirmSelection();
+    Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(GetLstoutVenster(), nullptr);
+    RECT again{};
+    ::GetWindowRect(GetLstoutVenster(), &again);
+    EXPECT_TRUE(::EqualRect(&again, &kept)) << "the next list window opens where the last one was";
     // A cancelled selection outputs nothing and leaves no result behind.
     afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDCANCEL, 0); });
     EXPECT_EQ(Frame()->Calculate(0), -1);
+}
+
+TEST(Output, AnInputChangeMarksTheListWindowOutOfDateUntilTheNextPreview)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("beam-300x500.vlb", "stale.vlb")));
+    ConfirmSelection();
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND list = GetLstoutVenster();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(KRINV_GetUitvoerResultatenVerouderd(list));
+    // The width typed on the geometry page, as the user leaves the field.
+    Command(32781);
+    CWnd* width = Document()->geometrie.GetDlgItem(1010);
+    ASSERT_NE(width, nullptr);
+    width->SetFocus();
+    width->SendMessage(EM_SETSEL, 0, -1);
+    afx::test::Type("350", width->m_hWnd);
+    Document()->geometrie.GetDlgItem(1011)->SetFocus();
+    afx::test::ProcessEvents();
+    ASSERT_EQ(static_cast<int>(Document()->geometrie.b), 350);
+    EXPECT_TRUE(KRINV_GetUitvoerResultatenVerouderd(list));
+    ConfirmSelection();
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(GetLstoutVenster(), list);
+    EXPECT_FALSE(KRINV_GetUitvoerResultatenVerouderd(list));
+    Document()->SetModifiedFlag(FALSE);
 }
 } // namespace

@@ -53,6 +53,16 @@ TEST(PathBoundary, NativePathsComeInByTheLongestDriveRoot)
     EXPECT_EQ(win32::InsidePath("/tmp/caf\xC3\xA9"), "Z:\\tmp\\caf\xE9");
     EXPECT_EQ(win32::DisplayPath("C:\\a\\caf\xE9.txt"), c.Root() + "/a/caf\xE9.txt");
     EXPECT_EQ(win32::DisplayPath("Z:\\home\\ann\\beam.vlb"), "/home/ann/beam.vlb");
+    // Shortened in the middle, the file name whole.
+    const struct
+    {
+        const char* inside;
+        const char* shown;
+    } shortened[] = {{"Z:\\home\\ann\\beam.vlb", "/home/ann/beam.vlb"},
+                     {"Z:\\home\\ann\\projects\\2025\\beam.vlb", "/home/ann/proje\x85/beam.vlb"},
+                     {"Z:\\work\\t-beam-compression-layer.vlb", "\x85/t-beam-compression-layer.vlb"}};
+    for (const auto& s : shortened)
+        EXPECT_EQ(win32::ShortDisplayPath(s.inside, 25), s.shown) << s.inside;
     EXPECT_EQ(win32::InsideArgument(c.Root()), "C:\\");
     EXPECT_EQ(win32::InsideArgument("/rtf"), "/rtf");
     EXPECT_EQ(win32::InsideArgument("taal=e"), "taal=e");

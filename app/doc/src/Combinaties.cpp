@@ -85,9 +85,15 @@ void CCombinaties::ClearLists()
 
 void CCombinaties::Serialize(CArchive& ar)
 {
-    // The marks the lists show are the ones saved.
+    // The marks the lists show are the ones saved; lists that an input change left behind are made anew
+    // first, so that the project never holds the lists of other input.
     if (ar.IsStoring())
-        LeesVinkjes();
+    {
+        if (!gegenereerd && g_generator != nullptr && m_pDoc != nullptr && !IsTestAuto())
+            Genereer();
+        else
+            LeesVinkjes();
+    }
     const UINT version = BeginRecord(ar);
     MV_Serialize(ar, "BovenSelectie", bovenSelectie, true);
     MV_Serialize(ar, "OnderSelectie", onderSelectie, true);

@@ -284,8 +284,10 @@ void CDekking::OnMinDekkingDialoog(UINT id)
     const int face = id == IDC_MINDEKKING_BOVEN ? 0 : 1;
     if (m_pDoc == nullptr)
         return;
-    ShowMinimumDekking(&minDekking[face], face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
-                       kHelpNominaleDekking, KRLIB_GetNormFnPointer(2));
+    // A cancelled dialog leaves everything as it was.
+    if (ShowMinimumDekking(&minDekking[face], face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
+                           kHelpNominaleDekking, KRLIB_GetNormFnPointer(2)) != 1)
+        return;
     ToonDekkingVanRecord(face);
     UpdateData(FALSE);
     ControleerDekking(face);

@@ -112,6 +112,10 @@ const int kAlleenBalk[] = {1097,
                            IDC_THETA,
                            IDC_THETA_EENHEID,
                            IDC_THETA_SYMBOOL};
+// The rows below the stirrups' steel and spacings, which a slab hides: they close up in a slab.
+const int kOnderBeugels[] = {1119, 1117, 1106, 1120, 1118, 1107, IDC_POSITIE_GEBRUIKER};
+// The template's distance of those rows from the stirrups' steel (dialog units): two rows.
+const int kTweeRijen = 32;
 // The controls a slab enables and a beam disables: its spacing lists.
 const int kAlleenPlaat[] = {IDC_HOH_BOVEN, IDC_MM_HOH_BOVEN, IDC_HOH_ONDER, IDC_MM_HOH_ONDER, IDC_LABEL_HOH};
 
@@ -327,6 +331,26 @@ void CWapening::UpdateElementType(int elementType)
     }
     for (int id : kAlleenBalk)
         GetDlgItem(id)->ShowWindow(balk ? SW_SHOW : SW_HIDE);
+    // The rows below the hidden ones leave no gap: they stand two rows up in a slab.
+    CWnd* staal = GetDlgItem(1097);
+    CWnd* onder = GetDlgItem(kOnderBeugels[0]);
+    if (staal != nullptr && onder != nullptr)
+    {
+        CRect rijen(0, 0, 0, kTweeRijen), boven, nu;
+        MapDialogRect(&rijen);
+        staal->GetWindowRect(&boven);
+        onder->GetWindowRect(&nu);
+        const int verschuiving = boven.top + (balk ? rijen.Height() : 0) - nu.top;
+        for (int id : kOnderBeugels)
+            if (CWnd* veld = GetDlgItem(id); veld != nullptr && verschuiving != 0)
+            {
+                CRect r;
+                veld->GetWindowRect(&r);
+                ScreenToClient(&r);
+                veld->SetWindowPos(nullptr, r.left, r.top + verschuiving, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+    }
     vlbdoc::EnableControls(*this, kAlleenPlaat, !balk);
     vlbdoc::EnableControls(*this, {IDC_ONTWERP, IDC_CONTROLE}, balk);
     if (!balk)

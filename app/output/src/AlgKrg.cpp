@@ -54,6 +54,15 @@ void CopyText(char* buffer, size_t size, const char* text)
     std::snprintf(buffer, size, "%s", text ? text : "");
 }
 
+// The title of the main window (the program and the project), else the program's.
+CString DocumentTitle(const CMvApplicationInfo& info)
+{
+    CString title;
+    if (CWnd* main = AfxGetMainWnd())
+        main->GetWindowText(title);
+    return title.IsEmpty() ? info.GetAppTitle() : title;
+}
+
 // Closes a printer handle that no output took over.
 struct PrinterGuard
 {
@@ -174,11 +183,16 @@ int CAlgKrg::PrepareDevice(int mode, CString* sheetPrefix, int* page)
     case 1:
     {
         PrinterGuard printer;
+        // The printout is named as the main window names the project; a PDF is proposed beside the project.
+        const CString title = DocumentTitle(info);
+        const CString pdf = info.GetOutputFileName().IsEmpty()
+                                ? CString()
+                                : MvReplaceExtension(info.GetOutputFileName(), "pdf");
         if (ShellVerb(3))
         {
             CMvProjectFile* project = ShellVerbsProject();
             const CString name = project ? project->GetPrinterName() : CString();
-            if (!krg_MvOpenPrinter(m_pDC, m_hOwner, &printer.printer, 1, 3, name))
+            if (!krg_MvOpenPrinter(m_pDC, m_hOwner, &printer.printer, 1, 3, name, title))
             {
                 // A print verb has no user to choose another printer: the reason goes to the run's messages.
                 CString text;
@@ -188,7 +202,7 @@ int CAlgKrg::PrepareDevice(int mode, CString* sheetPrefix, int* page)
                 return -1;
             }
         }
-        else if (!krg_PrintDialog(m_hOwner, &printer.printer))
+        else if (!krg_PrintDialog(m_hOwner, &printer.printer, pdf, title))
         {
             return -1;
         }

@@ -53,6 +53,27 @@ void PrintBlok(tagTHDC* ctx, void* data, bool melding)
 }
 } // namespace
 
+float TekstBlokHoogte(tagTHDC* ctx, const CTekstBlok& block, bool melding)
+{
+    // The height of a line of a font, as the page-need test counts it.
+    auto regel = [ctx](int font) { return krg_PrintNeed(ctx, 0, font, 1) - krg_PrintNeed(ctx, 0, font, 0); };
+    const float tekst = regel(2);
+    float hoogte = tekst; // the line skipped before the block
+    if (block.HeeftTitel())
+    {
+        const float titel = regel(block.GroteTitel() ? 4 : 3);
+        hoogte += titel;
+        if (block.LijnNaTitel())
+            hoogte += titel / 2;
+    }
+    for (int i = 0; i < block.GetAantalRegels(); ++i)
+        hoogte += tekst * static_cast<float>(
+                              melding ? krg_MultiLineMeldingRegels("%s", block.GetRegel(i), 7, 80) : 1);
+    if (block.LijnAanEinde())
+        hoogte += tekst / 2;
+    return hoogte;
+}
+
 void PrintTekstBlok(tagTHDC* ctx, void* block)
 {
     PrintBlok(ctx, block, false);

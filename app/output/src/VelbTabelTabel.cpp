@@ -105,15 +105,7 @@ void CVelbTabelKrg::PrintTabel(int face)
     if (std::any_of(rijen.begin(), rijen.end(),
                     [](const structUitvoerRegel& r) { return r.melding101 != 0; }))
         m_opmerkingen.AddRegel(Melding101(norm), "");
-    const int n = m_opmerkingen.GetAantalRegels();
-    float regels = 1;
-    int blokken = 0;
-    if (n > 0)
-    {
-        regels = static_cast<float>(n + 2);
-        blokken = 1;
-    }
-    else
+    if (m_opmerkingen.GetAantalRegels() == 0)
     {
         m_opmerkingen.Reset();
         m_opmerkingen.SetHeeftTitel(0);
@@ -130,13 +122,19 @@ void CVelbTabelKrg::PrintTabel(int face)
     std::vector<structUitvoerRegel> gesorteerd = rijen;
     SorteerTabel(m_pDoc->SorteerSelectie, gesorteerd);
     const CString regel = t.GetText(tweedeLaag ? 16 : m_pDoc->geometrie.elementType == 0 ? 17 : 18);
+    // The heights of the head and of the remarks in lines of the table's font. A row is printed only where
+    // the remarks still fit below it, so that a page the table leaves ends with them whole; the head begins
+    // where it has two rows and the remarks below it.
+    const float tekstRegel = krg_PrintNeed(m_pDC, 0, 2, 1) - krg_PrintNeed(m_pDC, 0, 2, 0);
+    const float kop = tekstRegel > 0 ? TekstBlokHoogte(m_pDC, m_kop, false) / tekstRegel : 0;
+    const float opmerkingen = tekstRegel > 0 ? TekstBlokHoogte(m_pDC, m_opmerkingen, true) / tekstRegel : 0;
     const size_t aantal = gesorteerd.size();
     for (size_t i = 0; i < aantal; ++i)
     {
         if (i == 0)
-            PrintVrij(8, 0, &PrintTekstBlok, &m_kop, 1, 1);
-        else if (i + 1 < aantal)
-            PrintBlokNodig(blokken, regels, &PrintTekstBlok, &m_kop, false, &PrintTekstBlokMelding,
+            PrintVrij(std::max(8.0f, kop + 1 + opmerkingen), 0, &PrintTekstBlok, &m_kop, 1, 1);
+        else
+            PrintBlokNodig(0, opmerkingen, &PrintTekstBlok, &m_kop, false, &PrintTekstBlokMelding,
                            &m_opmerkingen, false);
         const structUitvoerRegel& r = gesorteerd[i];
         if (tweedeLaag)

@@ -1,5 +1,6 @@
 // The program's hooks for its libraries, the start and stop of the libraries, the main window's settings
 // set-up and the default input.
+#include <vlbshell/MainFrm.h>
 #include <vlbshell/VelbarnApp.h>
 
 #include <krbet/cover.h>
@@ -133,6 +134,7 @@ void InstallVelbarnHooks()
     hooks.initNormDlls = [](HWND owner, int norm) { return TheApp().InitNormDlls(owner, norm); };
     hooks.setDocument = [](CVelbarnDoc* document) { TheApp().SetDocument(document); };
     hooks.openProjectFile = [](LPCTSTR path) { return TheApp().OpenProjectFile(path) != 0 ? TRUE : FALSE; };
+    hooks.markOutputOutOfDate = [](int flag) { MarkeerUitvoerVerouderd(flag); };
     CVelbarnDoc::SetHooks(hooks);
     static CBetonRekenenGenerator generator;
     CCombinaties::SetGenerator(&generator);

@@ -32,7 +32,6 @@ ON_COMMAND(32785, &CMainFrame::OnFilter)
 ON_UPDATE_COMMAND_UI(32785, &CMainFrame::OnUpdateFilter)
 ON_MESSAGE(WM_USER + 100, &CMainFrame::OnLstoutVensterVerplaatst)
 ON_COMMAND(ID_HELP, &CMainFrame::OnTabHelp)
-ON_COMMAND(34099, &CMainFrame::OnOutputSettings)
 END_MESSAGE_MAP()
 
 namespace

@@ -6,6 +6,7 @@
 #include <vlbshell/VelbarnApp.h>
 
 #include <krgen/krgen.h>
+#include <krinv/krinv.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
@@ -135,12 +136,7 @@ LRESULT CMainFrame::OnLstoutVensterVerplaatst(WPARAM, LPARAM)
     return 0;
 }
 
-void CMainFrame::OnOutputSettings()
+int MarkeerLijstVerouderd(HWND listWindow, int flag)
 {
-    ReportNotAvailable("The output settings");
-}
-
-int MarkeerLijstVerouderd(HWND, int)
-{
-    return 0;
+    return KRINV_SetUitvoerResultatenVerouderd(listWindow, flag);
 }

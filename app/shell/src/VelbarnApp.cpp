@@ -8,6 +8,7 @@
 #include <krbel/krbel.h>
 #include <krbet/types.h>
 #include <krdlg/identity.h>
+#include <krinv/krinv.h>
 #include <krfrmlib/combos.h>
 #include <krfrmlib/utilbet.h>
 #include <krgen/krgen.h>
@@ -163,7 +164,10 @@ BOOL CVelbarnApp::InitInstance()
     VelbarnSettingsStart(m_pMainWnd->GetSafeHwnd(), AfxGetResourceHandle());
     RegisterFileType();
     KRDLGDLL_SetAppInfo(&info);
+    KRINV_SetAppInfo(&info);
     KRGEN_SetAppInfo(&info);
+    // The libraries that draw windows take the theme with the text library from the start.
+    PropagateVisualStyle(0);
     ClearRecentFilesInLinkMode(dynamic_cast<CFrameWnd*>(m_pMainWnd));
     if (!PostStartCheck())
         return FALSE;
@@ -207,6 +211,7 @@ void CVelbarnApp::PropagateVisualStyle(int unused)
 {
     CMvWinApp::PropagateVisualStyle(unused);
     KRDLGDLL_SetBcgStyle(KRLIB_GetTxtLib(), GetVisualTheme());
+    KRINV_SetBcgStyle(KRLIB_GetTxtLib(), GetVisualTheme());
 }
 
 BOOL CVelbarnApp::InitDatabases()

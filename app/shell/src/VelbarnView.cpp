@@ -26,6 +26,8 @@ const UINT kPlaceholder = 1191;
 // The smallest client area; a smaller window clips the tabs instead of squeezing them.
 const int kMinWidth = 400;
 const int kMinHeight = 300;
+// Room right of and below a page's controls.
+const int kPageMargin = 8;
 } // namespace
 
 CVelbarnView::CVelbarnView() : CBCGPFormView(kTemplate)
@@ -122,6 +124,32 @@ void CVelbarnView::MaakTabs()
     SelectTab(0);
     SetupTabWnd(&m_wndTabs, TRUE, TRUE, TRUE, TRUE);
     UpdateData(FALSE);
+    SetScrollSizes(MM_TEXT, PagesSize());
+}
+
+CSize CVelbarnView::PagesSize() const
+{
+    // The largest page's controls with a margin, inside the tab window's strip and frame.
+    CSize page(0, 0);
+    for (CMvPropertyViewPage* p : m_pages)
+    {
+        if (p == nullptr || p->GetSafeHwnd() == nullptr)
+            continue;
+        for (CWnd* child = p->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
+        {
+            CRect r;
+            child->GetWindowRect(&r);
+            p->ScreenToClient(&r);
+            page.cx = std::max(page.cx, r.right + kPageMargin);
+            page.cy = std::max(page.cy, r.bottom + kPageMargin);
+        }
+    }
+    CRect tabs, area;
+    m_wndTabs.GetWindowRect(&tabs);
+    ScreenToClient(&tabs);
+    m_wndTabs.GetWndArea(area);
+    return CSize(tabs.left + page.cx + tabs.Width() - area.Width(),
+                 tabs.top + page.cy + tabs.Height() - area.Height());
 }
 
 void CVelbarnView::OnSize(UINT type, int cx, int cy)
@@ -149,6 +177,20 @@ BOOL CVelbarnView::SelectTab(int index)
     return result;
 }
 
+BOOL CVelbarnView::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && (::GetKeyState(VK_CONTROL) & 0x8000) && m_wndTabs.GetTabsNum() > 0 &&
+        (msg->wParam == VK_TAB || msg->wParam == VK_NEXT || msg->wParam == VK_PRIOR))
+    {
+        const bool back =
+            msg->wParam == VK_PRIOR || (msg->wParam == VK_TAB && (::GetKeyState(VK_SHIFT) & 0x8000));
+        const int count = m_wndTabs.GetTabsNum();
+        SelectTab((std::max(m_nCurrentTab, 0) + (back ? count - 1 : 1)) % count);
+        return TRUE;
+    }
+    return CBCGPFormView::PreTranslateMessage(msg);
+}
+
 void CVelbarnView::OnSelectTab(UINT id)
 {
     SelectTab(static_cast<int>(id - 32780));
@@ -165,6 +207,10 @@ int CVelbarnView::UpdateActivePage(BOOL save)
 LRESULT CVelbarnView::OnTabGewisseld(WPARAM newIndex, LPARAM)
 {
     m_nCurrentTab = static_cast<int>(newIndex);
+    // The combinations shown are those of the input as it is now.
+    if (auto* combinaties = dynamic_cast<CCombinaties*>(GetPage(4));
+        combinaties != nullptr && m_nCurrentTab == 4)
+        combinaties->VulLijsten();
     if (CMvPropertyViewPage* page = GetPage(m_nCurrentTab))
         page->SetFocus();
     return 0;

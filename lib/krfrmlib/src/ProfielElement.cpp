@@ -5,6 +5,7 @@
 #include <krutl/gestapeld.h>
 #include <krutl/utl.h>
 #include <krlib/krlib.h>
+#include <krprf/profielnaam.h>
 
 #include <algorithm>
 #include <cmath>
@@ -344,10 +345,16 @@ extern "C" INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const Prof
 
 namespace
 {
+// A sheet pile's production method as its steel's (GetWarmOfKoudUitMateriaalNaam): 2 cold-formed, else 1.
+INT DamwandProdMethode(const char* szNaam)
+{
+    return KRPRF_GetDefaultStaalProdMethode(szNaam) == STLPROD_KOUD ? 2 : 1;
+}
+
 // The steel a sheet pile's family is made of: hot-rolled piles of S240GP, cold-formed ones of S235JRC.
 const char* DamwandStaal(const ProfielData& p)
 {
-    return KRPRF_GetDefaultProdMethode(p.szNaam) == 2 ? "S235JRC" : "S240GP";
+    return DamwandProdMethode(p.szNaam) == 2 ? "S235JRC" : "S240GP";
 }
 } // namespace
 
@@ -395,7 +402,7 @@ extern "C" INT KRFRMLIB_BepaalElementMateriaal(ProfielElementLijst* pLijst, cons
                     nSoort == KRPRF_MAT_LICHTBETON;
         // a sheet pile also takes only a steel of its own production method
         if (bPast && nNodig == KRPRF_MAT_DAMWANDSTAAL)
-            bPast = GetWarmOfKoudUitMateriaalNaam(el.szNaam) == KRPRF_GetDefaultProdMethode(pProfiel->szNaam);
+            bPast = GetWarmOfKoudUitMateriaalNaam(el.szNaam) == DamwandProdMethode(pProfiel->szNaam);
         if (bPast)
             return iElement;
     }

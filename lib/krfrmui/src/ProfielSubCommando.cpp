@@ -365,7 +365,9 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
             return;
         }
         p.nSoort = nSoort;
-        p.nProdMethode = KRPRF_GetDefaultProdMethode(p.szNaam);
+        INT iGewalst = 0, iMethode = 0;
+        KRPRF_GetDefaultProdMethode(p.szNaam, &iGewalst, &iMethode);
+        p.nProdMethode = static_cast<SHORT>(iMethode);
         p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
         ProfDlg_CommitProfiel(sub);
         LaadProfiel(g_ctx.iHuidig);
@@ -467,8 +469,9 @@ INT ProfDlg_ElementMasker(const ProfielData& profiel)
 void ProfDlg_VulElementComboVoorProfiel(HWND combo, const ProfielData& profiel,
                                         const ProfielElementLijst& elementen, INT nOptieCode)
 {
-    ProfDlg_VulElementCombo(combo, elementen, ProfDlg_ElementMasker(profiel),
-                            KRPRF_GetDefaultProdMethode(profiel.szNaam), nOptieCode);
+    INT iGewalst = 0, iMethode = 0;
+    KRPRF_GetDefaultProdMethode(profiel.szNaam, &iGewalst, &iMethode);
+    ProfDlg_VulElementCombo(combo, elementen, ProfDlg_ElementMasker(profiel), iMethode, nOptieCode);
 }
 
 void ProfDlg_VulVerwijzingCombo(HWND combo, const std::vector<ProfielData>& lijst, int i)

@@ -304,7 +304,9 @@ void KiesBibliotheekProfiel(HWND page, bool bToevoegen)
     ProfielData p;
     std::snprintf(p.szNaam, sizeof p.szNaam, "%.47s", naam);
     p.nSoort = KRPRF_GetType(naam);
-    p.nProdMethode = KRPRF_GetDefaultProdMethode(naam);
+    INT iGewalst = 0, iMethode = 0;
+    KRPRF_GetDefaultProdMethode(naam, &iGewalst, &iMethode);
+    p.nProdMethode = static_cast<SHORT>(iMethode);
     p.nHoofdElement = 0;
     if (!bToevoegen && !VerwijzingToegestaan(dlg, p))
         return;

@@ -6,6 +6,7 @@
 #include <mvmfc/MvSerialize.h>
 #include <string>
 #include <vector>
+#include <win32/paths.h>
 
 namespace
 {
@@ -345,8 +346,8 @@ bool MV_CopyFileIfNeededEx(const char* name, const char* sourceFolder, const cha
             }
             char message[780];
             std::snprintf(message, sizeof message,
-                          format.IsEmpty() ? "%s %s" : static_cast<const char*>(format), target.c_str(),
-                          source.c_str());
+                          format.IsEmpty() ? "%s %s" : static_cast<const char*>(format),
+                          win32::DisplayPath(target).c_str(), win32::DisplayPath(source).c_str());
             MvMessageBoxRegular(nullptr, message, caption, MB_OK);
         }
     }

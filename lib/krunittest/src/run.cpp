@@ -42,7 +42,7 @@ class RunState
 {
 public:
     explicit RunState(HWND window)
-        : m_window(window), m_automatic(KRLIB_GetMorvaTestAuto()), m_profilesOpen(KRPRF_IsDbOpen()),
+        : m_window(window), m_automatic(KRLIB_GetMorvaTestAuto()), m_profilesOpen(KRPRF_IsOpendb()),
           m_boxes(isMessageBoxOn())
     {
         ForceMessageBoxOnOff(0);
@@ -71,7 +71,7 @@ public:
         if (m_profilesDone)
             return;
         m_profilesDone = true;
-        const bool open = KRPRF_IsDbOpen() != FALSE;
+        const bool open = KRPRF_IsOpendb() != FALSE;
         if (m_profilesOpen && !open)
         {
             char folder[MAX_PATH] = ".";

@@ -33,9 +33,14 @@
 #include <krio/krio.h>
 #include <krlib/krlib.h>
 #include <krprf/database.h>
+#include <krprf/doorsnede.h>
 #include <krprf/materiaal.h>
+#include <krprf/naammaken.h>
 #include <krprf/notbuilt.h>
 #include <krprf/profiel.h>
+#include <krprf/profielextra.h>
+#include <krprf/profielnaam.h>
+#include <krprf/profieltypen.h>
 #include <krprf/profwaarden.h>
 #include <krutl/identiteit.h>
 #include <krutl/utl.h>

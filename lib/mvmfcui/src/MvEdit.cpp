@@ -14,6 +14,10 @@
 
 namespace
 {
+// Ctrl+A and Ctrl+C: select the whole text and copy it, as in every field of the desktop.
+constexpr UINT kSelectAll = 1;
+constexpr UINT kCopy = 3;
+
 void Refuse()
 {
     MessageBeep(MB_ICONASTERISK);
@@ -82,7 +86,7 @@ void CGenIntEdit::OnChar(UINT ch, UINT repeat, UINT flags)
     bool accept;
     if (ch <= 0xFF && IsCharAlphaNumericA(c))
         accept = !IsCharAlphaA(c);
-    else if (ch == 8 || ch == 9)
+    else if (ch == 8 || ch == 9 || ch == kSelectAll || ch == kCopy)
         accept = true;
     else if (ch == '-')
         accept = m_bAllowNegative && (text.Find('-') < 0 || selected.Find('-') >= 0);
@@ -108,7 +112,7 @@ void CGenFloatEdit::OnChar(UINT ch, UINT repeat, UINT flags)
     bool accept = true;
     if (ch <= 0xFF && IsCharAlphaNumericA(c) && !IsE(ch))
         accept = !IsCharAlphaA(c);
-    else if (ch == 8 || ch == 9)
+    else if (ch == 8 || ch == 9 || ch == kSelectAll || ch == kCopy)
         accept = true;
     else if (ch == '.' || ch == ',')
         accept = text.Find(static_cast<char>(ch)) < 0 || selected.Find(static_cast<char>(ch)) >= 0;

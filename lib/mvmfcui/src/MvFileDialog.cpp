@@ -12,6 +12,7 @@
 #include <mvmfc/MvCommDlgError.h>
 #include <mvmfc/MvMsgBox.h>
 #include <win32/files.h>
+#include <win32/paths.h>
 
 namespace
 {
@@ -152,13 +153,14 @@ BOOL CMvSelectFolderDialog::OnOkPressed()
         path = path.Left(path.GetLength() - 1);
     if (!FolderExists(path))
     {
-        CString question = path + "\n\nThis path does not exist. Do you want to create it?";
+        const CString shown = win32::DisplayPath(path.GetString()).c_str();
+        CString question = shown + "\n\nThis path does not exist. Do you want to create it?";
         if (MvMessageBoxAfx(question, MB_YESNO | MB_ICONQUESTION, 0) == IDYES)
         {
             MvCreateDirectories(path + "\\");
             if (!FolderExists(path))
             {
-                MvMessageBoxAfx("Could not create folder:\n" + path, MB_ICONERROR, 0);
+                MvMessageBoxAfx("Could not create folder:\n" + shown, MB_ICONERROR, 0);
                 return TRUE;
             }
         }

@@ -3,6 +3,7 @@
 #include <mvmfc/UndoBar.h>
 
 #include <krlib/krlib.h>
+#include <mvmfc/CfgUitvoer.h>
 #include <mvmfc/CPPath.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRct.h>
@@ -48,6 +49,7 @@ ON_COMMAND(ID_HELP_INDEX, &CMvMainFrame::OnHelpIndexCommand)
 ON_COMMAND(ID_HELP, &CMvMainFrame::OnHelpFinder)
 ON_COMMAND(32930, &CMvMainFrame::OnHelpChanges)
 ON_COMMAND(32936, &CMvMainFrame::OnStandardLayout)
+ON_COMMAND(34099, &CMvMainFrame::OnOutputSettings)
 ON_COMMAND_RANGE(34000, 34006, &CMvMainFrame::OnPaneCommandId)
 ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, &CMvMainFrame::OnUpdateHelp)
 ON_UPDATE_COMMAND_UI(ID_HELP_FINDER, &CMvMainFrame::OnUpdateHelp)
@@ -395,6 +397,12 @@ void CMvMainFrame::OnHelpChanges()
 void CMvMainFrame::OnStandardLayout()
 {
     RestoreStandardLayout();
+}
+
+void CMvMainFrame::OnOutputSettings()
+{
+    CCfgUitvoer dialog(this, Info());
+    dialog.DoModal();
 }
 
 void CMvMainFrame::OnPaneCommandId(UINT) {}

@@ -2,6 +2,7 @@
 #include <mvmfc/MvMultiCheckListBox.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mvmfc/MvMfcState.h>
 
 IMPLEMENT_DYNAMIC(CMvMultiCheckListBox, CCheckListBox)
@@ -23,6 +24,20 @@ CMvMultiCheckListBox::CMvMultiCheckListBox()
     _AFX_MVMFCSRC_STATE* state = AfxGetMvMfcSrcState();
     m_cxCheck = state->GetCheckCellWidth() > 0 ? state->GetCheckCellWidth() : 9;
     m_cyCheck = state->GetCheckCellHeight() > 0 ? state->GetCheckCellHeight() : 9;
+    EnableToolTips(TRUE);
+}
+
+INT_PTR CMvMultiCheckListBox::OnToolHitTest(CPoint point, TOOLINFO* info) const
+{
+    int box = 0;
+    const int index = HitTest(point, box);
+    const CString& tip = box == 1 ? m_strTip1 : m_strTip2;
+    if (index < 0 || box == 0 || tip.IsEmpty() || info == nullptr)
+        return -1;
+    GetItemRect(index, &info->rect);
+    info->uId = static_cast<UINT_PTR>(box);
+    info->lpszText = strdup(tip);
+    return box;
 }
 
 MV_MULTI_CHECK_DATA* CMvMultiCheckListBox::Record(int index, bool create) const

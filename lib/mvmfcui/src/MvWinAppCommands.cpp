@@ -222,7 +222,7 @@ BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
     {
         CWnd* main = AfxGetMainWnd();
         if (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(),
-                               "TXT_MULTIFILEOPENERR", MB_YESNO, path) == IDYES)
+                               "TXT_MULTIFILEOPENERR", MB_YESNO, win32::DisplayPath(path).c_str()) == IDYES)
             return TRUE;
         if (std::strspn(previous, " ") != std::strlen(previous))
             AcquireProjectFileLock(previous, FALSE);
@@ -486,7 +486,8 @@ BOOL CMvWinApp::OpenProfielDatabase()
     CString file = MvAddSlash(m_strProfielDir) + "mvprofiel.mdb";
     if (!MV_FileExists(file))
     {
-        ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "DBFILEERR", MB_ICONEXCLAMATION, (LPCTSTR)file);
+        ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "DBFILEERR", MB_ICONEXCLAMATION,
+                           win32::DisplayPath(file.GetString()).c_str());
         return FALSE;
     }
     m_iProfielOpenResult = KRPRF_Opendb(m_strProfielDir, m_strProfielDatabase, family);

@@ -3,6 +3,8 @@
 
 #include "texts.h"
 
+#include <krlib/krlib.h>
+
 namespace
 {
 enum : int
@@ -47,6 +49,13 @@ END_MESSAGE_MAP()
 CMilieuKlassenDlg::CMilieuKlassenDlg(STR_MILIEUGEGEVENS& milieu, const NormFnRecord* norm, CWnd* parent)
     : CBCGPDialog(IDD, parent), m_milieu(milieu), m_pNorm(norm)
 {
+    // The dialog's help topic is its template, as the framework numbers a dialog's topic.
+    m_nIDHelp = IDD;
+}
+
+void CMilieuKlassenDlg::WinHelp(DWORD_PTR, UINT)
+{
+    MvWinHelpMFC(static_cast<int>(m_nIDHelp), 0);
 }
 
 BOOL CMilieuKlassenDlg::OnInitDialog()

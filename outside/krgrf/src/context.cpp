@@ -18,6 +18,7 @@
 #include <cstring>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 static_assert(sizeof(tagTHDC) == 1272, "the drawing context keeps the size callers know");
 
@@ -912,12 +913,13 @@ void krg_PrintRight(tagTHDC* ctx, const char* text, int)
     s->FlowLine(ctx, text, s->attrOn ? s->attr : std::string(), krgrf::AlignRightBase);
 }
 
-void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mask, const char* text,
-                               int indent, int width)
+namespace
 {
-    Session* s = Drawing(ctx);
-    if (!s || !text)
-        return;
+// The pieces of a message line as krg_PrintMultiLineMelding prints them, each with its mask.
+std::vector<std::pair<std::string, std::string>> MeldingRegels(const char* format, const char* mask,
+                                                               const char* text, int indent, int width)
+{
+    std::vector<std::pair<std::string, std::string>> pieces;
     std::string line = text;
     if (format && std::strcmp(format, "%s") != 0)
     {
@@ -958,11 +960,28 @@ void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mas
             if (!pieceMask.empty())
                 pieceMask.insert(0, static_cast<size_t>(indent), ' ');
         }
-        s->FlowLine(ctx, piece, pieceMask, krgrf::AlignLeftBase);
+        pieces.emplace_back(std::move(piece), std::move(pieceMask));
         first = false;
         if (line.empty())
             break;
     }
+    return pieces;
+}
+} // namespace
+
+void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mask, const char* text,
+                               int indent, int width)
+{
+    Session* s = Drawing(ctx);
+    if (!s || !text)
+        return;
+    for (const auto& [piece, pieceMask] : MeldingRegels(format, mask, text, indent, width))
+        s->FlowLine(ctx, piece, pieceMask, krgrf::AlignLeftBase);
+}
+
+int krg_MultiLineMeldingRegels(const char* format, const char* text, int indent, int width)
+{
+    return text ? static_cast<int>(MeldingRegels(format, nullptr, text, indent, width).size()) : 0;
 }
 
 void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newText, const char* format,

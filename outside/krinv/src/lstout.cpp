@@ -42,12 +42,39 @@ enum Tekst
     tRefresh,
     tPage,
     tUnreadable,
+    tOutOfDate,
     tCount
 };
 const char* const kDefaults[tCount] = {
-    "Previous page", "Next page",     "Zoom in",
-    "Zoom out",      "Page width",    "Print",
-    "Refresh",       "Page %d of %d", "The output '%s' cannot be shown: %s"};
+    "Previous page",
+    "Next page",
+    "Zoom in",
+    "Zoom out",
+    "Page width",
+    "Print",
+    "Refresh",
+    "Page %d of %d",
+    "The output '%s' cannot be shown: %s",
+    "The input has changed since this output was made: it is out of date."};
+
+// The print command of the program's main window, which prints the output on sheets.
+constexpr UINT kPrintCommand = 57607;
+// The message that tells the owner the window has moved or changed its size.
+constexpr UINT kMovedMessage = WM_USER + 100;
+
+// What the program hands the library: the application information and the text library with the theme.
+struct HandedOver
+{
+    CMvApplicationInfo* info = nullptr;
+    HINSTANCE resources = nullptr;
+    int theme = 0;
+};
+
+HandedOver& Handed()
+{
+    static HandedOver state;
+    return state;
+}
 
 // The pages one under the other.
 class PageView : public QWidget
@@ -96,11 +123,13 @@ public:
     QScrollArea* m_scroll = nullptr;
     QLabel* m_page = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_outOfDate = nullptr;
 
     CString Text(Tekst t) const
     {
         char buffer[256] = {};
-        GetResTekst(m_hResources, "KRINVIEW_TEKSTEN", t, buffer, sizeof buffer);
+        GetResTekst(m_hResources ? m_hResources : Handed().resources, "KRINVIEW_TEKSTEN", t, buffer,
+                    sizeof buffer);
         return *buffer ? CString(buffer) : CString(kDefaults[t]);
     }
     static QString Qt(const CString& s)
@@ -113,12 +142,24 @@ public:
         auto* layout = new QVBoxLayout(client); // the widgets below belong to the client widget
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        // The window's own inside paints nothing: the bars above the pages fill their backgrounds.
         auto* bar = new QToolBar(client);
+        bar->setAutoFillBackground(true);
         layout->addWidget(bar);
         m_error = new QLabel(client);
         m_error->setWordWrap(true);
+        m_error->setAutoFillBackground(true);
+        m_error->setMargin(4);
         m_error->hide();
         layout->addWidget(m_error);
+        m_outOfDate = new QLabel(Qt(Text(tOutOfDate)), client);
+        m_outOfDate->setWordWrap(true);
+        m_outOfDate->setAutoFillBackground(true);
+        m_outOfDate->setMargin(4);
+        m_outOfDate->setBackgroundRole(QPalette::ToolTipBase);
+        m_outOfDate->setForegroundRole(QPalette::ToolTipText);
+        m_outOfDate->hide();
+        layout->addWidget(m_outOfDate);
         m_scroll = new QScrollArea(client);
         m_view = new PageView;
         m_scroll->setWidget(m_view);
@@ -229,6 +270,13 @@ public:
 
     void Print()
     {
+        // The program prints the output on sheets, with their heads: the pages shown are laid out for the
+        // screen.
+        if (HWND owner = ::GetWindow(m_hWnd, GW_OWNER); owner != nullptr && ::IsWindow(owner))
+        {
+            ::PostMessageA(owner, WM_COMMAND, kPrintCommand, 0);
+            return;
+        }
         if (m_view->doc.pages.empty())
             return;
         QPrinter printer(QPrinter::HighResolution);
@@ -241,9 +289,28 @@ public:
             MessageBox(error.c_str(), nullptr, MB_OK | MB_ICONERROR);
     }
 
+    void SetOutOfDate(bool outOfDate) { m_outOfDate->setVisible(outOfDate); }
+    bool IsOutOfDate() const { return !m_outOfDate->isHidden(); }
+
     // The window owns itself: it goes when the user closes it or the engine destroys it.
     void PostNcDestroy() override { delete this; }
+
+protected:
+    // The owner keeps the window's place for the next one.
+    afx_msg void OnMove(int, int) { TellOwner(); }
+    afx_msg void OnSize(UINT, int, int) { TellOwner(); }
+    void TellOwner()
+    {
+        if (HWND owner = ::GetWindow(m_hWnd, GW_OWNER); owner != nullptr && ::IsWindow(owner))
+            ::SendMessageA(owner, kMovedMessage, 0, 0);
+    }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CLstoutWnd, CWnd)
+ON_WM_MOVE()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
 
 CLstoutWnd* Window(HWND window)
 {
@@ -284,7 +351,52 @@ HWND CreateLstoutWindowEx(HINSTANCE resources, HWND mainWindow, const char* titl
 BOOL UpdateLstoutWindow(HWND window, int)
 {
     CLstoutWnd* wnd = Window(window);
-    return wnd && wnd->Load();
+    if (wnd == nullptr || !wnd->Load())
+        return FALSE;
+    wnd->SetOutOfDate(false);
+    return TRUE;
+}
+
+BOOL KRINV_SetUitvoerResultatenVerouderd(HWND window, int outOfDate)
+{
+    CLstoutWnd* wnd = Window(window);
+    if (wnd == nullptr)
+        return FALSE;
+    wnd->SetOutOfDate(outOfDate != 0);
+    return TRUE;
+}
+
+BOOL KRINV_GetUitvoerResultatenVerouderd(HWND window)
+{
+    CLstoutWnd* wnd = Window(window);
+    return wnd != nullptr && wnd->IsOutOfDate();
+}
+
+void KRINV_SetAppInfo(CMvApplicationInfo* info)
+{
+    Handed().info = info;
+}
+
+CMvApplicationInfo* KRINV_GetAppInfo()
+{
+    return Handed().info;
+}
+
+void KRINV_SetBcgStyle(HINSTANCE resources, int theme)
+{
+    if (resources != nullptr)
+        Handed().resources = resources;
+    Handed().theme = theme;
+}
+
+HINSTANCE KRINV_GetResources()
+{
+    return Handed().resources;
+}
+
+int KRINV_GetBcgStyle()
+{
+    return Handed().theme;
 }
 
 void DestroyLstoutWindow(HWND window)

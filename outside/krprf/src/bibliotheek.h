@@ -2,6 +2,7 @@
 #pragma once
 
 #include <krprf/profiel.h>
+#include <krprf/profwaarden.h>
 
 #include <string>
 #include <vector>
@@ -56,6 +57,41 @@ void IBovenflens(Vorm& v, const IMaten& p, double yt, INT iDetail);
 void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail);
 // The rolled I section of a key ("IPE300", "HEA300", "HE300A"), null when the table lacks it.
 const IMaten* ZoekI(const std::string& s, WORD* pnType);
+// The IPE, HEA, HEB and HEM sections of the product standards by key ("HEA300"), null for another key.
+const IMaten* ZoekWalsprofiel(const std::string& s, WORD* pnType);
+
+// The readers of profile names: KRPRF_GetType, KRPRF_nrProfVanNaam and KRPRF_BepaalProfielTypeUitNaam.
+enum class NaamLezer
+{
+    Type,
+    Nummer,
+    Aanduiding,
+};
+KRPRF_TYPE TypeUitNaam(const char* szNaam, NaamLezer lezer);
+
+// A series of sheet piles (101 to 132) or roof sheets (151 and up): its designation in names (and a
+// second one), its maker's name, its shape (DMW_VORM_...) and production process (PROCEDE_...).
+struct Reeks
+{
+    KRPRF_TYPE nType;
+    const char* szAanduiding;
+    const char* szTweede;
+    const char* szMaker;
+    INT iVorm;
+    INT iProcede;
+};
+const Reeks* ZoekReeks(KRPRF_TYPE nType);
+// The series whose designation begins the key, the longest one; null for none.
+const Reeks* ReeksVanSleutel(const std::string& s, size_t* pnLengte);
+
+// Boxes, tubes, round bars and welded I sections named by their dimensions ("K100/100/8CF", "B200/20",
+// "ROND20", "I=300/150/7.1/10.7/15"): their type and shape, and their torsion constant (into *pIt, with
+// their wall or plate thicknesses into the values record); false for another key.
+bool BouwNaamvorm(const std::string& s, INT iDetail, Vorm& v, WORD* pnType);
+bool TorsieNaamvorm(const std::string& s, WORD nType, ProfWaarden& w, double* pIt);
+
+// The plastic section modulus of a shape about its horizontal or its vertical axis that halves the area.
+double PlastischModulus(const std::vector<VProfielVormPunt>& punten, bool bHorizontaleAs);
 
 // Integrated floor beams (IFB, SFB, THQ, Sigmabeam) of a key: their type and shape; false for another key.
 bool BouwGeintegreerd(const std::string& s, INT iDetail, Vorm& v, WORD* pnType);
@@ -64,6 +100,8 @@ WORD TypePerMeter(const std::string& s);
 
 // The folder (ending in a backslash) of the open database, empty when it is closed.
 std::string DatabaseMap();
+// A folder text with "%APPDATA%\" and "%PROGRAMFILES%\" (the first of each) written out.
+std::string ZonderPlaatsvervangers(const std::string& sMap);
 
 // The type and the shape of a key; false for a name the library has no shape of. Detail 2 draws arcs
 // fine, 1 coarse, 3 as fine as 2 (round profiles).

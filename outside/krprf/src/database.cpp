@@ -29,13 +29,13 @@ Database& Db()
 }
 } // namespace
 
-INT KRPRF_Opendb(const char* folder, const char* name, INT)
+INT KRPRF_Opendb(const char* bibdir, const char* /*bibdir_user*/, INT)
 {
     Db().open = false;
-    std::string path = folder != nullptr ? folder : "";
+    std::string path = krprf::ZonderPlaatsvervangers(bibdir != nullptr ? bibdir : "");
     if (!path.empty() && path.back() != '\\')
         path += '\\';
-    path += name != nullptr ? name : "";
+    path += "mvprofiel.mdb";
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -51,10 +51,11 @@ INT KRPRF_Opendb(const char* folder, const char* name, INT)
     return 0;
 }
 
-void KRPRF_Closedb()
+INT KRPRF_Closedb()
 {
     Db().open = false;
     Db().folder.clear();
+    return 0;
 }
 
 std::string krprf::DatabaseMap()
@@ -62,7 +63,7 @@ std::string krprf::DatabaseMap()
     return Db().open ? Db().folder : std::string();
 }
 
-BOOL KRPRF_IsDbOpen()
+BOOL KRPRF_IsOpendb()
 {
     return Db().open ? TRUE : FALSE;
 }

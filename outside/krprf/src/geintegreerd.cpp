@@ -2,6 +2,7 @@
 // SFB (an I section on a plate), the THQ (a box of two webs and a top plate on a plate) and the Sigmabeam.
 #include "bibliotheek.h"
 
+#include <krprf/profielnaam.h>
 #include <krprf/sigmabeam.h>
 
 #include <cmath>
@@ -198,8 +199,8 @@ bool BouwGeintegreerd(const std::string& s, INT iDetail, Vorm& v, WORD* pnType)
 }
 } // namespace krprf
 
-extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, WORD nType, double* pdBu1, double* pdBu2,
-                                              INT* piFout)
+extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, KRPRF_TYPE nType, double* pdBu1,
+                                              double* pdBu2, INT* piFout)
 {
     Geintegreerd g;
     const bool bGeintegreerd = KRPRF_IsGeintegreerdProfiel(nType) != FALSE;
@@ -215,4 +216,25 @@ extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, WORD nType, do
     if (g.bu2 > g.bu1)
         return INTLIG_BREDER_RECHTS;
     return g.bu1 > g.bu2 ? INTLIG_BREDER_LINKS : INTLIG_SYMMETRISCH;
+}
+
+extern "C" void KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* profiel, double* botw, double* bu1,
+                                                          double* bu2)
+{
+    Geintegreerd g;
+    if (!Lees(Sleutel(profiel), g))
+        g = Geintegreerd{};
+    double bo = 0;
+    if (g.nType == PRF_IFB || g.nType == PRF_SFB)
+        bo = g.pI->b;
+    else if (g.nType == PRF_THQ)
+        bo = g.bo + 2 * g.tw;
+    else if (g.nType == PRF_SIGMABEAM)
+        bo = g.sigma.bo;
+    if (botw != nullptr)
+        *botw = bo;
+    if (bu1 != nullptr)
+        *bu1 = g.bu1;
+    if (bu2 != nullptr)
+        *bu2 = g.bu2;
 }

@@ -287,16 +287,3 @@ extern "C" BOOL KRPRF_IsStijfProfiel(const char* szProfiel)
             return TRUE;
     return FALSE;
 }
-
-extern "C" INT KRPRF_GetAlgemeen(INT iDatabase, INT* piVersie)
-{
-    if (piVersie == nullptr)
-        return 1;
-    if (iDatabase == 1)
-        *piVersie = 13;
-    else if (iDatabase == 2)
-        *piVersie = 2;
-    else
-        return 1;
-    return 0;
-}

@@ -15,9 +15,9 @@ using namespace krprf;
 
 namespace
 {
-bool IsBuisOfKoker(WORD nType)
+bool IsBuisOfKoker(KRPRF_TYPE nType)
 {
-    return nType == PRF_BUIS || nType == PRF_KOKER;
+    return nType == PRF_BUIS || nType == PRF_KOKER || nType == PRF_CC_B || nType == PRF_CC_K;
 }
 } // namespace
 
@@ -140,7 +140,7 @@ extern "C" BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGestel
     return TRUE;
 }
 
-extern "C" BOOL KRPRF_GetBitmapFileName(const void* /*pTestPars*/, const char* szNaam, WORD nType,
+extern "C" BOOL KRPRF_GetBitmapFileName(const void* /*pTestPars*/, const char* szNaam, KRPRF_TYPE nType,
                                         char* szBuffer, INT nGrootte)
 {
     if (szBuffer == nullptr || nGrootte <= 0)
@@ -148,7 +148,7 @@ extern "C" BOOL KRPRF_GetBitmapFileName(const void* /*pTestPars*/, const char* s
     szBuffer[0] = '\0';
     const std::string s = Sleutel(szNaam);
     const std::string map = DatabaseMap();
-    if (map.empty() || !KRPRF_IsProfielEenheidPerMeter(nType) || TypePerMeter(s) != nType)
+    if (map.empty() || !KRPRF_IsProfielEenheidPerMeter(nType) || KRPRF_GetType(szNaam) != nType)
         return FALSE;
     // the file name keeps letters, digits, dots, commas and dashes of the name
     std::string bestand;

@@ -193,6 +193,10 @@ size_t RichtingPositie(const char* szNaam)
     const size_t n = szNaam != nullptr ? std::strlen(szNaam) : 0;
     if (n >= 2 && szNaam[n - 2] == '~' && szNaam[n - 1] >= '1' && szNaam[n - 1] <= '3')
         return n - 2;
+    // the letter "Z" of a section turned about its weak axis, after a name with a size
+    if (n >= 2 && (szNaam[n - 1] == 'Z' || szNaam[n - 1] == 'z') &&
+        std::strpbrk(std::string(szNaam, n - 1).c_str(), "0123456789") != nullptr)
+        return n - 1;
     return n;
 }
 
@@ -323,7 +327,7 @@ const IMaten* ZoekI(const std::string& s, WORD* pnType)
         t = "HE" + t.substr(t.size() - 1) + t.substr(2, t.size() - 3);
     const IProfiel* p = Zoek(I_PROFIELEN, t);
     if (p == nullptr)
-        return nullptr;
+        return ZoekWalsprofiel(t, pnType);
     if (pnType != nullptr)
         *pnType = p->nType;
     return &p->m;
@@ -431,33 +435,12 @@ bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
     else if (BouwGeintegreerd(s, iDetail, v, pnSoort))
         return true;
     else
-        return false;
+        return BouwNaamvorm(s, iDetail, v, pnSoort);
     return true;
 }
 } // namespace krprf
 
 using namespace krprf;
-
-extern "C" WORD KRPRF_GetType(const char* szNaam)
-{
-    const std::string s = Sleutel(szNaam);
-    if (s.compare(0, 3, "B*H") == 0)
-        return PRF_B_H;
-    if (const WORD nType = TypePerMeter(s))
-        return nType;
-    SamenGesteldProfiel sp{};
-    if (KRPRF_IsSamenGesteldProf(szNaam))
-        return KRPRF_GetSamenGesteldProfielType(szNaam, &sp) ? sp.nType : WORD{PRF_GEEN};
-    Vorm v;
-    WORD nSoort = PRF_GEEN;
-    return Bouw(s, 1, v, &nSoort) ? nSoort : WORD{PRF_GEEN};
-}
-
-extern "C" SHORT KRPRF_GetDefaultProdMethode(const char* szNaam)
-{
-    const INT iCode = KRPRF_GetBuisKokerProdMethodeUitNaam(szNaam);
-    return static_cast<SHORT>(iCode == 2 ? 2 : 1);
-}
 
 extern "C" INT KRPRF_GetVProfielVormVanProfiel(const char* szNaam, const void* /*pExtra*/,
                                                VProfielVorm* pVorm, INT iDetail)
@@ -511,7 +494,9 @@ extern "C" INT KRPRF_AddVormDruklaag(VProfielVorm* pVorm, double dBreedte, doubl
 extern "C" INT KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szNaam)
 {
     const size_t n = RichtingPositie(szNaam);
-    return szNaam != nullptr && szNaam[n] == '~' ? szNaam[n + 1] - '0' : 0;
+    if (szNaam == nullptr || szNaam[n] == '\0')
+        return 0;
+    return szNaam[n] == '~' ? szNaam[n + 1] - '0' : 1;
 }
 
 extern "C" INT KRPRF_ZetProfielRichtingInProfielnaam(char* szNaam, INT iRichting, INT nGrootte)

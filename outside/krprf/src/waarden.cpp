@@ -115,7 +115,8 @@ double Torsie(const std::string& s, WORD nType, ProfWaarden& w)
     }
     if (nType == PRF_STRIP || nType == PRF_B_H)
         return ItRechthoek(w.fB, w.fH);
-    return 0;
+    double it = 0;
+    return TorsieNaamvorm(s, nType, w, &it) ? it : 0;
 }
 
 void VulDamwand(const Damwand& d, ProfWaarden& w)
@@ -182,6 +183,8 @@ INT Bepaal(const std::string& s, ProfWaarden& w)
     w.fWy = static_cast<float>(ixx / std::max(yc - g.ymin, g.ymax - yc));
     w.fWz = static_cast<float>(iyy / std::max(xc - g.xmin, g.xmax - xc));
     w.fIt = static_cast<float>(Torsie(s, nType, w));
+    w.fWply = static_cast<float>(PlastischModulus(v.Punten(), true));
+    w.fWplz = static_cast<float>(PlastischModulus(v.Punten(), false));
     return 0;
 }
 } // namespace
@@ -228,7 +231,7 @@ extern "C" INT KRPRF_ProfDim(ProfWaarden* pWaarden, INT iEenheid)
         *p = static_cast<float>(*p * f);
     for (float* p : {&w.fA, &w.fAgem, &w.fAbruto})
         *p = static_cast<float>(*p * f * f);
-    for (float* p : {&w.fW, &w.fWy, &w.fWz})
+    for (float* p : {&w.fW, &w.fWy, &w.fWz, &w.fWply, &w.fWplz})
         *p = static_cast<float>(*p * f * f * f);
     for (float* p : {&w.fIxx, &w.fIyy, &w.fIt})
         *p = static_cast<float>(*p * f * f * f * f);
@@ -248,7 +251,9 @@ extern "C" INT KRPRF_GetProfielData(const char* szNaam, ProfielData* pProfiel)
     std::snprintf(p.szNaam, sizeof p.szNaam, "%s", szNaam);
     p.nSoort = w.nType;
     p.nRichting = static_cast<SHORT>(KRPRF_BepaalProfielRichtingUitProfielnaam(p.szNaam));
-    p.nProdMethode = KRPRF_GetDefaultProdMethode(p.szNaam);
+    INT iGewalst = 0, iMethode = 0;
+    KRPRF_GetDefaultProdMethode(p.szNaam, &iGewalst, &iMethode);
+    p.nProdMethode = static_cast<SHORT>(iMethode);
     KRPRF_ZetProfielWaarden(&p, &w);
     return 0;
 }

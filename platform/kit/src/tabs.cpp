@@ -264,7 +264,8 @@ void CBCGPTabWnd::RecalcLayout()
     h->bar->setVisible(!(m_bHideSingleTab && GetTabsNum() <= 1));
     CRect client;
     GetClientRect(&client);
-    const int tabHeight = h->bar->isVisible() ? h->bar->sizeHint().height() : 0;
+    // The bar's own state: inside a window not shown yet it is not visible on the screen, yet takes room.
+    const int tabHeight = h->bar->isHidden() ? 0 : h->bar->sizeHint().height();
     h->bar->setGeometry(0, m_location == LOCATION_TOP ? 0 : client.bottom - tabHeight, client.Width(),
                         tabHeight);
     CRect area;

@@ -322,6 +322,16 @@ struct DialogState : WndState
     void AfterChildren(HWND hwnd) override;
 };
 
+// A form view: the dialog's controls stand on an inside that scrolls in the view's widget when the view
+// is smaller than its scroll size. The inside is the view's client area: never smaller than the view.
+struct FormViewState : DialogState
+{
+    SIZE scrollSize{0, 0};
+    LRESULT Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+    QWidget* MakeWidget(HWND hwnd, QWidget* parent) override;
+    void Resized(HWND hwnd) override;
+};
+
 // The arrow keys of an up-down control's buddy step the up-down (UDS_ARROWKEYS); false when not.
 bool BuddyArrowKey(HWND buddy, UINT key);
 // Draws a line of a list or combo box as a plain list does.

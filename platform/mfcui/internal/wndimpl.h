@@ -76,6 +76,8 @@ struct WndState
     virtual void AfterChildren(HWND) {}
     // Lays out what a top-level window shows around its client area (a frame's menu bar).
     virtual void LayoutNonClient(HWND) {}
+    // Called after the window's rectangle went to its widget (a form view sizes its scrolled inside).
+    virtual void Resized(HWND) {}
 
     bool Visible() const { return (style & WS_VISIBLE) != 0; }
     bool Enabled() const { return (style & WS_DISABLED) == 0; }
@@ -194,6 +196,8 @@ struct DialogInfo
 
 // The counted beeps of MessageBeep (tests read them).
 int& BeepCounter();
+// The text of the tool tip shown last ("" after a point without one; tests read it).
+CString& LastToolTip();
 // Actions waiting for the next modal loop (tests).
 std::vector<std::function<void(HWND)>>& ModalHooks();
 } // namespace afx

@@ -421,6 +421,11 @@ BOOL CDocument::IsModified()
 void CDocument::SetModifiedFlag(BOOL modified)
 {
     m_bModified = modified;
+    // The frames of the document's views mark their titles.
+    for (CView* view : m_viewList)
+        if (CFrameWnd* frame = view != nullptr ? view->GetParentFrame() : nullptr)
+            if (QWidget* widget = afx::WidgetOf(frame->GetSafeHwnd()))
+                widget->setWindowModified(modified != FALSE);
 }
 
 void CDocument::AddView(CView* view)

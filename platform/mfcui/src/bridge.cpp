@@ -5,11 +5,13 @@
 #include <mfc/afxdocview.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace
@@ -140,6 +142,12 @@ void Bridge::customEvent(QEvent* event)
     SendMessageA(hwnd, m->message, m->wParam, m->lParam);
 }
 
+CString& LastToolTip()
+{
+    static CString text;
+    return text;
+}
+
 bool Bridge::eventFilter(QObject* watched, QEvent* event)
 {
     if (!hwnd || !IsLive(hwnd))
@@ -168,6 +176,25 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
         const short delta = static_cast<short>(e->angleDelta().y());
         return !SendTranslated(hwnd, WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(delta)),
                                MAKELONG(static_cast<WORD>(g.x()), static_cast<WORD>(g.y())));
+    }
+    case QEvent::ToolTip:
+    {
+        if (r == nullptr || r->wnd == nullptr || !r->wnd->ToolTipsEnabled())
+            return false;
+        auto* e = static_cast<QHelpEvent*>(event);
+        QWidget* client = r->client ? r->client.data() : widget;
+        const QPoint p = client->mapFromGlobal(e->globalPos());
+        TOOLINFO info{};
+        info.cbSize = sizeof info;
+        info.hwnd = hwnd;
+        const INT_PTR tool = r->wnd->OnToolHitTest(CPoint(p.x(), p.y()), &info);
+        LastToolTip() = tool >= 0 && info.lpszText != nullptr ? info.lpszText : "";
+        if (!LastToolTip().IsEmpty())
+            QToolTip::showText(e->globalPos(), ToQt(LastToolTip()), client);
+        else
+            QToolTip::hideText();
+        std::free(info.lpszText);
+        return true;
     }
     case QEvent::ContextMenu:
     {

@@ -630,6 +630,18 @@ int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type)
     return ::MessageBoxA(m_hWnd, text, caption, type);
 }
 
+BOOL CWnd::EnableToolTips(BOOL enable)
+{
+    const BOOL was = m_bToolTips;
+    m_bToolTips = enable;
+    return was;
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint, TOOLINFO*) const
+{
+    return -1;
+}
+
 void CWnd::WinHelp(DWORD_PTR data, UINT command)
 {
     if (CWinApp* app = AfxGetApp())

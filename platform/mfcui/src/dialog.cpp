@@ -6,6 +6,9 @@
 #include <win32/resources.h>
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QPaintEvent>
 
 #include <cmath>
@@ -260,6 +263,63 @@ QWidget* DialogState::MakeWidget(HWND hwnd, QWidget* parent)
 
 void DialogState::AfterChildren(HWND) {}
 
+QWidget* FormViewState::MakeWidget(HWND hwnd, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    auto* inside = new DialogWidget(hwnd, nullptr);
+    inside->setFont(info.font);
+    area->setWidget(inside);
+    TagWidget(inside, hwnd);
+    Rec(hwnd)->client = inside;
+    // A control that takes the focus is scrolled into sight.
+    QObject::connect(qApp, &QApplication::focusChanged, area,
+                     [area](QWidget*, QWidget* now)
+                     {
+                         if (now != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(now))
+                             area->ensureWidgetVisible(now, 8, 8);
+                     });
+    return area;
+}
+
+LRESULT FormViewState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The wheel that no control took scrolls the view (sideways where it cannot scroll down).
+    if (message == WM_MOUSEWHEEL)
+    {
+        HWND__* r = Rec(wnd->m_hWnd);
+        if (auto* area = r != nullptr ? qobject_cast<QScrollArea*>(r->widget.data()) : nullptr)
+        {
+            QScrollBar* bar = area->verticalScrollBar();
+            if (bar->maximum() <= bar->minimum() || (GetKeyState(VK_SHIFT) & 0x8000))
+                bar = area->horizontalScrollBar();
+            const int notches = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
+            bar->setValue(bar->value() - notches * 3 * bar->singleStep());
+            return 0;
+        }
+    }
+    return DialogState::Proc(wnd, message, wParam, lParam);
+}
+
+void FormViewState::Resized(HWND hwnd)
+{
+    HWND__* r = Rec(hwnd);
+    auto* area = r != nullptr ? qobject_cast<QScrollArea*>(r->widget.data()) : nullptr;
+    if (area == nullptr || area->widget() == nullptr)
+        return;
+    // The scroll bars that the view's size leaves room for, as the scroll area places them.
+    const int width = std::max<LONG>(0, rect.right - rect.left);
+    const int height = std::max<LONG>(0, rect.bottom - rect.top);
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    bool vertical = scrollSize.cy > height;
+    const bool horizontal = scrollSize.cx > width - (vertical ? bar : 0);
+    vertical = scrollSize.cy > height - (horizontal ? bar : 0);
+    const int seenWidth = width - (vertical ? bar : 0);
+    const int seenHeight = height - (horizontal ? bar : 0);
+    area->widget()->resize(std::max<int>(seenWidth, scrollSize.cx), std::max<int>(seenHeight, scrollSize.cy));
+}
+
 LRESULT DialogState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND hwnd = wnd->m_hWnd;
@@ -314,7 +374,11 @@ LRESULT DialogState::Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
 HWND BuildDialog(CWnd* dialog, const win32::DialogTemplate& t, HWND parent, bool modal, LPVOID createParams)
 {
     EnsureApplication();
-    auto state = std::make_unique<DialogState>();
+    std::unique_ptr<DialogState> state;
+    if (dynamic_cast<CFormView*>(dialog) != nullptr)
+        state = std::make_unique<FormViewState>();
+    else
+        state = std::make_unique<DialogState>();
     DialogState* ds = state.get();
     ds->info.font = DialogFont(t.fontFace.c_str(), t.fontSize);
     ds->info.units = DialogBaseUnits(t.fontFace.c_str(), t.fontSize);

@@ -50,6 +50,28 @@ struct FrameState : WndState
             Layout(r->widget);
     }
 
+    LRESULT Proc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = WndState::Proc(wnd, message, wParam, lParam);
+        if (message == WM_SETTEXT)
+            ShowTitle(wnd->m_hWnd);
+        return result;
+    }
+
+    void Mirror(HWND hwnd) override
+    {
+        WndState::Mirror(hwnd);
+        ShowTitle(hwnd);
+    }
+
+    // The title with the desktop's mark of unsaved changes: Qt shows "[*]" as an asterisk while the
+    // window is marked modified (its document's changes), and not at all otherwise.
+    void ShowTitle(HWND hwnd)
+    {
+        if (HWND__* r = Rec(hwnd); r && r->widget && !r->parent)
+            r->widget->setWindowTitle(ToQt(text) + QStringLiteral("[*]"));
+    }
+
     void Layout(QWidget* outer)
     {
         int top = 0;
@@ -744,9 +766,11 @@ void CFrameWnd::RecalcLayout(BOOL)
     CRect client;
     GetClientRect(&client);
     int top = 0, bottom = client.bottom;
+    // A bar counts by its own style: while the frame is still hidden (at its creation) no window of it is
+    // visible on the screen, yet its bars take their places.
     for (CControlBar* bar : m_bars)
     {
-        if (!bar->m_hWnd || !bar->IsWindowVisible())
+        if (!bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE))
             continue;
         int h = bar->BarHeight();
         if (bar->m_dwStyle & CBRS_ALIGN_BOTTOM)
@@ -836,6 +860,14 @@ void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR docName)
         SetWindowText(title);
 }
 
+const CFrameWnd::Accel* CFrameWnd::FindAccelerator(UINT command) const
+{
+    for (const Accel& a : m_accelerators)
+        if (a.cmd == command && (a.flags & FVIRTKEY))
+            return &a;
+    return nullptr;
+}
+
 void CFrameWnd::AddControlBar(CControlBar* bar)
 {
     if (std::find(m_bars.begin(), m_bars.end(), bar) == m_bars.end())
@@ -872,7 +904,7 @@ void CFrameWnd::SetMessageText(LPCTSTR text)
 void CFrameWnd::OnUpdateControlBarsCmdUI()
 {
     for (CControlBar* b : m_bars)
-        if (b->m_hWnd && b->IsWindowVisible())
+        if (b->m_hWnd && (b->GetStyle() & WS_VISIBLE))
             b->OnUpdateCmdUI(this, TRUE);
 }
 

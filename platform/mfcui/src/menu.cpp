@@ -1,10 +1,12 @@
 // Menus: bars and popups of items kept by the layer and shown as Qt menus.
 #include "menuimpl.h"
 
+#include <mfc/afxdocview.h>
 #include <win32/resources.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 
 #include <unordered_map>
@@ -117,6 +119,25 @@ QString MenuText(const CString& text)
     return ToQt(text);
 }
 
+// An item's text with the key of its command among the owner frame's accelerators, as menus show it.
+QString MenuText(const CString& text, UINT id, HWND owner)
+{
+    QString shown = MenuText(text);
+    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(owner));
+    const CFrameWnd::Accel* a =
+        frame != nullptr && !shown.contains('\t') ? frame->FindAccelerator(id) : nullptr;
+    if (a == nullptr || QtKey(a->key) == 0)
+        return shown;
+    int key = QtKey(a->key);
+    if (a->flags & FCONTROL)
+        key |= Qt::ControlModifier;
+    if (a->flags & FSHIFT)
+        key |= Qt::ShiftModifier;
+    if (a->flags & FALT)
+        key |= Qt::AltModifier;
+    return shown + '\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 void FillQMenu(QMenu* qmenu, HMENU menu, HWND owner)
 {
     qmenu->clear();
@@ -145,7 +166,7 @@ void FillQMenu(QMenu* qmenu, HMENU menu, HWND owner)
             FillQMenu(sub, subMenu, owner);
             continue;
         }
-        QAction* a = qmenu->addAction(MenuText(it.text));
+        QAction* a = qmenu->addAction(MenuText(it.text, it.id, owner));
         a->setEnabled(!(it.flags & (MF_GRAYED | MF_DISABLED)));
         if (it.flags & MF_CHECKED)
         {

@@ -42,16 +42,10 @@ BOOL CRecentFileList::GetDisplayName(CString& name, int index, LPCTSTR, int, BOO
 {
     if (index < 0 || index >= GetSize() || m_arrNames[static_cast<size_t>(index)].IsEmpty())
         return FALSE;
-    CString shown = win32::DisplayPath(m_arrNames[static_cast<size_t>(index)].GetString()).c_str();
-    if (m_nMaxDisplayLength > 0 && shown.GetLength() > m_nMaxDisplayLength)
-    {
-        // The start of the folder, "..." and the file name.
-        int slash = shown.ReverseFind('/');
-        CString tail = slash >= 0 ? shown.Mid(slash) : shown;
-        int keep = m_nMaxDisplayLength - tail.GetLength() - 3;
-        shown = keep > 0 ? shown.Left(keep) + "..." + tail : tail;
-    }
-    name = shown;
+    const std::string& path = m_arrNames[static_cast<size_t>(index)].Bytes();
+    name = (m_nMaxDisplayLength > 0 ? win32::ShortDisplayPath(path, static_cast<size_t>(m_nMaxDisplayLength))
+                                    : win32::DisplayPath(path))
+               .c_str();
     return TRUE;
 }
 
@@ -62,14 +56,17 @@ void CRecentFileList::UpdateMenu(CCmdUI* ui)
     CMenu* menu = ui->m_pMenu;
     if (menu != nullptr && m_strOriginal.IsEmpty())
         menu->GetMenuString(ui->m_nID, m_strOriginal, MF_BYCOMMAND);
-    if (menu == nullptr || m_arrNames.empty() || m_arrNames.front().IsEmpty())
+    // Asked without a menu (the command about to run), the first entry counts when it names a file.
+    if (menu == nullptr)
     {
-        if (menu != nullptr)
-        {
-            for (int i = 1; i < GetSize(); ++i)
-                menu->DeleteMenu(ui->m_nID + static_cast<UINT>(i), MF_BYCOMMAND);
-            ui->m_nIndexMax = menu->GetMenuItemCount();
-        }
+        ui->Enable(!m_arrNames.empty() && !m_arrNames.front().IsEmpty());
+        return;
+    }
+    if (m_arrNames.empty() || m_arrNames.front().IsEmpty())
+    {
+        for (int i = 1; i < GetSize(); ++i)
+            menu->DeleteMenu(ui->m_nID + static_cast<UINT>(i), MF_BYCOMMAND);
+        ui->m_nIndexMax = menu->GetMenuItemCount();
         if (!m_strOriginal.IsEmpty())
             ui->SetText(m_strOriginal);
         ui->Enable(FALSE);

@@ -178,8 +178,15 @@ void ApplyGeometry(HWND hwnd)
     else
     {
         r->widget->move(rc.left, rc.top);
-        r->widget->resize(std::max<LONG>(1, rc.right - rc.left), std::max<LONG>(1, rc.bottom - rc.top));
+        const QSize size(std::max<LONG>(1, rc.right - rc.left), std::max<LONG>(1, rc.bottom - rc.top));
+        // A captioned window without a sizing border (a dialog) has the size it is given: the window
+        // manager offers neither resizing nor maximising.
+        if ((s->style & WS_CAPTION) == WS_CAPTION && !(s->style & WS_THICKFRAME))
+            r->widget->setFixedSize(size);
+        else
+            r->widget->resize(size);
     }
+    s->Resized(hwnd);
 }
 
 void ApplyVisibility(HWND hwnd)

@@ -12,6 +12,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractScrollArea>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
 
@@ -256,6 +259,18 @@ bool IsGroupBox(HWND h)
 }
 } // namespace
 
+CString ToolTipAt(HWND window, int x, int y)
+{
+    HWND__* r = Rec(window);
+    QWidget* client = r ? (r->client ? r->client.data() : r->widget.data()) : nullptr;
+    if (!client)
+        return CString();
+    LastToolTip().Empty();
+    QHelpEvent event(QEvent::ToolTip, QPoint(x, y), client->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(client, &event);
+    return LastToolTip();
+}
+
 CString ShownText(HWND window)
 {
     QWidget* w = WidgetOf(window);
@@ -299,12 +314,30 @@ int NeededTextWidth(HWND window)
         return fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 6;
     if (auto* b = StateAs<ButtonState>(window); b && b->IsGroupBox())
         return fm.horizontalAdvance(WithoutMnemonic(b->text)) + 2 * fm.averageCharWidth() + 4;
+    if (auto* l = StateAs<ListBoxState>(window))
+    {
+        // The widest line's text (what an owner draws beside it is the owner's).
+        int widest = 0;
+        for (const ListItem& item : l->items)
+            widest = std::max(widest, fm.horizontalAdvance(ToQt(item.text)));
+        return widest + 4;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+    {
+        // The text with the edit's frame and its inner margins (Qt keeps 2 pixels on each side).
+        const QMargins m = e->textMargins();
+        const int frame =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        return fm.horizontalAdvance(e->text()) + 2 * frame + 4 + m.left() + m.right();
+    }
     return 0;
 }
 
 int AvailableTextWidth(HWND window)
 {
     QWidget* w = WidgetOf(window);
+    if (auto* l = qobject_cast<QAbstractScrollArea*>(w); l && StateAs<ListBoxState>(window))
+        return l->viewport()->width();
     return w ? w->width() : 0;
 }
 
@@ -336,7 +369,9 @@ std::vector<LayoutProblem> CheckLayout(HWND parent)
             if (need.width() > l->width() || need.height() > l->height())
                 out.push_back({idA, 0, "text cut off: " + FromQt(l->text())});
         }
-        else if (NeededTextWidth(a) > AvailableTextWidth(a))
+        // (The text of an edit and the lines of a list scroll: long ones are not faults of the layout.)
+        else if (!qobject_cast<QLineEdit*>(w) && !StateAs<ListBoxState>(a) &&
+                 NeededTextWidth(a) > AvailableTextWidth(a))
             out.push_back({idA, 0, "text cut off: " + ShownText(a)});
     }
     for (size_t i = 0; i < shown.size(); ++i)

@@ -131,6 +131,10 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD style, const RECT& rect, CWnd* pa
     if (!h)
         return FALSE;
     SetDlgCtrlID(static_cast<int>(id));
+    // The template's size is the inside the view scrolls when it is smaller.
+    CRect made;
+    GetWindowRect(&made);
+    SetScrollSizes(MM_TEXT, made.Size());
     CRect r(rect);
     if (!r.IsRectEmpty())
         ::SetWindowPos(h, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -138,6 +142,29 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD style, const RECT& rect, CWnd* pa
     if (IsWindow(h) && (style & WS_VISIBLE))
         ShowWindow(SW_SHOW);
     return IsWindow(h);
+}
+
+void CFormView::SetScrollSizes(int, SIZE total)
+{
+    auto* s = dynamic_cast<afx::FormViewState*>(State());
+    if (s == nullptr)
+        return;
+    s->scrollSize = SIZE{std::max<LONG>(0, total.cx), std::max<LONG>(0, total.cy)};
+    if (!m_hWnd)
+        return;
+    CRect before;
+    GetClientRect(&before);
+    s->Resized(m_hWnd);
+    CRect after;
+    GetClientRect(&after);
+    if (after.Size() != before.Size())
+        SendMessage(WM_SIZE, SIZE_RESTORED, MAKELONG(after.Width(), after.Height()));
+}
+
+CSize CFormView::GetTotalSize() const
+{
+    auto* s = dynamic_cast<const afx::FormViewState*>(State());
+    return s != nullptr ? CSize(s->scrollSize.cx, s->scrollSize.cy) : CSize(0, 0);
 }
 
 LRESULT CFormView::HandleInitDialog(WPARAM, LPARAM)

@@ -303,6 +303,18 @@ std::string DisplayPath(std::string_view inside)
     return AnsiFromUtf8(native);
 }
 
+std::string ShortDisplayPath(std::string_view inside, size_t maxLength)
+{
+    const std::string shown = DisplayPath(inside);
+    if (shown.size() <= maxLength)
+        return shown;
+    const char ellipsis = '\x85';
+    const size_t slash = shown.rfind('/');
+    const std::string tail = slash == std::string::npos ? shown : shown.substr(slash);
+    const size_t keep = tail.size() + 1 < maxLength ? maxLength - tail.size() - 1 : 0;
+    return shown.substr(0, keep) + ellipsis + tail;
+}
+
 std::string InsideArgument(std::string_view nativeArg)
 {
     std::string arg(nativeArg);

@@ -77,3 +77,5 @@ void PrintPaginaKop(tagTHDC* ctx);
 // form that wraps long lines.
 void PrintTekstBlok(tagTHDC* ctx, void* block);
 void PrintTekstBlokMelding(tagTHDC* ctx, void* block);
+// The height (mm) that PrintTekstBlok, or with melding PrintTekstBlokMelding, takes for the block.
+float TekstBlokHoogte(tagTHDC* ctx, const CTekstBlok& block, bool melding);

@@ -53,7 +53,6 @@ protected:
     afx_msg void OnUpdateFilter(CCmdUI* ui);
     afx_msg LRESULT OnLstoutVensterVerplaatst(WPARAM, LPARAM);
     afx_msg void OnTabHelp();
-    afx_msg void OnOutputSettings();
     DECLARE_MESSAGE_MAP()
 
 public:

@@ -18,6 +18,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
     BOOL OnInitDialog() override;
+    // Ctrl+Tab and Ctrl+Page Down choose the next tab, Ctrl+Shift+Tab and Ctrl+Page Up the previous one.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Activates a tab (-1: none); the current index follows whether or not the tab window takes it.
     BOOL SelectTab(int index);
@@ -29,6 +31,8 @@ public:
     void MaakTabs();
     CBCGPTabWnd& GetTabWnd() { return m_wndTabs; }
     CMvPropertyViewPage* GetPage(int index) const;
+    // The size the tabs need for their largest page: a smaller view scrolls.
+    CSize PagesSize() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT cs);

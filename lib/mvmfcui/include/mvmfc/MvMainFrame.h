@@ -101,6 +101,7 @@ protected:
     afx_msg void OnUpdateViewToolbar(CCmdUI* ui);
     afx_msg void OnViewFunctionBox();
     afx_msg void OnUpdateViewFunctionBox(CCmdUI* ui);
+    // The output settings (fonts, margins, sheet numbering); their result is not used.
     afx_msg void OnOutputSettings();
     afx_msg void OnUpdateEnable(CCmdUI* ui);
     afx_msg LRESULT OnChangeActiveTab(WPARAM index, LPARAM tabWnd);

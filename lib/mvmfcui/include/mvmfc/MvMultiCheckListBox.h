@@ -29,12 +29,17 @@ public:
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void DrawItem(LPDRAWITEMSTRUCT dis) override;
+    // The tool tip of a box: the text of its column (none when empty).
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const override;
 
     // The texts of the context menu, for the owner to replace.
     CString m_strMenu1On = "Checkbox 1 alles aan";
     CString m_strMenu1Off = "Checkbox 1 alles uit";
     CString m_strMenu2On = "Checkbox 2 alles aan";
     CString m_strMenu2Off = "Checkbox 2 alles uit";
+    // The tool tips of the two columns of boxes, for the owner to give (none at first).
+    CString m_strTip1;
+    CString m_strTip2;
 
     enum
     {

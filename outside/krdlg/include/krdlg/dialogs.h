@@ -31,6 +31,8 @@ public:
     CMilieuKlassenDlg(STR_MILIEUGEGEVENS& milieu, const NormFnRecord* norm, CWnd* parent = nullptr);
 
     const STR_MILIEUGEGEVENS& Milieu() const { return m_milieu; }
+    // Help (its button and F1): the program's help at the dialog's topic.
+    void WinHelp(DWORD_PTR data, UINT command = 1) override;
 
 protected:
     BOOL OnInitDialog() override;

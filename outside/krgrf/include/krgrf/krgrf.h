@@ -171,6 +171,8 @@ void krg_PrintRight(tagTHDC* ctx, const char* text, int flags);
 // continuation lines start after indent blanks.
 void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mask, const char* text,
                                int indent, int width);
+// The number of lines krg_PrintMultiLineMelding prints for the text.
+int krg_MultiLineMeldingRegels(const char* format, const char* text, int indent, int width);
 // The file line: format with the shown path (the native form of fullPath, or newText when fullPath is
 // empty); a path too long for width characters goes on in lines that start at column.
 void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newText, const char* format,

@@ -26,13 +26,16 @@ void ApplyPrintSetup(QPrinter& printer);
 // Printers: handles that krg_Init takes as its printer. The print dialog (owner disabled while it
 // runs), a printer by name (CUPS; the system's default printer for an empty name) and a PDF file.
 // FALSE when cancelled or not available. A handle is released by the krg_End of the output it was used
-// for, or by krg_ClosePrinter.
-BOOL krg_PrintDialog(HWND owner, HDC* printer);
+// for, or by krg_ClosePrinter. title names the printed document (the PDF's title, the printer's job);
+// pdfFile is the file the dialog proposes for printing into a PDF (program path; when the system has no
+// printer the dialog starts with it).
+BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile = nullptr, const char* title = nullptr);
 // The print setup: the paper and orientation the print dialog starts from (owner disabled while it runs);
 // FALSE when cancelled. The framework's print-setup command runs it.
 BOOL krg_PrintSetupDialog(HWND owner);
-BOOL krg_MvOpenPrinter(tagTHDC* ctx, HWND owner, HDC* printer, int flags, int verb, const char* name);
-BOOL krg_OpenPdfPrinter(const char* file, HDC* printer);
+BOOL krg_MvOpenPrinter(tagTHDC* ctx, HWND owner, HDC* printer, int flags, int verb, const char* name,
+                       const char* title = nullptr);
+BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title = nullptr);
 void krg_ClosePrinter(HDC printer);
 // Puts an RTF file on the clipboard as "text/rtf" (and its text as plain text).
 BOOL krg_Rtf2Clip(HWND owner, const char* rtfFile);

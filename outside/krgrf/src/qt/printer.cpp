@@ -2,6 +2,7 @@
 #include <krgrf/qtdevice.h>
 
 #include <mfc/afxwin.h>
+#include <win32/codepage.h>
 #include <win32/files.h>
 #include <win32/paths.h>
 #include <win32/replace.h>
@@ -190,7 +191,7 @@ bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
 }
 } // namespace krgrf
 
-BOOL krg_PrintDialog(HWND owner, HDC* printer)
+BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* title)
 {
     if (!printer)
         return FALSE;
@@ -198,8 +199,15 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer)
     krgrf::EnsureApplication();
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     krgrf::ApplyPrintSetup(*p);
+    if (title && *title)
+        p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
+    // Without a printer of the system the PDF is the only way to print: the dialog starts with the
+    // project's own name and folder (it would propose print.pdf in the home folder).
+    std::string native;
+    if (pdfFile && *pdfFile && QPrinterInfo::defaultPrinter().isNull() && win32::NativePath(pdfFile, native))
+        p->setOutputFileName(QString::fromUtf8(native.c_str()));
     QPrintDialog dialog(p.get());
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool enabled = owner && IsWindowEnabled(owner);
     if (enabled)
         EnableWindow(owner, FALSE);
@@ -212,14 +220,14 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer)
     return TRUE;
 }
 
-BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name)
+BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name, const char* title)
 {
     if (!printer)
         return FALSE;
     *printer = nullptr;
     const std::string wanted = name ? name : "";
     if (krgrf::EndsWithPdf(wanted))
-        return krg_OpenPdfPrinter(wanted.c_str(), printer);
+        return krg_OpenPdfPrinter(wanted.c_str(), printer, title);
     krgrf::EnsureApplication();
     const QPrinterInfo info = wanted.empty()
                                   ? QPrinterInfo::defaultPrinter()
@@ -229,11 +237,13 @@ BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name)
     auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!p->isValid())
         return FALSE;
+    if (title && *title)
+        p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
     *printer = krgrf::Keep(std::move(p));
     return TRUE;
 }
 
-BOOL krg_OpenPdfPrinter(const char* file, HDC* printer)
+BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title)
 {
     if (!printer)
         return FALSE;
@@ -251,6 +261,8 @@ BOOL krg_OpenPdfPrinter(const char* file, HDC* printer)
     p->setOutputFormat(QPrinter::PdfFormat);
     p->setOutputFileName(QString::fromUtf8(temporary.c_str()));
     p->setPageSize(QPageSize(QPageSize::A4));
+    if (title && *title)
+        p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
     *printer = krgrf::Keep(std::move(p), native, temporary);
     return TRUE;
 }

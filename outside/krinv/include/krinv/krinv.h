@@ -4,15 +4,31 @@
 
 #include <win32/types.h>
 
+class CMvApplicationInfo;
+
 // Creates and shows the window over the overview file: owned by the main window, at the rectangle (left,
-// top, width, height) on the screen; its texts come from the list "KRINVIEW_TEKSTEN" of resources. arg is
-// kept for the caller; a docking host is not supported (null). The window, or null.
+// top, width, height) on the screen; its texts come from the list "KRINVIEW_TEKSTEN" of resources (null:
+// the text library handed over). arg is kept for the caller; a docking host is not supported (null). The
+// window, or null. When it moves or changes its size it sends its owner WM_USER + 100; its Print asks the
+// owner to print (command 57607).
 HWND CreateLstoutWindowEx(HINSTANCE resources, HWND mainWindow, const char* title, const char* overviewFile,
                           int left, int top, int width, int height, int arg, HWND dockHost, HWND* created);
-// Reads the overview file again and shows it (the page and zoom stay where they can). FALSE when the
-// window is none or the file cannot be read (the window then says why).
+// Reads the overview file again and shows it (the page and zoom stay where they can); the pages are no
+// longer out of date. FALSE when the window is none or the file cannot be read (the window then says why).
 BOOL UpdateLstoutWindow(HWND window, int flags);
 void DestroyLstoutWindow(HWND window);
+// Marks the pages shown as out of date (the input changed since; the window says so) or current. FALSE
+// when the window is none.
+BOOL KRINV_SetUitvoerResultatenVerouderd(HWND window, int outOfDate);
+BOOL KRINV_GetUitvoerResultatenVerouderd(HWND window);
+
+// What the program hands the library, kept for the life of the process: the application information, and
+// the text library with the visual theme.
+void KRINV_SetAppInfo(CMvApplicationInfo* info);
+CMvApplicationInfo* KRINV_GetAppInfo();
+void KRINV_SetBcgStyle(HINSTANCE resources, int theme);
+HINSTANCE KRINV_GetResources();
+int KRINV_GetBcgStyle();
 
 // The library's identity: the start and stop hook (it writes the library-start trace as "KRINV") and the
 // release.

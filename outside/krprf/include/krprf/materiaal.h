@@ -92,4 +92,11 @@ extern "C"
 
     // General database values: database 1 (profiles) and 2 (materials) and their versions. 0 on success.
     INT KRPRF_GetAlgemeen(INT iDatabase, INT* piVersie);
+    // Writes the version of database 1 or 2 for this process. 0 on success.
+    INT KRPRF_SetAlgemeen(INT iDatabase, INT iVersie);
+
+    // Material names: a lightweight concrete class ("LC" and a digit), a structural steel ("S" and its
+    // yield strength); yes 1, no 0.
+    INT KRPRF_IsLichtBeton(const char* szMateriaal);
+    INT KRPRF_IsStaal(const char* szMateriaal);
 }

@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <vector>
 
-// Profile types (the library's type codes).
-enum : WORD
+struct ProfielExtra;
+
+// Profile types (the library's type codes): signed 16-bit.
+typedef SHORT KRPRF_TYPE;
+enum : SHORT
 {
     PRF_GEEN = 0,
     PRF_BALK = 1, // rectangular beam
@@ -214,13 +217,15 @@ enum : INT
 
 extern "C"
 {
-    // The type of a profile name, 0 when the library does not know the name.
-    WORD KRPRF_GetType(const char* szNaam);
-    // The production method a profile of that name gets by default: 1 hot-finished, 2 cold-formed (a
-    // tube or box whose name ends in "CF").
-    SHORT KRPRF_GetDefaultProdMethode(const char* szNaam);
-    // The production method of a tube or box name: 1 hot-finished ("HF" or no suffix), 2 cold-formed
-    // ("CF"); 0 for a name that is no tube or box.
+    // The type of a profile name by its family (a size after the family's designation, whether the
+    // library holds that size or not), 0 for a name of no family or a designation without a size. A
+    // Sigmabeam's plates go into the extra record's Sigmabeam member when one is given.
+    KRPRF_TYPE KRPRF_GetType(const char* szNaam, ProfielExtra* pExtra = nullptr);
+    // The production of a profile of that name by default: rolled (1) or not (0), and the production
+    // method of hollow sections: 2 cold-formed (a tube or box whose name ends in "CF"), else 1.
+    void KRPRF_GetDefaultProdMethode(const char* szNaam, INT* peGewalst, INT* peProductieMethode);
+    // The production method of a tube or box name, the filled ones too: 1 hot-finished ("HF" or no
+    // suffix), 2 cold-formed ("CF"); 0 for a name that is no tube or box.
     INT KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szNaam);
     // Marks a tube or box name hot-finished (1, "HF") or cold-formed (2, "CF") before its direction mark.
     // FALSE, the name unchanged, for another name, another code or a result that does not fit.
@@ -232,22 +237,22 @@ extern "C"
     INT KRPRF_GetProfielData(const char* szNaam, ProfielData* pProfiel);
 
     // Type predicates.
-    BOOL KRPRF_IsBalkProfiel(WORD nType);  // rectangular beams: 1, 2 and 13
-    BOOL KRPRF_IsRondProfiel(WORD nType);  // round bars and tubes, the filled tube
-    BOOL KRPRF_IsKokerProfiel(WORD nType); // boxes, the filled box
-    BOOL KRPRF_IsDamwandProfiel(WORD nType);
-    BOOL KRPRF_IsDakPlaatProfiel(WORD nType);
-    BOOL KRPRF_IsProfielEenheidPerMeter(WORD nType); // sheet piles and roof sheets
-    BOOL KRPRF_IsGeintegreerdProfiel(WORD nType);    // IFB, SFB, THQ, 21, Sigmabeam
-    BOOL KRPRF_IsStaalBetonProfiel(WORD nType);      // the filled box and tube
-    BOOL KRPRF_IsSamengesteldStaalProfiel(WORD nType);
-    BOOL KRPRF_IsRegulierStaalProfiel(WORD nType);
+    BOOL KRPRF_IsBalkProfiel(KRPRF_TYPE nType);  // rectangular beams: 1, 2 and 13
+    BOOL KRPRF_IsRondProfiel(KRPRF_TYPE nType);  // round bars and tubes, the filled tube
+    BOOL KRPRF_IsKokerProfiel(KRPRF_TYPE nType); // boxes, the filled box
+    BOOL KRPRF_IsDamwandProfiel(KRPRF_TYPE nType);
+    BOOL KRPRF_IsDakPlaatProfiel(KRPRF_TYPE nType);
+    BOOL KRPRF_IsProfielEenheidPerMeter(KRPRF_TYPE nType); // sheet piles and roof sheets
+    BOOL KRPRF_IsGeintegreerdProfiel(KRPRF_TYPE nType);    // IFB, SFB, THQ, 21, Sigmabeam
+    BOOL KRPRF_IsStaalBetonProfiel(KRPRF_TYPE nType);      // the filled box and tube
+    BOOL KRPRF_IsSamengesteldStaalProfiel(KRPRF_TYPE nType);
+    BOOL KRPRF_IsRegulierStaalProfiel(KRPRF_TYPE nType);
     // Shape features: yes (1) or no (0).
-    INT KRPRF_IsProfKenmerk_I_Vormig(WORD nType);
-    INT KRPRF_IsProfKenmerk_U_Vormig(WORD nType);
-    INT KRPRF_IsProfKenmerk_T_Vormig(WORD nType);
-    INT KRPRF_IsProfKenmerk_L_Vormig(WORD nType);
-    INT KRPRF_IsProfKenmerk_DubbelSymmetrisch(WORD nType);
+    INT KRPRF_IsProfKenmerk_I_Vormig(KRPRF_TYPE nType);
+    INT KRPRF_IsProfKenmerk_U_Vormig(KRPRF_TYPE nType);
+    INT KRPRF_IsProfKenmerk_T_Vormig(KRPRF_TYPE nType);
+    INT KRPRF_IsProfKenmerk_L_Vormig(KRPRF_TYPE nType);
+    INT KRPRF_IsProfKenmerk_DubbelSymmetrisch(KRPRF_TYPE nType);
 
     // A description that names a number of profiles: a count, "x", "X" or "*", then a name.
     BOOL KRPRF_IsSamenGesteldProf(const char* szOmschrijving);
@@ -257,16 +262,17 @@ extern "C"
     // The bottom plate of an integrated floor beam of that name and type: the widths left (bu1) and right
     // (bu2) of the web's centre (mm) and their symmetry. A name of another type gives widths 0 without a
     // fault; an integrated beam's name that cannot be read gives widths 0 and fault 1.
-    INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, WORD nType, double* pdBu1, double* pdBu2,
+    INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, KRPRF_TYPE nType, double* pdBu1, double* pdBu2,
                                        INT* piFout);
 
     // The picture file of a profile (folder BMP of the library's folder): sheet piles and roof sheets have
-    // one per profile, "<name>.bmp" in lower case. FALSE and an empty buffer for other types, with the
-    // database closed, or when the path does not fit.
-    BOOL KRPRF_GetBitmapFileName(const void* pTestPars, const char* szNaam, WORD nType, char* szBuffer,
+    // one per profile, "<name>.bmp" in lower case. FALSE and an empty buffer for other types, for a name of
+    // another type, with the database closed, or when the path does not fit.
+    BOOL KRPRF_GetBitmapFileName(const void* pTestPars, const char* szNaam, KRPRF_TYPE nType, char* szBuffer,
                                  INT nGrootte);
 
-    // The direction a name carries (a mark "~1" to "~3" at its end; 0 without); directions 1 and 3 lie.
+    // The direction a name carries (a mark "~1" to "~3" at its end, or 1 for the letter "Z" or "z" after a
+    // name with a size; 0 without); directions 1 and 3 lie.
     INT KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szNaam);
     // Writes the direction into the name (0 removes the mark); 0 when it does not fit in nGrootte bytes.
     INT KRPRF_ZetProfielRichtingInProfielnaam(char* szNaam, INT iRichting, INT nGrootte);

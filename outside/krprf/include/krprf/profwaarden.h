@@ -27,8 +27,10 @@ struct ProfWaarden
     float fXc;  // 112: centroid, from the left edge
     float fIyy; // 116: second moment about the vertical centroidal axis
     float fReserve4[13];
-    float fIt; // 172: torsion constant
-    float fReserve5[24];
+    float fIt;   // 172: torsion constant
+    float fWply; // 176: plastic section modulus about the horizontal axis
+    float fWplz; // 180: about the vertical axis
+    float fReserve5[22];
     float fAbruto;     // 272: copy of the area
     char szEenheid[8]; // 276: unit of the lengths, "[mm]" or "[m]"
     char szNaam[48];   // 284: the profile's name
@@ -39,6 +41,7 @@ static_assert(offsetof(ProfWaarden, fA) == 84 && offsetof(ProfWaarden, fYc) == 8
               offsetof(ProfWaarden, fIxx) == 92 && offsetof(ProfWaarden, fW) == 100);
 static_assert(offsetof(ProfWaarden, fXc) == 112 && offsetof(ProfWaarden, fIyy) == 116);
 static_assert(offsetof(ProfWaarden, fIt) == 172 && offsetof(ProfWaarden, fAbruto) == 272);
+static_assert(offsetof(ProfWaarden, fWply) == 176 && offsetof(ProfWaarden, fWplz) == 180);
 
 struct ProfielData;
 

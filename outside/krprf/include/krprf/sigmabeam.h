@@ -6,6 +6,8 @@
 
 #include <win32/types.h>
 
+struct ProfWaarden;
+
 // Millimetres; h is the height without the reinforcement plate.
 struct XS_Sigmabeam
 {
@@ -35,4 +37,7 @@ extern "C"
     // the end.
     const char* KRPRF_XS_Sigmabeam_GetSerieNaam(INT i);
     const char* KRPRF_XS_Sigmabeam_GetVersterkingNaam(INT i);
+    // The values of the section of the record into the values record (mm), whose name it keeps; iDetail
+    // as for the shapes. 0 done, else the status of KRPRF_GetProfWaarden.
+    INT KRPRF_XS_Sigmabeam_ber(ProfWaarden* pWaarden, const XS_Sigmabeam* pData, INT iDetail);
 }

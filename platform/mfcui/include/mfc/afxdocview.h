@@ -243,6 +243,10 @@ public:
     void OnDraw(CDC* dc) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     virtual BOOL OnInitDialog();
+    // The size of the view's inside: a smaller view shows scroll bars and scrolls it (the template's size
+    // at first). Only MM_TEXT (pixels) is known.
+    void SetScrollSizes(int mapMode, SIZE total);
+    CSize GetTotalSize() const;
 
     LPCTSTR m_lpszTemplateName = nullptr;
 
@@ -387,6 +391,8 @@ public:
         WORD cmd;
     };
     void SetAccelerators(const std::vector<Accel>& table) { m_accelerators = table; }
+    // The first accelerator of a command, or null.
+    const Accel* FindAccelerator(UINT command) const;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;

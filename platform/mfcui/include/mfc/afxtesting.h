@@ -49,9 +49,12 @@ struct LayoutProblem
     CString what;
 };
 std::vector<LayoutProblem> CheckLayout(HWND parent);
+// The tool tip the mouse resting at a point of a window's client area shows ("" for none).
+CString ToolTipAt(HWND window, int x, int y);
 // The text a control shows on screen (as its widget holds it).
 CString ShownText(HWND window);
-// The width in pixels the shown text of a control needs, and the width it has for it.
+// The width in pixels the shown text of a control (a label, button, group box, edit, or the widest line of
+// a list box) needs, and the width it has for it.
 int NeededTextWidth(HWND window);
 int AvailableTextWidth(HWND window);
 

@@ -12,6 +12,7 @@
 #include <mfc/afxmsg.h>
 
 class CWnd;
+struct TOOLINFO;
 class CFrameWnd;
 class CDataExchange;
 class CCreateContext;
@@ -247,6 +248,13 @@ public:
 
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
     virtual void WinHelp(DWORD_PTR data, UINT command = 1);
+
+    // Tool tips: while enabled, the mouse resting on the window asks OnToolHitTest for the tool under it
+    // and shows its text (a text the caller allocated with malloc, which the layer frees).
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    BOOL ToolTipsEnabled() const { return m_bToolTips; }
+    // The tool at a point of the client area: its id (-1 for none) and in info its text.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // The window's state record (created for this object's window class when there is none).
@@ -301,7 +309,21 @@ public:
     mutable std::unique_ptr<afx::WndState> m_state;
     int m_nModalResult = -1;
     DWORD m_nFlags = 0;
+    BOOL m_bToolTips = FALSE;
     friend struct afx::WndState;
+};
+
+// A tool of a tool tip (the fields OnToolHitTest fills).
+struct TOOLINFO
+{
+    UINT cbSize;
+    UINT uFlags;
+    HWND hwnd;
+    UINT_PTR uId;
+    RECT rect;
+    HINSTANCE hinst;
+    LPSTR lpszText;
+    LPARAM lParam;
 };
 
 // Flags of CWnd::m_nFlags

@@ -34,6 +34,9 @@ std::string InsidePath(std::string_view native);
 
 // The form in which a person reads a full path: the native path, in 1252 for display.
 std::string DisplayPath(std::string_view inside);
+// DisplayPath in at most maxLength characters where it can: the middle of a longer path gives way to
+// "\x85" (the ellipsis of code page 1252) behind its start; the file name always stays whole.
+std::string ShortDisplayPath(std::string_view inside, size_t maxLength);
 
 // Converts one command-line argument: an existing absolute native path becomes its inside form, anything
 // else (switches included) only changes its encoding.
