@@ -7,8 +7,11 @@
 
 #include <folders_fixture.h>
 #include <krio/folders.h>
+#include <krio/mvtest.h>
 #include <krlib/krlib.h>
 #include <krlib/trace.h>
+#include <krunittest/register.h>
+#include <krunittest/unittest.h>
 #include <win32/debug.h>
 #include <win32/paths.h>
 
@@ -92,6 +95,68 @@ TEST_F(SettingsHome, AUserWithoutSettingsFilesGetsNoneFromTheProbes)
     }
     EXPECT_FALSE(std::filesystem::exists(c.Native("tests/krvlb.xml")));
     EXPECT_EQ(program, GetProgramXmlFile());
+}
+
+// A developer's self-test run of all suites, from a fresh user's folders.
+class OwnSuitesOfARun : public FreshUser
+{
+protected:
+    void SetUp() override
+    {
+        FreshUser::SetUp();
+        Set("KRVLB_SRC_DIR", c.Native("src"));
+        KRLIB_SetMVUserLevel(4);
+        MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
+        MVTEST_ResetPars(pars);
+        std::snprintf(pars->szTestPath, sizeof pars->szTestPath, "C:\\mv-vlb\\unit_testing\\");
+        std::snprintf(pars->szResultPath, sizeof pars->szResultPath, "C:\\results\\");
+        pars->iOverwrite = 1;
+        KRLIB_SetMorvaTestAuto(TRUE);
+        ASSERT_TRUE(KRUTL_LibCheck_Create(&libraries));
+    }
+    void TearDown() override
+    {
+        KRUTL_LibCheck_Free(&libraries);
+        MVTEST_ResetPars(KRLIB_GetMorvaTestPars());
+        FreshUser::TearDown();
+    }
+    structMvCheckDllEnLib libraries{};
+};
+
+#if KRUNITTEST_LIST_WINDOW
+constexpr int kClassLibraryCases = 32;
+#else
+constexpr int kClassLibraryCases = 30; // no archive round trip without a window layer
+#endif
+
+// Every case of the own libraries' suites runs and passes: a case dropped, or a check that no longer
+// counts, shows as a count off.
+TEST_F(OwnSuitesOfARun, EverySuiteCountsAllItsCasesAndEachPasses)
+{
+    KRAPP_Unit_Test_Main("KRVLB", nullptr, TRUE, 0, &libraries);
+    struct Suite
+    {
+        const char* name;
+        const char* log;
+        int passed;
+    };
+    const Suite suites[] = {
+        {"KRFRMLIB", "krfrmlib-unittest.log.htm", 80},
+        {"KRLIB", "krlib-unittest.log.htm", 8},
+        {"KRIO", "krio-unittest.log.htm", 36},
+        {"KRUTL", "krutl-unittest.log.htm", 140},
+        {"MVMFC", "mvmfc-unittest.log.htm", kClassLibraryCases},
+        {"KRBET_UI", "2bet_ui-unittest.log.htm", 11},
+        {"KRDLGDLL", "krdlgdll-unittest.log.htm", 1},
+    };
+    for (const Suite& suite : suites)
+    {
+        const krunittest::SuiteLogContents log =
+            krunittest::ReadSuiteLog(c.ReadFile(std::string("results/") + suite.log), suite.name, 0);
+        EXPECT_TRUE(log.summary) << suite.log;
+        EXPECT_EQ(suite.passed, log.passed) << suite.log;
+        EXPECT_EQ(0, log.failed) << suite.log;
+    }
 }
 
 // The checks whose verdicts the suites drop hold all the same.
