@@ -1,5 +1,6 @@
 // The own libraries' suites: the home of their own in which the settings probes write, the verdicts the
 // suites drop, and the reports to the debug print.
+#include "fixture.h"
 #include "home/temphome.h"
 #include "mfctests/mfctests.h"
 #include "screen/screen.h"
@@ -106,12 +107,7 @@ protected:
         FreshUser::SetUp();
         Set("KRVLB_SRC_DIR", c.Native("src"));
         KRLIB_SetMVUserLevel(4);
-        MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
-        MVTEST_ResetPars(pars);
-        std::snprintf(pars->szTestPath, sizeof pars->szTestPath, "C:\\mv-vlb\\unit_testing\\");
-        std::snprintf(pars->szResultPath, sizeof pars->szResultPath, "C:\\results\\");
-        pars->iOverwrite = 1;
-        KRLIB_SetMorvaTestAuto(TRUE);
+        selftest::StartAutomaticTestMode();
         ASSERT_TRUE(KRUTL_LibCheck_Create(&libraries));
     }
     void TearDown() override
