@@ -132,6 +132,26 @@ TEST_F(RegisterTest, EveryFailureMustBeListedAndEveryListedOneMustFail)
     }
 }
 
+// Two scenarios can number a function's records alike: each record keeps its own row, so a row of the
+// first does not excuse a new failure of the second.
+TEST(RegisterRows, ARepeatedHeaderNamesItsRecordByOccurrence)
+{
+    const std::string text =
+        "[TESTPROC_A-test-1]\r\n" + selftest::Columns("float", "test_rcode", "1.0", "(result=OK)") +
+        "\r\n[TESTPROC_A-test-1]\r\n" +
+        selftest::Columns("float", "test_rcode", "2.0", "(result=FAIL, should be= 1.0)") + "\r\n";
+    const SuiteLogContents log = krunittest::ReadSuiteLog(text, "KRBET", 2);
+    EXPECT_EQ(std::vector<std::string>{"KRBET 2 [TESTPROC_A-test-1] #2 test_rcode"}, Keys(log.failures));
+    const auto row = [](const char* header)
+    { return FailedCheck{"KRBET", 2, header, "test_rcode", "EN 1992-1-1 6.2", 1}; };
+    EXPECT_TRUE(krunittest::CompareWithRegister({log}, {row("[TESTPROC_A-test-1] #2")}).Passed());
+    const krunittest::RegisterCheck first =
+        krunittest::CompareWithRegister({log}, {row("[TESTPROC_A-test-1]")});
+    ASSERT_EQ(2u, first.errors.size()) << krunittest::DescribeCheck(first);
+    EXPECT_EQ(0u, first.errors[0].find("fails and is not in the register")) << first.errors[0];
+    EXPECT_EQ(0u, first.errors[1].find("passes now")) << first.errors[1];
+}
+
 TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
 {
     const std::string text =

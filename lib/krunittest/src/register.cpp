@@ -139,6 +139,7 @@ SuiteLogContents ReadSuiteLog(const std::string& text, const std::string& suite,
     bool closingFailed = false;
     bool inResult = false;
     int passedCount = -1, failedCount = -1;
+    std::map<std::string, int> seen; // records per header
     auto endRecord = [&]
     {
         if (!checks.empty())
@@ -157,7 +158,9 @@ SuiteLogContents ReadSuiteLog(const std::string& text, const std::string& suite,
         if (StartsWith(trimmed, "[TESTPROC_") && trimmed.back() == ']')
         {
             endRecord();
-            header = trimmed;
+            // a header the log wrote before names its n-th record "<header> #n"
+            const int n = ++seen[trimmed];
+            header = n == 1 ? trimmed : trimmed + " #" + std::to_string(n);
             log.headers.push_back(header);
             continue;
         }

@@ -4,7 +4,8 @@
 // The register is a text file of tab-separated rows (lines starting with "#" are comments):
 //   suite  norm  header  variable  reason
 // suite: the suite's label (KRBET, KRBEL, KRLIB, ...); norm: the norm code of the suite's log (0 for the
-// suites with one log); header: the test record's header line as the log writes it; variable: the name
+// suites with one log); header: the test record's header line as the log writes it, with " #n" after it
+// for the n-th record of a header the log wrote before; variable: the name
 // column of the failed check line; reason: "EN ..." (the clause of the Eurocode that decides against the
 // case), "refused input: ..." (the rules refuse with NaN or a status what the case expects as a value) or
 // "not built: ..." (and why), or, in the suites of the program's own libraries (not KRBET, KRBEL,
