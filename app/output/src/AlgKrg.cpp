@@ -24,6 +24,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace
@@ -31,12 +32,38 @@ namespace
 // Engines that have the graphics library's default fonts in use.
 int g_iFontUsers = 0;
 
+// Per output mode: the device of the graphics library and the output type told to the shell verbs'
+// project file.
 struct ModeInfo
 {
-    int kind;
+    OutputMode mode;
+    KrgDevice device;
     int projectFileType;
 };
-const ModeInfo kModes[] = {{4, 0}, {2, 3}, {1, 0}, {1, 0}, {5, 2}, {7, 4}, {6, 19}, {7, 4}, {5, 5}};
+constexpr ModeInfo kModes[] = {
+    {OUTPUT_SCREEN, KRG_DEVICE_SCREEN, 0},
+    {OUTPUT_PRINTER, KRG_DEVICE_PRINTER, 3},
+    {OUTPUT_LINK_OVERVIEW, KRG_DEVICE_LINK_METAFILE, 0},
+    {OUTPUT_LINK_METAFILE, KRG_DEVICE_LINK_METAFILE, 0},
+    {OUTPUT_TEST_FILE, KRG_DEVICE_TEXT, 2},
+    {OUTPUT_RTF, KRG_DEVICE_RTF, 4},
+    {OUTPUT_DXF, KRG_DEVICE_DXF, 19},
+    {OUTPUT_LINK_RTF, KRG_DEVICE_RTF, 4},
+    {OUTPUT_TEXT, KRG_DEVICE_TEXT, 5},
+};
+constexpr bool KeyedByMode()
+{
+    for (size_t i = 0; i < std::size(kModes); ++i)
+        if (kModes[i].mode != static_cast<int>(i))
+            return false;
+    return true;
+}
+static_assert(KeyedByMode(), "one row per output mode, in the order of the modes");
+
+const ModeInfo* Mode(int mode)
+{
+    return mode >= 0 && mode < static_cast<int>(std::size(kModes)) ? &kModes[mode] : nullptr;
+}
 
 bool ShellVerb(int verb)
 {
@@ -106,20 +133,22 @@ void CAlgKrg::PrintHeader(int) {}
 
 int CAlgKrg::NormenUitvoerSoort(int mode)
 {
-    return mode >= 0 && mode <= 8 ? kModes[mode].kind : -1;
+    return Mode(mode) ? Mode(mode)->device : -1;
 }
 
 int CAlgKrg::GetProjectFileOutputType(int mode)
 {
-    return mode >= 0 && mode <= 8 ? kModes[mode].projectFileType : 0;
+    return Mode(mode) ? Mode(mode)->projectFileType : 0;
 }
 
 int CAlgKrg::RunOutput(int mode, int arg, CString* sheetPrefix, int* page)
 {
-    if (m_pInfo && m_pInfo->IsMorvaTestAuto() && mode == 0)
-        mode = 4;
-    if (m_pInfo && m_pInfo->IsKoppeling() && mode == 5)
-        mode = m_pInfo->IsMorvaTestAuto() ? 4 : m_pInfo->IsKoppelingRtf() ? 7 : 3;
+    if (m_pInfo && m_pInfo->IsMorvaTestAuto() && mode == OUTPUT_SCREEN)
+        mode = OUTPUT_TEST_FILE;
+    if (m_pInfo && m_pInfo->IsKoppeling() && mode == OUTPUT_RTF)
+        mode = m_pInfo->IsMorvaTestAuto()  ? OUTPUT_TEST_FILE
+               : m_pInfo->IsKoppelingRtf() ? OUTPUT_LINK_RTF
+                                           : OUTPUT_LINK_METAFILE;
     if (CMvProjectFile* project = ShellVerbsProject())
         project->SetOutputType(GetProjectFileOutputType(mode));
     if (PrepareDevice(mode, sheetPrefix, page) != 0)
@@ -127,7 +156,8 @@ int CAlgKrg::RunOutput(int mode, int arg, CString* sheetPrefix, int* page)
     int result = 0;
     try
     {
-        if (mode != 2 && mode != 7)
+        // The link modes of a host have printed the host's header block while the device was set up.
+        if (mode != OUTPUT_LINK_OVERVIEW && mode != OUTPUT_LINK_RTF)
             PrintHeader(mode);
         PrintBody(mode);
     }
@@ -140,7 +170,7 @@ int CAlgKrg::RunOutput(int mode, int arg, CString* sheetPrefix, int* page)
     result = FinishOutput(mode, arg);
     if (page && krg_GetPaginaNummeringInstelling() == 2)
         *page = m_pDC->iLastPage + 1;
-    if (result == 0 && mode == 5 && !(m_pInfo && m_pInfo->IsKoppeling()))
+    if (result == 0 && mode == OUTPUT_RTF && !(m_pInfo && m_pInfo->IsKoppeling()))
     {
         if (!krg_Rtf2Clip(m_hOwner, m_strRtfFile))
             return -1;
@@ -263,7 +293,7 @@ int CAlgKrg::PrepareDevice(int mode, CString* sheetPrefix, int* page)
         }
         if (!krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strDeskProgramCode))
             return -1;
-        PrintHeader(2);
+        PrintHeader(OUTPUT_LINK_OVERVIEW);
         krg_HeaderEndOleMeta(m_pDC);
         krg_InitMdeskthDC(m_pDC, static_cast<float>(info.GetPaginaBreedteTD()),
                           static_cast<float>(info.GetPaginaHoogteTD()),
@@ -316,7 +346,7 @@ int CAlgKrg::PrepareDevice(int mode, CString* sheetPrefix, int* page)
         krg_InitMdeskthDC(m_pDC, static_cast<float>(info.GetPaginaBreedteTD()),
                           static_cast<float>(info.GetPaginaHoogteTD()),
                           static_cast<float>(info.GetHoogteKopTD()));
-        PrintHeader(7);
+        PrintHeader(OUTPUT_LINK_RTF);
         krg_HeaderEndOleMeta(m_pDC);
         return 0;
     }
@@ -347,7 +377,7 @@ bool CAlgKrg::InitDevice(HWND owner, HDC printer, int deviceFlag, int kind)
 {
     m_hOwner = owner;
     krg_InitthDC(m_pDC, m_szHeaderName, m_szHeaderText, deviceFlag, 0.0f, 2, 0, KRLIB_GetTxtLib());
-    if (kind == 7)
+    if (kind == KRG_DEVICE_RTF)
     {
         if (m_pInfo)
         {
@@ -364,7 +394,7 @@ bool CAlgKrg::InitDevice(HWND owner, HDC printer, int deviceFlag, int kind)
             return false;
         }
     }
-    if (kind == 6)
+    if (kind == KRG_DEVICE_DXF)
     {
         const bool ok = m_bDxfInit
                             ? krg_InitDxfthDC(m_pDC, m_strDxfFile, m_strDxfInit, m_strDxf1, m_strDxf2,
@@ -383,7 +413,7 @@ bool CAlgKrg::InitDevice(HWND owner, HDC printer, int deviceFlag, int kind)
         m_fPageWidth = std::max(m_pDC->fPageWidth, 170.0f);
     if (m_fPageHeight <= 0)
         m_fPageHeight = std::max(m_pDC->fPageEnd - m_pDC->fTopOffset, 230.0f);
-    if (m_pDC->iDevice == 2)
+    if (m_pDC->iDevice == KRG_DEVICE_PRINTER)
     {
         m_fPageWidth -= m_pDC->fLeftOffset + m_pDC->fRightOffset;
         m_fPageHeight -= m_pDC->fTopOffset + m_pDC->fBottomOffset + 40;
@@ -396,7 +426,7 @@ int CAlgKrg::FinishOutput(int mode, int arg)
     // An output that could not be written whole is no output (krg_End has said why).
     if (!krg_End(m_pDC))
         return -1;
-    if (mode == 0)
+    if (mode == OUTPUT_SCREEN)
         ShowLstoutWindow(arg);
     return 0;
 }

@@ -126,7 +126,7 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
         return;
     g_kop = &t;
     auto head = [](tagTHDC* c, void*) { KRBET_UI_PrintKop(c); };
-    const bool paged = ctx->iDevice != 5 && ctx->iDevice != 9;
+    const bool paged = ctx->iDevice != KRG_DEVICE_TEXT && ctx->iDevice != KRG_DEVICE_NONE;
     krg_Sel_font(ctx, 2);
     bool eerste = true;
     for (const ScheurwijdteRegel& regel : detail.regels)

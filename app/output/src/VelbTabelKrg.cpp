@@ -122,7 +122,7 @@ void CVelbTabelKrg::PrintHeader(int mode)
     const CMvRct tekst("VELBTAB_UITVOER_PROJECTGEGEVENS");
     CAlgemeen& a = m_pDoc->algemeen;
     const int periode = a.referentiePeriode.ValueField();
-    if (mode == 2)
+    if (mode == OUTPUT_LINK_OVERVIEW)
     {
         PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(1), m_szHeaderName).GetString());
         PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());
@@ -134,7 +134,7 @@ void CVelbTabelKrg::PrintHeader(int mode)
     }
     SetTabelGeg(18001, "%s", tekst.GetText(0).GetString());
     krg_Sel_font(m_pDC, 2);
-    if (mode != 1)
+    if (mode != OUTPUT_PRINTER)
     {
         PrintSkipLine(1);
         Printf("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());

@@ -22,6 +22,7 @@
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvFileDialog.h>
 #include <mvmfc/MvWindowServices.h>
+#include <vlbout/AlgKrg.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <win32/paths.h>
 #include <win32/resources.h>
@@ -349,7 +350,7 @@ BOOL CVelbarnApp::RunMorvaTest()
 int CVelbarnApp::CalculateMorvaTest()
 {
     auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
-    return frame != nullptr ? frame->Calculate(4) : -1;
+    return frame != nullptr ? frame->Calculate(OUTPUT_TEST_FILE) : -1;
 }
 
 void CVelbarnApp::StartMorvaTest()
