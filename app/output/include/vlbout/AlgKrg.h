@@ -132,6 +132,17 @@ protected:
     int m_iLstoutArg = 0;
 
 private:
+    // The set-up of each device for PrepareDevice (kind: the mode's device): 0 when ready, -1 otherwise.
+    int PrepareScreen(int kind);
+    int PreparePrinter(int kind, CString* sheetPrefix, int* page);
+    // The host's overview (else the metafile written to the link output file).
+    int PrepareLinkMetafile(int kind, bool overview);
+    int PrepareTestFile(int kind);
+    int PrepareRtf(int kind);
+    int PrepareDxf(int kind);
+    int PrepareLinkRtf(int kind);
+    int PrepareTextFile(int kind);
+
     // The figures (lengths) of the dimension chains of the current figure: a figure stands between its
     // ticks when it fits there and nothing stands there yet; the others are placed when the figure ends.
     struct MaatTekst
