@@ -240,7 +240,7 @@ int CAlgKrg::PreparePrinter(int kind, CString* sheetPrefix, int* page)
     const CString title = DocumentTitle(info);
     const CString pdf =
         info.GetOutputFileName().IsEmpty() ? CString() : MvReplaceExtension(info.GetOutputFileName(), "pdf");
-    const bool printVerb = ShellVerb(3);
+    const bool printVerb = ShellVerb(KRLIB_SHELLVERB_PRINT);
     if (printVerb)
     {
         CMvProjectFile* project = ShellVerbsProject();
@@ -334,7 +334,7 @@ int CAlgKrg::PrepareTestFile(int kind)
 int CAlgKrg::PrepareRtf(int kind)
 {
     CMvProjectFile* project = ShellVerbsProject();
-    if (ShellVerb(4) && project && !project->GetRtfFileName().IsEmpty())
+    if (ShellVerb(KRLIB_SHELLVERB_RTF) && project && !project->GetRtfFileName().IsEmpty())
     {
         m_strRtfFile = project->GetRtfFileName();
     }
@@ -387,7 +387,7 @@ int CAlgKrg::PrepareLinkRtf(int kind)
 int CAlgKrg::PrepareTextFile(int kind)
 {
     CMvProjectFile* project = ShellVerbsProject();
-    if (ShellVerb(5) && project && !project->GetOutputFileName().IsEmpty())
+    if (ShellVerb(KRLIB_SHELLVERB_TEXT) && project && !project->GetOutputFileName().IsEmpty())
     {
         m_strTxtFile = project->GetOutputFileName();
     }

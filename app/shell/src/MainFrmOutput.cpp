@@ -86,7 +86,7 @@ int CMainFrame::Calculate(int mode)
     if (RunCalculation(static_cast<WORD>(norm)) == 1)
     {
         CUitvoerSelectie selection(this);
-        const bool verbs = KRLIB_GetShellVerbs()->flags[2] != 0 && !info.IsKoppeling();
+        const bool verbs = KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_OPEN] != 0 && !info.IsKoppeling();
         if (!KRLIB_GetMorvaTestAuto() && !verbs && selection.DoModal() != IDOK)
         {
             renderer.FreeResults();

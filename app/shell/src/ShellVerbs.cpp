@@ -48,7 +48,7 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
     CMvWinApp::ProcessShellVerbs(mainWnd);
     KRLIB_SHELLVERBS verbs = *KRLIB_GetShellVerbs();
     CString project = ProjectFile() != nullptr ? ProjectFile()->GetProjectFileName() : CString();
-    const bool withoutUser = verbs.flags[14] != 0;
+    const bool withoutUser = verbs.flags[KRLIB_SHELLVERB_PENDING] != 0;
     auto end = [&](bool written)
     {
         m_nExitCode = written ? 0 : 1;
@@ -61,7 +61,7 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
     // A run without a user that cannot do what it is asked says why before it reads or writes anything.
     if (withoutUser && ReportShellVerbsError())
         return end(false);
-    if (!verbs.flags[2] || !MV_FileExists(project))
+    if (!verbs.flags[KRLIB_SHELLVERB_OPEN] || !MV_FileExists(project))
     {
         if (!withoutUser)
             return TRUE; // an ordinary run
@@ -104,7 +104,7 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
         run(5, 5); // text file
         run(6, 9); // CSV: not made by this program
         run(3, 2); // printer
-        if (verbs.flags[12])
+        if (verbs.flags[KRLIB_SHELLVERB_SAVEAS])
         {
             CString target = ProjectFile() != nullptr ? ProjectFile()->GetOutputProjectFileName() : CString();
             if (target.IsEmpty() || frame == nullptr || !frame->SaveProjectAs(target))

@@ -80,7 +80,7 @@ CVelbarnDoc* CVelbarnApp::GetVelbarnDoc() const
 BOOL CVelbarnApp::HandOverToRunningInstance()
 {
     // Only a start with a project file and without shell verbs or the automatic test.
-    if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[0] != 0)
+    if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_DETECTED] != 0)
         return FALSE;
     CString file;
     for (int i = 1; i < KRLIB_GetCommandLine_argc(); ++i)
@@ -122,7 +122,8 @@ BOOL CVelbarnApp::InitInstance()
         const BOOL noTestSwitch = !KRLIB_IsItemInCommandLine("/mvtestauto");
         info.SetAppSection(kAppSection);
         info.SetConfigGroup(kConfigGroup);
-        const BOOL quiet = KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0;
+        const BOOL quiet =
+            KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0;
         KRLIB_InitInfo(kFamily, 0, "Velbarn", KRLIB_GetTxtLib(), quiet);
         if (!SetIniFile(kFamily, kAppSection, kSettingsFile, "Velbarn V6\\Settings", kPakket, "Velbarn",
                         "krvlb.ini", "Settings", "Morvath Velbarn_V6", noTestSwitch, AfxGetResourceHandle()))
@@ -137,8 +138,8 @@ BOOL CVelbarnApp::InitInstance()
         DisableLoadWindowPlacement();
         // A test run works with the settings file of its test folder; a shell-verb run does so only when
         // it names a test folder (else it would write a settings file into the current folder).
-        if (KRLIB_GetMorvaTestAuto() ||
-            (KRLIB_GetShellVerbs()->flags[14] != 0 && KRLIB_GetMorvaTestPars()->szTestPath[0] != '\0'))
+        if (KRLIB_GetMorvaTestAuto() || (KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 &&
+                                         KRLIB_GetMorvaTestPars()->szTestPath[0] != '\0'))
         {
             CString testFile = GetProgramXmlFile();
             MVTEST_GetTestProgramXmlFile(KRLIB_GetMorvaTestPars(), kFamily, testFile);

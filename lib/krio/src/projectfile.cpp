@@ -6,7 +6,7 @@ namespace
 {
 bool TestRunOrVerbPending()
 {
-    return KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0;
+    return KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0;
 }
 
 // The object registers itself with the general library, which hands it out as the shell verbs' one.

@@ -156,7 +156,7 @@ void CMvWinApp::ParseCommandLine(CMvCommandLineInfo& info)
 
 void CMvWinApp::CheckCommandLineFile(CMvCommandLineInfo& info)
 {
-    if (KRLIB_GetShellVerbs()->flags[14] != 0 || KRLIB_GetMorvaTestAuto())
+    if (KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetMorvaTestAuto())
         return;
     CMvApplicationInfo* appInfo = GetMvApplicationInfo();
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && appInfo != nullptr)
@@ -313,7 +313,8 @@ BOOL CMvWinApp::InitApplicationCore(UINT idResource, CRuntimeClass* docClass, CR
         }
         // At an interactive start the program then begins with a new project instead of ending.
         if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen ||
-            KRLIB_GetShellVerbs()->flags[14] != 0 || KRLIB_GetMorvaTestAuto() || m_pMainWnd != nullptr)
+            KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetMorvaTestAuto() ||
+            m_pMainWnd != nullptr)
             return FALSE;
         commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
         if (!ProcessShellCommand(commandLine))
