@@ -250,21 +250,9 @@ void CMainFrame::OnBerekeningInstellingenCommand()
     OnBerekeningInstellingen();
 }
 
-int CMainFrame::ShellOutput(int kind)
+int CMainFrame::ShellOutput(int mode)
 {
-    switch (kind)
-    {
-    case 2:
-        return Calculate(1);
-    case 5:
-        // The text file of the shell verb (the described verb did nothing and reported success).
-        return Calculate(8);
-    case 7:
-        return Calculate(5);
-    default:
-        ReportNotAvailable(kind == 9 ? "CSV" : "?");
-        return -1;
-    }
+    return Calculate(mode);
 }
 
 BOOL CMainFrame::SaveProjectAs(const CString& path)

@@ -8,6 +8,7 @@
 #include <krlib/krlib.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvRct.h>
+#include <vlbout/AlgKrg.h>
 #include <win32/paths.h>
 
 namespace
@@ -95,15 +96,20 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
             return TRUE;
         auto* frame = dynamic_cast<CMainFrame*>(mainWnd);
         // Each asked output must be written for the run to succeed.
-        auto run = [&](int flag, int kind)
+        auto run = [&](int verb, int mode)
         {
-            if (verbs.flags[flag] && frame != nullptr && frame->ShellOutput(kind) != 0)
+            if (verbs.flags[verb] && frame != nullptr && frame->ShellOutput(mode) != 0)
                 written = false;
         };
-        run(4, 7); // RTF
-        run(5, 5); // text file
-        run(6, 9); // CSV: not made by this program
-        run(3, 2); // printer
+        run(KRLIB_SHELLVERB_RTF, OUTPUT_RTF);
+        run(KRLIB_SHELLVERB_TEXT, OUTPUT_TEXT);
+        if (verbs.flags[KRLIB_SHELLVERB_CSV] && frame != nullptr)
+        {
+            // The program makes no CSV output.
+            ReportNotAvailable("CSV");
+            written = false;
+        }
+        run(KRLIB_SHELLVERB_PRINT, OUTPUT_PRINTER);
         if (verbs.flags[KRLIB_SHELLVERB_SAVEAS])
         {
             CString target = ProjectFile() != nullptr ? ProjectFile()->GetOutputProjectFileName() : CString();
