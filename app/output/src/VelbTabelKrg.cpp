@@ -165,22 +165,22 @@ void CVelbTabelKrg::PrintBody(int)
     {
         switch (sectie)
         {
-        case 0:
+        case SECTION_INPUT_TEXT:
             PrintInvoer();
             break;
-        case 1:
+        case SECTION_INPUT_FIGURE:
             PrintInvoerGrafisch();
             break;
-        case 2:
+        case SECTION_SHEAR:
             PrintDwarskracht();
             break;
-        case 3:
+        case SECTION_TOP_TABLE:
             PrintTabel(0);
             break;
-        case 4:
+        case SECTION_BOTTOM_TABLE:
             PrintTabel(1);
             break;
-        case 5:
+        case SECTION_DETAILS:
             PrintDetails();
             break;
         default:

@@ -23,6 +23,7 @@
 #include <mvmfc/MvFileDialog.h>
 #include <mvmfc/MvWindowServices.h>
 #include <vlbout/AlgKrg.h>
+#include <vlbout/VelbTabelKrg.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <win32/paths.h>
 #include <win32/resources.h>
@@ -371,7 +372,7 @@ void CVelbarnApp::OnMorvaTestFolder()
     {
         frame->m_aGekozenSecties.RemoveAll();
         frame->m_aOverigeSecties.RemoveAll();
-        for (int code = 0; code <= 5; ++code)
+        for (int code = 0; code < kPrintSections; ++code)
             frame->m_aGekozenSecties.Add(code);
     }
 }
