@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <krlib/krlib.h>
+#include <krutl/contour.h>
 #include <krutl/utl.h>
 #include <mvmfc/MvSerialize.h>
 #include <vlbdoc/VelbarnDoc.h>
@@ -210,24 +211,24 @@ bool CCombinaties::IsSymmetric() const
     const bool sameParts = g.h1.ValueField() == g.h2.ValueField() && g.b1.ValueField() == g.b2.ValueField();
     switch (g.vorm)
     {
-    case 0:
-    case 10:
-    case 13:
-    case 14:
-    case 16:
-    case 26:
+    case VORM_RECHTHOEK:
+    case VORM_KR2:
+    case VORM_U3:
+    case VORM_U4:
+    case VORM_I:
+    case VORM_ROND:
         break;
-    case 7:
-    case 8:
-    case 9:
-    case 17:
-    case 18:
-    case 19:
-    case 25:
+    case VORM_T3:
+    case VORM_T4:
+    case VORM_KR1:
+    case VORM_H:
+    case VORM_Z1:
+    case VORM_Z2:
+    case VORM_I2:
         if (!sameParts)
             return false;
         break;
-    case 15:
+    case VORM_KOKER:
         if (g.h1.ValueField() != g.h2.ValueField())
             return false;
         break;

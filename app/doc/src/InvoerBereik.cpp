@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <krlib/texts.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvRct.h>
 #include <vlbdoc/VelbarnDoc.h>
@@ -79,7 +80,8 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
     Getal(V::ReferentiePeriode, "ReferentiePeriode", R::Algemeen, 1, 100,
           LEES(d.algemeen.referentiePeriode.ValueField()),
           "De referentieperiode moet liggen tussen %d en %d jaar"),
-    Getal(V::ProfielVormType, "ProfielVormType", R::Geometrie, 0, 26, LEES(d.geometrie.vorm)),
+    Getal(V::ProfielVormType, "ProfielVormType", R::Geometrie, VORM_RECHTHOEK, VORM_ROND,
+          LEES(d.geometrie.vorm)),
     Getal(V::Breedte, "Breedte", R::Geometrie, kMinMaat, kMaxMaat, LEES(d.geometrie.b.ValueField())),
     Getal(V::Hoogte, "Hoogte", R::Geometrie, kMinMaat, kMaxMaat, LEES(d.geometrie.h.ValueField())),
     Getal(V::Hoogte1, "Hoogte1", R::Geometrie, 0, kMaxMaat, LEES(d.geometrie.h1.ValueField())),

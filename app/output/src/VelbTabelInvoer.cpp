@@ -8,6 +8,7 @@
 #include <krgrf/page.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRct.h>
 #include <vlbcalc/BetonRekenen.h>
@@ -98,12 +99,13 @@ void CVelbTabelKrg::PrintInvoer()
     const CString vormNaam = vorm < vormen.GetCount() ? vormen.GetText(vorm) : CString();
     Printf("%s", vlbout::Fill(t.GetText(5), vormNaam.GetString()).GetString());
     Printf("%s", vlbout::Fill(t.GetText(6), g.b.ValueField(), g.h.ValueField()).GetString());
-    if (vorm >= 1 && vorm <= 25)
+    if (vorm >= VORM_L1 && vorm <= VORM_I2)
     {
         Printf("%s", vlbout::Fill(t.GetText(7), g.b1.ValueField(), g.h1.ValueField()).GetString());
-        if ((vorm >= 5 && vorm <= 10) || (vorm >= 15 && vorm <= 21) || vorm == 25)
+        if ((vorm >= VORM_T1 && vorm <= VORM_KR2) || (vorm >= VORM_KOKER && vorm <= VORM_A2) ||
+            vorm == VORM_I2)
             Printf("%s", vlbout::Fill(t.GetText(8), g.b2.ValueField(), g.h2.ValueField()).GetString());
-        else if (vorm >= 22 && vorm <= 24)
+        else if (vorm >= VORM_B1 && vorm <= VORM_B3)
             Printf("%s", vlbout::Fill(t.GetText(9), g.b2.ValueField()).GetString());
     }
     if (const char* naam = MateriaalNaam(norm, g.betonKwaliteit))

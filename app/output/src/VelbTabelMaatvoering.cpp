@@ -2,6 +2,7 @@
 // dimensions, on levels that move outwards from the section on each side.
 #include <vlbout/VelbTabelKrg.h>
 
+#include <krutl/contour.h>
 #include <vlbdoc/VelbarnDoc.h>
 
 #include <algorithm>
@@ -72,134 +73,134 @@ void CVelbTabelKrg::TekenMaatvoering()
     // 1. Below: the side covers.
     switch (vorm)
     {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 11:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 20:
+    case VORM_RECHTHOEK:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_T2:
+    case VORM_U1:
+    case VORM_U3:
+    case VORM_U4:
+    case VORM_KOKER:
+    case VORM_I:
+    case VORM_A1:
         m.Below({0, cs, cs + o});
         m.Below({b - cs - o, b - cs, b});
         break;
-    case 3:
+    case VORM_L3:
         m.Below({0, cs});
         m.Below({b - b1 - cs, b - b1});
         break;
-    case 4:
-    case 18:
+    case VORM_L4:
+    case VORM_Z1:
         m.Below({b1, b1 + cs});
         m.Below({b - cs, b});
         break;
-    case 5:
-    case 10:
-    case 21:
+    case VORM_T1:
+    case VORM_KR2:
+    case VORM_A2:
         m.Below({b1, b1 + cs});
         m.Below({b - b2 - cs, b - b2});
         break;
-    case 7:
-    case 19:
+    case VORM_T3:
+    case VORM_Z2:
         m.Below({0, cs});
         m.Below({b - b2 - cs, b - b2});
         break;
-    case 8:
+    case VORM_T4:
         m.Below({b2, b2 + cs});
         m.Below({b - cs, b});
         break;
-    case 9:
+    case VORM_KR1:
         m.Below({b2, b2 + cs});
         m.Below({b - b2 - cs, b - b2});
         break;
-    case 12:
-    case 17:
+    case VORM_U2:
+    case VORM_H:
     {
-        const Maat w = vorm == 12 ? b1 : b2;
+        const Maat w = vorm == VORM_U2 ? b1 : b2;
         m.Below({0, cs});
         m.Below({(b - w) / 2 - cs, (b - w) / 2});
         m.Below({(b + w) / 2 + cs, (b + w) / 2});
         m.Below({b - cs, b});
         break;
     }
-    case 22:
+    case VORM_B1:
         m.Below({0, cs});
         m.Below({b - b1 - b2 - cs, b - b1 - b2});
         break;
-    case 23:
+    case VORM_B2:
         m.Below({b1 + b2, b1 + b2 + cs});
         m.Below({b - cs, b});
         break;
-    case 24:
+    case VORM_B3:
         m.Below({b1 + b2, b1 + b2 + cs});
         m.Below({b - b1 - b2 - cs, b - b1 - b2});
         break;
-    case 25:
+    case VORM_I2:
         m.Below({k - b2, k - b2 + cs});
         m.Below({b + b2 - k, b + b2 - k - cs});
         break;
     default:
         break;
     }
-    if (vorm <= 25)
+    if (vorm <= VORM_I2)
         m.NextBelow();
 
     // 2. Above.
     switch (vorm)
     {
-    case 1:
-    case 7:
+    case VORM_L1:
+    case VORM_T3:
         m.Above({b - b1 - cs, b - b1});
         break;
-    case 2:
-    case 8:
+    case VORM_L2:
+    case VORM_T4:
         m.Above({b1, b1 + cs});
         break;
-    case 3:
-    case 22:
+    case VORM_L3:
+    case VORM_B1:
         m.Above({b - cs, b});
         break;
-    case 4:
-    case 23:
+    case VORM_L4:
+    case VORM_B2:
         m.Above({0, cs});
         break;
-    case 5:
-    case 21:
-    case 24:
+    case VORM_T1:
+    case VORM_A2:
+    case VORM_B3:
         m.Above({b - cs, b});
         m.Above({0, cs});
         break;
-    case 6:
-    case 20:
+    case VORM_T2:
+    case VORM_A1:
         m.Above({b1, b1 + cs});
         m.Above({b - b2 - cs, b - b2});
         break;
-    case 9:
+    case VORM_KR1:
         m.Above({b - b1 - cs, b - b1});
         m.Above({b1, b1 + cs});
         break;
-    case 11:
-    case 17:
+    case VORM_U1:
+    case VORM_H:
         m.Above({(b - b1) / 2 - cs, (b - b1) / 2});
         m.Above({(b + b1) / 2 + cs, (b + b1) / 2});
         break;
-    case 18:
+    case VORM_Z1:
         m.Above({0, cs});
         m.Above({b - b2 - cs, b - b2});
         break;
-    case 19:
+    case VORM_Z2:
         m.Above({b - cs, b});
         m.Above({b1, b1 + cs});
         break;
-    case 25:
+    case VORM_I2:
         m.Above({k - b1, k - b1 + cs});
         m.Above({b + b1 - k, b + b1 - k - cs});
         break;
     default:
         break;
     }
-    if (vorm <= 25)
+    if (vorm <= VORM_I2)
         m.NextAbove();
 
     // 3. Right: the covers of the stirrups, the layer distances and the compression layer.
@@ -227,107 +228,107 @@ void CVelbTabelKrg::TekenMaatvoering()
     const Maat hb1 = (b - b1) / 2, hb2 = (b - b2) / 2, hh1 = (h - h1) / 2, hh2 = (h - h2) / 2;
     switch (vorm)
     {
-    case 1:
+    case VORM_L1:
         m.Right({0, h - h1, h});
         m.Above({0, b - b1, b}), m.NextAbove();
         break;
-    case 2:
+    case VORM_L2:
         m.Left({0, h - h1, h}), m.NextLeft();
         m.Above({0, b1, b}), m.NextAbove();
         break;
-    case 3:
+    case VORM_L3:
         m.Right({0, h1, h});
         m.Below({0, b - b1, b});
         break;
-    case 4:
+    case VORM_L4:
         m.Left({0, h1, h}), m.NextLeft();
         m.Below({0, b1, b});
         break;
-    case 5:
-    case 21:
+    case VORM_T1:
+    case VORM_A2:
         m.Left({0, h1, h}), m.NextLeft();
         m.Right({0, h2, h});
         m.Below({0, b1, b - b2, b});
         break;
-    case 6:
-    case 20:
+    case VORM_T2:
+    case VORM_A1:
         m.Left({0, h - h1, h}), m.NextLeft();
         m.Right({0, h - h2, h});
         m.Above({0, b1, b - b2, b}), m.NextAbove();
         break;
-    case 7:
+    case VORM_T3:
         m.Right({0, h2, h - h1, h});
         m.Above({0, b - b1, b}), m.NextAbove();
         break;
-    case 8:
+    case VORM_T4:
         m.Left({0, h2, h - h1, h}), m.NextLeft();
         m.Above({0, b1, b}), m.NextAbove();
         break;
-    case 9:
+    case VORM_KR1:
         m.Left({0, h2, h - h1, h}), m.NextLeft();
         m.Above({0, b1, b - b1, b}), m.NextAbove();
         m.Below({0, b2, b - b2, b});
         break;
-    case 10:
+    case VORM_KR2:
         m.Left({0, h1, h - h1, h}), m.NextLeft();
         m.Right({0, h2, h - h2, h});
         m.Above({0, b1, b - b2, b}), m.NextAbove();
         break;
-    case 11:
+    case VORM_U1:
         m.Left({0, h - h1, h}), m.NextLeft();
         m.Above({0, hb1, b - hb1, b}), m.NextAbove();
         break;
-    case 12:
+    case VORM_U2:
         m.Left({0, h1, h}), m.NextLeft();
         m.Below({0, hb1, b - hb1, b});
         break;
-    case 13:
+    case VORM_U3:
         m.Right({0, hh1, h - hh1, h});
         m.Above({0, b - b1, b}), m.NextAbove();
         break;
-    case 14:
+    case VORM_U4:
         m.Left({0, hh1, h - hh1, h}), m.NextLeft();
         m.Above({0, b1, b}), m.NextAbove();
         break;
-    case 15:
+    case VORM_KOKER:
         m.Left({0, h2, h - h1, h}), m.NextLeft();
         m.Above({0, b1, b - b2, b}), m.NextAbove();
         break;
-    case 16:
+    case VORM_I:
         m.Left({0, hh1, h - hh1, h}), m.NextLeft();
         m.Right({0, hh2, h - hh2, h});
         m.Above({0, b1, b - b2, b}), m.NextAbove();
         break;
-    case 17:
+    case VORM_H:
         m.Left({0, h2, h - h1, h}), m.NextLeft();
         m.Above({0, hb1, b - hb1, b}), m.NextAbove();
         m.Below({0, hb2, b - hb2, b});
         break;
-    case 18:
+    case VORM_Z1:
         m.Left({0, h1, h}), m.NextLeft();
         m.Below({0, b1, b});
         m.Right({0, h - h2, h});
         m.Above({0, b - b2, b}), m.NextAbove();
         break;
-    case 19:
+    case VORM_Z2:
         m.Left({0, h - h1, h}), m.NextLeft();
         m.Above({0, b1, b}), m.NextAbove();
         m.Right({0, h2, h});
         m.Below({0, b - b2, b});
         break;
-    case 22:
+    case VORM_B1:
         m.Right({0, h1, h});
         m.Below({0, b - b1 - b2, b - b2, b});
         break;
-    case 23:
+    case VORM_B2:
         m.Left({0, h1, h}), m.NextLeft();
         m.Below({0, b2, b1 + b2, b});
         break;
-    case 24:
+    case VORM_B3:
         m.Left({0, h1, h}), m.NextLeft();
         m.Below({0, b2, b1 + b2, b - b1 - b2, b - b2, b});
         break;
-    case 25:
+    case VORM_I2:
         m.Left({0, h2, h - h1, h}), m.NextLeft();
         m.Below({0, k - b2, k, b - k, b - k + b2, b});
         m.Above({0, k - b1, k, b - k, b - k + b1, b}), m.NextAbove();

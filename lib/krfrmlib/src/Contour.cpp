@@ -2,6 +2,7 @@
 // of the profile library, at any station of a tapered member.
 #include <krfrmlib/profieloppervlak.h>
 #include <krlib/krlib.h>
+#include <krutl/contour.h>
 #include <krutl/geheugen.h>
 #include <krutl/utl.h>
 
@@ -195,7 +196,7 @@ INT Geparametriseerd(const ProfielData& s, const ProfielData& eind, const Profie
                     DruklaagLijn(eind.dH * 1000.0, eind.dDruklaag * 1000.0, eind.iReferentie), a, b, e) +
         dOffset;
     // the circle is built about its centre, the other shapes below their top edge
-    const double dVormTop = s.nVorm == 26 ? -H / 2 : 0.0;
+    const double dVormTop = s.nVorm == VORM_ROND ? -H / 2 : 0.0;
     Contour contour;
     if (!create_contour(s.nVorm, H, B, h1, w1, h2, w2, 0.0, dOffset + dRef + dVormTop, 0.0, 0.0, &contour.p,
                         &contour.n))
@@ -255,9 +256,9 @@ extern "C" INT KRFRMLIB_CreateOppervlakVerlopendProfielStruct(
         return 0;
     if (IsProfielBibliotheekSoort(pStart->nSoort))
         return VanProfielBibliotheek(*pStart, pElementen, nElementen, pnAantal, ppOppervlakken);
-    if (pStart->nVorm == 27)
+    if (pStart->nVorm == VORM_GESTAPELD)
         return Gestapeld(*pStart, *pEind, a, b, c, d, e, pnAantal, ppOppervlakken);
-    if (pStart->nVorm >= 0 && pStart->nVorm <= 26)
+    if (pStart->nVorm >= VORM_RECHTHOEK && pStart->nVorm <= VORM_ROND)
         return Geparametriseerd(*pStart, *pEind, pElementen, nElementen, a, b, c, d, e, pnAantal,
                                 ppOppervlakken);
     return 1;
@@ -288,7 +289,7 @@ extern "C" INT KRFRMLIB_BepaalProfielDoorsnedeWaarden(ProfielData* pProfiel, con
         pProfiel->dA = A / 1e6;
         pProfiel->dIxx = Ixx / 1e12;
         pProfiel->dIyy = Iyy / 1e12;
-        if (pProfiel->nVorm == 27 && !IsProfielBibliotheekSoort(pProfiel->nSoort))
+        if (pProfiel->nVorm == VORM_GESTAPELD && !IsProfielBibliotheekSoort(pProfiel->nSoort))
         {
             // stacked parts stand on their lowest face with the leftmost corner at x = 0
             double yMin = 1e300;

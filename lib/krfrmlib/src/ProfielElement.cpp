@@ -1,6 +1,7 @@
 // Type-code mappings, the bar-count search, net dimensions, the shapes of a family and the element model.
 #include <krfrmlib/profielelement.h>
 #include <krfrmlib/utilbet.h>
+#include <krutl/contour.h>
 #include <krutl/doorsnede.h>
 #include <krutl/gestapeld.h>
 #include <krutl/utl.h>
@@ -152,53 +153,53 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
     double nh = h, nb = b;
     switch (nVorm)
     {
-    case 0:
+    case VORM_RECHTHOEK:
     case 97:
     case 98:
         break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
+    case VORM_U1:
+    case VORM_U2:
+    case VORM_U3:
+    case VORM_U4:
         nh = h - D3;
         break;
-    case 5:
-    case 6:
-    case 10:
-    case 16:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_KR2:
+    case VORM_I:
+    case VORM_A1:
+    case VORM_A2:
+    case VORM_B1:
+    case VORM_B2:
         nh = h - D3 - D5;
         break;
-    case 7:
-    case 8:
-    case 17:
+    case VORM_T3:
+    case VORM_T4:
+    case VORM_H:
         nh = h - std::max(D3, D5);
         break;
-    case 9:
-    case 25:
+    case VORM_KR1:
+    case VORM_I2:
         nh = h - 2.0 * std::max(D3, D5);
         break;
-    case 15:
+    case VORM_KOKER:
         nh = D3 + D5;
         break;
-    case 18:
-    case 19:
+    case VORM_Z1:
+    case VORM_Z2:
         if (h <= D3 + D5 && b > D4 + D6)
             nb = b - D4 - D6;
         else
             nh = h - D3 - D5;
         break;
-    case 24:
+    case VORM_B3:
         nh = h - 2.0 * (D3 + D5);
         break;
-    case 26:
+    case VORM_ROND:
         nh = 0.7 * h;
         nb = 0.7 * b;
         break;

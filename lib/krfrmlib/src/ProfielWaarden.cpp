@@ -4,6 +4,7 @@
 
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
+#include <krutl/contour.h>
 
 #include <cmath>
 #include <cstdio>
@@ -45,7 +46,7 @@ void Meld(HWND owner, const char* szLijst)
 bool BetonWaarden(const ProfielData& p, ProfWaarden& w)
 {
     w = ProfWaarden{};
-    if (p.nVorm > 26)
+    if (p.nVorm > VORM_ROND)
         return false;
     w.fH = static_cast<float>(p.dH);
     w.fB = static_cast<float>(p.dB);
@@ -79,7 +80,7 @@ extern "C" INT KRFRMLIB_BepaalProfielWaarden(HWND hDlg, ProfielData* pProfiel, P
     {
         if (!BetonWaarden(p, w))
         {
-            if (bMelden && p.nVorm <= 26)
+            if (bMelden && p.nVorm <= VORM_ROND)
                 Meld(hDlg, "SPAR_OVERLAP");
             return 0;
         }

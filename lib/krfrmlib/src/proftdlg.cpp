@@ -112,7 +112,7 @@ struct ContourBlok
 
 INT BetonRingen(const ProfielData& prof, INT nElementen, std::vector<ProfielRing>& ringen)
 {
-    if (prof.nVorm == 27)
+    if (prof.nVorm == VORM_GESTAPELD)
     {
         GestapeldProfiel g{static_cast<INT>(prof.delen.size()),
                            const_cast<GestapeldDeel*>(prof.delen.data())};
@@ -128,8 +128,8 @@ INT BetonRingen(const ProfielData& prof, INT nElementen, std::vector<ProfielRing
     const double H = prof.dH * 1000, t = prof.dDruklaag * 1000;
     ContourBlok c;
     if (!create_contour(prof.nVorm, H, prof.dB * 1000, prof.aSparing[0].h * 1000, prof.aSparing[0].w * 1000,
-                        prof.aSparing[1].h * 1000, prof.aSparing[1].w * 1000, 0, prof.nVorm == 26 ? 0 : H / 2,
-                        0, 0, &c.p, &c.n))
+                        prof.aSparing[1].h * 1000, prof.aSparing[1].w * 1000, 0,
+                        prof.nVorm == VORM_ROND ? 0 : H / 2, 0, 0, &c.p, &c.n))
         return PROFRINGEN_GEEN_VORM;
     const bool bDruklaag = prof.dDruklaag >= 0.001 && prof.iDruklaagElement >= 1 &&
                            prof.iDruklaagElement <= nElementen && H - t > 10.0;
@@ -299,7 +299,7 @@ double ProfDlg_BepaalFictieveDikte(const ProfielData& p)
     }
     if (!KRPRF_IsBalkProfiel(p.nSoort))
         return -1;
-    if (p.nVorm == 27)
+    if (p.nVorm == VORM_GESTAPELD)
     {
         GestapeldProfiel g{static_cast<INT>(p.delen.size()), const_cast<GestapeldDeel*>(p.delen.data())};
         KRUTL_BepaalFictieveDikteGestapeld(&g, 1, &A, &u, &h0);

@@ -8,6 +8,7 @@
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
 #include <krprf/sigmabeam.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvMsgBox.h>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ CString Regel(const char* szLijst, int n)
 // Height and width of a library profile from its shape; section values of every profile.
 void BepaalWaarden(ProfielData& p)
 {
-    if (IsBeton(p) && p.nVorm == 27 && !p.delen.empty())
+    if (IsBeton(p) && p.nVorm == VORM_GESTAPELD && !p.delen.empty())
     {
         // height and width of the stacked parts together (millimetres in the parts)
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
@@ -694,7 +695,7 @@ void ProfDlg_CommitProfiel(HWND)
 {
     if (g_ctx.profielen.empty())
         return;
-    if (g_ctx.huidig.nVorm != 27)
+    if (g_ctx.huidig.nVorm != VORM_GESTAPELD)
         g_ctx.huidig.delen.clear();
     // a free text stays only with a main element of concrete, lightweight concrete or timber
     ProfielData& p = g_ctx.huidig;
