@@ -22,6 +22,15 @@ Maat Heel(double waarde)
     return static_cast<Maat>(std::isnan(waarde) ? 0.0 : std::clamp(waarde, -kGrens, kGrens));
 }
 
+// The dimensions the chains measure (world units): the section, the shape's further dimensions, the side
+// cover, the stirrup covers at the top and the bottom, the stirrup diameter, and the larger of b1 and b2.
+struct Dimensions
+{
+    Maat b, h, b1, h1, b2, h2;
+    Maat cs, ct, cb, o;
+    Maat k;
+};
+
 class Maten
 {
 public:
@@ -52,25 +61,11 @@ private:
     Maat m_step;
     Maat m_below, m_above, m_left, m_right;
 };
-} // namespace
 
-void CVelbTabelKrg::TekenMaatvoering()
+// Below: the side covers, on one level.
+void CoversBelow(Maten& m, int vorm, const Dimensions& d)
 {
-    if (m_pDoc == nullptr || m_pDC->fSchaalX <= 0)
-        return;
-    CVelbarnDoc& doc = *m_pDoc;
-    CGeometrie& g = doc.geometrie;
-    const Maat b = g.b.ValueField(), h = g.h.ValueField(), b1 = g.b1.ValueField(), h1 = g.h1.ValueField(),
-               b2 = g.b2.ValueField(), h2 = g.h2.ValueField();
-    const Maat cs = doc.dekking.zijDekking.ValueField();
-    const Maat ct = doc.dekking.dekkingBeugel[0].ValueField(), cb = doc.dekking.dekkingBeugel[1].ValueField();
-    const Maat o = Heel(doc.wapening.beugelDiameter.ValueField());
-    const Maat k = std::max(b1, b2);
-    const int vorm = g.vorm;
-    // 55 tenths of a millimetre between levels, in world units.
-    Maten m(*this, Heel(55.0 / m_pDC->fSchaalX), b, h);
-
-    // 1. Below: the side covers.
+    const auto [b, h, b1, h1, b2, h2, cs, ct, cb, o, k] = d;
     switch (vorm)
     {
     case VORM_RECHTHOEK:
@@ -145,8 +140,12 @@ void CVelbTabelKrg::TekenMaatvoering()
     }
     if (vorm <= VORM_I2)
         m.NextBelow();
+}
 
-    // 2. Above.
+// Above: the side covers, on one level.
+void CoversAbove(Maten& m, int vorm, const Dimensions& d)
+{
+    const auto [b, h, b1, h1, b2, h2, cs, ct, cb, o, k] = d;
     switch (vorm)
     {
     case VORM_L1:
@@ -202,11 +201,16 @@ void CVelbTabelKrg::TekenMaatvoering()
     }
     if (vorm <= VORM_I2)
         m.NextAbove();
+}
 
-    // 3. Right: the covers of the stirrups, the layer distances and the compression layer.
+// Right: the covers of the stirrups, the layer distances and the compression layer.
+void RightSide(Maten& m, const CVelbarnDoc& doc, const Dimensions& d)
+{
+    const Maat h = d.h, ct = d.ct, cb = d.cb, o = d.o;
+    const CGeometrie& g = doc.geometrie;
     m.Right({0, cb, cb + o});
     m.Right({h - ct - o, h - ct, h});
-    CWapening& w = doc.wapening;
+    const CWapening& w = doc.wapening;
     if (w.wap2eLaag[0])
     {
         const Maat a = h - o - ct - 5;
@@ -223,8 +227,13 @@ void CVelbTabelKrg::TekenMaatvoering()
         m.Right({0, h - Maat{g.hoogteDruklaag.ValueField()}, h});
         m.NextRight();
     }
+}
 
-    // 4. The shape's own dimensions: left and above chains move their side out, right and below do not.
+// The shape's own dimensions, in the shape's order of sides: left and above chains move their side out,
+// right and below do not.
+void ShapeDimensions(Maten& m, int vorm, const Dimensions& d)
+{
+    const auto [b, h, b1, h1, b2, h2, cs, ct, cb, o, k] = d;
     const Maat hb1 = (b - b1) / 2, hb2 = (b - b2) / 2, hh1 = (h - h1) / 2, hh2 = (h - h2) / 2;
     switch (vorm)
     {
@@ -336,8 +345,30 @@ void CVelbTabelKrg::TekenMaatvoering()
     default:
         break;
     }
+}
+} // namespace
 
-    // 5. The overall height and width.
-    m.Left({0, h});
-    m.Above({0, b});
+void CVelbTabelKrg::TekenMaatvoering()
+{
+    if (m_pDoc == nullptr || m_pDC->fSchaalX <= 0)
+        return;
+    const CVelbarnDoc& doc = *m_pDoc;
+    const CGeometrie& g = doc.geometrie;
+    Dimensions d{};
+    d.b = g.b.ValueField(), d.h = g.h.ValueField(), d.b1 = g.b1.ValueField(), d.h1 = g.h1.ValueField();
+    d.b2 = g.b2.ValueField(), d.h2 = g.h2.ValueField();
+    d.cs = doc.dekking.zijDekking.ValueField();
+    d.ct = doc.dekking.dekkingBeugel[0].ValueField(), d.cb = doc.dekking.dekkingBeugel[1].ValueField();
+    d.o = Heel(doc.wapening.beugelDiameter.ValueField());
+    d.k = std::max(d.b1, d.b2);
+    const int vorm = g.vorm;
+    // 55 tenths of a millimetre between levels, in world units.
+    Maten m(*this, Heel(55.0 / m_pDC->fSchaalX), d.b, d.h);
+    CoversBelow(m, vorm, d);
+    CoversAbove(m, vorm, d);
+    RightSide(m, doc, d);
+    ShapeDimensions(m, vorm, d);
+    // The overall height and width.
+    m.Left({0, d.h});
+    m.Above({0, d.b});
 }
