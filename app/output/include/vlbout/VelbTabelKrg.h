@@ -67,6 +67,11 @@ public:
     void PrintDwarskrachtVloer(const CMvRct& tekst);
     void PrintDetail(int kind, int index, int face, const CMvRct& tekst, const KRG_PEN& blauw,
                      const KRG_PEN& zwart);
+    // A detail's strain diagram, which begins the figure (returns the pen selected before it), and the
+    // stress diagram beside it (the caller ends the figure); h the section height, breedte each box's width.
+    KRG_PEN DrawStrainDiagram(const structDetail& det, double h, double breedte, const KRG_PEN& blauw,
+                              const KRG_PEN& zwart);
+    void DrawStressDiagram(const structDetail& det, double h, double breedte);
 
     // Sorts a face's rows by the sort selection (0..5), ascending; equal keys keep their order.
     static void SorteerTabel(int selectie, std::vector<structUitvoerRegel>& regels);
