@@ -12,6 +12,7 @@
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRct.h>
 #include <vlbcalc/BetonRekenen.h>
+#include <vlbcalc/Document.h>
 #include <vlbdoc/VelbarnDoc.h>
 
 #include <cmath>
@@ -195,7 +196,7 @@ void CVelbTabelKrg::PrintInvoer()
     EN_min_dekking_inv klein[2], groot[2];
     {
         CBetonRekenen calc;
-        calc.ReadInput(doc);
+        calc.ReadInput(InputFromDocument(doc));
         for (int face = 0; face < 2; ++face)
         {
             const Lijst& d = diameters[face];

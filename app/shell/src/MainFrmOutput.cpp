@@ -110,7 +110,7 @@ int CMainFrame::RunCalculation(WORD)
     if (document == nullptr || m_pOutput == nullptr)
         return 0;
     CBetonRekenen& calculation = m_pOutput->betonRekenen;
-    calculation.ReadInput(*document);
+    calculation.ReadInput(InputFromDocument(*document));
     // The lists stay the combinations page's; the calculation borrows them.
     calculation.SetCombinaties(0, document->combinaties.GetCombinaties(0));
     calculation.SetCombinaties(1, document->combinaties.GetCombinaties(1));

@@ -112,11 +112,6 @@ CalculationInput InputFromDocument(CVelbarnDoc& doc)
     return in;
 }
 
-int CBetonRekenen::ReadInput(CVelbarnDoc& document)
-{
-    return ReadInput(InputFromDocument(document));
-}
-
 BOOL CBetonRekenenGenerator::Generate(CVelbarnDoc& document, CWapeningCombinatieArray& top,
                                       CWapeningCombinatieArray& bottom)
 {
