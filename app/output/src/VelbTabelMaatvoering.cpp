@@ -204,13 +204,13 @@ void CoversAbove(Maten& m, int vorm, const Dimensions& d)
 }
 
 // Right: the covers of the stirrups, the layer distances and the compression layer.
-void RightSide(Maten& m, const CVelbarnDoc& doc, const Dimensions& d)
+void RightSide(Maten& m, CVelbarnDoc& doc, const Dimensions& d)
 {
     const Maat h = d.h, ct = d.ct, cb = d.cb, o = d.o;
-    const CGeometrie& g = doc.geometrie;
+    CGeometrie& g = doc.geometrie;
     m.Right({0, cb, cb + o});
     m.Right({h - ct - o, h - ct, h});
-    const CWapening& w = doc.wapening;
+    CWapening& w = doc.wapening;
     if (w.wap2eLaag[0])
     {
         const Maat a = h - o - ct - 5;
@@ -352,8 +352,8 @@ void CVelbTabelKrg::TekenMaatvoering()
 {
     if (m_pDoc == nullptr || m_pDC->fSchaalX <= 0)
         return;
-    const CVelbarnDoc& doc = *m_pDoc;
-    const CGeometrie& g = doc.geometrie;
+    CVelbarnDoc& doc = *m_pDoc;
+    CGeometrie& g = doc.geometrie;
     Dimensions d{};
     d.b = g.b.ValueField(), d.h = g.h.ValueField(), d.b1 = g.b1.ValueField(), d.h1 = g.h1.ValueField();
     d.b2 = g.b2.ValueField(), d.h2 = g.h2.ValueField();
