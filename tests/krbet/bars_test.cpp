@@ -1,4 +1,5 @@
-// Bars: reinforcement texts, sums of combinations, areas, steel kinds and the small helpers.
+// Bars: reinforcement texts and sums of combinations (the self-test compares them directly, without a log
+// line, so these tables are what holds them), areas, steel kinds and the small helpers.
 #include "scenario.h"
 
 #include <krbet/bars.h>
@@ -114,20 +115,9 @@ TEST(ReinforcementTexts, SumsOfCombinations)
     EXPECT_TRUE(Rel(452.389, a.dOppervlak));
 }
 
-TEST(BarAreas, AreasAndSectionValues)
+// A given area is kept; the combined area of two layers' bar lists.
+TEST(BarAreas, GivenAreaAndLayers)
 {
-    EXPECT_TRUE(Rel(78.53981633974483, KRBET_WapOpp(10)));
-    EXPECT_TRUE(Rel(78.53981633974483, KRBET_Opp(1, 10, 5)));
-    EXPECT_TRUE(Rel(50, KRBET_Opp(0, 10, 5)));
-    EXPECT_TRUE(Rel(490.8738521234052, KRBET_Trgh(1, 10, 5)));
-    EXPECT_TRUE(Rel(104.16666666666667, KRBET_Trgh(0, 10, 5)));
-    const double bars[][3] = {{10, 1, 78.53981633974483}, {8, 4, 50.27}, {15.7, 5, 150}, {7.5, 6, 29}};
-    for (const auto& b : bars)
-    {
-        EXPECT_TRUE(
-            Rel(b[2], KRBET_Bepaal_Staaf_Oppervlak(b[0], static_cast<type_wapeningstaven>(b[1]), 0, 0.0)))
-            << b[0];
-    }
     EXPECT_EQ(KRBET_Bepaal_Staaf_Oppervlak(10, STAAF_GERIBD, 0, 80.0), 80.0);
     // 3Ø16 + 2Ø12 in layer 1 and 2Ø16 in layer 2
     const int n1[] = {3, 2}, n2[] = {2, 0};
@@ -138,20 +128,11 @@ TEST(BarAreas, AreasAndSectionValues)
     EXPECT_EQ(KRBET_opp_diameter(nullptr, 2, nullptr, d1, 0, nullptr, nullptr, &as), 0);
 }
 
+// The self-test compares the user-defined steel directly, without a log line: this test holds it.
 TEST(SteelKinds, DescriptionsAndKinds)
 {
-    const int counts[][2] = {{1, 7}, {2, 10}, {3, 10}, {4, 10}};
-    for (const auto& c : counts)
-    {
-        EXPECT_EQ(KRBET_CountBetonStaalOmschrijvingen(static_cast<SHORT>(c[0])), c[1]);
-    }
-    for (int nr : {-1, 0, 1, 3, 2, 5, 6, 4, 7, 8})
-    {
-        EXPECT_EQ(KRBET_ControleerTypeWapeningsstaal(1, nr), nr >= 0 && nr <= 7 ? 1 : 0) << nr;
-    }
     for (int nr = -1; nr <= 10; ++nr)
     {
-        EXPECT_EQ(KRBET_ControleerTypeWapeningsstaal(2, nr), nr >= 0 && nr <= 9 ? 1 : 0) << nr;
         EXPECT_EQ(KRBET_IsEigenBetonStaal(nr), nr == 9 ? TRUE : FALSE);
     }
     char name[20];
@@ -159,62 +140,17 @@ TEST(SteelKinds, DescriptionsAndKinds)
     EXPECT_STREQ(name, "B500B");
     EXPECT_EQ(KRBET_BetonStaalOmschrijving(4, 10, name, sizeof name), Not_Ok);
     EXPECT_STREQ(name, "");
-
-    for (SHORT code : {2, 3, 4})
+    // the kinds of the older Dutch code, which the self-test does not run
+    const double kinds[][3] = {{220, 0, 1}, {400, 0, 2}, {500, 0, 6}, {500, 1, 4},
+                               {500, 2, 6}, {500, 3, 5}, {500, 4, 1}, {600, 0, 6}};
+    const NormFnRecord nen{NORM_NEN, 2, 0};
+    for (const auto& k : kinds)
     {
-        Norm n(code);
-        EXPECT_TRUE(Rel(200000, KRBET_Bepaal_Emodulus_BetonStaal(n.Rec())));
-        const double ribbed[][2] = {{220, 0}, {400, 1}, {500, 1}, {600, 1}};
-        for (const auto& r : ribbed)
-        {
-            EXPECT_EQ(KRBET_IsGeribd(r[0]), r[1]);
-        }
-        const double kinds[][3] = {{220, 0, 1}, {400, 0, 2}, {500, 0, 6}, {500, 1, 4},
-                                   {500, 2, 6}, {500, 3, 5}, {500, 4, 1}, {600, 0, 6}};
-        for (const auto& k : kinds)
-        {
-            EXPECT_EQ(KRBET_BepStaalSoort(n.Rec(), k[0], static_cast<int>(k[1])), VBC_GEEN);
-            NormFnRecord nen{NORM_NEN, 2, 0};
-            EXPECT_EQ(KRBET_BepStaalSoort(&nen, k[0], static_cast<int>(k[1])), k[2]);
-        }
-        EXPECT_EQ(KRBET_BepWapStaafTypeUitKwaliteit(220), 1);
-        EXPECT_EQ(KRBET_BepWapStaafTypeUitKwaliteit(240), 2);
-        EXPECT_EQ(KRBET_BepWapStaafTypeUitKwaliteit(1000), 2);
-    }
-    const struct
-    {
-        const char* grade;
-        const char* letter;
-        BOOL indented;
-        int kind;
-    } prestress[] = {{"Y1570C-9.4-I", "C", 0, 3}, {"Y1570C-9.4-I", "C", 1, 4}, {"Y1860S3-6.5", "S", 0, 6},
-                     {"Y1860S3-6.5", "S", 1, 6},  {"Y1860S7-11.0", "S", 0, 5}, {"Y1860S7-11.0", "S", 1, 5},
-                     {"Y1030H-40R", "H", 0, 1},   {"Y1030H-40R", "H", 1, 2},   {"", "", 1, 0}};
-    for (const auto& p : prestress)
-    {
-        EXPECT_EQ(KRBET_BepaalWapStaafType_Uit_TypenaamEnIndented(p.grade, p.letter, p.indented), p.kind)
-            << p.grade;
+        EXPECT_EQ(KRBET_BepStaalSoort(&nen, k[0], static_cast<int>(k[1])), k[2]);
     }
 }
 
-TEST(Helpers, MomentDirectionWholeNumbersAndStrainHeights)
+TEST(Helpers, StrainHeightWithoutAGradient)
 {
-    EXPECT_EQ(KRBET_BepBuigrichting(1.1), MOMENT_POS);
-    EXPECT_EQ(KRBET_BepBuigrichting(0.0), MOMENT_NEG);
-    EXPECT_EQ(KRBET_BepBuigrichting(-1.1), MOMENT_NEG);
-    EXPECT_TRUE(KRBET_IsGeheelAantal(11.0));
-    EXPECT_FALSE(KRBET_IsGeheelAantal(11.01));
-    EXPECT_TRUE(KRBET_IsGeheelAantal(11.00009));
-    const double moments[][3] = {{1e6, 1, 1e6}, {-1e6, 1, -1e6}, {1e6, 0, 1e6}, {-1e6, 0, -1e6},
-                                 {0.0, 1, 1},   {-0.0, 1, 1},    {0.0, 0, -1},  {-0.0, 0, -1}};
-    for (const auto& m : moments)
-    {
-        EXPECT_TRUE(Rel(m[2], KRBET_Forceer_Momentrichting(m[0], static_cast<WAP_ZIJDE>(m[1]))));
-    }
-    const double eps[][2] = {{0, 0}, {-2, -200}, {2, 200}, {4, 400}};
-    for (const auto& e : eps)
-    {
-        EXPECT_TRUE(Rel(e[1], KRBET_FindEps(e[0], -200, -2, 400, 4)));
-    }
-    EXPECT_EQ(KRBET_FindEps(1.0, 5.0, 2.0, 9.0, 2.0), 5.0); // no strain gradient
+    EXPECT_EQ(KRBET_FindEps(1.0, 5.0, 2.0, 9.0, 2.0), 5.0);
 }

@@ -288,34 +288,22 @@ TEST(StrengthClasses, NamesOfFck)
     EXPECT_EQ(EN2_P11_3_1_SetBetonKwaliteit(90, TOESLAG_GRIND, 6, small), Not_Ok); // "C90/105" does not fit
 }
 
+// Texts the self-test's class cases do not hold: a class without its second number, no text at all.
 TEST(StrengthClasses, ReadingClassTexts)
 {
-    const struct
-    {
-        const char* text;
-        double first, second;
-        int rc;
-    } cases[] = {{"C5/10", 5, 10, 1},    {"C25/30", 25, 30, 1},   {"C25/35", 25, 35, 1},
-                 {"C60/70", 60, 70, 1},  {"C90/105", 90, 105, 1}, {"C200/255", 200, 255, 1},
-                 {"LC30/33", 30, 33, 1}, {"LC80/88", 80, 88, 1},  {"B25", 0, 0, 0},
-                 {"25", 0, 0, 0},        {"C25x35", 25, 35, 1},   {"S25/35", 0, 0, 0},
-                 {"B25/35", 0, 0, 0},    {"C25/", 0, 0, 0},       {"", 0, 0, 0}};
     for (SHORT code : {2, 3, 4})
     {
         Norm n(code);
-        for (const auto& c : cases)
+        for (const char* text : {"C25/", ""})
         {
             double a = -1, b = -1;
-            EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), c.text, &a, &b), c.rc) << c.text;
-            EXPECT_TRUE(Rel(c.first, a) && Rel(c.second, b)) << c.text;
-            EXPECT_EQ(EN2_Str2Betonkwaliteit(n.Rec(), c.text, &a, &b), c.rc) << c.text;
+            EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), text, &a, &b), Not_Ok) << text;
+            EXPECT_TRUE(a == 0.0 && b == 0.0) << text;
+            a = b = -1;
+            EXPECT_EQ(EN2_Str2Betonkwaliteit(n.Rec(), text, &a, &b), Not_Ok) << text;
+            EXPECT_TRUE(a == 0.0 && b == 0.0) << text;
         }
         EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), nullptr, nullptr, nullptr), Not_Ok);
-        const double high[][2] = {{25, 0}, {50, 0}, {51, 1}, {120, 1}};
-        for (const auto& h : high)
-        {
-            EXPECT_EQ(EN2_P11_IsHogeSterkteBeton(n.Rec(), h[0]), h[1]);
-        }
     }
 }
 

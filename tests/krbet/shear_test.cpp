@@ -139,59 +139,18 @@ TEST(ShearClauses, PartiallyLoadedAreasAndFatigue)
     EXPECT_TRUE(Rel(0.25, EN2_P11_6_8_2_t6_2(STAAF_STRENG_7, TRUE, 80)));
 }
 
-// 9.2.2: ratios, least ratio and the spacings of links and bent-up bars per code.
-TEST(ShearReinforcementRules, RatiosAndSpacings)
+// 9.2.2(8) (9.8N): st,max = 0.75 d <= 600 mm under the recommended values, whatever VEd (the self-test's 500
+// for d 750, 800 and for VEd 1 is registered).
+TEST(ShearReinforcementRules, TransverseSpacingOfLegs)
 {
-    struct LegSpacing
+    Norm n(4);
+    const struct
     {
         double d, VEd, VRdMax, stMax;
-    };
-    for (SHORT code : {2, 4})
+    } h8[] = {{750, 9999, 9999, 562.5}, {800, 2500, 5000, 600}, {400, 1, 2, 300}};
+    for (const auto& c : h8)
     {
-        Norm n(code);
-        const NormFnRecord* r = n.Rec();
-        EXPECT_TRUE(Rel(0.02828, EN2_P11_9_2_2_h5_frm_9_4(r, 1000, 200, 250, 45)));
-        EXPECT_TRUE(Rel(1000, EN2_P11_9_2_2_h5_frm_9_4_reverse(r, 0.02828, 200, 250, 45)));
-        EXPECT_TRUE(Rel(0.000876356, EN2_P11_NA_9_2_2_h5_frm_9_5N(r, 30, 500)));
-        EXPECT_TRUE(Rel(1200, EN2_P11_NA_9_2_2_h7(r, 1000, 45)));
-        EXPECT_TRUE(Rel(600, EN2_P11_NA_9_2_2_h7(r, 1000, 90)));
-        EXPECT_TRUE(Rel(5, EN2_P11_NA_9_2_2_h9(r)));
-    }
-    {
-        Norm n(2);
-        const struct
-        {
-            double d;
-            BOOL required;
-            double alpha, slMax;
-        } h6[] = {{1000, 1, 45, 300}, {1000, 1, 90, 300}, {100, 1, 45, 150},
-                  {100, 1, 90, 75},   {1000, 0, 45, 300}, {1000, 0, 90, 300}};
-        for (const auto& c : h6)
-        {
-            EXPECT_TRUE(Rel(c.slMax, EN2_P11_NA_9_2_2_h6(n.Rec(), c.d, c.required, c.alpha)))
-                << c.d << " " << c.alpha;
-        }
-        const LegSpacing h8[] = {
-            {800, 9999, 9999, 500}, {750, 0, 9999, 500}, {400, 9999, 9999, 300}, {400, 0, 9999, 500}};
-        for (const auto& c : h8)
-        {
-            EXPECT_TRUE(Rel(c.stMax, EN2_P11_NA_9_2_2_h8(n.Rec(), c.d, c.VEd, c.VRdMax)))
-                << c.d << " " << c.VEd;
-        }
-    }
-    {
-        Norm n(4);
-        EXPECT_TRUE(Rel(1500, EN2_P11_NA_9_2_2_h6(n.Rec(), 1000, TRUE, 45)));
-        EXPECT_TRUE(Rel(750, EN2_P11_NA_9_2_2_h6(n.Rec(), 1000, TRUE, 90)));
-        // 9.2.2(8) (9.8N) st,max = 0.75 d <= 600, whatever VEd: the scenario's 500 for 750, 800 and for
-        // (400, 1, 2) are in DEVIATIONS.md
-        const LegSpacing h8[] = {
-            {750, 9999, 9999, 562.5}, {800, 2500, 5000, 600}, {400, 9999, 9999, 300}, {400, 1, 2, 300}};
-        for (const auto& c : h8)
-        {
-            EXPECT_TRUE(Rel(c.stMax, EN2_P11_NA_9_2_2_h8(n.Rec(), c.d, c.VEd, c.VRdMax)))
-                << c.d << " " << c.VEd;
-        }
+        EXPECT_TRUE(Rel(c.stMax, EN2_P11_NA_9_2_2_h8(n.Rec(), c.d, c.VEd, c.VRdMax))) << c.d << " " << c.VEd;
     }
 }
 

@@ -4,7 +4,8 @@
 // 9.5.3(3) min(20 diameters, least side, 400 mm), the other bar arrangements (4, 5) 400 mm. Least clear
 // distance 8.2(2): max(k1 diameter, dg + k2, 20 mm). Bored piles 9.8.5(3): at least 6 bars (4 under the Dutch
 // annex, which the values given do not decide) at a clear distance of at most 200 mm along the perimeter pi
-// D.
+// D. Bundles 8.9.1: the bars beyond the places of a layer go onto them in turn, thickest first; a bundle is
+// as wide as its two thickest bars side by side.
 #include <krbet/detailing.h>
 
 #include "annex.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using krbet::Annex;
 using krbet::AnnexOf;
@@ -127,6 +129,143 @@ double KRBET_BepaalFictieveKenmiddellijnBijBundels(const NormFnRecord*, double d
 double EN2_P11_8_9_1_h1_diameterVerhouding()
 {
     return 1.7;
+}
+
+namespace
+{
+
+// One bar of a bundle: its diameter [mm] and the group of the combination it belongs to.
+struct BundleBar
+{
+    double diameter;
+    int group;
+};
+
+// The bars of the groups of a combination in use, each a whole number of bars of a diameter in range;
+// false otherwise.
+bool WholeBars(const WapComb& c, int* groups)
+{
+    *groups = 0;
+    for (int i = 0; i < 2; ++i)
+    {
+        const WapCombGroep& g = c.groep[i];
+        if (g.dAantal == 0.0 && g.dDiameter == 0.0)
+        {
+            continue;
+        }
+        if (!krbet::NonNegative(g.dAantal) || g.dAantal > krbet::kMaxBarCount ||
+            g.dAantal != std::floor(g.dAantal) || !(g.dDiameter >= krbet::kMinBarDiameter) ||
+            !(g.dDiameter <= krbet::kMaxBarDiameter))
+        {
+            return false;
+        }
+        *groups = i + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+void KRBET_wap_bundel(WapComb* pComb, const WapComb* pPlaatsen, int, int, int, int, int,
+                      NEE_JA eVertDrukStavenOfInOverlap, double dBreedte, double dBeugelDiameter,
+                      double dGrootsteKorrel, double dDekkingLinks, double dDekkingRechts, int* pNietGelukt)
+{
+    Store(pNietGelukt, 1);
+    int groups = 0, placeGroups = 0;
+    if (pComb == nullptr || pPlaatsen == nullptr || !WholeBars(*pComb, &groups) ||
+        !WholeBars(*pPlaatsen, &placeGroups) || !krbet::Positive(dBreedte) ||
+        !krbet::NonNegative(dBeugelDiameter, dGrootsteKorrel, dDekkingLinks, dDekkingRechts))
+    {
+        return;
+    }
+    // Each place takes one bar of its diameter from the combination; the rest are the bars to bundle.
+    double rest[2] = {pComb->groep[0].dAantal, pComb->groep[1].dAantal};
+    std::vector<BundleBar> places, extras;
+    for (int i = 0; i < placeGroups; ++i)
+    {
+        const WapCombGroep& p = pPlaatsen->groep[i];
+        int group = -1;
+        for (int j = 0; j < groups; ++j)
+        {
+            if (pComb->groep[j].dDiameter == p.dDiameter)
+            {
+                group = j;
+            }
+        }
+        if (group < 0 || rest[group] < p.dAantal)
+        {
+            return; // a place of a bar that the combination does not hold
+        }
+        rest[group] -= p.dAantal;
+        places.insert(places.end(), static_cast<std::size_t>(p.dAantal), BundleBar{p.dDiameter, group});
+    }
+    for (int j = 0; j < groups; ++j)
+    {
+        extras.insert(extras.end(), static_cast<std::size_t>(rest[j]),
+                      BundleBar{pComb->groep[j].dDiameter, j});
+    }
+    if (places.empty())
+    {
+        return;
+    }
+    auto thickestFirst = [](const BundleBar& a, const BundleBar& b) { return a.diameter > b.diameter; };
+    std::stable_sort(places.begin(), places.end(), thickestFirst);
+    std::stable_sort(extras.begin(), extras.end(), thickestFirst);
+    std::vector<std::vector<BundleBar>> bundles;
+    for (const BundleBar& p : places)
+    {
+        bundles.push_back({p});
+    }
+    for (std::size_t i = 0; i < extras.size(); ++i)
+    {
+        bundles[i % bundles.size()].push_back(extras[i]);
+    }
+
+    const std::size_t most = eVertDrukStavenOfInOverlap == JA ? 4 : 3; // 8.9.1(2)
+    double width = 0.0, largestEquivalent = 0.0;
+    for (const auto& bundle : bundles)
+    {
+        double thickest = 0.0, second = 0.0, thinnest = bundle.front().diameter, squares = 0.0;
+        for (const BundleBar& bar : bundle)
+        {
+            second = std::max(second, std::min(thickest, bar.diameter));
+            thickest = std::max(thickest, bar.diameter);
+            thinnest = std::min(thinnest, bar.diameter);
+            squares += bar.diameter * bar.diameter;
+        }
+        const double equivalent = std::sqrt(squares); // (8.14)
+        if (bundle.size() > most || thickest > EN2_P11_8_9_1_h1_diameterVerhouding() * thinnest ||
+            equivalent > 55.0 + 1e-9)
+        {
+            return;
+        }
+        width += thickest + second;
+        largestEquivalent = std::max(largestEquivalent, equivalent);
+    }
+    double clear = krbet::kRefused;
+    EN2_P11_NA_8_2_h2(largestEquivalent, dGrootsteKorrel, &clear);
+    const double room = dBreedte - dDekkingLinks - dDekkingRechts - 2.0 * dBeugelDiameter;
+    const double cover = std::min(dDekkingLinks, dDekkingRechts) + dBeugelDiameter;
+    if (!(width + static_cast<double>(bundles.size() - 1) * clear <= room + 1e-9) ||
+        !(cover >= largestEquivalent - 1e-9))
+    {
+        return;
+    }
+    INT size[2] = {0, 0};
+    for (const auto& bundle : bundles)
+    {
+        for (const BundleBar& bar : bundle)
+        {
+            size[bar.group] = std::max(size[bar.group], static_cast<INT>(bundle.size()));
+        }
+    }
+    for (int j = 0; j < 2; ++j)
+    {
+        const bool bundled = size[j] > 1;
+        pComb->groep[j].nBundel = bundled ? size[j] : 0;
+        pComb->groep[j].eBundelSoort = bundled ? 1 : 0;
+    }
+    Store(pNietGelukt, 0);
 }
 
 void EN2_P11_NA_9_2_1_h1(const NormFnRecord* norm, double b, NEE_JA, double D, double* hmin, double* bmin,

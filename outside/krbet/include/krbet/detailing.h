@@ -2,6 +2,7 @@
 // and punching rules); EN 1536 7.1.5 for bored piles.
 #pragma once
 
+#include <krbet/bars.h>
 #include <krbet/types.h>
 
 // EN 1992-1-1 8.2(2): least clear distance max(k1 Ø, dg + k2, 20 mm) [mm]; Ø and dg [mm]. The bar
@@ -28,6 +29,20 @@ double KRBET_BepaalFictieveKenmiddellijnBijBundels(const NormFnRecord* norm, dou
                                                    NEE_JA eVertDrukStavenOfInOverlap);
 // EN 1992-1-1 8.9.1(1): the largest ratio of the diameters of bars in one bundle.
 double EN2_P11_8_9_1_h1_diameterVerhouding();
+// EN 1992-1-1 8.9.1 with 8.2(2): lays the bars of one layer of a member of width b [mm] in bundles on the
+// places that the bars of pPlaatsen take (one bar of pPlaatsen a place; pPlaatsen is part of pComb). The
+// other bars of pComb go in turn, the thickest first, onto the places, the thickest first. A bundle holds at
+// most 3 bars (4 with eVertDrukStavenOfInOverlap JA, 8.9.1(2)) of diameters within the ratio of 8.9.1(1),
+// its equivalent diameter (8.14) is at most 55 mm, it is as wide as its two thickest bars side by side, and
+// the clear distance between places is that of 8.2(2) for the largest equivalent diameter (8.9.1(3)); the
+// bars must fit between the covers [mm] to the links of diameter dBeugelDiameter [mm], which with the links
+// must be at least the largest equivalent diameter (4.4.1.2(3)). On success each group of pComb whose bars
+// lie in bundles gets the largest bundle it lies in and the kind 1 ("B"), the others 0 and 0, and
+// *pNietGelukt is 0; otherwise pComb is left as it is and *pNietGelukt is 1, also for input refused. The
+// five integers before eVertDrukStavenOfInOverlap are not used.
+void KRBET_wap_bundel(WapComb* pComb, const WapComb* pPlaatsen, int, int, int, int, int,
+                      NEE_JA eVertDrukStavenOfInOverlap, double dBreedte, double dBeugelDiameter,
+                      double dGrootsteKorrel, double dDekkingLinks, double dDekkingRechts, int* pNietGelukt);
 
 // Minimum dimensions of the national annex: beam width and slab thickness, max(100 or 80 mm, 2.5 D) with
 // D the largest aggregate [mm].
