@@ -15,7 +15,7 @@
 namespace
 {
 // Takes a contour array of the contour library over and frees it.
-CContour Overnemen(ContourPunt*& p, INT n)
+CContour TakeOver(ContourPunt*& p, INT n)
 {
     CContour c;
     if (p != nullptr && n > 0)
@@ -41,7 +41,7 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
     const double dy = vormCode == VORM_ROND ? H / 2.0 : H;
     if (!create_contour(static_cast<SHORT>(vormCode), H, B, H1, B1, B2, H2, B / 2.0, dy, 0.0, 0.0, &p, &n))
         return 0;
-    CContour geheel = Overnemen(p, n);
+    CContour geheel = TakeOver(p, n);
     if (hDruklaag == 0.0 || geheel.empty())
     {
         hoofd = std::move(geheel);
@@ -53,7 +53,7 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
         if (!split_contour(geheel.data(), static_cast<INT>(geheel.size()), H - hDruklaag, &pA, &nA, &pB, &nB,
                            0))
             return 0;
-        CContour deelA = Overnemen(pA, nA), deelB = Overnemen(pB, nB);
+        CContour deelA = TakeOver(pA, nA), deelB = TakeOver(pB, nB);
         if (geheel[0].y > H - hDruklaag)
         {
             laag = std::move(deelA);

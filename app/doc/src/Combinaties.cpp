@@ -18,7 +18,7 @@ namespace
 {
 CCombinationGenerator* g_generator = nullptr;
 
-void SerializeCombinatie(CArchive& ar, structWapeningCombinatie& c)
+void SerializeCombination(CArchive& ar, structWapeningCombinatie& c)
 {
     MV_Serialize(ar, "Aantal", c.aantal1, true);
     MV_Serialize(ar, "Diameter", c.diameter1, true);
@@ -106,7 +106,7 @@ void CCombinaties::Serialize(CArchive& ar)
         if (ar.IsStoring())
         {
             for (INT_PTR i = 0; i < count; ++i)
-                SerializeCombinatie(ar, list->ElementAt(i));
+                SerializeCombination(ar, list->ElementAt(i));
             continue;
         }
         // No more than the generation makes: a damaged count is refused before anything is read.
@@ -119,7 +119,7 @@ void CCombinaties::Serialize(CArchive& ar)
         for (int i = 0; i < count; ++i)
         {
             structWapeningCombinatie combinatie;
-            SerializeCombinatie(ar, combinatie);
+            SerializeCombination(ar, combinatie);
             list->Add(combinatie);
         }
         if (count > 0)

@@ -43,7 +43,7 @@ const int kAantalVormen = VORM_I2 + 1;
 const KRPRF_ZoekFilter kBetonFilter = {2, 13, 1};
 const WORD kSoortBeton = 2;
 
-const char* MateriaalNaam(const MateriaalSoort& m, char (&naam)[sizeof(MateriaalSoort::szNaam) + 1])
+const char* MaterialName(const MateriaalSoort& m, char (&naam)[sizeof(MateriaalSoort::szNaam) + 1])
 {
     std::memcpy(naam, m.szNaam, sizeof m.szNaam);
     naam[sizeof m.szNaam] = '\0';
@@ -210,7 +210,7 @@ void CGeometrie::VulBetonKwaliteiten()
             continue;
         char naam[sizeof(MateriaalSoort::szNaam) + 1];
         for (CComboBox* combo : {&m_betonKwaliteiten, &m_druklaagKwaliteiten})
-            combo->AddString(MateriaalNaam(*m, naam));
+            combo->AddString(MaterialName(*m, naam));
     }
     KRFRMLIB_FreeMaterialenLijst();
 }
@@ -303,7 +303,7 @@ void CGeometrie::UpdateControls()
                 norm, kSoortBeton, static_cast<float>(sterkte), &kBetonFilter))
         {
             char naam[sizeof(MateriaalSoort::szNaam) + 1];
-            combo->SetCurSel(combo->FindStringExact(-1, MateriaalNaam(*m, naam)));
+            combo->SetCurSel(combo->FindStringExact(-1, MaterialName(*m, naam)));
         }
     }
     laatsteBetonKeuze = m_betonKwaliteiten.GetCurSel();

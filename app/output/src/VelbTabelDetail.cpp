@@ -17,14 +17,14 @@ namespace
 {
 constexpr double kRek = -10000; // world units of the strain diagram per unit of strain
 
-double Binnen(double v)
+double ZeroOutside(double v)
 {
     return v < -1000 || v > 1000 ? 0.0 : v;
 }
 
 // a <= b within the tolerance of the crack check's root (MR puts sigma_s on its limit, and so s on smax or Ø
 // on Økm, up to the last digits): a value at its limit meets it, as EN 1992-1-1 7.3.3 asks.
-bool NietBoven(double a, double b)
+bool NotAbove(double a, double b)
 {
     return a <= b + 1e-9 * std::max(std::fabs(b), 1.0);
 }
@@ -196,12 +196,12 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(97), r->sigmaS), t.GetText(96));
     PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
     // (7.6N) as it computes: Ø*s of Table 7.2N at ss, times the factor, gives Økm.
-    const bool diameterKlein = NietBoven(r->phi, r->phiKm);
+    const bool diameterKlein = NotAbove(r->phi, r->phiKm);
     Printf("%s", vlbout::Fill(t.GetText(78), r->phi, diameterKlein ? "<=" : ">", r->phiStarSigma, r->fctEff,
                               r->kc, r->hcr, r->h, r->d, r->phiKm)
                      .GetString());
     PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));
-    const bool afstandKlein = NietBoven(r->s, r->sMax73N);
+    const bool afstandKlein = NotAbove(r->s, r->sMax73N);
     Printf("%s", vlbout::Fill(t.GetText(85), r->s, afstandKlein ? "<=" : ">", r->sMax73N).GetString());
     // Either table suffices (7.3.3(2)).
     Printf("%s", t.GetText(afstandKlein || diameterKlein ? 56 : 57).GetString());
@@ -256,7 +256,7 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         bool eerste = true;
         for (const structSpanningsPunt& p : c)
         {
-            const double x = Binnen(-std::round(10 * p.sigma)), y = Binnen(std::round(p.z));
+            const double x = ZeroOutside(-std::round(10 * p.sigma)), y = ZeroOutside(std::round(p.z));
             if (eerste)
                 MoveTo(x, y);
             else

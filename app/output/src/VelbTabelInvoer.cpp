@@ -53,7 +53,7 @@ bool Eurocode(short norm)
     return norm >= 2 && norm <= 4;
 }
 
-const char* MateriaalNaam(short norm, double sterkte)
+const char* MaterialName(short norm, double sterkte)
 {
     const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitSterkte(norm, 2, static_cast<float>(sterkte), nullptr);
     return m ? m->szNaam : nullptr;
@@ -109,7 +109,7 @@ void CVelbTabelKrg::PrintInvoer()
         else if (vorm >= VORM_B1 && vorm <= VORM_B3)
             Printf("%s", vlbout::Fill(t.GetText(9), g.b2.ValueField()).GetString());
     }
-    if (const char* naam = MateriaalNaam(norm, g.betonKwaliteit))
+    if (const char* naam = MaterialName(norm, g.betonKwaliteit))
         Printf("%s", vlbout::Fill(t.GetText(10), naam).GetString());
     const CInstellingBerekening& instelling = doc.instellingBerekening;
     if (Eurocode(norm))
@@ -124,7 +124,7 @@ void CVelbTabelKrg::PrintInvoer()
     if (g.druklaag)
     {
         Printf("%s", vlbout::Fill(t.GetText(11), g.hoogteDruklaag.ValueField()).GetString());
-        if (const char* naam = MateriaalNaam(norm, g.betonKwaliteitDruklaag))
+        if (const char* naam = MaterialName(norm, g.betonKwaliteitDruklaag))
             Printf("%s", vlbout::Fill(t.GetText(12), naam).GetString());
     }
     PrintUnderLine();

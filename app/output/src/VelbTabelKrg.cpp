@@ -26,7 +26,7 @@ struct Actief
     CVelbTabelKrg* previous;
 };
 
-void PrintBlok(tagTHDC* ctx, void* data, bool melding)
+void PrintBlock(tagTHDC* ctx, void* data, bool melding)
 {
     auto* block = static_cast<CTekstBlok*>(data);
     if (ctx == nullptr || block == nullptr)
@@ -76,12 +76,12 @@ float TekstBlokHoogte(tagTHDC* ctx, const CTekstBlok& block, bool melding)
 
 void PrintTekstBlok(tagTHDC* ctx, void* block)
 {
-    PrintBlok(ctx, block, false);
+    PrintBlock(ctx, block, false);
 }
 
 void PrintTekstBlokMelding(tagTHDC* ctx, void* block)
 {
-    PrintBlok(ctx, block, true);
+    PrintBlock(ctx, block, true);
 }
 
 void PrintPaginaKop(tagTHDC* ctx)

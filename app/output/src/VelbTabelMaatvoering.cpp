@@ -16,7 +16,7 @@ namespace
 using Maat = long long;
 
 // A length in world units as a whole number, within what the wide type holds.
-Maat Heel(double waarde)
+Maat Whole(double waarde)
 {
     constexpr double kGrens = 1e15;
     return static_cast<Maat>(std::isnan(waarde) ? 0.0 : std::clamp(waarde, -kGrens, kGrens));
@@ -214,12 +214,12 @@ void RightSide(Maten& m, CVelbarnDoc& doc, const Dimensions& d)
     if (w.wap2eLaag[0])
     {
         const Maat a = h - o - ct - 5;
-        m.Right({a, a - Heel(w.afstandTussenLagen[0].ValueField())});
+        m.Right({a, a - Whole(w.afstandTussenLagen[0].ValueField())});
     }
     if (w.wap2eLaag[1])
     {
         const Maat a = cb + o + 5;
-        m.Right({a, a + Heel(w.afstandTussenLagen[1].ValueField())});
+        m.Right({a, a + Whole(w.afstandTussenLagen[1].ValueField())});
     }
     m.NextRight();
     if (g.druklaag)
@@ -359,11 +359,11 @@ void CVelbTabelKrg::TekenMaatvoering()
     d.b2 = g.b2.ValueField(), d.h2 = g.h2.ValueField();
     d.cs = doc.dekking.zijDekking.ValueField();
     d.ct = doc.dekking.dekkingBeugel[0].ValueField(), d.cb = doc.dekking.dekkingBeugel[1].ValueField();
-    d.o = Heel(doc.wapening.beugelDiameter.ValueField());
+    d.o = Whole(doc.wapening.beugelDiameter.ValueField());
     d.k = std::max(d.b1, d.b2);
     const int vorm = g.vorm;
     // 55 tenths of a millimetre between levels, in world units.
-    Maten m(*this, Heel(55.0 / m_pDC->fSchaalX), d.b, d.h);
+    Maten m(*this, Whole(55.0 / m_pDC->fSchaalX), d.b, d.h);
     CoversBelow(m, vorm, d);
     CoversAbove(m, vorm, d);
     RightSide(m, doc, d);

@@ -26,7 +26,7 @@ float Max3(float a, float b, float c)
 
 // Torsion constant by shape code. A "turned" code is the other code on the section with H and B exchanged
 // and the cut-outs passed as (h1, w1, h2, w2).
-float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float h2)
+float Torsion(SHORT nVorm, float H, float B, float w1, float h1, float w2, float h2)
 {
     // The deeper and the shallower of two cut-outs.
     float wD = w1, hD = h1, wS = w2, hS = h2;
@@ -55,7 +55,7 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
     }
     case VORM_T3:
     case VORM_T4:
-        return Torsie(VORM_T1, B, H, h1, w1, h2, w2);
+        return Torsion(VORM_T1, B, H, h1, w1, h2, w2);
     case VORM_KR1:
     {
         // (wL, hL) the cut-out with the larger width, (wK, hK) the other.
@@ -68,13 +68,13 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
                         RT(B - 2 * wL, H) + 2 * RT(wL - wK, H - hL) + 2 * RT(wK, H - hL - hK));
     }
     case VORM_KR2:
-        return Torsie(VORM_KR1, B, H, h1, w1, h2, w2);
+        return Torsion(VORM_KR1, B, H, h1, w1, h2, w2);
     case VORM_U1:
     case VORM_U2:
         return std::max(2 * RT(H, (B - w1) / 2) + RT(w1, H - h1), 2 * RT(h1, (B - w1) / 2) + RT(B, H - h1));
     case VORM_U3:
     case VORM_U4:
-        return Torsie(VORM_U1, B, H, h1, w1, h2, w2);
+        return Torsion(VORM_U1, B, H, h1, w1, h2, w2);
     case VORM_KOKER:
         return Max3(KRPRF_ItKoker(B, H, (w1 + w2) / 2, (h1 + h2) / 2),
                     RT(H, w1) + RT(H, w2) + RT(h1, B - w1 - w2) + RT(h2, B - w1 - w2),
@@ -88,7 +88,7 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
                     2 * RT(wD, t1) + 2 * RT(wS, t2) + RT(B - w1 - w2, H));
     }
     case VORM_H:
-        return Torsie(VORM_I, B, H, h1, w1, h2, w2);
+        return Torsion(VORM_I, B, H, h1, w1, h2, w2);
     case VORM_Z1:
     case VORM_Z2:
         if (B <= w1 + w2)
@@ -99,12 +99,12 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
                         RT(h1, B - w1) + RT(h2, B - w2) + RT(H - h1 - h2, B));
     case VORM_A1:
     case VORM_A2:
-        return Torsie(VORM_T2, H, B, w1, h1, w2, h2) + RD(w1 + w2, (h1 + h2) / 2);
+        return Torsion(VORM_T2, H, B, w1, h1, w2, h2) + RD(w1 + w2, (h1 + h2) / 2);
     case VORM_B1:
     case VORM_B2:
-        return Torsie(VORM_L1, H, B, w1 + w2, h1, 0, 0) + RD(w1, h1);
+        return Torsion(VORM_L1, H, B, w1 + w2, h1, 0, 0) + RD(w1, h1);
     case VORM_B3:
-        return Torsie(VORM_T1, H, B, w1 + w2, h1, w1 + w2, h1) + RD(2 * w1, h1);
+        return Torsion(VORM_T1, H, B, w1 + w2, h1, w1 + w2, h1) + RD(2 * w1, h1);
     case VORM_I2:
     {
         const float Bw = B - 2 * std::max(w1, w2);
@@ -119,7 +119,7 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
 }
 
 // The pieces that shape code nVorm removes from the full rectangle.
-void TrekSparingenAf(ProfWaarden* v, SHORT nVorm, float w1, float h1, float w2, float h2)
+void SubtractOpenings(ProfWaarden* v, SHORT nVorm, float w1, float h1, float w2, float h2)
 {
     const float H = v->fH;
     const float B = v->fB;
@@ -379,8 +379,8 @@ extern "C" void KRFRMLIB_BerekenDoorsnedeWaarden(ProfWaarden* pWaarden, SHORT nV
     }
     else
     {
-        TrekSparingenAf(v, nVorm, w1, h1, w2, h2);
-        v->fIt = Torsie(nVorm, H, B, w1, h1, w2, h2);
+        SubtractOpenings(v, nVorm, w1, h1, w2, h2);
+        v->fIt = Torsion(nVorm, H, B, w1, h1, w2, h2);
     }
     v->fAbruto = v->fA;
 }

@@ -17,7 +17,7 @@
 
 namespace
 {
-double Afstand(double dBreedte, double dDekking, double dDiameter, INT n)
+double BarSpacing(double dBreedte, double dDekking, double dDiameter, INT n)
 {
     return n == 1 ? dBreedte : (dBreedte - 2.0 * dDekking - dDiameter) / (n - 1);
 }
@@ -51,7 +51,7 @@ extern "C" void KRFRMLIB_BepaalAantalStaven(double dBreedte, double dDekking, do
 {
     if (pnAantal == nullptr)
         return;
-    double dAfstand = Afstand(dBreedte, dDekking, dDiameter, *pnAantal);
+    double dAfstand = BarSpacing(dBreedte, dDekking, dDiameter, *pnAantal);
     // Beyond this count the spacing cannot shrink further in a way that matters; it also bounds a search
     // over a width that is no number.
     constexpr INT MAX_AANTAL = 100000;
@@ -60,7 +60,7 @@ extern "C" void KRFRMLIB_BepaalAantalStaven(double dBreedte, double dDekking, do
         do
         {
             *pnAantal += iStap;
-            dAfstand = Afstand(dBreedte, dDekking, dDiameter, *pnAantal);
+            dAfstand = BarSpacing(dBreedte, dDekking, dDiameter, *pnAantal);
         } while (!(dAfstand <= dMaxAfstand) && *pnAantal < MAX_AANTAL);
     }
     if (pdAfstand != nullptr)
@@ -111,7 +111,7 @@ struct VormRij
     signed char waarde[12];
 };
 
-std::vector<VormRij> MaakVormTabel()
+std::vector<VormRij> MakeShapeTable()
 {
     std::vector<VormRij> t;
     t.push_back({0, 2, {2, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0}});
@@ -217,7 +217,7 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
 extern "C" INT KRFRMLIB_BepaalVormTypeMogelijkheden(INT iFamilie, INT nVorm, INT nMateriaalSoort,
                                                     INT iRekenType)
 {
-    static const std::vector<VormRij> tabel = MaakVormTabel();
+    static const std::vector<VormRij> tabel = MakeShapeTable();
     const INT* kolom = std::find(std::begin(FAMILIES), std::end(FAMILIES), iFamilie);
     if (kolom == std::end(FAMILIES) || nVorm < 0 || nVorm >= 30)
         return 0;
@@ -347,15 +347,15 @@ extern "C" INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const Prof
 namespace
 {
 // A sheet pile's production method as its steel's (GetWarmOfKoudUitMateriaalNaam): 2 cold-formed, else 1.
-INT DamwandProdMethode(const char* szNaam)
+INT SheetPileMethod(const char* szNaam)
 {
     return KRPRF_GetDefaultStaalProdMethode(szNaam) == STLPROD_KOUD ? 2 : 1;
 }
 
 // The steel a sheet pile's family is made of: hot-rolled piles of S240GP, cold-formed ones of S235JRC.
-const char* DamwandStaal(const ProfielData& p)
+const char* SheetPileSteel(const ProfielData& p)
 {
-    return DamwandProdMethode(p.szNaam) == 2 ? "S235JRC" : "S240GP";
+    return SheetPileMethod(p.szNaam) == 2 ? "S235JRC" : "S240GP";
 }
 } // namespace
 
@@ -403,7 +403,7 @@ extern "C" INT KRFRMLIB_BepaalElementMateriaal(ProfielElementLijst* pLijst, cons
                     nSoort == KRPRF_MAT_LICHTBETON;
         // a sheet pile also takes only a steel of its own production method
         if (bPast && nNodig == KRPRF_MAT_DAMWANDSTAAL)
-            bPast = GetWarmOfKoudUitMateriaalNaam(el.szNaam) == DamwandProdMethode(pProfiel->szNaam);
+            bPast = GetWarmOfKoudUitMateriaalNaam(el.szNaam) == SheetPileMethod(pProfiel->szNaam);
         if (bPast)
             return iElement;
     }
@@ -421,7 +421,7 @@ extern "C" INT KRFRMLIB_KiesElementMateriaal(ProfielElementLijst* pLijst, const 
     const INT nZoek = nSoort == KRPRF_MAT_GEINTEGREERD ? KRPRF_MAT_STAAL : nSoort;
     // a sheet pile's element is the steel of its family
     const char* szDamwand =
-        pProfiel != nullptr && nZoek == KRPRF_MAT_DAMWANDSTAAL ? DamwandStaal(*pProfiel) : nullptr;
+        pProfiel != nullptr && nZoek == KRPRF_MAT_DAMWANDSTAAL ? SheetPileSteel(*pProfiel) : nullptr;
     for (size_t i = 0; i < pLijst->elementen.size(); ++i)
     {
         const ProfielElement& el = pLijst->elementen[i];

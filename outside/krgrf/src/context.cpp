@@ -916,8 +916,8 @@ void krg_PrintRight(tagTHDC* ctx, const char* text, int)
 namespace
 {
 // The pieces of a message line as krg_PrintMultiLineMelding prints them, each with its mask.
-std::vector<std::pair<std::string, std::string>> MeldingRegels(const char* format, const char* mask,
-                                                               const char* text, int indent, int width)
+std::vector<std::pair<std::string, std::string>> MessageLines(const char* format, const char* mask,
+                                                              const char* text, int indent, int width)
 {
     std::vector<std::pair<std::string, std::string>> pieces;
     std::string line = text;
@@ -975,13 +975,13 @@ void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mas
     Session* s = Drawing(ctx);
     if (!s || !text)
         return;
-    for (const auto& [piece, pieceMask] : MeldingRegels(format, mask, text, indent, width))
+    for (const auto& [piece, pieceMask] : MessageLines(format, mask, text, indent, width))
         s->FlowLine(ctx, piece, pieceMask, krgrf::AlignLeftBase);
 }
 
 int krg_MultiLineMeldingRegels(const char* format, const char* text, int indent, int width)
 {
-    return text ? static_cast<int>(MeldingRegels(format, nullptr, text, indent, width).size()) : 0;
+    return text ? static_cast<int>(MessageLines(format, nullptr, text, indent, width).size()) : 0;
 }
 
 void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newText, const char* format,
