@@ -1,3 +1,4 @@
+// CCPPath.
 #include <gtest/gtest.h>
 #include <string>
 #include <mvmfc/CPPath.h>

@@ -1,3 +1,4 @@
+// The file functions of the Win32 layer.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <fcntl.h>

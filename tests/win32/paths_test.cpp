@@ -1,3 +1,4 @@
+// The path functions of the Win32 layer.
 #include <gtest/gtest.h>
 #include <testkit.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The settings table of prestressing types that overrides the EN prestressing-steel table.
 #include "voorspantypen.h"
 
 #include <krlib/krlib.h>

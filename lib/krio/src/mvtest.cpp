@@ -1,3 +1,4 @@
+// The automatic test's folders, files and command line.
 #include <cstdio>
 #include <cstring>
 #include <ctime>

@@ -1,3 +1,4 @@
+// The project file of a run: its name, its reference file and the outputs of the shell verbs.
 #include <krio/mvtest.h>
 #include <krio/projectfile.h>
 #include <krlib/krlib.h>

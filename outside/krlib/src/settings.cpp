@@ -1,3 +1,4 @@
+// The settings files: values read and written by section and key, the XML and INI forms, redirections.
 #include "internal.h"
 
 #include <cerrno>
