@@ -147,8 +147,21 @@ TEST(Prestress, SectionStressAtTransfer)
     const Case cases[] = {
         // sagging 15 kNm: 1.5e7 200 / I = 1.769 N/mm2 at either face, below fbr,t0 and 0.6 25 = 15
         {0, 0, 1.5e7, FALSE, 1.769, -1.769, GOOD},
-        // 20 kNm: 2.359 N/mm2 tension exceeds fbr,t0 2.2: the section cracks at transfer
-        {0, 0, 2.0e7, FALSE, 2.359, -2.359, BAD},
+        // 20 kNm: 2.359 N/mm2 tension exceeds fbr,t0 2.2: the section cracks (7.1(2)). Cracked,
+        // alpha_e 7.0175:
+        // 150 x^2 + 6.0175 314.16 (x - 41) = 7.0175 314.16 (359 - x) gives x = 63.677 mm; I_cr = 300 x^3/3
+        // + 1890.5 22.677^2 + 2204.6 295.323^2 = 2.1907e8 mm4; top 2e7 63.677 / I_cr = 5.813 <= 15
+        {0, 0, 2.0e7, FALSE, 0, -5.813, GOOD},
+        // hogging: the same section mirrored, the bottom compressed
+        {0, 0, -2.0e7, FALSE, -5.813, 0, GOOD},
+        // 60 kNm: 17.44 on the cracked section exceeds 0.6 25 = 15, not 0.7 25 = 17.5
+        {0, 0, 6.0e7, FALSE, 0, -17.44, BAD},
+        {0, 0, 6.0e7, TRUE, 0, -17.44, GOOD},
+        // p 500 in both layers, P = 314159 N centric, 60 kNm: uncracked bottom -2.538 + 7.077 = 4.539 > 2.2.
+        // Cracked, x from N: c [150 x^2 + 1890.5 (x - 41) + 2204.6 (x - 359)] = P and the moments about the
+        // top: c [50 x^3 + 1890.5 (x - 41) 41 + 2204.6 (x - 359) 359] = 200 P - 6e7: x = 154.20 mm,
+        // c = 0.094366, top c x = 14.551 <= 15
+        {500, 500, 6.0e7, FALSE, 0, -14.551, GOOD},
         // P = 2 314.16 2500 = 1.5708e6 N centric: 1.5708e6 / 123781 = 12.690 <= 15
         {2500, 2500, 0, FALSE, -12.690, -12.690, GOOD},
         // p 3200: 16.243 exceeds 15, but not k6 fck(t) = 17.5

@@ -2,12 +2,14 @@
 //
 // Readings: the functions with a status refuse input outside their formula (a negative area or force,
 // losses larger than the force they come from, a zero modulus or area in (5.46)) with Not_Ok and outputs 0.
-// The stress at transfer of a section (the "_Obsolete" check) is taken on the uncracked section; where a
-// fibre exceeds the flexural tensile strength at transfer the section cracks and the compressive stress of
-// the uncracked section no longer bounds the real one, so the check is not passed.
+// The stress at transfer of a section (the "_Obsolete" check) is taken on the uncracked section, the bars
+// transformed by alpha_e = Es / Eb,t0; where a fibre exceeds the flexural tensile strength at transfer the
+// section cracks (7.1(2)) and the compressive stress is that of the cracked section: concrete linear without
+// tension, the bars in its compression zone with alpha_e - 1 and in the tension zone with alpha_e.
 #include <krbet/prestress.h>
 
 #include "annex.h"
+#include "engine.h"
 #include "util.h"
 
 #include <algorithm>
@@ -80,6 +82,68 @@ Ok_or_Not_Ok EN2_P11_5_10_2_2_h5(const NormFnRecord* norm, double fck_t0, BOOL b
     return StatusResult(sigma_max, ok, factor * fck_t0);
 }
 
+namespace
+{
+
+// The largest compressive stress [N/mm2] of the cracked section under the compressive force P [N] at height
+// zp and the moment Myg [Nmm, sagging positive], the top face compressed when topCompressed; false when no
+// cracked state is in equilibrium. Stresses compression positive: sigma = c (z - zn) above the neutral axis
+// zn (top compressed), and the equilibrium N = P, M about z = 0 = Myg + P zp.
+bool CrackedCompression(const BETONDRSN& drsn, double Eb_t0, double P, double zp, double Myg,
+                        bool topCompressed, double* sigma)
+{
+    const KrbetDrsnIntern& s = *drsn.pIntern;
+    const double side = topCompressed ? 1.0 : -1.0;
+    // N / c and M / c of a neutral axis at zn
+    auto resultants = [&](double zn, double* n, double* m)
+    {
+        const krbet::ZoneMoments z = krbet::SectionZone(s, zn, topCompressed);
+        *n = side * (z.S - zn * z.A);
+        *m = side * (z.I - zn * z.S);
+        for (int i = 0; i < drsn.nLangsWap; ++i)
+        {
+            const KRBET_LANGSWAPITEM& bar = drsn.pLangsWap[i];
+            const double As = bar.dFactor * 0.25 * std::numbers::pi * bar.diameter * bar.diameter;
+            const double lever = side * (bar.y - zn);
+            const double alphaE = bar.pStaal->Es / Eb_t0;
+            const double weight = (lever > 0.0 ? alphaE - 1.0 : alphaE) * As;
+            *n += weight * lever;
+            *m += weight * lever * bar.y;
+        }
+    };
+    const double Mext = Myg + P * zp;
+    auto balance = [&](double zn)
+    {
+        double n = 0.0, m = 0.0;
+        resultants(zn, &n, &m);
+        return n * Mext - m * P;
+    };
+    // the neutral axis between the faces where the compression resultant is positive
+    constexpr int kSteps = 200;
+    const double h = drsn.zBoven - drsn.zOnder;
+    for (int i = 0; i < kSteps; ++i)
+    {
+        double a = drsn.zOnder + h * i / kSteps, b = drsn.zOnder + h * (i + 1) / kSteps;
+        double fa = balance(a), fb = balance(b);
+        if ((fa > 0.0) == (fb > 0.0) && fa != 0.0 && fb != 0.0)
+        {
+            continue;
+        }
+        const double zn = krbet::FindRoot(balance, a, fa, b, fb, 1e-9 * h, 0.0);
+        double n = 0.0, m = 0.0;
+        resultants(zn, &n, &m);
+        const double c = P > 0.0 ? P / n : Mext / m;
+        if (Finite(c) && c > 0.0)
+        {
+            *sigma = c * (topCompressed ? drsn.zBoven - zn : zn - drsn.zOnder);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void EN2_P11_NA_5_10_2_2_h5_Obsolete(const NormFnRecord* norm, const BETONDRSN* pDrsn, double fck_t0,
                                      double fbr_t0, double Eb_t0, double Myg, BOOL bLangsscheurenTredenNietOp,
                                      KRBET_VOORSPANNING_AFLATEN* pBlok, GOOD_BAD* eGoodBad)
@@ -88,8 +152,9 @@ void EN2_P11_NA_5_10_2_2_h5_Obsolete(const NormFnRecord* norm, const BETONDRSN* 
     KRBET_VOORSPANNING_AFLATEN blok{};
     double sigmaMax = 0.0;
     if (EN2_P11_5_10_2_2_h5(norm, fck_t0, bLangsscheurenTredenNietOp, &blok, &sigmaMax) != Ok ||
-        pDrsn == nullptr || !Positive(Eb_t0, pDrsn->dOppervlak, pDrsn->dTraagheid) || !NonNegative(fbr_t0) ||
-        !Finite(Myg) || pDrsn->nLangsWap < 0 || (pDrsn->nLangsWap > 0 && pDrsn->pLangsWap == nullptr))
+        pDrsn == nullptr || pDrsn->pIntern == nullptr ||
+        !Positive(Eb_t0, pDrsn->dOppervlak, pDrsn->dTraagheid) || !NonNegative(fbr_t0) || !Finite(Myg) ||
+        pDrsn->nLangsWap < 0 || (pDrsn->nLangsWap > 0 && pDrsn->pLangsWap == nullptr))
     {
         Store(pBlok, blok);
         return;
@@ -129,8 +194,19 @@ void EN2_P11_NA_5_10_2_2_h5_Obsolete(const NormFnRecord* norm, const BETONDRSN* 
     blok.Myg = Myg;
     blok.sigmaDruk = std::max(0.0, -std::min(blok.sigmaOnder, blok.sigmaBoven));
     blok.sigmaTrek = std::max(0.0, std::max(blok.sigmaOnder, blok.sigmaBoven));
+    bool ok = Finite(blok.sigmaDruk, blok.sigmaTrek);
+    if (ok && blok.sigmaTrek > fbr_t0)
+    {
+        // 7.1(2): cracked; the face in tension keeps no concrete stress, sigmaTrek the stress that cracked it
+        const bool topCompressed = blok.sigmaOnder > blok.sigmaBoven;
+        double sigma = 0.0;
+        ok = CrackedCompression(*pDrsn, Eb_t0, P, zc - e, Myg, topCompressed, &sigma);
+        blok.sigmaDruk = ok ? sigma : 0.0;
+        (topCompressed ? blok.sigmaBoven : blok.sigmaOnder) = -blok.sigmaDruk;
+        (topCompressed ? blok.sigmaOnder : blok.sigmaBoven) = 0.0;
+    }
     Store(pBlok, blok);
-    if (Finite(blok.sigmaDruk, blok.sigmaTrek) && blok.sigmaDruk <= sigmaMax && blok.sigmaTrek <= fbr_t0)
+    if (ok && blok.sigmaDruk <= sigmaMax)
     {
         Store(eGoodBad, GOOD);
     }

@@ -1,10 +1,17 @@
 // The concrete rules' suite: the suite entry, one log per norm code, the rules started under that code.
 #include <krunittest/suites.h>
 
+#include "krbet/TEST_BETON_diversen.h"
 #include "krbet/TEST_BETON_diversen_Hulp.h"
 #include "krbet/TEST_BETON_diversen_Staven.h"
+#include "krbet/TEST_EN2_10.h"
+#include "krbet/TEST_EN2_11.h"
+#include "krbet/TEST_EN2_12.h"
+#include "krbet/TEST_EN2_5.h"
 #include "krbet/TEST_EN2_6_4.h"
 #include "krbet/TEST_EN2_9.h"
+#include "krbet/TEST_EN2_Bijlagen.h"
+#include "krbet/TEST_EN2_P12.h"
 
 #include <krbet/types.h>
 #include <krlib/krlib.h>
@@ -28,6 +35,19 @@ void TestMain(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         TEST_EN2_6_4(context, norm);
         TEST_EN2_9(context, norm);
     }
+    // Structural analysis, prestress, precast, lightweight and plain concrete, the annexes, fire and the
+    // helpers of no single clause: one block until the driver gives each its place.
+    TEST_BETON_diversen(context, norm);
+    if (norm->sNorm != 1)
+    {
+        TEST_EN2_5(context, norm);
+        TEST_EN2_10(context, norm);
+        TEST_EN2_11(context, norm);
+        TEST_EN2_12(context, norm);
+        TEST_EN2_Bijlagen(context, norm);
+        TEST_EN2_P12(context, norm);
+    }
+    TEST_EN2_P12_Isotherm(context, norm);
     TEST_BETON_diversen_EN1536(context, norm);
     TEST_BETON_diversen_Hulpfuncties(context);
     TEST_BETON_diversen_EigenBetonStaal(context, norm);

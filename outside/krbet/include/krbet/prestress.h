@@ -47,8 +47,8 @@ Ok_or_Not_Ok EN2_P11_5_10_2_2_h5(const NormFnRecord* norm, double fck_t0, BOOL b
 // EN 1992-1-1 5.10.2.2(5) for a section at transfer: the prestress is the bar stress p [N/mm2] that each bar
 // item carries in its reserved value dReserve1, the self-weight moment Myg [Nmm] sags (bottom in tension);
 // stresses on the uncracked section with the bars transformed by Es / Eb,t0. *eGoodBad GOOD when the largest
-// compressive stress stays within sigma_max of 5.10.2.2(5) and no fibre exceeds fbr,t0 in tension (a
-// cracked section at transfer is not shown to satisfy); BAD otherwise, and for a section or input refused.
+// compressive stress stays within sigma_max of 5.10.2.2(5), on the cracked section (7.1(2)) where a fibre of
+// the uncracked one exceeds fbr,t0 in tension; BAD otherwise, and for a section or input refused.
 void EN2_P11_NA_5_10_2_2_h5_Obsolete(const NormFnRecord* norm, const BETONDRSN* pDrsn, double fck_t0,
                                      double fbr_t0, double Eb_t0, double Myg, BOOL bLangsscheurenTredenNietOp,
                                      KRBET_VOORSPANNING_AFLATEN* pBlok, GOOD_BAD* eGoodBad);
