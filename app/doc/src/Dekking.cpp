@@ -59,7 +59,7 @@ void SerializeMinimumCover(CArchive& ar, EN_min_dekking_inv& record)
 }
 
 // The older form: its bytes over the start of the record, then the fields it lacks.
-void LoadMinDekking0x104(CArchive& ar, EN_min_dekking_inv& record)
+void LoadMinimumCover0x104(CArchive& ar, EN_min_dekking_inv& record)
 {
     BYTE image[KRDLG_MIN_DEKKING_BYTES];
     KRDLG_MinDekkingNaarBytes(&record, image);
@@ -198,7 +198,7 @@ void CDekking::Serialize(CArchive& ar)
             SerializeMinimumCover(ar, record);
     else if (version == 260)
         for (EN_min_dekking_inv& record : minDekking)
-            LoadMinDekking0x104(ar, record);
+            LoadMinimumCover0x104(ar, record);
     else
         InitMinDekking();
 

@@ -36,7 +36,7 @@ const int IDC_VORM = 1069;
 const int IDC_FOUT = 1080;
 const int IDC_PREVIEW = 130;
 // Beside the controls and above the error text, in dialog units.
-const CRect kPreviewRechthoek(115, 2, 340, 148);
+const CRect kPreviewRect(115, 2, 340, 148);
 
 // The shapes the combo offers: up to VORM_I2 (the round shape comes only from files).
 const int kAantalVormen = VORM_I2 + 1;
@@ -137,7 +137,7 @@ BOOL CGeometrie::OnInitDialog()
 {
     CMvPropertyViewPage::OnInitDialog();
     preview = new CPreview;
-    CRect plaats = kPreviewRechthoek;
+    CRect plaats = kPreviewRect;
     MapDialogRect(&plaats);
     if (!preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, plaats, this, IDC_PREVIEW))
     {
