@@ -1,4 +1,5 @@
-// Section 4 and EN 206-1 Table F.1: the scenario values and the cover of main bars and stirrups.
+// Section 4 and EN 206-1 Table F.1: the codes the self-test's scenario does not run, and the cover of main
+// bars and stirrups.
 #include "scenario.h"
 
 #include <krbet/cover.h>
@@ -9,71 +10,46 @@
 
 using namespace krbet_test;
 
-TEST(ExposureClasses, Table206F1)
+// The self-test's scenario holds Table F.1, Table 4.5N and the allowances under the Dutch annex and the
+// recommended values; the Belgian annex takes the recommended values, the older code its own.
+TEST(ExposureClasses, Table206F1OfTheBelgianAnnexIsTheRecommendedOne)
 {
-    const struct
+    for (int klasse = 0; klasse <= MIL_XA3; klasse = klasse == 0 ? 1000 : klasse + 1)
     {
-        int klasse;
-        double wcf, cement;
-        const char* strength;
-        int rc;
-    } rows[] = {{1000, 0.7, 200, "C12/15", 1},
-                {1001, 0.65, 260, "C20/25", 1},
-                {1002, 0.6, 280, "C25/30", 1},
-                {1003, 0.55, 280, "C30/37", 1},
-                {1004, 0.5, 300, "C30/37", 1},
-                {1005, 0.55, 300, "C30/37", 1},
-                {1006, 0.55, 300, "C30/37", 1},
-                {1007, 0.45, 320, "C35/45", 1},
-                {1008, 0.5, 300, "C30/37", 1},
-                {1009, 0.45, 300, "C35/45", 1},
-                {1010, 0.45, 340, "C35/45", 1},
-                {1011, 0.55, 300, "C30/37", 1},
-                {1012, 0.55, 300, "C25/30", 1},
-                {1013, 0.5, 320, "C30/37", 1},
-                {1014, 0.45, 340, "C30/37", 1},
-                {1015, 0.55, 300, "C30/37", 1},
-                {1016, 0.5, 320, "C30/37", 1},
-                {1017, 0.45, 360, "C35/45", 1},
-                {0, 0, 0, "", 0}};
-    for (SHORT code : {2, 3, 4})
-    {
-        Norm n(code);
-        for (const auto& r : rows)
+        double wcf[2] = {-1, -1}, cement[2] = {-1, -1};
+        char name[2][20] = {};
+        int rc[2] = {};
+        const SHORT codes[2] = {3, 4};
+        for (int i = 0; i < 2; ++i)
         {
-            double wcf = -1, cement = -1;
-            char name[20];
-            std::memset(name, 'x', sizeof name);
-            EXPECT_EQ(EN_206_1_Tabel_F1_Bepaal_WCF_Cement(n.Rec(), static_cast<MIL_milieuklassen>(r.klasse),
-                                                          &wcf, &cement, name, 20),
-                      r.rc);
-            EXPECT_TRUE(Rel(r.wcf, wcf) && Rel(r.cement, cement)) << r.klasse;
-            EXPECT_STREQ(r.strength, name);
+            Norm n(codes[i]);
+            rc[i] = EN_206_1_Tabel_F1_Bepaal_WCF_Cement(n.Rec(), static_cast<MIL_milieuklassen>(klasse),
+                                                        &wcf[i], &cement[i], name[i], 20);
         }
+        EXPECT_EQ(rc[0], rc[1]) << klasse;
+        EXPECT_EQ(wcf[0], wcf[1]) << klasse;
+        EXPECT_EQ(cement[0], cement[1]) << klasse;
+        EXPECT_STREQ(name[0], name[1]) << klasse;
     }
 }
 
-TEST(Cover, Table45NPerNorm)
+TEST(Cover, Table45NOfTheBelgianAnnexAndRefused)
 {
-    const struct
+    for (int s = EN2_S1; s <= EN2_S6; ++s)
     {
-        int s, klasse;
-        double dutch, recommended;
-    } rows[] = {{3, 1000, 10, 10}, {1, 1001, 15, 15}, {2, 1002, 20, 25}, {3, 1003, 25, 30},
-                {4, 1004, 35, 40}, {5, 1005, 45, 50}, {6, 1006, 55, 60}, {4, 1007, 45, 55},
-                {5, 1005, 45, 50}, {6, 1009, 55, 60}};
-    for (SHORT code : {2, 3, 4})
-    {
-        Norm n(code);
-        for (const auto& r : rows)
+        for (int klasse = MIL_X0; klasse <= MIL_XA3; ++klasse)
         {
-            EXPECT_TRUE(Rel(code == 2 ? r.dutch : r.recommended,
-                            EN2_P11_4_4_1_2_table_4_5_N(n.Rec(), static_cast<EN2_struct_classes>(r.s),
-                                                        static_cast<MIL_milieuklassen>(r.klasse))))
-                << code << " S" << r.s << " " << r.klasse;
+            Norm belgian(3);
+            const double b = EN2_P11_4_4_1_2_table_4_5_N(belgian.Rec(), static_cast<EN2_struct_classes>(s),
+                                                         static_cast<MIL_milieuklassen>(klasse));
+            Norm recommended(4);
+            const double r =
+                EN2_P11_4_4_1_2_table_4_5_N(recommended.Rec(), static_cast<EN2_struct_classes>(s),
+                                            static_cast<MIL_milieuklassen>(klasse));
+            EXPECT_TRUE(b == r || (std::isnan(b) && std::isnan(r))) << "S" << s << " " << klasse;
         }
     }
-    // a code without the table refuses (the scenario's 0: DEVIATIONS.md)
+    // a code without the table refuses (the scenario's 0)
     Norm nen(1);
     EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_5_N(nen.Rec(), EN2_S2, MIL_XC2)));
     Norm cen(4);
@@ -82,9 +58,9 @@ TEST(Cover, Table45NPerNorm)
     EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_4_N(cen.Rec(), EN2_S4, MIL_GEEN)));
 }
 
-TEST(Cover, AllowancesAndConversions)
+TEST(Cover, AllowancesAndConversionsOfTheOtherCodes)
 {
-    for (SHORT code : {1, 2, 3, 4})
+    for (SHORT code : {1, 3})
     {
         Norm n(code);
         EXPECT_TRUE(Rel(10, EN2_P11_4_4_1_h4_2_Min()));
@@ -97,15 +73,15 @@ TEST(Cover, AllowancesAndConversions)
         {
             EXPECT_EQ(EN2_P11_4_2_h3_milieu_oud2nieuw(n.Rec(), c[0]), c[1]);
         }
+    }
+    for (SHORT code : {1, 2, 3, 4})
+    {
+        Norm n(code);
         EXPECT_EQ(KRBET_milieu_oud2nieuw(n.Rec(), 12), MIL_GEEN);
     }
-    const double dev[][3] = {{2, 5, 5}, {3, 10, 5}, {4, 10, 5}};
-    for (const auto& d : dev)
-    {
-        Norm n(static_cast<SHORT>(d[0]));
-        EXPECT_TRUE(Rel(d[1], EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(n.Rec(), NEE)));
-        EXPECT_TRUE(Rel(d[2], EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(n.Rec(), JA)));
-    }
+    Norm belgian(3);
+    EXPECT_TRUE(Rel(10, EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(belgian.Rec(), NEE)));
+    EXPECT_TRUE(Rel(5, EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(belgian.Rec(), JA)));
 }
 
 // Hand checks of 4.4.1 under the recommended values: structural class S4 modified by Table 4.3N, cmin,dur

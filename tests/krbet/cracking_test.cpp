@@ -669,84 +669,15 @@ TEST(CrackChecks, MinimumReinforcementResults)
     EXPECT_EQ(b.dAsMin, 150.0);
 }
 
-// The clause functions of 7.3 and 7.4.3 with the scenario values, under codes 2 and 4.
-TEST(CrackClauses, FactorsAndEffectiveHeight)
+// The self-test's scenario holds the clause values of 7.3 and 7.4.3 under codes 2 and 4; beta of a load
+// kind that (7.19) has none for is refused (the scenario's -9999).
+TEST(CrackClauses, BetaOfALoadKindWithoutOne)
 {
-    EXPECT_TRUE(Rel(0.5847, EN2_P11_7_3_2_ksi1(0.5, 8, 11.7)));
-    EXPECT_TRUE(Rel(0.7071, EN2_P11_7_3_2_ksi1(0.5, 0, 11.7)));
-    EXPECT_EQ(EN2_P11_7_3_2_ksi1(0.5, 8, 0), 0.0);
-    EXPECT_TRUE(Rel(0.0006, EN2_P11_7_3_4_h1(0.02, 0.03)));
-    for (SHORT code : {2, 4})
+    for (int kind : {-1, 0, 3, 4, 5, 8})
     {
-        Norm n(code);
-        EXPECT_TRUE(Rel(7, EN2_P11_7_3_4_alpha_e(n.Rec(), 210000, 30000)));
-        EXPECT_TRUE(Rel(3.4, EN2_P11_7_3_4_k3(n.Rec())));
-        EXPECT_TRUE(Rel(0.425, EN2_P11_7_3_4_k4(n.Rec())));
-        EXPECT_TRUE(Rel(KRBET_GetGestarteNorm() == 2 ? 0.4 : 0.6, EN2_P11_7_3_4_kt(MNK_BGT_KORT)));
-        for (MNK_diagrammen kind : {MNK_UGT, MNK_BGT_QUASI_BLIJVEND, MNK_BGT_FREQUENT})
-        {
-            EXPECT_TRUE(Rel(0.4, EN2_P11_7_3_4_kt(kind)));
-        }
+        EXPECT_TRUE(Rel(kRefused, EN2_P11_7_4_3_h3_formule_7_19_beta(static_cast<MNK_diagrammen>(kind))))
+            << kind;
     }
-    const struct
-    {
-        double zeta, alphaI, alphaII, alpha;
-    } m718[] = {{0, 1, 2, 1}, {1, 1, 2, 2}, {0.5, 1, 2, 1.5}};
-    for (const auto& c : m718)
-    {
-        double alpha = 0;
-        EN2_P11_7_4_3_h3_formule_7_18(c.zeta, c.alphaI, c.alphaII, &alpha);
-        EXPECT_TRUE(Rel(c.alpha, alpha)) << c.zeta;
-    }
-    // beta of a kind without one is refused (the scenario's -9999: DEVIATIONS.md)
-    const struct
-    {
-        int kind;
-        double beta;
-    } beta[] = {{1, 1.0},      {2, 0.5},      {7, 1.0},      {-1, kRefused}, {0, kRefused},
-                {3, kRefused}, {4, kRefused}, {5, kRefused}, {6, 1.0},       {8, kRefused}};
-    for (const auto& c : beta)
-    {
-        EXPECT_TRUE(Rel(c.beta, EN2_P11_7_4_3_h3_formule_7_19_beta(static_cast<MNK_diagrammen>(c.kind))))
-            << c.kind;
-    }
-    const struct
-    {
-        double beta, sigmaS, sigmaSr, zeta;
-    } m719[] = {{1, 1, 1, 0}, {0.5, 1, 1, 0.5}, {1, 1, 1, 0}, {1, 2, 1, 0.75}, {1, 100, 1, 1.0}};
-    for (const auto& c : m719)
-    {
-        double zeta = -1;
-        EN2_P11_7_4_3_h3_formule_7_19(c.beta, c.sigmaS, c.sigmaSr, &zeta);
-        EXPECT_TRUE(Rel(c.zeta, zeta)) << c.beta << " " << c.sigmaS;
-    }
-    const struct
-    {
-        double d, x;
-        BOOL german;
-        double hcEf;
-    } hcef[] = {{350, 300, 0, 33.333}, {350, 300, 1, 50},  {350, 0, 0, 125}, {350, 0, 1, 125},
-                {150, 100, 0, 100},    {150, 100, 1, 150}, {150, 0, 0, 200}, {150, 0, 1, 200}};
-    for (const auto& c : hcef)
-    {
-        EXPECT_TRUE(Rel(c.hcEf, EN2_P11_7_3_2_h_cef(400, c.d, c.x, c.german, 0))) << c.d << " " << c.x;
-    }
-    EXPECT_TRUE(Rel(1.16667, EN2_P11_7_3_2_Bepaal_k1(1000000, 200, 350)));
-    EXPECT_TRUE(Rel(1.5, EN2_P11_7_3_2_Bepaal_k1(-1000000, 200, 350)));
-    const struct
-    {
-        double size;
-        NEE_JA flange;
-        double k;
-    } k[] = {{250, NEE, 1.0}, {400, NEE, 0.93}, {850, NEE, 0.65},
-             {250, JA, 1.0},  {400, JA, 0.93},  {800, JA, 0.65}};
-    for (const auto& c : k)
-    {
-        EXPECT_TRUE(Rel(c.k, EN2_P11_7_3_2_Bepaal_k(c.size, c.flange, c.size))) << c.size;
-    }
-    double a = 0, b = 0;
-    EXPECT_TRUE(Rel(0.00195, EN2_P11_7_3_4_eps_sm_Min_eps_cm(400, 0.6, 1.2, 1.1, 13, 200000, &a, &b)));
-    EXPECT_TRUE(Rel(0.00195, a) && Rel(0.0012, b));
 }
 
 // The clause functions of the crack-width steps: (7.6N), (7.7N), (7.10), k1, (7.12), (7.13), (7.14).
@@ -779,26 +710,6 @@ TEST(CrackClauses, TablesOfControlWithoutCalculation)
     for (SHORT code : {2, 4})
     {
         Norm n(code);
-        const struct
-        {
-            double sigma, wk;
-            bool inside;
-            double diameter;
-        } t72[] = {
-            {0, 0, false, 0},      {0, 0.2, true, 25},    {160, 0.3, true, 32},  {200, 0.4, true, 32},
-            {240, 0.2, true, 12},  {280, 0.3, true, 12},  {320, 0.4, true, 12},  {360, 0.4, true, 10},
-            {400, 0.3, true, 6},   {450, 0.2, false, 0},  {220, 0.4, true, 26},  {240, 0.25, true, 14},
-            {340, 0.35, true, 10}, {460, 0.35, false, 0}, {340, 0.45, true, 11}, {-340, 0.35, true, 0}};
-        for (const auto& c : t72)
-        {
-            bool inside = !c.inside;
-            EXPECT_TRUE(Rel(c.diameter, EN2_P11_7_3_3_table_7_2_N(n.Rec(), c.sigma, c.wk, &inside)))
-                << c.sigma;
-            EXPECT_EQ(inside, c.inside) << c.sigma << " " << c.wk;
-        }
-        EXPECT_EQ(EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 32, 0.3), 0.0);
-        EXPECT_TRUE(Rel(360, EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 10, 0.4)));
-        EXPECT_TRUE(Rel(220, EN2_P11_7_3_3b_table_7_2_N(n.Rec(), 26, 0.4)));
         // Table 7.3N at its nodes, between rows, below the first row, at its last row and where it has no
         // value (0)
         struct StressSpacing

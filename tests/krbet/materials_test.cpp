@@ -1,5 +1,5 @@
-// Sections 2 and 3: the scenario values of the partial factors and material properties, and the
-// material records.
+// Sections 2 and 3: partial factors and material properties beyond the self-test's scenarios, Table 3.1,
+// the material records and their design laws.
 #include "scenario.h"
 
 #include <krbet/materials.h>
@@ -11,7 +11,10 @@
 
 using namespace krbet_test;
 
-TEST(PartialFactors, Table21NAndKfPerNorm)
+// The self-test's scenarios hold the partial factors and material values of sections 2 and 3; these cases
+// check what they do not: the other codes, the refusals and the Eurocode's value where a scenario's differs
+// (the register of expected failures gives the clause).
+TEST(PartialFactors, Table21NOfTheOtherCodesAndRefused)
 {
     struct Case
     {
@@ -20,11 +23,12 @@ TEST(PartialFactors, Table21NAndKfPerNorm)
         double gc, gs, gp;
         int rc;
     };
-    // a combination or code without factors is refused: return code 0 and factors 0 (the scenario's 1.0:
-    // DEVIATIONS.md)
+    // a combination or code without factors is refused: return code 0 and factors 0 (the scenario's 1.0)
     const Case cases[] = {
-        {2, 0, 1.5, 1.15, 1.1, 1},  {2, 1, 1.2, 1.0, 1.0, 1}, {2, -1, 0, 0, 0, 0}, {3, 0, 1.5, 1.15, 1.15, 1},
-        {4, 0, 1.5, 1.15, 1.15, 1}, {4, 1, 1.2, 1.0, 1.0, 1}, {4, -1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0},
+        {2, -1, 0, 0, 0, 0},
+        {3, 0, 1.5, 1.15, 1.15, 1},
+        {4, -1, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -34,55 +38,30 @@ TEST(PartialFactors, Table21NAndKfPerNorm)
         EXPECT_TRUE(Rel(c.gc, gc) && Rel(c.gs, gs) && Rel(c.gp, gp))
             << "norm " << c.norm << " comb " << c.comb;
     }
-    for (SHORT code : {2, 4})
-    {
-        Norm n(code);
-        EXPECT_TRUE(Rel(1.65, EN2_P11_2_4_2_5_h2_gamma_c(n.Rec(), TRUE, 1.5)));
-        EXPECT_TRUE(Rel(1.5, EN2_P11_2_4_2_5_h2_gamma_c(n.Rec(), FALSE, 1.5)));
-        EXPECT_TRUE(Rel(1.1, EN2_P11_2_4_2_5_h2_k_f(n.Rec())));
-        for (int situation : {0, 2, 1})
-        {
-            double g = 0;
-            EN2_P11_NA_2_4_2_2_h1(static_cast<OntwerpSituatie>(situation), &g);
-            EXPECT_TRUE(Rel(1.0, g));
-        }
-    }
     Norm belgian(3);
     EXPECT_EQ(EN2_P11_2_4_2_5_h2_k_f(belgian.Rec()), 0.0);
 }
 
-TEST(PartialFactors, DesignDiameterOfCastInPlacePiles)
+TEST(ConcreteProperties, RefusedInputsOfTheScenarios)
 {
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_STAAL))); // the scenario's 0
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_3_1_2_h9_Bepaal_s(CEMENT_ONBEKEND)));
+    // sizes of 0, a humidity of 999 % and no cement class (the scenario's 0, 0.0004482, 0.0002914)
     const struct
     {
-        BOOL reduced;
-        double nominal, design;
-    } cases[] = {{0, 390, 390}, {0, 410, 410},   {0, 990, 990},   {0, 1020, 1020},
-                 {1, 390, 370}, {1, 410, 389.5}, {1, 990, 940.5}, {1, 1020, 970}};
-    for (const auto& c : cases)
+        double fck, h0, RH, ts;
+        int cement;
+        double t;
+    } shrinkage[] = {{0, 0, 0, 0, 2, 0}, {999, 9999, 999, 100, 2, 1}, {12, 1, 1, 5, 0, 15}};
+    for (const auto& c : shrinkage)
     {
-        EXPECT_TRUE(Rel(c.design, EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(c.reduced, c.nominal)))
-            << c.nominal;
+        KRBET_KRIMP r{};
+        EXPECT_TRUE(Rel(kRefused, EN2_P11_3_1_4_h6_epscs(c.fck, c.h0, c.RH, c.ts,
+                                                         static_cast<EC_CEMENT_KLASSE>(c.cement), c.t, &r)))
+            << c.fck;
     }
 }
 
-TEST(ConcreteProperties, C30Table31AndDensities)
-{
-    Norm n(4);
-    EXPECT_TRUE(Rel(2.896, EN2_P11_3_1_1_fctm(30)));
-    EXPECT_TRUE(Rel(32837, EN2_P11_3_1_1_Ecm(30)));
-    EXPECT_TRUE(Rel(3.765, EN2_P11_3_1_1_fctk95(30)));
-    EXPECT_TRUE(Rel(2.028, EN2_P11_3_1_1_fctk05(30)));
-    EXPECT_TRUE(Rel(0.00175, EN2_P11_3_1_1_eps_c23(30, SPAN_REK_BETON_BILINEAIR)));
-    EXPECT_TRUE(Rel(0.0035, EN2_P11_3_1_1_eps_cu23(30, SPAN_REK_BETON_BILINEAIR)));
-    EXPECT_TRUE(Rel(0.2, EN2_P11_3_1_1_Poisson(n.Rec(), NEE)));
-    EXPECT_TRUE(Rel(0.0, EN2_P11_3_1_1_Poisson(n.Rec(), JA)));
-    EXPECT_TRUE(Rel(2400, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_BETON)));
-    EXPECT_TRUE(Rel(2000, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_LICHTBETON)));
-    EXPECT_TRUE(Rel(kRefused, EN2_P11_3_1_2_Rho_Sterkte(KRMAT_STAAL))); // the scenario's 0: DEVIATIONS.md
-}
-
-// Table 3.1 above C50/60 (values of the table, rounded there to 2 or 3 digits).
 TEST(ConcreteProperties, HighStrengthColumnsOfTable31)
 {
     const struct
@@ -177,9 +156,10 @@ TEST(ConcreteProperties, Table31FormulasByHand)
     }
 }
 
-// Annex B.1. Rows marked deviation hold the value of EN 1992-1-1 where the scenario's differs
-// (DEVIATIONS.md): t0 corrected by (B.9) only in (B.5), and values rounded beyond the tolerance.
-TEST(ConcreteProperties, CreepCoefficientOfAnnexB)
+// Annex B.1 through the 140-byte block the self-test reads by offset (t0 corrected at 44, fcm at 52, phi_0 at
+// 116, beta_c at 124). The second and fourth cases hold the value of EN 1992-1-1 where the scenario's
+// differs: t0 corrected by (B.9) for class S only and only in (B.5), values rounded beyond the tolerance.
+TEST(ConcreteProperties, CreepCoefficientOfAnnexBInItsBlock)
 {
     struct Case
     {
@@ -187,103 +167,38 @@ TEST(ConcreteProperties, CreepCoefficientOfAnnexB)
         int cement;
         double t, t0corr, fcm, phi0, betaC, phi;
     };
-    // sizes of 0 and a humidity of 999 % are refused (the scenario's values: DEVIATIONS.md)
+    // sizes of 0 and a humidity of 999 % are refused
     const double x = kRefused;
     const Case cases[] = {
         {0, 0, 0, 0, 3, 0, x, x, x, x, x},
-        {12, 1, 1, 5, 2, 15, 5.0 /* deviation: 0.5 */, 20, 27.672 /* deviation: 27.7 */, 0.376, 10.39},
-        {90, 350, 80, 5, 2, 35, 5, 98, 1.062, 0.357, 0.3796},
-        {30, 1250, 100, 5, 1, 20, 2.4858 /* deviation: 2.49 */, 38, 2.0626 /* deviation: 2.06 */,
-         0.25352 /* deviation: 0.265 */, 0.52290 /* deviation: 0.548 */},
+        {12, 1, 1, 5, 2, 15, 5.0 /* scenario: 0.5 */, 20, 27.672 /* scenario: 27.7 */, 0.376, 10.39},
+        {30, 1250, 100, 5, 1, 20, 2.4858 /* scenario: 2.49 */, 38, 2.0626 /* scenario: 2.06 */,
+         0.25352 /* scenario: 0.265 */, 0.52290 /* scenario: 0.548 */},
         {999, 9999, 999, 100, 3, 200, x, x, x, x, x},
+    };
+    const auto at = [](const unsigned char* block, size_t offset)
+    {
+        double v;
+        std::memcpy(&v, block + offset, sizeof v);
+        return v;
     };
     for (const Case& c : cases)
     {
-        KRBET_KRUIP r{};
-        const double phi = EN2_P11_Bijlage_B1_tbv_3_1_4_h4(c.fck, c.h0, c.RH, c.t0,
-                                                           static_cast<EC_CEMENT_KLASSE>(c.cement), c.t, &r);
-        EXPECT_TRUE(Rel(c.t0corr, r.t0_corr)) << c.fck;
-        EXPECT_TRUE(Rel(c.fcm, r.fcm)) << c.fck;
-        EXPECT_TRUE(Rel(c.phi0, r.phi_0)) << c.fck;
-        EXPECT_TRUE(Rel(c.betaC, r.beta_c)) << c.fck;
+        alignas(8) unsigned char block[140];
+        std::memset(block, 0xff, sizeof block);
+        const double phi =
+            EN2_P11_Bijlage_B1_tbv_3_1_4_h4(c.fck, c.h0, c.RH, c.t0, static_cast<EC_CEMENT_KLASSE>(c.cement),
+                                            c.t, reinterpret_cast<KRBET_KRUIP*>(block));
+        EXPECT_TRUE(Rel(c.t0corr, at(block, 44))) << c.fck;
+        EXPECT_TRUE(Rel(c.fcm, at(block, 52))) << c.fck;
+        EXPECT_TRUE(Rel(c.phi0, at(block, 116))) << c.fck;
+        EXPECT_TRUE(Rel(c.betaC, at(block, 124))) << c.fck;
         EXPECT_TRUE(Rel(c.phi, phi)) << c.fck;
     }
 }
 
-TEST(ConcreteProperties, ShrinkageStrain)
+TEST(StrengthClasses, ANameThatDoesNotFitTheBuffer)
 {
-    // sizes of 0, a humidity of 999 % and no cement class are refused (the scenario's values: DEVIATIONS.md)
-    const struct
-    {
-        double fck, h0, RH, ts;
-        int cement;
-        double t, epsCs;
-    } cases[] = {
-        {0, 0, 0, 0, 2, 0, kRefused},          {12, 1, 1, 5, 1, 15, 0.0005592},
-        {90, 350, 80, 5, 3, 35, 0.0001533},    {30, 1250, 100, 5, 3, 20, 0.00002956},
-        {999, 9999, 999, 100, 2, 1, kRefused}, {12, 1, 1, 5, 0, 15, kRefused},
-    };
-    for (const auto& c : cases)
-    {
-        KRBET_KRIMP r{};
-        EXPECT_TRUE(Rel(c.epsCs, EN2_P11_3_1_4_h6_epscs(c.fck, c.h0, c.RH, c.ts,
-                                                        static_cast<EC_CEMENT_KLASSE>(c.cement), c.t, &r)))
-            << c.fck;
-    }
-}
-
-TEST(SteelProperties, ScenarioValuesOfSection3)
-{
-    Norm n(4);
-    EXPECT_TRUE(Rel(0.09, EN2_P11_3_2_7_Bepaal_eps_sud(0.1)));
-    EXPECT_TRUE(Rel(0.09, EN2_P11_3_3_6_Bepaal_eps_sud(0.1)));
-    const double relaxation[][2] = {{1, 43.214}, {2, 10.004}, {3, 21.043}, {0, 0}};
-    for (const auto& r : relaxation)
-    {
-        EXPECT_TRUE(Rel(r[1], EN2_P11_3_3_2(1000, static_cast<EN2_RELAXATIE_KLASSE>(r[0]), 750, 500)));
-    }
-    EXPECT_TRUE(Rel(7850, EN2_P11_3_3_6_h4_SM_voorspanstaal()));
-    EXPECT_TRUE(Rel(7850, EN2_P11_3_2_7_h3_SM_betonstaal()));
-    EXPECT_TRUE(Rel(200000, EN2_P11_3_2_7_Es(n.Rec())));
-    double acc = 0, act = 0;
-    EXPECT_EQ(EN2_P11_NA_3_1_6(n.Rec(), &acc, &act), Ok);
-    EXPECT_TRUE(Rel(1, acc) && Rel(1, act));
-    double before = 0, fl = 0;
-    EN2_P11_3_1_8_Bep_fctm_fl(1000, 20, &before, &fl);
-    EXPECT_TRUE(Rel(12, before) && Rel(20, fl));
-    EN2_P11_3_1_8_Bep_fctm_fl(100, 20, &before, &fl);
-    EXPECT_TRUE(Rel(30, before) && Rel(30, fl));
-    const double s[][2] = {{1, 0.38}, {2, 0.25}, {3, 0.2}, {0, kRefused}}; // the scenario's 0: DEVIATIONS.md
-    for (const auto& c : s)
-    {
-        EXPECT_TRUE(Rel(c[1], EN2_P11_3_1_2_h9_Bepaal_s(static_cast<EC_CEMENT_KLASSE>(c[0]))));
-    }
-}
-
-TEST(StrengthClasses, NamesOfFck)
-{
-    const struct
-    {
-        double fck;
-        int kind;
-        const char* name;
-    } cases[] = {{12, 0, "C12/15"},  {16, 0, "C16/20"},  {20, 0, "C20/25"},  {25, 0, "C25/30"},
-                 {28, 0, "C28/35"},  {30, 0, "C30/37"},  {35, 0, "C35/45"},  {40, 0, "C40/50"},
-                 {45, 0, "C45/55"},  {50, 0, "C50/60"},  {53, 0, "C53/65"},  {55, 0, "C55/67"},
-                 {60, 0, "C60/75"},  {70, 0, "C70/85"},  {80, 0, "C80/95"},  {90, 0, "C90/105"},
-                 {4.5, 0, ""},       {12, 6, "LC12/13"}, {16, 6, "LC16/18"}, {20, 6, "LC20/22"},
-                 {25, 6, "LC25/28"}, {30, 6, "LC30/33"}, {35, 6, "LC35/38"}, {40, 6, "LC40/44"},
-                 {45, 6, "LC45/50"}, {50, 6, "LC50/55"}, {55, 6, "LC55/60"}, {60, 6, "LC60/66"},
-                 {70, 6, "LC70/77"}, {80, 6, "LC80/88"}, {4.5, 6, ""}};
-    for (const auto& c : cases)
-    {
-        char name[21];
-        std::memset(name, 'x', sizeof name);
-        const Ok_or_Not_Ok rc =
-            EN2_P11_3_1_SetBetonKwaliteit(c.fck, static_cast<toeslag_beton>(c.kind), 21, name);
-        EXPECT_STREQ(c.name, name);
-        EXPECT_EQ(rc, c.name[0] != '\0' ? Ok : Not_Ok) << c.fck;
-    }
     char small[6];
     EXPECT_EQ(EN2_P11_3_1_SetBetonKwaliteit(90, TOESLAG_GRIND, 6, small), Not_Ok); // "C90/105" does not fit
 }
@@ -303,6 +218,9 @@ TEST(StrengthClasses, ReadingClassTexts)
             EXPECT_EQ(EN2_Str2Betonkwaliteit(n.Rec(), text, &a, &b), Not_Ok) << text;
             EXPECT_TRUE(a == 0.0 && b == 0.0) << text;
         }
+        double a = -1, b = -1;
+        EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), "LC80/88", &a, &b), Ok);
+        EXPECT_TRUE(Rel(80, a) && Rel(88, b));
         EXPECT_EQ(KRBET_Str2Betonkwaliteit(n.Rec(), nullptr, nullptr, nullptr), Not_Ok);
     }
 }
@@ -401,7 +319,7 @@ TEST(SteelProperties, AnnexCTableC1ByClassCode)
             EXPECT_STREQ(r.name, name);
         }
     }
-    // eps_uk below the 2.5 % of class A is in no class (the scenario's 1 for 0.015: DEVIATIONS.md)
+    // eps_uk below the 2.5 % of class A is in no class (the scenario's 1 for 0.015 in the register)
     const double classes[][2] = {{0.015, -1}, {0.025, 1}, {0.035, 1}, {0.05, 2},
                                  {0.065, 2},  {0.075, 3}, {0.08, 3}};
     for (const auto& c : classes)

@@ -1,6 +1,7 @@
 // Every clause function refuses an argument that is no number or lies outside its formula's domain: a value
 // comes back as NaN, a function with a return code says so by it and leaves its outputs 0.
 #include "scenario.h"
+#include "section_fixture.h"
 
 #include <krbet/anchorage.h>
 #include <krbet/bars.h>

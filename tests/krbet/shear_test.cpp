@@ -1,5 +1,5 @@
 // Shear, torsion, partially loaded areas and fatigue (6.1 to 6.8), the shear reinforcement rules of 9.2.2 and
-// the shear check of a section: the scenario values and hand checks.
+// the shear check of a section: refusals, deviations and hand checks.
 #include "scenario.h"
 #include "section_fixture.h"
 
@@ -13,128 +13,31 @@
 
 using namespace krbet_test;
 
-TEST(ShearClauses, StressesAndConcreteResistance)
+// The self-test's scenario holds the clause values of 6.1 to 6.8 under both codes; these cases check the
+// Eurocode's value where a scenario's differs (the register of expected failures gives the clause), the
+// refusals, and what the scenario does not reach.
+TEST(ShearClauses, RefusalsAndTheStrutAngle)
 {
     for (SHORT code : {2, 4})
     {
         Norm n(code);
         const NormFnRecord* r = n.Rec();
-        EXPECT_TRUE(Rel(435, EN2_P11_6_1_h2_Max_Spanning(r)));
-        const auto tau = [r](double Vd, double bw, double d)
-        {
-            double t = -1;
-            EN2_P11_6_2(r, Vd, bw, d, &t);
-            return t;
-        };
-        const auto shearForce = [r](double t, double bw, double d)
-        {
-            double Vd = -1;
-            EN2_P11_6_2_b(r, t, bw, d, &Vd);
-            return Vd;
-        };
-        EXPECT_TRUE(std::isnan(tau(120000, 0, 0))); // no area: the scenario's 0 in DEVIATIONS.md
-        EXPECT_TRUE(Rel(2, tau(120000, 300, 200)));
-        EXPECT_EQ(shearForce(2, 0, 0), 0.0);
-        EXPECT_TRUE(Rel(120000, shearForce(2, 300, 200)));
-        EXPECT_TRUE(Rel(0.586, NA2_P11_6_2_2_h1_frm_6_3N_vmin(r, 35, 2)));
-        EXPECT_TRUE(Rel(0.18, NA2_P11_6_2_2_h1_CRd_c(r, 1.0)));
-        EXPECT_TRUE(Rel(0.12, NA2_P11_6_2_2_h1_CRd_c(r, 1.5)));
-        EXPECT_TRUE(Rel(1.9759, EN2_P11_6_2_2_h1_k(210)));
-        EXPECT_TRUE(Rel(2.0, EN2_P11_6_2_2_h1_k(200)));
-        EXPECT_TRUE(Rel(2.0, EN2_P11_6_2_2_h1_k(190)));
-        EXPECT_TRUE(Rel(0.15, NA2_P11_6_2_2_h1_k1(r)));
+        double tau = -1;
+        EN2_P11_6_2(r, 120000, 0, 0, &tau);
+        EXPECT_TRUE(std::isnan(tau)); // no area (the scenario's 0)
         // 6.2.3(2): cot theta = (16/4 + sqrt(16 - 4)) / 2 = 3.73 is limited to 2.5: theta = 21.80 degrees
-        EXPECT_TRUE(Rel(21.8014, EN2_P11_6_2_2_theta(r, 4, 50), 1e-5)); // the scenario's 0.954: DEVIATIONS.md
+        EXPECT_TRUE(Rel(21.8014, EN2_P11_6_2_2_theta(r, 4, 50), 1e-5)); // the scenario's 0.954
         EXPECT_TRUE(Rel(45.0, EN2_P11_6_2_2_theta(r, 9, 50)));          // struts crush even at 45 degrees
     }
-    // in fire with fyk 0 rho is refused (the scenario's 0: DEVIATIONS.md)
-    const struct
-    {
-        double Asl, bw, d;
-        BOOL fire;
-        double fsdfi, fyk, rho;
-    } rho[] = {{1000, 500, 200, 0, 0, 0, 0.01},        {1900, 500, 200, 0, 0, 0, 0.019},
-               {2100, 500, 200, 0, 0, 0, 0.02},        {1000, 500, 200, 1, 435, 435, 0.01},
-               {1900, 500, 200, 1, 435, 0, kRefused},  {2100, 500, 200, 1, 0, 435, 0},
-               {2100, 500, 200, 1, 217.5, 435, 0.0105}};
-    for (const auto& c : rho)
-    {
-        EXPECT_TRUE(Rel(c.rho, EN2_P11_6_2_2_h1_rho_l(c.Asl, c.bw, c.d, c.fire, c.fsdfi, c.fyk))) << c.Asl;
-    }
-    EXPECT_TRUE(Rel(10, EN2_P11_6_2_2_h1_sigma_cp(100000, 1000000, 100, 1.5)));
-    EXPECT_TRUE(Rel(10, EN2_P11_6_2_2_h1_sigma_cp(100000, 1000000, 75, 1.5)));
-    EXPECT_TRUE(Rel(9.333, EN2_P11_6_2_2_h1_sigma_cp(100000, 1000000, 70, 1.5)));
-    EXPECT_TRUE(Rel(200, EN2_P11_NA_6_2_3_sigma_cp(100000, 500)));
-    EXPECT_TRUE(Rel(kRefused, EN2_P11_NA_6_2_3_sigma_cp(100000, 0))); // the scenario's 99999: DEVIATIONS.md
-    EXPECT_TRUE(Rel(4, EN2_P11_6_2_Bep_tau_s(4)));
-    EXPECT_TRUE(Rel(5044570, EN2_P11_6_2_2_h1_frm_6_2_a(0.4, 0.8, 0.9, 0.75, 35, 0.85, 25, 1000, 200)));
-    EXPECT_TRUE(Rel(7500000, EN2_P11_6_2_2_h1_frm_6_2_b(20, 0.5, 35, 1000, 200)));
+    // in fire with fyk 0 rho is refused (the scenario's 0), as is sigma_cp without an area (its 99999)
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_6_2_2_h1_rho_l(1900, 500, 200, TRUE, 435, 0)));
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_NA_6_2_3_sigma_cp(100000, 0)));
 }
 
-TEST(ShearClauses, ReinforcementAndStruts)
+TEST(ShearClauses, FatigueFactorsOfTable62)
 {
-    EXPECT_TRUE(Rel(363819.15, EN2_P11_NA_6_2_3_frm_6_13_VRd_s(1, 1, 418.39, 347.83, 21.801, 90)));
-    EXPECT_TRUE(Rel(727638.3, EN2_P11_NA_6_2_3_frm_6_13_VRd_s(3, 1.5, 418.39, 347.83, 21.801, 90)));
-    EXPECT_TRUE(Rel(692511, EN2_P11_NA_6_2_3_frm_6_14_FRd_max(1, 300, 418.39, 0.48, 33.33, 21.801, 90)));
-    EXPECT_TRUE(Rel(692511, EN2_P11_NA_6_2_3_frm_6_14_FRd_max(2, 150, 418.39, 0.48, 33.33, 21.801, 90)));
-    EXPECT_TRUE(Rel(6.9, EN2_P11_NA_6_2_3_frm_6_15_Asw_max(1, 0.48, 33.33, 90, 300, 1, 347.83)));
-    EXPECT_TRUE(Rel(6.9, EN2_P11_NA_6_2_3_frm_6_15_Asw_max(2, 0.48, 33.33, 90, 150, 1, 347.83)));
-    const struct
-    {
-        double Npw, sigmaCp, fcd, alphaCw;
-    } alphaCw[] = {{0, 0, 40, 1},
-                   {100000, 5, 40, 1.125},
-                   {100000, 15, 40, 1.25},
-                   {100000, 25, 40, 0.9375},
-                   {100000, 35, 40, 0.3125},
-                   {100000, 45, 40, 0}};
-    for (const auto& c : alphaCw)
-    {
-        EXPECT_TRUE(Rel(c.alphaCw, EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(c.Npw, c.sigmaCp, c.fcd))) << c.sigmaCp;
-    }
-    const struct
-    {
-        int surface;
-        double c, mu;
-        Ok_or_Not_Ok rc;
-    } joints[] = {
-        {11, 0.025, 0.5, Ok}, {12, 0.2, 0.6, Ok}, {13, 0.4, 0.7, Ok}, {14, 0.5, 0.9, Ok}, {0, 0, 0, Not_Ok}};
-    for (const auto& j : joints)
-    {
-        double c = -1, mu = -1;
-        EXPECT_EQ(EN2_P11_6_2_5_Bepaal_c_en_mu(static_cast<EN2_aansluitvlak_beton>(j.surface), &c, &mu),
-                  j.rc);
-        EXPECT_TRUE(Rel(j.c, c) && Rel(j.mu, mu)) << j.surface;
-    }
-    Norm n(4);
-    double u = -1;
-    EN2_P11_6_3_2_h1_u(n.Rec(), 200, 500, &u);
-    EXPECT_TRUE(Rel(1400, u));
-}
-
-TEST(ShearClauses, PartiallyLoadedAreasAndFatigue)
-{
-    // a loaded area b1 x d1 with edge distances ar, br at the height h: the distribution area b2 x d2 and kb
-    const struct
-    {
-        double b1, d1, ar, br, h, b2, d2, kb;
-    } areas[] = {{300, 400, 30, 40, 50, 350, 450, static_cast<double>(1.1456f)},
-                 {300, 400, 350, 450, 950, 900, 1200, 3},
-                 {300, 400, 30, 40, 950, 360, 480, static_cast<double>(1.2f)}};
-    for (const auto& c : areas)
-    {
-        double b2 = 0, d2 = 0;
-        EN2_P11_6_7_h2_b2d2(c.b1, c.d1, c.ar, c.br, c.h, &b2, &d2);
-        EXPECT_TRUE(Rel(c.b2, b2) && Rel(c.d2, d2)) << c.ar << " " << c.h;
-        EXPECT_TRUE(Rel(c.kb, EN2_P11_6_7_h2_kb(c.b1, c.d1, c.ar, c.br, c.h))) << c.h;
-    }
-    EXPECT_TRUE(Rel(1.6 * std::sqrt(150.0), EN2_P11_6_8_2_h2(10, 150)));
-    // no kind of bar (0) is refused (the scenario's 0: DEVIATIONS.md); smooth bars have no value (0)
-    const double xi[][2] = {{0, kRefused}, {1, 0}, {3, 0}, {2, 0.8}, {4, 0.8}, {6, 0.6}, {5, 0.6}};
-    for (const auto& c : xi)
-    {
-        EXPECT_TRUE(Rel(c[1], EN2_P11_6_8_2_t6_2(static_cast<type_wapeningstaven>(c[0]), FALSE, 0))) << c[0];
-    }
+    // no kind of bar (0) is refused (the scenario's 0); post-tensioned steel takes the other column
+    EXPECT_TRUE(Rel(kRefused, EN2_P11_6_8_2_t6_2(STAAF_ONBEKEND, FALSE, 0)));
     EXPECT_TRUE(Rel(0.7, EN2_P11_6_8_2_t6_2(STAAF_GERIBD, TRUE, 30))); // post-tensioned up to C50/60
     EXPECT_TRUE(Rel(0.25, EN2_P11_6_8_2_t6_2(STAAF_STRENG_7, TRUE, 80)));
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -212,6 +213,29 @@ TEST(DoorsnedeVormen, HeightLeftByAnOpening)
             << g.gatOnder << ".." << g.gatBoven;
         EXPECT_EQ(g.gereduceerd, b != FALSE) << g.gatOnder << ".." << g.gatBoven;
     }
+}
+
+TEST(DoorsnedeRaat, MeanAreaAlongTheBeam)
+{
+    // IPE400 castellated: an opening of 200 with a plate of 60 between the halves, holes at 45 degrees
+    // with web posts of 2a, so a = (200 - 60) / 2 and the pitch 6a
+    const float h = 400, b = 180, tf = 13.5f, tw = 8.6f, r = 21;
+    const double aVol = KRPRF_I_Opp(h, b, tf, tw, r);
+    const double a = 70, sn = 2 * a, steek = 2 * (sn + a);
+    const double zeshoek = (sn + a) * 2 * a, plaat = 60 * (sn + 2 * a);
+    const double verwacht = aVol - tw * (zeshoek + plaat) / steek;
+    const float aGat = static_cast<float>(aVol - tw * 200.0);
+    EXPECT_NEAR(verwacht, KRPRF_raat_ber_Agemiddeld(h, b, tf, tw, r, aGat, 60), 0.05);
+    // without a plate the holes take half the web over their height
+    EXPECT_NEAR(aVol - tw * 100, KRPRF_raat_ber_Agemiddeld(h, b, tf, tw, r, aGat, 0), 0.05);
+
+    // an opening of no height, one lower than the plate, a plate below 0 or no web: refused
+    for (const auto& [fA, fHs, fTw] : {std::tuple{static_cast<float>(aVol), 0.0f, tw},
+                                       {aGat, 250.0f, tw},
+                                       {aGat, -10.0f, tw},
+                                       {aGat, 0.0f, 0.0f},
+                                       {0.0f, 0.0f, tw}})
+        EXPECT_TRUE(std::isnan(KRPRF_raat_ber_Agemiddeld(h, b, tf, fTw, r, fA, fHs))) << fA << " " << fHs;
 }
 
 TEST(DoorsnedeVormen, WeightOfASection)

@@ -2,6 +2,7 @@
 #include <testkit.h>
 
 #include <krprf/database.h>
+#include <krprf/doorsnede.h>
 #include <krprf/profiel.h>
 #include <krprf/profwaarden.h>
 #include <krprf/sigmabeam.h>
@@ -212,6 +213,76 @@ TEST(ProfielWaarden, RolledSectionsAsTheSectionTables)
     EXPECT_NEAR(75, w.fXc, 1e-3);
     EXPECT_NEAR(1160, w.fAverf, 2); // painted surface 1.160 m2/m
     EXPECT_EQ(PRF_IPE, w.nType);
+}
+
+TEST(ProfielWaarden, WeakAxisLetterTurnsTheValues)
+{
+    ProfWaarden y{};
+    ASSERT_EQ(0, KRPRF_GetProfWaarden("IPE300", &y, nullptr, PRFW_MM, 0, 1));
+    for (const char* naam : {"IPE300Z", "IPE300z"})
+    {
+        ProfWaarden z{};
+        ASSERT_EQ(0, KRPRF_GetProfWaarden(naam, &z, nullptr, PRFW_MM, 0, 1)) << naam;
+        EXPECT_FLOAT_EQ(y.fIyy, z.fIxx) << naam;
+        EXPECT_FLOAT_EQ(y.fIxx, z.fIyy) << naam;
+        EXPECT_FLOAT_EQ(y.fWz, z.fWy) << naam;
+        EXPECT_FLOAT_EQ(y.fWy, z.fWz) << naam;
+        EXPECT_FLOAT_EQ(y.fWplz, z.fWply) << naam;
+        EXPECT_FLOAT_EQ(y.fWply, z.fWplz) << naam;
+        // the profile's own dimensions, area and torsion stay
+        EXPECT_FLOAT_EQ(y.fH, z.fH) << naam;
+        EXPECT_FLOAT_EQ(y.fA, z.fA) << naam;
+        EXPECT_FLOAT_EQ(y.fIt, z.fIt) << naam;
+    }
+    // a direction mark leaves the values about the profile's own axes
+    ProfWaarden gedraaid{};
+    ASSERT_EQ(0, KRPRF_GetProfWaarden("IPE300~1", &gedraaid, nullptr, PRFW_MM, 0, 1));
+    EXPECT_FLOAT_EQ(y.fIxx, gedraaid.fIxx);
+    EXPECT_FLOAT_EQ(y.fWy, gedraaid.fWy);
+}
+
+TEST(ProfielWaarden, CastellatedBeamsThroughAnOpening)
+{
+    // IPE400 cut with slopes a = 100 (holes 2a + hs high, pitch 2 (sn + a), web posts sn = 2a)
+    const float h = 400, b = 180, tf = 13.5f, tw = 8.6f, r = 21;
+    const double aIpe = KRPRF_I_Opp(h, b, tf, tw, r);
+    struct Geval
+    {
+        const char* naam;
+        double hoogte, gat, plaatPerLengte;
+    };
+    const Geval gevallen[] = {{"RAAT-IPE400", 400, 0, 0},
+                              {"RAAT-IPE400-100-0", 500, 200, 0},
+                              {"RAAT-IPE400-100-100", 600, 300, 100.0 * 200 / 600},
+                              {"RAAT-IPE400-100-100-100", 600, 300, 100.0 * 100 / 400}};
+    for (const Geval& g : gevallen)
+    {
+        ProfWaarden w{};
+        ASSERT_EQ(0, KRPRF_GetProfWaarden(g.naam, &w, nullptr, PRFW_MM, 0, 1)) << g.naam;
+        EXPECT_EQ(PRF_RAAT_IPE, w.nType) << g.naam;
+        EXPECT_NEAR(g.hoogte, w.fH, 1e-3) << g.naam;
+        // the opening: the raised section less its web over the hole
+        const float hh = static_cast<float>(g.hoogte);
+        EXPECT_NEAR((KRPRF_I_Opp(hh, b, tf, tw, r) - tw * g.gat) / w.fA, 1, 1e-3) << g.naam;
+        EXPECT_NEAR((KRPRF_I_Iy(hh, b, tf, tw, r) - tw * std::pow(g.gat, 3) / 12) / w.fIxx, 1, 1e-3)
+            << g.naam;
+        // along the beam: the base section's steel and the plates in the web posts
+        EXPECT_NEAR((aIpe + tw * g.plaatPerLengte) / w.fAgem, 1, 1e-4) << g.naam;
+    }
+    // without a cut it is the base section
+    ProfWaarden ipe{}, raat{};
+    ASSERT_EQ(0, KRPRF_GetProfWaarden("IPE400", &ipe, nullptr, PRFW_MM, 0, 1));
+    ASSERT_EQ(0, KRPRF_GetProfWaarden("RAAT-IPE400", &raat, nullptr, PRFW_MM, 0, 1));
+    EXPECT_NEAR(ipe.fIt / raat.fIt, 1, 1e-4);
+    EXPECT_NEAR(ipe.fWply / raat.fWply, 1, 1e-4);
+    EXPECT_NEAR(ipe.fAverf / raat.fAverf, 1, 1e-3);
+
+    // a plate without holes, a cut deeper than the web holds, a base the library lacks: no values
+    for (const char* naam : {"RAAT-IPE400-0-100", "RAAT-IPE400-250", "RAAT-IPE444-100"})
+    {
+        ProfWaarden w{};
+        EXPECT_EQ(600, KRPRF_GetProfWaarden(naam, &w, nullptr, PRFW_MM, 0, 1)) << naam;
+    }
 }
 
 TEST(ProfielWaarden, IntegratedBeamsAndPlates)

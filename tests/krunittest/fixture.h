@@ -4,12 +4,18 @@
 
 #include <krunittest/context.h>
 
+#include <krio/folders.h>
+#include <krio/mvtest.h>
+#include <krlib/morvatest.h>
 #include <krutl/utl.h>
+#include <win32/paths.h>
 #include <testkit.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +49,27 @@ inline std::string Columns(const char* type, const char* name, const char* value
     char line[1000];
     std::snprintf(line, sizeof line, "%30s %30s %18s %s", type, name, value, last);
     return line;
+}
+
+// The automatic test mode of a developer's self-test run, its test folder "C:\mv-vlb\unit_testing\" and
+// its results written into "C:\results\".
+inline void StartAutomaticTestMode()
+{
+    MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
+    MVTEST_ResetPars(pars);
+    std::snprintf(pars->szTestPath, sizeof pars->szTestPath, "C:\\mv-vlb\\unit_testing\\");
+    std::snprintf(pars->szResultPath, sizeof pars->szResultPath, "C:\\results\\");
+    pars->iOverwrite = 1;
+    KRLIB_SetMorvaTestPars(pars);
+    KRLIB_SetMorvaTestAuto(TRUE);
+}
+
+// The installed profile database in the user's library folder, as the program's start-up copies it.
+inline void InstallProfileDatabase()
+{
+    const std::filesystem::path folder = win32::NativePath(MV_GetBibliotheekDirProfiel());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "mvprofiel.mdb") << "KRPRF profile database\n";
 }
 
 // A fresh context and drive C: for the logs ("C:\logs\").

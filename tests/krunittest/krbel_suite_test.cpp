@@ -25,13 +25,7 @@ protected:
     void SetUp() override
     {
         FreshUser::SetUp();
-        MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
-        MVTEST_ResetPars(pars);
-        std::snprintf(pars->szTestPath, sizeof pars->szTestPath, "C:\\mv-vlb\\unit_testing\\");
-        std::snprintf(pars->szResultPath, sizeof pars->szResultPath, "C:\\results\\");
-        pars->iOverwrite = 1;
-        KRLIB_SetMorvaTestPars(pars);
-        KRLIB_SetMorvaTestAuto(TRUE);
+        selftest::StartAutomaticTestMode();
     }
     void TearDown() override
     {

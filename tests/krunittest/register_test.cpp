@@ -144,23 +144,33 @@ TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
         "KRBET\t4\t[TESTPROC_E-test-1]\ttest_rcode\tnot built:\n"
         "KRBET\tfour\t[TESTPROC_F-test-1]\ttest_rcode\tEN 1992-1-1 6.2\n"
         "KRBET\t4\t[TESTPROC_G-test-1]\ttest_rcode\n"
-        "KRBET\t4\t[input]\ttest_rcode\tEN 1992-1-1 6.2\n";
+        "KRBET\t4\t[input]\ttest_rcode\tEN 1992-1-1 6.2\n"
+        "KRIO\t0\t[TESTPROC_H-test-1]\ttest_rcode\tLinux: no drive letters\n"
+        "KRBET\t4\t[TESTPROC_I-test-1]\ttest_rcode\tLinux: no drive letters\n"
+        "KRUTL\t0\t[TESTPROC_J-test-1]\ttest_rcode\tLinux: \n";
     std::vector<std::string> errors;
     const std::vector<FailedCheck> rows = krunittest::ReadRegister(text, errors);
-    ASSERT_EQ(3u, rows.size());
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ("KRIO", rows[3].suite);
+    EXPECT_EQ("Linux: no drive letters", rows[3].reason);
     EXPECT_EQ("KRBEL", rows[2].suite);
     EXPECT_EQ(0, rows[2].norm);
     EXPECT_EQ("bTestResult", rows[2].variable);
     EXPECT_EQ("refused input: no area to divide by", rows[1].reason);
     EXPECT_EQ(5, rows[2].line);
-    ASSERT_EQ(5u, errors.size());
+    ASSERT_EQ(7u, errors.size());
     EXPECT_EQ("register line 6: the reason 'fails' is none of 'EN <clause>: ...', 'refused input: ...', "
-              "'not built: ...'",
+              "'not built: ...', 'Linux: ...'",
               errors[0]);
     EXPECT_EQ(0u, errors[1].find("register line 7: the reason"));
     EXPECT_EQ("register line 8: the norm code 'four' is no number", errors[2]);
     EXPECT_EQ("register line 9: not the five columns suite, norm, header, variable, reason", errors[3]);
     EXPECT_EQ(0u, errors[4].find("register line 10: '[input]' is no test record header"));
+    // A Linux reason stands only in the suites of the program's own libraries, and says what.
+    EXPECT_EQ("register line 12: a Linux reason stands only in the suites of the program's own libraries, "
+              "not in KRBET",
+              errors[5]);
+    EXPECT_EQ(0u, errors[6].find("register line 13: the reason 'Linux:'"));
 }
 
 class RegisterOfARun : public FreshUser
@@ -169,13 +179,9 @@ protected:
     void SetUp() override
     {
         FreshUser::SetUp();
+        selftest::InstallProfileDatabase();
         KRLIB_SetMVUserLevel(4);
-        MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
-        MVTEST_ResetPars(pars);
-        std::snprintf(pars->szTestPath, sizeof pars->szTestPath, "C:\\mv-vlb\\unit_testing\\");
-        std::snprintf(pars->szResultPath, sizeof pars->szResultPath, "C:\\results\\");
-        pars->iOverwrite = 1;
-        KRLIB_SetMorvaTestAuto(TRUE);
+        selftest::StartAutomaticTestMode();
         ASSERT_TRUE(KRUTL_LibCheck_Create(&table));
     }
     void TearDown() override
@@ -189,6 +195,8 @@ protected:
 
 TEST_F(RegisterOfARun, TheProgramsSuitesWriteEveryLogAndTheReportsTheRegisterIsHeldTo)
 {
+    // An in-house developer, whose source folder "%SRC_DIR%\" names, as the program's self-test runs.
+    Set("KRVLB_SRC_DIR", c.Native("src"));
     const int failed = KRAPP_Unit_Test_Main("KRVLB", nullptr, TRUE, 0, &table);
     std::ifstream in(KRUNITTEST_REGISTER_FILE);
     const std::string registerText{std::istreambuf_iterator<char>(in), {}};

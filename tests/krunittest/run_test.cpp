@@ -40,13 +40,7 @@ protected:
     {
         FreshUser::SetUp();
         KRLIB_SetMVUserLevel(4);
-        MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
-        MVTEST_ResetPars(pars);
-        std::snprintf(pars->szTestPath, sizeof pars->szTestPath, "C:\\mv-vlb\\unit_testing\\");
-        std::snprintf(pars->szResultPath, sizeof pars->szResultPath, "C:\\results\\");
-        pars->iOverwrite = 1;
-        KRLIB_SetMorvaTestPars(pars);
-        KRLIB_SetMorvaTestAuto(TRUE);
+        selftest::StartAutomaticTestMode();
         krunittest::SetSuitesForTest({{"FIXTURE", &FixtureSuite}});
         ASSERT_TRUE(KRUTL_LibCheck_Create(&table));
     }

@@ -18,6 +18,36 @@ printf '[INFO]\r\nVersie=1\r\n' >"$work/config/Morvath Calcora/Developer/mvlibve
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 export KRVLB_REGISTRY="$work/registry.xml" KRVLB_MACHINE_REGISTRY="$work/machine.xml"
 export KRVLB_USERLEVEL=4 QT_QPA_PLATFORM=offscreen
+# An in-house developer: the source folder of the symbolic folder "%SRC_DIR%\" is this checkout.
+KRVLB_SRC_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+export KRVLB_SRC_DIR
+
+# The user's settings: every file of the home, its settings and data folders and the registry, with its
+# checksum; the run's own record of the self-test (section "UnitTesting_..." of MorvTest.ini) left out.
+settings() {
+    python3 - "$work" <<'PY'
+import hashlib, os, re, sys
+work = sys.argv[1]
+files = [os.path.join(work, name) for name in ("registry.xml", "machine.xml")]
+for top in ("home", "config", "data"):
+    for folder, _, names in os.walk(os.path.join(work, top)):
+        files += [os.path.join(folder, name) for name in names]
+for path in sorted(files):
+    if not os.path.isfile(path):
+        continue
+    data = open(path, "rb").read()
+    if os.path.basename(path) == "MorvTest.ini":
+        data = re.sub(rb"\[UnitTesting_[^]]*\][^[]*", b"", data)
+        if not data.strip():
+            continue
+    print(hashlib.sha256(data).hexdigest()[:16], os.path.relpath(path, work))
+PY
+}
+
+# A user who has used the program: a regression run of an empty test folder makes the user's settings.
+mkdir -p "$work/mv-vlb/empty"
+timeout 300 "$program" /MVTESTAUTO /BATCH "/testpath=$work/mv-vlb/empty/" >"$work/stderr" 2>&1
+settings >"$work/settings-before"
 
 timeout 300 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$work/mv-vlb/unit_testing/" \
     "/resultpath=$work/results/" >"$work/stderr" 2>&1
@@ -30,4 +60,11 @@ if [[ $status != 0 ]]; then
     cat "$work/stderr"
     exit 1
 fi
-"$checker" "$work/results" "$register"
+settings >"$work/settings-after"
+touched=0
+if ! diff "$work/settings-before" "$work/settings-after"; then
+    echo "the self-test changed the user's settings (above: < before, > after)"
+    touched=1
+fi
+"$checker" "$work/results" "$register" || exit 1
+exit $touched

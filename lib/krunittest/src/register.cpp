@@ -97,6 +97,16 @@ std::string ReadWhole(const std::filesystem::path& path, bool& found)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The suites of the program's own libraries, where a case may rest on Windows alone; the rule and
+// profile libraries' cases are the Eurocode's and the tables'.
+bool IsOwnLibrarySuite(const std::string& suite)
+{
+    for (const char* own : {"KRFRMLIB", "KRLIB", "KRIO", "KRUTL", "MVMFC", "KRBET_UI", "KRDLGDLL"})
+        if (suite == own)
+            return true;
+    return false;
+}
+
 std::string LogFileName(const krunittest::SuiteLogName& name, int norm)
 {
     std::string file = name.fileFormat;
@@ -228,16 +238,33 @@ std::vector<FailedCheck> ReadRegister(const std::string& text, std::vector<std::
                              "' is no test record header, or the variable is empty");
             continue;
         }
-        // A reason says why: the clause, the refused input or what is not built.
+        // A reason says why: the clause, the refused input or what is not built; for the suites of the
+        // program's own libraries also what cannot hold on Linux.
+        const auto says = [&](const char* kind)
+        {
+            return StartsWith(row.reason, kind) &&
+                   TrimmedText(row.reason.substr(std::string(kind).size())).size() > 1;
+        };
         bool reasoned = false;
         for (const char* kind : {"EN ", "refused input: ", "not built: "})
-            if (StartsWith(row.reason, kind) &&
-                TrimmedText(row.reason.substr(std::string(kind).size())).size() > 1)
-                reasoned = true;
+            reasoned = reasoned || says(kind);
+        if (says("Linux: "))
+        {
+            if (!IsOwnLibrarySuite(row.suite))
+            {
+                errors.push_back(where +
+                                 "a Linux reason stands only in the suites of the program's own "
+                                 "libraries, not in " +
+                                 row.suite);
+                continue;
+            }
+            reasoned = true;
+        }
         if (!reasoned)
         {
             errors.push_back(where + "the reason '" + row.reason +
-                             "' is none of 'EN <clause>: ...', 'refused input: ...', 'not built: ...'");
+                             "' is none of 'EN <clause>: ...', 'refused input: ...', 'not built: ...', "
+                             "'Linux: ...'");
             continue;
         }
         rows.push_back(row);

@@ -36,7 +36,6 @@
 #include <krprf/doorsnede.h>
 #include <krprf/materiaal.h>
 #include <krprf/naammaken.h>
-#include <krprf/notbuilt.h>
 #include <krprf/profiel.h>
 #include <krprf/profielextra.h>
 #include <krprf/profielnaam.h>

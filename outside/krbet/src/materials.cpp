@@ -370,12 +370,13 @@ double EN2_P11_3_1_4_h6_epscs(double fck, double h0, double RH, double ts, EC_CE
 double EN2_P11_Bijlage_B1_tbv_3_1_4_h4(double fck, double h0, double RH, double t0, EC_CEMENT_KLASSE eCement,
                                        double t, KRBET_KRUIP* pTussen)
 {
-    KRBET_KRUIP r{};
+    KRBET_KRUIP r{fck, h0, RH, t0, eCement, t, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     if (!krbet::Positive(fck, h0, t0) || !krbet::NonNegative(RH, t) || RH > 100.0 ||
         (eCement != CEMENT_S && eCement != CEMENT_N && eCement != CEMENT_R))
     {
         const double x = krbet::kRefused;
-        r = KRBET_KRUIP{x, x, x, x, x, x, x, x, x, x, x, x};
+        r.t0_corr = r.fcm = r.alpha1 = r.alpha2 = r.alpha3 = r.phi_RH = x;
+        r.beta_fcm = r.beta_t0 = r.beta_H = r.phi_0 = r.beta_c = r.phi = x;
     }
     else
     {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 using namespace krprf;
@@ -89,4 +90,15 @@ extern "C" INT KRPRF_Raatligger_Steek_Gaten(KRPRF_TYPE ePrfType, double a_Tstuk,
     if (s != nullptr)
         *s = dSteek;
     return bRaat ? RAAT_OK : RAAT_NIET_OK;
+}
+
+extern "C" float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs)
+{
+    const double aVol = KRPRF_I_Opp(h, b, tf, tw, r);
+    // the opening's height: the web the full section has more
+    const double hGat = tw > 0 ? (aVol - A) / tw : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(aVol) || !std::isfinite(hGat) || !(A > 0) || !(hs >= 0) || !(hGat > 0) || hs > hGat)
+        return std::numeric_limits<float>::quiet_NaN();
+    // per pitch 6a: the hexagon of height hGat - hs and width 3a on average, the plate's strip hs x 4a
+    return static_cast<float>((aVol + A) / 2 - double{tw} * hs / 6);
 }

@@ -3,7 +3,10 @@
 #include "bibliotheek.h"
 #include "permeter.h"
 
+#include <krprf/doorsnede.h>
 #include <krprf/profiel.h>
+#include <krprf/profielnaam.h>
+#include <krprf/profieltypen.h>
 #include <krprf/profwaarden.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace krprf;
 
@@ -132,6 +136,69 @@ void VulDamwand(const Damwand& d, ProfWaarden& w)
     w.fXc = static_cast<float>(d.b / 2);
 }
 
+// A castellated beam of its name: the base section, the holes' slope a, the plate hs between the halves and
+// the web posts' width sn.
+struct Raat
+{
+    IMaten basis;
+    WORD nType;
+    double a, hs, sn;
+};
+
+// False for another name, a cut the base section's web does not hold, or a plate without holes.
+bool LeesRaat(const std::string& s, Raat* pRaat)
+{
+    const KRPRF_TYPE nType = KRPRF_GetType(s.c_str());
+    if (!KRPRF_IsRaatProfiel(nType))
+        return false;
+    char szBasis[16] = {};
+    double a = 0, hs = 0, sn = 0, h = 0;
+    if (KRPRF_raat_afm(s.c_str(), &a, &hs, &sn, szBasis, sizeof szBasis, &h) != 1)
+        return false;
+    const IMaten* p = ZoekI(szBasis, nullptr);
+    if (p == nullptr || (hs > 0 && !(a > 0)))
+        return false;
+    *pRaat = {*p, static_cast<WORD>(nType), a, hs, sn};
+    return true;
+}
+
+// Through an opening: the base section raised by a + hs, its web open between the tees of depth (h - a) / 2
+// (holes cut at 45 degrees, 2a + hs high).
+void BouwRaat(Vorm& v, const Raat& r)
+{
+    IMaten p = r.basis;
+    p.h += r.a + r.hs;
+    v.Ring(1);
+    IPunten(v, p, 0, 2);
+    const double tStuk = (r.basis.h - r.a) / 2;
+    if (r.a > 0)
+        v.Rechthoek(-p.tw / 2, tStuk, p.tw / 2, p.h - tStuk, 2);
+}
+
+// The values along a castellated beam that its opening's section does not give: the mean area (the base
+// section's steel and the plates hs x sn in the web posts, one a pitch), the painted surface (the base
+// section's and the plates' faces, without the holes' cut edges) and the torsion constant of its tees.
+void RaatWaarden(const Raat& r, ProfWaarden& w)
+{
+    const IMaten& p = r.basis;
+    const double aBasis =
+        KRPRF_I_Opp(static_cast<float>(p.h), static_cast<float>(p.b), static_cast<float>(p.tf),
+                    static_cast<float>(p.tw), static_cast<float>(p.r));
+    double netto = 0, steek = 0;
+    KRPRF_Raatligger_Steek_Gaten(r.nType, r.a, r.sn, &netto, &steek);
+    const double plaat = r.hs > 0 && steek > 0 ? r.hs * netto / steek : 0;
+    w.fAgem = static_cast<float>(aBasis + p.tw * plaat);
+    w.fAbruto = static_cast<float>(aBasis + p.tw * (r.a + r.hs));
+    w.fAverf = static_cast<float>(KRPRF_I_Averf(static_cast<float>(p.h), static_cast<float>(p.b),
+                                                static_cast<float>(p.tf), static_cast<float>(p.tw),
+                                                static_cast<float>(p.r)) +
+                                  2 * plaat);
+    w.fTw = static_cast<float>(p.tw);
+    w.fTf = static_cast<float>(p.tf);
+    w.fR = static_cast<float>(p.r);
+    w.fIt = static_cast<float>(KRPRF_Raat_It((p.h - r.a) / 2, p.b, p.tf, p.tw, p.r));
+}
+
 // The values of a key in millimetres; the status.
 INT Bepaal(const std::string& s, ProfWaarden& w)
 {
@@ -157,10 +224,18 @@ INT Bepaal(const std::string& s, ProfWaarden& w)
     Vorm v;
     WORD nType = PRF_GEEN;
     double b = 0, h = 0, c = 0;
+    Raat raat{};
+    bool bRaat = false;
     if (LeesMaten(s, "B*H", &b, &h, &c) == 2)
     {
         nType = PRF_B_H;
         v.Rechthoek(-b / 2, 0, b / 2, h, 1);
+    }
+    else if (LeesRaat(s, &raat))
+    {
+        bRaat = true;
+        nType = raat.nType;
+        BouwRaat(v, raat);
     }
     else if (!Bouw(s, 2, v, &nType))
         return STATUS_ONBEKEND;
@@ -185,6 +260,8 @@ INT Bepaal(const std::string& s, ProfWaarden& w)
     w.fIt = static_cast<float>(Torsie(s, nType, w));
     w.fWply = static_cast<float>(PlastischModulus(v.Punten(), true));
     w.fWplz = static_cast<float>(PlastischModulus(v.Punten(), false));
+    if (bRaat)
+        RaatWaarden(raat, w);
     return 0;
 }
 } // namespace
@@ -208,6 +285,15 @@ extern "C" INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, c
         std::strcpy(pWaarden->szEenheid, "[mm]");
         pWaarden->nType = nType;
         return iStatus;
+    }
+    // the weak-axis letter "Z" turns the profile: its values about the other axes
+    const char cRichting = szKopie[RichtingPositie(szKopie)];
+    if (cRichting == 'Z' || cRichting == 'z')
+    {
+        ProfWaarden& w = *pWaarden;
+        std::swap(w.fIxx, w.fIyy);
+        std::swap(w.fWy, w.fWz);
+        std::swap(w.fWply, w.fWplz);
     }
     if (iModus == PRFW_M)
         KRPRF_ProfDim(pWaarden, PRFW_M);

@@ -7,7 +7,8 @@
 // suites with one log); header: the test record's header line as the log writes it; variable: the name
 // column of the failed check line; reason: "EN ..." (the clause of the Eurocode that decides against the
 // case), "refused input: ..." (the rules refuse with NaN or a status what the case expects as a value) or
-// "not built: ..." (and why).
+// "not built: ..." (and why), or, in the suites of the program's own libraries (not KRBET, KRBEL,
+// KRPRF), "Linux: ..." (what of Windows the case rests on).
 #pragma once
 
 #include <string>

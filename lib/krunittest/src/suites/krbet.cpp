@@ -1,4 +1,5 @@
-// The concrete rules' suite: the suite entry, one log per norm code, the rules started under that code.
+// The concrete rules' suite: the library restarted under each norm code, one log per code run, the
+// scenarios of the concrete rules in their fixed order, and the user's norm code given back.
 #include <krunittest/suites.h>
 
 #include "krbet/TEST_BETON_diversen.h"
@@ -7,49 +8,61 @@
 #include "krbet/TEST_EN2_10.h"
 #include "krbet/TEST_EN2_11.h"
 #include "krbet/TEST_EN2_12.h"
+#include "krbet/TEST_EN2_2.h"
+#include "krbet/TEST_EN2_3.h"
+#include "krbet/TEST_EN2_4.h"
 #include "krbet/TEST_EN2_5.h"
-#include "krbet/TEST_EN2_6_4.h"
+#include "krbet/TEST_EN2_6.h"
+#include "krbet/TEST_EN2_7.h"
+#include "krbet/TEST_EN2_8.h"
 #include "krbet/TEST_EN2_9.h"
 #include "krbet/TEST_EN2_Bijlagen.h"
 #include "krbet/TEST_EN2_P12.h"
 
 #include <krbet/types.h>
 #include <krlib/krlib.h>
+#include <krunittest/wrappers.h>
 
 namespace
 {
-void TestMain(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+// One norm code's run of the concrete scenarios, in its own log.
+void TESTMAIN_KRBET(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     char path[260] = {};
     MvLib_UnitTest_GetLogPath("2bet-unittest-%d.log.htm", norm->sNorm, path, sizeof path);
     MvLib_UnitTest_OpenLog(context, path, &norm->bTestModus);
     context->iSuiteActief = 1;
+    TESTPROC_Rel_Info_KRBET(context, Rel_Info_KRBET(), 0.001);
+
     TEST_BETON_diversen_Staalkwaliteit(context, norm);
     TEST_BETON_diversen_NormLus(context, norm);
     TEST_BETON_diversen_Betonkwaliteit(context, norm);
     TEST_BETON_diversen_Staalsoort(context, norm);
     TEST_BETON_diversen_Oppervlak(context, norm);
     TEST_BETON_diversen_WapCombOptellen(context, norm);
-    if (norm->sNorm != 1)
-    {
-        TEST_EN2_6_4(context, norm);
-        TEST_EN2_9(context, norm);
-    }
-    // Structural analysis, prestress, precast, lightweight and plain concrete, the annexes, fire and the
-    // helpers of no single clause: one block until the driver gives each its place.
     TEST_BETON_diversen(context, norm);
+
     if (norm->sNorm != 1)
     {
+        TEST_EN2_2(context, norm);
+        TEST_EN2_3(context, norm);
+        TEST_EN2_4(context, norm);
         TEST_EN2_5(context, norm);
+        TEST_EN2_6(context, norm);
+        TEST_EN2_6_7(context, norm);
+        TEST_EN2_7(context, norm);
+        TEST_EN2_8(context, norm);
+        TEST_EN2_9(context, norm);
         TEST_EN2_10(context, norm);
         TEST_EN2_11(context, norm);
         TEST_EN2_12(context, norm);
         TEST_EN2_Bijlagen(context, norm);
         TEST_EN2_P12(context, norm);
     }
-    TEST_EN2_P12_Isotherm(context, norm);
+
     TEST_BETON_diversen_EN1536(context, norm);
     TEST_BETON_diversen_Hulpfuncties(context);
+    TEST_EN2_P12_Isotherm(context, norm);
     TEST_BETON_diversen_EigenBetonStaal(context, norm);
     TEST_BETON_diversen_Boorpaal(context, norm);
     TEST_BETON_diversen_FictieveDiameter(context, norm);
@@ -61,16 +74,21 @@ void TestMain(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 
 int KRBET_Unit_Test(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
-    const SHORT user = norm->sNorm;
     int failed = 0;
-    for (SHORT code : {2, 4})
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    const SHORT userNorm = norm->sNorm;
+    norm->bTestModus = 1;
+    for (SHORT code : {2, 3, 4})
     {
+        // a code without scenarios adds nothing
+        context->iAantalGoed = 0;
+        context->iAantalFout = 0;
         Init_Beton_Dlls(nullptr, code, norm);
-        TestMain(context, norm);
+        if (code == 2 || code == 4)
+            TESTMAIN_KRBET(context, norm);
         failed += MvLib_UnitTest_NonNegative(context->iAantalFout);
-        Desel_Beton_Dlls(norm);
     }
-    Init_Beton_Dlls(nullptr, user, norm);
+    Desel_Beton_Dlls(norm);
+    Init_Beton_Dlls(nullptr, userNorm, norm);
     return failed;
 }

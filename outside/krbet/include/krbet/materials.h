@@ -40,11 +40,20 @@ struct KRBET_KRIMP
     double fcm, betaRH, eps_cd0, beta_ds, kh, eps_cd, eps_ca_inf, beta_as, eps_ca, eps_cs;
 };
 
-// Intermediate results of the creep coefficient (EN 1992-1-1 Annex B.1).
+// The inputs and intermediate results of the creep coefficient (EN 1992-1-1 Annex B.1). 140 bytes with
+// t0_corr at 44, fcm at 52, phi_0 at 116 and beta_c at 124, where the self-test reads them.
+#pragma pack(push, 4)
 struct KRBET_KRUIP
 {
-    double t0_corr, fcm, alpha1, alpha2, alpha3, phi_RH, beta_fcm, beta_t0, phi_0, beta_H, beta_c, phi;
+    double fck, h0, RH, t0;
+    EC_CEMENT_KLASSE eCement;
+    double t;
+    double t0_corr, fcm, alpha1, alpha2, alpha3, phi_RH, beta_fcm, beta_t0, beta_H, phi_0, beta_c, phi;
 };
+#pragma pack(pop)
+static_assert(sizeof(KRBET_KRUIP) == 140 && offsetof(KRBET_KRUIP, t0_corr) == 44 &&
+              offsetof(KRBET_KRUIP, fcm) == 52 && offsetof(KRBET_KRUIP, phi_0) == 116 &&
+              offsetof(KRBET_KRUIP, beta_c) == 124);
 
 static_assert(offsetof(KRBET_PARABOLEN, nPunten) == 84 && offsetof(KRBET_PARABOLEN, pSegmenten) == 88);
 static_assert(offsetof(KRBET_PARABOOL_SEGMENT, epsBegin) == 36 && offsetof(KRBET_PARABOOL_SEGMENT, c) == 68);

@@ -95,6 +95,13 @@ extern "C"
     INT KRPRF_Raatligger_Steek_Gaten(KRPRF_TYPE ePrfType, double a_Tstuk, double sn_Tstuk, double* s_netto,
                                      double* s);
 
+    // The mean area along a castellated beam of height h (b, tf, tw, r its I section, A its area through an
+    // opening, hs the height of the plate between its halves): the hexagonal holes with their web posts of
+    // 2a take half the web over their sloped height, the plate's part of the hole two thirds, so
+    // (A_I + A) / 2 - tw hs / 6 with A_I the full section. NaN for an opening of no or negative height or
+    // lower than hs.
+    float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs);
+
     // The weight per length of an area ("[mm2]", "[cm2]", "[m2]") of a specific weight ("[kN/m3]",
     // "[N/mm3]") in "[kN/mm]", "[kN/m]", "[N/mm]", "[N/m]" or "[kg/m]" (1 kN = 100 kg, the weight of steel
     // 78.5 kN/m3 being its density 7850 kg/m3); NaN for a unit it does not know.

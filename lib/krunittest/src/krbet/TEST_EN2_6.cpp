@@ -1,0 +1,188 @@
+// The concrete rules' scenarios of EN 1992-1-1 section 6 and its national annex: the stress limit of 6.1,
+// shear of 6.2, torsion of 6.3, partially loaded areas of 6.7 and fatigue of 6.8; punching of 6.4 has a
+// file of its own, run from here.
+#include "TEST_EN2_6.h"
+#include "TEST_EN2_6_4.h"
+
+#include "frame.h"
+
+#include <cmath>
+
+namespace
+{
+const char* const kSourceEN2_6 = "lib/krunittest/src/krbet/TEST_EN2_6.cpp";
+}
+
+BOOL TEST_EN2_6(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    BOOL verdict = 1;
+    verdict &= TEST_EN2_6_1(context, norm);
+    verdict &= TEST_EN2_6_2(context, norm);
+    verdict &= TEST_EN2_6_3(context, norm);
+    verdict &= TEST_EN2_6_4(context, norm);
+    verdict &= TEST_EN2_6_8(context, norm);
+    return verdict;
+}
+
+BOOL TEST_EN2_6_1(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    return TESTPROC_EN2_P11_6_1_h2_Max_Spanning(context, norm, 435, krbet_scenarios::kTol);
+}
+
+BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    using namespace krbet_scenarios;
+    BOOL verdict = 1;
+
+    // Shear stress and force, strut angle and vmin.
+    verdict &= TESTPROC_EN2_P11_6_2(context, norm, 120000, 0, 0, 0, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2(context, norm, 120000, 300, 200, 2, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_b(context, norm, 2, 0, 0, 0, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_b(context, norm, 2, 300, 200, 120000, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_2_theta(context, norm, 4, 50, 0.954, kTol);
+    verdict &= TESTPROC_NA2_P11_6_2_2_h1_frm_6_3N_vmin(context, norm, 35, 2, 0.586, kTol);
+
+    // CRd,c of 6.2.2(1).
+    switch (NormCode(norm))
+    {
+    case 2:
+    case 3:
+    case 4:
+        verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.0, 0.18, kTol);
+        verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.5, 0.12, kTol);
+        break;
+    default:
+        UnknownEurocode(kSourceEN2_6, __LINE__);
+        break;
+    }
+
+    // Size factor k.
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, 210, 1.9759, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, 200, 2.0, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, 190, 2.0, kTol);
+
+    // k1 of 6.2.2(1).
+    switch (NormCode(norm))
+    {
+    case 2:
+    case 3:
+    case 4:
+        verdict &= TESTPROC_NA2_P11_6_2_2_h1_k1(context, norm, 0.15, kTol);
+        break;
+    default:
+        UnknownEurocode(kSourceEN2_6, __LINE__);
+        break;
+    }
+
+    // rho_l, also in fire (fsd,fi / fyk).
+    struct RhoL
+    {
+        double Asl, bw, d;
+        BOOL fire;
+        double fsdfi, fyk, rho;
+    };
+    static const RhoL kRhoL[] = {
+        {1000, 500, 200, 0, 0, 0, 0.01},         {1900, 500, 200, 0, 0, 0, 0.019},
+        {2100, 500, 200, 0, 0, 0, 0.02},         {1000, 500, 200, 1, 435, 435, 0.01},
+        {1900, 500, 200, 1, 435, 0, 0},          {2100, 500, 200, 1, 0, 435, 0},
+        {2100, 500, 200, 1, 217.5, 435, 0.0105},
+    };
+    for (const RhoL& c : kRhoL)
+        verdict &=
+            TESTPROC_EN2_P11_6_2_2_h1_rho_l(context, c.Asl, c.bw, c.d, c.fire, c.fsdfi, c.fyk, c.rho, kTol);
+
+    // sigma_cp of 6.2.2(1) and of the annex to 6.2.3.
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, 100, 1.5, 10, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, 75, 1.5, 10, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, 70, 1.5, 9.333, kTol);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 500, 200, kTol);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 0, 99999, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_Bep_tau_s(context, 4, 4, kTol);
+
+    // Members with shear reinforcement: (6.13), (6.14), (6.15).
+    verdict &=
+        TESTPROC_EN2_P11_NA_6_2_3_frm_6_13_VRd_s(context, 1, 1, 418.39, 347.83, 21.801, 90, 363819.15, kTol);
+    verdict &=
+        TESTPROC_EN2_P11_NA_6_2_3_frm_6_13_VRd_s(context, 3, 1.5, 418.39, 347.83, 21.801, 90, 727638.3, kTol);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_14_FRd_max(context, 1, 300, 418.39, 0.48, 33.33, 21.801, 90,
+                                                          692511, kTol);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_14_FRd_max(context, 2, 150, 418.39, 0.48, 33.33, 21.801, 90,
+                                                          692511, kTol);
+    verdict &=
+        TESTPROC_EN2_P11_NA_6_2_3_frm_6_15_Asw_max(context, 1, 0.48, 33.33, 90, 300, 1, 347.83, 6.9, kTol);
+    verdict &=
+        TESTPROC_EN2_P11_NA_6_2_3_frm_6_15_Asw_max(context, 2, 0.48, 33.33, 90, 150, 1, 347.83, 6.9, kTol);
+
+    // Members without shear reinforcement: (6.2a), (6.2b).
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_frm_6_2_a(context, 0.4, 0.8, 0.9, 0.75, 35, 0.85, 25, 1000, 200,
+                                                   5044570, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_frm_6_2_b(context, 20, 0.5, 35, 1000, 200, 7500000, kTol);
+
+    // alpha_cw of (6.11aN) to (6.11cN).
+    struct AlphaCw
+    {
+        double Npw, sigmaCp, fcd, alphaCw;
+    };
+    static const AlphaCw kAlphaCw[] = {
+        {0, 0, 40, 1},
+        {100000, 5, 40, 1.125},
+        {100000, 15, 40, 1.25},
+        {100000, 25, 40, 0.9375},
+        {100000, 35, 40, 0.3125},
+        {100000, 45, 40, 0},
+    };
+    for (const AlphaCw& c : kAlphaCw)
+        verdict &=
+            TESTPROC_EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(context, c.Npw, c.sigmaCp, c.fcd, c.alphaCw, kTol);
+
+    // c and mu of 6.2.5(2) by joint surface (11 very smooth ... 14 indented, 0 none).
+    struct Joint
+    {
+        int surface;
+        double c, mu;
+        int rcode;
+    };
+    static const Joint kJoint[] = {
+        {11, 0.025, 0.5, 1}, {12, 0.2, 0.6, 1}, {13, 0.4, 0.7, 1}, {14, 0.5, 0.9, 1}, {0, 0, 0, 0},
+    };
+    for (const Joint& c : kJoint)
+        verdict &= TESTPROC_EN2_P11_6_2_5_Bepaal_c_en_mu(context, c.surface, c.c, c.mu, c.rcode, kTol);
+    return verdict;
+}
+
+BOOL TEST_EN2_6_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    return TESTPROC_EN2_P11_6_3_2_h1_u(context, norm, 200, 500, 1400, krbet_scenarios::kTol);
+}
+
+BOOL TEST_EN2_6_7(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
+{
+    using krbet_scenarios::kTol;
+    BOOL verdict = 1;
+    verdict &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, 30, 40, 50, 350, 450, kTol);
+    verdict &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, 350, 450, 950, 900, 1200, kTol);
+    verdict &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, 30, 40, 950, 360, 480, kTol);
+    // The factors are single-precision constants.
+    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 30, 40, 50, static_cast<double>(1.1456f), kTol);
+    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 350, 450, 950, 3, kTol);
+    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 30, 40, 950, static_cast<double>(1.2f), kTol);
+    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 350, 450, 950, 3, kTol);
+    return verdict;
+}
+
+BOOL TEST_EN2_6_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
+{
+    using krbet_scenarios::kTol;
+    BOOL verdict = 1;
+    verdict &= TESTPROC_EN2_P11_6_8_2_h2(context, 10, 150, 1.6 * std::sqrt(150.0), kTol);
+    // k of Table 6.2 by bar kind, not straightened, fck 0.
+    struct Kind
+    {
+        int kind;
+        double expected;
+    };
+    static const Kind kKinds[] = {{0, 0}, {1, 0}, {3, 0}, {2, 0.8}, {4, 0.8}, {6, 0.6}, {5, 0.6}};
+    for (const Kind& c : kKinds)
+        verdict &= TESTPROC_EN2_P11_6_8_2_t6_2(context, c.kind, FALSE, 0, c.expected, kTol);
+    return verdict;
+}

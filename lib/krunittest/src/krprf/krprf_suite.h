@@ -1,0 +1,55 @@
+// The profile library's suite: its hand-written test procedures and the tests the suite's main runs.
+// Every case's expected value is written where the case stands; nothing here computes a section value.
+#pragma once
+
+#include <krprf/profielextra.h>
+#include <krunittest/context.h>
+#include <mfc/afxstr.h>
+#include <win32/types.h>
+
+namespace krprf_suite
+{
+// The profile library's index in the counter table; the hand-written procedures count on its slot 0.
+constexpr int kLibrary = 0;
+// Profile-name buffers, the terminating zero included.
+constexpr int kNaam = 48;
+// Relative tolerance of the name-generation procedure's floating comparisons.
+constexpr double kTolerance = 0.01;
+// This program's number in the maker's list of programs (the application's GetProgramNumber).
+constexpr int kProgramNumber = 23;
+
+STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context, int number = 0);
+// A profile record as the suite hands it to the library: zero but for the type, -1.
+ProfielExtra LegeExtra();
+// Whether the open database holds the Sigmabeam sections (the beam-family cases run only then).
+bool MetSigmabeam();
+
+// Test procedures of functions without a generated one (slot 0).
+bool TESTPROC_KRPRF_BepaalProfielNaamUitType(STR_MVLIB_UNITTEST_CONTEXT* context, SHORT ePrfType,
+                                             CString strProfielType);
+bool TESTPROC_KRPRF_GetBitmapFileName(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfNaam,
+                                      SHORT ePrfType, const char* szBitmapFileName, int dimBitmapFileName,
+                                      BOOL bVerwacht);
+bool TESTPROC_KRPRF_GetType(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, ProfielExtra* pExtra,
+                            SHORT eVerwacht);
+bool TESTPROC_KRPRF_GetType2(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, ProfielExtra* pExtra,
+                             SHORT eVerwacht);
+bool TESTPROC_KRPRF_ProfielNormalize(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel,
+                                     const char* szVerwacht, ProfielExtra* pExtra);
+
+// The tests of the suite's main, in its order.
+bool TEST_KRPRF_Opendb(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool TESTMAIN_KRPRF_ProfielenTest(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool TEST_KRPRF_ProfielNamen(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool TESTMAIN_KRPRF_BeamTypeDim(STR_MVLIB_UNITTEST_CONTEXT* context, int iVariant);
+bool TESTMAIN_KRPRF_BeamTypeData(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool TEST_KRPRF_ProfielNaamGeneratie(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool TEST_KRPRF_SamenGesteldProfiel();
+
+// The steps of the name-generation procedure by subject, each the AND of its cases' verdicts: names read
+// (direction, castellated, production method, normal form, integrated beams, ...), type codes, and
+// section values with the library's state. The step numbers are the procedure's order.
+bool NaamLezenStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap, ProfielExtra* pExtra);
+bool TypeCodeStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap);
+bool WaardenStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap);
+} // namespace krprf_suite

@@ -1,0 +1,20 @@
+// The class library's tests of its archive, extended strings and containers: the first three log and
+// count a record each on the class library's first slot; the container runs count nothing.
+#pragma once
+
+#include <krunittest/context.h>
+
+#include <vector>
+
+// Saves the round-trip document and loads it back: two verdicts in one record. Only where there is a
+// window layer (the document and its integer edit control live there); elsewhere it runs nothing.
+bool MANUAL_TESTPROC_MVMFC_MV_Serialize(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool MANUAL_TESTPROC_MVMFC_MV_CStringEx(STR_MVLIB_UNITTEST_CONTEXT* context);
+bool MANUAL_TESTPROC_MVMFC_MV_CStringExCG(STR_MVLIB_UNITTEST_CONTEXT* context);
+
+// Four names sorted by a direction-aware order, checked strictly increasing.
+bool TEST_MVMFC_CStringArraySort(STR_MVLIB_UNITTEST_CONTEXT* context);
+// Standard algorithms over small vectors, three of them printed; always true.
+bool TEST_MVMFC_Vector(STR_MVLIB_UNITTEST_CONTEXT* context);
+// "Vector\n", every element as "%d ", "\n" to the debug print.
+void PrintVector(std::vector<int> values);

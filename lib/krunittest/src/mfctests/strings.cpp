@@ -1,0 +1,57 @@
+#include "mfctests.h"
+
+#include <mvmfc/StringEx.h>
+
+bool MANUAL_TESTPROC_MVMFC_MV_CStringEx(STR_MVLIB_UNITTEST_CONTEXT* context)
+{
+    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
+    ++slot->iAantalCalls;
+    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_MV_CStringEx", 0);
+    bool verdict = true;
+    {
+        const CStringEx a('A');
+        verdict &= a.GetLength() == 1 && a[0] == 'A';
+        verdict &= CStringEx("ABC") == "ABC";
+        verdict &= CStringEx(1, "%d", false) == "1";
+        verdict &= CStringEx(3, "%4d", false) == "3";
+        verdict &= CStringEx(4, "%3d.d", false) == "4";
+        verdict &= CStringEx(1.5, "%02lf", false) == "1.500000";
+        verdict &= CStringEx(1234.5, "%.02lf", true) == "1,234.50";
+        verdict &= CStringEx(-987654321.1234, "%+.04lf", true) == "-987,654,321.1234";
+        verdict &= CStringEx(1234.5, "%.02lf", false) == "1234.50";
+
+        CStringEx s("  \t  ABCDEFG 1234567890 ABCDEFG  \t  ");
+        s.Trim();
+        verdict &= s == "ABCDEFG 1234567890 ABCDEFG";
+        verdict &= s.RightOfNth('B', 1) == "CDEFG 1234567890 ABCDEFG";
+        verdict &= s.RightOfNth('B', 2) == "CDEFG";
+        verdict &= s.RightOfNth('Z', 1) == "";
+        verdict &= s.RightOfLastChar('C') == "DEFG";
+        verdict &= s.LeftOfNth('B', 1) == "A";
+        verdict &= s.LeftOfNth('B', 2) == "ABCDEFG 1234567890 A";
+        verdict &= s.LeftOfNth('Z', 1) == "ABCDEFG 1234567890 ABCDEFG";
+        verdict &= s.LeftOfLastChar('B') == "ABCDEFG 1234567890 A";
+    }
+    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
+    MvLib_UnitTest_CountResult(context, verdict, slot);
+    return verdict;
+}
+
+// The field and between helpers run over fixed texts; their results are not compared.
+bool MANUAL_TESTPROC_MVMFC_MV_CStringExCG(STR_MVLIB_UNITTEST_CONTEXT* context)
+{
+    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
+    ++slot->iAantalCalls;
+    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_MV_CStringExCG", 0);
+    MvStrGetField(CString("AbcAbc"), ":", 0);
+    MvStrGetField(CString("AbcAbc"), ":", 1);
+    MvStrGetField(CString("Abc:Def"), ":", 0);
+    MvStrGetField(CString("Abc:Def"), ":", 1);
+    MvStrGetField(CString("Abc:Def"), ":", 2);
+    MvStrGetField(CString("Name: Rivko"), "Name: ", 1);
+    MvStrGetBetween(CString("(302) 555-0144"), "(", ")", 0);
+    const bool verdict = true;
+    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
+    MvLib_UnitTest_CountResult(context, verdict, slot);
+    return verdict;
+}
