@@ -1,3 +1,4 @@
+// Bending capacity of sections, and bad input refused.
 #include "section_fixture.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The cover records: their byte images, archive forms and conversions.
 #include <krdlg/dekking.h>
 #include <mfc/afx.h>
 

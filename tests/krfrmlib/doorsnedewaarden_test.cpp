@@ -1,3 +1,4 @@
+// Closed-form section values by shape.
 #include <krfrmlib/doorsnedewaarden.h>
 #include <krutl/krutl.h>
 

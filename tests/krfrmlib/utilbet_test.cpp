@@ -1,3 +1,4 @@
+// Material qualities, reinforcing and prestressing steel, cover distances, densities, exposure classes.
 #include <krfrmlib/utilbet.h>
 
 #include "betonregels.h"

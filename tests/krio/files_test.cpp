@@ -1,3 +1,4 @@
+// The file functions of krio.
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>

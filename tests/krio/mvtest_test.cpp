@@ -87,7 +87,7 @@ TEST_F(TestMode, CommandLineArgumentsAreJoinedAndShellVerbsDetected)
                     const_cast<char*>("/print")};
     ASSERT_TRUE(MVTEST_InitFromCommandLine(3, args, "krvlb.xml", 23, "Velbarn V6", &pars));
     EXPECT_STREQ(KRLIB_GetCommandLineAsText(), "krvlb \"C:\\p\\a b.vlb\" /print");
-    EXPECT_EQ(KRLIB_GetShellVerbs()->flags[3], 1);
+    EXPECT_EQ(KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PRINT], 1);
     EXPECT_STREQ(MvShellVerbsProjectFile().GetProjectFileName(), "c:\\p\\a b.vlb");
     KRLIB_SetShellVerbs_Exit();
 }
@@ -112,8 +112,8 @@ TEST_F(TestMode, ACommandLineOfAnyLengthIsReadWhole)
                                            "Velbarn V6", &pars));
     EXPECT_GT(std::strlen(KRLIB_GetCommandLineAsText()), 5000u);
     EXPECT_EQ(KRLIB_GetCommandLine_argc(), 30);
-    EXPECT_EQ(KRLIB_GetShellVerbs()->flags[5], 1);
-    EXPECT_EQ(KRLIB_GetShellVerbs()->flags[14], 1);
+    EXPECT_EQ(KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_TEXT], 1);
+    EXPECT_EQ(KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING], 1);
     // The names reach the project-file object whole (it keeps them in lower case).
     CString project = texts[28].c_str(), text = texts[29].c_str() + 5;
     EXPECT_STREQ(MvShellVerbsProjectFile().GetProjectFileName(), project.MakeLower());

@@ -1,3 +1,4 @@
+// The path functions of krio.
 #include <gtest/gtest.h>
 #include <krio/krio.h>
 #include <testkit.h>

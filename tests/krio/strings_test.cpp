@@ -1,3 +1,4 @@
+// The string functions of krio.
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <krio/krio.h>

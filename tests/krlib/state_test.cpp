@@ -100,20 +100,20 @@ TEST(CommandLine, ArgumentsAndShellVerbs)
     krlib::RegisterShellVerbsProjectFile(nullptr, &target);
     KRLIB_SHELLVERBS* verbs = KRLIB_GetShellVerbs();
     ASSERT_TRUE(KRLIB_DetectShellVerbs(joined, verbs));
-    EXPECT_EQ(verbs->flags[0], 1);
-    EXPECT_EQ(verbs->flags[2], 1);
-    EXPECT_EQ(verbs->flags[4], 1);
-    EXPECT_EQ(verbs->flags[14], 1);
+    EXPECT_EQ(verbs->flags[KRLIB_SHELLVERB_DETECTED], 1);
+    EXPECT_EQ(verbs->flags[KRLIB_SHELLVERB_OPEN], 1);
+    EXPECT_EQ(verbs->flags[KRLIB_SHELLVERB_RTF], 1);
+    EXPECT_EQ(verbs->flags[KRLIB_SHELLVERB_PENDING], 1);
     EXPECT_TRUE(KRLIB_GetShellVerbsAnyOutput());
     EXPECT_EQ(target.project, "C:\\p\\beam one.vlb");
     EXPECT_EQ(target.rtf, "C:\\out\\beam.rtf");
     KRLIB_SetShellVerbs_Exit();
-    EXPECT_EQ(verbs->flags[14], 0);
+    EXPECT_EQ(verbs->flags[KRLIB_SHELLVERB_PENDING], 0);
 
     // A project file alone is no verb: the user works on it.
     KRLIB_SHELLVERBS none{};
     EXPECT_FALSE(KRLIB_DetectShellVerbs("krvlb C:\\p\\a.vlb", &none));
-    EXPECT_EQ(none.flags[0], 0);
+    EXPECT_EQ(none.flags[KRLIB_SHELLVERB_DETECTED], 0);
     krlib::RegisterShellVerbsProjectFile(nullptr, nullptr);
 }
 
@@ -169,8 +169,8 @@ TEST(CommandLine, VerbsTakeAnAbsoluteLinuxProjectPathBeforeOrAfterTheSwitch)
     {
         KRLIB_SHELLVERBS verbs{};
         ASSERT_TRUE(KRLIB_DetectShellVerbs(line, &verbs)) << line;
-        EXPECT_EQ(verbs.flags[5], 1);
-        EXPECT_EQ(verbs.flags[14], 1);
+        EXPECT_EQ(verbs.flags[KRLIB_SHELLVERB_TEXT], 1);
+        EXPECT_EQ(verbs.flags[KRLIB_SHELLVERB_PENDING], 1);
         EXPECT_EQ(target.project, "Z:\\home\\ann\\beam.vlb");
     }
     // A native path that was not converted is still a path, not a switch.
@@ -230,8 +230,8 @@ TEST(CommandLine, ARunWithoutAUserFindsWhatItCannotDoBeforeItStarts)
         if (c.problem != ShellVerbsProblem::None)
         {
             // The run has no user: it ends with the message instead of opening a window.
-            EXPECT_EQ(verbs.flags[0], 1);
-            EXPECT_EQ(verbs.flags[14], 1);
+            EXPECT_EQ(verbs.flags[KRLIB_SHELLVERB_DETECTED], 1);
+            EXPECT_EQ(verbs.flags[KRLIB_SHELLVERB_PENDING], 1);
         }
         KRLIB_SetShellVerbs_Exit();
     }

@@ -1,3 +1,4 @@
+// The profile library: section values, material qualities, profile shapes and prestressing steel.
 #include <krlib/krlib.h>
 #include <krprf/materiaal.h>
 #include <krprf/profiel.h>

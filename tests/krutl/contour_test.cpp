@@ -1,3 +1,4 @@
+// Contours of the section shapes.
 #include "contour_helpers.h"
 
 #include <algorithm>

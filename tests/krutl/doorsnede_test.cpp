@@ -1,3 +1,4 @@
+// The section integrator: areas, moments and properties of contours.
 #include "contour_helpers.h"
 
 #include <cmath>

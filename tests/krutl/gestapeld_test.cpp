@@ -1,3 +1,4 @@
+// Stacked profiles: their surfaces, notional thickness and top layer.
 #include "contour_helpers.h"
 
 namespace

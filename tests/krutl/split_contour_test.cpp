@@ -1,3 +1,4 @@
+// Contours split by a line.
 #include "contour_helpers.h"
 
 namespace

@@ -1,3 +1,4 @@
+// The number utilities of krutl: comparison, statistics, angles, interpolation, rounding.
 #include <krutl/identiteit.h>
 #include <krutl/lijst.h>
 #include <win32/debug.h>

@@ -53,7 +53,7 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
         {"no profile database", "section profile database"},
         {"no project", "Can not find file"},
         {"damaged project", "beam.vlb"},
-        {"CSV output", "CSV is not available"},
+        {"CSV output", "CSV is not available"}, // Partial: there is no CSV output
         {"unknown printer", "The printer 'No such printer' is not available"},
     };
     for (const Case& c : cases)

@@ -1,3 +1,4 @@
+// CArchive: values, strings and objects stored and loaded, and damaged archives.
 #include <functional>
 #include <gtest/gtest.h>
 #include <mfc/afx.h>

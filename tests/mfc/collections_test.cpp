@@ -1,3 +1,4 @@
+// The collection classes.
 #include <functional>
 #include <gtest/gtest.h>
 #include <mfc/afx.h>

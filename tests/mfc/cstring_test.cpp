@@ -1,3 +1,4 @@
+// CString.
 #include <gtest/gtest.h>
 #include <mfc/afx.h>
 #include <testkit.h>

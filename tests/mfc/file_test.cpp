@@ -1,3 +1,4 @@
+// CFile, CStdioFile and CMemFile.
 #include <gtest/gtest.h>
 #include <mfc/afx.h>
 #include <string>

@@ -1,3 +1,4 @@
+// The replacement of operator new that measures the largest allocation.
 #include "largest_allocation.h"
 
 #include <cstdlib>

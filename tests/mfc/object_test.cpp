@@ -1,3 +1,4 @@
+// CObject and the run-time classes.
 #include <gtest/gtest.h>
 #include <mfc/afx.h>
 #include <testkit.h>

@@ -1,3 +1,4 @@
+// CTime and CTimeSpan.
 #include <gtest/gtest.h>
 #include <mfc/afx.h>
 

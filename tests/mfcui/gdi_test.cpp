@@ -109,6 +109,7 @@ TEST(Drawing, AWindowPaintsInWmPaint)
     w.DestroyWindow();
 }
 
+// Partial: there is no desktop window; its null handle stands for the screen.
 TEST(Drawing, TheDesktopWindowsContextMeasuresTheScreen)
 {
     HDC screen = GetDC(GetDesktopWindow());

@@ -1,3 +1,4 @@
+// CMvException and its messages.
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <krlib/msgbox.h>

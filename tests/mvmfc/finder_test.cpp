@@ -1,3 +1,4 @@
+// CCPFileFinder.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <mvmfc/FileFinder.h>

@@ -1,3 +1,4 @@
+// CMvLogging.
 #include <gtest/gtest.h>
 #include <krlib/trace.h>
 #include <mvmfc/MvLogging.h>

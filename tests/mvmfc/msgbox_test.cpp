@@ -1,10 +1,9 @@
 // Message boxes from text lists: caption and format of a list, the default answers when no box is shown,
-// boxes answered by the recorder, and the yield-stress check on the English text library.
+// and boxes answered by the recorder.
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <krlib/msgbox.h>
 #include <krlib/texts.h>
-#include <krbet/materials.h>
 #include <mvmfc/MvMsgBox.h>
 #include <win32/win32.h>
 
@@ -148,53 +147,4 @@ TEST_F(Boxes, AppMessageBoxTakesTheProductNameForAMissingCaption)
     ASSERT_EQ(recorder.Boxes().size(), 2u);
     EXPECT_EQ(recorder.Boxes()[0].caption, KRLIB_GetProductName());
     EXPECT_EQ(recorder.Boxes()[1].caption, "Ready");
-}
-
-TEST(YieldStrength, LimitsOfAnnexCUnderTheEurocodeNorms)
-{
-    HMODULE library = LoadLibraryA("krvlbte.dll");
-    ASSERT_NE(library, nullptr);
-    HINSTANCE previous = KRLIB_GetTxtLib();
-    KRLIB_SetTxtLib(library);
-    double upper = 0, lowest = 0, annexLower = 0;
-    EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&upper, &lowest, &annexLower);
-    struct Case
-    {
-        short norm;
-        UINT value;
-        int result;
-        const char* caption; // null: no box
-        UINT type;
-    };
-    const UINT below = static_cast<UINT>(lowest) - 1, between = static_cast<UINT>(annexLower) - 1;
-    const Case cases[] = {
-        {2, 500, 0, nullptr, 0},
-        {4, static_cast<UINT>(upper), 0, nullptr, 0},
-        {2, static_cast<UINT>(annexLower), 0, nullptr, 0},
-        {2, static_cast<UINT>(lowest), 0, "Information", MB_ICONINFORMATION},
-        {4, between, 0, "Information", MB_ICONINFORMATION},
-        {2, below, static_cast<int>(lowest), "Error", MB_ICONEXCLAMATION},
-        {4, static_cast<UINT>(upper) + 1, static_cast<int>(upper), "Error", MB_ICONEXCLAMATION},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "norm " << c.norm << " value " << c.value);
-        krlib::MessageBoxRecorder recorder;
-        EXPECT_EQ(CheckYieldStrength(nullptr, c.norm, c.value), c.result);
-        ASSERT_EQ(recorder.Boxes().size(), c.caption ? 1u : 0u);
-        if (c.caption)
-        {
-            EXPECT_EQ(recorder.Boxes()[0].caption, c.caption);
-            EXPECT_EQ(recorder.Boxes()[0].type, c.type);
-        }
-    }
-    krlib::MessageBoxRecorder recorder;
-    CheckYieldStrength(nullptr, 2, 700);
-    char expected[200];
-    std::snprintf(expected, sizeof expected,
-                  "Entered characteristic yield stress is bigger than the maximum value of %1.0f N/mm\xB2.\n",
-                  upper);
-    ASSERT_EQ(recorder.Boxes().size(), 1u);
-    EXPECT_EQ(recorder.Boxes()[0].text, expected);
-    KRLIB_SetTxtLib(previous);
 }

@@ -1,3 +1,4 @@
+// CCPPath.
 #include <gtest/gtest.h>
 #include <string>
 #include <mvmfc/CPPath.h>
@@ -197,6 +198,6 @@ TEST(PathFunctions, CreateDirectoriesOnDisk)
     EXPECT_FALSE(MvCreateDirectories(""));
     EXPECT_FALSE(MvCreateDirectories("C:\\file\\sub\\"));
     EXPECT_FALSE(MvCreateDirectories("Q:\\unmapped\\x\\"));
-    EXPECT_FALSE(MvCreateDirectories("\\\\server\\share\\x\\"));
+    EXPECT_FALSE(MvCreateDirectories("\\\\server\\share\\x\\")); // Partial: no network paths
 }
 } // namespace

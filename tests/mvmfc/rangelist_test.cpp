@@ -1,3 +1,4 @@
+// MvRangeList and MvFitRectInto.
 #include <gtest/gtest.h>
 #include <mvmfc/MvRangeList.h>
 #include <mvmfc/MvRect.h>

@@ -1,3 +1,4 @@
+// Command strings from the text library and the check-mark images of the class library.
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvMfcState.h>

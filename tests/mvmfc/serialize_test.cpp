@@ -1,3 +1,4 @@
+// MV_Serialize and the end-of-record marks: values round-trip, damaged records are refused.
 #include <cfloat>
 #include <cmath>
 #include <functional>

@@ -1,3 +1,4 @@
+// CMvTmpStr, CStringEx and CMvStringParser.
 #include <gtest/gtest.h>
 #include <mvmfc/MvTmpStr.h>
 #include <mvmfc/StringEx.h>

@@ -1,3 +1,4 @@
+// CMvFileVersionInfo.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>

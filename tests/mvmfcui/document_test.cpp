@@ -197,7 +197,7 @@ TEST(MvDocument, AProjectOpenedByAShellVerbAsksUnlessNoUserRunsIt)
         boxes.Answer(IDNO);
         KRLIB_SHELLVERBS verbs{};
         ASSERT_TRUE(KRLIB_DetectShellVerbs(c.line, &verbs)) << c.line;
-        ASSERT_EQ(1, verbs.flags[2]) << c.line;
+        ASSERT_EQ(1, verbs.flags[KRLIB_SHELLVERB_OPEN]) << c.line;
         KRLIB_SetShellVerbs_Init(&verbs);
         Doc doc;
         doc.SetModifiedFlag(TRUE);

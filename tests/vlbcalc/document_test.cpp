@@ -60,7 +60,7 @@ void Load(CVelbarnDoc& doc, const char* name)
 CBerekeningResultaat Calculate(CVelbarnDoc& doc)
 {
     CBetonRekenen calc;
-    calc.ReadInput(doc);
+    calc.ReadInput(InputFromDocument(doc));
     calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
     calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
     CBerekeningResultaat r = calc.CalculateTable();

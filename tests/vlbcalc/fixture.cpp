@@ -1,3 +1,4 @@
+// The projects the calculation tests compute.
 #include "fixture.h"
 
 #include <krdlg/dekking.h>

@@ -28,7 +28,7 @@ std::string Table(const char* name, void (*change)(CVelbarnDoc&) = nullptr)
     if (change != nullptr)
         change(doc);
     CBetonRekenen calc;
-    calc.ReadInput(doc);
+    calc.ReadInput(InputFromDocument(doc));
     calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
     calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
     CBerekeningResultaat r = calc.CalculateTable();

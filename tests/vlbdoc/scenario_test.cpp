@@ -4,6 +4,7 @@
 #include "testkit.h"
 
 #include <vlbcalc/BetonRekenen.h>
+#include <vlbcalc/Document.h>
 
 using namespace pagetest;
 
@@ -71,7 +72,7 @@ TEST_F(Scenario, ABeamTypedIntoThePagesIsCalculatedSavedAndOpenedAgain)
 
     // The table of both faces with the detail asked for.
     CBetonRekenen calc;
-    calc.ReadInput(*doc);
+    calc.ReadInput(InputFromDocument(*doc));
     calc.SetCombinaties(0, c.GetCombinaties(0));
     calc.SetCombinaties(1, c.GetCombinaties(1));
     CBerekeningResultaat result = calc.CalculateTable();

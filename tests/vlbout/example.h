@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include <vlbcalc/BetonRekenen.h>
+#include <vlbcalc/Document.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <vlbout/VelbTabelKrg.h>
 
@@ -29,7 +30,7 @@ inline std::unique_ptr<CVelbarnDoc> LoadExample(const char* name)
 inline CBerekeningResultaat Calculate(CVelbarnDoc& doc)
 {
     CBetonRekenen calc;
-    calc.ReadInput(doc);
+    calc.ReadInput(InputFromDocument(doc));
     calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
     calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
     CBerekeningResultaat r = calc.CalculateTable();

@@ -330,6 +330,7 @@ TEST(Commands, OutputSettingsOpenTheOutputMediaDialog)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Partial: there is no help file; the help commands say so.
 TEST(Commands, HelpThatIsNotInstalledSaysSo)
 {
     krlib::MessageBoxRecorder boxes;

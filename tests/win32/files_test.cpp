@@ -1,3 +1,4 @@
+// The file functions of the Win32 layer.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -101,6 +102,7 @@ TEST(Files, AttributesAndTimes)
     HANDLE h = Open("C:\\d\\f.txt", GENERIC_WRITE, OPEN_EXISTING);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     FILETIME set = win32::FileTimeFromUnix(1000000000, 0), got;
+    // Partial: Linux keeps no settable creation time; the write time is set.
     ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &set));
     ASSERT_TRUE(GetFileTime(h, nullptr, nullptr, &got));
     EXPECT_EQ(CompareFileTime(&set, &got), 0);

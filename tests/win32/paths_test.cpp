@@ -1,3 +1,4 @@
+// The path functions of the Win32 layer.
 #include <gtest/gtest.h>
 #include <testkit.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@ TEST(PathBoundary, DrivesMapToNativeFolders)
     SetLastError(0);
     EXPECT_FALSE(win32::NativePath("Q:\\nothing", out));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    // Partial: network paths are not supported.
     EXPECT_FALSE(win32::NativePath("\\\\server\\share\\f", out));
     EXPECT_EQ(GetLastError(), ERROR_BAD_NETPATH);
 }

@@ -1,3 +1,4 @@
+// Errors, environment and known folders, processes and semaphores of the Win32 layer.
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// The Win32 type macros.
 #include <gtest/gtest.h>
 #include <win32/types.h>
 

@@ -1,3 +1,4 @@
+// Writing the blob: through the platform's replacing write, so a failed write leaves the old file.
 #include "krrc.h"
 
 #include <win32/replace.h>

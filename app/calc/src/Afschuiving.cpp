@@ -6,6 +6,7 @@
 #include <krbet/materials.h>
 #include <krbet/shear.h>
 #include <krfrmlib/profielelement.h>
+#include <krutl/contour.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -29,65 +30,65 @@ void CBetonRekenen::CreateShearSection(structAfschuiving& a) const
     double bw = 0.0;
     switch (vorm)
     {
-    case 0:
+    case VORM_RECHTHOEK:
         bw = B;
         a.afschuifContouren.push_back(Rechthoek(0.0, B, Hoogte));
         break;
-    case 1:
-    case 3:
-    case 2:
-    case 4:
+    case VORM_L1:
+    case VORM_L3:
+    case VORM_L2:
+    case VORM_L4:
         bw = B - B1;
-        a.afschuifContouren.push_back(vorm == 1 || vorm == 3 ? Rechthoek(0.0, bw, Hoogte)
-                                                             : Rechthoek(B1, B, Hoogte));
+        a.afschuifContouren.push_back(vorm == VORM_L1 || vorm == VORM_L3 ? Rechthoek(0.0, bw, Hoogte)
+                                                                         : Rechthoek(B1, B, Hoogte));
         break;
-    case 5:
-    case 6:
-    case 10:
-    case 16:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_KR2:
+    case VORM_I:
+    case VORM_Z1:
+    case VORM_Z2:
+    case VORM_A1:
+    case VORM_A2:
         bw = B - B1 - H2;
         a.afschuifContouren.push_back(Rechthoek(B1, B - H2, Hoogte));
         break;
-    case 7:
-    case 13:
-        bw = vorm == 7 ? B - m : B - B1;
+    case VORM_T3:
+    case VORM_U3:
+        bw = vorm == VORM_T3 ? B - m : B - B1;
         a.afschuifContouren.push_back(Rechthoek(0.0, bw, Hoogte));
         break;
-    case 8:
-    case 14:
-        bw = vorm == 8 ? B - m : B - B1;
+    case VORM_T4:
+    case VORM_U4:
+        bw = vorm == VORM_T4 ? B - m : B - B1;
         a.afschuifContouren.push_back(Rechthoek(B - bw, B, Hoogte));
         break;
-    case 9:
-    case 25:
+    case VORM_KR1:
+    case VORM_I2:
         bw = B - 2.0 * m;
         a.afschuifContouren.push_back(Rechthoek(m, B - m, Hoogte));
         break;
-    case 11:
-    case 12:
-    case 17:
-        bw = vorm == 17 ? B - m : B - B1;
+    case VORM_U1:
+    case VORM_U2:
+    case VORM_H:
+        bw = vorm == VORM_H ? B - m : B - B1;
         a.afschuifContouren.push_back(Rechthoek(0.0, bw / 2.0, Hoogte));
         a.afschuifContouren.push_back(Rechthoek(B - bw / 2.0, B, Hoogte));
         break;
-    case 15:
+    case VORM_KOKER:
         bw = B1 + H2;
         a.afschuifContouren.push_back(Rechthoek(0.0, B1, Hoogte));
         a.afschuifContouren.push_back(Rechthoek(B - H2, B, Hoogte));
         break;
-    case 22:
+    case VORM_B1:
         bw = B - B1 - H2;
         a.afschuifContouren.push_back(Rechthoek(0.0, bw, Hoogte));
         break;
-    case 23:
+    case VORM_B2:
         bw = B - B1 - H2;
         a.afschuifContouren.push_back(Rechthoek(B1 + H2, B, Hoogte));
         break;
-    case 24:
+    case VORM_B3:
         bw = B - 2.0 * (B1 + H2);
         a.afschuifContouren.push_back(Rechthoek(B1 + H2, B - B1 - H2, Hoogte));
         break;

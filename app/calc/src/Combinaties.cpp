@@ -14,14 +14,14 @@ namespace
 {
 constexpr int MAX_COMBINATIES = 1000;
 
-bool Spiegel(const structWapeningCombinatie& a, const structWapeningCombinatie& b)
+bool Mirrored(const structWapeningCombinatie& a, const structWapeningCombinatie& b)
 {
     return b.aantal1 == a.aantal1b && b.diameter1 == a.diameter1b && b.aantal1b == a.aantal1 &&
            b.diameter1b == a.diameter1 && b.aantal2 == a.aantal2b && b.diameter2 == a.diameter2b &&
            b.aantal2b == a.aantal2 && b.diameter2b == a.diameter2;
 }
 
-CString GroepTekst(bool balk, int aantal, double diameter)
+CString GroupText(bool balk, int aantal, double diameter)
 {
     CString tekst;
     const bool geheel = diameter == std::floor(diameter + 0.5);
@@ -42,15 +42,15 @@ CString GroepTekst(bool balk, int aantal, double diameter)
     return tekst;
 }
 
-CString LaagTekst(bool balk, int aantal, double diameter, int aantalB, double diameterB)
+CString LayerText(bool balk, int aantal, double diameter, int aantalB, double diameterB)
 {
     if (aantal < 1)
         return CString();
-    CString tekst = GroepTekst(balk, aantal, diameter);
+    CString tekst = GroupText(balk, aantal, diameter);
     if (aantalB >= 1)
     {
         CString beide;
-        beide.Format("%s + %s", tekst.GetString(), GroepTekst(balk, aantalB, diameterB).GetString());
+        beide.Format("%s + %s", tekst.GetString(), GroupText(balk, aantalB, diameterB).GetString());
         return beide;
     }
     return tekst;
@@ -116,7 +116,7 @@ std::unique_ptr<CWapeningCombinatieArray> CBetonRekenen::GenerateCombinations(in
         }
         for (INT_PTR j = i + 1; j < lijst->GetSize(); ++j)
         {
-            if (Spiegel(c, lijst->GetAt(j)))
+            if (Mirrored(c, lijst->GetAt(j)))
             {
                 lijst->RemoveAt(j);
                 break;
@@ -258,8 +258,8 @@ void CBetonRekenen::GetCombinationTexts(const structWapeningCombinatie& c, CStri
                                         CString& laag2) const
 {
     const bool balk = invoer.elementType == 0;
-    laag1 = LaagTekst(balk, c.aantal1, c.diameter1, c.aantal1b, c.diameter1b);
-    laag2 = LaagTekst(balk, c.aantal2, c.diameter2, c.aantal2b, c.diameter2b);
+    laag1 = LayerText(balk, c.aantal1, c.diameter1, c.aantal1b, c.diameter1b);
+    laag2 = LayerText(balk, c.aantal2, c.diameter2, c.aantal2b, c.diameter2b);
 }
 
 double CBetonRekenen::GetArea(const structWapeningCombinatie& c) const

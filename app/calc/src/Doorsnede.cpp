@@ -5,6 +5,7 @@
 #include <krbet/materials.h>
 #include <krfrmlib/utilbet.h>
 #include <krlib/krlib.h>
+#include <krutl/contour.h>
 #include <krutl/geheugen.h>
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 namespace
 {
 // Takes a contour array of the contour library over and frees it.
-CContour Overnemen(ContourPunt*& p, INT n)
+CContour TakeOver(ContourPunt*& p, INT n)
 {
     CContour c;
     if (p != nullptr && n > 0)
@@ -40,7 +41,7 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
     const double dy = vormCode == VORM_ROND ? H / 2.0 : H;
     if (!create_contour(static_cast<SHORT>(vormCode), H, B, H1, B1, B2, H2, B / 2.0, dy, 0.0, 0.0, &p, &n))
         return 0;
-    CContour geheel = Overnemen(p, n);
+    CContour geheel = TakeOver(p, n);
     if (hDruklaag == 0.0 || geheel.empty())
     {
         hoofd = std::move(geheel);
@@ -52,7 +53,7 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
         if (!split_contour(geheel.data(), static_cast<INT>(geheel.size()), H - hDruklaag, &pA, &nA, &pB, &nB,
                            0))
             return 0;
-        CContour deelA = Overnemen(pA, nA), deelB = Overnemen(pB, nB);
+        CContour deelA = TakeOver(pA, nA), deelB = TakeOver(pB, nB);
         if (geheel[0].y > H - hDruklaag)
         {
             laag = std::move(deelA);
@@ -256,71 +257,71 @@ int CBetonRekenen::CheckLayerRoom() const
     };
     switch (vorm)
     {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
         if (G - 2 * s < 10)
             return 0;
         return needs(D - ct - cb);
-    case 13:
-    case 14:
+    case VORM_U3:
+    case VORM_U4:
         return needs(D - 2 * ct - 2 * cb);
-    case 5:
-    case 6:
+    case VORM_T1:
+    case VORM_T2:
         if (Hw - 2 * s < 10)
             return 0;
         return als16();
-    case 7:
-    case 8:
+    case VORM_T3:
+    case VORM_T4:
         if (G - 2 * s < 10 || B - H2 - 2 * s < 10)
             return 0;
         return needs(D - B2 - ct - cb);
-    case 9:
+    case VORM_KR1:
         if (B - 2 * B1 - 2 * s < 10 || B - 2 * H2 - 2 * s < 10)
             return 0;
         return needs(D - B2 - ct - cb);
-    case 10:
+    case VORM_KR2:
         if (Hw - 2 * s < 10 || H - 2 * H1 - ct - cb < 10)
             return 0;
         return needs(H - 2 * B2 - ct - cb);
-    case 11:
-    case 12:
+    case VORM_U1:
+    case VORM_U2:
         if (G - 4 * s < 20)
             return 0;
         return needs(D - ct - cb);
-    case 15:
+    case VORM_KOKER:
         if (H1 - ct - cb < 10)
             return 0;
         return needs(B2 - ct - cb);
-    case 16:
+    case VORM_I:
         return als16();
-    case 17:
+    case VORM_H:
         if (G - 4 * s < 20)
             return 0;
         return B - H2 - 4 * s >= 20 ? 1 : 0;
-    case 18:
-    case 19:
+    case VORM_Z1:
+    case VORM_Z2:
         if (G - 2 * s < 10 || B - H2 - 2 * s < 10)
             return 0;
         if (D - ct - cb < 10)
             return 0;
         return needs(H - B2 - ct - cb);
-    case 20:
-    case 21:
+    case VORM_A1:
+    case VORM_A2:
         if (H2 + G - 2 * s < 10)
             return 0;
         return als16();
-    case 22:
-    case 23:
+    case VORM_B1:
+    case VORM_B2:
         if (Hw - 2 * s < 10)
             return 0;
         return needs(D - ct - cb);
-    case 24:
+    case VORM_B3:
         if (B - 2 * B1 - 2 * H2 - 2 * s < 10)
             return 0;
         return needs(D - ct - cb);
-    case 25:
+    case VORM_I2:
         return H1 - ct - cb >= 10 && B2 - ct - cb >= 10 ? 1 : 0;
     default: // 0 and the shapes above 25
         return 1;
@@ -331,7 +332,7 @@ int CBetonRekenen::GetLayerRanges(int R, std::vector<double>& begin, std::vector
 {
     begin.clear();
     eind.clear();
-    if (!CheckLayerRoom() || vorm > 25 || vorm < 0)
+    if (!CheckLayerRoom() || vorm > VORM_I2 || vorm < 0)
         return 0;
     const double B = Breedte, B1 = Breedte1, H2 = Hoogte2;
     const double s = invoer.elementType == 0 ? invoer.zijDekking + invoer.beugelDiameter : 0.0;
@@ -350,65 +351,65 @@ int CBetonRekenen::GetLayerRanges(int R, std::vector<double>& begin, std::vector
     };
     switch (vorm)
     {
-    case 1:
+    case VORM_L1:
         boven ? paar(s, B - B1) : paar(s, B);
         break;
-    case 2:
+    case VORM_L2:
         boven ? paar(s + B1, B) : paar(s, B);
         break;
-    case 3:
+    case VORM_L3:
         boven ? paar(s, B) : paar(s, B - B1);
         break;
-    case 4:
+    case VORM_L4:
         boven ? paar(s, B) : paar(s + B1, B);
         break;
-    case 5:
-    case 6:
-    case 10:
-        if (vorm == 10 || (vorm == 5) != boven)
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_KR2:
+        if (vorm == VORM_KR2 || (vorm == VORM_T1) != boven)
             band(std::min(B, s + B1), std::max(B - H2 - s, 0.0));
         else
             paar(s, B);
         break;
-    case 7:
+    case VORM_T3:
         if (boven)
             paar(s, B - B1);
         else
             band(std::min(s, B), std::max(B - H2 - s, 0.0));
         break;
-    case 8:
+    case VORM_T4:
         boven ? paar(s + B1, B) : paar(s + H2, B);
         break;
-    case 9:
+    case VORM_KR1:
         if (boven)
             band(std::min(B, s + B1), std::max(B - B1 - s, 0.0));
         else
             band(std::min(B, s + H2), std::max(B - H2 - s, 0.0));
         break;
-    case 11:
+    case VORM_U1:
         boven ? tweeBanden(B1) : paar(s, B);
         break;
-    case 12:
+    case VORM_U2:
         boven ? paar(s, B) : tweeBanden(H2);
         break;
-    case 17:
+    case VORM_H:
         tweeBanden(boven ? B1 : H2);
         break;
-    case 18:
-    case 19:
-        if ((vorm == 18) == boven)
+    case VORM_Z1:
+    case VORM_Z2:
+        if ((vorm == VORM_Z1) == boven)
             band(std::min(s, B - H2), std::max(B - H2 - s, 0.0));
         else
             paar(s + B1, B);
         break;
-    case 20:
-    case 21:
-        if ((vorm == 20) == boven)
+    case VORM_A1:
+    case VORM_A2:
+        if ((vorm == VORM_A1) == boven)
             band(std::min(s + B1, B - H2), std::max(B - H2 - s, B1));
         else
             paar(s, B);
         break;
-    case 22:
+    case VORM_B1:
         if (boven)
             paar(s, B);
         else
@@ -417,16 +418,16 @@ int CBetonRekenen::GetLayerRanges(int R, std::vector<double>& begin, std::vector
             band(std::min(s, h), std::max(h - s, 0.0));
         }
         break;
-    case 23:
+    case VORM_B2:
         boven ? paar(s, B) : paar(H2 + B1 + s, B);
         break;
-    case 24:
+    case VORM_B3:
         if (boven)
             paar(s, B);
         else
             band(std::min(B - B1 - H2, H2 + B1 + s), std::max(B - B1 - H2 - s, H2 + B1));
         break;
-    case 25:
+    case VORM_I2:
     {
         const double m = boven ? std::max(H2 - B1, 0.0) : std::max(B1 - H2, 0.0);
         band(std::min(m + s, B - m), std::max(B - m - s, m));

@@ -21,7 +21,7 @@ const int IDC_REFERENTIEPERIODE = 31787;
 const int IDC_NORM_NL = 31789;
 const int IDC_NORM_CEN = 31790;
 
-bool KanReferentiePeriode(WORD norm)
+bool HasReferencePeriod(WORD norm)
 {
     return norm == 2 || norm == 4;
 }
@@ -67,7 +67,7 @@ void CAlgemeen::UpdateReferentiePeriode()
     if (GetSafeHwnd() == nullptr)
         return;
     referentiePeriode.UpdateText();
-    vlbdoc::EnableControls(*this, {IDC_REFERENTIEPERIODE}, KanReferentiePeriode(norm));
+    vlbdoc::EnableControls(*this, {IDC_REFERENTIEPERIODE}, HasReferencePeriod(norm));
 }
 
 void CAlgemeen::UpdateNormControls()

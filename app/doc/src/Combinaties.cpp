@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <krlib/krlib.h>
+#include <krutl/contour.h>
 #include <krutl/utl.h>
 #include <mvmfc/MvSerialize.h>
 #include <vlbdoc/VelbarnDoc.h>
@@ -17,7 +18,7 @@ namespace
 {
 CCombinationGenerator* g_generator = nullptr;
 
-void SerializeCombinatie(CArchive& ar, structWapeningCombinatie& c)
+void SerializeCombination(CArchive& ar, structWapeningCombinatie& c)
 {
     MV_Serialize(ar, "Aantal", c.aantal1, true);
     MV_Serialize(ar, "Diameter", c.diameter1, true);
@@ -105,7 +106,7 @@ void CCombinaties::Serialize(CArchive& ar)
         if (ar.IsStoring())
         {
             for (INT_PTR i = 0; i < count; ++i)
-                SerializeCombinatie(ar, list->ElementAt(i));
+                SerializeCombination(ar, list->ElementAt(i));
             continue;
         }
         // No more than the generation makes: a damaged count is refused before anything is read.
@@ -118,7 +119,7 @@ void CCombinaties::Serialize(CArchive& ar)
         for (int i = 0; i < count; ++i)
         {
             structWapeningCombinatie combinatie;
-            SerializeCombinatie(ar, combinatie);
+            SerializeCombination(ar, combinatie);
             list->Add(combinatie);
         }
         if (count > 0)
@@ -210,24 +211,24 @@ bool CCombinaties::IsSymmetric() const
     const bool sameParts = g.h1.ValueField() == g.h2.ValueField() && g.b1.ValueField() == g.b2.ValueField();
     switch (g.vorm)
     {
-    case 0:
-    case 10:
-    case 13:
-    case 14:
-    case 16:
-    case 26:
+    case VORM_RECHTHOEK:
+    case VORM_KR2:
+    case VORM_U3:
+    case VORM_U4:
+    case VORM_I:
+    case VORM_ROND:
         break;
-    case 7:
-    case 8:
-    case 9:
-    case 17:
-    case 18:
-    case 19:
-    case 25:
+    case VORM_T3:
+    case VORM_T4:
+    case VORM_KR1:
+    case VORM_H:
+    case VORM_Z1:
+    case VORM_Z2:
+    case VORM_I2:
         if (!sameParts)
             return false;
         break;
-    case 15:
+    case VORM_KOKER:
         if (g.h1.ValueField() != g.h2.ValueField())
             return false;
         break;

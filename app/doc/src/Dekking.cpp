@@ -42,7 +42,7 @@ void RawBytes(CArchive& ar, const CString& key, BYTE* bytes, UINT count)
         AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
-void SerializeMilieu(CArchive& ar, STR_MILIEUGEGEVENS& record)
+void SerializeEnvironment(CArchive& ar, STR_MILIEUGEGEVENS& record)
 {
     BYTE image[KRDLG_MILIEU_BYTES];
     KRDLG_MilieuNaarBytes(&record, image);
@@ -50,7 +50,7 @@ void SerializeMilieu(CArchive& ar, STR_MILIEUGEGEVENS& record)
     KRDLG_MilieuUitBytes(image, &record);
 }
 
-void SerializeMinDekking(CArchive& ar, EN_min_dekking_inv& record)
+void SerializeMinimumCover(CArchive& ar, EN_min_dekking_inv& record)
 {
     BYTE image[KRDLG_MIN_DEKKING_BYTES];
     KRDLG_MinDekkingNaarBytes(&record, image);
@@ -59,7 +59,7 @@ void SerializeMinDekking(CArchive& ar, EN_min_dekking_inv& record)
 }
 
 // The older form: its bytes over the start of the record, then the fields it lacks.
-void LoadMinDekking0x104(CArchive& ar, EN_min_dekking_inv& record)
+void LoadMinimumCover0x104(CArchive& ar, EN_min_dekking_inv& record)
 {
     BYTE image[KRDLG_MIN_DEKKING_BYTES];
     KRDLG_MinDekkingNaarBytes(&record, image);
@@ -175,7 +175,7 @@ void CDekking::Serialize(CArchive& ar)
     if (ar.IsStoring() || version >= 258)
     {
         for (STR_MILIEUGEGEVENS& record : milieugegevens)
-            SerializeMilieu(ar, record);
+            SerializeEnvironment(ar, record);
         if (ar.IsLoading())
             for (int face = 0; face < 2; ++face)
                 KRDLGDLL_BetonMilieuklasseConverter_Simpel(norm->sNorm > 1 ? 1 : 0, &milieuKlasse[face],
@@ -195,10 +195,10 @@ void CDekking::Serialize(CArchive& ar)
 
     if (ar.IsStoring() || version >= 261)
         for (EN_min_dekking_inv& record : minDekking)
-            SerializeMinDekking(ar, record);
+            SerializeMinimumCover(ar, record);
     else if (version == 260)
         for (EN_min_dekking_inv& record : minDekking)
-            LoadMinDekking0x104(ar, record);
+            LoadMinimumCover0x104(ar, record);
     else
         InitMinDekking();
 

@@ -56,7 +56,7 @@ const int kRegelBeugel[2] = {6, 7};
 const int kProgrammaNummer = 23;
 const UINT kHelpNominaleDekking = 34701;
 
-CString Heel(double waarde, const char* formaat = "%.0f")
+CString WholeText(double waarde, const char* formaat = "%.0f")
 {
     CString tekst;
     tekst.Format(formaat, waarde);
@@ -145,11 +145,12 @@ void CDekking::BerekenNominaleDekking()
         return;
     for (int face = 0; face < 2; ++face)
     {
-        teksten[kNominaalHoofd[face]] = nominaal[face][0] != nominaal[face][1]
-                                            ? Heel(nominaal[face][0]) + "/" + Heel(nominaal[face][1])
-                                            : Heel(nominaal[face][0]);
-        teksten[kNominaalBeugel[face]] = Heel(kopie[face].beugel.dCnom);
-        teksten[kHoofd[face]] = Heel(dekkingBeugel[face].ValueField() + kopie[face].beugel.dDiameter);
+        teksten[kNominaalHoofd[face]] =
+            nominaal[face][0] != nominaal[face][1]
+                ? WholeText(nominaal[face][0]) + "/" + WholeText(nominaal[face][1])
+                : WholeText(nominaal[face][0]);
+        teksten[kNominaalBeugel[face]] = WholeText(kopie[face].beugel.dCnom);
+        teksten[kHoofd[face]] = WholeText(dekkingBeugel[face].ValueField() + kopie[face].beugel.dDiameter);
     }
 }
 
@@ -269,14 +270,14 @@ void CDekking::ToonDekkingVanRecord(int face)
 {
     const EN_min_dekking_inv& record = minDekking[face];
     const double hoofd = dekkingBeugel[face].ValueField() + record.beugel.dDiameter;
-    teksten[kNominaalHoofd[face]] = Heel(record.staaf.dCnom);
-    teksten[kNominaalBeugel[face]] = Heel(record.beugel.dCnom);
-    teksten[kHoofd[face]] = Heel(hoofd);
+    teksten[kNominaalHoofd[face]] = WholeText(record.staaf.dCnom);
+    teksten[kNominaalBeugel[face]] = WholeText(record.beugel.dCnom);
+    teksten[kHoofd[face]] = WholeText(hoofd);
     if (GetSafeHwnd() == nullptr)
         return;
-    SetDlgItemText(kTekstIds[kNominaalHoofd[face]], Heel(record.staaf.dCnom, "%3.0f"));
-    SetDlgItemText(kTekstIds[kNominaalBeugel[face]], Heel(record.beugel.dCnom, "%3.0f"));
-    SetDlgItemText(kTekstIds[kHoofd[face]], Heel(hoofd, "%3.0f"));
+    SetDlgItemText(kTekstIds[kNominaalHoofd[face]], WholeText(record.staaf.dCnom, "%3.0f"));
+    SetDlgItemText(kTekstIds[kNominaalBeugel[face]], WholeText(record.beugel.dCnom, "%3.0f"));
+    SetDlgItemText(kTekstIds[kHoofd[face]], WholeText(hoofd, "%3.0f"));
 }
 
 void CDekking::OnMinDekkingDialoog(UINT id)
@@ -307,8 +308,8 @@ void CDekking::OnDekkingBeugel(UINT id)
     UpdateData(TRUE);
     m_pDoc->wapening.BerekenEffectieveHoogte();
     const double hoofd = edit.ValueField() + minDekking[face].beugel.dDiameter;
-    teksten[kHoofd[face]] = Heel(hoofd);
-    SetDlgItemText(kTekstIds[kHoofd[face]], Heel(hoofd, "%3.0f"));
+    teksten[kHoofd[face]] = WholeText(hoofd);
+    SetDlgItemText(kTekstIds[kHoofd[face]], WholeText(hoofd, "%3.0f"));
     ControleerDekking(face);
 }
 

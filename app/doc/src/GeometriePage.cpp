@@ -10,6 +10,7 @@
 #include <krfrmlib/sectionrules.h>
 #include <krfrmlib/utilbet.h>
 #include <krlib/krlib.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvTabUtil.h>
@@ -35,15 +36,14 @@ const int IDC_VORM = 1069;
 const int IDC_FOUT = 1080;
 const int IDC_PREVIEW = 130;
 // Beside the controls and above the error text, in dialog units.
-const CRect kPreviewRechthoek(115, 2, 340, 148);
+const CRect kPreviewRect(115, 2, 340, 148);
 
-// The shapes the combo offers: codes 0..25 (the round shape comes only from files).
-const int kAantalVormen = 26;
-const int kVormRond = 26;
+// The shapes the combo offers: up to VORM_I2 (the round shape comes only from files).
+const int kAantalVormen = VORM_I2 + 1;
 const KRPRF_ZoekFilter kBetonFilter = {2, 13, 1};
 const WORD kSoortBeton = 2;
 
-const char* MateriaalNaam(const MateriaalSoort& m, char (&naam)[sizeof(MateriaalSoort::szNaam) + 1])
+const char* MaterialName(const MateriaalSoort& m, char (&naam)[sizeof(MateriaalSoort::szNaam) + 1])
 {
     std::memcpy(naam, m.szNaam, sizeof m.szNaam);
     naam[sizeof m.szNaam] = '\0';
@@ -70,11 +70,12 @@ END_MESSAGE_MAP()
 void CGeometrie::GebruikteMaten(int code, bool& b1h1, bool& b2, bool& h2)
 {
     b1h1 = b2 = h2 = false;
-    if ((code >= 1 && code <= 4) || (code >= 11 && code <= 14))
+    if ((code >= VORM_L1 && code <= VORM_L4) || (code >= VORM_U1 && code <= VORM_U4))
         b1h1 = true;
-    else if (code >= 22 && code <= 24)
+    else if (code >= VORM_B1 && code <= VORM_B3)
         b1h1 = b2 = true;
-    else if ((code >= 5 && code <= 10) || (code >= 15 && code <= 21) || code == 25)
+    else if ((code >= VORM_T1 && code <= VORM_KR2) || (code >= VORM_KOKER && code <= VORM_A2) ||
+             code == VORM_I2)
         b1h1 = b2 = h2 = true;
 }
 
@@ -83,7 +84,7 @@ int CGeometrie::CheckGeometrie()
     int code = CheckSectionDimensions(MV_SettingGetCurrentFamilie(), static_cast<SHORT>(vorm), b.ValueField(),
                                       h.ValueField(), b1.ValueField(), h1.ValueField(), b2.ValueField(),
                                       h2.ValueField(), hoogteDruklaag.ValueField());
-    if (vorm == 0 && m_pDoc != nullptr)
+    if (vorm == VORM_RECHTHOEK && m_pDoc != nullptr)
     {
         // The bars of the top face with their stirrup and side cover must leave 50 mm of the width.
         double* diameters = nullptr;
@@ -136,7 +137,7 @@ BOOL CGeometrie::OnInitDialog()
 {
     CMvPropertyViewPage::OnInitDialog();
     preview = new CPreview;
-    CRect plaats = kPreviewRechthoek;
+    CRect plaats = kPreviewRect;
     MapDialogRect(&plaats);
     if (!preview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, plaats, this, IDC_PREVIEW))
     {
@@ -209,7 +210,7 @@ void CGeometrie::VulBetonKwaliteiten()
             continue;
         char naam[sizeof(MateriaalSoort::szNaam) + 1];
         for (CComboBox* combo : {&m_betonKwaliteiten, &m_druklaagKwaliteiten})
-            combo->AddString(MateriaalNaam(*m, naam));
+            combo->AddString(MaterialName(*m, naam));
     }
     KRFRMLIB_FreeMaterialenLijst();
 }
@@ -302,7 +303,7 @@ void CGeometrie::UpdateControls()
                 norm, kSoortBeton, static_cast<float>(sterkte), &kBetonFilter))
         {
             char naam[sizeof(MateriaalSoort::szNaam) + 1];
-            combo->SetCurSel(combo->FindStringExact(-1, MateriaalNaam(*m, naam)));
+            combo->SetCurSel(combo->FindStringExact(-1, MaterialName(*m, naam)));
         }
     }
     laatsteBetonKeuze = m_betonKwaliteiten.GetCurSel();
@@ -344,7 +345,7 @@ void CGeometrie::OnEditKillFocus(UINT id)
 void CGeometrie::OnHoogteKillFocus()
 {
     OnEditKillFocus(IDC_H);
-    if (vorm == kVormRond)
+    if (vorm == VORM_ROND)
         b = h.ValueField();
     UpdateData(FALSE);
     if (h.IsChanged() && m_pDoc != nullptr)

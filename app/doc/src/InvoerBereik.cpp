@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <krlib/texts.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvRct.h>
 #include <vlbdoc/VelbarnDoc.h>
@@ -37,7 +38,7 @@ constexpr double kMinFyk = 220, kMaxFyk = 600;
 constexpr double kMaxOppervlak = 1e8, kMaxMoment = 1e6;
 
 template <class T>
-double Waarde(T value)
+double AsDouble(T value)
 {
     return static_cast<double>(value);
 }
@@ -69,7 +70,7 @@ B Gelezen(V veld, const char* sleutel, double min, double max)
     return {veld, sleutel, R::Combinaties, B::Gelezen, min, max, {}, 0, nullptr, nullptr, nullptr};
 }
 
-#define LEES(expr) [](CVelbarnDoc& d) { return Waarde(expr); }
+#define LEES(expr) [](CVelbarnDoc& d) { return AsDouble(expr); }
 #define TEKST(expr)                                                                                          \
     [](CVelbarnDoc& d) -> const CString& { return expr; }
 
@@ -79,7 +80,8 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
     Getal(V::ReferentiePeriode, "ReferentiePeriode", R::Algemeen, 1, 100,
           LEES(d.algemeen.referentiePeriode.ValueField()),
           "De referentieperiode moet liggen tussen %d en %d jaar"),
-    Getal(V::ProfielVormType, "ProfielVormType", R::Geometrie, 0, 26, LEES(d.geometrie.vorm)),
+    Getal(V::ProfielVormType, "ProfielVormType", R::Geometrie, VORM_RECHTHOEK, VORM_ROND,
+          LEES(d.geometrie.vorm)),
     Getal(V::Breedte, "Breedte", R::Geometrie, kMinMaat, kMaxMaat, LEES(d.geometrie.b.ValueField())),
     Getal(V::Hoogte, "Hoogte", R::Geometrie, kMinMaat, kMaxMaat, LEES(d.geometrie.h.ValueField())),
     Getal(V::Hoogte1, "Hoogte1", R::Geometrie, 0, kMaxMaat, LEES(d.geometrie.h1.ValueField())),
@@ -206,14 +208,14 @@ enum
     kGeenGetal = 6
 };
 
-CString RegelTekst(int regel)
+CString LineText(int regel)
 {
     const CMvRct teksten("IDTXT_INVOER_BEREIK");
     return regel < teksten.GetCount() ? teksten.GetText(regel) : CString();
 }
 
 // "%s" in a text line takes the arguments in order; a line of the wrong form is shown as it is.
-CString Vul(const CString& vorm, std::initializer_list<CString> delen)
+CString Fill(const CString& vorm, std::initializer_list<CString> delen)
 {
     CString uit;
     auto deel = delen.begin();
@@ -231,10 +233,10 @@ CString Vul(const CString& vorm, std::initializer_list<CString> delen)
 }
 
 // A number as the user reads it: whole numbers without decimals, no exponent where it is not needed.
-CString Toon(double waarde)
+CString Shown(double waarde)
 {
     if (!std::isfinite(waarde))
-        return RegelTekst(kGeenGetal);
+        return LineText(kGeenGetal);
     CString tekst;
     if (waarde == std::floor(waarde) && std::fabs(waarde) < 1e15)
         tekst.Format("%.0f", waarde);
@@ -244,7 +246,7 @@ CString Toon(double waarde)
 }
 
 // The name line "name|unit" of the field.
-void NaamEnEenheid(InvoerVeld veld, CString& naam, CString& eenheid)
+void NameAndUnit(InvoerVeld veld, CString& naam, CString& eenheid)
 {
     const CMvRct namen("IDTXT_INVOER_VELDEN");
     const int regel = static_cast<int>(veld);
@@ -256,13 +258,13 @@ void NaamEnEenheid(InvoerVeld veld, CString& naam, CString& eenheid)
         eenheid = " " + eenheid;
 }
 
-bool OpKeuze(const VeldBereik& b, double waarde)
+bool IsAChoice(const VeldBereik& b, double waarde)
 {
     return std::any_of(b.keuzes, b.keuzes + b.aantalKeuzes, [waarde](int k) { return waarde == k; });
 }
 
 // The first item of the text that the field refuses, or false when it takes every item.
-bool EersteFout(const VeldBereik& b, const CString& tekst, CString& item)
+bool FirstError(const VeldBereik& b, const CString& tekst, CString& item)
 {
     if (b.soort == B::TekstGetal)
     {
@@ -291,18 +293,18 @@ bool EersteFout(const VeldBereik& b, const CString& tekst, CString& item)
 {
     CMvRct teksten("VELBTAB_ERRORS");
     CString tekst = teksten.GetCount() > 0 ? teksten.GetText(0) : CString("Error while reading projectfile");
-    tekst += "\n" + Vul(RegelTekst(kInBestand), {sleutel, gelezen}) + "\n" + bericht;
+    tekst += "\n" + Fill(LineText(kInBestand), {sleutel, gelezen}) + "\n" + bericht;
     AfxThrowMvException(0, tekst, 0);
 }
 
-CString Tussen(double ondergrens, double bovengrens, InvoerVeld veld)
+CString RangeText(double ondergrens, double bovengrens, InvoerVeld veld)
 {
     CString naam, eenheid;
-    NaamEnEenheid(veld, naam, eenheid);
-    return Vul(RegelTekst(kBereik), {naam, Toon(ondergrens), Toon(bovengrens), eenheid});
+    NameAndUnit(veld, naam, eenheid);
+    return Fill(LineText(kBereik), {naam, Shown(ondergrens), Shown(bovengrens), eenheid});
 }
 
-CString Gevuld(const char* vorm, int a, int b)
+CString Filled(const char* vorm, int a, int b)
 {
     CString tekst;
     if (vorm == nullptr || !krlib::FormatFits(vorm, "dd"))
@@ -316,10 +318,10 @@ CString Gevuld(const char* vorm, int a, int b)
 }
 
 // Line n of a text list filled with two integers, empty when the line does not take them.
-CString PaginaBericht(const char* lijst, int regel, int a, int b)
+CString PageMessage(const char* lijst, int regel, int a, int b)
 {
     const CMvRct teksten(lijst);
-    return regel < teksten.GetCount() ? Gevuld(teksten.GetText(regel), a, b) : CString();
+    return regel < teksten.GetCount() ? Filled(teksten.GetText(regel), a, b) : CString();
 }
 } // namespace
 } // namespace vlbdoc::bereik
@@ -338,7 +340,7 @@ CString VeldNaam(InvoerVeld veld)
 {
     using namespace bereik;
     CString naam, eenheid;
-    NaamEnEenheid(veld, naam, eenheid);
+    NameAndUnit(veld, naam, eenheid);
     return naam;
 }
 
@@ -347,17 +349,17 @@ CString BereikBericht(InvoerVeld veld)
     using namespace bereik;
     const VeldBereik& b = Bereik(veld);
     if (b.eigenBericht != nullptr)
-        return Gevuld(b.eigenBericht, static_cast<int>(b.min), static_cast<int>(b.max));
+        return Filled(b.eigenBericht, static_cast<int>(b.min), static_cast<int>(b.max));
     if (b.soort != B::Keuze)
-        return Tussen(b.min, b.max, veld);
+        return RangeText(b.min, b.max, veld);
     CString waarden;
     for (int i = 0; i < b.aantalKeuzes; ++i)
     {
         if (i > 0)
-            waarden += i + 1 == b.aantalKeuzes ? RegelTekst(kOf) : CString(", ");
-        waarden += Toon(b.keuzes[i]);
+            waarden += i + 1 == b.aantalKeuzes ? LineText(kOf) : CString(", ");
+        waarden += Shown(b.keuzes[i]);
     }
-    return Vul(RegelTekst(kKeuze), {VeldNaam(veld), waarden});
+    return Fill(LineText(kKeuze), {VeldNaam(veld), waarden});
 }
 
 bool LeesGetal(CString item, double& waarde)
@@ -377,7 +379,7 @@ bool InBereik(InvoerVeld veld, double waarde)
     using namespace bereik;
     const VeldBereik& b = Bereik(veld);
     if (b.soort == B::Keuze)
-        return OpKeuze(b, waarde);
+        return IsAChoice(b, waarde);
     return waarde >= b.min && waarde <= b.max;
 }
 
@@ -392,13 +394,13 @@ CString TekstFout(InvoerVeld veld, const CString& tekst)
     using namespace bereik;
     const VeldBereik& b = Bereik(veld);
     CString item;
-    if (!EersteFout(b, tekst, item))
+    if (!FirstError(b, tekst, item))
         return CString();
     if (b.soort == B::TekstGetal)
         return BereikBericht(veld);
     CString naam, eenheid;
-    NaamEnEenheid(veld, naam, eenheid);
-    return Vul(RegelTekst(kLijstItem), {naam, item, Toon(b.min), Toon(b.max), eenheid});
+    NameAndUnit(veld, naam, eenheid);
+    return Fill(LineText(kLijstItem), {naam, item, Shown(b.min), Shown(b.max), eenheid});
 }
 
 void ControleerGelezen(InvoerVeld veld, double waarde)
@@ -410,7 +412,7 @@ void ControleerGelezen(InvoerVeld veld, double waarde)
 void WeigerGelezen(InvoerVeld veld, double waarde, const char* sleutel)
 {
     using namespace bereik;
-    FaalRecord(sleutel, Toon(waarde), BereikBericht(veld));
+    FaalRecord(sleutel, Shown(waarde), BereikBericht(veld));
 }
 
 void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record)
@@ -464,14 +466,14 @@ CString InvoerFout(CVelbarnDoc& doc)
     const int h = g.h.ValueField();
     if (g.druklaag && g.hoogteDruklaag.ValueField() >= h)
     {
-        const CString tekst = PaginaBericht("TXT_GEOMETRIE_MESSAGE_BOX", 1, g.hoogteDruklaag.ValueField(), h);
+        const CString tekst = PageMessage("TXT_GEOMETRIE_MESSAGE_BOX", 1, g.hoogteDruklaag.ValueField(), h);
         return tekst.IsEmpty() ? BereikBericht(V::HoogteDruklaag) : tekst;
     }
     const int grens = h / 2 - static_cast<int>(doc.wapening.beugelDiameter.ValueField());
     for (CMvIntEdit& dekking : doc.dekking.dekkingBeugel)
         if (dekking.ValueField() > grens)
         {
-            const CString tekst = PaginaBericht("TXT_DEKKING_MESSAGE_BOX", 3, dekking.ValueField(), grens);
+            const CString tekst = PageMessage("TXT_DEKKING_MESSAGE_BOX", 3, dekking.ValueField(), grens);
             return tekst.IsEmpty() ? BereikBericht(V::DekkingBeugelBoven) : tekst;
         }
     return CString();

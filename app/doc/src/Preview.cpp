@@ -16,7 +16,7 @@ constexpr double kVakBreedte = 200.0;
 constexpr double kVakHoogte = 180.0;
 
 // A model coordinate as the paint context takes it: truncated to whole model units.
-int Afgerond(double v)
+int Truncated(double v)
 {
     return static_cast<int>(std::clamp(v, -1e9, 1e9));
 }
@@ -108,7 +108,7 @@ void CPreview::TekenContour(CMvDC* dc, const PreviewTransform& t, const CPreview
         return;
     std::vector<POINT> punten(n);
     for (size_t i = 0; i < n; ++i)
-        punten[i] = POINT{Afgerond(contour[i].x - t.minX), Afgerond(contour[i].y - t.minY)};
+        punten[i] = POINT{Truncated(contour[i].x - t.minX), Truncated(contour[i].y - t.minY)};
     dc->FillPolygon(punten.data(), static_cast<int>(n), kleur);
     // The edge from point i to the next: 0 none, 1 in the fill colour, 2 in the dialog colour (hidden),
     // any other value with the current pen.
@@ -163,7 +163,7 @@ void CPreview::OnDraw(CMvDC* dc)
         std::vector<POINT> punten;
         punten.reserve(band.size());
         for (const ContourPunt& p : band)
-            punten.push_back(POINT{Afgerond(p.x - t.minX), Afgerond(p.y - t.minY)});
+            punten.push_back(POINT{Truncated(p.x - t.minX), Truncated(p.y - t.minY)});
         dc->FillPolygon(punten.data(), static_cast<int>(punten.size()), kKleurBanden);
     }
     dc->RestoreDC(bewaard);

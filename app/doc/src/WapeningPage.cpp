@@ -17,6 +17,7 @@
 #include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
 #include <vlbdoc/VelbarnDoc.h>
+#include <vlbdoc/YieldStrength.h>
 
 using namespace vlbdoc;
 

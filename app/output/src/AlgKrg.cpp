@@ -24,6 +24,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace
@@ -31,12 +32,38 @@ namespace
 // Engines that have the graphics library's default fonts in use.
 int g_iFontUsers = 0;
 
+// Per output mode: the device of the graphics library and the output type told to the shell verbs'
+// project file.
 struct ModeInfo
 {
-    int kind;
+    OutputMode mode;
+    KrgDevice device;
     int projectFileType;
 };
-const ModeInfo kModes[] = {{4, 0}, {2, 3}, {1, 0}, {1, 0}, {5, 2}, {7, 4}, {6, 19}, {7, 4}, {5, 5}};
+constexpr ModeInfo kModes[] = {
+    {OUTPUT_SCREEN, KRG_DEVICE_SCREEN, 0},
+    {OUTPUT_PRINTER, KRG_DEVICE_PRINTER, 3},
+    {OUTPUT_LINK_OVERVIEW, KRG_DEVICE_LINK_METAFILE, 0},
+    {OUTPUT_LINK_METAFILE, KRG_DEVICE_LINK_METAFILE, 0},
+    {OUTPUT_TEST_FILE, KRG_DEVICE_TEXT, 2},
+    {OUTPUT_RTF, KRG_DEVICE_RTF, 4},
+    {OUTPUT_DXF, KRG_DEVICE_DXF, 19},
+    {OUTPUT_LINK_RTF, KRG_DEVICE_RTF, 4},
+    {OUTPUT_TEXT, KRG_DEVICE_TEXT, 5},
+};
+constexpr bool KeyedByMode()
+{
+    for (size_t i = 0; i < std::size(kModes); ++i)
+        if (kModes[i].mode != static_cast<int>(i))
+            return false;
+    return true;
+}
+static_assert(KeyedByMode(), "one row per output mode, in the order of the modes");
+
+const ModeInfo* Mode(int mode)
+{
+    return mode >= 0 && mode < static_cast<int>(std::size(kModes)) ? &kModes[mode] : nullptr;
+}
 
 bool ShellVerb(int verb)
 {
@@ -106,20 +133,22 @@ void CAlgKrg::PrintHeader(int) {}
 
 int CAlgKrg::NormenUitvoerSoort(int mode)
 {
-    return mode >= 0 && mode <= 8 ? kModes[mode].kind : -1;
+    return Mode(mode) ? Mode(mode)->device : -1;
 }
 
 int CAlgKrg::GetProjectFileOutputType(int mode)
 {
-    return mode >= 0 && mode <= 8 ? kModes[mode].projectFileType : 0;
+    return Mode(mode) ? Mode(mode)->projectFileType : 0;
 }
 
 int CAlgKrg::RunOutput(int mode, int arg, CString* sheetPrefix, int* page)
 {
-    if (m_pInfo && m_pInfo->IsMorvaTestAuto() && mode == 0)
-        mode = 4;
-    if (m_pInfo && m_pInfo->IsKoppeling() && mode == 5)
-        mode = m_pInfo->IsMorvaTestAuto() ? 4 : m_pInfo->IsKoppelingRtf() ? 7 : 3;
+    if (m_pInfo && m_pInfo->IsMorvaTestAuto() && mode == OUTPUT_SCREEN)
+        mode = OUTPUT_TEST_FILE;
+    if (m_pInfo && m_pInfo->IsKoppeling() && mode == OUTPUT_RTF)
+        mode = m_pInfo->IsMorvaTestAuto()  ? OUTPUT_TEST_FILE
+               : m_pInfo->IsKoppelingRtf() ? OUTPUT_LINK_RTF
+                                           : OUTPUT_LINK_METAFILE;
     if (CMvProjectFile* project = ShellVerbsProject())
         project->SetOutputType(GetProjectFileOutputType(mode));
     if (PrepareDevice(mode, sheetPrefix, page) != 0)
@@ -127,7 +156,8 @@ int CAlgKrg::RunOutput(int mode, int arg, CString* sheetPrefix, int* page)
     int result = 0;
     try
     {
-        if (mode != 2 && mode != 7)
+        // The link modes of a host have printed the host's header block while the device was set up.
+        if (mode != OUTPUT_LINK_OVERVIEW && mode != OUTPUT_LINK_RTF)
             PrintHeader(mode);
         PrintBody(mode);
     }
@@ -140,7 +170,7 @@ int CAlgKrg::RunOutput(int mode, int arg, CString* sheetPrefix, int* page)
     result = FinishOutput(mode, arg);
     if (page && krg_GetPaginaNummeringInstelling() == 2)
         *page = m_pDC->iLastPage + 1;
-    if (result == 0 && mode == 5 && !(m_pInfo && m_pInfo->IsKoppeling()))
+    if (result == 0 && mode == OUTPUT_RTF && !(m_pInfo && m_pInfo->IsKoppeling()))
     {
         if (!krg_Rtf2Clip(m_hOwner, m_strRtfFile))
             return -1;
@@ -165,189 +195,219 @@ int CAlgKrg::PrepareDevice(int mode, CString* sheetPrefix, int* page)
     m_pDC->iDevice = kind;
     if (kind < 0 || m_pInfo == nullptr)
         return -1;
-    CMvApplicationInfo& info = *m_pInfo;
-    const CString werkDir = info.GetWerkDir();
     switch (mode)
     {
-    case 0:
-    {
-        std::snprintf(m_szPath, sizeof m_szPath, "%s%s", werkDir.GetString(), m_strOverzicht.GetString());
-        if (!krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strProgramCode))
-            return -1;
-        krg_HelpOleMeta(m_pDC, info.GetHelpFilePath());
-        krg_HeaderEndOleMeta(m_pDC);
-        const KRG_FONTMETRICS* tm = krg_GetFontsTmBuffer(1, 2);
-        krg_InitMdeskthDC(m_pDC, static_cast<float>(8 * tm->tmAveCharWidth), 250, 0);
-        return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
-    }
-    case 1:
-    {
-        PrinterGuard printer;
-        // The printout is named as the main window names the project; a PDF is proposed beside the project.
-        const CString title = DocumentTitle(info);
-        const CString pdf = info.GetOutputFileName().IsEmpty()
-                                ? CString()
-                                : MvReplaceExtension(info.GetOutputFileName(), "pdf");
-        if (ShellVerb(3))
-        {
-            CMvProjectFile* project = ShellVerbsProject();
-            const CString name = project ? project->GetPrinterName() : CString();
-            if (!krg_MvOpenPrinter(m_pDC, m_hOwner, &printer.printer, 1, 3, name, title))
-            {
-                // A print verb has no user to choose another printer: the reason goes to the run's messages.
-                CString text;
-                text.Format("The printer '%s' is not available.",
-                            name.IsEmpty() ? "(default)" : name.GetString());
-                MvMessageBoxRegular(m_hOwner, text, "Error", MB_OK | MB_ICONERROR);
-                return -1;
-            }
-        }
-        else if (!krg_PrintDialog(m_hOwner, &printer.printer, pdf, title))
-        {
-            return -1;
-        }
-        const int numbering = krg_GetPaginaNummeringInstelling();
-        int first = 1;
-        if (numbering != 0)
-        {
-            first = info.FetchBeginBlad(numbering, page ? *page : 1);
-        }
-        else
-        {
-            if (page)
-                *page = 1;
-            info.SetBeginBlad(1);
-        }
-        if (first < 1)
-            first = 1;
-        if (sheetPrefix)
-            info.RefreshBladPrefix(*sheetPrefix);
-        CMvBladInstellingen sheets(CWnd::FromHandle(m_hOwner));
-        sheets.m_iEersteBlad = first;
-        sheets.m_strBladPrefix = info.GetBladPrefix();
-        // The sheet settings are not asked in family 3, nor when a print verb prints without a user.
-        const bool confirmed = MV_SettingGetCurrentFamilie() == 3 || ShellVerb(3) || sheets.DoModal() == IDOK;
-        if (!confirmed)
-            return -1;
-        info.SetBladPrefix(sheets.m_strBladPrefix);
-        info.ApplyBladPrefix();
-        info.SetBeginBlad(sheets.m_iEersteBlad);
-        if (sheetPrefix && krg_GetGebruikVanBladPrefixUitXmlOfProject() == 2)
-            *sheetPrefix = sheets.m_strBladPrefix;
-        if (page && numbering == 1)
-            *page = sheets.m_iEersteBlad;
-        krg_InitPrnthDC(m_pDC, sheets.m_iEersteBlad, static_cast<float>(info.GetKantlijnLinks()),
-                        static_cast<float>(info.GetKantlijnBoven()),
-                        static_cast<float>(info.GetKantlijnRechts()),
-                        static_cast<float>(info.GetKantlijnOnder()));
-        krg_InitPrnHoofdthDC(m_pDC, m_pPaginaKop);
-        if (!InitDevice(m_hOwner, printer.printer, 1, kind))
-            return -1;
-        printer.printer = nullptr; // the output prints on it and releases it
-        return 0;
-    }
-    case 2:
-    case 3:
-    {
-        if (mode == 2)
-        {
-            std::snprintf(m_szPath, sizeof m_szPath, "%s%s", werkDir.GetString(), m_strOverzicht.GetString());
-            krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strProgramCode);
-            DeleteFileA(m_szPath);
-            std::snprintf(m_szPath, sizeof m_szPath, "%s%s", werkDir.GetString(),
-                          m_strDeskOverzicht.GetString());
-        }
-        else
-        {
-            CopyText(m_szPath, sizeof m_szPath, info.GetKoppelingUitvoerBestand());
-        }
-        if (!krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strDeskProgramCode))
-            return -1;
-        PrintHeader(2);
-        krg_HeaderEndOleMeta(m_pDC);
-        krg_InitMdeskthDC(m_pDC, static_cast<float>(info.GetPaginaBreedteTD()),
-                          static_cast<float>(info.GetPaginaHoogteTD()),
-                          static_cast<float>(info.GetHoogteKopTD()));
-        return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
-    }
-    case 4:
-        if (!InitDevice(m_hOwner, nullptr, 1, kind))
-            return -1;
-        return krg_InitTestthDC(m_pDC, info.GetMorvaTestOutputFile(), 0) ? 0 : -1;
-    case 5:
-    {
-        CMvProjectFile* project = ShellVerbsProject();
-        if (ShellVerb(4) && project && !project->GetRtfFileName().IsEmpty())
-        {
-            m_strRtfFile = project->GetRtfFileName();
-        }
-        else
-        {
-            CRtfDialog dialog(FALSE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd::FromHandle(m_hOwner));
-            if (dialog.DoModal() != IDOK)
-                return -1;
-            m_strRtfFile = dialog.GetPathName();
-        }
-        return InitDevice(m_hOwner, nullptr, 2, kind) ? 0 : -1;
-    }
-    case 6:
-        if (info.IsMorvaTestAuto())
-        {
-            m_strDxfFile = MvReplaceExtension(info.GetMorvaTestOutputFile(), "dxf");
-        }
-        else
-        {
-            CDxfDialog dialog(FALSE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd::FromHandle(m_hOwner));
-            if (dialog.DoModal() != IDOK)
-                return -1;
-            m_strDxfFile = dialog.GetPathName();
-        }
-        m_strDxfInit = info.GetDxfInitText();
-        m_bDxfInit = !m_strDxfInit.IsEmpty();
-        return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
-    case 7:
-    {
-        CopyText(m_szPath, sizeof m_szPath, info.GetKoppelingUitvoerBestand());
-        m_strRtfFile.Format("%s%s.rtf", werkDir.GetString(), m_strDeskProgramCode.GetString());
-        if (!krg_InitOleRtf(m_pDC, m_szPath, m_strRtfFile))
-            return -1;
-        if (!InitDevice(m_hOwner, nullptr, 2, kind))
-            return -1;
-        krg_InitMdeskthDC(m_pDC, static_cast<float>(info.GetPaginaBreedteTD()),
-                          static_cast<float>(info.GetPaginaHoogteTD()),
-                          static_cast<float>(info.GetHoogteKopTD()));
-        PrintHeader(7);
-        krg_HeaderEndOleMeta(m_pDC);
-        return 0;
-    }
-    case 8:
-    {
-        CMvProjectFile* project = ShellVerbsProject();
-        if (ShellVerb(5) && project && !project->GetOutputFileName().IsEmpty())
-        {
-            m_strTxtFile = project->GetOutputFileName();
-        }
-        else
-        {
-            CTxtDialog dialog(FALSE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd::FromHandle(m_hOwner));
-            if (dialog.DoModal() != IDOK)
-                return -1;
-            m_strTxtFile = dialog.GetPathName();
-        }
-        if (!InitDevice(m_hOwner, nullptr, 1, kind))
-            return -1;
-        return krg_InitTestthDC(m_pDC, m_strTxtFile, 0) ? 0 : -1;
-    }
+    case OUTPUT_SCREEN:
+        return PrepareScreen(kind);
+    case OUTPUT_PRINTER:
+        return PreparePrinter(kind, sheetPrefix, page);
+    case OUTPUT_LINK_OVERVIEW:
+    case OUTPUT_LINK_METAFILE:
+        return PrepareLinkMetafile(kind, mode == OUTPUT_LINK_OVERVIEW);
+    case OUTPUT_TEST_FILE:
+        return PrepareTestFile(kind);
+    case OUTPUT_RTF:
+        return PrepareRtf(kind);
+    case OUTPUT_DXF:
+        return PrepareDxf(kind);
+    case OUTPUT_LINK_RTF:
+        return PrepareLinkRtf(kind);
+    case OUTPUT_TEXT:
+        return PrepareTextFile(kind);
     default:
         return -1;
     }
+}
+
+int CAlgKrg::PrepareScreen(int kind)
+{
+    const CString werkDir = m_pInfo->GetWerkDir();
+    std::snprintf(m_szPath, sizeof m_szPath, "%s%s", werkDir.GetString(), m_strOverzicht.GetString());
+    if (!krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strProgramCode))
+        return -1;
+    krg_HelpOleMeta(m_pDC, m_pInfo->GetHelpFilePath());
+    krg_HeaderEndOleMeta(m_pDC);
+    const KRG_FONTMETRICS* tm = krg_GetFontsTmBuffer(1, 2);
+    krg_InitMdeskthDC(m_pDC, static_cast<float>(8 * tm->tmAveCharWidth), 250, 0);
+    return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
+}
+
+int CAlgKrg::PreparePrinter(int kind, CString* sheetPrefix, int* page)
+{
+    CMvApplicationInfo& info = *m_pInfo;
+    PrinterGuard printer;
+    // The printout is named as the main window names the project; a PDF is proposed beside the project.
+    const CString title = DocumentTitle(info);
+    const CString pdf =
+        info.GetOutputFileName().IsEmpty() ? CString() : MvReplaceExtension(info.GetOutputFileName(), "pdf");
+    const bool printVerb = ShellVerb(KRLIB_SHELLVERB_PRINT);
+    if (printVerb)
+    {
+        CMvProjectFile* project = ShellVerbsProject();
+        const CString name = project ? project->GetPrinterName() : CString();
+        if (!krg_MvOpenPrinter(m_pDC, m_hOwner, &printer.printer, 1, 3, name, title))
+        {
+            // A print verb has no user to choose another printer: the reason goes to the run's messages.
+            CString text;
+            text.Format("The printer '%s' is not available.",
+                        name.IsEmpty() ? "(default)" : name.GetString());
+            MvMessageBoxRegular(m_hOwner, text, "Error", MB_OK | MB_ICONERROR);
+            return -1;
+        }
+    }
+    else if (!krg_PrintDialog(m_hOwner, &printer.printer, pdf, title))
+    {
+        return -1;
+    }
+    const int numbering = krg_GetPaginaNummeringInstelling();
+    int first = 1;
+    if (numbering != 0)
+    {
+        first = info.FetchBeginBlad(numbering, page ? *page : 1);
+    }
+    else
+    {
+        if (page)
+            *page = 1;
+        info.SetBeginBlad(1);
+    }
+    if (first < 1)
+        first = 1;
+    if (sheetPrefix)
+        info.RefreshBladPrefix(*sheetPrefix);
+    CMvBladInstellingen sheets(CWnd::FromHandle(m_hOwner));
+    sheets.m_iEersteBlad = first;
+    sheets.m_strBladPrefix = info.GetBladPrefix();
+    // The sheet settings are not asked in family 3, nor when a print verb prints without a user.
+    const bool confirmed = MV_SettingGetCurrentFamilie() == 3 || printVerb || sheets.DoModal() == IDOK;
+    if (!confirmed)
+        return -1;
+    info.SetBladPrefix(sheets.m_strBladPrefix);
+    info.ApplyBladPrefix();
+    info.SetBeginBlad(sheets.m_iEersteBlad);
+    if (sheetPrefix && krg_GetGebruikVanBladPrefixUitXmlOfProject() == 2)
+        *sheetPrefix = sheets.m_strBladPrefix;
+    if (page && numbering == 1)
+        *page = sheets.m_iEersteBlad;
+    krg_InitPrnthDC(m_pDC, sheets.m_iEersteBlad, static_cast<float>(info.GetKantlijnLinks()),
+                    static_cast<float>(info.GetKantlijnBoven()), static_cast<float>(info.GetKantlijnRechts()),
+                    static_cast<float>(info.GetKantlijnOnder()));
+    krg_InitPrnHoofdthDC(m_pDC, m_pPaginaKop);
+    if (!InitDevice(m_hOwner, printer.printer, 1, kind))
+        return -1;
+    printer.printer = nullptr; // the output prints on it and releases it
+    return 0;
+}
+
+int CAlgKrg::PrepareLinkMetafile(int kind, bool overview)
+{
+    CMvApplicationInfo& info = *m_pInfo;
+    const CString werkDir = info.GetWerkDir();
+    if (overview)
+    {
+        std::snprintf(m_szPath, sizeof m_szPath, "%s%s", werkDir.GetString(), m_strOverzicht.GetString());
+        krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strProgramCode);
+        DeleteFileA(m_szPath);
+        std::snprintf(m_szPath, sizeof m_szPath, "%s%s", werkDir.GetString(), m_strDeskOverzicht.GetString());
+    }
+    else
+    {
+        CopyText(m_szPath, sizeof m_szPath, info.GetKoppelingUitvoerBestand());
+    }
+    if (!krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strDeskProgramCode))
+        return -1;
+    PrintHeader(OUTPUT_LINK_OVERVIEW);
+    krg_HeaderEndOleMeta(m_pDC);
+    krg_InitMdeskthDC(m_pDC, static_cast<float>(info.GetPaginaBreedteTD()),
+                      static_cast<float>(info.GetPaginaHoogteTD()),
+                      static_cast<float>(info.GetHoogteKopTD()));
+    return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
+}
+
+int CAlgKrg::PrepareTestFile(int kind)
+{
+    if (!InitDevice(m_hOwner, nullptr, 1, kind))
+        return -1;
+    return krg_InitTestthDC(m_pDC, m_pInfo->GetMorvaTestOutputFile(), 0) ? 0 : -1;
+}
+
+int CAlgKrg::PrepareRtf(int kind)
+{
+    CMvProjectFile* project = ShellVerbsProject();
+    if (ShellVerb(KRLIB_SHELLVERB_RTF) && project && !project->GetRtfFileName().IsEmpty())
+    {
+        m_strRtfFile = project->GetRtfFileName();
+    }
+    else
+    {
+        CRtfDialog dialog(FALSE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd::FromHandle(m_hOwner));
+        if (dialog.DoModal() != IDOK)
+            return -1;
+        m_strRtfFile = dialog.GetPathName();
+    }
+    return InitDevice(m_hOwner, nullptr, 2, kind) ? 0 : -1;
+}
+
+int CAlgKrg::PrepareDxf(int kind)
+{
+    CMvApplicationInfo& info = *m_pInfo;
+    if (info.IsMorvaTestAuto())
+    {
+        m_strDxfFile = MvReplaceExtension(info.GetMorvaTestOutputFile(), "dxf");
+    }
+    else
+    {
+        CDxfDialog dialog(FALSE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd::FromHandle(m_hOwner));
+        if (dialog.DoModal() != IDOK)
+            return -1;
+        m_strDxfFile = dialog.GetPathName();
+    }
+    m_strDxfInit = info.GetDxfInitText();
+    m_bDxfInit = !m_strDxfInit.IsEmpty();
+    return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
+}
+
+int CAlgKrg::PrepareLinkRtf(int kind)
+{
+    CMvApplicationInfo& info = *m_pInfo;
+    CopyText(m_szPath, sizeof m_szPath, info.GetKoppelingUitvoerBestand());
+    m_strRtfFile.Format("%s%s.rtf", info.GetWerkDir().GetString(), m_strDeskProgramCode.GetString());
+    if (!krg_InitOleRtf(m_pDC, m_szPath, m_strRtfFile))
+        return -1;
+    if (!InitDevice(m_hOwner, nullptr, 2, kind))
+        return -1;
+    krg_InitMdeskthDC(m_pDC, static_cast<float>(info.GetPaginaBreedteTD()),
+                      static_cast<float>(info.GetPaginaHoogteTD()),
+                      static_cast<float>(info.GetHoogteKopTD()));
+    PrintHeader(OUTPUT_LINK_RTF);
+    krg_HeaderEndOleMeta(m_pDC);
+    return 0;
+}
+
+int CAlgKrg::PrepareTextFile(int kind)
+{
+    CMvProjectFile* project = ShellVerbsProject();
+    if (ShellVerb(KRLIB_SHELLVERB_TEXT) && project && !project->GetOutputFileName().IsEmpty())
+    {
+        m_strTxtFile = project->GetOutputFileName();
+    }
+    else
+    {
+        CTxtDialog dialog(FALSE, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd::FromHandle(m_hOwner));
+        if (dialog.DoModal() != IDOK)
+            return -1;
+        m_strTxtFile = dialog.GetPathName();
+    }
+    if (!InitDevice(m_hOwner, nullptr, 1, kind))
+        return -1;
+    return krg_InitTestthDC(m_pDC, m_strTxtFile, 0) ? 0 : -1;
 }
 
 bool CAlgKrg::InitDevice(HWND owner, HDC printer, int deviceFlag, int kind)
 {
     m_hOwner = owner;
     krg_InitthDC(m_pDC, m_szHeaderName, m_szHeaderText, deviceFlag, 0.0f, 2, 0, KRLIB_GetTxtLib());
-    if (kind == 7)
+    if (kind == KRG_DEVICE_RTF)
     {
         if (m_pInfo)
         {
@@ -364,7 +424,7 @@ bool CAlgKrg::InitDevice(HWND owner, HDC printer, int deviceFlag, int kind)
             return false;
         }
     }
-    if (kind == 6)
+    if (kind == KRG_DEVICE_DXF)
     {
         const bool ok = m_bDxfInit
                             ? krg_InitDxfthDC(m_pDC, m_strDxfFile, m_strDxfInit, m_strDxf1, m_strDxf2,
@@ -383,7 +443,7 @@ bool CAlgKrg::InitDevice(HWND owner, HDC printer, int deviceFlag, int kind)
         m_fPageWidth = std::max(m_pDC->fPageWidth, 170.0f);
     if (m_fPageHeight <= 0)
         m_fPageHeight = std::max(m_pDC->fPageEnd - m_pDC->fTopOffset, 230.0f);
-    if (m_pDC->iDevice == 2)
+    if (m_pDC->iDevice == KRG_DEVICE_PRINTER)
     {
         m_fPageWidth -= m_pDC->fLeftOffset + m_pDC->fRightOffset;
         m_fPageHeight -= m_pDC->fTopOffset + m_pDC->fBottomOffset + 40;
@@ -396,7 +456,7 @@ int CAlgKrg::FinishOutput(int mode, int arg)
     // An output that could not be written whole is no output (krg_End has said why).
     if (!krg_End(m_pDC))
         return -1;
-    if (mode == 0)
+    if (mode == OUTPUT_SCREEN)
         ShowLstoutWindow(arg);
     return 0;
 }

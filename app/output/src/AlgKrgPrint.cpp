@@ -98,7 +98,9 @@ void CAlgKrg::PrintVrij(float lines, float height, KRG_PRINTPROC print, void* bl
 bool CAlgKrg::PrintBlokNodig(int blocks, float lines, KRG_PRINTPROC head, void* headData, bool printHead,
                              KRG_PRINTPROC foot, void* footData, bool footAlways)
 {
-    if (m_pDC->iDevice == 5 || m_pDC->iDevice == 9)
+    // Output without pages: no page breaks.
+    const bool paged = m_pDC->iDevice != KRG_DEVICE_TEXT && m_pDC->iDevice != KRG_DEVICE_NONE;
+    if (!paged)
     {
         if (printHead && head)
             head(m_pDC, headData);
@@ -106,8 +108,7 @@ bool CAlgKrg::PrintBlokNodig(int blocks, float lines, KRG_PRINTPROC head, void* 
             return false;
     }
     const float need = krg_PrintNeed(m_pDC, blocks, 2, lines);
-    if (m_pDC->iDevice != 5 && m_pDC->iDevice != 9 &&
-        m_pDC->fYPos + m_pDC->fTopOffset >= m_pDC->fPageEnd - need)
+    if (paged && m_pDC->fYPos + m_pDC->fTopOffset >= m_pDC->fPageEnd - need)
     {
         if (foot)
             foot(m_pDC, footData);
@@ -118,7 +119,7 @@ bool CAlgKrg::PrintBlokNodig(int blocks, float lines, KRG_PRINTPROC head, void* 
     }
     if (footAlways && foot)
         foot(m_pDC, footData);
-    if (printHead && head && m_pDC->iDevice != 5 && m_pDC->iDevice != 9)
+    if (printHead && head && paged)
         head(m_pDC, headData);
     return false;
 }

@@ -19,7 +19,7 @@ namespace
 constexpr int kRegels = 111;
 
 // The list's lines with the norm's variants and the pictures turned into formats.
-std::vector<std::string> Teksten(SHORT norm)
+std::vector<std::string> ListLines(SHORT norm)
 {
     int count = 0;
     char** lines = GetResTeksten(KRLIB_GetTxtLib(), "BET_SCHEURWIJDTE_DETAIL", &count, kRegels);
@@ -57,7 +57,7 @@ std::vector<std::string> Teksten(SHORT norm)
 
 // A line's format filled with its values (doubles; line 48 has its sign between the two), or the format as
 // it stands when it does not fit them.
-std::string Vul(const std::string& format, const ScheurwijdteRegel& regel)
+std::string Fill(const std::string& format, const ScheurwijdteRegel& regel)
 {
     const std::vector<double>& v = regel.waarden;
     std::string kinds(v.size(), 'f');
@@ -121,12 +121,12 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
     const ScheurwijdteDetail detail = KRBET_UI_ScheurwijdteDetail(norm, *scheurRecord, *tussen);
     if (detail.regels.empty())
         return;
-    const std::vector<std::string> t = Teksten(norm);
+    const std::vector<std::string> t = ListLines(norm);
     if (t.empty())
         return;
     g_kop = &t;
     auto head = [](tagTHDC* c, void*) { KRBET_UI_PrintKop(c); };
-    const bool paged = ctx->iDevice != 5 && ctx->iDevice != 9;
+    const bool paged = ctx->iDevice != KRG_DEVICE_TEXT && ctx->iDevice != KRG_DEVICE_NONE;
     krg_Sel_font(ctx, 2);
     bool eerste = true;
     for (const ScheurwijdteRegel& regel : detail.regels)
@@ -146,7 +146,7 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
             if (regel.tekst >= 1 && regel.tekst < static_cast<int>(t.size()))
             {
                 krg_SetAttrib(ctx, t[static_cast<size_t>(regel.tekst - 1)].c_str());
-                krg_Printf(ctx, "%s", Vul(t[static_cast<size_t>(regel.tekst)], regel).c_str());
+                krg_Printf(ctx, "%s", Fill(t[static_cast<size_t>(regel.tekst)], regel).c_str());
                 krg_SetAttrib(ctx, nullptr);
             }
             break;

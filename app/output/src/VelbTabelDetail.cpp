@@ -17,14 +17,14 @@ namespace
 {
 constexpr double kRek = -10000; // world units of the strain diagram per unit of strain
 
-double Binnen(double v)
+double ZeroOutside(double v)
 {
     return v < -1000 || v > 1000 ? 0.0 : v;
 }
 
 // a <= b within the tolerance of the crack check's root (MR puts sigma_s on its limit, and so s on smax or Ø
 // on Økm, up to the last digits): a value at its limit meets it, as EN 1992-1-1 7.3.3 asks.
-bool NietBoven(double a, double b)
+bool NotAbove(double a, double b)
 {
     return a <= b + 1e-9 * std::max(std::fabs(b), 1.0);
 }
@@ -86,85 +86,10 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
         Printf("%s", toestand);
         PrintRight(det.toestandTekst);
 
-        // The strain diagram.
+        // The strain diagram and the stress diagram beside it, in one figure.
         const double breedte = (m_fPageWidth - 45) / 2;
-        double xMin = std::min(kRek * det.rek2, kRek * det.rek1),
-               xMax = std::max(kRek * det.rek2, kRek * det.rek1);
-        if (xMax - xMin < 1)
-        {
-            xMin -= 1;
-            xMax += 1;
-        }
-        InitFiguur(5, 0, breedte, 80, xMin, -10, xMax, h + 10, false, true, 0);
-        InitTxtCol(10);
-        const KRG_PEN oud = krg_SelectPen(m_pDC, zwart);
-        MoveTo(0.0, 0.0);
-        LineTo(0.0, h);
-        const structDetailNivo* vorige = nullptr;
-        for (const structDetailNivo& n : det.niveaus)
-        {
-            krg_SelectPen(m_pDC, n.soort == 1 ? blauw : zwart);
-            MoveTo(0.0, n.positie);
-            LineTo(kRek * n.rek, n.positie);
-            // Two levels at one height with one strain (the boundary of two concrete parts) show it once: a
-            // second label would be pushed out of the diagram.
-            const bool dubbel = vorige != nullptr && std::fabs(vorige->positie - n.positie) < 1e-6 &&
-                                std::fabs(vorige->rek - n.rek) < 5e-6;
-            vorige = &n;
-            if (dubbel)
-                continue;
-            const bool negatief = n.rek < 0;
-            FloatOut(negatief ? -5 : 5, n.positie, 0, negatief ? 3 : 2, static_cast<float>(n.rek * 1000), 2);
-        }
-        krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
-        MoveTo(0.0, 0.0);
-        LineTo(kRek * det.rek1, 0.0);
-        LineTo(kRek * det.rek2, h);
-        LineTo(0.0, h);
-        TxtColPlot();
-
-        // The stress diagram beside it: the stress blocks of the concrete and the forces of the levels.
-        InitFiguurZonderStart(breedte + 30, 0, breedte, 80, 0, -10, 170, h + 10, false, false, 0);
-        InitTxtCol(10);
-        for (const structBetonSpanningContour& c : det.spanningsContouren)
-        {
-            bool eerste = true;
-            for (const structSpanningsPunt& p : c)
-            {
-                const double x = Binnen(-std::round(10 * p.sigma)), y = Binnen(std::round(p.z));
-                if (eerste)
-                    MoveTo(x, y);
-                else
-                    LineTo(x, y);
-                eerste = false;
-            }
-        }
-        const double pijl = m_pDC->fSchaalX > 0 ? 15 / m_pDC->fSchaalX : 1;
-        int staaf = 0;
-        for (const structDetailNivo& n : det.niveaus)
-        {
-            const double richting = n.kracht >= 0 ? -1 : 1;
-            const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? 170 : 0;
-            const double y = n.krachtPositie;
-            const double lengte = 3 * pijl;
-            const double x1 = x0 + richting * lengte;
-            MoveTo(x0, y);
-            LineTo(x1, y);
-            MoveTo(x1 - richting * pijl, y + pijl / 2);
-            LineTo(x1, y);
-            LineTo(x1 - richting * pijl, y - pijl / 2);
-            const double hoger = n.soort == 1 ? 17.0 * staaf : 0;
-            if (n.soort == 1)
-                ++staaf;
-            // The value inside the diagram beside the arrow's foot, the arrow pointing out of it: beyond the
-            // arrow it would stand over the strain diagram's values or off the sheet.
-            FloatOut(x0 - richting * pijl, y + hoger, 0, richting < 0 ? 2 : 3,
-                     static_cast<float>(n.kracht / 1000), 1);
-        }
-        krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
-        MoveTo(0.0, -10.0);
-        LineTo(0.0, h);
-        TxtColPlot();
+        const KRG_PEN oud = DrawStrainDiagram(det, h, breedte, blauw, zwart);
+        DrawStressDiagram(det, h, breedte);
         krg_SelectPen(m_pDC, oud);
         EindFiguur();
         krg_Sel_font(m_pDC, 2);
@@ -271,13 +196,98 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(97), r->sigmaS), t.GetText(96));
     PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
     // (7.6N) as it computes: Ø*s of Table 7.2N at ss, times the factor, gives Økm.
-    const bool diameterKlein = NietBoven(r->phi, r->phiKm);
+    const bool diameterKlein = NotAbove(r->phi, r->phiKm);
     Printf("%s", vlbout::Fill(t.GetText(78), r->phi, diameterKlein ? "<=" : ">", r->phiStarSigma, r->fctEff,
                               r->kc, r->hcr, r->h, r->d, r->phiKm)
                      .GetString());
     PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));
-    const bool afstandKlein = NietBoven(r->s, r->sMax73N);
+    const bool afstandKlein = NotAbove(r->s, r->sMax73N);
     Printf("%s", vlbout::Fill(t.GetText(85), r->s, afstandKlein ? "<=" : ">", r->sMax73N).GetString());
     // Either table suffices (7.3.3(2)).
     Printf("%s", t.GetText(afstandKlein || diameterKlein ? 56 : 57).GetString());
+}
+
+KRG_PEN CVelbTabelKrg::DrawStrainDiagram(const structDetail& det, double h, double breedte,
+                                         const KRG_PEN& blauw, const KRG_PEN& zwart)
+{
+    double xMin = std::min(kRek * det.rek2, kRek * det.rek1),
+           xMax = std::max(kRek * det.rek2, kRek * det.rek1);
+    if (xMax - xMin < 1)
+    {
+        xMin -= 1;
+        xMax += 1;
+    }
+    InitFiguur(5, 0, breedte, 80, xMin, -10, xMax, h + 10, false, true, 0);
+    InitTxtCol(10);
+    const KRG_PEN oud = krg_SelectPen(m_pDC, zwart);
+    MoveTo(0.0, 0.0);
+    LineTo(0.0, h);
+    const structDetailNivo* vorige = nullptr;
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        krg_SelectPen(m_pDC, n.soort == 1 ? blauw : zwart);
+        MoveTo(0.0, n.positie);
+        LineTo(kRek * n.rek, n.positie);
+        // Two levels at one height with one strain (the boundary of two concrete parts) show it once: a
+        // second label would be pushed out of the diagram.
+        const bool dubbel = vorige != nullptr && std::fabs(vorige->positie - n.positie) < 1e-6 &&
+                            std::fabs(vorige->rek - n.rek) < 5e-6;
+        vorige = &n;
+        if (dubbel)
+            continue;
+        const bool negatief = n.rek < 0;
+        FloatOut(negatief ? -5 : 5, n.positie, 0, negatief ? 3 : 2, static_cast<float>(n.rek * 1000), 2);
+    }
+    krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
+    MoveTo(0.0, 0.0);
+    LineTo(kRek * det.rek1, 0.0);
+    LineTo(kRek * det.rek2, h);
+    LineTo(0.0, h);
+    TxtColPlot();
+    return oud;
+}
+
+void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double breedte)
+{
+    InitFiguurZonderStart(breedte + 30, 0, breedte, 80, 0, -10, 170, h + 10, false, false, 0);
+    InitTxtCol(10);
+    for (const structBetonSpanningContour& c : det.spanningsContouren)
+    {
+        bool eerste = true;
+        for (const structSpanningsPunt& p : c)
+        {
+            const double x = ZeroOutside(-std::round(10 * p.sigma)), y = ZeroOutside(std::round(p.z));
+            if (eerste)
+                MoveTo(x, y);
+            else
+                LineTo(x, y);
+            eerste = false;
+        }
+    }
+    const double pijl = m_pDC->fSchaalX > 0 ? 15 / m_pDC->fSchaalX : 1;
+    int staaf = 0;
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        const double richting = n.kracht >= 0 ? -1 : 1;
+        const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? 170 : 0;
+        const double y = n.krachtPositie;
+        const double lengte = 3 * pijl;
+        const double x1 = x0 + richting * lengte;
+        MoveTo(x0, y);
+        LineTo(x1, y);
+        MoveTo(x1 - richting * pijl, y + pijl / 2);
+        LineTo(x1, y);
+        LineTo(x1 - richting * pijl, y - pijl / 2);
+        const double hoger = n.soort == 1 ? 17.0 * staaf : 0;
+        if (n.soort == 1)
+            ++staaf;
+        // The value inside the diagram beside the arrow's foot, the arrow pointing out of it: beyond the
+        // arrow it would stand over the strain diagram's values or off the sheet.
+        FloatOut(x0 - richting * pijl, y + hoger, 0, richting < 0 ? 2 : 3,
+                 static_cast<float>(n.kracht / 1000), 1);
+    }
+    krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
+    MoveTo(0.0, -10.0);
+    LineTo(0.0, h);
+    TxtColPlot();
 }

@@ -8,9 +8,11 @@
 #include <krgrf/page.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRct.h>
 #include <vlbcalc/BetonRekenen.h>
+#include <vlbcalc/Document.h>
 #include <vlbdoc/VelbarnDoc.h>
 
 #include <cmath>
@@ -51,7 +53,7 @@ bool Eurocode(short norm)
     return norm >= 2 && norm <= 4;
 }
 
-const char* MateriaalNaam(short norm, double sterkte)
+const char* MaterialName(short norm, double sterkte)
 {
     const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitSterkte(norm, 2, static_cast<float>(sterkte), nullptr);
     return m ? m->szNaam : nullptr;
@@ -98,15 +100,16 @@ void CVelbTabelKrg::PrintInvoer()
     const CString vormNaam = vorm < vormen.GetCount() ? vormen.GetText(vorm) : CString();
     Printf("%s", vlbout::Fill(t.GetText(5), vormNaam.GetString()).GetString());
     Printf("%s", vlbout::Fill(t.GetText(6), g.b.ValueField(), g.h.ValueField()).GetString());
-    if (vorm >= 1 && vorm <= 25)
+    if (vorm >= VORM_L1 && vorm <= VORM_I2)
     {
         Printf("%s", vlbout::Fill(t.GetText(7), g.b1.ValueField(), g.h1.ValueField()).GetString());
-        if ((vorm >= 5 && vorm <= 10) || (vorm >= 15 && vorm <= 21) || vorm == 25)
+        if ((vorm >= VORM_T1 && vorm <= VORM_KR2) || (vorm >= VORM_KOKER && vorm <= VORM_A2) ||
+            vorm == VORM_I2)
             Printf("%s", vlbout::Fill(t.GetText(8), g.b2.ValueField(), g.h2.ValueField()).GetString());
-        else if (vorm >= 22 && vorm <= 24)
+        else if (vorm >= VORM_B1 && vorm <= VORM_B3)
             Printf("%s", vlbout::Fill(t.GetText(9), g.b2.ValueField()).GetString());
     }
-    if (const char* naam = MateriaalNaam(norm, g.betonKwaliteit))
+    if (const char* naam = MaterialName(norm, g.betonKwaliteit))
         Printf("%s", vlbout::Fill(t.GetText(10), naam).GetString());
     const CInstellingBerekening& instelling = doc.instellingBerekening;
     if (Eurocode(norm))
@@ -121,7 +124,7 @@ void CVelbTabelKrg::PrintInvoer()
     if (g.druklaag)
     {
         Printf("%s", vlbout::Fill(t.GetText(11), g.hoogteDruklaag.ValueField()).GetString());
-        if (const char* naam = MateriaalNaam(norm, g.betonKwaliteitDruklaag))
+        if (const char* naam = MaterialName(norm, g.betonKwaliteitDruklaag))
             Printf("%s", vlbout::Fill(t.GetText(12), naam).GetString());
     }
     PrintUnderLine();
@@ -193,7 +196,7 @@ void CVelbTabelKrg::PrintInvoer()
     EN_min_dekking_inv klein[2], groot[2];
     {
         CBetonRekenen calc;
-        calc.ReadInput(doc);
+        calc.ReadInput(InputFromDocument(doc));
         for (int face = 0; face < 2; ++face)
         {
             const Lijst& d = diameters[face];

@@ -26,7 +26,7 @@ struct Actief
     CVelbTabelKrg* previous;
 };
 
-void PrintBlok(tagTHDC* ctx, void* data, bool melding)
+void PrintBlock(tagTHDC* ctx, void* data, bool melding)
 {
     auto* block = static_cast<CTekstBlok*>(data);
     if (ctx == nullptr || block == nullptr)
@@ -76,12 +76,12 @@ float TekstBlokHoogte(tagTHDC* ctx, const CTekstBlok& block, bool melding)
 
 void PrintTekstBlok(tagTHDC* ctx, void* block)
 {
-    PrintBlok(ctx, block, false);
+    PrintBlock(ctx, block, false);
 }
 
 void PrintTekstBlokMelding(tagTHDC* ctx, void* block)
 {
-    PrintBlok(ctx, block, true);
+    PrintBlock(ctx, block, true);
 }
 
 void PrintPaginaKop(tagTHDC* ctx)
@@ -122,7 +122,7 @@ void CVelbTabelKrg::PrintHeader(int mode)
     const CMvRct tekst("VELBTAB_UITVOER_PROJECTGEGEVENS");
     CAlgemeen& a = m_pDoc->algemeen;
     const int periode = a.referentiePeriode.ValueField();
-    if (mode == 2)
+    if (mode == OUTPUT_LINK_OVERVIEW)
     {
         PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(1), m_szHeaderName).GetString());
         PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());
@@ -134,7 +134,7 @@ void CVelbTabelKrg::PrintHeader(int mode)
     }
     SetTabelGeg(18001, "%s", tekst.GetText(0).GetString());
     krg_Sel_font(m_pDC, 2);
-    if (mode != 1)
+    if (mode != OUTPUT_PRINTER)
     {
         PrintSkipLine(1);
         Printf("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());
@@ -165,22 +165,22 @@ void CVelbTabelKrg::PrintBody(int)
     {
         switch (sectie)
         {
-        case 0:
+        case SECTION_INPUT_TEXT:
             PrintInvoer();
             break;
-        case 1:
+        case SECTION_INPUT_FIGURE:
             PrintInvoerGrafisch();
             break;
-        case 2:
+        case SECTION_SHEAR:
             PrintDwarskracht();
             break;
-        case 3:
+        case SECTION_TOP_TABLE:
             PrintTabel(0);
             break;
-        case 4:
+        case SECTION_BOTTOM_TABLE:
             PrintTabel(1);
             break;
-        case 5:
+        case SECTION_DETAILS:
             PrintDetails();
             break;
         default:

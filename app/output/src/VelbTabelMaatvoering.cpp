@@ -2,6 +2,7 @@
 // dimensions, on levels that move outwards from the section on each side.
 #include <vlbout/VelbTabelKrg.h>
 
+#include <krutl/contour.h>
 #include <vlbdoc/VelbarnDoc.h>
 
 #include <algorithm>
@@ -15,11 +16,20 @@ namespace
 using Maat = long long;
 
 // A length in world units as a whole number, within what the wide type holds.
-Maat Heel(double waarde)
+Maat Whole(double waarde)
 {
     constexpr double kGrens = 1e15;
     return static_cast<Maat>(std::isnan(waarde) ? 0.0 : std::clamp(waarde, -kGrens, kGrens));
 }
+
+// The dimensions the chains measure (world units): the section, the shape's further dimensions, the side
+// cover, the stirrup covers at the top and the bottom, the stirrup diameter, and the larger of b1 and b2.
+struct Dimensions
+{
+    Maat b, h, b1, h1, b2, h2;
+    Maat cs, ct, cb, o;
+    Maat k;
+};
 
 class Maten
 {
@@ -51,6 +61,291 @@ private:
     Maat m_step;
     Maat m_below, m_above, m_left, m_right;
 };
+
+// Below: the side covers, on one level.
+void CoversBelow(Maten& m, int vorm, const Dimensions& d)
+{
+    const auto [b, h, b1, h1, b2, h2, cs, ct, cb, o, k] = d;
+    switch (vorm)
+    {
+    case VORM_RECHTHOEK:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_T2:
+    case VORM_U1:
+    case VORM_U3:
+    case VORM_U4:
+    case VORM_KOKER:
+    case VORM_I:
+    case VORM_A1:
+        m.Below({0, cs, cs + o});
+        m.Below({b - cs - o, b - cs, b});
+        break;
+    case VORM_L3:
+        m.Below({0, cs});
+        m.Below({b - b1 - cs, b - b1});
+        break;
+    case VORM_L4:
+    case VORM_Z1:
+        m.Below({b1, b1 + cs});
+        m.Below({b - cs, b});
+        break;
+    case VORM_T1:
+    case VORM_KR2:
+    case VORM_A2:
+        m.Below({b1, b1 + cs});
+        m.Below({b - b2 - cs, b - b2});
+        break;
+    case VORM_T3:
+    case VORM_Z2:
+        m.Below({0, cs});
+        m.Below({b - b2 - cs, b - b2});
+        break;
+    case VORM_T4:
+        m.Below({b2, b2 + cs});
+        m.Below({b - cs, b});
+        break;
+    case VORM_KR1:
+        m.Below({b2, b2 + cs});
+        m.Below({b - b2 - cs, b - b2});
+        break;
+    case VORM_U2:
+    case VORM_H:
+    {
+        const Maat w = vorm == VORM_U2 ? b1 : b2;
+        m.Below({0, cs});
+        m.Below({(b - w) / 2 - cs, (b - w) / 2});
+        m.Below({(b + w) / 2 + cs, (b + w) / 2});
+        m.Below({b - cs, b});
+        break;
+    }
+    case VORM_B1:
+        m.Below({0, cs});
+        m.Below({b - b1 - b2 - cs, b - b1 - b2});
+        break;
+    case VORM_B2:
+        m.Below({b1 + b2, b1 + b2 + cs});
+        m.Below({b - cs, b});
+        break;
+    case VORM_B3:
+        m.Below({b1 + b2, b1 + b2 + cs});
+        m.Below({b - b1 - b2 - cs, b - b1 - b2});
+        break;
+    case VORM_I2:
+        m.Below({k - b2, k - b2 + cs});
+        m.Below({b + b2 - k, b + b2 - k - cs});
+        break;
+    default:
+        break;
+    }
+    if (vorm <= VORM_I2)
+        m.NextBelow();
+}
+
+// Above: the side covers, on one level.
+void CoversAbove(Maten& m, int vorm, const Dimensions& d)
+{
+    const auto [b, h, b1, h1, b2, h2, cs, ct, cb, o, k] = d;
+    switch (vorm)
+    {
+    case VORM_L1:
+    case VORM_T3:
+        m.Above({b - b1 - cs, b - b1});
+        break;
+    case VORM_L2:
+    case VORM_T4:
+        m.Above({b1, b1 + cs});
+        break;
+    case VORM_L3:
+    case VORM_B1:
+        m.Above({b - cs, b});
+        break;
+    case VORM_L4:
+    case VORM_B2:
+        m.Above({0, cs});
+        break;
+    case VORM_T1:
+    case VORM_A2:
+    case VORM_B3:
+        m.Above({b - cs, b});
+        m.Above({0, cs});
+        break;
+    case VORM_T2:
+    case VORM_A1:
+        m.Above({b1, b1 + cs});
+        m.Above({b - b2 - cs, b - b2});
+        break;
+    case VORM_KR1:
+        m.Above({b - b1 - cs, b - b1});
+        m.Above({b1, b1 + cs});
+        break;
+    case VORM_U1:
+    case VORM_H:
+        m.Above({(b - b1) / 2 - cs, (b - b1) / 2});
+        m.Above({(b + b1) / 2 + cs, (b + b1) / 2});
+        break;
+    case VORM_Z1:
+        m.Above({0, cs});
+        m.Above({b - b2 - cs, b - b2});
+        break;
+    case VORM_Z2:
+        m.Above({b - cs, b});
+        m.Above({b1, b1 + cs});
+        break;
+    case VORM_I2:
+        m.Above({k - b1, k - b1 + cs});
+        m.Above({b + b1 - k, b + b1 - k - cs});
+        break;
+    default:
+        break;
+    }
+    if (vorm <= VORM_I2)
+        m.NextAbove();
+}
+
+// Right: the covers of the stirrups, the layer distances and the compression layer.
+void RightSide(Maten& m, CVelbarnDoc& doc, const Dimensions& d)
+{
+    const Maat h = d.h, ct = d.ct, cb = d.cb, o = d.o;
+    CGeometrie& g = doc.geometrie;
+    m.Right({0, cb, cb + o});
+    m.Right({h - ct - o, h - ct, h});
+    CWapening& w = doc.wapening;
+    if (w.wap2eLaag[0])
+    {
+        const Maat a = h - o - ct - 5;
+        m.Right({a, a - Whole(w.afstandTussenLagen[0].ValueField())});
+    }
+    if (w.wap2eLaag[1])
+    {
+        const Maat a = cb + o + 5;
+        m.Right({a, a + Whole(w.afstandTussenLagen[1].ValueField())});
+    }
+    m.NextRight();
+    if (g.druklaag)
+    {
+        m.Right({0, h - Maat{g.hoogteDruklaag.ValueField()}, h});
+        m.NextRight();
+    }
+}
+
+// The shape's own dimensions, in the shape's order of sides: left and above chains move their side out,
+// right and below do not.
+void ShapeDimensions(Maten& m, int vorm, const Dimensions& d)
+{
+    const auto [b, h, b1, h1, b2, h2, cs, ct, cb, o, k] = d;
+    const Maat hb1 = (b - b1) / 2, hb2 = (b - b2) / 2, hh1 = (h - h1) / 2, hh2 = (h - h2) / 2;
+    switch (vorm)
+    {
+    case VORM_L1:
+        m.Right({0, h - h1, h});
+        m.Above({0, b - b1, b}), m.NextAbove();
+        break;
+    case VORM_L2:
+        m.Left({0, h - h1, h}), m.NextLeft();
+        m.Above({0, b1, b}), m.NextAbove();
+        break;
+    case VORM_L3:
+        m.Right({0, h1, h});
+        m.Below({0, b - b1, b});
+        break;
+    case VORM_L4:
+        m.Left({0, h1, h}), m.NextLeft();
+        m.Below({0, b1, b});
+        break;
+    case VORM_T1:
+    case VORM_A2:
+        m.Left({0, h1, h}), m.NextLeft();
+        m.Right({0, h2, h});
+        m.Below({0, b1, b - b2, b});
+        break;
+    case VORM_T2:
+    case VORM_A1:
+        m.Left({0, h - h1, h}), m.NextLeft();
+        m.Right({0, h - h2, h});
+        m.Above({0, b1, b - b2, b}), m.NextAbove();
+        break;
+    case VORM_T3:
+        m.Right({0, h2, h - h1, h});
+        m.Above({0, b - b1, b}), m.NextAbove();
+        break;
+    case VORM_T4:
+        m.Left({0, h2, h - h1, h}), m.NextLeft();
+        m.Above({0, b1, b}), m.NextAbove();
+        break;
+    case VORM_KR1:
+        m.Left({0, h2, h - h1, h}), m.NextLeft();
+        m.Above({0, b1, b - b1, b}), m.NextAbove();
+        m.Below({0, b2, b - b2, b});
+        break;
+    case VORM_KR2:
+        m.Left({0, h1, h - h1, h}), m.NextLeft();
+        m.Right({0, h2, h - h2, h});
+        m.Above({0, b1, b - b2, b}), m.NextAbove();
+        break;
+    case VORM_U1:
+        m.Left({0, h - h1, h}), m.NextLeft();
+        m.Above({0, hb1, b - hb1, b}), m.NextAbove();
+        break;
+    case VORM_U2:
+        m.Left({0, h1, h}), m.NextLeft();
+        m.Below({0, hb1, b - hb1, b});
+        break;
+    case VORM_U3:
+        m.Right({0, hh1, h - hh1, h});
+        m.Above({0, b - b1, b}), m.NextAbove();
+        break;
+    case VORM_U4:
+        m.Left({0, hh1, h - hh1, h}), m.NextLeft();
+        m.Above({0, b1, b}), m.NextAbove();
+        break;
+    case VORM_KOKER:
+        m.Left({0, h2, h - h1, h}), m.NextLeft();
+        m.Above({0, b1, b - b2, b}), m.NextAbove();
+        break;
+    case VORM_I:
+        m.Left({0, hh1, h - hh1, h}), m.NextLeft();
+        m.Right({0, hh2, h - hh2, h});
+        m.Above({0, b1, b - b2, b}), m.NextAbove();
+        break;
+    case VORM_H:
+        m.Left({0, h2, h - h1, h}), m.NextLeft();
+        m.Above({0, hb1, b - hb1, b}), m.NextAbove();
+        m.Below({0, hb2, b - hb2, b});
+        break;
+    case VORM_Z1:
+        m.Left({0, h1, h}), m.NextLeft();
+        m.Below({0, b1, b});
+        m.Right({0, h - h2, h});
+        m.Above({0, b - b2, b}), m.NextAbove();
+        break;
+    case VORM_Z2:
+        m.Left({0, h - h1, h}), m.NextLeft();
+        m.Above({0, b1, b}), m.NextAbove();
+        m.Right({0, h2, h});
+        m.Below({0, b - b2, b});
+        break;
+    case VORM_B1:
+        m.Right({0, h1, h});
+        m.Below({0, b - b1 - b2, b - b2, b});
+        break;
+    case VORM_B2:
+        m.Left({0, h1, h}), m.NextLeft();
+        m.Below({0, b2, b1 + b2, b});
+        break;
+    case VORM_B3:
+        m.Left({0, h1, h}), m.NextLeft();
+        m.Below({0, b2, b1 + b2, b - b1 - b2, b - b2, b});
+        break;
+    case VORM_I2:
+        m.Left({0, h2, h - h1, h}), m.NextLeft();
+        m.Below({0, k - b2, k, b - k, b - k + b2, b});
+        m.Above({0, k - b1, k, b - k, b - k + b1, b}), m.NextAbove();
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 void CVelbTabelKrg::TekenMaatvoering()
@@ -59,284 +354,21 @@ void CVelbTabelKrg::TekenMaatvoering()
         return;
     CVelbarnDoc& doc = *m_pDoc;
     CGeometrie& g = doc.geometrie;
-    const Maat b = g.b.ValueField(), h = g.h.ValueField(), b1 = g.b1.ValueField(), h1 = g.h1.ValueField(),
-               b2 = g.b2.ValueField(), h2 = g.h2.ValueField();
-    const Maat cs = doc.dekking.zijDekking.ValueField();
-    const Maat ct = doc.dekking.dekkingBeugel[0].ValueField(), cb = doc.dekking.dekkingBeugel[1].ValueField();
-    const Maat o = Heel(doc.wapening.beugelDiameter.ValueField());
-    const Maat k = std::max(b1, b2);
+    Dimensions d{};
+    d.b = g.b.ValueField(), d.h = g.h.ValueField(), d.b1 = g.b1.ValueField(), d.h1 = g.h1.ValueField();
+    d.b2 = g.b2.ValueField(), d.h2 = g.h2.ValueField();
+    d.cs = doc.dekking.zijDekking.ValueField();
+    d.ct = doc.dekking.dekkingBeugel[0].ValueField(), d.cb = doc.dekking.dekkingBeugel[1].ValueField();
+    d.o = Whole(doc.wapening.beugelDiameter.ValueField());
+    d.k = std::max(d.b1, d.b2);
     const int vorm = g.vorm;
     // 55 tenths of a millimetre between levels, in world units.
-    Maten m(*this, Heel(55.0 / m_pDC->fSchaalX), b, h);
-
-    // 1. Below: the side covers.
-    switch (vorm)
-    {
-    case 0:
-    case 1:
-    case 2:
-    case 6:
-    case 11:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 20:
-        m.Below({0, cs, cs + o});
-        m.Below({b - cs - o, b - cs, b});
-        break;
-    case 3:
-        m.Below({0, cs});
-        m.Below({b - b1 - cs, b - b1});
-        break;
-    case 4:
-    case 18:
-        m.Below({b1, b1 + cs});
-        m.Below({b - cs, b});
-        break;
-    case 5:
-    case 10:
-    case 21:
-        m.Below({b1, b1 + cs});
-        m.Below({b - b2 - cs, b - b2});
-        break;
-    case 7:
-    case 19:
-        m.Below({0, cs});
-        m.Below({b - b2 - cs, b - b2});
-        break;
-    case 8:
-        m.Below({b2, b2 + cs});
-        m.Below({b - cs, b});
-        break;
-    case 9:
-        m.Below({b2, b2 + cs});
-        m.Below({b - b2 - cs, b - b2});
-        break;
-    case 12:
-    case 17:
-    {
-        const Maat w = vorm == 12 ? b1 : b2;
-        m.Below({0, cs});
-        m.Below({(b - w) / 2 - cs, (b - w) / 2});
-        m.Below({(b + w) / 2 + cs, (b + w) / 2});
-        m.Below({b - cs, b});
-        break;
-    }
-    case 22:
-        m.Below({0, cs});
-        m.Below({b - b1 - b2 - cs, b - b1 - b2});
-        break;
-    case 23:
-        m.Below({b1 + b2, b1 + b2 + cs});
-        m.Below({b - cs, b});
-        break;
-    case 24:
-        m.Below({b1 + b2, b1 + b2 + cs});
-        m.Below({b - b1 - b2 - cs, b - b1 - b2});
-        break;
-    case 25:
-        m.Below({k - b2, k - b2 + cs});
-        m.Below({b + b2 - k, b + b2 - k - cs});
-        break;
-    default:
-        break;
-    }
-    if (vorm <= 25)
-        m.NextBelow();
-
-    // 2. Above.
-    switch (vorm)
-    {
-    case 1:
-    case 7:
-        m.Above({b - b1 - cs, b - b1});
-        break;
-    case 2:
-    case 8:
-        m.Above({b1, b1 + cs});
-        break;
-    case 3:
-    case 22:
-        m.Above({b - cs, b});
-        break;
-    case 4:
-    case 23:
-        m.Above({0, cs});
-        break;
-    case 5:
-    case 21:
-    case 24:
-        m.Above({b - cs, b});
-        m.Above({0, cs});
-        break;
-    case 6:
-    case 20:
-        m.Above({b1, b1 + cs});
-        m.Above({b - b2 - cs, b - b2});
-        break;
-    case 9:
-        m.Above({b - b1 - cs, b - b1});
-        m.Above({b1, b1 + cs});
-        break;
-    case 11:
-    case 17:
-        m.Above({(b - b1) / 2 - cs, (b - b1) / 2});
-        m.Above({(b + b1) / 2 + cs, (b + b1) / 2});
-        break;
-    case 18:
-        m.Above({0, cs});
-        m.Above({b - b2 - cs, b - b2});
-        break;
-    case 19:
-        m.Above({b - cs, b});
-        m.Above({b1, b1 + cs});
-        break;
-    case 25:
-        m.Above({k - b1, k - b1 + cs});
-        m.Above({b + b1 - k, b + b1 - k - cs});
-        break;
-    default:
-        break;
-    }
-    if (vorm <= 25)
-        m.NextAbove();
-
-    // 3. Right: the covers of the stirrups, the layer distances and the compression layer.
-    m.Right({0, cb, cb + o});
-    m.Right({h - ct - o, h - ct, h});
-    CWapening& w = doc.wapening;
-    if (w.wap2eLaag[0])
-    {
-        const Maat a = h - o - ct - 5;
-        m.Right({a, a - Heel(w.afstandTussenLagen[0].ValueField())});
-    }
-    if (w.wap2eLaag[1])
-    {
-        const Maat a = cb + o + 5;
-        m.Right({a, a + Heel(w.afstandTussenLagen[1].ValueField())});
-    }
-    m.NextRight();
-    if (g.druklaag)
-    {
-        m.Right({0, h - Maat{g.hoogteDruklaag.ValueField()}, h});
-        m.NextRight();
-    }
-
-    // 4. The shape's own dimensions: left and above chains move their side out, right and below do not.
-    const Maat hb1 = (b - b1) / 2, hb2 = (b - b2) / 2, hh1 = (h - h1) / 2, hh2 = (h - h2) / 2;
-    switch (vorm)
-    {
-    case 1:
-        m.Right({0, h - h1, h});
-        m.Above({0, b - b1, b}), m.NextAbove();
-        break;
-    case 2:
-        m.Left({0, h - h1, h}), m.NextLeft();
-        m.Above({0, b1, b}), m.NextAbove();
-        break;
-    case 3:
-        m.Right({0, h1, h});
-        m.Below({0, b - b1, b});
-        break;
-    case 4:
-        m.Left({0, h1, h}), m.NextLeft();
-        m.Below({0, b1, b});
-        break;
-    case 5:
-    case 21:
-        m.Left({0, h1, h}), m.NextLeft();
-        m.Right({0, h2, h});
-        m.Below({0, b1, b - b2, b});
-        break;
-    case 6:
-    case 20:
-        m.Left({0, h - h1, h}), m.NextLeft();
-        m.Right({0, h - h2, h});
-        m.Above({0, b1, b - b2, b}), m.NextAbove();
-        break;
-    case 7:
-        m.Right({0, h2, h - h1, h});
-        m.Above({0, b - b1, b}), m.NextAbove();
-        break;
-    case 8:
-        m.Left({0, h2, h - h1, h}), m.NextLeft();
-        m.Above({0, b1, b}), m.NextAbove();
-        break;
-    case 9:
-        m.Left({0, h2, h - h1, h}), m.NextLeft();
-        m.Above({0, b1, b - b1, b}), m.NextAbove();
-        m.Below({0, b2, b - b2, b});
-        break;
-    case 10:
-        m.Left({0, h1, h - h1, h}), m.NextLeft();
-        m.Right({0, h2, h - h2, h});
-        m.Above({0, b1, b - b2, b}), m.NextAbove();
-        break;
-    case 11:
-        m.Left({0, h - h1, h}), m.NextLeft();
-        m.Above({0, hb1, b - hb1, b}), m.NextAbove();
-        break;
-    case 12:
-        m.Left({0, h1, h}), m.NextLeft();
-        m.Below({0, hb1, b - hb1, b});
-        break;
-    case 13:
-        m.Right({0, hh1, h - hh1, h});
-        m.Above({0, b - b1, b}), m.NextAbove();
-        break;
-    case 14:
-        m.Left({0, hh1, h - hh1, h}), m.NextLeft();
-        m.Above({0, b1, b}), m.NextAbove();
-        break;
-    case 15:
-        m.Left({0, h2, h - h1, h}), m.NextLeft();
-        m.Above({0, b1, b - b2, b}), m.NextAbove();
-        break;
-    case 16:
-        m.Left({0, hh1, h - hh1, h}), m.NextLeft();
-        m.Right({0, hh2, h - hh2, h});
-        m.Above({0, b1, b - b2, b}), m.NextAbove();
-        break;
-    case 17:
-        m.Left({0, h2, h - h1, h}), m.NextLeft();
-        m.Above({0, hb1, b - hb1, b}), m.NextAbove();
-        m.Below({0, hb2, b - hb2, b});
-        break;
-    case 18:
-        m.Left({0, h1, h}), m.NextLeft();
-        m.Below({0, b1, b});
-        m.Right({0, h - h2, h});
-        m.Above({0, b - b2, b}), m.NextAbove();
-        break;
-    case 19:
-        m.Left({0, h - h1, h}), m.NextLeft();
-        m.Above({0, b1, b}), m.NextAbove();
-        m.Right({0, h2, h});
-        m.Below({0, b - b2, b});
-        break;
-    case 22:
-        m.Right({0, h1, h});
-        m.Below({0, b - b1 - b2, b - b2, b});
-        break;
-    case 23:
-        m.Left({0, h1, h}), m.NextLeft();
-        m.Below({0, b2, b1 + b2, b});
-        break;
-    case 24:
-        m.Left({0, h1, h}), m.NextLeft();
-        m.Below({0, b2, b1 + b2, b - b1 - b2, b - b2, b});
-        break;
-    case 25:
-        m.Left({0, h2, h - h1, h}), m.NextLeft();
-        m.Below({0, k - b2, k, b - k, b - k + b2, b});
-        m.Above({0, k - b1, k, b - k, b - k + b1, b}), m.NextAbove();
-        break;
-    default:
-        break;
-    }
-
-    // 5. The overall height and width.
-    m.Left({0, h});
-    m.Above({0, b});
+    Maten m(*this, Whole(55.0 / m_pDC->fSchaalX), d.b, d.h);
+    CoversBelow(m, vorm, d);
+    CoversAbove(m, vorm, d);
+    RightSide(m, doc, d);
+    ShapeDimensions(m, vorm, d);
+    // The overall height and width.
+    m.Left({0, d.h});
+    m.Above({0, d.b});
 }

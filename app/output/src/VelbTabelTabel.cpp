@@ -17,7 +17,7 @@
 
 namespace
 {
-double Sleutel(int selectie, const structUitvoerRegel& r)
+double SortKey(int selectie, const structUitvoerRegel& r)
 {
     switch (selectie)
     {
@@ -37,7 +37,7 @@ double Sleutel(int selectie, const structUitvoerRegel& r)
 }
 
 // The text of the concrete rules' message 101 (hc,ef raised to c + Ø).
-CString Melding101(short norm)
+CString Message101(short norm)
 {
     char tekst[400] = {};
     KRBET_GetMeldingTekst(KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, tekst, sizeof tekst, norm, "");
@@ -49,7 +49,7 @@ void CVelbTabelKrg::VergelijkRegels(int selectie, structUitvoerRegel& a, structU
 {
     if (selectie < 0 || selectie > 5 || selectie == 4)
         return;
-    if (Sleutel(selectie, a) > Sleutel(selectie, b))
+    if (SortKey(selectie, a) > SortKey(selectie, b))
         std::swap(a, b);
 }
 
@@ -104,7 +104,7 @@ void CVelbTabelKrg::PrintTabel(int face)
         m_opmerkingen.AddRegel(opm.GetText(8), opm.GetText(9));
     if (std::any_of(rijen.begin(), rijen.end(),
                     [](const structUitvoerRegel& r) { return r.melding101 != 0; }))
-        m_opmerkingen.AddRegel(Melding101(norm), "");
+        m_opmerkingen.AddRegel(Message101(norm), "");
     if (m_opmerkingen.GetAantalRegels() == 0)
     {
         m_opmerkingen.Reset();

@@ -11,6 +11,7 @@
 #include <mvmfc/MvRegKey.h>
 #include <mvmfc/StringEx.h>
 #include <vlbdoc/VelbarnDoc.h>
+#include <vlbout/VelbTabelKrg.h>
 #include <win32/registry.h>
 
 #include <cstdlib>
@@ -97,7 +98,7 @@ void CMainFrame::LoadOutputPreference()
         text = key.QueryString(kPreference, "0,1,2,3,4,5");
     m_aGekozenSecties.RemoveAll();
     m_aOverigeSecties.RemoveAll();
-    bool seen[6] = {};
+    bool seen[kPrintSections] = {};
     if (!text.IsEmpty())
     {
         CMvStringParser tokens(text, ',', '"');
@@ -109,11 +110,11 @@ void CMainFrame::LoadOutputPreference()
                 duplicate = duplicate || m_aGekozenSecties[j] == code;
             if (!duplicate)
                 m_aGekozenSecties.Add(code);
-            if (code >= 0 && code <= 5)
+            if (code >= 0 && code < kPrintSections)
                 seen[code] = true;
         }
     }
-    for (int code = 0; code <= 5; ++code)
+    for (int code = 0; code < kPrintSections; ++code)
         if (!seen[code])
             m_aOverigeSecties.Add(code);
 }
@@ -250,21 +251,9 @@ void CMainFrame::OnBerekeningInstellingenCommand()
     OnBerekeningInstellingen();
 }
 
-int CMainFrame::ShellOutput(int kind)
+int CMainFrame::ShellOutput(int mode)
 {
-    switch (kind)
-    {
-    case 2:
-        return Calculate(1);
-    case 5:
-        // The text file of the shell verb (the described verb did nothing and reported success).
-        return Calculate(8);
-    case 7:
-        return Calculate(5);
-    default:
-        ReportNotAvailable(kind == 9 ? "CSV" : "?");
-        return -1;
-    }
+    return Calculate(mode);
 }
 
 BOOL CMainFrame::SaveProjectAs(const CString& path)

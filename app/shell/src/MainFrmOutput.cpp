@@ -45,7 +45,7 @@ void ReportNotAvailable(const char* what)
 namespace
 {
 // The geometry page's error as a message (standard error in a verb run); true when there is one.
-bool MeldGeometrieFout(CVelbarnDoc& document, HWND owner)
+bool ReportGeometryError(CVelbarnDoc& document, HWND owner)
 {
     const int code = document.geometrie.CheckGeometrie();
     if (code <= 0)
@@ -77,7 +77,7 @@ int CMainFrame::Calculate(int mode)
         return -1;
     // A section that cannot be made is not calculated: its message says why. A test run writes the
     // project's input with the messages into its reference and goes on (-1 would end the run).
-    if (MeldGeometrieFout(*document, GetSafeHwnd()) && !KRLIB_GetMorvaTestAuto())
+    if (ReportGeometryError(*document, GetSafeHwnd()) && !KRLIB_GetMorvaTestAuto())
         return -1;
     CVelbTabelKrg& renderer = m_pOutput->renderer;
     // A calculation without a result has output nothing (it has said why): -1, so that no caller takes
@@ -86,7 +86,7 @@ int CMainFrame::Calculate(int mode)
     if (RunCalculation(static_cast<WORD>(norm)) == 1)
     {
         CUitvoerSelectie selection(this);
-        const bool verbs = KRLIB_GetShellVerbs()->flags[2] != 0 && !info.IsKoppeling();
+        const bool verbs = KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_OPEN] != 0 && !info.IsKoppeling();
         if (!KRLIB_GetMorvaTestAuto() && !verbs && selection.DoModal() != IDOK)
         {
             renderer.FreeResults();
@@ -110,7 +110,7 @@ int CMainFrame::RunCalculation(WORD)
     if (document == nullptr || m_pOutput == nullptr)
         return 0;
     CBetonRekenen& calculation = m_pOutput->betonRekenen;
-    calculation.ReadInput(*document);
+    calculation.ReadInput(InputFromDocument(*document));
     // The lists stay the combinations page's; the calculation borrows them.
     calculation.SetCombinaties(0, document->combinaties.GetCombinaties(0));
     calculation.SetCombinaties(1, document->combinaties.GetCombinaties(1));

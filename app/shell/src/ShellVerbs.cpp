@@ -8,6 +8,7 @@
 #include <krlib/krlib.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvRct.h>
+#include <vlbout/AlgKrg.h>
 #include <win32/paths.h>
 
 namespace
@@ -48,7 +49,7 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
     CMvWinApp::ProcessShellVerbs(mainWnd);
     KRLIB_SHELLVERBS verbs = *KRLIB_GetShellVerbs();
     CString project = ProjectFile() != nullptr ? ProjectFile()->GetProjectFileName() : CString();
-    const bool withoutUser = verbs.flags[14] != 0;
+    const bool withoutUser = verbs.flags[KRLIB_SHELLVERB_PENDING] != 0;
     auto end = [&](bool written)
     {
         m_nExitCode = written ? 0 : 1;
@@ -61,7 +62,7 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
     // A run without a user that cannot do what it is asked says why before it reads or writes anything.
     if (withoutUser && ReportShellVerbsError())
         return end(false);
-    if (!verbs.flags[2] || !MV_FileExists(project))
+    if (!verbs.flags[KRLIB_SHELLVERB_OPEN] || !MV_FileExists(project))
     {
         if (!withoutUser)
             return TRUE; // an ordinary run
@@ -95,16 +96,21 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
             return TRUE;
         auto* frame = dynamic_cast<CMainFrame*>(mainWnd);
         // Each asked output must be written for the run to succeed.
-        auto run = [&](int flag, int kind)
+        auto run = [&](int verb, int mode)
         {
-            if (verbs.flags[flag] && frame != nullptr && frame->ShellOutput(kind) != 0)
+            if (verbs.flags[verb] && frame != nullptr && frame->ShellOutput(mode) != 0)
                 written = false;
         };
-        run(4, 7); // RTF
-        run(5, 5); // text file
-        run(6, 9); // CSV: not made by this program
-        run(3, 2); // printer
-        if (verbs.flags[12])
+        run(KRLIB_SHELLVERB_RTF, OUTPUT_RTF);
+        run(KRLIB_SHELLVERB_TEXT, OUTPUT_TEXT);
+        if (verbs.flags[KRLIB_SHELLVERB_CSV] && frame != nullptr)
+        {
+            // The program makes no CSV output.
+            ReportNotAvailable("CSV");
+            written = false;
+        }
+        run(KRLIB_SHELLVERB_PRINT, OUTPUT_PRINTER);
+        if (verbs.flags[KRLIB_SHELLVERB_SAVEAS])
         {
             CString target = ProjectFile() != nullptr ? ProjectFile()->GetOutputProjectFileName() : CString();
             if (target.IsEmpty() || frame == nullptr || !frame->SaveProjectAs(target))

@@ -6,6 +6,7 @@
 
 #include <mvmfc/MvRct.h>
 #include <vlbdoc/VelbarnDoc.h>
+#include <vlbout/VelbTabelKrg.h>
 #include <win32/icons.h>
 
 BEGIN_MESSAGE_MAP(CUitvoerSelectie, CBCGPDialog)
@@ -53,14 +54,14 @@ void CUitvoerSelectie::VulItems()
         return;
     m_items.clear();
     CMvRct texts("IDTXT_UITVOERSELECTIE", document->algemeen.GetNorm());
-    AddItem(texts, 0, 0);
-    AddItem(texts, 1, 1);
-    AddItem(texts, 2, 2);
+    AddItem(texts, SECTION_INPUT_TEXT, 0);
+    AddItem(texts, SECTION_INPUT_FIGURE, 1);
+    AddItem(texts, SECTION_SHEAR, 2);
     if (document->combinaties.bovenSelectie)
-        AddItem(texts, 3, 2);
+        AddItem(texts, SECTION_TOP_TABLE, 2);
     if (document->combinaties.onderSelectie)
-        AddItem(texts, 4, 2);
-    AddItem(texts, 5, 2);
+        AddItem(texts, SECTION_BOTTOM_TABLE, 2);
+    AddItem(texts, SECTION_DETAILS, 2);
 }
 
 void CUitvoerSelectie::DoDataExchange(CDataExchange* dx)

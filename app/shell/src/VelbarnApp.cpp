@@ -22,6 +22,8 @@
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvFileDialog.h>
 #include <mvmfc/MvWindowServices.h>
+#include <vlbout/AlgKrg.h>
+#include <vlbout/VelbTabelKrg.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <win32/paths.h>
 #include <win32/resources.h>
@@ -79,7 +81,7 @@ CVelbarnDoc* CVelbarnApp::GetVelbarnDoc() const
 BOOL CVelbarnApp::HandOverToRunningInstance()
 {
     // Only a start with a project file and without shell verbs or the automatic test.
-    if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[0] != 0)
+    if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_DETECTED] != 0)
         return FALSE;
     CString file;
     for (int i = 1; i < KRLIB_GetCommandLine_argc(); ++i)
@@ -121,7 +123,8 @@ BOOL CVelbarnApp::InitInstance()
         const BOOL noTestSwitch = !KRLIB_IsItemInCommandLine("/mvtestauto");
         info.SetAppSection(kAppSection);
         info.SetConfigGroup(kConfigGroup);
-        const BOOL quiet = KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0;
+        const BOOL quiet =
+            KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0;
         KRLIB_InitInfo(kFamily, 0, "Velbarn", KRLIB_GetTxtLib(), quiet);
         if (!SetIniFile(kFamily, kAppSection, kSettingsFile, "Velbarn V6\\Settings", kPakket, "Velbarn",
                         "krvlb.ini", "Settings", "Morvath Velbarn_V6", noTestSwitch, AfxGetResourceHandle()))
@@ -136,8 +139,8 @@ BOOL CVelbarnApp::InitInstance()
         DisableLoadWindowPlacement();
         // A test run works with the settings file of its test folder; a shell-verb run does so only when
         // it names a test folder (else it would write a settings file into the current folder).
-        if (KRLIB_GetMorvaTestAuto() ||
-            (KRLIB_GetShellVerbs()->flags[14] != 0 && KRLIB_GetMorvaTestPars()->szTestPath[0] != '\0'))
+        if (KRLIB_GetMorvaTestAuto() || (KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 &&
+                                         KRLIB_GetMorvaTestPars()->szTestPath[0] != '\0'))
         {
             CString testFile = GetProgramXmlFile();
             MVTEST_GetTestProgramXmlFile(KRLIB_GetMorvaTestPars(), kFamily, testFile);
@@ -349,7 +352,7 @@ BOOL CVelbarnApp::RunMorvaTest()
 int CVelbarnApp::CalculateMorvaTest()
 {
     auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
-    return frame != nullptr ? frame->Calculate(4) : -1;
+    return frame != nullptr ? frame->Calculate(OUTPUT_TEST_FILE) : -1;
 }
 
 void CVelbarnApp::StartMorvaTest()
@@ -369,7 +372,7 @@ void CVelbarnApp::OnMorvaTestFolder()
     {
         frame->m_aGekozenSecties.RemoveAll();
         frame->m_aOverigeSecties.RemoveAll();
-        for (int code = 0; code <= 5; ++code)
+        for (int code = 0; code < kPrintSections; ++code)
             frame->m_aGekozenSecties.Add(code);
     }
 }

@@ -2,6 +2,7 @@
 // of the profile library, at any station of a tapered member.
 #include <krfrmlib/profieloppervlak.h>
 #include <krlib/krlib.h>
+#include <krutl/contour.h>
 #include <krutl/geheugen.h>
 #include <krutl/utl.h>
 
@@ -15,7 +16,7 @@ namespace
 constexpr double EPS = 2.220446049250313e-16;
 
 // v at station e between vS at a and vE at b.
-double Interpoleer(double vS, double vE, double a, double b, double e)
+double Interpolate(double vS, double vE, double a, double b, double e)
 {
     if (std::fabs(a - b) < EPS || std::fabs((b - a) - EPS) < EPS)
         return vS;
@@ -23,7 +24,7 @@ double Interpoleer(double vS, double vE, double a, double b, double e)
 }
 
 // Offset that puts the origin where the reference type says, for a contour whose top lies at 0 (mm).
-double ReferentieOffset(double dHmm, INT iReferentie)
+double ReferenceOffset(double dHmm, INT iReferentie)
 {
     switch (iReferentie)
     {
@@ -37,7 +38,7 @@ double ReferentieOffset(double dHmm, INT iReferentie)
 }
 
 // Level of the top layer's underside relative to the origin (mm).
-double DruklaagLijn(double dHmm, double dTmm, INT iReferentie)
+double TopLayerLine(double dHmm, double dTmm, INT iReferentie)
 {
     switch (iReferentie)
     {
@@ -50,7 +51,7 @@ double DruklaagLijn(double dHmm, double dTmm, INT iReferentie)
     }
 }
 
-double Stijfheid(const ProfielElement* pElementen, INT nElementen, INT iNummer, bool* pbGevonden)
+double Stiffness(const ProfielElement* pElementen, INT nElementen, INT iNummer, bool* pbGevonden)
 {
     const INT i = std::max(iNummer - 1, 0);
     *pbGevonden = pElementen != nullptr && i < nElementen;
@@ -58,11 +59,11 @@ double Stijfheid(const ProfielElement* pElementen, INT nElementen, INT iNummer, 
 }
 
 // Weight of the top layer: its element's stiffness over the main element's.
-double DruklaagFactor(const ProfielData& p, const ProfielElement* pElementen, INT nElementen)
+double TopLayerFactor(const ProfielData& p, const ProfielElement* pElementen, INT nElementen)
 {
     bool bTop = false, bHoofd = false;
-    const double dTop = Stijfheid(pElementen, nElementen, p.iDruklaagElement, &bTop);
-    const double dHoofd = Stijfheid(pElementen, nElementen, p.nHoofdElement, &bHoofd);
+    const double dTop = Stiffness(pElementen, nElementen, p.iDruklaagElement, &bTop);
+    const double dHoofd = Stiffness(pElementen, nElementen, p.nHoofdElement, &bHoofd);
     return bTop && bHoofd ? KRUTL_dSafeDivide(dTop, dHoofd, 1.0, 1e-15) : 1.0;
 }
 
@@ -82,14 +83,14 @@ struct Contour
 };
 
 // A surface array of n entries; false when memory fails.
-bool MaakOppervlakken(INT n, Oppervlak** ppOpp)
+bool MakeSurfaces(INT n, Oppervlak** ppOpp)
 {
     *ppOpp = KRUTL_ALLOC(Oppervlak, KRUTL_TAG_OPPERV, static_cast<size_t>(n));
     return *ppOpp != nullptr;
 }
 
-INT VanProfielBibliotheek(const ProfielData& s, const ProfielElement* pElementen, INT nElementen,
-                          INT* pnAantal, Oppervlak** ppOpp)
+INT FromProfileLibrary(const ProfielData& s, const ProfielElement* pElementen, INT nElementen, INT* pnAantal,
+                       Oppervlak** ppOpp)
 {
     VProfielVorm vorm{};
     if (KRPRF_GetVProfielVormVanProfiel(s.szNaam, nullptr, &vorm, 2) != 0)
@@ -116,7 +117,7 @@ INT VanProfielBibliotheek(const ProfielData& s, const ProfielElement* pElementen
             return 0;
     }
     const INT n = druklaag.p != nullptr ? 2 : 1;
-    if (!MaakOppervlakken(n, ppOpp))
+    if (!MakeSurfaces(n, ppOpp))
         return 0;
     // The surfaces' point arrays are freed under "Contour" like any other: take them over into such arrays.
     auto overnemen = [](Contour& c)
@@ -139,7 +140,7 @@ INT VanProfielBibliotheek(const ProfielData& s, const ProfielElement* pElementen
     InitOppervlak(&(*ppOpp)[0], p0, contour.n, 0, 1.0, 1.0, -1, "Profiel");
     if (n == 2)
     {
-        const double f = DruklaagFactor(s, pElementen, nElementen);
+        const double f = TopLayerFactor(s, pElementen, nElementen);
         InitOppervlak(&(*ppOpp)[1], p1, druklaag.n, 0, f, f, -1, "Druklaag");
     }
     *pnAantal = n;
@@ -149,7 +150,7 @@ INT VanProfielBibliotheek(const ProfielData& s, const ProfielElement* pElementen
 INT Gestapeld(const ProfielData& s, const ProfielData& eind, double a, double b, double c, double d, double e,
               INT* pnAantal, Oppervlak** ppOpp)
 {
-    const double dOffset = Interpoleer(c, d, a, b, e);
+    const double dOffset = Interpolate(c, d, a, b, e);
     if (s.delen.size() != eind.delen.size())
         return 0;
     std::vector<GestapeldDeel> delen(s.delen.size());
@@ -157,14 +158,14 @@ INT Gestapeld(const ProfielData& s, const ProfielData& eind, double a, double b,
     {
         const GestapeldDeel& p = s.delen[i];
         const GestapeldDeel& q = eind.delen[i];
-        delen[i] = GestapeldDeel{Interpoleer(p.y0, q.y0, a, b, e),
-                                 Interpoleer(p.d, q.d, a, b, e),
-                                 Interpoleer(p.c, q.c, a, b, e),
-                                 Interpoleer(p.e, q.e, a, b, e),
+        delen[i] = GestapeldDeel{Interpolate(p.y0, q.y0, a, b, e),
+                                 Interpolate(p.d, q.d, a, b, e),
+                                 Interpolate(p.c, q.c, a, b, e),
+                                 Interpolate(p.e, q.e, a, b, e),
                                  0,
                                  0,
-                                 Interpoleer(p.h, q.h, a, b, e),
-                                 Interpoleer(p.g, q.g, a, b, e)};
+                                 Interpolate(p.h, q.h, a, b, e),
+                                 Interpolate(p.g, q.g, a, b, e)};
     }
     GestapeldProfiel g{static_cast<INT>(delen.size()), delen.data()};
     Oppervlak* pOpp = nullptr;
@@ -178,24 +179,24 @@ INT Gestapeld(const ProfielData& s, const ProfielData& eind, double a, double b,
     return 1;
 }
 
-INT Geparametriseerd(const ProfielData& s, const ProfielData& eind, const ProfielElement* pElementen,
-                     INT nElementen, double a, double b, double c, double d, double e, INT* pnAantal,
-                     Oppervlak** ppOpp)
+INT Parametrised(const ProfielData& s, const ProfielData& eind, const ProfielElement* pElementen,
+                 INT nElementen, double a, double b, double c, double d, double e, INT* pnAantal,
+                 Oppervlak** ppOpp)
 {
-    auto mm = [&](double vS, double vE) { return Interpoleer(vS, vE, a, b, e) * 1000.0; };
+    auto mm = [&](double vS, double vE) { return Interpolate(vS, vE, a, b, e) * 1000.0; };
     const double H = mm(s.dH, eind.dH), B = mm(s.dB, eind.dB);
     const double w1 = mm(s.aSparing[0].w, eind.aSparing[0].w), h1 = mm(s.aSparing[0].h, eind.aSparing[0].h);
     const double w2 = mm(s.aSparing[1].w, eind.aSparing[1].w), h2 = mm(s.aSparing[1].h, eind.aSparing[1].h);
     const double t = mm(s.dDruklaag, eind.dDruklaag);
-    const double dRef = Interpoleer(ReferentieOffset(s.dH * 1000.0, s.iReferentie),
-                                    ReferentieOffset(eind.dH * 1000.0, eind.iReferentie), a, b, e);
-    const double dOffset = Interpoleer(c, d, a, b, e);
+    const double dRef = Interpolate(ReferenceOffset(s.dH * 1000.0, s.iReferentie),
+                                    ReferenceOffset(eind.dH * 1000.0, eind.iReferentie), a, b, e);
+    const double dOffset = Interpolate(c, d, a, b, e);
     const double dLijn =
-        Interpoleer(DruklaagLijn(s.dH * 1000.0, s.dDruklaag * 1000.0, s.iReferentie),
-                    DruklaagLijn(eind.dH * 1000.0, eind.dDruklaag * 1000.0, eind.iReferentie), a, b, e) +
+        Interpolate(TopLayerLine(s.dH * 1000.0, s.dDruklaag * 1000.0, s.iReferentie),
+                    TopLayerLine(eind.dH * 1000.0, eind.dDruklaag * 1000.0, eind.iReferentie), a, b, e) +
         dOffset;
     // the circle is built about its centre, the other shapes below their top edge
-    const double dVormTop = s.nVorm == 26 ? -H / 2 : 0.0;
+    const double dVormTop = s.nVorm == VORM_ROND ? -H / 2 : 0.0;
     Contour contour;
     if (!create_contour(s.nVorm, H, B, h1, w1, h2, w2, 0.0, dOffset + dRef + dVormTop, 0.0, 0.0, &contour.p,
                         &contour.n))
@@ -218,13 +219,13 @@ INT Geparametriseerd(const ProfielData& s, const ProfielData& eind, const Profie
         }
     }
     const INT n = top.p != nullptr ? 2 : 1;
-    if (!MaakOppervlakken(n, ppOpp))
+    if (!MakeSurfaces(n, ppOpp))
         return 0;
     const INT n0 = contour.n;
     InitOppervlak(&(*ppOpp)[0], contour.Geef(), n0, 0, 1.0, 1.0, -1, "Profiel");
     if (n == 2)
     {
-        const double f = DruklaagFactor(s, pElementen, nElementen);
+        const double f = TopLayerFactor(s, pElementen, nElementen);
         const INT n1 = top.n;
         InitOppervlak(&(*ppOpp)[1], top.Geef(), n1, 0, f, f, -1, "Druklaag");
     }
@@ -234,7 +235,7 @@ INT Geparametriseerd(const ProfielData& s, const ProfielData& eind, const Profie
 
 // Every profile but the rectangular beams takes its shape from the profile library: the precast kinds 97
 // to 99 and the steel sections alike.
-bool IsProfielBibliotheekSoort(WORD nSoort)
+bool IsProfileLibraryKind(WORD nSoort)
 {
     return nSoort != PRF_GEEN && !KRPRF_IsBalkProfiel(nSoort);
 }
@@ -253,13 +254,12 @@ extern "C" INT KRFRMLIB_CreateOppervlakVerlopendProfielStruct(
     const bool bBinnen = (e >= std::min(a, b) - EPS && e <= std::max(a, b) + EPS);
     if (!bBinnen || pStart->nVorm != pEind->nVorm)
         return 0;
-    if (IsProfielBibliotheekSoort(pStart->nSoort))
-        return VanProfielBibliotheek(*pStart, pElementen, nElementen, pnAantal, ppOppervlakken);
-    if (pStart->nVorm == 27)
+    if (IsProfileLibraryKind(pStart->nSoort))
+        return FromProfileLibrary(*pStart, pElementen, nElementen, pnAantal, ppOppervlakken);
+    if (pStart->nVorm == VORM_GESTAPELD)
         return Gestapeld(*pStart, *pEind, a, b, c, d, e, pnAantal, ppOppervlakken);
-    if (pStart->nVorm >= 0 && pStart->nVorm <= 26)
-        return Geparametriseerd(*pStart, *pEind, pElementen, nElementen, a, b, c, d, e, pnAantal,
-                                ppOppervlakken);
+    if (pStart->nVorm >= VORM_RECHTHOEK && pStart->nVorm <= VORM_ROND)
+        return Parametrised(*pStart, *pEind, pElementen, nElementen, a, b, c, d, e, pnAantal, ppOppervlakken);
     return 1;
 }
 
@@ -288,7 +288,7 @@ extern "C" INT KRFRMLIB_BepaalProfielDoorsnedeWaarden(ProfielData* pProfiel, con
         pProfiel->dA = A / 1e6;
         pProfiel->dIxx = Ixx / 1e12;
         pProfiel->dIyy = Iyy / 1e12;
-        if (pProfiel->nVorm == 27 && !IsProfielBibliotheekSoort(pProfiel->nSoort))
+        if (pProfiel->nVorm == VORM_GESTAPELD && !IsProfileLibraryKind(pProfiel->nSoort))
         {
             // stacked parts stand on their lowest face with the leftmost corner at x = 0
             double yMin = 1e300;

@@ -1,6 +1,8 @@
 // Closed-form section values of the parametrised rectangular sections, in single precision.
 #include <krfrmlib/doorsnedewaarden.h>
 
+#include <krutl/contour.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -24,7 +26,7 @@ float Max3(float a, float b, float c)
 
 // Torsion constant by shape code. A "turned" code is the other code on the section with H and B exchanged
 // and the cut-outs passed as (h1, w1, h2, w2).
-float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float h2)
+float Torsion(SHORT nVorm, float H, float B, float w1, float h1, float w2, float h2)
 {
     // The deeper and the shallower of two cut-outs.
     float wD = w1, hD = h1, wS = w2, hS = h2;
@@ -35,15 +37,15 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
     }
     switch (nVorm)
     {
-    case 0:
+    case VORM_RECHTHOEK:
         return RT(B, H);
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
         return std::max(RT(B, H - h1) + RT(h1, B - w1), RT(w1, H - h1) + RT(H, B - w1));
-    case 5:
-    case 6:
+    case VORM_T1:
+    case VORM_T2:
     {
         const float t = H - hD;
         const float T = H - hS;
@@ -51,10 +53,10 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
                     RT(wD, t) + RT(B - wD, T) + RT(B - w1 - w2, hS),
                     RT(wD, t) + RT(wS, T) + RT(B - w1 - w2, H));
     }
-    case 7:
-    case 8:
-        return Torsie(5, B, H, h1, w1, h2, w2);
-    case 9:
+    case VORM_T3:
+    case VORM_T4:
+        return Torsion(VORM_T1, B, H, h1, w1, h2, w2);
+    case VORM_KR1:
     {
         // (wL, hL) the cut-out with the larger width, (wK, hK) the other.
         const bool bTweedeBreder = w1 < w2;
@@ -65,19 +67,19 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
         return std::max(RT(B, H - h1 - h2) + RT(B - 2 * w1, h1) + RT(B - 2 * w2, h2),
                         RT(B - 2 * wL, H) + 2 * RT(wL - wK, H - hL) + 2 * RT(wK, H - hL - hK));
     }
-    case 10:
-        return Torsie(9, B, H, h1, w1, h2, w2);
-    case 11:
-    case 12:
+    case VORM_KR2:
+        return Torsion(VORM_KR1, B, H, h1, w1, h2, w2);
+    case VORM_U1:
+    case VORM_U2:
         return std::max(2 * RT(H, (B - w1) / 2) + RT(w1, H - h1), 2 * RT(h1, (B - w1) / 2) + RT(B, H - h1));
-    case 13:
-    case 14:
-        return Torsie(11, B, H, h1, w1, h2, w2);
-    case 15:
+    case VORM_U3:
+    case VORM_U4:
+        return Torsion(VORM_U1, B, H, h1, w1, h2, w2);
+    case VORM_KOKER:
         return Max3(KRPRF_ItKoker(B, H, (w1 + w2) / 2, (h1 + h2) / 2),
                     RT(H, w1) + RT(H, w2) + RT(h1, B - w1 - w2) + RT(h2, B - w1 - w2),
                     RT(B, h1) + RT(B, h2) + RT(w1, H - h1 - h2) + RT(w2, H - h1 - h2));
-    case 16:
+    case VORM_I:
     {
         const float t1 = (H - hD) / 2;
         const float t2 = (H - hS) / 2;
@@ -85,25 +87,25 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
                     2 * RT(wD, t1) + 2 * RT(B - wD, t2) + RT(B - w1 - w2, H - 2 * t2),
                     2 * RT(wD, t1) + 2 * RT(wS, t2) + RT(B - w1 - w2, H));
     }
-    case 17:
-        return Torsie(16, B, H, h1, w1, h2, w2);
-    case 18:
-    case 19:
+    case VORM_H:
+        return Torsion(VORM_I, B, H, h1, w1, h2, w2);
+    case VORM_Z1:
+    case VORM_Z2:
         if (B <= w1 + w2)
             return RT(H - h1, B - w2) + RT(H - h2, B - w1) + RT(H - h1 - h2, w1 + w2 - B);
         if (H <= h1 + h2)
             return RT(B - w1, H - h2) + RT(B - w2, H - h1) + RT(B - w1 - w2, h1 + h2 - H);
         return std::max(RT(w1, H - h1) + RT(w2, H - h2) + RT(B - w1 - w2, H),
                         RT(h1, B - w1) + RT(h2, B - w2) + RT(H - h1 - h2, B));
-    case 20:
-    case 21:
-        return Torsie(6, H, B, w1, h1, w2, h2) + RD(w1 + w2, (h1 + h2) / 2);
-    case 22:
-    case 23:
-        return Torsie(1, H, B, w1 + w2, h1, 0, 0) + RD(w1, h1);
-    case 24:
-        return Torsie(5, H, B, w1 + w2, h1, w1 + w2, h1) + RD(2 * w1, h1);
-    case 25:
+    case VORM_A1:
+    case VORM_A2:
+        return Torsion(VORM_T2, H, B, w1, h1, w2, h2) + RD(w1 + w2, (h1 + h2) / 2);
+    case VORM_B1:
+    case VORM_B2:
+        return Torsion(VORM_L1, H, B, w1 + w2, h1, 0, 0) + RD(w1, h1);
+    case VORM_B3:
+        return Torsion(VORM_T1, H, B, w1 + w2, h1, w1 + w2, h1) + RD(2 * w1, h1);
+    case VORM_I2:
     {
         const float Bw = B - 2 * std::max(w1, w2);
         const float Bt = Bw + 2 * w1;
@@ -117,7 +119,7 @@ float Torsie(SHORT nVorm, float H, float B, float w1, float h1, float w2, float 
 }
 
 // The pieces that shape code nVorm removes from the full rectangle.
-void TrekSparingenAf(ProfWaarden* v, SHORT nVorm, float w1, float h1, float w2, float h2)
+void SubtractOpenings(ProfWaarden* v, SHORT nVorm, float w1, float h1, float w2, float h2)
 {
     const float H = v->fH;
     const float B = v->fB;
@@ -126,96 +128,96 @@ void TrekSparingenAf(ProfWaarden* v, SHORT nVorm, float w1, float h1, float w2, 
     { KRFRMLIB_TrekTrapeziumAf(v, x0, y0, bo, h, bb); };
     switch (nVorm)
     {
-    case 1:
+    case VORM_L1:
         rechthoek(B - w1, H - h1, w1, h1);
         break;
-    case 2:
+    case VORM_L2:
         rechthoek(0, H - h1, w1, h1);
         break;
-    case 3:
+    case VORM_L3:
         rechthoek(B - w1, 0, w1, h1);
         break;
-    case 4:
+    case VORM_L4:
         rechthoek(0, 0, w1, h1);
         break;
-    case 5:
+    case VORM_T1:
         rechthoek(0, 0, w1, h1);
         rechthoek(B - w2, 0, w2, h2);
         break;
-    case 6:
+    case VORM_T2:
         rechthoek(0, H - h1, w1, h1);
         rechthoek(B - w2, H - h2, w2, h2);
         break;
-    case 7:
+    case VORM_T3:
         rechthoek(B - w1, H - h1, w1, h1);
         rechthoek(B - w2, 0, w2, h2);
         break;
-    case 8:
+    case VORM_T4:
         rechthoek(0, H - h1, w1, h1);
         rechthoek(0, 0, w2, h2);
         break;
-    case 9:
+    case VORM_KR1:
         rechthoek(0, H - h1, w1, h1);
         rechthoek(0, 0, w2, h2);
         rechthoek(B - w1, H - h1, w1, h1);
         rechthoek(B - w2, 0, w2, h2);
         break;
-    case 10:
+    case VORM_KR2:
         rechthoek(0, H - h1, w1, h1);
         rechthoek(0, 0, w1, h1);
         rechthoek(B - w2, H - h2, w2, h2);
         rechthoek(B - w2, 0, w2, h2);
         break;
-    case 11:
+    case VORM_U1:
         rechthoek((B - w1) / 2, H - h1, w1, h1);
         break;
-    case 12:
+    case VORM_U2:
         rechthoek((B - w1) / 2, 0, w1, h1);
         break;
-    case 13:
+    case VORM_U3:
         rechthoek(B - w1, (H - h1) / 2, w1, h1);
         break;
-    case 14:
+    case VORM_U4:
         rechthoek(0, (H - h1) / 2, w1, h1);
         break;
-    case 15:
+    case VORM_KOKER:
         rechthoek(w1, h2, B - w1 - w2, H - h1 - h2);
         break;
-    case 16:
+    case VORM_I:
         rechthoek(0, (H - h1) / 2, w1, h1);
         rechthoek(B - w2, (H - h2) / 2, w2, h2);
         break;
-    case 17:
+    case VORM_H:
         rechthoek((B - w1) / 2, H - h1, w1, h1);
         rechthoek((B - w2) / 2, 0, w2, h2);
         break;
-    case 18:
+    case VORM_Z1:
         rechthoek(0, 0, w1, h1);
         rechthoek(B - w2, H - h2, w2, h2);
         break;
-    case 19:
+    case VORM_Z2:
         rechthoek(0, H - h1, w1, h1);
         rechthoek(B - w2, 0, w2, h2);
         break;
-    case 20:
+    case VORM_A1:
         trapezium(0, H - h1, 0, h1, w1);
         trapezium(B, H - h2, 0, h2, -w2);
         break;
-    case 21:
+    case VORM_A2:
         trapezium(0, 0, w1, h1, 0);
         trapezium(B, 0, -w2, h2, 0);
         break;
-    case 22:
+    case VORM_B1:
         trapezium(B, 0, -w1 - w2, h1, -w2);
         break;
-    case 23:
+    case VORM_B2:
         trapezium(0, 0, w1 + w2, h1, w2);
         break;
-    case 24:
+    case VORM_B3:
         trapezium(B, 0, -w1 - w2, h1, -w2);
         trapezium(0, 0, w1 + w2, h1, w2);
         break;
-    case 25:
+    case VORM_I2:
         if (w1 < w2)
         {
             rechthoek(0, H - h1, w2 - w1, h1);
@@ -257,56 +259,56 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
     {
     case -999:
     case -1:
-    case 0:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
+    case VORM_RECHTHOEK:
+    case VORM_ROND:
+    case VORM_GESTAPELD:
+    case VORM_A3:
+    case VORM_VEELHOEK:
     case 97:
     case 98:
     case 99:
         return 0;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
+    case VORM_U1:
+    case VORM_U2:
+    case VORM_U3:
+    case VORM_U4:
         zet(vanaf(w1, B), SPAR_1_TE_BREED);
         zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         break;
-    case 5:
-    case 6:
-    case 16:
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_I:
         zet(vanaf(w1 + w2, B), BREED);
         zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         zet(vanaf(h2, H), SPAR_2_TE_DIEP);
         break;
-    case 7:
-    case 8:
-    case 17:
+    case VORM_T3:
+    case VORM_T4:
+    case VORM_H:
         zet(vanaf(h1 + h2, H), DIEP);
         zet(vanaf(w1, B), SPAR_1_TE_BREED);
         zet(vanaf(w2, B), SPAR_2_TE_BREED);
         break;
-    case 9:
+    case VORM_KR1:
         zet(vanaf(h1 + h2, H), DIEP);
         zet(vanaf(2 * w1, B), SPAR_1_TE_BREED);
         zet(vanaf(2 * w2, B), SPAR_2_TE_BREED);
         break;
-    case 10:
+    case VORM_KR2:
         zet(vanaf(2 * h1, H), SPAR_1_TE_DIEP);
         zet(vanaf(2 * h2, H), SPAR_2_TE_DIEP);
         zet(vanaf(w1 + w2, B), BREED);
         break;
-    case 15:
+    case VORM_KOKER:
         zet(vanaf(w1 + w2, B), BREED);
         zet(vanaf(h1 + h2, H), DIEP);
         break;
-    case 18:
-    case 19:
+    case VORM_Z1:
+    case VORM_Z2:
         if (w1 + w2 < B)
         {
             zet(vanaf(h1, H), SPAR_1_TE_DIEP);
@@ -319,22 +321,22 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
         zet(vanaf(w1, B), SPAR_1_TE_BREED);
         zet(vanaf(w2, B), SPAR_2_TE_BREED);
         break;
-    case 20:
-    case 21:
+    case VORM_A1:
+    case VORM_A2:
         zet(boven(w1 + w2, B), BREED);
         zet(boven(h1, H + 0.001f), SPAR_1_TE_DIEP);
         zet(!std::isfinite(h2), SPAR_2_TE_DIEP); // any finite depth of the second chamfer is taken
         break;
-    case 22:
-    case 23:
+    case VORM_B1:
+    case VORM_B2:
         zet(boven(w1 + w2, B), BREED);
         zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         break;
-    case 24:
+    case VORM_B3:
         zet(boven(2 * (w1 + w2), B), BREED);
         zet(vanaf(h1, H), SPAR_1_TE_DIEP);
         break;
-    case 25:
+    case VORM_I2:
         zet(vanaf(2 * w1, B), SPAR_1_TE_BREED);
         zet(vanaf(2 * w2, B), SPAR_2_TE_BREED);
         zet(vanaf(h1 + h2, H), DIEP);
@@ -348,7 +350,7 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
 extern "C" void KRFRMLIB_BerekenDoorsnedeWaarden(ProfWaarden* pWaarden, SHORT nVorm, float w1, float h1,
                                                  float w2, float h2)
 {
-    if (nVorm > 26)
+    if (nVorm > VORM_ROND)
         return;
     ProfWaarden* v = pWaarden;
     const float H = v->fH;
@@ -363,7 +365,7 @@ extern "C" void KRFRMLIB_BerekenDoorsnedeWaarden(ProfWaarden* pWaarden, SHORT nV
     {
         v->fIt = 0;
     }
-    else if (nVorm == 26)
+    else if (nVorm == VORM_ROND)
     {
         const float r = H / 2;
         v->fB = H;
@@ -377,8 +379,8 @@ extern "C" void KRFRMLIB_BerekenDoorsnedeWaarden(ProfWaarden* pWaarden, SHORT nV
     }
     else
     {
-        TrekSparingenAf(v, nVorm, w1, h1, w2, h2);
-        v->fIt = Torsie(nVorm, H, B, w1, h1, w2, h2);
+        SubtractOpenings(v, nVorm, w1, h1, w2, h2);
+        v->fIt = Torsion(nVorm, H, B, w1, h1, w2, h2);
     }
     v->fAbruto = v->fA;
 }

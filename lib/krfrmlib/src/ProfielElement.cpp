@@ -1,6 +1,7 @@
 // Type-code mappings, the bar-count search, net dimensions, the shapes of a family and the element model.
 #include <krfrmlib/profielelement.h>
 #include <krfrmlib/utilbet.h>
+#include <krutl/contour.h>
 #include <krutl/doorsnede.h>
 #include <krutl/gestapeld.h>
 #include <krutl/utl.h>
@@ -16,7 +17,7 @@
 
 namespace
 {
-double Afstand(double dBreedte, double dDekking, double dDiameter, INT n)
+double BarSpacing(double dBreedte, double dDekking, double dDiameter, INT n)
 {
     return n == 1 ? dBreedte : (dBreedte - 2.0 * dDekking - dDiameter) / (n - 1);
 }
@@ -50,7 +51,7 @@ extern "C" void KRFRMLIB_BepaalAantalStaven(double dBreedte, double dDekking, do
 {
     if (pnAantal == nullptr)
         return;
-    double dAfstand = Afstand(dBreedte, dDekking, dDiameter, *pnAantal);
+    double dAfstand = BarSpacing(dBreedte, dDekking, dDiameter, *pnAantal);
     // Beyond this count the spacing cannot shrink further in a way that matters; it also bounds a search
     // over a width that is no number.
     constexpr INT MAX_AANTAL = 100000;
@@ -59,7 +60,7 @@ extern "C" void KRFRMLIB_BepaalAantalStaven(double dBreedte, double dDekking, do
         do
         {
             *pnAantal += iStap;
-            dAfstand = Afstand(dBreedte, dDekking, dDiameter, *pnAantal);
+            dAfstand = BarSpacing(dBreedte, dDekking, dDiameter, *pnAantal);
         } while (!(dAfstand <= dMaxAfstand) && *pnAantal < MAX_AANTAL);
     }
     if (pdAfstand != nullptr)
@@ -110,7 +111,7 @@ struct VormRij
     signed char waarde[12];
 };
 
-std::vector<VormRij> MaakVormTabel()
+std::vector<VormRij> MakeShapeTable()
 {
     std::vector<VormRij> t;
     t.push_back({0, 2, {2, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0}});
@@ -152,53 +153,53 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
     double nh = h, nb = b;
     switch (nVorm)
     {
-    case 0:
+    case VORM_RECHTHOEK:
     case 97:
     case 98:
         break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
+    case VORM_U1:
+    case VORM_U2:
+    case VORM_U3:
+    case VORM_U4:
         nh = h - D3;
         break;
-    case 5:
-    case 6:
-    case 10:
-    case 16:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_KR2:
+    case VORM_I:
+    case VORM_A1:
+    case VORM_A2:
+    case VORM_B1:
+    case VORM_B2:
         nh = h - D3 - D5;
         break;
-    case 7:
-    case 8:
-    case 17:
+    case VORM_T3:
+    case VORM_T4:
+    case VORM_H:
         nh = h - std::max(D3, D5);
         break;
-    case 9:
-    case 25:
+    case VORM_KR1:
+    case VORM_I2:
         nh = h - 2.0 * std::max(D3, D5);
         break;
-    case 15:
+    case VORM_KOKER:
         nh = D3 + D5;
         break;
-    case 18:
-    case 19:
+    case VORM_Z1:
+    case VORM_Z2:
         if (h <= D3 + D5 && b > D4 + D6)
             nb = b - D4 - D6;
         else
             nh = h - D3 - D5;
         break;
-    case 24:
+    case VORM_B3:
         nh = h - 2.0 * (D3 + D5);
         break;
-    case 26:
+    case VORM_ROND:
         nh = 0.7 * h;
         nb = 0.7 * b;
         break;
@@ -216,7 +217,7 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
 extern "C" INT KRFRMLIB_BepaalVormTypeMogelijkheden(INT iFamilie, INT nVorm, INT nMateriaalSoort,
                                                     INT iRekenType)
 {
-    static const std::vector<VormRij> tabel = MaakVormTabel();
+    static const std::vector<VormRij> tabel = MakeShapeTable();
     const INT* kolom = std::find(std::begin(FAMILIES), std::end(FAMILIES), iFamilie);
     if (kolom == std::end(FAMILIES) || nVorm < 0 || nVorm >= 30)
         return 0;
@@ -346,15 +347,15 @@ extern "C" INT KRFRMLIB_BepaalGestapeldProfiel(ProfielData* pProfiel, const Prof
 namespace
 {
 // A sheet pile's production method as its steel's (GetWarmOfKoudUitMateriaalNaam): 2 cold-formed, else 1.
-INT DamwandProdMethode(const char* szNaam)
+INT SheetPileMethod(const char* szNaam)
 {
     return KRPRF_GetDefaultStaalProdMethode(szNaam) == STLPROD_KOUD ? 2 : 1;
 }
 
 // The steel a sheet pile's family is made of: hot-rolled piles of S240GP, cold-formed ones of S235JRC.
-const char* DamwandStaal(const ProfielData& p)
+const char* SheetPileSteel(const ProfielData& p)
 {
-    return DamwandProdMethode(p.szNaam) == 2 ? "S235JRC" : "S240GP";
+    return SheetPileMethod(p.szNaam) == 2 ? "S235JRC" : "S240GP";
 }
 } // namespace
 
@@ -402,7 +403,7 @@ extern "C" INT KRFRMLIB_BepaalElementMateriaal(ProfielElementLijst* pLijst, cons
                     nSoort == KRPRF_MAT_LICHTBETON;
         // a sheet pile also takes only a steel of its own production method
         if (bPast && nNodig == KRPRF_MAT_DAMWANDSTAAL)
-            bPast = GetWarmOfKoudUitMateriaalNaam(el.szNaam) == DamwandProdMethode(pProfiel->szNaam);
+            bPast = GetWarmOfKoudUitMateriaalNaam(el.szNaam) == SheetPileMethod(pProfiel->szNaam);
         if (bPast)
             return iElement;
     }
@@ -420,7 +421,7 @@ extern "C" INT KRFRMLIB_KiesElementMateriaal(ProfielElementLijst* pLijst, const 
     const INT nZoek = nSoort == KRPRF_MAT_GEINTEGREERD ? KRPRF_MAT_STAAL : nSoort;
     // a sheet pile's element is the steel of its family
     const char* szDamwand =
-        pProfiel != nullptr && nZoek == KRPRF_MAT_DAMWANDSTAAL ? DamwandStaal(*pProfiel) : nullptr;
+        pProfiel != nullptr && nZoek == KRPRF_MAT_DAMWANDSTAAL ? SheetPileSteel(*pProfiel) : nullptr;
     for (size_t i = 0; i < pLijst->elementen.size(); ++i)
     {
         const ProfielElement& el = pLijst->elementen[i];

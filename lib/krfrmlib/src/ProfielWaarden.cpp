@@ -4,6 +4,7 @@
 
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
+#include <krutl/contour.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,18 +15,18 @@
 namespace
 {
 // ceil(v / 1e-4 - 0.5) * 1e-4: to 0.1 mm, halves down.
-double RondAf(double v)
+double RoundedValue(double v)
 {
     return std::ceil(v / 1e-4 - 0.5) * 1e-4;
 }
 
-void WisWaarden(ProfielData& p)
+void ClearValues(ProfielData& p)
 {
     p.dA = p.dIt = p.dIxx = p.dIyy = p.dWxx = p.dWyy = p.dYc = p.dXc = p.dAbruto = 0;
 }
 
 // A message of a text list: its first line the caption, the others the text.
-void Meld(HWND owner, const char* szLijst)
+void ReportList(HWND owner, const char* szLijst)
 {
     char regel[256] = {};
     char caption[256] = {};
@@ -42,10 +43,10 @@ void Meld(HWND owner, const char* szLijst)
 
 // A concrete beam in metres from its shape code and cut-outs; false when the cut-outs overlap or the shape
 // has no closed form (the stacked profile).
-bool BetonWaarden(const ProfielData& p, ProfWaarden& w)
+bool ConcreteValues(const ProfielData& p, ProfWaarden& w)
 {
     w = ProfWaarden{};
-    if (p.nVorm > 26)
+    if (p.nVorm > VORM_ROND)
         return false;
     w.fH = static_cast<float>(p.dH);
     w.fB = static_cast<float>(p.dB);
@@ -73,14 +74,14 @@ extern "C" INT KRFRMLIB_BepaalProfielWaarden(HWND hDlg, ProfielData* pProfiel, P
         return 0;
     ProfielData& p = *pProfiel;
     if (bWissen)
-        WisWaarden(p);
+        ClearValues(p);
     ProfWaarden w{};
     if (KRPRF_IsBalkProfiel(p.nSoort))
     {
-        if (!BetonWaarden(p, w))
+        if (!ConcreteValues(p, w))
         {
-            if (bMelden && p.nVorm <= 26)
-                Meld(hDlg, "SPAR_OVERLAP");
+            if (bMelden && p.nVorm <= VORM_ROND)
+                ReportList(hDlg, "SPAR_OVERLAP");
             return 0;
         }
     }
@@ -88,8 +89,8 @@ extern "C" INT KRFRMLIB_BepaalProfielWaarden(HWND hDlg, ProfielData* pProfiel, P
              KRPRF_ProfDim(&w, PRFW_M) != 0)
         return 0;
     KRPRF_ZetProfielWaarden(&p, &w);
-    p.dH = RondAf(p.dH);
-    p.dB = RondAf(p.dB);
+    p.dH = RoundedValue(p.dH);
+    p.dB = RoundedValue(p.dB);
     if (pElement != nullptr)
         KRFRMLIB_BepaalEenheidsFactoren(&w, pElement);
     return 1;

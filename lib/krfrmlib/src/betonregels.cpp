@@ -1,3 +1,4 @@
+// The steel tables of the old Dutch norm and the EN prestressing-steel records.
 #include "betonregels.h"
 
 #include <krprf/voorspanstaal.h>

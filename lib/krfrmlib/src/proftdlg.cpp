@@ -17,13 +17,13 @@ namespace
 {
 constexpr double TOL = 0.001;
 
-bool Gelijk(double a, double b)
+bool NearlyEqual(double a, double b)
 {
     return KRUTL_dTestEqualRel(a, b, TOL) != 0;
 }
 
 template <size_t N>
-bool GelijkeNaam(const char (&a)[N], const char (&b)[N])
+bool SameName(const char (&a)[N], const char (&b)[N])
 {
     char x[N + 1]{}, y[N + 1]{};
     std::copy(a, a + N, x);
@@ -31,18 +31,19 @@ bool GelijkeNaam(const char (&a)[N], const char (&b)[N])
     return _stricmp(x, y) == 0;
 }
 
-bool GelijkDeel(const GestapeldDeel& a, const GestapeldDeel& b)
+bool SamePart(const GestapeldDeel& a, const GestapeldDeel& b)
 {
-    return Gelijk(a.y0, b.y0) && Gelijk(a.d, b.d) && Gelijk(a.c, b.c) && Gelijk(a.e, b.e) &&
-           a.bDruklaag == b.bDruklaag && a.iMateriaal == b.iMateriaal && Gelijk(a.h, b.h) && Gelijk(a.g, b.g);
+    return NearlyEqual(a.y0, b.y0) && NearlyEqual(a.d, b.d) && NearlyEqual(a.c, b.c) &&
+           NearlyEqual(a.e, b.e) && a.bDruklaag == b.bDruklaag && a.iMateriaal == b.iMateriaal &&
+           NearlyEqual(a.h, b.h) && NearlyEqual(a.g, b.g);
 }
 
-bool GelijkeWapening(const ProfielWapening& a, const ProfielWapening& b)
+bool SameReinforcement(const ProfielWapening& a, const ProfielWapening& b)
 {
     return a.iTrekDruk == b.iTrekDruk && a.iStaalKwaliteit == b.iStaalKwaliteit &&
-           Gelijk(a.dDiameter, b.dDiameter) && Gelijk(a.dBeugel, b.dBeugel) && a.nAantal == b.nAantal &&
-           a.nPerLaag == b.nPerLaag && Gelijk(a.dDekking, b.dDekking) && a.bGeenStaven == b.bGeenStaven &&
-           a.iWapeningVan == b.iWapeningVan;
+           NearlyEqual(a.dDiameter, b.dDiameter) && NearlyEqual(a.dBeugel, b.dBeugel) &&
+           a.nAantal == b.nAantal && a.nPerLaag == b.nPerLaag && NearlyEqual(a.dDekking, b.dDekking) &&
+           a.bGeenStaven == b.bGeenStaven && a.iWapeningVan == b.iWapeningVan;
 }
 
 // Colour in hue, lightness and saturation, each 0 to 255 (hue 0 to 360 here).
@@ -51,7 +52,7 @@ struct Hls
     double h, l, s;
 };
 
-Hls NaarHls(COLORREF c)
+Hls ToHls(COLORREF c)
 {
     const double r = (c & 0xff) / 255.0, g = ((c >> 8) & 0xff) / 255.0, b = ((c >> 16) & 0xff) / 255.0;
     const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
@@ -71,7 +72,7 @@ Hls NaarHls(COLORREF c)
     return {h, l * 255, s};
 }
 
-COLORREF VanHls(const Hls& c)
+COLORREF FromHls(const Hls& c)
 {
     const double l = c.l / 255.0;
     const double q = l < 0.5 ? l * (1 + c.s) : l + c.s - l * c.s;
@@ -91,7 +92,7 @@ COLORREF VanHls(const Hls& c)
     return RGB(kanaal(c.h + 120), kanaal(c.h), kanaal(c.h - 120));
 }
 
-void VoegContourToe(const ContourPunt* p, INT n, double dDeler, INT iStijl, std::vector<ProfielRing>& ringen)
+void AddContour(const ContourPunt* p, INT n, double dDeler, INT iStijl, std::vector<ProfielRing>& ringen)
 {
     ProfielRing r{{}, iStijl};
     r.punten.reserve(static_cast<size_t>(n));
@@ -110,9 +111,9 @@ struct ContourBlok
     ~ContourBlok() { KRLIB_Free(KRUTL_TAG_CONTOUR, &p, 0, __FILE__, __LINE__); }
 };
 
-INT BetonRingen(const ProfielData& prof, INT nElementen, std::vector<ProfielRing>& ringen)
+INT ConcreteRings(const ProfielData& prof, INT nElementen, std::vector<ProfielRing>& ringen)
 {
-    if (prof.nVorm == 27)
+    if (prof.nVorm == VORM_GESTAPELD)
     {
         GestapeldProfiel g{static_cast<INT>(prof.delen.size()),
                            const_cast<GestapeldDeel*>(prof.delen.data())};
@@ -120,16 +121,16 @@ INT BetonRingen(const ProfielData& prof, INT nElementen, std::vector<ProfielRing
         if (!KRUTL_CreateGestapeldProfielOppervlakken(&g, 1.0, &pOpp))
             return PROFRINGEN_GEEN_VORM;
         for (INT i = 0; i < g.nDelen; ++i)
-            VoegContourToe(pOpp[i].pPunten, pOpp[i].nPunten, 1000.0,
-                           g.pDelen[i].bDruklaag ? PROFRING_DRUKLAAG : PROFRING_HOOFD, ringen);
+            AddContour(pOpp[i].pPunten, pOpp[i].nPunten, 1000.0,
+                       g.pDelen[i].bDruklaag ? PROFRING_DRUKLAAG : PROFRING_HOOFD, ringen);
         KRUTL_FreeOppervlakken(pOpp, g.nDelen);
         return PROFRINGEN_OK;
     }
     const double H = prof.dH * 1000, t = prof.dDruklaag * 1000;
     ContourBlok c;
     if (!create_contour(prof.nVorm, H, prof.dB * 1000, prof.aSparing[0].h * 1000, prof.aSparing[0].w * 1000,
-                        prof.aSparing[1].h * 1000, prof.aSparing[1].w * 1000, 0, prof.nVorm == 26 ? 0 : H / 2,
-                        0, 0, &c.p, &c.n))
+                        prof.aSparing[1].h * 1000, prof.aSparing[1].w * 1000, 0,
+                        prof.nVorm == VORM_ROND ? 0 : H / 2, 0, 0, &c.p, &c.n))
         return PROFRINGEN_GEEN_VORM;
     const bool bDruklaag = prof.dDruklaag >= 0.001 && prof.iDruklaagElement >= 1 &&
                            prof.iDruklaagElement <= nElementen && H - t > 10.0;
@@ -141,16 +142,16 @@ INT BetonRingen(const ProfielData& prof, INT nElementen, std::vector<ProfielRing
         if (a.n > 0 && b.n > 0)
         {
             const double ya = a.p[0].y, yb = b.p[0].y;
-            VoegContourToe(ya > yb ? b.p : a.p, ya > yb ? b.n : a.n, 1000.0, PROFRING_HOOFD, ringen);
-            VoegContourToe(ya > yb ? a.p : b.p, ya > yb ? a.n : b.n, 1000.0, PROFRING_DRUKLAAG, ringen);
+            AddContour(ya > yb ? b.p : a.p, ya > yb ? b.n : a.n, 1000.0, PROFRING_HOOFD, ringen);
+            AddContour(ya > yb ? a.p : b.p, ya > yb ? a.n : b.n, 1000.0, PROFRING_DRUKLAAG, ringen);
             return PROFRINGEN_OK;
         }
     }
-    VoegContourToe(c.p, c.n, 1000.0, PROFRING_HOOFD, ringen);
+    AddContour(c.p, c.n, 1000.0, PROFRING_HOOFD, ringen);
     return PROFRINGEN_OK;
 }
 
-INT BibliotheekRingen(const ProfielData& prof, std::vector<ProfielRing>& ringen)
+INT LibraryRings(const ProfielData& prof, std::vector<ProfielRing>& ringen)
 {
     const INT iDetail = KRPRF_IsRondProfiel(prof.nSoort) ? 3 : 2;
     VProfielVorm vorm{};
@@ -202,36 +203,37 @@ extern "C" BOOL KRFRMLIB_IsGelijkProfiel(const ProfielData* pA, const ProfielDat
         return pA == pB;
     const ProfielData& a = *pA;
     const ProfielData& b = *pB;
-    if (a.nSoort != b.nSoort || !GelijkeNaam(a.szNaam, b.szNaam))
+    if (a.nSoort != b.nSoort || !SameName(a.szNaam, b.szNaam))
         return FALSE;
     const double va[] = {a.dH, a.dB, a.dA, a.dIt, a.dIxx, a.dIyy, a.dWxx, a.dWyy};
     const double vb[] = {b.dH, b.dB, b.dA, b.dIt, b.dIxx, b.dIyy, b.dWxx, b.dWyy};
     for (size_t i = 0; i < std::size(va); ++i)
-        if (!Gelijk(va[i], vb[i]))
+        if (!NearlyEqual(va[i], vb[i]))
             return FALSE;
     for (int i = 0; i < 4; ++i)
-        if (!Gelijk(a.aSparing[i].w, b.aSparing[i].w) || !Gelijk(a.aSparing[i].h, b.aSparing[i].h))
+        if (!NearlyEqual(a.aSparing[i].w, b.aSparing[i].w) || !NearlyEqual(a.aSparing[i].h, b.aSparing[i].h))
             return FALSE;
-    if (!Gelijk(a.dRekenAs, b.dRekenAs) || !Gelijk(a.dFactor, b.dFactor) ||
-        !Gelijk(a.dElementHoogte, b.dElementHoogte) || !Gelijk(a.dYc, b.dYc) || !Gelijk(a.dXc, b.dXc))
+    if (!NearlyEqual(a.dRekenAs, b.dRekenAs) || !NearlyEqual(a.dFactor, b.dFactor) ||
+        !NearlyEqual(a.dElementHoogte, b.dElementHoogte) || !NearlyEqual(a.dYc, b.dYc) ||
+        !NearlyEqual(a.dXc, b.dXc))
         return FALSE;
     if (a.nProdMethode != b.nProdMethode || a.nHoofdElement != b.nHoofdElement || a.nVorm != b.nVorm ||
         a.nRichting != b.nRichting || a.nElementType != b.nElementType ||
         a.bRekenAsInZwaartepunt != b.bRekenAsInZwaartepunt)
         return FALSE;
-    if (!Gelijk(a.materiaal.dSterkte, b.materiaal.dSterkte) ||
-        !GelijkeNaam(a.materiaal.szNaam, b.materiaal.szNaam) || !Gelijk(a.materiaal.dE, b.materiaal.dE))
+    if (!NearlyEqual(a.materiaal.dSterkte, b.materiaal.dSterkte) ||
+        !SameName(a.materiaal.szNaam, b.materiaal.szNaam) || !NearlyEqual(a.materiaal.dE, b.materiaal.dE))
         return FALSE;
-    if (!Gelijk(a.dDruklaag, b.dDruklaag) || a.iDruklaagElement != b.iDruklaagElement ||
-        !Gelijk(a.dDruklaagBreedte, b.dDruklaagBreedte) || !GelijkeNaam(a.szOmschrijving, b.szOmschrijving))
+    if (!NearlyEqual(a.dDruklaag, b.dDruklaag) || a.iDruklaagElement != b.iDruklaagElement ||
+        !NearlyEqual(a.dDruklaagBreedte, b.dDruklaagBreedte) || !SameName(a.szOmschrijving, b.szOmschrijving))
         return FALSE;
-    if (!Gelijk(a.dAbruto, b.dAbruto) || a.iReferentie != b.iReferentie ||
-        !Gelijk(a.dFictieveDikte, b.dFictieveDikte) || a.bFictieveDikteEigen != b.bFictieveDikteEigen)
+    if (!NearlyEqual(a.dAbruto, b.dAbruto) || a.iReferentie != b.iReferentie ||
+        !NearlyEqual(a.dFictieveDikte, b.dFictieveDikte) || a.bFictieveDikteEigen != b.bFictieveDikteEigen)
         return FALSE;
     if (a.delen.size() != b.delen.size() ||
-        !std::equal(a.delen.begin(), a.delen.end(), b.delen.begin(), GelijkDeel))
+        !std::equal(a.delen.begin(), a.delen.end(), b.delen.begin(), SamePart))
         return FALSE;
-    return GelijkeWapening(a.wapening, b.wapening) ? TRUE : FALSE;
+    return SameReinforcement(a.wapening, b.wapening) ? TRUE : FALSE;
 }
 
 extern "C" void ProfDlg_BepaalTekenOorsprong(const ProfielRingPunt* pPunten, INT nPunten, double dSchaal,
@@ -258,9 +260,9 @@ extern "C" void ProfDlg_BepaalTekenOorsprong(const ProfielRingPunt* pPunten, INT
 
 extern "C" COLORREF ProfDlg_TweedeKleur(COLORREF kleur)
 {
-    Hls c = NaarHls(kleur);
+    Hls c = ToHls(kleur);
     c.l = c.l <= 150 ? c.l + (255 - c.l) / 2 : 2 * c.l / 3;
-    return VanHls(c);
+    return FromHls(c);
 }
 
 extern "C" INT ProfDlg_IsLiggend(const ProfielData* p)
@@ -299,7 +301,7 @@ double ProfDlg_BepaalFictieveDikte(const ProfielData& p)
     }
     if (!KRPRF_IsBalkProfiel(p.nSoort))
         return -1;
-    if (p.nVorm == 27)
+    if (p.nVorm == VORM_GESTAPELD)
     {
         GestapeldProfiel g{static_cast<INT>(p.delen.size()), const_cast<GestapeldDeel*>(p.delen.data())};
         KRUTL_BepaalFictieveDikteGestapeld(&g, 1, &A, &u, &h0);
@@ -337,8 +339,8 @@ INT ProfDlg_VerzamelRingen(const ProfielData& profiel, const ProfielElement* /*p
     ringen.clear();
     if (profiel.nSoort < 1)
         return PROFRINGEN_GEEN_SOORT;
-    const INT r = KRPRF_IsBalkProfiel(profiel.nSoort) ? BetonRingen(profiel, nElementen, ringen)
-                                                      : BibliotheekRingen(profiel, ringen);
+    const INT r = KRPRF_IsBalkProfiel(profiel.nSoort) ? ConcreteRings(profiel, nElementen, ringen)
+                                                      : LibraryRings(profiel, ringen);
     if (r != PROFRINGEN_OK)
         ringen.clear();
     return r;

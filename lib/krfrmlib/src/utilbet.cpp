@@ -73,7 +73,7 @@ MateriaalCache& Cache()
     return cache;
 }
 
-const MateriaalSoort& StijfRecord()
+const MateriaalSoort& StiffRecord()
 {
     static const MateriaalSoort stijf = []
     {
@@ -123,7 +123,7 @@ void Load(SHORT nNorm, const KRPRF_ZoekFilter* pFilter)
 }
 
 // The cache for (norm, filter), reloaded when it is empty or was loaded for another norm or filter.
-std::span<const MateriaalSoort> Geldig(SHORT nNorm, const KRPRF_ZoekFilter* pFilter)
+std::span<const MateriaalSoort> ValidGrades(SHORT nNorm, const KRPRF_ZoekFilter* pFilter)
 {
     MateriaalCache& c = Cache();
     KRPRF_ZoekFilter filter{};
@@ -137,7 +137,7 @@ std::span<const MateriaalSoort> Geldig(SHORT nNorm, const KRPRF_ZoekFilter* pFil
 }
 
 // Stands in for the timber library's strength class of a name: the number in it (C24 -> 24, GL28h -> 28).
-int HoutKlasse(int /*iFamilie*/, const char* szNaam)
+int TimberClass(int /*iFamilie*/, const char* szNaam)
 {
     const char* p = szNaam;
     while (*p != '\0' && (*p < '0' || *p > '9'))
@@ -145,7 +145,7 @@ int HoutKlasse(int /*iFamilie*/, const char* szNaam)
     return std::atoi(p);
 }
 
-bool Voor(const MateriaalSoort& a, const MateriaalSoort& b, int iFamilie)
+bool SortsBefore(const MateriaalSoort& a, const MateriaalSoort& b, int iFamilie)
 {
     if (a.nSoort != b.nSoort)
         return a.nSoort < b.nSoort;
@@ -153,8 +153,8 @@ bool Voor(const MateriaalSoort& a, const MateriaalSoort& b, int iFamilie)
         return a.fSterkte < b.fSterkte;
     if (a.nSoort == KRPRF_MAT_HOUT)
     {
-        const int ka = HoutKlasse(iFamilie, a.szNaam);
-        const int kb = HoutKlasse(iFamilie, b.szNaam);
+        const int ka = TimberClass(iFamilie, a.szNaam);
+        const int kb = TimberClass(iFamilie, b.szNaam);
         if (ka != kb)
             return ka < kb;
     }
@@ -170,7 +170,7 @@ void Copy(char* szDoel, INT nGrootte, const char* szBron, size_t nMax)
     szDoel[n] = '\0';
 }
 
-std::vector<VoorspanStaalRecord>& VoorspanTabel()
+std::vector<VoorspanStaalRecord>& PrestressTable()
 {
     static std::vector<VoorspanStaalRecord> tabel;
     return tabel;
@@ -207,7 +207,7 @@ extern "C" BOOL KRFRMLIB_IsEurocodeNorm()
 extern "C" const MateriaalSoort* KRFRMLIB_GetMateriaalUitSterkte(SHORT nNorm, INT nSoort, float fSterkte,
                                                                  const KRPRF_ZoekFilter* pFilter)
 {
-    const std::span<const MateriaalSoort> records = Geldig(nNorm, pFilter);
+    const std::span<const MateriaalSoort> records = ValidGrades(nNorm, pFilter);
     const MateriaalSoort* pBeste = nullptr;
     float fGrens = 1e10f;
     for (const MateriaalSoort& m : records)
@@ -229,19 +229,19 @@ extern "C" const MateriaalSoort* KRFRMLIB_GetMateriaalUitNaam(SHORT nNorm, const
 {
     if (szNaam == nullptr)
         return nullptr;
-    const std::span<const MateriaalSoort> records = Geldig(nNorm, pFilter);
+    const std::span<const MateriaalSoort> records = ValidGrades(nNorm, pFilter);
     if (records.empty())
         return nullptr;
     for (const MateriaalSoort& m : records)
         if (_stricmp(m.szNaam, szNaam) == 0)
             return &m;
-    return KRPRF_IsStijfProfiel(szNaam) ? &StijfRecord() : nullptr;
+    return KRPRF_IsStijfProfiel(szNaam) ? &StiffRecord() : nullptr;
 }
 
 extern "C" const MateriaalSoort* KRFRMLIB_GetMateriaal(SHORT nNorm, INT iIndex,
                                                        const KRPRF_ZoekFilter* pFilter)
 {
-    const std::span<const MateriaalSoort> records = Geldig(nNorm, pFilter);
+    const std::span<const MateriaalSoort> records = ValidGrades(nNorm, pFilter);
     if (iIndex < 0 || static_cast<size_t>(iIndex) >= records.size())
         return nullptr;
     return &records[static_cast<size_t>(iIndex)];
@@ -250,7 +250,7 @@ extern "C" const MateriaalSoort* KRFRMLIB_GetMateriaal(SHORT nNorm, INT iIndex,
 extern "C" INT KRFRMLIB_GetMaterialenLijst(INT nSoort, SHORT nNorm, MateriaalSoort* pDoel, INT nGrootte,
                                            const KRPRF_ZoekFilter* pFilter)
 {
-    const std::span<const MateriaalSoort> records = Geldig(nNorm, pFilter);
+    const std::span<const MateriaalSoort> records = ValidGrades(nNorm, pFilter);
     if (records.empty() || pDoel == nullptr)
         return 0;
     INT n = 0;
@@ -266,7 +266,7 @@ extern "C" INT KRFRMLIB_GetMaterialenLijst(INT nSoort, SHORT nNorm, MateriaalSoo
     const int iFamilie = KRFRMLIB_GetSorteerNormFamilie();
     std::stable_sort(pDoel, pDoel + n,
                      [iFamilie](const MateriaalSoort& a, const MateriaalSoort& b)
-                     { return Voor(a, b, iFamilie); });
+                     { return SortsBefore(a, b, iFamilie); });
     return n;
 }
 
@@ -504,7 +504,7 @@ extern "C" void KRFRMLIB_BepaalBetonstaalUitEigenschappen(const NormFnRecord* pN
 
 extern "C" INT KRFRMLIB_InitVoorspanstaalTabel()
 {
-    std::vector<VoorspanStaalRecord>& tabel = VoorspanTabel();
+    std::vector<VoorspanStaalRecord>& tabel = PrestressTable();
     if (!tabel.empty())
         return 1;
     try
@@ -536,13 +536,13 @@ extern "C" INT KRFRMLIB_InitVoorspanstaalTabel()
 
 const VoorspanStaalRecord* krfrmlib::VoorspanstaalTabel(int* pnAantal)
 {
-    *pnAantal = static_cast<int>(VoorspanTabel().size());
-    return VoorspanTabel().data();
+    *pnAantal = static_cast<int>(PrestressTable().size());
+    return PrestressTable().data();
 }
 
 void krfrmlib::VergeetVoorspanstaalTabel()
 {
-    VoorspanTabel().clear();
+    PrestressTable().clear();
 }
 
 extern "C" void KRFRMLIB_KopieerVoorspanstaal(const VoorspanStaalRecord* pRecord, VoorspanstaalItem* pDoel)

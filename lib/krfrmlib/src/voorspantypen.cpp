@@ -1,3 +1,4 @@
+// The settings table of prestressing types that overrides the EN prestressing-steel table.
 #include "voorspantypen.h"
 
 #include <krlib/krlib.h>
@@ -50,7 +51,7 @@ const GetalKolom GETALLEN[] = {
 };
 
 // The value of a key without the blanks around it, when the key is there and not empty.
-bool Lees(const std::string& sectie, const char* szSleutel, const char* szBestand, std::string& waarde)
+bool ReadValue(const std::string& sectie, const char* szSleutel, const char* szBestand, std::string& waarde)
 {
     char szWaarde[256] = {};
     if (!MV_SettingGetString(sectie.c_str(), szSleutel, "", szWaarde, sizeof szWaarde, szBestand, 0))
@@ -64,7 +65,7 @@ bool Lees(const std::string& sectie, const char* szSleutel, const char* szBestan
 }
 
 // A number written with a decimal point or comma.
-bool Getal(std::string tekst, double& d)
+bool ParseNumber(std::string tekst, double& d)
 {
     for (char& c : tekst)
         if (c == ',')
@@ -76,7 +77,7 @@ bool Getal(std::string tekst, double& d)
     return pEind != p && *pEind == '\0' && errno != ERANGE && std::isfinite(d);
 }
 
-std::string Getoond(double d)
+std::string Shown(double d)
 {
     char sz[32];
     std::snprintf(sz, sizeof sz, "%g", d);
@@ -89,10 +90,10 @@ void krfrmlib::LeesVoorspanTypen(const char* szBestand, std::vector<VoorspanStaa
     std::vector<std::string> meldingen;
     std::string waarde;
     int nRijen = 0;
-    if (Lees(TABEL, "Rows", szBestand, waarde))
+    if (ReadValue(TABEL, "Rows", szBestand, waarde))
     {
         double d = 0;
-        if (!Getal(waarde, d) || d < 0 || d > MAX_RIJEN || d != std::floor(d))
+        if (!ParseNumber(waarde, d) || d < 0 || d > MAX_RIJEN || d != std::floor(d))
             meldingen.push_back("Rows: \"" + waarde + "\" is no number of rows from 0 to " +
                                 std::to_string(MAX_RIJEN));
         else
@@ -107,7 +108,7 @@ void krfrmlib::LeesVoorspanTypen(const char* szBestand, std::vector<VoorspanStaa
         VoorspanStaalRecord record = bNieuw ? VoorspanStaalRecord{} : tabel[static_cast<size_t>(r - 1)];
         for (const TekstKolom& k : TEKSTEN)
         {
-            if (!Lees(sectie, k.szNaam, szBestand, waarde))
+            if (!ReadValue(sectie, k.szNaam, szBestand, waarde))
                 continue;
             char* szVeld = k.veld(record);
             std::memset(szVeld, 0, k.nLengte + 1);
@@ -115,13 +116,13 @@ void krfrmlib::LeesVoorspanTypen(const char* szBestand, std::vector<VoorspanStaa
         }
         for (const GetalKolom& k : GETALLEN)
         {
-            if (!Lees(sectie, k.szNaam, szBestand, waarde))
+            if (!ReadValue(sectie, k.szNaam, szBestand, waarde))
                 continue;
             double d = 0;
-            if (!Getal(waarde, d) || d < k.dMin || d > k.dMax)
+            if (!ParseNumber(waarde, d) || d < k.dMin || d > k.dMax)
             {
                 meldingen.push_back(rij + k.szNaam + ": \"" + waarde + "\" is no number from " +
-                                    Getoond(k.dMin) + " to " + Getoond(k.dMax));
+                                    Shown(k.dMin) + " to " + Shown(k.dMax));
                 continue;
             }
             record.*k.veld = d;

@@ -1,3 +1,4 @@
+// Norm names in texts: abbreviations, status-bar names, logo lines and the applied-norm rows of a printout.
 #include <cstdio>
 #include <cstring>
 #include <krfrmlib/normteksten.h>

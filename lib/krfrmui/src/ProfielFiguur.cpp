@@ -16,7 +16,7 @@ constexpr COLORREF BASISKLEUR = RGB(200, 200, 200);
 constexpr int ARCERINGEN[] = {HS_BDIAGONAL, HS_FDIAGONAL, HS_HORIZONTAL, HS_VERTICAL, HS_CROSS, HS_DIAGCROSS};
 
 // A ring split into its sub-polygons: a point that repeats the start of the current one closes it.
-std::vector<std::vector<POINT>> SubPolygonen(const ProfielRing& ring, double dSchaal, int ox, int oy)
+std::vector<std::vector<POINT>> SubPolygons(const ProfielRing& ring, double dSchaal, int ox, int oy)
 {
     std::vector<std::vector<POINT>> uit(1);
     const ProfielRingPunt* pStart = nullptr;
@@ -38,7 +38,7 @@ std::vector<std::vector<POINT>> SubPolygonen(const ProfielRing& ring, double dSc
     return uit;
 }
 // A Sigmabeam's web in nine bands over its height, the bands 0, 2, 4, 6 and 8 openings.
-void TekenSigmabeamBanden(CDC* dc, const ProfielData& p, double dSchaal, int ox, int oy)
+void DrawSigmabeamBands(CDC* dc, const ProfielData& p, double dSchaal, int ox, int oy)
 {
     XS_Sigmabeam d{};
     INT iFout = 0;
@@ -93,7 +93,7 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
     const bool bStaalBeton = KRPRF_IsStaalBetonProfiel(profiel.nSoort) != 0;
     for (const ProfielRing& ring : ringen)
     {
-        const auto delen = SubPolygonen(ring, dSchaal, ox, oy);
+        const auto delen = SubPolygons(ring, dSchaal, ox, oy);
         if (delen.empty())
             continue;
         // a hatched ring: its colour first, then the black hatch over it
@@ -121,7 +121,7 @@ INT ProfDlg_TekenDoorsnede(CDC* dc, const ProfielData& profiel, const ProfielEle
     if (bStaalBeton && !profiel.wapening.bGeenStaven)
         ProfDlg_TekenCirkels(dc, ProfDlg_LegStaven(profiel, ringen), dSchaal, ox, oy);
     if (profiel.nSoort == PRF_SIGMABEAM)
-        TekenSigmabeamBanden(dc, profiel, dSchaal, ox, oy);
+        DrawSigmabeamBands(dc, profiel, dSchaal, ox, oy);
     dc->SelectObject(pOudePen);
     dc->RestoreDC(iBewaard);
     return 1;

@@ -6,6 +6,7 @@
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
 #include <krprf/sigmabeam.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvMsgBox.h>
 
 #include <algorithm>
@@ -175,7 +176,7 @@ UINT SubTemplate(const ProfielData& p)
 {
     if (!IsBeton(p))
         return PROFDLG_SUB_BIBLIOTHEEK;
-    return p.nVorm == 27 ? PROFDLG_SUB_GESTAPELD : PROFDLG_SUB_BETON;
+    return p.nVorm == VORM_GESTAPELD ? PROFDLG_SUB_GESTAPELD : PROFDLG_SUB_BETON;
 }
 
 // One part as the section is: the stacked profile a parametrised one becomes.
@@ -325,7 +326,7 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
     if (id == IDC_VORM && bKeuze && SubTemplate(p) != g_ctx.uSubTemplate)
     {
         // the other sub-dialog replaces this one once its command is done
-        if (p.nVorm == 27)
+        if (p.nVorm == VORM_GESTAPELD)
             MaakDelen(p);
         g_ctx.bGewijzigd = TRUE;
         ProfDlg_CommitProfiel(sub);

@@ -83,14 +83,14 @@ struct Tabel
     }
 };
 
-void VoegToe(HWND lijst, const char* tekst, LPARAM data)
+void AddItem(HWND lijst, const char* tekst, LPARAM data)
 {
     const auto k = SendMessageA(lijst, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(tekst));
     SendMessageA(lijst, LB_SETITEMDATA, static_cast<WPARAM>(k), data);
 }
 
 // The elements as "<number>:<name>" (item data: the 1-based number).
-void VulElementLijst(HWND lijst)
+void FillElementList(HWND lijst)
 {
     if (lijst == nullptr)
         return;
@@ -100,11 +100,11 @@ void VulElementLijst(HWND lijst)
     {
         char tekst[40];
         std::snprintf(tekst, sizeof tekst, "%d:%.23s", static_cast<int>(i + 1), e[i].szNaam);
-        VoegToe(lijst, tekst, static_cast<LPARAM>(i + 1));
+        AddItem(lijst, tekst, static_cast<LPARAM>(i + 1));
     }
 }
 
-structDlgItemDef Getal(int iId, double* pVar, float fMin, float fMax)
+structDlgItemDef NumberItem(int iId, double* pVar, float fMin, float fMax)
 {
     return Def(DLGVAL_DOUBLE, DLGITEM_EDIT, "%.1f", fMin, fMax, iId, "", pVar, 0, 1.0);
 }
@@ -114,7 +114,7 @@ structDlgItemDef Getal(int iId, double* pVar, float fMin, float fMax)
 Tabel<GestapeldDeel, 8> g_delen;
 int g_iGewijzigdeRij = -1;
 
-bool IsBetonElement(INT iElement)
+bool IsConcreteElement(INT iElement)
 {
     const auto& e = g_ctx.elementen.elementen;
     return iElement >= 1 && iElement <= static_cast<INT>(e.size()) &&
@@ -123,12 +123,12 @@ bool IsBetonElement(INT iElement)
 }
 
 // A changed cell: a part of another material than concrete is refused; the profile takes the part.
-int DeelGewijzigd(HWND grid, MVTABEL*, int row, int)
+int PartChanged(HWND grid, MVTABEL*, int row, int)
 {
     GestapeldDeel& d = g_delen.buffer;
     if (d.iMateriaal == 0)
         d.iMateriaal = std::max<INT>(g_ctx.huidig.nHoofdElement, 1);
-    if (!IsBetonElement(d.iMateriaal))
+    if (!IsConcreteElement(d.iMateriaal))
     {
         AppMessageBox(grid, Regel("PROFTDLG_ALG_DIV", 2), nullptr, MB_OK | MB_ICONEXCLAMATION);
         return 0;
@@ -160,7 +160,7 @@ struct ElementRij
 Tabel<ElementRij, 4> g_elementTabel;
 std::vector<MateriaalSoort> g_materialen;
 
-ElementRij NaarRij(const ProfielElement& e)
+ElementRij ToRow(const ProfielElement& e)
 {
     ElementRij r{};
     std::memcpy(r.szNaam, e.szNaam, sizeof r.szNaam);
@@ -175,7 +175,7 @@ ElementRij NaarRij(const ProfielElement& e)
 }
 
 // Another quality for an element, of the kind it has; no new rows.
-int ElementGewijzigd(HWND grid, MVTABEL*, int row, int)
+int ElementChanged(HWND grid, MVTABEL*, int row, int)
 {
     auto& e = g_ctx.elementen.elementen;
     const int k = g_elementTabel.buffer.iMateriaal - 1;
@@ -188,14 +188,14 @@ int ElementGewijzigd(HWND grid, MVTABEL*, int row, int)
         return 0;
     }
     KRFRMLIB_KopieerMateriaal(&el, &g_materialen[static_cast<size_t>(k)], FALSE);
-    g_elementTabel.buffer = NaarRij(el);
+    g_elementTabel.buffer = ToRow(el);
     g_ctx.bGewijzigd = TRUE;
     PostMessageA(GetParent(grid), WM_COMMAND, MAKELONG(IDC_ELEMENTEN_GEWIJZIGD, 0), 0);
     return 1;
 }
 
 // Only the material column takes input.
-int ElementKolom(HWND, MVTABEL*, int, int, int*, int* nieuweKolom)
+int ElementColumn(HWND, MVTABEL*, int, int, int*, int* nieuweKolom)
 {
     if (*nieuweKolom == 0)
         return 0;
@@ -222,15 +222,15 @@ void MaakElementTabel(HWND page)
     t.defs[1] = Def(DLGVAL_DOUBLE, DLGITEM_TEXT, "%.0f", 0, 0, 2, "", &b.dE, 0, 1.0);
     t.defs[2] = Def(DLGVAL_DOUBLE, DLGITEM_TEXT, "%.1f", 0, 0, 3, "", &b.dSterkte, 0, 1.0);
     t.defs[3] = Def(DLGVAL_DOUBLE, DLGITEM_TEXT, "%.1f", 0, 0, 4, "", &b.dGewicht, 0, 1.0);
-    t.t.pfnRowChanged = ElementGewijzigd;
-    t.t.pfnCellMoved = ElementKolom;
-    t.Vul(g_ctx.elementen.elementen, NaarRij);
+    t.t.pfnRowChanged = ElementChanged;
+    t.t.pfnCellMoved = ElementColumn;
+    t.Vul(g_ctx.elementen.elementen, ToRow);
     if (MvTabel_CreateInPlace(page, &t.t) != 1)
         return;
     HWND lijst = t.Lijst(0);
     SendMessageA(lijst, LB_RESETCONTENT, 0, 0);
     for (size_t k = 0; k < g_materialen.size(); ++k)
-        VoegToe(lijst, g_materialen[k].szNaam, static_cast<LPARAM>(k + 1));
+        AddItem(lijst, g_materialen[k].szNaam, static_cast<LPARAM>(k + 1));
     MvTabel_Refresh(&t.t, 0, 0, FALSE);
 }
 
@@ -239,7 +239,7 @@ void VerversElementTabel()
     auto& t = g_elementTabel;
     if (t.t.hWnd == nullptr)
         return;
-    t.Vul(g_ctx.elementen.elementen, NaarRij);
+    t.Vul(g_ctx.elementen.elementen, ToRow);
     MvTabel_Reload(&t.t);
 }
 
@@ -261,20 +261,20 @@ void MaakDelenTabel(HWND sub)
           {TBX_NUMBER, TBX_NUMBER, TBX_NUMBER, TBX_NUMBER, TBX_NUMBER, TBX_NUMBER, TBX_CHECK, TBX_LIST},
           {48, 50, 64, 56, 60, 48, 62, 72}, {12, 12, 12, 12, 12, 12, 4, 30},
           "Parts;stacked parts;Level;Height;Bottom w.;Top w.;x bottom;x top;Top layer;Material");
-    t.defs[0] = Getal(1, &b.y0, -1e5f, 1e5f);
-    t.defs[1] = Getal(2, &b.d, 0.1f, 1e5f);
-    t.defs[2] = Getal(3, &b.c, 0, 1e5f);
-    t.defs[3] = Getal(4, &b.e, 0, 1e5f);
-    t.defs[4] = Getal(5, &b.h, -1e5f, 1e5f);
-    t.defs[5] = Getal(6, &b.g, -1e5f, 1e5f);
+    t.defs[0] = NumberItem(1, &b.y0, -1e5f, 1e5f);
+    t.defs[1] = NumberItem(2, &b.d, 0.1f, 1e5f);
+    t.defs[2] = NumberItem(3, &b.c, 0, 1e5f);
+    t.defs[3] = NumberItem(4, &b.e, 0, 1e5f);
+    t.defs[4] = NumberItem(5, &b.h, -1e5f, 1e5f);
+    t.defs[5] = NumberItem(6, &b.g, -1e5f, 1e5f);
     t.defs[6] = Def(DLGVAL_INT, DLGITEM_CHECK, "%d", 0, 0, 7, "", &b.bDruklaag, 1);
     t.defs[7] = Def(DLGVAL_INT, DLGITEM_LISTDATA, "%d", 0, 0, 8, "", &b.iMateriaal);
     t.t.bInsertDelete = 1;
-    t.t.pfnRowChanged = DeelGewijzigd;
+    t.t.pfnRowChanged = PartChanged;
     t.Vul(g_ctx.huidig.delen, [](const GestapeldDeel& d) { return d; });
     if (MvTabel_CreateInPlace(sub, &t.t) != 1)
         return;
-    VulElementLijst(t.Lijst(7));
+    FillElementList(t.Lijst(7));
     MvTabel_Refresh(&t.t, 0, 0, FALSE);
 }
 
@@ -284,7 +284,7 @@ void VerversDelenTabel()
     if (t.t.hWnd == nullptr)
         return;
     t.Vul(g_ctx.huidig.delen, [](const GestapeldDeel& d) { return d; });
-    VulElementLijst(t.Lijst(7));
+    FillElementList(t.Lijst(7));
     MvTabel_Reload(&t.t);
 }
 

@@ -8,6 +8,7 @@
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
 #include <krprf/sigmabeam.h>
+#include <krutl/contour.h>
 #include <mvmfc/MvMsgBox.h>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ CString Regel(const char* szLijst, int n)
 // Height and width of a library profile from its shape; section values of every profile.
 void BepaalWaarden(ProfielData& p)
 {
-    if (IsBeton(p) && p.nVorm == 27 && !p.delen.empty())
+    if (IsBeton(p) && p.nVorm == VORM_GESTAPELD && !p.delen.empty())
     {
         // height and width of the stacked parts together (millimetres in the parts)
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
@@ -404,7 +405,7 @@ std::unique_ptr<CProfielLijst> g_lijst;
 
 // ---- pages ----
 
-void Pagina1Command(HWND page, int id, HWND control, UINT code, int*)
+void Page1Command(HWND page, int id, HWND control, UINT code, int*)
 {
     const bool bKlik = code == BN_CLICKED;
     if (control == nullptr && code == 0 && id == IDC_VORM_WISSEL)
@@ -438,7 +439,7 @@ void Pagina1Command(HWND page, int id, HWND control, UINT code, int*)
         VerwijderProfiel(page);
 }
 
-void Pagina2Init(HWND page)
+void Page2Init(HWND page)
 {
     KRFRMLIB_VulComboUitResTekst(GetDlgItem(page, IDC_TREKDRUK), KRLIB_GetTxtLib(), "STF_TYPE_TREKDRUK",
                                  FALSE, 0);
@@ -458,7 +459,7 @@ void Pagina2Init(HWND page)
     WriteDlgItems(page, g_pagina2.data());
 }
 
-void Pagina2Command(HWND page, int id, HWND control, UINT code, int*)
+void Page2Command(HWND page, int id, HWND control, UINT code, int*)
 {
     if (OnDlgItemCommand(page, id, control, code, g_pagina2.data()) == 1 && code == CBN_SELCHANGE)
     {
@@ -470,7 +471,7 @@ void Pagina2Command(HWND page, int id, HWND control, UINT code, int*)
 }
 
 // The pages fill the tab control's display area.
-void PlaatsPaginas(HWND tab)
+void PlacePages(HWND tab)
 {
     RECT rc{};
     GetClientRect(tab, &rc);
@@ -481,7 +482,7 @@ void PlaatsPaginas(HWND tab)
                          SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
-void ToonPagina(int i)
+void ShowPage(int i)
 {
     g_dlgCtx.iPage = i;
     g_dlgCtx.pItems = i == 0 ? g_pagina1.data() : g_pagina2.data();
@@ -494,7 +495,7 @@ void ToonPagina(int i)
 
 // ---- the dialog ----
 
-void DialoogInit(HWND dlg)
+void DialogInit(HWND dlg)
 {
     g_venster.hDlg = dlg;
     g_dlgCtx = structDlgContext{};
@@ -535,17 +536,17 @@ void DialoogInit(HWND dlg)
     RECT rcTab{};
     GetWindowRect(tab, &rcTab);
     MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&rcTab), 2);
-    g_paginaVensters[0] = std::make_unique<CMvWin32Dialog>(PROFDLG_PAGINA_PROFIEL, dlg, nullptr,
-                                                           Pagina1Command, nullptr, nullptr);
-    g_paginaVensters[1] = std::make_unique<CMvWin32Dialog>(PROFDLG_PAGINA_WAPENING, dlg, Pagina2Init,
-                                                           Pagina2Command, nullptr, nullptr);
+    g_paginaVensters[0] = std::make_unique<CMvWin32Dialog>(PROFDLG_PAGINA_PROFIEL, dlg, nullptr, Page1Command,
+                                                           nullptr, nullptr);
+    g_paginaVensters[1] = std::make_unique<CMvWin32Dialog>(PROFDLG_PAGINA_WAPENING, dlg, Page2Init,
+                                                           Page2Command, nullptr, nullptr);
     for (int i = 0; i < 2; ++i)
     {
         CMvWin32Dialog& v = *g_paginaVensters[i];
         v.Create(i == 0 ? PROFDLG_PAGINA_PROFIEL : PROFDLG_PAGINA_WAPENING, CWnd::FromHandle(tab));
         g_ctx.hPagina[i] = v.m_hWnd;
     }
-    PlaatsPaginas(tab); // the pages are children of the tab control
+    PlacePages(tab); // the pages are children of the tab control
     SetAppDataProp(g_ctx.hPagina[0], &g_ctx);
 
     // widths: expanded as the template is; collapsed, the tab control ends just before the library list
@@ -581,11 +582,11 @@ void DialoogInit(HWND dlg)
     EnableWindow(GetDlgItem(dlg, IDC_DXF), FALSE); // no DXF import in this program
     if (g_ctx.profielen.empty())
         g_ctx.profielen.push_back(NieuwProfiel());
-    ToonPagina(0);
+    ShowPage(0);
     LaadProfiel(g_ctx.iHuidig);
 }
 
-void DialoogCommand(HWND dlg, int id, HWND, UINT code, int* goOn)
+void DialogCommand(HWND dlg, int id, HWND, UINT code, int* goOn)
 {
     if (id == IDOK)
     {
@@ -603,7 +604,7 @@ void DialoogCommand(HWND dlg, int id, HWND, UINT code, int* goOn)
             1);
 }
 
-LRESULT DialoogNotify(HWND dlg, int id, NMHDR* header, int)
+LRESULT DialogNotify(HWND dlg, int id, NMHDR* header, int)
 {
     if (id == IDC_TAB && header != nullptr && header->code == TCN_SELCHANGE)
     {
@@ -613,12 +614,12 @@ LRESULT DialoogNotify(HWND dlg, int id, NMHDR* header, int)
             SendDlgItemMessageA(dlg, IDC_TAB, TCM_SETCURSEL, static_cast<WPARAM>(g_dlgCtx.iPage), 0);
             return 0;
         }
-        ToonPagina(nieuw);
+        ShowPage(nieuw);
     }
     return 0;
 }
 
-void DialoogDestroy(HWND dlg)
+void DialogDestroy(HWND dlg)
 {
     if (g_ctx.hPagina[0] != nullptr)
         RemoveAppDataProp(g_ctx.hPagina[0]);
@@ -684,7 +685,7 @@ void ProfDlg_SetUitgebreid(BOOL bUitgebreid)
     SetWindowPos(dlg, nullptr, 0, 0, w, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (bUitgebreid)
         zetTab(iTabRechts);
-    PlaatsPaginas(tab);
+    PlacePages(tab);
     SetDlgItemTextA(dlg, IDC_UITBREIDEN, bUitgebreid ? "<<" : ">>");
     for (int id : {IDC_BIBLIOTHEEK, IDC_BIBLIOTHEEK_TITEL})
         ShowWindow(GetDlgItem(g_ctx.hPagina[0], id), bUitgebreid ? SW_SHOW : SW_HIDE);
@@ -694,7 +695,7 @@ void ProfDlg_CommitProfiel(HWND)
 {
     if (g_ctx.profielen.empty())
         return;
-    if (g_ctx.huidig.nVorm != 27)
+    if (g_ctx.huidig.nVorm != VORM_GESTAPELD)
         g_ctx.huidig.delen.clear();
     // a free text stays only with a main element of concrete, lightweight concrete or timber
     ProfielData& p = g_ctx.huidig;
@@ -721,7 +722,7 @@ INT_PTR KRFRMLIB_ToonProfielTypeDlg(HWND parent, std::vector<ProfielData>& profi
     g_ctx.nOptieCode = nOptieCode;
     g_ctx.iHuidig = 0;
     g_ctx.bGewijzigd = FALSE;
-    CMvWin32Dialog dlg(PROFDLG_IDD, parent, DialoogInit, DialoogCommand, DialoogNotify, DialoogDestroy);
+    CMvWin32Dialog dlg(PROFDLG_IDD, parent, DialogInit, DialogCommand, DialogNotify, DialogDestroy);
     const INT_PTR r = dlg.DoModal();
     if (r == IDOK)
     {

@@ -4,13 +4,13 @@
 
 namespace
 {
-bool ZelfdeVorm(const ProfielData& a, const ProfielData& b)
+bool SameShape(const ProfielData& a, const ProfielData& b)
 {
     return a.nSoort == b.nSoort && a.nVorm == b.nVorm;
 }
 
 // The 0-based index a profile refers to, -1 for none or a number outside the list.
-int Doel(const std::vector<ProfielData>& lijst, const ProfielData& p)
+int TargetIndex(const std::vector<ProfielData>& lijst, const ProfielData& p)
 {
     const int k = p.wapening.iWapeningVan - 1;
     return k >= 0 && k < static_cast<int>(lijst.size()) ? k : -1;
@@ -20,7 +20,7 @@ int Doel(const std::vector<ProfielData>& lijst, const ProfielData& p)
 BOOL ProfDlg_IsVerwezen(const std::vector<ProfielData>& lijst, int i)
 {
     for (size_t j = 0; j < lijst.size(); ++j)
-        if (static_cast<int>(j) != i && Doel(lijst, lijst[j]) == i)
+        if (static_cast<int>(j) != i && TargetIndex(lijst, lijst[j]) == i)
             return TRUE;
     return FALSE;
 }
@@ -30,21 +30,21 @@ BOOL ProfDlg_KanVerwijzenNaar(const std::vector<ProfielData>& lijst, int i, int 
     if (k == i || k < 0 || k >= static_cast<int>(lijst.size()) || i < 0 ||
         i >= static_cast<int>(lijst.size()))
         return FALSE;
-    return ZelfdeVorm(lijst[static_cast<size_t>(i)], lijst[static_cast<size_t>(k)]) &&
-                   Doel(lijst, lijst[static_cast<size_t>(k)]) < 0
+    return SameShape(lijst[static_cast<size_t>(i)], lijst[static_cast<size_t>(k)]) &&
+                   TargetIndex(lijst, lijst[static_cast<size_t>(k)]) < 0
                ? TRUE
                : FALSE;
 }
 
 INT ProfDlg_ControleerVerwijzing(const std::vector<ProfielData>& lijst, int i, const ProfielData& nieuw)
 {
-    const int k = Doel(lijst, nieuw);
+    const int k = TargetIndex(lijst, nieuw);
     if (k >= 0 && ProfDlg_IsVerwezen(lijst, i))
         return PROFVERW_VERWEZEN;
-    if (k >= 0 && (k == i || !ZelfdeVorm(nieuw, lijst[static_cast<size_t>(k)])))
+    if (k >= 0 && (k == i || !SameShape(nieuw, lijst[static_cast<size_t>(k)])))
         return PROFVERW_ANDER;
     for (size_t j = 0; j < lijst.size(); ++j)
-        if (static_cast<int>(j) != i && Doel(lijst, lijst[j]) == i && !ZelfdeVorm(lijst[j], nieuw))
+        if (static_cast<int>(j) != i && TargetIndex(lijst, lijst[j]) == i && !SameShape(lijst[j], nieuw))
             return PROFVERW_DOOR_ANDEREN;
     return PROFVERW_OK;
 }
@@ -67,7 +67,7 @@ void ProfDlg_VolgVerwijzingen(std::vector<ProfielData>& lijst)
 {
     for (ProfielData& p : lijst)
     {
-        const int k = Doel(lijst, p);
+        const int k = TargetIndex(lijst, p);
         if (k < 0)
         {
             p.wapening.iWapeningVan = 0;

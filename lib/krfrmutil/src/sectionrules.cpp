@@ -1,6 +1,8 @@
 // The dimension rules of the cross-section shapes.
 #include <krfrmlib/sectionrules.h>
 
+#include <krutl/contour.h>
+
 int CheckSectionDimensions(int iFamilie, SHORT sVorm, double b, double h, double b1, double h1, double b2,
                            double h2, double c)
 {
@@ -13,50 +15,50 @@ int CheckSectionDimensions(int iFamilie, SHORT sVorm, double b, double h, double
     };
     switch (sVorm)
     {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
+    case VORM_U1:
+    case VORM_U2:
+    case VORM_U3:
+    case VORM_U4:
         rule(b1 >= b, 11);
         rule(h1 >= h, 12);
         break;
-    case 5:
-    case 6:
-    case 16:
-    case 20:
-    case 21:
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_I:
+    case VORM_A1:
+    case VORM_A2:
         rule(b1 + b2 >= b, 13);
         rule(h1 >= h, 12);
         rule(h2 >= h, 14);
         break;
-    case 7:
-    case 8:
-    case 17:
+    case VORM_T3:
+    case VORM_T4:
+    case VORM_H:
         rule(h1 + h2 >= h, 15);
         rule(b1 >= b, 11);
         rule(b2 >= b, 16);
         break;
-    case 9:
-    case 25:
+    case VORM_KR1:
+    case VORM_I2:
         rule(h1 + h2 >= h, 15);
         rule(2 * b1 >= b, 17);
         rule(2 * b2 >= b, 18);
         break;
-    case 10:
+    case VORM_KR2:
         rule(b1 + b2 >= b, 13);
         rule(2 * h1 >= h, 19);
         rule(2 * h2 >= h, 20);
         break;
-    case 15:
+    case VORM_KOKER:
         rule(b1 + b2 >= b, 13);
         rule(h1 + h2 >= h, 15);
         break;
-    case 18:
-    case 19:
+    case VORM_Z1:
+    case VORM_Z2:
         if (b > b1 + b2)
         {
             rule(h1 >= h, 12);
@@ -65,16 +67,16 @@ int CheckSectionDimensions(int iFamilie, SHORT sVorm, double b, double h, double
         else
             rule(h1 + h2 >= h, 15);
         break;
-    case 22:
-    case 23:
+    case VORM_B1:
+    case VORM_B2:
         rule(b1 + b2 >= b, 13);
         rule(h1 >= h, 12);
         break;
-    case 24:
+    case VORM_B3:
         rule(2 * (b1 + b2) >= b, 21);
         rule(h1 >= h, 12);
         break;
-    case 26:
+    case VORM_ROND:
         rule(h < 50, 3);
         break;
     default:

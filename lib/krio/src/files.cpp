@@ -1,3 +1,4 @@
+// Files: existence, size, times, versions, copies and the library's identity.
 #include <cmath>
 #include <cstring>
 #include <krlib/krlib.h>

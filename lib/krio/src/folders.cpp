@@ -1,3 +1,4 @@
+// The folders of the program, its user and its libraries, and the symbolic paths that name them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The automatic test's folders, files and command line.
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -323,7 +324,7 @@ BOOL MVTEST_InitFromCommandLine(int count, char** args, const char* settingsFile
     }
     KRFRMLIB_DebugPrint("szCmdLine = %s\n", commandLine.c_str());
     BOOL result = MVTEST_DetectMorvaTestRun(commandLine.c_str(), settingsFile, family, subFolder, pars);
-    if (!pars->bAuto && KRLIB_GetShellVerbs()->flags[0] == 0 && count > 0)
+    if (!pars->bAuto && KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_DETECTED] == 0 && count > 0)
         KRLIB_DetectShellVerbs_byArg(count, args, KRLIB_GetShellVerbs());
     return result;
 }

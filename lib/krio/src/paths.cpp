@@ -1,3 +1,4 @@
+// Paths: splitting, joining, checking, making absolute and creating folders; the folder picker.
 #include <cstring>
 #include <krio/krio.h>
 #include <string>

@@ -1,3 +1,4 @@
+// The project file of a run: its name, its reference file and the outputs of the shell verbs.
 #include <krio/mvtest.h>
 #include <krio/projectfile.h>
 #include <krlib/krlib.h>
@@ -6,7 +7,7 @@ namespace
 {
 bool TestRunOrVerbPending()
 {
-    return KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0;
+    return KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0;
 }
 
 // The object registers itself with the general library, which hands it out as the shell verbs' one.

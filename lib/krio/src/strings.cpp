@@ -1,3 +1,4 @@
+// String helpers: search and replace with and without case, splitting, trimming, number texts.
 #include <algorithm>
 #include <cstring>
 #include <krio/krio.h>

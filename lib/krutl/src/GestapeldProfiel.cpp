@@ -10,7 +10,7 @@
 
 namespace
 {
-bool Gelijk(double a, double b)
+bool NearlyEqual(double a, double b)
 {
     return std::fabs(a - b) < EPS;
 }
@@ -94,12 +94,12 @@ extern "C" void KRUTL_BepaalFictieveDikteGestapeld(const GestapeldProfiel* pProf
                 if (!doetMee(j))
                     continue;
                 const GestapeldDeel& o = pDelen[j];
-                if (Gelijk(o.y0, d.y0) && Gelijk(o.y0 + o.d, d.y0 + d.d))
+                if (NearlyEqual(o.y0, d.y0) && NearlyEqual(o.y0 + o.d, d.y0 + d.d))
                     continue;
                 double dOverlap = 0;
-                if (Gelijk(niveaus[f], o.y0))
+                if (NearlyEqual(niveaus[f], o.y0))
                     dOverlap = std::min(rechts[f], o.h + o.c) - std::max(links[f], o.h);
-                else if (Gelijk(niveaus[f], o.y0 + o.d))
+                else if (NearlyEqual(niveaus[f], o.y0 + o.d))
                     dOverlap = std::min(rechts[f], o.g + o.e) - std::max(links[f], o.g);
                 else
                     continue;

@@ -10,20 +10,20 @@
 
 namespace
 {
-bool IsGesloten(const ContourPunt* p, INT n)
+bool IsClosed(const ContourPunt* p, INT n)
 {
     return n > 0 && std::fabs(p[n - 1].x - p[0].x) <= 0.001 && std::fabs(p[n - 1].y - p[0].y) <= 0.001;
 }
 
 // Calls f(start, end) for every edge of the surface that counts (its tested flag is 0).
 template <class F>
-void VoorElkeRand(const Oppervlak& opp, F&& f)
+void ForEachEdge(const Oppervlak& opp, F&& f)
 {
     const INT n = opp.nPunten;
     const ContourPunt* p = opp.pPunten;
     if (n < 1 || p == nullptr)
         return;
-    const INT nRanden = IsGesloten(p, n) ? n - 1 : n;
+    const INT nRanden = IsClosed(p, n) ? n - 1 : n;
     const INT iStap = opp.bOmgekeerd ? -1 : 1;
     for (INT i = 0; i < nRanden; ++i)
     {
@@ -55,7 +55,7 @@ struct LijnSommen
     double dMomentOnder = 0;
 };
 
-LijnSommen EvalueerLijn(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid)
+LijnSommen EvaluateLine(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid)
 {
     LijnSommen s;
     const HomogeenPunt A{-99999, p, 1};
@@ -84,41 +84,41 @@ LijnSommen EvalueerLijn(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraai
                 s.dMomentOnder += f1 * dMoment;
             }
         };
-        VoorElkeRand(pOpp[k],
-                     [&](const ContourPunt& ps, const ContourPunt& pe)
-                     {
-                         const double sx = bGedraaid ? -ps.y : ps.x;
-                         const double sy = bGedraaid ? ps.x : ps.y;
-                         const double ex = bGedraaid ? -pe.y : pe.x;
-                         const double ey = bGedraaid ? pe.x : pe.y;
-                         const HomogeenPunt S{sx, sy, 1};
-                         const HomogeenPunt E{ex, ey, 1};
-                         HomogeenPunt X{};
-                         if (KRUTL_SnijpuntLijnstukken(&A, &B, &S, &E, &X) >= 100)
-                         {
-                             if (ey < sy)
-                             {
-                                 s.dBreedte += X.x;
-                                 stuk(sx, sy, X.x, X.y, true);
-                                 stuk(X.x, X.y, ex, ey, false);
-                             }
-                             else
-                             {
-                                 s.dBreedte -= X.x;
-                                 stuk(sx, sy, X.x, X.y, false);
-                                 stuk(X.x, X.y, ex, ey, true);
-                             }
-                         }
-                         else
-                         {
-                             stuk(sx, sy, ex, ey, sy > p);
-                         }
-                     });
+        ForEachEdge(pOpp[k],
+                    [&](const ContourPunt& ps, const ContourPunt& pe)
+                    {
+                        const double sx = bGedraaid ? -ps.y : ps.x;
+                        const double sy = bGedraaid ? ps.x : ps.y;
+                        const double ex = bGedraaid ? -pe.y : pe.x;
+                        const double ey = bGedraaid ? pe.x : pe.y;
+                        const HomogeenPunt S{sx, sy, 1};
+                        const HomogeenPunt E{ex, ey, 1};
+                        HomogeenPunt X{};
+                        if (KRUTL_SnijpuntLijnstukken(&A, &B, &S, &E, &X) >= 100)
+                        {
+                            if (ey < sy)
+                            {
+                                s.dBreedte += X.x;
+                                stuk(sx, sy, X.x, X.y, true);
+                                stuk(X.x, X.y, ex, ey, false);
+                            }
+                            else
+                            {
+                                s.dBreedte -= X.x;
+                                stuk(sx, sy, X.x, X.y, false);
+                                stuk(X.x, X.y, ex, ey, true);
+                            }
+                        }
+                        else
+                        {
+                            stuk(sx, sy, ex, ey, sy > p);
+                        }
+                    });
     }
     return s;
 }
 
-double Teken(double d)
+double SignOf(double d)
 {
     return d < 0 ? -1.0 : 1.0; // zero counts as positive
 }
@@ -141,7 +141,7 @@ AsWaarden AsPassage(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid, I
     double dVorigVerschil = 0;
     for (int iEvaluatie = 1;; ++iEvaluatie)
     {
-        const LijnSommen s = EvalueerLijn(pOpp, nOpp, p, bGedraaid);
+        const LijnSommen s = EvaluateLine(pOpp, nOpp, p, bGedraaid);
         if (iEvaluatie == 1)
         {
             w.dBreedte = s.dBreedte;
@@ -164,13 +164,13 @@ AsWaarden AsPassage(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid, I
             w.dWpl = 0;
             return w;
         }
-        double dRichting = Teken(dVerschil);
-        if (std::fabs(dVorigVerschil) > 1 && Teken(dVorigVerschil) != Teken(dVerschil))
+        double dRichting = SignOf(dVerschil);
+        if (std::fabs(dVorigVerschil) > 1 && SignOf(dVorigVerschil) != SignOf(dVerschil))
         {
             // The last move overshot: undo it and take half of it in the same direction.
-            p -= Teken(dVorigVerschil) * dStap;
+            p -= SignOf(dVorigVerschil) * dStap;
             dStap /= 2;
-            dRichting = Teken(dVorigVerschil);
+            dRichting = SignOf(dVorigVerschil);
         }
         p += dRichting * dStap;
         dVorigVerschil = dVerschil;
@@ -269,26 +269,26 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
         double ixx = 0;
         double iyy = 0;
         double ixy = 0;
-        VoorElkeRand(opp,
-                     [&](const ContourPunt& p1, const ContourPunt& p2)
-                     {
-                         const double x1 = p1.x;
-                         const double y2 = p2.y;
-                         const double dx = p2.x - p1.x;
-                         const double h = p1.y - p2.y;
-                         const double xm = (p1.x + p2.x) / 2;
-                         const double dDriehoek = dx * h / 2;
-                         const double xd = x1 + dx / 3;
-                         const double yd = y2 + h / 3;
-                         a += (p1.y + p2.y) * dx / 2;
-                         sx += dx * y2 * y2 / 2 + yd * dDriehoek;
-                         sy += xm * dx * y2 + xd * dDriehoek;
-                         ixx += dx * y2 * y2 * y2 / 12 + (y2 / 2) * (y2 / 2) * dx * y2 + dx * h * h * h / 36 +
-                                yd * yd * dDriehoek;
-                         iyy += xm * xm * dx * y2 + dx * dx * dx * y2 / 12 + h * dx * dx * dx / 36 +
-                                xd * xd * dDriehoek;
-                         ixy += xm * dx * y2 * (y2 / 2) - dx * dx * h * h / 72 + xd * yd * dDriehoek;
-                     });
+        ForEachEdge(opp,
+                    [&](const ContourPunt& p1, const ContourPunt& p2)
+                    {
+                        const double x1 = p1.x;
+                        const double y2 = p2.y;
+                        const double dx = p2.x - p1.x;
+                        const double h = p1.y - p2.y;
+                        const double xm = (p1.x + p2.x) / 2;
+                        const double dDriehoek = dx * h / 2;
+                        const double xd = x1 + dx / 3;
+                        const double yd = y2 + h / 3;
+                        a += (p1.y + p2.y) * dx / 2;
+                        sx += dx * y2 * y2 / 2 + yd * dDriehoek;
+                        sy += xm * dx * y2 + xd * dDriehoek;
+                        ixx += dx * y2 * y2 * y2 / 12 + (y2 / 2) * (y2 / 2) * dx * y2 + dx * h * h * h / 36 +
+                               yd * yd * dDriehoek;
+                        iyy += xm * xm * dx * y2 + dx * dx * dx * y2 / 12 + h * dx * dx * dx / 36 +
+                               xd * xd * dDriehoek;
+                        ixy += xm * dx * y2 * (y2 / 2) - dx * dx * h * h / 72 + xd * yd * dDriehoek;
+                    });
         const double f = opp.dFactor1;
         opp.dOppervlak = f * a;
         opp.dIxx0 = f * ixx;
@@ -516,12 +516,12 @@ extern "C" void KRUTL_BepaalFictieveDikte(const ContourPunt* pPunten, INT nPunte
     InitOppervlak(&opp, const_cast<ContourPunt*>(pPunten), nPunten, 0, 1, 1, -1, "FictieveDikte");
     double A = 0;
     double u = 0;
-    VoorElkeRand(opp,
-                 [&](const ContourPunt& p1, const ContourPunt& p2)
-                 {
-                     u += std::hypot(p2.x - p1.x, p2.y - p1.y);
-                     A += (p1.y + p2.y) * (p2.x - p1.x) / 2;
-                 });
+    ForEachEdge(opp,
+                [&](const ContourPunt& p1, const ContourPunt& p2)
+                {
+                    u += std::hypot(p2.x - p1.x, p2.y - p1.y);
+                    A += (p1.y + p2.y) * (p2.x - p1.x) / 2;
+                });
     *pA = A;
     *pOmtrek = u;
     if (std::fabs(u) > EPS)

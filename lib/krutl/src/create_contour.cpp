@@ -359,8 +359,8 @@ INT Rond(double D1, ContourPunt** pp, INT* pn)
     return 1;
 }
 
-INT Bouw(SHORT nVorm, double D1, double D2, double D3, double D4, double D5, double D6, ContourPunt** pp,
-         INT* pn)
+INT Build(SHORT nVorm, double D1, double D2, double D3, double D4, double D5, double D6, ContourPunt** pp,
+          INT* pn)
 {
     const double h = D1;
     INT iResult = 0;
@@ -448,7 +448,7 @@ extern "C" INT create_contour(SHORT nVorm, double D1, double D2, double D3, doub
 {
     *ppPunten = nullptr;
     *pnPunten = 0;
-    const INT iResult = Bouw(nVorm, D1, D2, D3, D4, D5, D6, ppPunten, pnPunten);
+    const INT iResult = Build(nVorm, D1, D2, D3, D4, D5, D6, ppPunten, pnPunten);
 
     ContourPunt* p = *ppPunten;
     const INT n = *pnPunten;

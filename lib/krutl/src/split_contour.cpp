@@ -6,12 +6,12 @@
 
 namespace
 {
-HomogeenPunt Kruis(const HomogeenPunt& a, const HomogeenPunt& b)
+HomogeenPunt Cross(const HomogeenPunt& a, const HomogeenPunt& b)
 {
     return {a.y * b.w - a.w * b.y, a.w * b.x - a.x * b.w, a.x * b.y - a.y * b.x};
 }
 
-double Afstand(const HomogeenPunt& a, const HomogeenPunt& b)
+double Distance(const HomogeenPunt& a, const HomogeenPunt& b)
 {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
 }
@@ -76,9 +76,9 @@ extern "C" INT KRUTL_SnijpuntLijnstukken(const HomogeenPunt* pA, const HomogeenP
     const HomogeenPunt& B = *pB;
     const HomogeenPunt& C = *pC;
     const HomogeenPunt& D = *pD;
-    const HomogeenPunt L1 = Kruis(A, B);
-    const HomogeenPunt L2 = Kruis(C, D);
-    HomogeenPunt P = Kruis(L1, L2);
+    const HomogeenPunt L1 = Cross(A, B);
+    const HomogeenPunt L2 = Cross(C, D);
+    HomogeenPunt P = Cross(L1, L2);
     *pSnijpunt = P;
     if (std::fabs(P.w) < 0.00025)
         return 0;
@@ -89,12 +89,12 @@ extern "C" INT KRUTL_SnijpuntLijnstukken(const HomogeenPunt* pA, const HomogeenP
     *pSnijpunt = P;
     const double r = std::fabs((P.x * L1.x + P.y * L1.y + L1.w) + (P.x * L2.x + P.y * L2.y + L2.w));
 
-    const double dA = Afstand(A, P);
-    const double dB = Afstand(B, P);
-    const double dAB = Afstand(A, B);
-    const double dC = Afstand(C, P);
-    const double dD = Afstand(D, P);
-    const double dCD = Afstand(C, D);
+    const double dA = Distance(A, P);
+    const double dB = Distance(B, P);
+    const double dAB = Distance(A, B);
+    const double dC = Distance(C, P);
+    const double dD = Distance(D, P);
+    const double dCD = Distance(C, D);
     const bool bOpAB = std::fabs(dA + dB - dAB) < 1e-6;
     const bool bOpCD = std::fabs(dC + dD - dCD) < 1e-6;
 

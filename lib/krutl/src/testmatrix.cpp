@@ -1,3 +1,4 @@
+// A matrix of doubles for the self-test, refused when it would not fit in memory.
 #include <krutl/testmatrix.h>
 
 #include <cstdint>

@@ -10,18 +10,18 @@
 
 namespace
 {
-double NaarRad(double dGraden)
+double ToRadians(double dGraden)
 {
     return dGraden * PI / 180;
 }
 
-double NaarGraden(double dRad)
+double ToDegrees(double dRad)
 {
     return dRad * 180 / PI;
 }
 
 // Truncation towards zero to a 32-bit integer, saturating instead of overflowing (NaN gives 0).
-INT NaarInt(double d)
+INT RoundedInt(double d)
 {
     if (std::isnan(d))
         return 0;
@@ -131,7 +131,7 @@ extern "C" void KRUTL_BepaalStdAfwEnVarCoeff(const double* dArray, INT nArray, I
 
 extern "C" double KRUTL_BepaalHoekGrad(double dx, double dy)
 {
-    return NaarGraden(KRUTL_BepaalHoekRad(dx, dy));
+    return ToDegrees(KRUTL_BepaalHoekRad(dx, dy));
 }
 
 extern "C" double KRUTL_BepaalHoekRad(double dx, double dy)
@@ -160,22 +160,22 @@ extern "C" float KRUTL_fGetAngle(float fX1, float fY1, float fX2, float fY2)
 
 extern "C" double KRUTL_dSin(double dHoekInGraden)
 {
-    return std::sin(NaarRad(dHoekInGraden));
+    return std::sin(ToRadians(dHoekInGraden));
 }
 
 extern "C" double KRUTL_dCos(double dHoekInGraden)
 {
-    return std::cos(NaarRad(dHoekInGraden));
+    return std::cos(ToRadians(dHoekInGraden));
 }
 
 extern "C" double KRUTL_dTan(double dHoekInGraden)
 {
-    return std::tan(NaarRad(dHoekInGraden));
+    return std::tan(ToRadians(dHoekInGraden));
 }
 
 extern "C" double KRUTL_dAtan(double dValue)
 {
-    return NaarGraden(std::atan(dValue));
+    return ToDegrees(std::atan(dValue));
 }
 
 extern "C" float KRUTL_fSin(float fHoekInGraden)
@@ -215,12 +215,12 @@ extern "C" double mv_round(double dbl_val, INT decimals)
     const double p = std::pow(10.0, decimals);
     if (p == 0)
         return 0; // a step beyond the largest double: every value rounds to 0
-    return NaarInt(std::floor(p * dbl_val + 0.5)) / p;
+    return RoundedInt(std::floor(p * dbl_val + 0.5)) / p;
 }
 
 extern "C" double mv_remainder(double totaal, double gedeelte)
 {
-    const INT t = NaarInt(totaal / gedeelte);
+    const INT t = RoundedInt(totaal / gedeelte);
     return totaal - t * gedeelte;
 }
 
@@ -230,8 +230,8 @@ extern "C" INT iRound(INT iAantal, INT iAfrondAantal)
         return iAantal; // no multiple to round to
     const double q = static_cast<double>(iAantal) / iAfrondAantal;
     if (iAantal >= 0)
-        return NaarInt(std::ceil(q) * iAfrondAantal + 0.5);
-    return NaarInt(std::floor(q) * iAfrondAantal - 0.5);
+        return RoundedInt(std::ceil(q) * iAfrondAantal + 0.5);
+    return RoundedInt(std::floor(q) * iAfrondAantal - 0.5);
 }
 
 extern "C" void KRUTL_fSwap(float* pA, float* pB)

@@ -1,3 +1,4 @@
+// List utilities: duplicates removed.
 #include <krutl/lijst.h>
 
 #include <unordered_set>

@@ -9,7 +9,7 @@
 
 namespace
 {
-bool KleinerGelijk(double a, double b)
+bool LessOrEqual(double a, double b)
 {
     return a <= b || std::fabs(a - b) < EPS;
 }
@@ -17,10 +17,10 @@ bool KleinerGelijk(double a, double b)
 // x lies in the interval between a and b, in either order, ends included within EPS.
 bool InInterval(double a, double b, double x)
 {
-    return (KleinerGelijk(a, x) && KleinerGelijk(x, b)) || (KleinerGelijk(b, x) && KleinerGelijk(x, a));
+    return (LessOrEqual(a, x) && LessOrEqual(x, b)) || (LessOrEqual(b, x) && LessOrEqual(x, a));
 }
 
-double LeesDouble(const unsigned char* p)
+double ReadDoubleAt(const unsigned char* p)
 {
     double d = 0;
     std::memcpy(&d, p, sizeof d);
@@ -70,7 +70,7 @@ extern "C" double KRUTL_GetArrayWaarde(const void* /*pBasis*/, const void* pEers
         return 0;
     const auto* p = static_cast<const unsigned char*>(pEerste) + static_cast<std::ptrdiff_t>(iIndex) * iStap;
     if (iBreedte == 8)
-        return LeesDouble(p);
+        return ReadDoubleAt(p);
     if (iBreedte == 4)
     {
         float f = 0;
@@ -122,11 +122,11 @@ extern "C" INT KRUTL_GetWaardeUitParabolen(const void* pKromme, double x, double
     for (std::int32_t i = 0; i < nPunten - 1; ++i)
     {
         const unsigned char* s = pSegmenten + static_cast<std::ptrdiff_t>(i) * KRUTL_PARABOOL_GROOTTE;
-        if (x + 5e-11 > LeesDouble(s + KRUTL_PARABOOL_XBEGIN) &&
-            LeesDouble(s + KRUTL_PARABOOL_XEIND) > x - 5e-11)
+        if (x + 5e-11 > ReadDoubleAt(s + KRUTL_PARABOOL_XBEGIN) &&
+            ReadDoubleAt(s + KRUTL_PARABOOL_XEIND) > x - 5e-11)
         {
-            *pResultaat = (LeesDouble(s + KRUTL_PARABOOL_A) * x) * x + LeesDouble(s + KRUTL_PARABOOL_B) * x +
-                          LeesDouble(s + KRUTL_PARABOOL_C);
+            *pResultaat = (ReadDoubleAt(s + KRUTL_PARABOOL_A) * x) * x +
+                          ReadDoubleAt(s + KRUTL_PARABOOL_B) * x + ReadDoubleAt(s + KRUTL_PARABOOL_C);
             return 1;
         }
     }

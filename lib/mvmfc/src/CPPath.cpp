@@ -1,3 +1,4 @@
+// CCPPath: a path split into drive, folders, name and extension, and its arguments.
 #include <cstring>
 #include <vector>
 #include <mvmfc/CPPath.h>

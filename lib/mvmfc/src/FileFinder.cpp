@@ -1,3 +1,4 @@
+// CCPFileFinder: the files of a folder (and its sub-folders) that pass the find options.
 #include <ctime>
 #include <mvmfc/CPPath.h>
 #include <mvmfc/FileFinder.h>

@@ -1,3 +1,4 @@
+// CMvException: the class library's exception with its message and cause.
 #include <cstdio>
 #include <krlib/krlib.h>
 #include <mvmfc/MvException.h>

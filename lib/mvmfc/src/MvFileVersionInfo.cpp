@@ -1,3 +1,4 @@
+// CMvFileVersionInfo: the version block of a module and its strings.
 #include <mvmfc/MvFileVersionInfo.h>
 #include <new>
 

@@ -1,3 +1,4 @@
+// CMvLogging: time stamps and durations of the logs.
 #include <krlib/trace.h>
 #include <mvmfc/MvLogging.h>
 

@@ -1,3 +1,4 @@
+// The class library's state: the check-mark bitmap and its cell size.
 #include <krlib/krlib.h>
 #include <mvmfc/MvMfcState.h>
 

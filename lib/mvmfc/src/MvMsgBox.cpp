@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <krbet/materials.h>
 #include <krlib/krlib.h>
 #include <krlib/msgbox.h>
 #include <krlib/texts.h>
@@ -97,27 +96,4 @@ int mvmfc::detail::ResTekstMessageBoxV(HWND owner, HINSTANCE module, LPCSTR list
 #pragma GCC diagnostic pop
     va_end(args);
     return ShowMessageBoxOrDefault(owner, type, message, caption);
-}
-
-int CheckYieldStrength(HWND, short norm, UINT yieldStress)
-{
-    double upper = 0.0, lowest = 0.0, annexLower = 0.0;
-    if (norm == 2 || norm == 4)
-        EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&upper, &lowest, &annexLower);
-    const double value = yieldStress;
-    HINSTANCE texts = KRLIB_GetTxtLib();
-    if (lowest > value)
-    {
-        ResTekstMessageBox(nullptr, texts, "BET_VLOEISPANNING_TE_KLEIN_ERR", MB_ICONEXCLAMATION, lowest);
-        return static_cast<int>(lowest);
-    }
-    if (value > upper)
-    {
-        ResTekstMessageBox(nullptr, texts, "BET_VLOEISPANNING_TE_GROOT_ERR", MB_ICONEXCLAMATION, upper);
-        return static_cast<int>(upper);
-    }
-    if (annexLower > value)
-        ResTekstMessageBox(nullptr, texts, "BET_WAARSCHUWING_VLOEISPANNING_EN2", MB_ICONINFORMATION,
-                           annexLower, upper, lowest);
-    return 0;
 }

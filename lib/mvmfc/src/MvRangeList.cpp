@@ -1,3 +1,4 @@
+// MvRangeList: a set of numbers as bits, filled from texts such as "1,3-5,8".
 #include <algorithm>
 #include <cstring>
 #include <mvmfc/MvRangeList.h>

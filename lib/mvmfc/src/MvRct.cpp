@@ -1,3 +1,4 @@
+// CMvRct: a text list of the text library, its lines for the current norm and its pictures as formats.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -1,3 +1,4 @@
+// Rectangles: one fitted into another.
 #include <mvmfc/MvRect.h>
 
 bool MvFitRectInto(RECT* rect, const RECT* bounds)

@@ -1,3 +1,4 @@
+// CMvRegKey: one open registry key whose values are texts.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

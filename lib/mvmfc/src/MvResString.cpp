@@ -1,3 +1,4 @@
+// Command strings of the text library: prompts, tool tips and help ids.
 #include <krlib/krlib.h>
 #include <mvmfc/MvResString.h>
 

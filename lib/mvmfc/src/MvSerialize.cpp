@@ -1,3 +1,4 @@
+// MV_Serialize: the archive forms of values, records and the end-of-record marks.
 #include <cmath>
 #include <cstdint>
 #include <cstring>

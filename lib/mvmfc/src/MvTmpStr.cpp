@@ -1,3 +1,4 @@
+// CMvTmpStr and the class library's identity.
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>

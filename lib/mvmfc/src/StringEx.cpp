@@ -1,3 +1,4 @@
+// CStringEx and CMvStringParser: string pieces, fields and tokens.
 #include <cstdio>
 #include <mvmfc/StringEx.h>
 

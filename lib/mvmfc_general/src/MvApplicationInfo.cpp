@@ -1,3 +1,4 @@
+// CMvApplicationInfo: the application-info singleton, its folders, files and settings.
 #include <cstdio>
 #include <cstring>
 #include <krio/folders.h>

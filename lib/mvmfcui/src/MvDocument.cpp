@@ -233,7 +233,8 @@ BOOL CMvDocument::SaveModified()
     // A project opened by a shell verb asks like any other, unless the verbs run the program without a
     // user (an output verb, or a verb pending).
     const KRLIB_SHELLVERBS* verbs = KRLIB_GetShellVerbs();
-    const bool silentVerb = verbs->flags[2] == 1 && (verbs->flags[14] != 0 || KRLIB_GetShellVerbsAnyOutput());
+    const bool silentVerb = verbs->flags[KRLIB_SHELLVERB_OPEN] == 1 &&
+                            (verbs->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetShellVerbsAnyOutput());
     if (IsTestAuto() || silentVerb || !IsModified())
         return TRUE;
     CString name = GetPathName();
@@ -346,8 +347,8 @@ CString CMvDocument::GetPartName()
 CString CMvDocument::RestoreOriginalLocation(LPCTSTR path)
 {
     CString given = path ? path : "";
-    if (IsTestAuto() || KRLIB_GetShellVerbs()->flags[14] != 0 || g_documentInfo == nullptr ||
-        !g_documentInfo->IsTempFile(given))
+    if (IsTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 ||
+        g_documentInfo == nullptr || !g_documentInfo->IsTempFile(given))
         return given;
     CString original = CMvApplicationInfo::GetOrigineleLocatie(GetProgramXmlFile());
     if (original.IsEmpty())

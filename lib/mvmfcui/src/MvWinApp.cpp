@@ -32,7 +32,7 @@ const std::pair<int, UINT> kThemes[] = {
     {21, 32992}, {25, 32993}, {26, 32994}, {27, 32995}, {28, 32996}};
 
 // The language letter's index in "n...def": 278 Dutch 0, 279 English 5, 280 German 4, else Dutch.
-int TaalIndex(int language)
+int LanguageIndex(int language)
 {
     switch (language)
     {
@@ -97,7 +97,7 @@ BOOL CMvWinApp::InitTaal(int language, float version, const CString& pattern, co
         m_strTaalExport = languageExport;
         m_bTaalBindingSet = TRUE;
     }
-    const int index = TaalIndex(language);
+    const int index = LanguageIndex(language);
     CString file = m_strTaalPattern;
     if (!file.IsEmpty())
         file.Replace("?", CString("n...def"[index]));
@@ -156,7 +156,7 @@ void CMvWinApp::ParseCommandLine(CMvCommandLineInfo& info)
 
 void CMvWinApp::CheckCommandLineFile(CMvCommandLineInfo& info)
 {
-    if (KRLIB_GetShellVerbs()->flags[14] != 0 || KRLIB_GetMorvaTestAuto())
+    if (KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetMorvaTestAuto())
         return;
     CMvApplicationInfo* appInfo = GetMvApplicationInfo();
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && appInfo != nullptr)
@@ -313,7 +313,8 @@ BOOL CMvWinApp::InitApplicationCore(UINT idResource, CRuntimeClass* docClass, CR
         }
         // At an interactive start the program then begins with a new project instead of ending.
         if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen ||
-            KRLIB_GetShellVerbs()->flags[14] != 0 || KRLIB_GetMorvaTestAuto() || m_pMainWnd != nullptr)
+            KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetMorvaTestAuto() ||
+            m_pMainWnd != nullptr)
             return FALSE;
         commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
         if (!ProcessShellCommand(commandLine))

@@ -1,3 +1,4 @@
+// CTestSerializeDoc: the self-test's document that stores and reads a record round.
 #include <cstdio>
 #include <mvmfc/MvEdit.h>
 #include <mvmfc/MvException.h>

@@ -50,7 +50,7 @@ private:
 };
 
 template <bool kToBytes, typename S>
-void Staaf(Image<kToBytes>& im, int o, S& s)
+void BarPart(Image<kToBytes>& im, int o, S& s)
 {
     im.template Field<INT>(o + 0, s.cbGrootte);
     im.template Field<double>(o + 4, s.dDiameter);
@@ -71,7 +71,7 @@ void Staaf(Image<kToBytes>& im, int o, S& s)
 }
 
 template <bool kToBytes, typename R>
-void MinDekking(Image<kToBytes>& im, R& r)
+void MinimumCoverImage(Image<kToBytes>& im, R& r)
 {
     im.template Field<INT>(0, r.iVersie);
     im.template Field<INT>(4, r.iKopGrootte);
@@ -92,8 +92,8 @@ void MinDekking(Image<kToBytes>& im, R& r)
     im.template Field<double>(116, r.dDeltaCdurGamma);
     im.template Field<double>(124, r.dDeltaCdurSt);
     im.template Field<INT>(132, r.iReserve132);
-    Staaf(im, 136, r.staaf);
-    Staaf(im, 284, r.beugel);
+    BarPart(im, 136, r.staaf);
+    BarPart(im, 284, r.beugel);
     im.template Field<double>(432, r.dDeltaCdurAdd);
     im.template Field<double>(440, r.dDeltaCdev);
     im.template Field<INT>(448, r.iConstructieklasseBerekend);
@@ -101,7 +101,7 @@ void MinDekking(Image<kToBytes>& im, R& r)
 }
 
 template <bool kToBytes, typename R>
-void Milieu(Image<kToBytes>& im, R& r)
+void EnvironmentImage(Image<kToBytes>& im, R& r)
 {
     im.template Field<INT>(0, r.iX0);
     im.template Field<INT>(4, r.iXC);
@@ -159,25 +159,25 @@ void Results(const EN_min_dekking_str& str, bool stirrups, EN_min_dekking_staaf&
 void KRDLG_MinDekkingNaarBytes(const EN_min_dekking_inv* pRecord, BYTE abBytes[KRDLG_MIN_DEKKING_BYTES])
 {
     Image<true> im(abBytes);
-    MinDekking(im, *pRecord);
+    MinimumCoverImage(im, *pRecord);
 }
 
 void KRDLG_MinDekkingUitBytes(const BYTE abBytes[KRDLG_MIN_DEKKING_BYTES], EN_min_dekking_inv* pRecord)
 {
     Image<false> im(abBytes);
-    MinDekking(im, *pRecord);
+    MinimumCoverImage(im, *pRecord);
 }
 
 void KRDLG_MilieuNaarBytes(const STR_MILIEUGEGEVENS* pRecord, BYTE abBytes[KRDLG_MILIEU_BYTES])
 {
     Image<true> im(abBytes);
-    Milieu(im, *pRecord);
+    EnvironmentImage(im, *pRecord);
 }
 
 void KRDLG_MilieuUitBytes(const BYTE abBytes[KRDLG_MILIEU_BYTES], STR_MILIEUGEGEVENS* pRecord)
 {
     Image<false> im(abBytes);
-    Milieu(im, *pRecord);
+    EnvironmentImage(im, *pRecord);
 }
 
 void EN_min_dekking_Serialize(CArchive& ar, EN_min_dekking_inv* pRecord)

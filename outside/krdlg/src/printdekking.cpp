@@ -88,7 +88,7 @@ std::string Picture(const char* line)
     return out;
 }
 
-const char* Klasse(int code)
+const char* ClassName(int code)
 {
     const int i = code - 1000;
     return i >= 0 && i < static_cast<int>(sizeof kKlassen / sizeof *kKlassen) ? kKlassen[i] : "-";
@@ -127,8 +127,8 @@ void EN_PrintDekking(tagTHDC* ctx, HINSTANCE module, int, int, const EN_DEKKING_
     }
     krg_Printf(ctx, "%s", t[3]);
     char line[256];
-    std::snprintf(line, sizeof line, text.c_str(), t[kEersteRij + 1], Klasse(pTop.iMilieuKlasse),
-                  Klasse(pBottom.iMilieuKlasse));
+    std::snprintf(line, sizeof line, text.c_str(), t[kEersteRij + 1], ClassName(pTop.iMilieuKlasse),
+                  ClassName(pBottom.iMilieuKlasse));
     krg_Printf(ctx, "%s", line);
     row(rDiameter, top.staaf.dDiameterKopie, bottom.staaf.dDiameterKopie);
     row(rCminB, top.staaf.dCminB, bottom.staaf.dCminB);

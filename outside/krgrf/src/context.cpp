@@ -242,7 +242,7 @@ void Session::NewPage(tagTHDC* ctx)
     page.number = ctx->iPage;
     doc.pages.push_back(std::move(page));
     ctx->fYPos = doc.pages.size() == 1 ? deskHeader : 0;
-    if (kind == 2)
+    if (kind == KRG_DEVICE_PRINTER)
     {
         // Sheet head of printed pages: the program's name and the sheet number.
         const int saved = font;
@@ -485,11 +485,11 @@ BOOL krg_Init(tagTHDC* ctx, HWND, HDC printer, int kind)
     s.doc.pages.clear();
     s.doc.lines.clear();
     s.doc.toc.clear();
-    s.doc.fonts = krgrf::DeviceFonts(kind == 4 || kind == 1 ? 0 : 1);
+    s.doc.fonts = krgrf::DeviceFonts(kind == KRG_DEVICE_SCREEN || kind == KRG_DEVICE_LINK_METAFILE ? 0 : 1);
     krgrf::Document& d = s.doc;
     switch (kind)
     {
-    case 2: // the printer's paper, A4 when it is not known
+    case KRG_DEVICE_PRINTER: // the printer's paper, A4 when it is not known
         d.pageWidth = 210;
         d.pageHeight = 297;
         if (printer && krgrf::Printer().paper)
@@ -502,7 +502,7 @@ BOOL krg_Init(tagTHDC* ctx, HWND, HDC printer, int kind)
             }
         }
         break;
-    case 7:
+    case KRG_DEVICE_RTF:
     {
         const float w = s.rtfWidth > 0 ? s.rtfWidth : 180, h = s.rtfHeight > 0 ? s.rtfHeight : 220;
         d.pageWidth = std::max(210.0f, w + 10);
@@ -511,13 +511,13 @@ BOOL krg_Init(tagTHDC* ctx, HWND, HDC printer, int kind)
         d.marginTop = d.marginBottom = (d.pageHeight - h) / 2;
         break;
     }
-    case 6:
+    case KRG_DEVICE_DXF:
         d.pageWidth = ctx->fDxfPageWidth > 0 ? ctx->fDxfPageWidth : 180;
         d.pageHeight = ctx->fDxfPageHeight > 0 ? ctx->fDxfPageHeight : 220;
         d.marginLeft = d.marginTop = d.marginRight = d.marginBottom = 0;
         break;
-    case 4:
-    case 1:
+    case KRG_DEVICE_SCREEN:
+    case KRG_DEVICE_LINK_METAFILE:
         d.marginLeft = d.marginTop = d.marginRight = d.marginBottom = 10;
         d.pageWidth = (s.deskWidth > 0 ? s.deskWidth : 170) + 20;
         d.pageHeight = (s.deskHeight > 0 ? s.deskHeight : 250) + 20;
@@ -539,7 +539,7 @@ BOOL krg_Init(tagTHDC* ctx, HWND, HDC printer, int kind)
     ctx->fDevScaleY = 10;
     ctx->fSchaalX = ctx->fSchaalY = 0;
     ctx->bAborted = ctx->bAborted2 = ctx->bFiguur = 0;
-    ctx->iPage = kind == 2 ? s.firstSheet : 1;
+    ctx->iPage = kind == KRG_DEVICE_PRINTER ? s.firstSheet : 1;
     ctx->iLastPage = 0;
     s.font = 2;
     s.attr.clear();
@@ -578,16 +578,16 @@ bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
     using namespace krgrf;
     switch (s.kind)
     {
-    case 5:
+    case KRG_DEVICE_TEXT:
         file = s.textFile;
         return s.textFile.empty() || WriteFileWhole(s.textFile, TextFile(s.doc), error);
-    case 7:
+    case KRG_DEVICE_RTF:
         file = s.rtfFile;
         if (!WriteFileWhole(s.rtfFile, Rtf(s.doc), error))
             return false;
         file = s.oleRtfLink;
         return s.oleRtfLink.empty() || WriteFileWhole(s.oleRtfLink, s.rtfFile + "\r\n", error);
-    case 6:
+    case KRG_DEVICE_DXF:
     {
         file = s.dxfFile;
         HANDLE f = ctx->hDxfFile;
@@ -610,13 +610,13 @@ bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
         s.dxfTemp.clear();
         return written;
     }
-    case 4:
-    case 1:
+    case KRG_DEVICE_SCREEN:
+    case KRG_DEVICE_LINK_METAFILE:
     {
         file = s.overviewFile;
         if (s.overviewFile.empty())
             return true;
-        if (s.kind == 1)
+        if (s.kind == KRG_DEVICE_LINK_METAFILE)
         {
             // The metafile of every sheet beside the overview: "<overview>.<n>.emf".
             for (const Page& page : s.doc.pages)
@@ -635,7 +635,7 @@ bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
         }
         return WriteFileWhole(s.overviewFile, DisplayList(s.doc), error);
     }
-    case 2:
+    case KRG_DEVICE_PRINTER:
         if (s.printer == nullptr)
             return true;
         if (Printer().file != nullptr)
@@ -688,7 +688,7 @@ BOOL krg_End(tagTHDC* ctx)
             text += "\n(" + error + ")";
             MvMessageBoxRegular(text.c_str(), "Error", MB_OK | MB_ICONERROR);
         }
-        else if (s->kind == 2 && krg_GetPaginaNummeringInstelling() == 2)
+        else if (s->kind == KRG_DEVICE_PRINTER && krg_GetPaginaNummeringInstelling() == 2)
         {
             krgrf::StoreSetting(2, ctx->iLastPage + 1);
         }
@@ -916,8 +916,8 @@ void krg_PrintRight(tagTHDC* ctx, const char* text, int)
 namespace
 {
 // The pieces of a message line as krg_PrintMultiLineMelding prints them, each with its mask.
-std::vector<std::pair<std::string, std::string>> MeldingRegels(const char* format, const char* mask,
-                                                               const char* text, int indent, int width)
+std::vector<std::pair<std::string, std::string>> MessageLines(const char* format, const char* mask,
+                                                              const char* text, int indent, int width)
 {
     std::vector<std::pair<std::string, std::string>> pieces;
     std::string line = text;
@@ -975,13 +975,13 @@ void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mas
     Session* s = Drawing(ctx);
     if (!s || !text)
         return;
-    for (const auto& [piece, pieceMask] : MeldingRegels(format, mask, text, indent, width))
+    for (const auto& [piece, pieceMask] : MessageLines(format, mask, text, indent, width))
         s->FlowLine(ctx, piece, pieceMask, krgrf::AlignLeftBase);
 }
 
 int krg_MultiLineMeldingRegels(const char* format, const char* text, int indent, int width)
 {
-    return text ? static_cast<int>(MeldingRegels(format, nullptr, text, indent, width).size()) : 0;
+    return text ? static_cast<int>(MessageLines(format, nullptr, text, indent, width).size()) : 0;
 }
 
 void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newText, const char* format,

@@ -17,14 +17,14 @@ public:
     std::string headerName;
     std::string headerText;
     HINSTANCE resources = nullptr;
-    std::string textFile;     // kind 5
-    std::string rtfFile;      // kind 7
+    std::string textFile;     // KRG_DEVICE_TEXT
+    std::string rtfFile;      // KRG_DEVICE_RTF
     std::string oleRtfLink;   // the link file that names the RTF of a host
-    std::string overviewFile; // kinds 4 and 1
-    std::string dxfFile;      // kind 6: the target
+    std::string overviewFile; // KRG_DEVICE_SCREEN and KRG_DEVICE_LINK_METAFILE
+    std::string dxfFile;      // KRG_DEVICE_DXF: the target
     std::string dxfTemp;      // the file written until krg_End
     std::string dxfInitText;
-    HDC printer = nullptr; // kind 2
+    HDC printer = nullptr; // KRG_DEVICE_PRINTER
     std::string prefix;
     int firstSheet = 1;
     KRG_PAGEHEADPROC pageHead = nullptr;
@@ -57,7 +57,7 @@ public:
     int columnWidth = 10;
     std::vector<Text> columnTexts;
 
-    bool Paged() const { return kind != 5 && kind != 9; }
+    bool Paged() const { return kind != KRG_DEVICE_TEXT && kind != KRG_DEVICE_NONE; }
     Page& CurrentPage() { return doc.pages.back(); }
     Point ToPage(float x, float y) const;
     void Add(Item item);

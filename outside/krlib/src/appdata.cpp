@@ -1,3 +1,4 @@
+// The application data handed to the general library.
 #include <krlib/appdata.h>
 
 namespace

@@ -184,7 +184,7 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
             error = {problem, first, second};
     };
     std::string project, printer, saveAs;
-    std::string outputs[7];
+    std::string outputs[KRLIB_SHELLVERB_CSV + 1]; // by verb
     std::vector<std::string> seen;
     g_silent = FALSE;
     for (size_t i = 1; i < tokens.size(); ++i)
@@ -217,7 +217,7 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
         }
         if (name == "open")
         {
-            v.flags[2] = 1;
+            v.flags[KRLIB_SHELLVERB_OPEN] = 1;
             if (!value.empty())
             {
                 if (!project.empty() && project != value)
@@ -227,23 +227,23 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
         }
         else if (name == "print")
         {
-            v.flags[3] = 1;
+            v.flags[KRLIB_SHELLVERB_PRINT] = 1;
             printer = value;
         }
         else if (name == "rtf")
         {
-            v.flags[4] = 1;
-            outputs[4] = value;
+            v.flags[KRLIB_SHELLVERB_RTF] = 1;
+            outputs[KRLIB_SHELLVERB_RTF] = value;
         }
         else if (name == "txt")
         {
-            v.flags[5] = 1;
-            outputs[5] = value;
+            v.flags[KRLIB_SHELLVERB_TEXT] = 1;
+            outputs[KRLIB_SHELLVERB_TEXT] = value;
         }
         else if (name == "csv")
         {
-            v.flags[6] = 1;
-            outputs[6] = value;
+            v.flags[KRLIB_SHELLVERB_CSV] = 1;
+            outputs[KRLIB_SHELLVERB_CSV] = value;
         }
         else if (name == "saveas")
         {
@@ -251,7 +251,7 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
                 fail(krlib::ShellVerbsProblem::NoFile, t);
             else
             {
-                v.flags[12] = 1;
+                v.flags[KRLIB_SHELLVERB_SAVEAS] = 1;
                 saveAs = value;
             }
         }
@@ -267,9 +267,9 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
         if (project.empty())
             fail(krlib::ShellVerbsProblem::NoProject, "");
         std::vector<std::pair<std::string, bool>> files; // the file and whether it may be the project
-        for (int kind : {4, 5, 6})
-            if (!outputs[kind].empty())
-                files.push_back({outputs[kind], false});
+        for (int verb : {KRLIB_SHELLVERB_RTF, KRLIB_SHELLVERB_TEXT, KRLIB_SHELLVERB_CSV})
+            if (!outputs[verb].empty())
+                files.push_back({outputs[verb], false});
         if (IsPdfName(printer))
             files.push_back({printer, false});
         if (!saveAs.empty())
@@ -287,21 +287,22 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
                     fail(krlib::ShellVerbsProblem::SharedOutput, files[a].first);
         }
         if (!project.empty())
-            v.flags[2] = 1;
+            v.flags[KRLIB_SHELLVERB_OPEN] = 1;
     }
     g_error = withoutUser ? error : krlib::ShellVerbsError{};
-    if (!v.flags[2] && g_error.problem == krlib::ShellVerbsProblem::None)
+    if (!v.flags[KRLIB_SHELLVERB_OPEN] && g_error.problem == krlib::ShellVerbsProblem::None)
         return FALSE;
     if (withoutUser)
-        v.flags[14] = 1;
-    v.flags[0] = 1;
+        v.flags[KRLIB_SHELLVERB_PENDING] = 1;
+    v.flags[KRLIB_SHELLVERB_DETECTED] = 1;
     *verbs = v;
     if (g_target != nullptr && !project.empty())
     {
         g_target->SetShellVerbsProject(project.c_str());
-        for (int kind : {4, 5, 6})
-            if (!outputs[kind].empty())
-                g_target->SetShellVerbsOutputFile(kind, outputs[kind].c_str());
+        // The project file's kind of an output file is its verb's number.
+        for (int verb : {KRLIB_SHELLVERB_RTF, KRLIB_SHELLVERB_TEXT, KRLIB_SHELLVERB_CSV})
+            if (!outputs[verb].empty())
+                g_target->SetShellVerbsOutputFile(verb, outputs[verb].c_str());
         g_target->SetShellVerbsPrinter(printer.c_str());
         g_target->SetShellVerbsOutputProject(saveAs.c_str());
     }
@@ -650,7 +651,9 @@ BOOL KRLIB_DetectShellVerbs_byArg(int count, char** args, KRLIB_SHELLVERBS* verb
 
 BOOL KRLIB_GetShellVerbsAnyOutput()
 {
-    return g_verbs.flags[3] || g_verbs.flags[4] || g_verbs.flags[5] || g_verbs.flags[6] || g_verbs.flags[12];
+    return g_verbs.flags[KRLIB_SHELLVERB_PRINT] || g_verbs.flags[KRLIB_SHELLVERB_RTF] ||
+           g_verbs.flags[KRLIB_SHELLVERB_TEXT] || g_verbs.flags[KRLIB_SHELLVERB_CSV] ||
+           g_verbs.flags[KRLIB_SHELLVERB_SAVEAS];
 }
 
 void KRLIB_SetShellVerbs_Init(const KRLIB_SHELLVERBS* verbs)

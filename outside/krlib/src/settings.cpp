@@ -1,3 +1,4 @@
+// The settings files: values read and written by section and key, the XML and INI forms, redirections.
 #include "internal.h"
 
 #include <cerrno>
@@ -266,7 +267,7 @@ std::vector<Redirection>& Redirections()
     static std::vector<Redirection> list;
     return list;
 }
-std::map<std::string, int>& VolgNrs()
+std::map<std::string, int>& SequenceNumbers()
 {
     static std::map<std::string, int> numbers;
     return numbers;
@@ -612,14 +613,14 @@ void MV_SettingSetSymbolicPathHandler(MvSymbolicPathHandler handler)
 
 int MV_SettingGetFileNameVolgNr(LPCSTR file, int)
 {
-    return file == nullptr ? 0 : VolgNrs()[Key(file)];
+    return file == nullptr ? 0 : SequenceNumbers()[Key(file)];
 }
 
 BOOL MV_SettingStartRegKey(LPCSTR file, LPCSTR keyPath, int volgNr)
 {
     if (file == nullptr || *file == '\0' || keyPath == nullptr)
         return FALSE;
-    VolgNrs()[Key(file)] = volgNr;
+    SequenceNumbers()[Key(file)] = volgNr;
     Redirections().push_back({file, keyPath, volgNr});
     return TRUE;
 }
@@ -755,7 +756,7 @@ void ResetSettingsStore()
     s.stamps.clear();
     s.programXml.clear();
     Redirections().clear();
-    VolgNrs().clear();
+    SequenceNumbers().clear();
     RedirectKeys().clear();
 }
 

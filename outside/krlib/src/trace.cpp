@@ -1,3 +1,4 @@
+// Tracing: the switch, the quiet start and the libraries' start and stop lines.
 #include <cstdarg>
 #include <cstdio>
 #include <krlib/trace.h>

@@ -1,3 +1,4 @@
+// CArchive: values, strings, counts, classes and objects stored and loaded.
 #include <algorithm>
 #include <cstring>
 #include <mfc/afxarc.h>

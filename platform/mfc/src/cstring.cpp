@@ -1,3 +1,4 @@
+// CString: a byte string in the current code page.
 #include <mfc/afxstr.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The exception classes, their messages and the AfxThrow functions.
 #include <cstring>
 #include <mfc/afxexc.h>
 #include <win32/crt.h>

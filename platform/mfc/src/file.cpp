@@ -1,3 +1,4 @@
+// CFile: a file by its handle.
 #include <cstring>
 #include <mfc/afxfile.h>
 

@@ -1,3 +1,4 @@
+// CSyncObject and CSemaphore.
 #include <mfc/afxexc.h>
 #include <mfc/afxmt.h>
 

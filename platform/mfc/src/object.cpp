@@ -1,3 +1,4 @@
+// CObject and CRuntimeClass: the run-time classes and their registry.
 #include <cstdio>
 #include <cstring>
 #include <mfc/afxarc.h>

@@ -1,3 +1,4 @@
+// CStdioFile and CMemFile: a buffered text file and a file in memory.
 #include <cstdlib>
 #include <cstring>
 #include <mfc/afxfile.h>

@@ -1,3 +1,4 @@
+// CTime and CTimeSpan.
 #include <ctime>
 #include <mfc/afxexc.h>
 #include <mfc/afxtime.h>

@@ -18,10 +18,8 @@ namespace afx
 {
 namespace
 {
-// Holding an arrow down steps at once and then every kRepeatDelay milliseconds: start() replaces the
-// shorter kRepeatInterval set at construction, so it never applies.
+// Holding an arrow down steps at once and then every kRepeatDelay milliseconds.
 constexpr int kRepeatDelay = 400;
-constexpr int kRepeatInterval = 100;
 
 // Two arrow buttons; the class procedure does the clicking (WM_LBUTTONDOWN on a half).
 class UpDownWidget : public QWidget
@@ -29,7 +27,6 @@ class UpDownWidget : public QWidget
 public:
     UpDownWidget(HWND h, QWidget* parent) : QWidget(parent), hwnd(h)
     {
-        repeat.setInterval(kRepeatInterval);
         QObject::connect(&repeat, &QTimer::timeout, this,
                          [this]
                          {

@@ -759,8 +759,9 @@ LRESULT ListBoxState::OnKeyDown(HWND hwnd, WPARAM wParam)
 
 LRESULT ListBoxState::OnMouseWheel(HWND hwnd, WPARAM wParam)
 {
-    short delta = static_cast<short>(HIWORD(wParam));
-    top = std::max(0, top - delta / 40);
+    // Three rows a notch of the wheel.
+    const int delta = static_cast<short>(HIWORD(wParam));
+    top = std::max(0, top - delta * 3 / WHEEL_DELTA);
     Refresh(hwnd);
     return 0;
 }

@@ -1,3 +1,4 @@
+// Code page 1252 to and from UTF-8 and UTF-16; case and letters of the code page.
 #include <win32/codepage.h>
 
 #include <cstring>

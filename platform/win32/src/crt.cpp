@@ -1,3 +1,4 @@
+// The secure CRT functions (strcpy_s, sprintf_s, _splitpath_s, ...).
 #include <win32/crt.h>
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// OutputDebugStringA and its sink.
 #include <win32/debug.h>
 
 #include <cstdio>

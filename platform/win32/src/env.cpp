@@ -1,3 +1,4 @@
+// Environment variables, the user's and computer's names and the known folders.
 #include <climits>
 #include <cstdlib>
 #include <cstring>

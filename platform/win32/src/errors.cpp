@@ -1,3 +1,4 @@
+// The last error, its value from errno and its message text.
 #include <win32/errors.h>
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Files and folders: create, read, write, copy, move, delete, attributes and times.
 #include "internal.h"
 
 #include <cerrno>

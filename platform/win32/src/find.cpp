@@ -1,3 +1,4 @@
+// FindFirstFileA and FindNextFileA over a folder and a mask.
 #include "internal.h"
 
 #include <algorithm>

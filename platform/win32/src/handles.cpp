@@ -1,3 +1,4 @@
+// The table of handles and CloseHandle.
 #include "internal.h"
 
 #include <mutex>

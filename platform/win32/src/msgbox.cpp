@@ -1,3 +1,4 @@
+// MessageBoxA through a handler; without one, its default answer.
 #include <win32/msgbox.h>
 
 namespace

@@ -1,3 +1,4 @@
+// Windows-shaped paths on the Linux file system: drives, separators and the case of names.
 #include <win32/paths.h>
 
 #include <cctype>

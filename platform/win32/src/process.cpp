@@ -1,3 +1,4 @@
+// Processes: the current one, the module file name and the snapshot of running processes.
 #include "modules.h"
 #include "internal.h"
 

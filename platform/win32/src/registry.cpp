@@ -1,3 +1,4 @@
+// The registry in XML settings files: keys, values and their types.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>

@@ -1,3 +1,4 @@
+// Writing a file whole: into a temporary file beside it that replaces it when every byte is on disk.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SettingsDocument: a settings file in its XML or INI form, its sections and keys.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

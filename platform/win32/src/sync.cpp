@@ -1,3 +1,4 @@
+// Named semaphores across processes and waiting on them.
 #include "internal.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// System time, file times and tick counts.
 #include <chrono>
 #include <ctime>
 #include <thread>

@@ -1,3 +1,4 @@
+// The window calls, through the window system's backend.
 #include <win32/codepage.h>
 #include <win32/window.h>
 

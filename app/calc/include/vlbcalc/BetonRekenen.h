@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-class CVelbarnDoc;
-
 // Everything of a project that the calculation reads, as the input pages hold it.
 struct CalculationInput
 {
@@ -123,8 +121,6 @@ public:
     // Reads the input (after releasing whatever an earlier run left); 1, or 0 when the section cannot be
     // started.
     int ReadInput(const CalculationInput& invoer);
-    // Reads a project document's pages (where the document is built, vlbcalc/Document.h).
-    int ReadInput(CVelbarnDoc& document);
     // Releases the section, materials and bar lists; the result of the last release, 0 without a section.
     int FreeSection();
     // The candidate lists the calculation works through (borrowed; the combinations page owns them).

@@ -2,10 +2,6 @@
 // library, prepares it for an output mode (screen, printer, RTF, DXF, text file, the automatic test's
 // file, the link files of a host program) and runs one output: the derived class prints its header and
 // body between the device's set-up and its end.
-//
-// Output modes: 0 screen (overview in the work folder, shown in the list window), 1 printer, 2 link
-// overview for the host, 3 link metafile, 4 the automatic test's file, 5 RTF file and clipboard, 6 DXF
-// file, 7 link RTF for the host, 8 text file.
 #pragma once
 
 #include <krgrf/krgrf.h>
@@ -14,6 +10,20 @@
 #include <vector>
 
 class CMvApplicationInfo;
+
+// The output modes: the mode of an output run (an int where the callers hand one on).
+enum OutputMode : int
+{
+    OUTPUT_SCREEN = 0,        // overview in the work folder, shown in the list window
+    OUTPUT_PRINTER = 1,       // after the print dialog and the sheet settings
+    OUTPUT_LINK_OVERVIEW = 2, // link mode: overview metafile for the host
+    OUTPUT_LINK_METAFILE = 3, // link mode: the metafile written to the link output file
+    OUTPUT_TEST_FILE = 4,     // the automatic test's file
+    OUTPUT_RTF = 5,           // RTF file, then the clipboard
+    OUTPUT_DXF = 6,
+    OUTPUT_LINK_RTF = 7, // link mode: RTF file for the host
+    OUTPUT_TEXT = 8,     // plain text file
+};
 
 class CAlgKrg
 {
@@ -122,6 +132,17 @@ protected:
     int m_iLstoutArg = 0;
 
 private:
+    // The set-up of each device for PrepareDevice (kind: the mode's device): 0 when ready, -1 otherwise.
+    int PrepareScreen(int kind);
+    int PreparePrinter(int kind, CString* sheetPrefix, int* page);
+    // The host's overview (else the metafile written to the link output file).
+    int PrepareLinkMetafile(int kind, bool overview);
+    int PrepareTestFile(int kind);
+    int PrepareRtf(int kind);
+    int PrepareDxf(int kind);
+    int PrepareLinkRtf(int kind);
+    int PrepareTextFile(int kind);
+
     // The figures (lengths) of the dimension chains of the current figure: a figure stands between its
     // ticks when it fits there and nothing stands there yet; the others are placed when the figure ends.
     struct MaatTekst

@@ -1,6 +1,6 @@
 // CVelbTabelKrg: the renderer of one table calculation. It prints the project block and the sections the
-// user chose, in the user's order: 0 input text, 1 input figure, 2 shear, 3 top table, 4 bottom table,
-// 5 detail. It owns the result record from the calculation to the end of the output run.
+// user chose (PrintSection), in the user's order. It owns the result record from the calculation to the end
+// of the output run.
 #pragma once
 
 #include <vlbcalc/Records.h>
@@ -13,6 +13,18 @@ class CMvRct;
 class CVelbarnDoc;
 struct EN_DEKKING_PRINT;
 struct EN_min_dekking_inv;
+
+// The sections of the printout, as the output selection numbers them (its lines and the kept choice).
+enum PrintSection : int
+{
+    SECTION_INPUT_TEXT = 0,
+    SECTION_INPUT_FIGURE = 1,
+    SECTION_SHEAR = 2,
+    SECTION_TOP_TABLE = 3,
+    SECTION_BOTTOM_TABLE = 4,
+    SECTION_DETAILS = 5,
+};
+constexpr int kPrintSections = 6;
 
 class CVelbTabelKrg : public CAlgKrg
 {
@@ -55,6 +67,11 @@ public:
     void PrintDwarskrachtVloer(const CMvRct& tekst);
     void PrintDetail(int kind, int index, int face, const CMvRct& tekst, const KRG_PEN& blauw,
                      const KRG_PEN& zwart);
+    // A detail's strain diagram, which begins the figure (returns the pen selected before it), and the
+    // stress diagram beside it (the caller ends the figure); h the section height, breedte each box's width.
+    KRG_PEN DrawStrainDiagram(const structDetail& det, double h, double breedte, const KRG_PEN& blauw,
+                              const KRG_PEN& zwart);
+    void DrawStressDiagram(const structDetail& det, double h, double breedte);
 
     // Sorts a face's rows by the sort selection (0..5), ascending; equal keys keep their order.
     static void SorteerTabel(int selectie, std::vector<structUitvoerRegel>& regels);

@@ -24,16 +24,16 @@ public:
     void SaveWorkspaceState() override;
     // The standard layout, then no recent files in link mode.
     void RestoreStandardLayout() override;
-    // mode: 0 screen, 1 printer, 5 RTF, 8 text file (4 the automatic test's file). The output result (0
-    // done), or -1 when nothing was output.
+    // mode: an OutputMode (screen, printer, RTF, text file; the automatic test's file). The output result
+    // (0 done), or -1 when nothing was output.
     int Calculate(int mode) override;
     // The help topic of the input tab shown.
     virtual void ShowTabHelp();
 
     // 1 when a result record exists (or in the automatic test mode), else 0.
     int RunCalculation(WORD norm);
-    // The output of a shell verb: kind 2 printer, 5 text file, 7 RTF; 0 when written.
-    int ShellOutput(int kind);
+    // The output of a shell verb in its output mode; 0 when written.
+    int ShellOutput(int mode);
     // Saves the current document under the path; TRUE when saved.
     BOOL SaveProjectAs(const CString& path);
     void LoadOutputPreference();

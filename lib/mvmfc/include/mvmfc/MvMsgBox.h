@@ -51,7 +51,3 @@ int ResTekstMessageBox(HWND owner, HINSTANCE module, LPCSTR listName, UINT type,
     static constexpr char kinds[] = {mvmfc::detail::FormatKind<Args>()..., '\0'};
     return mvmfc::detail::ResTekstMessageBoxV(owner, module, listName, type, kinds, args...);
 }
-
-// The limits of a characteristic yield stress [N/mm2] under the norm code: 0 when accepted (an Annex C
-// warning may have been shown), else the violated limit (truncated), which the caller puts in the field.
-int CheckYieldStrength(HWND owner, short norm, UINT yieldStress);

@@ -50,7 +50,8 @@ public:
     virtual BOOL ReservedQuery3(int);
     virtual void OnToolbarFound(CBCGPToolBar* toolbar);
     virtual void GetCommandPrompt(CString& text, UINT id);
-    // Calculates and sends the result to the output of the mode; -1 when nothing was output.
+    // Calculates and sends the result to the output of the mode (the program's output modes: 0 screen,
+    // 1 printer, 5 RTF, 8 text file); -1 when nothing was output.
     virtual int Calculate(int mode);
     virtual BOOL ReservedQuery4(BOOL);
     virtual BOOL HasVisiblePane();

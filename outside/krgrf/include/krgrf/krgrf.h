@@ -4,10 +4,6 @@
 // Units: millimetres on the sheet. The current vertical position (fYPos) runs down from the top
 // offset; flow text starts at the left offset. Figures map world coordinates (y upwards) into their
 // box; fSchaalX/fSchaalY are then tenths of a millimetre per world unit.
-//
-// Device kinds: 1 link metafile (overview and one EMF per page), 2 printer or PDF, 4 screen
-// (overview shown by the list window), 5 text file, 6 DXF, 7 RTF, 9 nothing drawn. Kinds 5 and 9
-// never break pages.
 #pragma once
 
 #include <win32/types.h>
@@ -15,6 +11,19 @@
 #include <cstdarg>
 #include <memory>
 #include <string>
+
+// Device kinds (the kind of krg_Init, tagTHDC::iDevice). The text file and "nothing drawn" never break
+// pages.
+enum KrgDevice : INT
+{
+    KRG_DEVICE_LINK_METAFILE = 1, // overview and one EMF per page, for a host program
+    KRG_DEVICE_PRINTER = 2,       // printer or PDF
+    KRG_DEVICE_SCREEN = 4,        // overview shown by the list window
+    KRG_DEVICE_TEXT = 5,
+    KRG_DEVICE_DXF = 6,
+    KRG_DEVICE_RTF = 7,
+    KRG_DEVICE_NONE = 9, // nothing drawn
+};
 
 namespace krgrf
 {

@@ -12,16 +12,16 @@
 
 namespace
 {
-QImage* Beeld(const KRG_DIB* dib)
+QImage* ImageOf(const KRG_DIB* dib)
 {
     return dib != nullptr ? static_cast<QImage*>(dib->pBeeld) : nullptr;
 }
 
 // Copies the picture's pixels (0x00RRGGBB, rows from the top) into a memory context and hands it over.
 template <typename Teken>
-BOOL Schilder(HDC dc, const KRG_DIB* dib, Teken teken)
+BOOL PaintDib(HDC dc, const KRG_DIB* dib, Teken teken)
 {
-    const QImage* beeld = Beeld(dib);
+    const QImage* beeld = ImageOf(dib);
     CDC* doel = CDC::FromHandle(dc);
     if (beeld == nullptr || beeld->isNull() || doel == nullptr)
         return FALSE;
@@ -76,7 +76,7 @@ BOOL krg_InitDIB(KRG_DIB* dib, const char* file)
 
 BOOL krg_AppPaint(HDC dc, const KRG_DIB* dib, int x, int y)
 {
-    return Schilder(dc, dib,
+    return PaintDib(dc, dib,
                     [&](CDC& doel, CDC& bron, int w, int h)
                     { return doel.BitBlt(x, y, w, h, &bron, 0, 0, SRCCOPY); });
 }
@@ -85,7 +85,7 @@ BOOL krg_PrintDIB(HDC dc, const KRG_DIB* dib, int x, int y, int width, int heigh
 {
     if (width <= 0 || height <= 0)
         return FALSE;
-    return Schilder(dc, dib,
+    return PaintDib(dc, dib,
                     [&](CDC& doel, CDC& bron, int w, int h)
                     { return doel.StretchBlt(x, y, width, height, &bron, 0, 0, w, h, SRCCOPY); });
 }
@@ -94,7 +94,7 @@ void krg_FreeDib(KRG_DIB* dib)
 {
     if (dib == nullptr)
         return;
-    delete Beeld(dib);
+    delete ImageOf(dib);
     *dib = KRG_DIB{};
 }
 

@@ -119,9 +119,19 @@ const ShellVerbsError& GetShellVerbsError();
 } // namespace krlib
 
 // ---- shell verbs ----
-// The record of the shell verbs given on the command line: byte 0 set when any verb was detected,
-// byte n (1..15) the verb's flag: 2 open the project file, 3 print, 4 RTF output, 5 text output,
-// 6 CSV output, 12 save the project as the output project file, 14 a verb is pending (no user).
+// The bytes of KRLIB_SHELLVERBS::flags; the others stay 0.
+enum KrlibShellVerb : int
+{
+    KRLIB_SHELLVERB_DETECTED = 0, // any verb was detected
+    KRLIB_SHELLVERB_OPEN = 2,     // open the project file
+    KRLIB_SHELLVERB_PRINT = 3,
+    KRLIB_SHELLVERB_RTF = 4,      // RTF output
+    KRLIB_SHELLVERB_TEXT = 5,     // text output
+    KRLIB_SHELLVERB_CSV = 6,      // CSV output
+    KRLIB_SHELLVERB_SAVEAS = 12,  // save the project as the output project file
+    KRLIB_SHELLVERB_PENDING = 14, // a verb is pending: the run has no user
+};
+// The record of the shell verbs given on the command line: one byte a verb, set when it was given.
 struct KRLIB_SHELLVERBS
 {
     BYTE flags[16];

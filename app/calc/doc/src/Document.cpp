@@ -9,7 +9,7 @@
 
 namespace
 {
-std::vector<double> Lijst(void (CWapening::*lees)(int, double**, int*) const, const CWapening& w, int face)
+std::vector<double> ListOf(void (CWapening::*lees)(int, double**, int*) const, const CWapening& w, int face)
 {
     double* values = nullptr;
     int count = 0;
@@ -47,12 +47,12 @@ CalculationInput InputFromDocument(CVelbarnDoc& doc)
     for (int face = 0; face < 2; ++face)
     {
         CalculationInput::Vlak& v = in.vlak[face];
-        v.diameters = Lijst(&CWapening::GetDiameters, w, face);
+        v.diameters = ListOf(&CWapening::GetDiameters, w, face);
         v.diamVariatie = w.diamVariatie[face].ValueField();
         v.tussenruimte = w.tussenruimte[face].ValueField();
         v.wap2eLaag = w.wap2eLaag[face];
         v.afstandTussenLagen = w.afstandTussenLagen[face].ValueField();
-        v.hohAfstanden = Lijst(&CWapening::GetHohAfstanden, w, face);
+        v.hohAfstanden = ListOf(&CWapening::GetHohAfstanden, w, face);
     }
     in.theta = w.theta.ValueField();
     in.staalSoort = w.staalSoort;
@@ -110,11 +110,6 @@ CalculationInput InputFromDocument(CVelbarnDoc& doc)
     in.typeSpanRekStaal = doc.instellingBerekening.typeSpanRekStaal;
     in.scheurBerekeningsType = doc.instellingBerekening.scheurBerekeningsType;
     return in;
-}
-
-int CBetonRekenen::ReadInput(CVelbarnDoc& document)
-{
-    return ReadInput(InputFromDocument(document));
 }
 
 BOOL CBetonRekenenGenerator::Generate(CVelbarnDoc& document, CWapeningCombinatieArray& top,

@@ -1,3 +1,4 @@
+// The contour library's identity: its start and stop, and its release.
 #include <krutl/identiteit.h>
 
 #include <krlib/trace.h>

@@ -43,7 +43,7 @@ double EN_min_dekking_inv::*const kToeslagen[4] = {
     &EN_min_dekking_inv::dDeltaCdurGamma, &EN_min_dekking_inv::dDeltaCdurSt,
     &EN_min_dekking_inv::dDeltaCdurAdd, &EN_min_dekking_inv::dDeltaCdev};
 
-CString Getal(double waarde)
+CString NumberText(double waarde)
 {
     CString tekst;
     tekst.Format("%g", waarde);
@@ -51,7 +51,7 @@ CString Getal(double waarde)
 }
 
 // A number and nothing else (blanks around it allowed, a comma for the point).
-bool LeesGetal(CString tekst, double& waarde)
+bool ReadNumber(CString tekst, double& waarde)
 {
     tekst.Replace(',', '.');
     tekst.Trim();
@@ -95,7 +95,7 @@ BOOL CMinimumDekkingDlg::OnInitDialog()
                     static_cast<int>(strnlen(m_record.szBetonKlasse, sizeof m_record.szBetonKlasse)));
     SetDlgItemText(IDC_STERKTE, sterkte);
     SetDlgItemInt(IDC_LEVENSDUUR, static_cast<UINT>(m_record.iReferentiePeriode));
-    SetDlgItemText(IDC_KORREL, Getal(m_record.dGrootsteKorrel));
+    SetDlgItemText(IDC_KORREL, NumberText(m_record.dGrootsteKorrel));
 
     m_klassen.SubclassDlgItem(IDC_CONSTRUCTIEKLASSE, this);
     m_klassen.ResetContent();
@@ -113,7 +113,7 @@ BOOL CMinimumDekkingDlg::OnInitDialog()
     CheckDlgButton(IDC_BORGING, m_record.bKwaliteitsborging ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_EIGEN, m_record.bEigenToeslagen ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < 4; ++i)
-        SetDlgItemText(IDC_GAMMA + i, Getal(m_record.*kToeslagen[i]));
+        SetDlgItemText(IDC_GAMMA + i, NumberText(m_record.*kToeslagen[i]));
     Bereken();
     return TRUE;
 }
@@ -135,7 +135,7 @@ bool CMinimumDekkingDlg::LeesKeuzes()
         for (int i = 0; i < 4; ++i)
         {
             m_record.*kToeslagen[i] = annex[i];
-            SetDlgItemText(IDC_GAMMA + i, Getal(annex[i]));
+            SetDlgItemText(IDC_GAMMA + i, NumberText(annex[i]));
         }
     }
     m_record.bEigenToeslagen = eigen;
@@ -144,11 +144,11 @@ bool CMinimumDekkingDlg::LeesKeuzes()
         CString tekst;
         GetDlgItemText(IDC_GAMMA + i, tekst);
         double waarde = 0.0;
-        if (!LeesGetal(tekst, waarde) || waarde < 0.0 || waarde > kToeslagMax)
+        if (!ReadNumber(tekst, waarde) || waarde < 0.0 || waarde > kToeslagMax)
         {
             // Refused where it was typed: the message, and the value it had.
             krdlg::Bericht(GetSafeHwnd(), kFout, MB_OK | MB_ICONEXCLAMATION, 0, kToeslagMax);
-            SetDlgItemText(IDC_GAMMA + i, Getal(m_record.*kToeslagen[i]));
+            SetDlgItemText(IDC_GAMMA + i, NumberText(m_record.*kToeslagen[i]));
             GotoDlgCtrl(GetDlgItem(IDC_GAMMA + i));
             return false;
         }
@@ -174,7 +174,7 @@ void CMinimumDekkingDlg::Bereken()
         const EN_min_dekking_staaf& s = *staven[k];
         const double waarden[4] = {s.dDiameterKopie, s.dCminB, s.dCminDurPlus, s.dCnom};
         for (int r = 0; r < 4; ++r)
-            SetDlgItemText(kolom[k] + r, gelukt || r == 0 ? Getal(waarden[r]) : CString());
+            SetDlgItemText(kolom[k] + r, gelukt || r == 0 ? NumberText(waarden[r]) : CString());
     }
     CString klasse;
     if (gelukt)
@@ -187,7 +187,7 @@ void CMinimumDekkingDlg::Bereken()
         EN2_P11_NA_4_4_1_2(m_pNorm, &gamma, &st, &add);
         const double annex[4] = {gamma, st, add, gelukt ? str.dDeltaCdevGebruikt : 0.0};
         for (int i = 0; i < 4; ++i)
-            SetDlgItemText(IDC_GAMMA + i, Getal(annex[i]));
+            SetDlgItemText(IDC_GAMMA + i, NumberText(annex[i]));
     }
 }
 
