@@ -1,5 +1,5 @@
 // The number utilities of krutl: comparison, statistics, angles, interpolation, rounding.
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 #include <krutl/lijst.h>
 #include <win32/debug.h>
 #include <krutl/utl.h>

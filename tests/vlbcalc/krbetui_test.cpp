@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include <gtest/gtest.h>
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krlib/krlib.h>
 #include <vlbcalc/KrbetUi.h>
 

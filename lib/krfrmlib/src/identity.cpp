@@ -1,5 +1,5 @@
 // Identity of the section library and of the concrete user-interface functions, and their punching rule.
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krlib/trace.h>
 
 int Init_of_Exit_KRFRMLIB(const char* application, int init)

@@ -7,13 +7,13 @@
 #include <krbel/krbel.h>
 #include <krbet/types.h>
 #include <krdlg/identity.h>
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krgrf/krgrf.h>
 #include <krio/folders.h>
 #include <krio/krio.h>
 #include <krlib/krlib.h>
 #include <krprf/database.h>
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 #include <mvmfc/MvTmpStr.h>
 #include <win32/paths.h>
 #if KRUNITTEST_LIST_WINDOW

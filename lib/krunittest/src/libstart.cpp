@@ -4,12 +4,12 @@
 #include <krbel/krbel.h>
 #include <krbet/types.h>
 #include <krdlg/identity.h>
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krgrf/krgrf.h>
 #include <krio/krio.h>
 #include <krlib/krlib.h>
 #include <krprf/database.h>
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 #include <mvmfc/MvTmpStr.h>
 #if KRUNITTEST_LIST_WINDOW
 #include <krinv/krinv.h>

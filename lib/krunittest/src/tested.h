@@ -27,7 +27,7 @@
 #include <krbet/section.h>
 #include <krbet/shear.h>
 #include <krdlg/identity.h>
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krfrmlib/profielelement.h>
 #include <krio/folders.h>
 #include <krio/krio.h>
@@ -41,6 +41,6 @@
 #include <krprf/profielnaam.h>
 #include <krprf/profieltypen.h>
 #include <krprf/profwaarden.h>
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 #include <krutl/utl.h>
 #include <mvmfc/MvTmpStr.h>

@@ -1,5 +1,5 @@
 // The contour library's identity: its start and stop, and its release.
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 
 #include <krlib/trace.h>
 

@@ -1,3 +1,4 @@
+// The suite's own settings home: made from copies of the user's files, pointed to while it lives.
 #include "temphome.h"
 
 #include <krio/folders.h>

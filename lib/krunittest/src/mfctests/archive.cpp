@@ -1,3 +1,4 @@
+// The class library's archive round trip through a test document.
 #include "mfctests.h"
 
 #if KRUNITTEST_LIST_WINDOW

@@ -1,3 +1,4 @@
+// The class library's containers: sorted text arrays and vectors, printed to the debug output.
 #include "mfctests.h"
 
 #include <krlib/trace.h>

@@ -1,3 +1,4 @@
+// The class library's extended strings: the checked string helpers and the field and between helpers.
 #include "mfctests.h"
 
 #include <mvmfc/StringEx.h>

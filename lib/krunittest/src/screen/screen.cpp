@@ -1,3 +1,4 @@
+// The screen report: the desktop's capabilities, its size in pixels and inches, and each monitor.
 #include "screen.h"
 
 #include <krlib/trace.h>

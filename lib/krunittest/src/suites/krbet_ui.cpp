@@ -1,5 +1,5 @@
 // The concrete user-interface functions' suite: the release and the column head of the punching check.
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krlib/krlib.h>
 #include <krlib/norm.h>
 #include <krunittest/suites.h>

@@ -1,6 +1,6 @@
 // The section library's suite: the release, runs of the geometry, number and list helpers, the shape,
 // steel-grade and file-name checks and the selection texts; after the log the norm-text traces.
-#include <krfrmlib/identiteit.h>
+#include <krfrmlib/identity.h>
 #include <krfrmlib/meldingen.h>
 #include <krfrmlib/normteksten.h>
 #include <krfrmlib/numberlists.h>

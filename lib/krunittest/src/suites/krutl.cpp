@@ -4,7 +4,7 @@
 
 #include <krunittest/suites.h>
 #include <krunittest/wrappers.h>
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 #include <krutl/utl.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The utility library's extras: enumeration operators, the matrix, the polynomial fit and precision.
 #include "utlextra.h"
 
 #include <krlib/trace.h>

@@ -1,3 +1,4 @@
+// The utility library's statistics procedure: mean, standard deviation and coefficient of variation.
 #include "utlextra.h"
 
 #include <krutl/utl.h>

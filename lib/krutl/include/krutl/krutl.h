@@ -5,5 +5,5 @@
 #include <krutl/doorsnede.h>
 #include <krutl/geheugen.h>
 #include <krutl/gestapeld.h>
-#include <krutl/identiteit.h>
+#include <krutl/identity.h>
 #include <krutl/utl.h>
