@@ -2,6 +2,7 @@
 #include <krfrmlib/profieldlg.h>
 #include <krprf/database.h>
 
+#include <bitmapfile.h>
 #include <testkit.h>
 
 #include "tekenvel.h"
@@ -16,57 +17,6 @@
 
 namespace
 {
-void Zet16(std::vector<unsigned char>& b, size_t i, unsigned v)
-{
-    b[i] = static_cast<unsigned char>(v);
-    b[i + 1] = static_cast<unsigned char>(v >> 8);
-}
-
-void Zet32(std::vector<unsigned char>& b, size_t i, std::uint32_t v)
-{
-    for (int k = 0; k < 4; ++k)
-        b[i + static_cast<size_t>(k)] = static_cast<unsigned char>(v >> (8 * k));
-}
-
-// A bitmap file whose pixel (x, y) from the top is kleur(x, y); 8 bits with a palette of the colours 0 to 3.
-std::vector<unsigned char> Bmp(int w, int h, int bits, bool vanBoven, std::uint32_t (*kleur)(int, int))
-{
-    const size_t palet = bits == 8 ? 4 * 4 : 0;
-    const size_t rij = (static_cast<size_t>(w) * static_cast<size_t>(bits) + 31) / 32 * 4;
-    std::vector<unsigned char> b(54 + palet + rij * static_cast<size_t>(h), 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Zet32(b, 2, static_cast<std::uint32_t>(b.size()));
-    Zet32(b, 10, static_cast<std::uint32_t>(54 + palet));
-    Zet32(b, 14, 40);
-    Zet32(b, 18, static_cast<std::uint32_t>(w));
-    Zet32(b, 22, static_cast<std::uint32_t>(vanBoven ? -h : h));
-    Zet16(b, 26, 1);
-    Zet16(b, 28, static_cast<unsigned>(bits));
-    Zet32(b, 46, bits == 8 ? 4 : 0);
-    const std::uint32_t kleuren[4] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-    for (size_t k = 0; k < palet / 4; ++k)
-        Zet32(b, 54 + 4 * k, kleuren[k]); // blue, green, red, 0 in that order
-    for (int y = 0; y < h; ++y)
-    {
-        unsigned char* r = b.data() + 54 + palet + rij * static_cast<size_t>(vanBoven ? y : h - 1 - y);
-        for (int x = 0; x < w; ++x)
-        {
-            const std::uint32_t c = kleur(x, y);
-            if (bits == 8)
-                r[x] = static_cast<unsigned char>(c);
-            else
-            {
-                unsigned char* q = r + static_cast<size_t>(x) * static_cast<size_t>(bits / 8);
-                q[0] = static_cast<unsigned char>(c);
-                q[1] = static_cast<unsigned char>(c >> 8);
-                q[2] = static_cast<unsigned char>(c >> 16);
-            }
-        }
-    }
-    return b;
-}
-
 std::uint32_t Rood(int, int)
 {
     return 0xFF0000u;
@@ -91,7 +41,7 @@ TEST(ProfielPlaatje, PaintedToFitInAFrame)
     testkit::TempDrive c;
     for (const Geval& g : gevallen)
     {
-        const auto b = Bmp(g.w, g.h, 24, false, Rood);
+        const auto b = testkit::BitmapFile(g.w, g.h, 24, false, Rood);
         c.WriteFile("p.bmp", std::string(b.begin(), b.end()));
         KRG_DIB p;
         krg_InitDIB_structure(&p);
@@ -128,7 +78,7 @@ TEST(ProfielPlaatje, ThePictureOfASheetPileFromTheLibrarysFolder)
 {
     testkit::TempDrive c;
     c.WriteFile("lib/mvprofiel.mdb", "KRPRF profile database\n");
-    const auto b = Bmp(20, 10, 24, false, Rood);
+    const auto b = testkit::BitmapFile(20, 10, 24, false, Rood);
     c.WriteFile("lib/BMP/au14.bmp", std::string(b.begin(), b.end()));
     c.WriteFile("lib/BMP/au16.bmp", "BM not a picture");
     ASSERT_EQ(0, KRPRF_Opendb("C:\\lib", "mvprofiel.mdb", 0));

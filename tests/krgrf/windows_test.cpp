@@ -4,6 +4,7 @@
 
 #include <mfc/afxgdi.h>
 #include <templates.h>
+#include <bitmapfile.h>
 #include <testkit.h>
 
 #include <gtest/gtest.h>
@@ -14,57 +15,6 @@
 
 namespace
 {
-void ZetDib16(std::vector<unsigned char>& b, size_t i, unsigned v)
-{
-    b[i] = static_cast<unsigned char>(v);
-    b[i + 1] = static_cast<unsigned char>(v >> 8);
-}
-
-void ZetDib32(std::vector<unsigned char>& b, size_t i, std::uint32_t v)
-{
-    for (int k = 0; k < 4; ++k)
-        b[i + static_cast<size_t>(k)] = static_cast<unsigned char>(v >> (8 * k));
-}
-
-// A bitmap file whose pixel (x, y) from the top is kleur(x, y); 8 bits with a palette of the colours 0 to 3.
-std::vector<unsigned char> DibBestand(int w, int h, int bits, bool vanBoven, std::uint32_t (*kleur)(int, int))
-{
-    const size_t palet = bits == 8 ? 4 * 4 : 0;
-    const size_t rij = (static_cast<size_t>(w) * static_cast<size_t>(bits) + 31) / 32 * 4;
-    std::vector<unsigned char> b(54 + palet + rij * static_cast<size_t>(h), 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    ZetDib32(b, 2, static_cast<std::uint32_t>(b.size()));
-    ZetDib32(b, 10, static_cast<std::uint32_t>(54 + palet));
-    ZetDib32(b, 14, 40);
-    ZetDib32(b, 18, static_cast<std::uint32_t>(w));
-    ZetDib32(b, 22, static_cast<std::uint32_t>(vanBoven ? -h : h));
-    ZetDib16(b, 26, 1);
-    ZetDib16(b, 28, static_cast<unsigned>(bits));
-    ZetDib32(b, 46, bits == 8 ? 4 : 0);
-    const std::uint32_t kleuren[4] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
-    for (size_t k = 0; k < palet / 4; ++k)
-        ZetDib32(b, 54 + 4 * k, kleuren[k]); // blue, green, red, 0 in that order
-    for (int y = 0; y < h; ++y)
-    {
-        unsigned char* r = b.data() + 54 + palet + rij * static_cast<size_t>(vanBoven ? y : h - 1 - y);
-        for (int x = 0; x < w; ++x)
-        {
-            const std::uint32_t c = kleur(x, y);
-            if (bits == 8)
-                r[x] = static_cast<unsigned char>(c);
-            else
-            {
-                unsigned char* q = r + static_cast<size_t>(x) * static_cast<size_t>(bits / 8);
-                q[0] = static_cast<unsigned char>(c);
-                q[1] = static_cast<unsigned char>(c >> 8);
-                q[2] = static_cast<unsigned char>(c >> 16);
-            }
-        }
-    }
-    return b;
-}
-
 std::uint32_t DibStreep(int x, int y)
 {
     return x == 0 ? 0xFF0000u : y == 0 ? 0x00FF00u : 0x0000FFu;
@@ -129,7 +79,7 @@ TEST_F(Plaatjes, DepthsAndRowOrdersPaintAsTheyAre)
     for (auto [bits, vanBoven] : {std::pair{24, false}, {24, true}, {32, false}})
     {
         KRG_DIB dib;
-        ASSERT_TRUE(Lees(DibBestand(3, 2, bits, vanBoven, DibStreep), dib)) << bits;
+        ASSERT_TRUE(Lees(testkit::BitmapFile(3, 2, bits, vanBoven, DibStreep), dib)) << bits;
         EXPECT_EQ(3, dib.iBreedte);
         EXPECT_EQ(2, dib.iHoogte);
         EXPECT_STREQ("C:\\p.bmp", dib.szBestand);
@@ -145,7 +95,7 @@ TEST_F(Plaatjes, DepthsAndRowOrdersPaintAsTheyAre)
         EXPECT_FALSE(krg_AppPaint(vel.dc.GetSafeHdc(), &dib, 0, 0)) << "an empty picture paints nothing";
     }
     KRG_DIB dib;
-    ASSERT_TRUE(Lees(DibBestand(5, 1, 8, false, DibIndex), dib));
+    ASSERT_TRUE(Lees(testkit::BitmapFile(5, 1, 8, false, DibIndex), dib));
     DibVel vel(5, 1);
     ASSERT_TRUE(krg_AppPaint(vel.dc.GetSafeHdc(), &dib, 0, 0));
     EXPECT_EQ((std::vector<std::uint32_t>{0, 0xFF0000, 0x00FF00, 0x0000FF, 0}), vel.Rij(0, 5));
@@ -155,7 +105,7 @@ TEST_F(Plaatjes, DepthsAndRowOrdersPaintAsTheyAre)
 TEST_F(Plaatjes, AStretchedPictureFillsItsBox)
 {
     KRG_DIB dib;
-    ASSERT_TRUE(Lees(DibBestand(2, 2, 24, false, DibRood), dib));
+    ASSERT_TRUE(Lees(testkit::BitmapFile(2, 2, 24, false, DibRood), dib));
     DibVel vel(30, 30);
     ASSERT_TRUE(krg_PrintDIB(vel.dc.GetSafeHdc(), &dib, 5, 5, 20, 10));
     int rood = 0;
@@ -172,7 +122,7 @@ TEST_F(Plaatjes, AStretchedPictureFillsItsBox)
 
 TEST_F(Plaatjes, DamagedAndMissingFilesGiveNoPicture)
 {
-    const auto goed = DibBestand(4, 4, 24, false, DibStreep);
+    const auto goed = testkit::BitmapFile(4, 4, 24, false, DibStreep);
     const struct
     {
         const char* wat;
