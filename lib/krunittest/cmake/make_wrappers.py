@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Writes the test procedures of the self-test from their table (data/wrappers.tsv).
 
-    make_wrappers.py --table TSV --out DIR [--names TSV --count N] [--namespace NS] [--include HEADER]...
+    make_wrappers.py --table TSV --out DIR [--names TSV] [--namespace NS] [--include HEADER]...
 
 One row per tested function: the procedure TESTPROC_<function> logs its inputs, calls the function once,
 checks every output and the result, writes and counts the verdict on the function's counter slot and
-returns it. With --names the table is held against the function-name tables: N rows, one per slot, each
-slot's row naming its function (or empty); the build stops otherwise.
+returns it. With --names the table is held against the function-name tables, which also name the
+libraries: one row per slot, each slot's row naming its function (or empty); the build stops otherwise.
 
 Out: wrappers.h (the declarations and the table of all procedures), wrappers_<library>.cpp (the
-procedures of one library that has any) and wrapper_table.cpp. Files are written only when their text changes.
+procedures of one library of the function-name tables, its name in lower case; wrappers_<index>.cpp
+without them) and wrapper_table.cpp. Files are written only when their text changes.
 """
 
 import argparse
@@ -17,9 +18,6 @@ import os
 import re
 import sys
 
-# Library indexes and the names of their files.
-LIBRARY_FILES = {0: "krprf", 1: "krutl", 2: "krfrmlib", 3: "krio", 12: "mvmfc", 13: "krlib", 15: "krbel",
-                 17: "krbet", 18: "krbet_ui", 19: "krdlgdll"}
 NUMBER_TYPES = {"double", "float"}
 PLAIN_TYPES = {"double": "double", "float": "float", "int": "int", "BOOL": "BOOL", "bool": "bool",
                "short": "SHORT", "char": "const char*"}
@@ -70,7 +68,7 @@ class Param:
 
 
 class Row:
-    def __init__(self, cells, line):
+    def __init__(self, cells, line, libraries):
         where = f"line {line}"
         if len(cells) < 6:
             raise TableError(f"{where}: fewer than six columns")
@@ -80,8 +78,8 @@ class Row:
         if not re.fullmatch(r"\w+", self.function):
             raise TableError(f"{where}: no function name")
         self.library, self.number = int(library), int(number)
-        if self.library not in LIBRARY_FILES:
-            raise TableError(f"{where}: library index {self.library} has no procedures")
+        if libraries is not None and self.library not in libraries:
+            raise TableError(f"{where}: library index {self.library} has no function-name table")
         if self.norm not in ("0", "record", "header", "loads"):
             raise TableError(f"{where}: norm '{self.norm}' is none of 0, record, header, loads")
         self.low_byte = self.result.endswith(" {byte}")
@@ -119,28 +117,32 @@ class Row:
         return self.function if self.call == "=" else self.call
 
 
-def read_table(path):
+def read_table(path, libraries):
     rows = []
     with open(path, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
-            rows.append(Row(line.split("\t"), n))
+            rows.append(Row(line.split("\t"), n, libraries))
     return rows
 
 
-def check_against_names(rows, names_path, count):
-    names = {}
-    with open(names_path, encoding="utf-8") as f:
+def read_names(path):
+    """The function-name tables: the name of each slot and the name of each library index, in order."""
+    names, libraries = {}, {}
+    with open(path, encoding="utf-8") as f:
         for line in f:
             if line.startswith("#") or not line.strip():
                 continue
-            index, _, number, name = line.rstrip("\n").split("\t")
+            index, library, number, name = line.rstrip("\n").split("\t")
             names[(int(index), int(number))] = name
+            libraries.setdefault(int(index), library)
+    return names, libraries
+
+
+def check_against_names(rows, names):
     errors = []
-    if len(rows) != count:
-        errors.append(f"{len(rows)} procedures where {count} belong")
     seen = {}
     for r in rows:
         slot = (r.library, r.number)
@@ -338,16 +340,22 @@ def main():
     parser.add_argument("--table", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--names")
-    parser.add_argument("--count", type=int)
     parser.add_argument("--namespace", default="")
     parser.add_argument("--include", action="append", default=[])
     args = parser.parse_args()
     try:
-        rows = read_table(args.table)
-        if args.names:
-            check_against_names(rows, args.names, args.count)
+        names, libraries = read_names(args.names) if args.names else (None, None)
+        rows = read_table(args.table, libraries)
+        if names is not None:
+            check_against_names(rows, names)
     except TableError as e:
         sys.exit(f"{args.table}: {e}")
+    # One source per library: every library of the function-name tables (the build expects them all), or
+    # every index the rows use.
+    if libraries is not None:
+        files = {index: name.lower() for index, name in libraries.items()}
+    else:
+        files = {index: str(index) for index in sorted({r.library for r in rows})}
     os.makedirs(args.out, exist_ok=True)
     stamp = "// Written by make_wrappers.py from " + os.path.basename(args.table) + "."
     ns = args.namespace
@@ -368,10 +376,8 @@ def main():
 
     includes = ['#include "wrappers.h"', "", "#include <krunittest/wrapper_support.h>"]
     includes += [f'#include "{h}"' if not h.startswith("<") else f"#include {h}" for h in args.include]
-    for library, stem in LIBRARY_FILES.items():
+    for library, stem in files.items():
         members = [r for r in rows if r.library == library]
-        if not members:
-            continue
         text = [stamp] + includes + [""] + open_namespace(ns)
         for r in members:
             text += wrapper(r) + [""]
@@ -383,8 +389,6 @@ def main():
         table.append(f"    {{{c_string(r.function)}, {r.library}, {r.number}, "
                      f"reinterpret_cast<void (*)()>(&TESTPROC_{r.function})}},")
     table += ["};", "static_assert(sizeof kWrappers / sizeof kWrappers[0] == kWrapperCount);"]
-    if args.count:
-        table.append(f"static_assert(kWrapperCount == {args.count});")
     table += close_namespace(table_ns)
     write_if_changed(os.path.join(args.out, "wrapper_table.cpp"), "\n".join(table) + "\n")
 
