@@ -4,12 +4,33 @@
 #include <krprf/profiel.h>
 #include <krprf/profwaarden.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace krprf
 {
 inline constexpr double PI = 3.14159265358979323846;
+inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+inline bool AllFinite(std::initializer_list<double> v)
+{
+    return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
+}
+
+inline bool TypeBetween(KRPRF_TYPE nType, KRPRF_TYPE nFirst, KRPRF_TYPE nLast)
+{
+    return nType >= nFirst && nType <= nLast;
+}
+
+// Points on a full circle for a detail level.
+inline int CirclePoints(INT iDetail)
+{
+    return iDetail == 1 ? 36 : iDetail == 3 ? 360 : 180;
+}
 
 // Where the direction mark "~1".."~3" at the end of a name begins (the length without it).
 size_t RichtingPositie(const char* szNaam);

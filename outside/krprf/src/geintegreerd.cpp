@@ -20,11 +20,11 @@ namespace
 using namespace krprf;
 
 // Reads a key from left to right.
-class Lezer
+class KeyReader
 {
 public:
-    explicit Lezer(const std::string& s) : m_p(s.c_str()) {}
-    bool Woord(const char* sz)
+    explicit KeyReader(const std::string& s) : m_p(s.c_str()) {}
+    bool Word(const char* sz)
     {
         const size_t n = std::strlen(sz);
         if (std::strncmp(m_p, sz, n) != 0)
@@ -32,7 +32,7 @@ public:
         m_p += n;
         return true;
     }
-    bool Getal(double& d)
+    bool Number(double& d)
     {
         if (!std::isdigit(static_cast<unsigned char>(*m_p)) && *m_p != '.')
             return false;
@@ -42,20 +42,20 @@ public:
         return std::isfinite(d) && d > 0;
     }
     // The rest up to (not including) c, or to the end.
-    std::string Tot(char c)
+    std::string UpTo(char c)
     {
         const char* e = std::strchr(m_p, c);
         const std::string s = e != nullptr ? std::string(m_p, e) : std::string(m_p);
         m_p += s.size();
         return s;
     }
-    bool Eind() const { return *m_p == '\0'; }
+    bool AtEnd() const { return *m_p == '\0'; }
 
 private:
     const char* m_p;
 };
 
-struct Geintegreerd
+struct IntegratedBeam
 {
     WORD nType = PRF_GEEN;
     double bu1 = 0, bu2 = 0, tu = 0;       // bottom plate left and right of the web's centre, thickness
@@ -66,14 +66,14 @@ struct Geintegreerd
 };
 
 // "<bu>*<tu>" or "<bu1>/<bu2>*<tu>".
-bool LeesBodemplaat(Lezer& l, Geintegreerd& g)
+bool ReadBottomPlate(KeyReader& l, IntegratedBeam& g)
 {
     double b1 = 0, b2 = 0;
-    if (!l.Getal(b1))
+    if (!l.Number(b1))
         return false;
-    if (l.Woord("/"))
+    if (l.Word("/"))
     {
-        if (!l.Getal(b2))
+        if (!l.Number(b2))
             return false;
     }
     else
@@ -83,10 +83,10 @@ bool LeesBodemplaat(Lezer& l, Geintegreerd& g)
     }
     g.bu1 = b1;
     g.bu2 = b2;
-    return l.Woord("*") && l.Getal(g.tu);
+    return l.Word("*") && l.Number(g.tu);
 }
 
-bool LeesI(const std::string& s, Geintegreerd& g)
+bool ReadISection(const std::string& s, IntegratedBeam& g)
 {
     WORD nType = 0;
     g.pI = ZoekI(s, &nType);
@@ -94,31 +94,31 @@ bool LeesI(const std::string& s, Geintegreerd& g)
 }
 
 // The beam a key names; false for another key or one that cannot be read.
-bool Lees(const std::string& s, Geintegreerd& g)
+bool ReadIntegrated(const std::string& s, IntegratedBeam& g)
 {
-    Lezer l(s);
-    if (l.Woord("IFB"))
+    KeyReader l(s);
+    if (l.Word("IFB"))
     {
         // IFB<d>-<plate>+<I>
         g.nType = PRF_IFB;
-        return l.Getal(g.d) && l.Woord("-") && LeesBodemplaat(l, g) && l.Woord("+") &&
-               LeesI(l.Tot('\0'), g) && g.d > g.pI->tf + g.pI->r && g.d <= g.pI->h && g.bu1 > g.pI->tw / 2 &&
-               g.bu2 > g.pI->tw / 2;
+        return l.Number(g.d) && l.Word("-") && ReadBottomPlate(l, g) && l.Word("+") &&
+               ReadISection(l.UpTo('\0'), g) && g.d > g.pI->tf + g.pI->r && g.d <= g.pI->h &&
+               g.bu1 > g.pI->tw / 2 && g.bu2 > g.pI->tw / 2;
     }
-    if (l.Woord("SFB"))
+    if (l.Word("SFB"))
     {
         // SFB<h>-<I>+<plate>
         double h = 0;
         g.nType = PRF_SFB;
-        return l.Getal(h) && l.Woord("-") && LeesI(l.Tot('+'), g) && l.Woord("+") && LeesBodemplaat(l, g) &&
-               l.Eind();
+        return l.Number(h) && l.Word("-") && ReadISection(l.UpTo('+'), g) && l.Word("+") &&
+               ReadBottomPlate(l, g) && l.AtEnd();
     }
-    if (l.Woord("THQ"))
+    if (l.Word("THQ"))
     {
         // THQ<hw>*<tw>-<bo>*<to>-<plate>
         g.nType = PRF_THQ;
-        return l.Getal(g.hw) && l.Woord("*") && l.Getal(g.tw) && l.Woord("-") && l.Getal(g.bo) &&
-               l.Woord("*") && l.Getal(g.to) && l.Woord("-") && LeesBodemplaat(l, g) && l.Eind() &&
+        return l.Number(g.hw) && l.Word("*") && l.Number(g.tw) && l.Word("-") && l.Number(g.bo) &&
+               l.Word("*") && l.Number(g.to) && l.Word("-") && ReadBottomPlate(l, g) && l.AtEnd() &&
                g.to < g.hw && std::min(g.bu1, g.bu2) >= g.bo / 2 + g.tw;
     }
     if (KRPRF_XS_Sigmabeam_GetData(s.c_str(), &g.sigma, nullptr))
@@ -132,7 +132,7 @@ bool Lees(const std::string& s, Geintegreerd& g)
 }
 
 // Half an I section, flange on top, its web cut at depth d, standing on the plate.
-void BouwIFB(const Geintegreerd& g, INT iDetail, Vorm& v)
+void BuildIFB(const IntegratedBeam& g, INT iDetail, Vorm& v)
 {
     const double xw = g.pI->tw / 2;
     v.Ring(1);
@@ -145,7 +145,7 @@ void BouwIFB(const Geintegreerd& g, INT iDetail, Vorm& v)
     v.Punt(g.bu2, 0);
 }
 
-void BouwSFB(const Geintegreerd& g, INT iDetail, Vorm& v)
+void BuildSFB(const IntegratedBeam& g, INT iDetail, Vorm& v)
 {
     v.Ring(1);
     v.Punt(-g.bu1, 0);
@@ -156,7 +156,7 @@ void BouwSFB(const Geintegreerd& g, INT iDetail, Vorm& v)
 }
 
 // The webs stand on the plate beside the top plate; the box's inside is a hole.
-void BouwTHQ(const Geintegreerd& g, Vorm& v)
+void BuildTHQ(const IntegratedBeam& g, Vorm& v)
 {
     const double xo = g.bo / 2 + g.tw, yt = g.tu + g.hw;
     v.Ring(1);
@@ -176,19 +176,19 @@ namespace krprf
 {
 bool BouwGeintegreerd(const std::string& s, INT iDetail, Vorm& v, WORD* pnType)
 {
-    Geintegreerd g;
-    if (!Lees(s, g))
+    IntegratedBeam g;
+    if (!ReadIntegrated(s, g))
         return false;
     switch (g.nType)
     {
     case PRF_IFB:
-        BouwIFB(g, iDetail, v);
+        BuildIFB(g, iDetail, v);
         break;
     case PRF_SFB:
-        BouwSFB(g, iDetail, v);
+        BuildSFB(g, iDetail, v);
         break;
     case PRF_THQ:
-        BouwTHQ(g, v);
+        BuildTHQ(g, v);
         break;
     default:
         BouwSigmabeam(g.sigma, v);
@@ -202,11 +202,11 @@ bool BouwGeintegreerd(const std::string& s, INT iDetail, Vorm& v, WORD* pnType)
 extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, KRPRF_TYPE nType, double* pdBu1,
                                               double* pdBu2, INT* piFout)
 {
-    Geintegreerd g;
+    IntegratedBeam g;
     const bool bGeintegreerd = KRPRF_IsGeintegreerdProfiel(nType) != FALSE;
-    const bool bGelezen = bGeintegreerd && Lees(Sleutel(szNaam), g) && g.nType == nType;
+    const bool bGelezen = bGeintegreerd && ReadIntegrated(Sleutel(szNaam), g) && g.nType == nType;
     if (!bGelezen)
-        g = Geintegreerd{};
+        g = IntegratedBeam{};
     if (pdBu1 != nullptr)
         *pdBu1 = g.bu1;
     if (pdBu2 != nullptr)
@@ -221,9 +221,9 @@ extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, KRPRF_TYPE nTy
 extern "C" void KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* profiel, double* botw, double* bu1,
                                                           double* bu2)
 {
-    Geintegreerd g;
-    if (!Lees(Sleutel(profiel), g))
-        g = Geintegreerd{};
+    IntegratedBeam g;
+    if (!ReadIntegrated(Sleutel(profiel), g))
+        g = IntegratedBeam{};
     double bo = 0;
     if (g.nType == PRF_IFB || g.nType == PRF_SFB)
         bo = g.pI->b;

@@ -1,30 +1,29 @@
 // Shape features and families of the type codes beside those of typen.cpp: prismatic, castellated and
 // integrated sections, timber and concrete sections, values from the database, valid type numbers.
+#include "bibliotheek.h"
+
 #include <krprf/profiel.h>
 #include <krprf/profieltypen.h>
 
+using krprf::TypeBetween;
+
 namespace
 {
-bool IsTypeTussen(KRPRF_TYPE nType, KRPRF_TYPE nEerste, KRPRF_TYPE nLaatste)
-{
-    return nType >= nEerste && nType <= nLaatste;
-}
-
-INT JaNee(bool b)
+INT YesNo(bool b)
 {
     return b ? 1 : 0;
 }
 
 // The shape codes of the section library's contours that stand for a profile's shape.
-constexpr SHORT CONTOUR_RECHTHOEK = 0, CONTOUR_L = 1, CONTOUR_T = 5, CONTOUR_U = 11, CONTOUR_HOL = 15,
-                CONTOUR_I = 16, CONTOUR_ROND = 26;
+constexpr SHORT CONTOUR_RECTANGLE = 0, CONTOUR_L = 1, CONTOUR_T = 5, CONTOUR_U = 11, CONTOUR_HOLLOW = 15,
+                CONTOUR_I = 16, CONTOUR_ROUND = 26;
 
-SHORT ContourVorm(KRPRF_TYPE nType)
+SHORT ContourShape(KRPRF_TYPE nType)
 {
     if (KRPRF_IsKokerProfiel(nType) || KRPRF_IsRondeBuisProfiel(nType))
-        return CONTOUR_HOL;
+        return CONTOUR_HOLLOW;
     if (nType == PRF_ROND)
-        return CONTOUR_ROND;
+        return CONTOUR_ROUND;
     if (KRPRF_IsProfKenmerk_I_Vormig(nType))
         return CONTOUR_I;
     if (KRPRF_IsProfKenmerk_T_Vormig(nType))
@@ -33,13 +32,13 @@ SHORT ContourVorm(KRPRF_TYPE nType)
         return CONTOUR_U;
     if (KRPRF_IsProfKenmerk_L_Vormig(nType))
         return CONTOUR_L;
-    return CONTOUR_RECHTHOEK;
+    return CONTOUR_RECTANGLE;
 }
 } // namespace
 
 extern "C" BOOL KRPRF_IsRaatProfiel(KRPRF_TYPE ePrfType)
 {
-    return IsTypeTussen(ePrfType, PRF_RAAT_IPE, PRF_RAAT_HEM) ? TRUE : FALSE;
+    return TypeBetween(ePrfType, PRF_RAAT_IPE, PRF_RAAT_HEM) ? TRUE : FALSE;
 }
 
 extern "C" BOOL KRPRF_IsRondeBuisProfiel(KRPRF_TYPE ePrfType)
@@ -54,7 +53,7 @@ extern "C" BOOL KRPRF_IsHoutDrs(KRPRF_TYPE ePrfType)
 
 extern "C" BOOL KRPRF_IsBetonDrs(KRPRF_TYPE ePrfType)
 {
-    return KRPRF_IsBalkProfiel(ePrfType) || IsTypeTussen(ePrfType, PRF_KANAALPLAAT, PRF_VOORGESPANNEN_LIGGER)
+    return KRPRF_IsBalkProfiel(ePrfType) || TypeBetween(ePrfType, PRF_KANAALPLAAT, PRF_VOORGESPANNEN_LIGGER)
                ? TRUE
                : FALSE;
 }
@@ -67,17 +66,17 @@ extern "C" BOOL KRPRF_IsRegulierIvormigProfiel(KRPRF_TYPE ePrfType)
 
 extern "C" INT KRPRF_IsProfKenmerk_Prismatisch(KRPRF_TYPE ePrfType)
 {
-    return JaNee(ePrfType != PRF_GEEN && !KRPRF_IsRaatProfiel(ePrfType));
+    return YesNo(ePrfType != PRF_GEEN && !KRPRF_IsRaatProfiel(ePrfType));
 }
 
 extern "C" INT KRPRF_IsProfKenmerk_RaatProfiel(KRPRF_TYPE ePrfType)
 {
-    return JaNee(KRPRF_IsRaatProfiel(ePrfType));
+    return YesNo(KRPRF_IsRaatProfiel(ePrfType));
 }
 
 extern "C" INT KRPRF_IsProfKenmerk_GeintegreerdProfiel(KRPRF_TYPE ePrfType)
 {
-    return JaNee(KRPRF_IsGeintegreerdProfiel(ePrfType));
+    return YesNo(KRPRF_IsGeintegreerdProfiel(ePrfType));
 }
 
 extern "C" SHORT KRPRF_IsProfKenmerk(KRPRF_TYPE ePrfType, INT eTestMode)
@@ -91,19 +90,19 @@ extern "C" SHORT KRPRF_IsProfKenmerk(KRPRF_TYPE ePrfType, INT eTestMode)
     case ISPRF_SYMMETRISCH:
         // channels and T sections are symmetric about one axis, angles about none
         return static_cast<SHORT>(
-            JaNee(KRPRF_IsProfKenmerk_DubbelSymmetrisch(ePrfType) || KRPRF_IsProfKenmerk_U_Vormig(ePrfType) ||
+            YesNo(KRPRF_IsProfKenmerk_DubbelSymmetrisch(ePrfType) || KRPRF_IsProfKenmerk_U_Vormig(ePrfType) ||
                   KRPRF_IsProfKenmerk_T_Vormig(ePrfType) || KRPRF_IsGeintegreerdProfiel(ePrfType)));
     case ISPRF_RAATPROFIEL:
         return static_cast<SHORT>(KRPRF_IsProfKenmerk_RaatProfiel(ePrfType));
     case ISPRF_KOKER:
         return static_cast<SHORT>(
-            JaNee(KRPRF_IsKokerProfiel(ePrfType) || KRPRF_IsRondeBuisProfiel(ePrfType)));
+            YesNo(KRPRF_IsKokerProfiel(ePrfType) || KRPRF_IsRondeBuisProfiel(ePrfType)));
     case ISPRF_PRISMATISCH:
         return static_cast<SHORT>(KRPRF_IsProfKenmerk_Prismatisch(ePrfType));
     case ISPRF_GEINTEGREERD:
         return static_cast<SHORT>(KRPRF_IsProfKenmerk_GeintegreerdProfiel(ePrfType));
     case ISPRF_VORM:
-        return KRPRF_IsProfielEenheidPerMeter(ePrfType) ? SHORT{0} : ContourVorm(ePrfType);
+        return KRPRF_IsProfielEenheidPerMeter(ePrfType) ? SHORT{0} : ContourShape(ePrfType);
     default:
         return 0;
     }
@@ -114,16 +113,16 @@ extern "C" BOOL KRPRF_MagProfWaardenUitGeg(KRPRF_TYPE ePrfType)
     // the families the database holds with their tables' values, and the beam by its dimensions; not the
     // built-up, castellated, integrated, steel-concrete, precast and per-metre products, nor the newer
     // rolled series (HP, HL, HEC, HLZ)
-    const bool bTabel = IsTypeTussen(ePrfType, PRF_INP, PRF_KOKER) || ePrfType == PRF_ROND ||
+    const bool bTabel = TypeBetween(ePrfType, PRF_INP, PRF_KOKER) || ePrfType == PRF_ROND ||
                         ePrfType == PRF_STRIP || ePrfType == PRF_HD ||
-                        IsTypeTussen(ePrfType, PRF_UAP, PRF_HEMT) || ePrfType == PRF_UB || ePrfType == PRF_UC;
+                        TypeBetween(ePrfType, PRF_UAP, PRF_HEMT) || ePrfType == PRF_UB || ePrfType == PRF_UC;
     return bTabel || ePrfType == PRF_BALK ? TRUE : FALSE;
 }
 
 extern "C" INT KRPRF_IsGeldigProfielTypeNummer_Normaal(KRPRF_TYPE ePrfType)
 {
-    const bool bGeldig = IsTypeTussen(ePrfType, PRF_BALK, PRF_STRIP) || IsTypeTussen(ePrfType, PRF_HD, 41) ||
-                         IsTypeTussen(ePrfType, PRF_UB, PRF_HLZ) || ePrfType == 89 ||
-                         IsTypeTussen(ePrfType, 96, PRF_VOORGESPANNEN_LIGGER);
-    return JaNee(bGeldig);
+    const bool bGeldig = TypeBetween(ePrfType, PRF_BALK, PRF_STRIP) || TypeBetween(ePrfType, PRF_HD, 41) ||
+                         TypeBetween(ePrfType, PRF_UB, PRF_HLZ) || ePrfType == 89 ||
+                         TypeBetween(ePrfType, 96, PRF_VOORGESPANNEN_LIGGER);
+    return YesNo(bGeldig);
 }

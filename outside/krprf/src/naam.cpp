@@ -15,7 +15,7 @@ using namespace krprf;
 
 namespace
 {
-bool IsBuisOfKoker(KRPRF_TYPE nType)
+bool IsTubeOrBox(KRPRF_TYPE nType)
 {
     return nType == PRF_BUIS || nType == PRF_KOKER || nType == PRF_CC_B || nType == PRF_CC_K;
 }
@@ -23,7 +23,7 @@ bool IsBuisOfKoker(KRPRF_TYPE nType)
 
 extern "C" INT KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szNaam)
 {
-    if (!IsBuisOfKoker(KRPRF_GetType(szNaam)))
+    if (!IsTubeOrBox(KRPRF_GetType(szNaam)))
         return 0;
     std::string s = Sleutel(szNaam);
     return KnipProductieSuffix(s) == 2 ? 2 : 1;
@@ -32,7 +32,7 @@ extern "C" INT KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szNaam)
 extern "C" BOOL KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szNaam, INT iCode, INT nGrootte)
 {
     if (szNaam == nullptr || nGrootte <= 0 || (iCode != 1 && iCode != 2) ||
-        !IsBuisOfKoker(KRPRF_GetType(szNaam)))
+        !IsTubeOrBox(KRPRF_GetType(szNaam)))
         return FALSE;
     const size_t nRichting = RichtingPositie(szNaam);
     std::string kern(szNaam, nRichting);

@@ -1,4 +1,6 @@
 // Making profile names from dimensions, and numbers as text.
+#include "bibliotheek.h"
+
 #include <krprf/database.h>
 #include <krprf/naammaken.h>
 #include <krprf/profielnaam.h>
@@ -10,10 +12,12 @@
 #include <initializer_list>
 #include <string>
 
+using krprf::AllFinite;
+
 namespace
 {
 // A number with at most n decimals, without trailing zeros.
-std::string MetDecimalen(double v, int n)
+std::string WithDecimals(double v, int n)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", std::max(0, std::min(n, 15)), v);
@@ -28,18 +32,18 @@ std::string MetDecimalen(double v, int n)
 }
 
 // A dimension in a name: whole values without decimals.
-std::string Maat(double v, INT n_digits)
+std::string DimensionText(double v, INT n_digits)
 {
-    return MetDecimalen(v, n_digits);
+    return WithDecimals(v, n_digits);
 }
 
 // The production suffix of hollow sections.
-const char* Suffix(INT eProductieMethode)
+const char* ProductionSuffix(INT eProductieMethode)
 {
     return eProductieMethode == PRODMETH_WARM ? "HF" : eProductieMethode == PRODMETH_KOUD ? "CF" : "";
 }
 
-INT Geef(char* szProfiel, INT dimProfiel, const std::string& s)
+INT StoreName(char* szProfiel, INT dimProfiel, const std::string& s)
 {
     if (szProfiel == nullptr || dimProfiel <= 0)
         return KRPRF_FOUT;
@@ -52,37 +56,29 @@ INT Geef(char* szProfiel, INT dimProfiel, const std::string& s)
     return KRPRF_OK;
 }
 
-bool Eindig(std::initializer_list<double> waarden)
+INT MakeName(char* szProfiel, INT dimProfiel, std::initializer_list<double> waarden, const std::string& s)
 {
-    for (double v : waarden)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-INT MaakNaam(char* szProfiel, INT dimProfiel, std::initializer_list<double> waarden, const std::string& s)
-{
-    if (!Eindig(waarden))
+    if (!AllFinite(waarden))
     {
-        Geef(szProfiel, dimProfiel, "");
+        StoreName(szProfiel, dimProfiel, "");
         return KRPRF_FOUT;
     }
-    return Geef(szProfiel, dimProfiel, s);
+    return StoreName(szProfiel, dimProfiel, s);
 }
 
-std::string Tekst(const char* sz)
+std::string TextOf(const char* sz)
 {
     return sz != nullptr ? sz : "";
 }
 
 // "I=h/b/tw/tf/r" with one decimal each.
-void SchrijfI(char* szNaam, INT dim, double h, double b, double tw, double tf, double r)
+void WriteIName(char* szNaam, INT dim, double h, double b, double tw, double tf, double r)
 {
     if (szNaam == nullptr || dim <= 0)
         return;
     char buf[160];
     std::snprintf(buf, sizeof buf, "I=%.1f/%.1f/%.1f/%.1f/%.1f", h, b, tw, tf, r);
-    Geef(szNaam, dim, Eindig({h, b, tw, tf, r}) ? buf : "");
+    StoreName(szNaam, dim, AllFinite({h, b, tw, tf, r}) ? buf : "");
 }
 } // namespace
 
@@ -95,13 +91,13 @@ extern "C" void KRPRF_ConvertDoubleToText(char* string, INT lenstring, double wa
     if (!std::isfinite(waarde))
         s = "";
     else if (bExacteDecimalen != 0)
-        s = MetDecimalen(waarde, n_digits);
+        s = WithDecimals(waarde, n_digits);
     else
     {
         // n digits after the first significant one, the integer part whole
         const double a = std::fabs(waarde);
         const int nEerste = a > 0 ? static_cast<int>(std::floor(std::log10(a))) : 0;
-        s = MetDecimalen(waarde, std::max(0, n_digits - nEerste));
+        s = WithDecimals(waarde, std::max(0, n_digits - nEerste));
     }
     std::snprintf(string, static_cast<size_t>(lenstring), "%s", s.c_str());
 }
@@ -109,47 +105,51 @@ extern "C" void KRPRF_ConvertDoubleToText(char* string, INT lenstring, double wa
 extern "C" INT KRPRF_MakeProfName1(char* szProfiel, INT dimProfiel, const char* szType, float v1,
                                    INT n_digits)
 {
-    return MaakNaam(szProfiel, dimProfiel, {v1}, Tekst(szType) + Maat(v1, n_digits));
+    return MakeName(szProfiel, dimProfiel, {v1}, TextOf(szType) + DimensionText(v1, n_digits));
 }
 
 extern "C" INT KRPRF_MakeProfName2(char* szProfiel, INT dimProfiel, const char* szType, float v1,
                                    const char* szSeparator, float v2, INT n_digits)
 {
-    return MaakNaam(szProfiel, dimProfiel, {v1, v2},
-                    Tekst(szType) + Maat(v1, n_digits) + Tekst(szSeparator) + Maat(v2, n_digits));
+    return MakeName(szProfiel, dimProfiel, {v1, v2},
+                    TextOf(szType) + DimensionText(v1, n_digits) + TextOf(szSeparator) +
+                        DimensionText(v2, n_digits));
 }
 
 extern "C" INT KRPRF_MakeProfName3(char* szProfiel, INT dimProfiel, const char* szType, float v1, float v2,
                                    float v3, INT n_digits)
 {
-    return MaakNaam(szProfiel, dimProfiel, {v1, v2, v3},
-                    Tekst(szType) + Maat(v1, n_digits) + "/" + Maat(v2, n_digits) + "/" + Maat(v3, n_digits));
+    return MakeName(szProfiel, dimProfiel, {v1, v2, v3},
+                    TextOf(szType) + DimensionText(v1, n_digits) + "/" + DimensionText(v2, n_digits) + "/" +
+                        DimensionText(v3, n_digits));
 }
 
 extern "C" INT KRPRF_MakeProfNameBuis(char* szProfiel, INT dimProfiel, const char* strProfielTypeNaam,
                                       double v1, double v2, INT n_digits, INT eProductieMethode)
 {
-    return MaakNaam(szProfiel, dimProfiel, {v1, v2},
-                    Tekst(strProfielTypeNaam) + Maat(v1, n_digits) + "/" + Maat(v2, n_digits) +
-                        Suffix(eProductieMethode));
+    return MakeName(szProfiel, dimProfiel, {v1, v2},
+                    TextOf(strProfielTypeNaam) + DimensionText(v1, n_digits) + "/" +
+                        DimensionText(v2, n_digits) + ProductionSuffix(eProductieMethode));
 }
 
 extern "C" INT KRPRF_MakeProfNameKoker(char* szProfiel, INT dimProfiel, const char* strProfielTypeNaam,
                                        double v1, double v2, double v3, INT n_digits, INT eProductieMethode)
 {
-    return MaakNaam(szProfiel, dimProfiel, {v1, v2, v3},
-                    Tekst(strProfielTypeNaam) + Maat(v1, n_digits) + "/" + Maat(v2, n_digits) + "/" +
-                        Maat(v3, n_digits) + Suffix(eProductieMethode));
+    return MakeName(szProfiel, dimProfiel, {v1, v2, v3},
+                    TextOf(strProfielTypeNaam) + DimensionText(v1, n_digits) + "/" +
+                        DimensionText(v2, n_digits) + "/" + DimensionText(v3, n_digits) +
+                        ProductionSuffix(eProductieMethode));
 }
 
 extern "C" INT KRPRF_MakeProfNameKoker5(char* szProfiel, INT dimProfiel, const char* strProfielTypeNaam,
                                         double v1, double v2, double v3, double v4, double v5, INT n_digits,
                                         INT eProductieMethode)
 {
-    return MaakNaam(szProfiel, dimProfiel, {v1, v2, v3, v4, v5},
-                    Tekst(strProfielTypeNaam) + Maat(v1, n_digits) + "/" + Maat(v2, n_digits) + "/" +
-                        Maat(v3, n_digits) + "/" + Maat(v4, n_digits) + "/" + Maat(v5, n_digits) +
-                        Suffix(eProductieMethode));
+    return MakeName(szProfiel, dimProfiel, {v1, v2, v3, v4, v5},
+                    TextOf(strProfielTypeNaam) + DimensionText(v1, n_digits) + "/" +
+                        DimensionText(v2, n_digits) + "/" + DimensionText(v3, n_digits) + "/" +
+                        DimensionText(v4, n_digits) + "/" + DimensionText(v5, n_digits) +
+                        ProductionSuffix(eProductieMethode));
 }
 
 extern "C" INT KRPRF_MakeProfNameRaat(char* szProfiel, INT dimProfiel, KRPRF_TYPE ePrfType, double h,
@@ -162,18 +162,18 @@ extern "C" INT KRPRF_MakeProfNameRaat(char* szProfiel, INT dimProfiel, KRPRF_TYP
                                                      : nullptr;
     if (szBasis == nullptr)
     {
-        Geef(szProfiel, dimProfiel, "");
+        StoreName(szProfiel, dimProfiel, "");
         return KRPRF_FOUT;
     }
-    std::string s = std::string("RAAT-") + szBasis + Maat(h, 1);
+    std::string s = std::string("RAAT-") + szBasis + DimensionText(h, 1);
     // the parts after the last that is not 0 are left out
     const double delen[] = {a_Tstuk, hs_Tstuk, sn_Tstuk};
     int nDelen = 3;
     while (nDelen > 0 && delen[nDelen - 1] == 0)
         --nDelen;
     for (int i = 0; i < nDelen; ++i)
-        s += "-" + Maat(delen[i], 1);
-    return MaakNaam(szProfiel, dimProfiel, {h, a_Tstuk, hs_Tstuk, sn_Tstuk}, s);
+        s += "-" + DimensionText(delen[i], 1);
+    return MakeName(szProfiel, dimProfiel, {h, a_Tstuk, hs_Tstuk, sn_Tstuk}, s);
 }
 
 extern "C" void KRPRF_MakeProfNameVerlI(char* szProfnaam, INT dim_ProfNaam, double hi, double hj, double bi,
@@ -181,13 +181,13 @@ extern "C" void KRPRF_MakeProfNameVerlI(char* szProfnaam, INT dim_ProfNaam, doub
                                         double verm_factor)
 {
     const double f = verm_factor;
-    SchrijfI(szProfnaam, dim_ProfNaam, (hi + (hj - hi) * lengtefactor) * f,
-             (bi + (bj - bi) * lengtefactor) * f, tw * f, tf * f, r * f);
+    WriteIName(szProfnaam, dim_ProfNaam, (hi + (hj - hi) * lengtefactor) * f,
+               (bi + (bj - bi) * lengtefactor) * f, tw * f, tf * f, r * f);
 }
 
 extern "C" void KRPRF_MakeProfNameVerlopendI(char* szProfNaam, INT dim_ProfNaam, double h, double b,
                                              double tw, double tf, double r, double verm_factor)
 {
-    SchrijfI(szProfNaam, dim_ProfNaam, h * verm_factor, b * verm_factor, tw * verm_factor, tf * verm_factor,
-             r * verm_factor);
+    WriteIName(szProfNaam, dim_ProfNaam, h * verm_factor, b * verm_factor, tw * verm_factor, tf * verm_factor,
+               r * verm_factor);
 }

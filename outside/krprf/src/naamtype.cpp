@@ -17,14 +17,14 @@ using namespace krprf;
 
 namespace
 {
-struct Familie
+struct Family
 {
     const char* szAanduiding;
     KRPRF_TYPE nType;
 };
 
 // Families whose names continue with a size; the readers take the longest designation that begins a name.
-constexpr Familie FAMILIES[] = {
+constexpr Family FAMILIES[] = {
     {"INP", PRF_INP},       {"IPE", PRF_IPE},
     {"IPEA", PRF_IPEA},     {"IPEO", PRF_IPEO},
     {"IPEV", PRF_IPEV},     {"IPET", PRF_IPET},
@@ -52,7 +52,7 @@ constexpr Familie FAMILIES[] = {
 
 // Bare designations that KRPRF_BepaalProfielTypeUitNaam takes (upper case, without blanks), besides the
 // designations of the families and of the sheet-pile series.
-constexpr Familie AANDUIDINGEN[] = {
+constexpr Family DESIGNATIONS[] = {
     {"HOEKSTAAL", PRF_HOEKSTAAL}, {"T-STAAL", PRF_T},         {"KOKERHF", PRF_KOKER},
     {"RONDEBUIS", PRF_BUIS},      {"RONDSTAAL", PRF_ROND},    {"BALK", PRF_H_B},
     {"SIGMABEAM", PRF_SIGMABEAM}, {"RAATIPE", PRF_RAAT_IPE},  {"RAATHEA", PRF_RAAT_HEA},
@@ -61,36 +61,37 @@ constexpr Familie AANDUIDINGEN[] = {
 };
 
 // The light sheet piles of Hoesch share the designation "HL" with a rolled series.
-constexpr KRPRF_TYPE PRF_HOESCH_LICHT = 106;
+constexpr KRPRF_TYPE PRF_HOESCH_LIGHT = 106;
 
-bool IsGetal(char c)
+bool IsNumberChar(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
 }
 
 // The size after a family's designation: a number; the IPE 750 names give their mass after an "X".
-bool IsMaat(const std::string& rest, KRPRF_TYPE nType)
+bool IsSize(const std::string& rest, KRPRF_TYPE nType)
 {
     if (rest.empty())
         return false;
     if (nType == PRF_IPE750)
-        return rest.size() > 1 && rest[0] == 'X' && IsGetal(rest[1]);
-    return IsGetal(rest[0]);
+        return rest.size() > 1 && rest[0] == 'X' && IsNumberChar(rest[1]);
+    return IsNumberChar(rest[0]);
 }
 
 // The size after a series of sheet piles: a number, or roman numerals ("LARSSENIII").
-bool IsReeksMaat(const std::string& rest)
+bool IsSeriesSize(const std::string& rest)
 {
-    return !rest.empty() && (IsGetal(rest[0]) || rest[0] == '-' || std::strchr("IVX", rest[0]) != nullptr);
+    return !rest.empty() &&
+           (IsNumberChar(rest[0]) || rest[0] == '-' || std::strchr("IVX", rest[0]) != nullptr);
 }
 
 // "HE" height, then the series letters: "HE300A", "HE100AA".
-KRPRF_TYPE DuitseHE(const std::string& s)
+KRPRF_TYPE GermanHE(const std::string& s)
 {
     if (s.compare(0, 2, "HE") != 0 || s.size() < 4 || !std::isdigit(static_cast<unsigned char>(s[2])))
         return PRF_GEEN;
     size_t i = 2;
-    while (i < s.size() && IsGetal(s[i]))
+    while (i < s.size() && IsNumberChar(s[i]))
         ++i;
     const std::string reeks = s.substr(i);
     if (reeks == "A")
@@ -103,25 +104,25 @@ KRPRF_TYPE DuitseHE(const std::string& s)
 }
 
 // "RAAT-" and a base of the IPE or HE series: the castellated type.
-KRPRF_TYPE Raat(const std::string& s)
+KRPRF_TYPE CastellatedType(const std::string& s)
 {
     if (s.compare(0, 5, "RAAT-") != 0 && s.compare(0, 5, "RAAT_") != 0)
         return PRF_GEEN;
     const std::string basis = s.substr(5);
-    const Familie reeksen[] = {
+    const Family reeksen[] = {
         {"IPE", PRF_RAAT_IPE}, {"HEA", PRF_RAAT_HEA}, {"HEB", PRF_RAAT_HEB}, {"HEM", PRF_RAAT_HEM}};
-    for (const Familie& f : reeksen)
-        if (basis.compare(0, 3, f.szAanduiding) == 0 && basis.size() > 3 && IsGetal(basis[3]))
+    for (const Family& f : reeksen)
+        if (basis.compare(0, 3, f.szAanduiding) == 0 && basis.size() > 3 && IsNumberChar(basis[3]))
             return f.nType;
     return PRF_GEEN;
 }
 
-KRPRF_TYPE Aanduiding(const std::string& s)
+KRPRF_TYPE BareDesignationType(const std::string& s)
 {
-    for (const Familie& f : AANDUIDINGEN)
+    for (const Family& f : DESIGNATIONS)
         if (s == f.szAanduiding)
             return f.nType;
-    for (const Familie& f : FAMILIES)
+    for (const Family& f : FAMILIES)
         if (s == f.szAanduiding && f.nType != PRF_BALK && std::strcmp(f.szAanduiding, "I=") != 0)
             return f.nType;
     for (KRPRF_TYPE nType = 101; nType < 200; ++nType)
@@ -134,11 +135,11 @@ KRPRF_TYPE Aanduiding(const std::string& s)
     return PRF_GEEN;
 }
 
-KRPRF_TYPE Familietype(const std::string& s, NaamLezer lezer)
+KRPRF_TYPE FamilyType(const std::string& s, NaamLezer lezer)
 {
-    const Familie* pBeste = nullptr;
+    const Family* pBeste = nullptr;
     size_t nBeste = 0;
-    for (const Familie& f : FAMILIES)
+    for (const Family& f : FAMILIES)
     {
         const size_t n = std::strlen(f.szAanduiding);
         // the older reader knows no IPE 750 series: "IPE750" is an IPE to it
@@ -152,8 +153,8 @@ KRPRF_TYPE Familietype(const std::string& s, NaamLezer lezer)
     }
     size_t nReeks = 0;
     const Reeks* pReeks = ReeksVanSleutel(s, &nReeks);
-    const bool bReeks = pReeks != nullptr && IsReeksMaat(s.substr(nReeks));
-    if (bReeks && pReeks->nType == PRF_HOESCH_LICHT && pBeste != nullptr && pBeste->nType == PRF_HL)
+    const bool bReeks = pReeks != nullptr && IsSeriesSize(s.substr(nReeks));
+    if (bReeks && pReeks->nType == PRF_HOESCH_LIGHT && pBeste != nullptr && pBeste->nType == PRF_HL)
     {
         // "HL": the rolled sections are 900 mm and higher, the light sheet piles carry small numbers;
         // the older reader knows no such sheet piles
@@ -167,7 +168,7 @@ KRPRF_TYPE Familietype(const std::string& s, NaamLezer lezer)
     const std::string rest = s.substr(nBeste);
     if (pBeste->nType == PRF_SIGMABEAM)
         return rest.empty() ? KRPRF_TYPE{PRF_GEEN} : pBeste->nType;
-    if (!IsMaat(rest, pBeste->nType))
+    if (!IsSize(rest, pBeste->nType))
         return PRF_GEEN;
     if (pBeste->nType == PRF_BALK && lezer == NaamLezer::Aanduiding)
         return PRF_H_B;
@@ -189,16 +190,16 @@ KRPRF_TYPE krprf::TypeUitNaam(const char* szNaam, NaamLezer lezer)
     if (s.empty())
         return PRF_GEEN;
     if (lezer == NaamLezer::Aanduiding)
-        if (const KRPRF_TYPE nType = Aanduiding(s))
+        if (const KRPRF_TYPE nType = BareDesignationType(s))
             return nType;
     // a Sigmabeam by its plates: "XS Sigmabeam ..."
     if (s.compare(0, 11, "XSSIGMABEAM") == 0)
         s.erase(0, 2);
-    if (const KRPRF_TYPE nType = Raat(s))
+    if (const KRPRF_TYPE nType = CastellatedType(s))
         return nType;
-    if (const KRPRF_TYPE nType = DuitseHE(s))
+    if (const KRPRF_TYPE nType = GermanHE(s))
         return nType;
-    if (const KRPRF_TYPE nType = Familietype(s, lezer))
+    if (const KRPRF_TYPE nType = FamilyType(s, lezer))
         return nType;
     // the profiles of the library's own tables: the precast slabs and beams
     Vorm v;

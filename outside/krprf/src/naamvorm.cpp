@@ -16,7 +16,7 @@ using namespace krprf;
 namespace
 {
 // The name without a trailing direction letter "Z"; whether it had one.
-bool KnipRichtingsletter(std::string& s)
+bool CutDirectionLetter(std::string& s)
 {
     const size_t n = RichtingPositie(s.c_str());
     if (n == s.size() || (s[n] != 'Z' && s[n] != 'z'))
@@ -25,20 +25,20 @@ bool KnipRichtingsletter(std::string& s)
     return true;
 }
 
-void Schrijf(char* szDoel, size_t nGrootte, const std::string& s)
+void WriteIfFits(char* szDoel, size_t nGrootte, const std::string& s)
 {
     if (s.size() < nGrootte)
         std::memcpy(szDoel, s.c_str(), s.size() + 1);
 }
 
 // The numbers after a prefix of a key, separated by "/", "X" or "*": their count (at most n).
-int MatenNaPrefix(const std::string& s, size_t nPrefix, double* v, int n)
+int DimensionsAfterPrefix(const std::string& s, size_t nPrefix, double* v, int n)
 {
     return LeesGetallen(s.c_str() + nPrefix, "/X*", v, n);
 }
 
 // Sections whose name carries dimensions separated by "/", "x" or "*": the length of the designation.
-size_t MatenPrefix(const std::string& s, KRPRF_TYPE nType)
+size_t DimensionPrefixLength(const std::string& s, KRPRF_TYPE nType)
 {
     switch (nType)
     {
@@ -64,7 +64,7 @@ extern "C" void KRPRF_Strip_Rich(char* szProfiel, INT* peRich, INT eRichtingInNa
     if (szProfiel == nullptr)
         return;
     std::string s = szProfiel;
-    const bool bZ = KnipRichtingsletter(s);
+    const bool bZ = CutDirectionLetter(s);
     if (peRich != nullptr)
         *peRich = bZ ? RICHTING_Z : RICHTING_Y;
     if (!eRichtingInNaamZetten)
@@ -76,14 +76,14 @@ extern "C" void KRPRF_AddRichtingLetter(char* szProfiel, INT n, INT eRich, KRPRF
     if (szProfiel == nullptr || n <= 0)
         return;
     std::string s(szProfiel, strnlen(szProfiel, static_cast<size_t>(n)));
-    KnipRichtingsletter(s);
+    CutDirectionLetter(s);
     if (s.size() >= 4 && s.compare(s.size() - 4, 4, "(90)") == 0)
         s.erase(s.size() - 4);
     // a flat bar turns by the order of its dimensions, a round section looks the same turned
     const bool bMerk = eRich == RICHTING_Z && ePrfType != PRF_STRIP && !KRPRF_IsRondProfiel(ePrfType);
     if (bMerk)
         s += "(90)";
-    Schrijf(szProfiel, static_cast<size_t>(n), s);
+    WriteIfFits(szProfiel, static_cast<size_t>(n), s);
 }
 
 extern "C" INT KRPRF_GetRichtingUitNaam(const char* szProfiel, INT eRekenModule)
@@ -93,7 +93,7 @@ extern "C" INT KRPRF_GetRichtingUitNaam(const char* szProfiel, INT eRekenModule)
     double v[2] = {0, 0};
     // steel members (module 2): a flat bar named wider than thick lies on its side
     if (eRekenModule == 2 && KRPRF_GetType(szProfiel) == PRF_STRIP &&
-        MatenNaPrefix(s, std::strlen("STRIP"), v, 2) == 2 && v[0] > v[1])
+        DimensionsAfterPrefix(s, std::strlen("STRIP"), v, 2) == 2 && v[0] > v[1])
         return RICHTING_Z;
     return iRichting;
 }
@@ -121,7 +121,7 @@ extern "C" void KRPRF_I_Vorm(char* szProfiel)
         hoofd += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (hoofd != "A" && hoofd != "B" && hoofd != "M" && hoofd != "AA")
         return;
-    Schrijf(szProfiel, MAX_PROFLEN, s.substr(0, 2) + reeks + s.substr(2, i - 2) + richting);
+    WriteIfFits(szProfiel, MAX_PROFLEN, s.substr(0, 2) + reeks + s.substr(2, i - 2) + richting);
 }
 
 extern "C" void KRPRF_ProfielNormalize(char* szProfiel, INT dimProfiel, ProfielExtra*)
@@ -131,7 +131,7 @@ extern "C" void KRPRF_ProfielNormalize(char* szProfiel, INT dimProfiel, ProfielE
     KRPRF_I_Vorm(szProfiel);
     std::string s(szProfiel, strnlen(szProfiel, static_cast<size_t>(dimProfiel)));
     const KRPRF_TYPE nType = KRPRF_GetType(s.c_str());
-    const size_t nPrefix = MatenPrefix(Sleutel(s.c_str()), nType);
+    const size_t nPrefix = DimensionPrefixLength(Sleutel(s.c_str()), nType);
     if (nPrefix == 0)
         return;
     // the dimensions separated by "/": "K100*100*10" as "K100/100/10"
@@ -144,7 +144,7 @@ extern "C" void KRPRF_ProfielNormalize(char* szProfiel, INT dimProfiel, ProfielE
             std::isdigit(static_cast<unsigned char>(s[i - 1])) && i + 1 < s.size() &&
             (std::isdigit(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '.'))
             s[i] = '/';
-    Schrijf(szProfiel, static_cast<size_t>(dimProfiel), s);
+    WriteIfFits(szProfiel, static_cast<size_t>(dimProfiel), s);
 }
 
 extern "C" BOOL KRPRF_IsGelastIvormigProfiel(const char* szProfNaam)
@@ -160,7 +160,7 @@ extern "C" BOOL KRPRF_IsGelijkbenigProfiel(const char* szProfielNaam)
     const KRPRF_TYPE nType = KRPRF_GetType(szProfielNaam);
     size_t nPrefix = 0;
     if (nType == PRF_HOEKSTAAL || nType == PRF_T || nType == PRF_KOKER || nType == PRF_CC_K)
-        nPrefix = MatenPrefix(s, nType);
+        nPrefix = DimensionPrefixLength(s, nType);
     else if (KRPRF_IsBalkProfiel(nType))
         nPrefix = nType == PRF_BALK ? std::strlen("BALK") : std::strlen("B*H");
     double v[3] = {};

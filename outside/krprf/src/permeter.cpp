@@ -9,14 +9,14 @@ namespace
 {
 // Sheet piles: pile width b, height h, flange t and web s (mm); per metre of wall: area (cm2/m), second
 // moment (cm4/m) and elastic section modulus (cm3/m).
-constexpr krprf::Damwand DAMWANDEN[] = {
+constexpr krprf::Damwand SHEET_PILES[] = {
     {"AU14", PRF_AU, 750, 408, 10.0, 8.3, 132.3, 28680, 1405},
     {"AU16", PRF_AU, 750, 411, 11.5, 9.3, 147.3, 32850, 1600},
     {"AZ18", PRF_AZ, 630, 380, 9.5, 9.5, 150.4, 34200, 1800},
 };
 
 // A roof sheet "SAB <h>/<cover width>/<thickness>", the thickness with a decimal comma or point.
-bool IsDakplaat(const std::string& s)
+bool IsRoofSheet(const std::string& s)
 {
     if (s.compare(0, 3, "SAB") != 0)
         return false;
@@ -33,7 +33,7 @@ namespace krprf
 {
 const Damwand* ZoekDamwand(const std::string& s)
 {
-    for (const Damwand& d : DAMWANDEN)
+    for (const Damwand& d : SHEET_PILES)
         if (s == d.szNaam)
             return &d;
     return nullptr;
@@ -43,6 +43,6 @@ WORD TypePerMeter(const std::string& s)
 {
     if (const Damwand* d = ZoekDamwand(s))
         return d->nType;
-    return IsDakplaat(s) ? WORD{PRF_SAB} : WORD{PRF_GEEN};
+    return IsRoofSheet(s) ? WORD{PRF_SAB} : WORD{PRF_GEEN};
 }
 } // namespace krprf

@@ -8,26 +8,26 @@
 
 namespace
 {
-struct PlastischPunt
+struct PlasticPoint
 {
     double u, v; // v across the axis
 };
 
-struct PlastischRing
+struct PlasticRing
 {
-    std::vector<PlastischPunt> punten;
+    std::vector<PlasticPoint> punten;
     double f; // +1 solid, -1 hole, whichever way the ring runs
 };
 
 // Area and first moment about v = c of the part of a ring at v >= c (the ring clipped by the line).
-void Boven(const PlastischRing& r, double c, double* pA, double* pS)
+void AddPartAbove(const PlasticRing& r, double c, double* pA, double* pS)
 {
-    std::vector<PlastischPunt> q;
+    std::vector<PlasticPoint> q;
     const size_t n = r.punten.size();
     for (size_t i = 0; i < n; ++i)
     {
-        const PlastischPunt& p0 = r.punten[i];
-        const PlastischPunt& p1 = r.punten[(i + 1) % n];
+        const PlasticPoint& p0 = r.punten[i];
+        const PlasticPoint& p1 = r.punten[(i + 1) % n];
         const bool b0 = p0.v >= c, b1 = p1.v >= c;
         if (b0)
             q.push_back(p0);
@@ -40,8 +40,8 @@ void Boven(const PlastischRing& r, double c, double* pA, double* pS)
     double a = 0, s = 0;
     for (size_t i = 0; i < q.size(); ++i)
     {
-        const PlastischPunt& p0 = q[i];
-        const PlastischPunt& p1 = q[(i + 1) % q.size()];
+        const PlasticPoint& p0 = q[i];
+        const PlasticPoint& p1 = q[(i + 1) % q.size()];
         const double k = p0.u * p1.v - p1.u * p0.v;
         a += k / 2;
         s += (p0.v + p1.v) * k / 6;
@@ -54,7 +54,7 @@ void Boven(const PlastischRing& r, double c, double* pA, double* pS)
 double krprf::PlastischModulus(const std::vector<VProfielVormPunt>& punten, bool bHorizontaleAs)
 {
     // the rings, their kind as the shape marks them (1 solid, 2 hole, other kinds as the ring before)
-    std::vector<PlastischRing> ringen;
+    std::vector<PlasticRing> ringen;
     bool bGat = false;
     double vMin = 1e300, vMax = -1e300;
     for (size_t i = 0; i < punten.size(); ++i)
@@ -66,7 +66,7 @@ double krprf::PlastischModulus(const std::vector<VProfielVormPunt>& punten, bool
                 bGat = p.iSoort == 2;
             ringen.push_back({{}, bGat ? -1.0 : 1.0});
         }
-        const PlastischPunt q = bHorizontaleAs ? PlastischPunt{p.x, p.y} : PlastischPunt{p.y, p.x};
+        const PlasticPoint q = bHorizontaleAs ? PlasticPoint{p.x, p.y} : PlasticPoint{p.y, p.x};
         ringen.back().punten.push_back(q);
         vMin = std::min(vMin, q.v);
         vMax = std::max(vMax, q.v);
@@ -76,8 +76,8 @@ double krprf::PlastischModulus(const std::vector<VProfielVormPunt>& punten, bool
     auto boven = [&](double c, double* pA, double* pS)
     {
         *pA = *pS = 0;
-        for (const PlastischRing& r : ringen)
-            Boven(r, c, pA, pS);
+        for (const PlasticRing& r : ringen)
+            AddPartAbove(r, c, pA, pS);
     };
     double a = 0, s = 0;
     boven(vMin, &a, &s);

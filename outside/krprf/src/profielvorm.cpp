@@ -17,18 +17,18 @@ namespace krprf
 {
 namespace
 {
-constexpr const char* TAG_PUNTEN = "VProfielVorm";
-constexpr const char* TAG_RINGEN = "VProfielVorm ringen";
+constexpr const char* TAG_POINTS = "VProfielVorm";
+constexpr const char* TAG_RINGS = "VProfielVorm ringen";
 
 // Rolled sections: height, width, web and flange thickness, root radius (mm), as the section tables give
 // them.
-struct IProfiel
+struct ISection
 {
     const char* szNaam;
     WORD nType;
     IMaten m;
 };
-constexpr IProfiel I_PROFIELEN[] = {
+constexpr ISection I_SECTIONS[] = {
     {"IPE100", PRF_IPE, {100, 55, 4.1, 5.7, 7}},    {"IPE200", PRF_IPE, {200, 100, 5.6, 8.5, 12}},
     {"IPE300", PRF_IPE, {300, 150, 7.1, 10.7, 15}}, {"IPE400", PRF_IPE, {400, 180, 8.6, 13.5, 21}},
     {"HEA100", PRF_HEA, {96, 100, 5, 8, 12}},       {"HEA200", PRF_HEA, {190, 200, 6.5, 10, 18}},
@@ -37,43 +37,43 @@ constexpr IProfiel I_PROFIELEN[] = {
 };
 
 // Channels with parallel flanges: height, width, web and flange thickness, root radius (mm).
-struct UProfiel
+struct Channel
 {
     const char* szNaam;
     IMaten m;
 };
-constexpr UProfiel U_PROFIELEN[] = {
+constexpr Channel CHANNELS[] = {
     {"UPE100", {100, 55, 4.5, 7.5, 10}},
     {"UPE200", {200, 80, 6, 11, 13}},
 };
 
 // A hollow-core slab: height, width, number and diameter of the cores (mm).
-struct Kanaalplaat
+struct HollowCoreSlab
 {
     const char* szNaam;
     double h, b;
     int nKanalen;
     double dKanaal;
 };
-constexpr Kanaalplaat KANAALPLATEN[] = {
+constexpr HollowCoreSlab HOLLOW_CORE_SLABS[] = {
     {"KP200", 200, 1200, 6, 150},
     {"KP260", 260, 1200, 5, 190},
     {"KP320", 320, 1200, 4, 240},
 };
 
 // A double-T slab: height, width, web pitch, web width at the bottom and below the flange, flange (mm).
-struct TTPlaat
+struct DoubleTeeSlab
 {
     const char* szNaam;
     double h, b, hart, wOnder, wBoven, tf;
 };
-constexpr TTPlaat TTPLATEN[] = {
+constexpr DoubleTeeSlab DOUBLE_TEE_SLABS[] = {
     {"TT400", 400, 2400, 1200, 120, 180, 60},
     {"TT600", 600, 2400, 1200, 140, 220, 60},
 };
 
 template <class T, size_t N>
-const T* Zoek(const T (&tabel)[N], const std::string& s)
+const T* FindByName(const T (&tabel)[N], const std::string& s)
 {
     for (const T& t : tabel)
         if (s == t.szNaam)
@@ -81,21 +81,15 @@ const T* Zoek(const T (&tabel)[N], const std::string& s)
     return nullptr;
 }
 
-// Points on a full circle and on a quarter arc for a detail level.
-int CirkelPunten(INT iDetail)
-{
-    return iDetail == 1 ? 36 : iDetail == 3 ? 360 : 180;
-}
-
 // Clockwise (y up) outline of an I section with its root radii, origin at the bottom centre.
-void BouwI(Vorm& v, const IMaten& p, INT iDetail)
+void BuildI(Vorm& v, const IMaten& p, INT iDetail)
 {
     v.Ring(1);
     IPunten(v, p, 0, iDetail);
 }
 
 // A channel, its web on the left, origin at the bottom centre of its width.
-void BouwU(Vorm& v, const IMaten& p, INT iDetail)
+void BuildChannel(Vorm& v, const IMaten& p, INT iDetail)
 {
     const double x0 = -p.b / 2, xw = x0 + p.tw, x1 = p.b / 2;
     const int n = BoogStappen(iDetail);
@@ -110,15 +104,15 @@ void BouwU(Vorm& v, const IMaten& p, INT iDetail)
     v.Punt(x1, 0);
 }
 
-void BouwKanaalplaat(Vorm& v, const Kanaalplaat& k, INT iDetail)
+void BuildHollowCoreSlab(Vorm& v, const HollowCoreSlab& k, INT iDetail)
 {
     v.Rechthoek(-k.b / 2, 0, k.b / 2, k.h, 1);
     const double hart = k.b / k.nKanalen;
     for (int i = 0; i < k.nKanalen; ++i)
-        v.Cirkel(-k.b / 2 + hart * (i + 0.5), k.h / 2, k.dKanaal / 2, CirkelPunten(iDetail), 2);
+        v.Cirkel(-k.b / 2 + hart * (i + 0.5), k.h / 2, k.dKanaal / 2, CirclePoints(iDetail), 2);
 }
 
-void BouwTT(Vorm& v, const TTPlaat& t)
+void BuildDoubleTee(Vorm& v, const DoubleTeeSlab& t)
 {
     const double a = t.hart / 2;
     v.Ring(1);
@@ -137,7 +131,7 @@ void BouwTT(Vorm& v, const TTPlaat& t)
 }
 
 // A precast I beam of 600 mm: bottom flange 400, web 150, top flange 300.
-void BouwLigger(Vorm& v)
+void BuildPrecastBeam(Vorm& v)
 {
     const double pts[][2] = {{-200, 0},  {-200, 150}, {-75, 250}, {-75, 480}, {-150, 540}, {-150, 600},
                              {150, 600}, {150, 540},  {75, 480},  {75, 250},  {200, 150},  {200, 0}};
@@ -180,7 +174,7 @@ void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail)
 namespace
 {
 // A tube's or box's name without its production suffix.
-std::string ZonderSuffix(const std::string& s)
+std::string WithoutSuffix(const std::string& s)
 {
     std::string t = s;
     KnipProductieSuffix(t);
@@ -294,13 +288,13 @@ bool Vorm::Geef(VProfielVorm* pVorm) const
     for (const VProfielVormPunt& p : m_punten)
         nRingen += p.iSoort > 0 ? 1 : 0;
     auto* pPunten = static_cast<VProfielVormPunt*>(
-        KRLIB_calloc(TAG_PUNTEN, m_punten.size(), sizeof(VProfielVormPunt), __FILE__, __LINE__));
+        KRLIB_calloc(TAG_POINTS, m_punten.size(), sizeof(VProfielVormPunt), __FILE__, __LINE__));
     auto* pRingen = static_cast<VProfielVormRing*>(
-        KRLIB_calloc(TAG_RINGEN, std::max(nRingen, 1), sizeof(VProfielVormRing), __FILE__, __LINE__));
+        KRLIB_calloc(TAG_RINGS, std::max(nRingen, 1), sizeof(VProfielVormRing), __FILE__, __LINE__));
     if (pPunten == nullptr || pRingen == nullptr)
     {
-        KRLIB_Free(TAG_PUNTEN, &pPunten, 0, __FILE__, __LINE__);
-        KRLIB_Free(TAG_RINGEN, &pRingen, 0, __FILE__, __LINE__);
+        KRLIB_Free(TAG_POINTS, &pPunten, 0, __FILE__, __LINE__);
+        KRLIB_Free(TAG_RINGS, &pRingen, 0, __FILE__, __LINE__);
         return false;
     }
     std::copy(m_punten.begin(), m_punten.end(), pPunten);
@@ -325,7 +319,7 @@ const IMaten* ZoekI(const std::string& s, WORD* pnType)
     if (t.size() > 3 && t.compare(0, 2, "HE") == 0 && std::isdigit(static_cast<unsigned char>(t[2])) &&
         (t.back() == 'A' || t.back() == 'B' || t.back() == 'M'))
         t = "HE" + t.substr(t.size() - 1) + t.substr(2, t.size() - 3);
-    const IProfiel* p = Zoek(I_PROFIELEN, t);
+    const ISection* p = FindByName(I_SECTIONS, t);
     if (p == nullptr)
         return ZoekWalsprofiel(t, pnType);
     if (pnType != nullptr)
@@ -337,7 +331,7 @@ namespace
 {
 // A steel-concrete profile's key: "CC-K<h>x<b>x<t>" (a filled box) or "CC-B<d>x<t>" (a filled tube), "_"
 // for "-" allowed. Its type with the dimensions read (mm), 0 for another key.
-WORD StaalBeton(const std::string& s, double* a, double* b, double* c)
+WORD SteelConcreteType(const std::string& s, double* a, double* b, double* c)
 {
     if (s.size() < 4 || s.compare(0, 2, "CC") != 0 || (s[2] != '-' && s[2] != '_'))
         return PRF_GEEN;
@@ -352,7 +346,7 @@ WORD StaalBeton(const std::string& s, double* a, double* b, double* c)
 // The outline and the core of a steel-concrete profile as one ring, each part closed by its start and the
 // core running against the outline (so the ring's area is that of the steel): the figure fills the first
 // part solid and hatches the steel between the two.
-Vorm Aaneen(const Vorm& v)
+Vorm JoinedRings(const Vorm& v)
 {
     const auto& p = v.Punten();
     std::vector<size_t> begin;
@@ -381,51 +375,51 @@ bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
     double a = 0, b = 0, c = 0;
     const std::string& s = sNaam;
     if (const IMaten* p = ZoekI(s, pnSoort))
-        BouwI(v, *p, iDetail);
-    else if (const UProfiel* u = Zoek(U_PROFIELEN, s))
+        BuildI(v, *p, iDetail);
+    else if (const Channel* u = FindByName(CHANNELS, s))
     {
         *pnSoort = PRF_UPE;
-        BouwU(v, u->m, iDetail);
+        BuildChannel(v, u->m, iDetail);
     }
-    else if (const Kanaalplaat* k = Zoek(KANAALPLATEN, s))
+    else if (const HollowCoreSlab* k = FindByName(HOLLOW_CORE_SLABS, s))
     {
         *pnSoort = PRF_KANAALPLAAT;
-        BouwKanaalplaat(v, *k, iDetail);
+        BuildHollowCoreSlab(v, *k, iDetail);
     }
-    else if (const TTPlaat* t = Zoek(TTPLATEN, s))
+    else if (const DoubleTeeSlab* t = FindByName(DOUBLE_TEE_SLABS, s))
     {
         *pnSoort = PRF_TTPLAAT;
-        BouwTT(v, *t);
+        BuildDoubleTee(v, *t);
     }
     else if (s == "VL600")
     {
         *pnSoort = PRF_VOORGESPANNEN_LIGGER;
-        BouwLigger(v);
+        BuildPrecastBeam(v);
     }
-    else if (LeesMaten(ZonderSuffix(s), "CHS", &a, &b, &c) == 2 && b < a / 2)
+    else if (LeesMaten(WithoutSuffix(s), "CHS", &a, &b, &c) == 2 && b < a / 2)
     {
         *pnSoort = PRF_BUIS;
-        v.Cirkel(0, a / 2, a / 2, CirkelPunten(iDetail), 1);
-        v.Cirkel(0, a / 2, a / 2 - b, CirkelPunten(iDetail), 2);
+        v.Cirkel(0, a / 2, a / 2, CirclePoints(iDetail), 1);
+        v.Cirkel(0, a / 2, a / 2 - b, CirclePoints(iDetail), 2);
     }
-    else if (LeesMaten(ZonderSuffix(s), "RHS", &a, &b, &c) == 3 && 2 * c < std::min(a, b))
+    else if (LeesMaten(WithoutSuffix(s), "RHS", &a, &b, &c) == 3 && 2 * c < std::min(a, b))
     {
         *pnSoort = PRF_KOKER;
         v.Rechthoek(-b / 2, 0, b / 2, a, 1);
         v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
     }
-    else if (StaalBeton(s, &a, &b, &c) == PRF_CC_K && 2 * c < std::min(a, b))
+    else if (SteelConcreteType(s, &a, &b, &c) == PRF_CC_K && 2 * c < std::min(a, b))
     {
         // the steel as a box with its concrete core as the hole; the figure takes the core back
         *pnSoort = PRF_CC_K;
         v.Rechthoek(-b / 2, 0, b / 2, a, 1);
         v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
     }
-    else if (StaalBeton(s, &a, &b, &c) == PRF_CC_B && b < a / 2)
+    else if (SteelConcreteType(s, &a, &b, &c) == PRF_CC_B && b < a / 2)
     {
         *pnSoort = PRF_CC_B;
-        v.Cirkel(0, a / 2, a / 2, CirkelPunten(iDetail), 1);
-        v.Cirkel(0, a / 2, a / 2 - b, CirkelPunten(iDetail), 2);
+        v.Cirkel(0, a / 2, a / 2, CirclePoints(iDetail), 1);
+        v.Cirkel(0, a / 2, a / 2 - b, CirclePoints(iDetail), 2);
     }
     else if (LeesMaten(s, "STRIP", &a, &b, &c) == 2)
     {
@@ -453,7 +447,7 @@ extern "C" INT KRPRF_GetVProfielVormVanProfiel(const char* szNaam, const void* /
     if (!Bouw(Sleutel(szNaam), iDetail, v, &nSoort))
         return 1;
     if (KRPRF_IsStaalBetonProfiel(nSoort))
-        return Aaneen(v).Geef(pVorm) ? 0 : 2;
+        return JoinedRings(v).Geef(pVorm) ? 0 : 2;
     return v.Geef(pVorm) ? 0 : 2;
 }
 
@@ -461,8 +455,8 @@ extern "C" void KRPRF_FreeVProfielVorm(VProfielVorm* pVorm)
 {
     if (pVorm == nullptr)
         return;
-    KRLIB_Free(TAG_PUNTEN, &pVorm->pPunten, 0, __FILE__, __LINE__);
-    KRLIB_Free(TAG_RINGEN, &pVorm->pRingen, 0, __FILE__, __LINE__);
+    KRLIB_Free(TAG_POINTS, &pVorm->pPunten, 0, __FILE__, __LINE__);
+    KRLIB_Free(TAG_RINGS, &pVorm->pRingen, 0, __FILE__, __LINE__);
     *pVorm = VProfielVorm{};
 }
 
@@ -522,13 +516,13 @@ extern "C" const char* KRPRF_GetBibliotheekProfiel(INT i)
     static const std::vector<const char*> namen = []
     {
         std::vector<const char*> v;
-        for (const IProfiel& p : I_PROFIELEN)
+        for (const ISection& p : I_SECTIONS)
             v.push_back(p.szNaam);
-        for (const UProfiel& p : U_PROFIELEN)
+        for (const Channel& p : CHANNELS)
             v.push_back(p.szNaam);
-        for (const Kanaalplaat& k : KANAALPLATEN)
+        for (const HollowCoreSlab& k : HOLLOW_CORE_SLABS)
             v.push_back(k.szNaam);
-        for (const TTPlaat& t : TTPLATEN)
+        for (const DoubleTeeSlab& t : DOUBLE_TEE_SLABS)
             v.push_back(t.szNaam);
         v.push_back("VL600");
         return v;

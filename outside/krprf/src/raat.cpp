@@ -16,10 +16,10 @@ using namespace krprf;
 
 namespace
 {
-constexpr INT RAAT_NIET_OK = 0, RAAT_OK = 1;
+constexpr INT CASTELLATED_NOT_OK = 0, CASTELLATED_OK = 1;
 
 // Up to three numbers of 0 or more separated by "-": false for anything else.
-bool LeesRaatDelen(const std::string& s, double* delen)
+bool ReadCastellatedParts(const std::string& s, double* delen)
 {
     const char* p = s.c_str();
     for (int i = 0; i < 3; ++i)
@@ -43,7 +43,7 @@ extern "C" INT KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, doub
 {
     double uit[4] = {0, 0, 0, 0}; // a, hs, sn, h
     std::string basis;
-    INT iResultaat = RAAT_NIET_OK;
+    INT iResultaat = CASTELLATED_NOT_OK;
     const std::string s = Sleutel(szProfiel);
     if (KRPRF_IsRaatProfiel(KRPRF_GetType(szProfiel)))
     {
@@ -51,7 +51,8 @@ extern "C" INT KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, doub
         const size_t streep = rest.find('-');
         basis = rest.substr(0, streep);
         double delen[3] = {0, 0, 0};
-        const bool bDelen = streep == std::string::npos || LeesRaatDelen(rest.substr(streep + 1), delen);
+        const bool bDelen =
+            streep == std::string::npos || ReadCastellatedParts(rest.substr(streep + 1), delen);
         WORD nType = 0;
         const IMaten* pI = ZoekI(basis, &nType);
         if (pI != nullptr && bDelen && basis.size() < static_cast<size_t>(std::max(dimUitgangsProfiel, 0)))
@@ -61,7 +62,7 @@ extern "C" INT KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, doub
             uit[2] = delen[2] > 0 ? delen[2] : 2 * delen[0];
             uit[3] = pI->h;
             // the cut stays within the web
-            iResultaat = uit[0] < pI->h / 2 - pI->tf ? RAAT_OK : RAAT_NIET_OK;
+            iResultaat = uit[0] < pI->h / 2 - pI->tf ? CASTELLATED_OK : CASTELLATED_NOT_OK;
         }
         else
             basis.clear();
@@ -89,7 +90,7 @@ extern "C" INT KRPRF_Raatligger_Steek_Gaten(KRPRF_TYPE ePrfType, double a_Tstuk,
         *s_netto = dNetto;
     if (s != nullptr)
         *s = dSteek;
-    return bRaat ? RAAT_OK : RAAT_NIET_OK;
+    return bRaat ? CASTELLATED_OK : CASTELLATED_NOT_OK;
 }
 
 extern "C" float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs)

@@ -13,12 +13,12 @@ namespace
 // The catalogue's plates besides the ones a section is named by (mm).
 constexpr double TW = 12, BO = 300, BU = 500;
 
-struct Serie
+struct CatalogueSection
 {
     const char* szNaam;
     double h, tu, to;
 };
-constexpr Serie SERIES[] = {
+constexpr CatalogueSection SERIES[] = {
     {"H200/15/20", 200, 15, 20}, {"H200/15/25", 200, 15, 25}, {"H200/18/30", 200, 18, 30},
     {"H200/18/35", 200, 18, 35}, {"H265/15/20", 265, 15, 20}, {"H265/15/25", 265, 15, 25},
     {"H265/18/30", 265, 18, 30}, {"H265/18/35", 265, 18, 35}, {"H320/15/20", 320, 15, 20},
@@ -28,15 +28,15 @@ constexpr Serie SERIES[] = {
 };
 constexpr INT N_SERIES = sizeof SERIES / sizeof SERIES[0];
 
-struct Plaat
+struct Plate
 {
     const char* szNaam;
     double b, t;
 };
-constexpr Plaat VERSTERKINGEN[] = {{"225*15", 225, 15}, {"225*20", 225, 20}, {"225*25", 225, 25}};
-constexpr INT N_VERSTERKINGEN = sizeof VERSTERKINGEN / sizeof VERSTERKINGEN[0];
+constexpr Plate REINFORCEMENTS[] = {{"225*15", 225, 15}, {"225*20", 225, 20}, {"225*25", 225, 25}};
+constexpr INT N_REINFORCEMENTS = sizeof REINFORCEMENTS / sizeof REINFORCEMENTS[0];
 
-bool IsGeldig(const XS_Sigmabeam& s)
+bool IsValidSigmabeam(const XS_Sigmabeam& s)
 {
     const bool bPlaat = s.bv > 0 && s.tv > 0;
     return s.tw > 0 && s.bo > s.tw && s.bu > s.tw && s.to > 0 && s.tu > 0 && s.h > s.to + s.tu &&
@@ -44,9 +44,9 @@ bool IsGeldig(const XS_Sigmabeam& s)
 }
 
 // The catalogue's values into the record.
-void VulSerie(XS_Sigmabeam& s, INT iSerie, INT iVersterking)
+void FillFromCatalogue(XS_Sigmabeam& s, INT iSerie, INT iVersterking)
 {
-    const Serie& r = SERIES[iSerie];
+    const CatalogueSection& r = SERIES[iSerie];
     s.h = r.h;
     s.tw = TW;
     s.bo = BO;
@@ -55,8 +55,8 @@ void VulSerie(XS_Sigmabeam& s, INT iSerie, INT iVersterking)
     s.tu = r.tu;
     s.iSerie = iSerie;
     s.iVersterking = iVersterking;
-    s.bv = iVersterking > 0 ? VERSTERKINGEN[iVersterking - 1].b : 0;
-    s.tv = iVersterking > 0 ? VERSTERKINGEN[iVersterking - 1].t : 0;
+    s.bv = iVersterking > 0 ? REINFORCEMENTS[iVersterking - 1].b : 0;
+    s.tv = iVersterking > 0 ? REINFORCEMENTS[iVersterking - 1].t : 0;
 }
 } // namespace
 
@@ -133,11 +133,11 @@ extern "C" INT KRPRF_XS_Sigmabeam_GetData(const char* szNaam, XS_Sigmabeam* pDat
             if (s.compare(1, std::string::npos, SERIES[i].szNaam + 1) == 0)
             {
                 const double bv = r.bv, tv = r.tv;
-                VulSerie(r, i, 0);
+                FillFromCatalogue(r, i, 0);
                 r.bv = bv;
                 r.tv = tv;
-                for (INT k = 0; k < N_VERSTERKINGEN; ++k)
-                    if (bv == VERSTERKINGEN[k].b && tv == VERSTERKINGEN[k].t)
+                for (INT k = 0; k < N_REINFORCEMENTS; ++k)
+                    if (bv == REINFORCEMENTS[k].b && tv == REINFORCEMENTS[k].t)
                         r.iVersterking = k + 1;
                 bGelezen = true;
             }
@@ -156,7 +156,7 @@ extern "C" INT KRPRF_XS_Sigmabeam_GetData(const char* szNaam, XS_Sigmabeam* pDat
             bGelezen = true;
         }
     }
-    if (!bGelezen || !IsGeldig(r))
+    if (!bGelezen || !IsValidSigmabeam(r))
         return fout();
     *pData = r;
     return 1;
@@ -170,17 +170,17 @@ extern "C" BOOL KRPRF_MakeProfNameSigmabeam(char* szNaam, INT nGrootte, const XS
     char buf[128] = {};
     if (s.iSerie >= 0)
     {
-        if (s.iSerie >= N_SERIES || s.iVersterking < 0 || s.iVersterking > N_VERSTERKINGEN)
+        if (s.iSerie >= N_SERIES || s.iVersterking < 0 || s.iVersterking > N_REINFORCEMENTS)
             return FALSE;
-        VulSerie(s, s.iSerie, s.iVersterking);
+        FillFromCatalogue(s, s.iSerie, s.iVersterking);
         std::snprintf(buf, sizeof buf, "Sigmabeam %s", SERIES[s.iSerie].szNaam);
         if (s.iVersterking > 0)
             std::snprintf(buf + std::strlen(buf), sizeof buf - std::strlen(buf), "+%s",
-                          VERSTERKINGEN[s.iVersterking - 1].szNaam);
+                          REINFORCEMENTS[s.iVersterking - 1].szNaam);
     }
     else
     {
-        if (!IsGeldig(s))
+        if (!IsValidSigmabeam(s))
             return FALSE;
         std::snprintf(buf, sizeof buf, "Sigmabeam %g*%g-%g*%g-%g*%g", s.h, s.tw, s.bo, s.to, s.bu, s.tu);
         if (s.bv > 0)
@@ -194,7 +194,7 @@ extern "C" BOOL KRPRF_MakeProfNameSigmabeam(char* szNaam, INT nGrootte, const XS
 
 extern "C" INT KRPRF_XS_Sigmabeam_AantallenVersterkingenUitParameters(const XS_Sigmabeam* pData)
 {
-    return pData != nullptr && pData->iSerie >= 0 && pData->iSerie < N_SERIES ? N_VERSTERKINGEN : 0;
+    return pData != nullptr && pData->iSerie >= 0 && pData->iSerie < N_SERIES ? N_REINFORCEMENTS : 0;
 }
 
 extern "C" const char* KRPRF_XS_Sigmabeam_GetSerieNaam(INT i)
@@ -204,5 +204,5 @@ extern "C" const char* KRPRF_XS_Sigmabeam_GetSerieNaam(INT i)
 
 extern "C" const char* KRPRF_XS_Sigmabeam_GetVersterkingNaam(INT i)
 {
-    return i >= 0 && i < N_VERSTERKINGEN ? VERSTERKINGEN[i].szNaam : nullptr;
+    return i >= 0 && i < N_REINFORCEMENTS ? REINFORCEMENTS[i].szNaam : nullptr;
 }

@@ -11,32 +11,32 @@
 
 namespace
 {
-struct Staat
+struct LibraryState
 {
     BOOL bReport = FALSE;
     INT iVersie[2] = {13, 2}; // the profiles (1) and the materials (2)
 };
 
-Staat& Toestand()
+LibraryState& State()
 {
-    static Staat s;
+    static LibraryState s;
     return s;
 }
 
-std::string MetSlash(std::string s)
+std::string WithBackslash(std::string s)
 {
     if (!s.empty() && s.back() != '\\')
         s += '\\';
     return s;
 }
 
-std::string Map(int csidl)
+std::string KnownFolder(int csidl)
 {
     char map[MAX_PATH] = {};
-    return SUCCEEDED(SHGetFolderPathA(nullptr, csidl, nullptr, 0, map)) ? MetSlash(map) : std::string();
+    return SUCCEEDED(SHGetFolderPathA(nullptr, csidl, nullptr, 0, map)) ? WithBackslash(map) : std::string();
 }
 
-void VervangEerste(std::string& s, const char* szPlaatsvervanger, const std::string& sMap)
+void ReplaceFirst(std::string& s, const char* szPlaatsvervanger, const std::string& sMap)
 {
     const std::string p = szPlaatsvervanger;
     for (size_t i = 0; i + p.size() <= s.size(); ++i)
@@ -53,19 +53,19 @@ std::string krprf::ZonderPlaatsvervangers(const std::string& sMap)
     std::string s = sMap;
     if (s.find('%') == std::string::npos)
         return s;
-    VervangEerste(s, "%APPDATA%\\", Map(CSIDL_APPDATA));
-    VervangEerste(s, "%PROGRAMFILES%\\", Map(CSIDL_PROGRAM_FILES));
+    ReplaceFirst(s, "%APPDATA%\\", KnownFolder(CSIDL_APPDATA));
+    ReplaceFirst(s, "%PROGRAMFILES%\\", KnownFolder(CSIDL_PROGRAM_FILES));
     return s;
 }
 
 extern "C" void KRPRF_SetReportStatus(BOOL bReportStatus)
 {
-    Toestand().bReport = bReportStatus ? TRUE : FALSE;
+    State().bReport = bReportStatus ? TRUE : FALSE;
 }
 
 extern "C" BOOL KRPRF_GetReportStatus()
 {
-    return Toestand().bReport;
+    return State().bReport;
 }
 
 extern "C" INT KRPRF_IsMDBmetSigmabeam()
@@ -77,7 +77,7 @@ extern "C" INT KRPRF_GetAlgemeen(INT iDatabase, INT* piVersie)
 {
     if (piVersie == nullptr || (iDatabase != 1 && iDatabase != 2))
         return KRPRF_FOUT;
-    *piVersie = Toestand().iVersie[iDatabase - 1];
+    *piVersie = State().iVersie[iDatabase - 1];
     return KRPRF_OK;
 }
 
@@ -85,6 +85,6 @@ extern "C" INT KRPRF_SetAlgemeen(INT iDatabase, INT iVersie)
 {
     if (iDatabase != 1 && iDatabase != 2)
         return KRPRF_FOUT;
-    Toestand().iVersie[iDatabase - 1] = iVersie;
+    State().iVersie[iDatabase - 1] = iVersie;
     return KRPRF_OK;
 }

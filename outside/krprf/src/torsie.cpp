@@ -6,6 +6,8 @@
 // / 3, and at each web-flange junction alpha D^4 with D the circle inscribed in the fillet); welded plates
 // count as thin plates l t^3 / 3 and closed cells by Bredt's formula; the rectangle by Saint-Venant's
 // series, whose values Roark's tables give; the angle by Roark's formula with its fillet term.
+#include "bibliotheek.h"
+
 #include <krprf/doorsnede.h>
 #include <krprf/profiel.h>
 
@@ -13,26 +15,22 @@
 #include <cmath>
 #include <limits>
 
+using krprf::AllFinite;
+using krprf::NOT_A_NUMBER;
+using krprf::PI;
+
 namespace
 {
-constexpr double TORSIE_PI = 3.14159265358979323846;
-constexpr double GEEN_GETAL = std::numeric_limits<double>::quiet_NaN();
-
-bool AlleEindig(std::initializer_list<double> v)
-{
-    return std::all_of(v.begin(), v.end(), [](double d) { return std::isfinite(d); });
-}
-
 // A root fillet of radius r: its area, the distance of its centroid from the flange face (and from the
 // web face), and its second moment about its own centroid (the same about both axes).
-struct Hoekvulling
+struct Fillet
 {
     double a, e, i;
 };
 
-Hoekvulling Vulling(double r)
+Fillet FilletOf(double r)
 {
-    const double pi = TORSIE_PI;
+    const double pi = PI;
     const double a = (1 - pi / 4) * r * r;
     const double e = r * (10 - 3 * pi) / (12 - 3 * pi);
     // about the flange face: the square r x r less the quarter circle centred at its far corner
@@ -43,7 +41,7 @@ Hoekvulling Vulling(double r)
 }
 
 // One web-flange junction of a rolled section: alpha D^4.
-double Knoop(double tf, double tw, double r)
+double JunctionTerm(double tf, double tw, double r)
 {
     if (!(tf > 0))
         return 0;
@@ -53,19 +51,19 @@ double Knoop(double tf, double tw, double r)
 }
 
 // The rolled I section's torsion constant by the section tables' formula.
-double TorsieIMetStralen(double h, double b, double tf, double tw, double r)
+double RolledITorsion(double h, double b, double tf, double tw, double r)
 {
     return 2.0 / 3 * (b - 0.63 * tf) * std::pow(tf, 3) + (h - 2 * tf) * std::pow(tw, 3) / 3 +
-           2 * Knoop(tf, tw, r);
+           2 * JunctionTerm(tf, tw, r);
 }
 
-double Plaat(double l, double t)
+double ThinPlate(double l, double t)
 {
     return l > 0 && t > 0 ? l * t * t * t / 3 : 0;
 }
 
 // Roark's rectangle l x t (l >= t) with both ends free (ends 2) or one (ends 1).
-double RoarkPlaat(double l, double t, int nEinden)
+double RoarkPlate(double l, double t, int nEinden)
 {
     if (!(l > 0) || !(t > 0))
         return 0;
@@ -78,7 +76,7 @@ double RoarkPlaat(double l, double t, int nEinden)
 // Saint-Venant's rectangle b x t (b >= t): beta of It = beta b t^3 and the factor k of tau = G theta t k.
 void SaintVenant(double b, double t, double* beta, double* k)
 {
-    const double pi = TORSIE_PI;
+    const double pi = PI;
     const double l = b / t;
     double somBeta = 0, somK = 0;
     for (int n = 1; n < 200; n += 2)
@@ -96,18 +94,18 @@ void SaintVenant(double b, double t, double* beta, double* k)
 extern "C" float KRPRF_I_Opp(float h, float b, float tf, float tw, float r)
 {
     const double rr = r;
-    return static_cast<float>(2.0 * b * tf + (h - 2.0 * tf) * tw + (4 - TORSIE_PI) * rr * rr);
+    return static_cast<float>(2.0 * b * tf + (h - 2.0 * tf) * tw + (4 - PI) * rr * rr);
 }
 
 extern "C" float KRPRF_I_Averf(float h, float b, float tf, float tw, float r)
 {
     (void)tf;
-    return static_cast<float>(2.0 * h + 4.0 * b - 2.0 * tw + (2 * TORSIE_PI - 8) * r);
+    return static_cast<float>(2.0 * h + 4.0 * b - 2.0 * tw + (2 * PI - 8) * r);
 }
 
 extern "C" float KRPRF_I_Iy(float h, float b, float tf, float tw, float r)
 {
-    const Hoekvulling v = Vulling(r);
+    const Fillet v = FilletOf(r);
     const double afstand = h / 2.0 - tf - v.e;
     return static_cast<float>((b * std::pow(double{h}, 3) - (b - tw) * std::pow(h - 2.0 * tf, 3)) / 12 +
                               4 * (v.i + v.a * afstand * afstand));
@@ -115,7 +113,7 @@ extern "C" float KRPRF_I_Iy(float h, float b, float tf, float tw, float r)
 
 extern "C" float KRPRF_I_Iz(float h, float b, float tf, float tw, float r)
 {
-    const Hoekvulling v = Vulling(r);
+    const Fillet v = FilletOf(r);
     const double afstand = tw / 2.0 + v.e;
     return static_cast<float>((2.0 * tf * std::pow(double{b}, 3) + (h - 2.0 * tf) * std::pow(double{tw}, 3)) /
                                   12 +
@@ -128,19 +126,19 @@ extern "C" float KRPRF_I_It(float h, float b, float tf, float tw, float r, INT e
         return static_cast<float>(
             (2.0 * b * std::pow(double{tf}, 3) + (h - 2.0 * tf) * std::pow(double{tw}, 3)) / 3);
     if (eBerFormule == KRPRF_IT_MET_STRALEN)
-        return static_cast<float>(TorsieIMetStralen(h, b, tf, tw, r));
+        return static_cast<float>(RolledITorsion(h, b, tf, tw, r));
     return std::numeric_limits<float>::quiet_NaN();
 }
 
 extern "C" double KRPRF_I_Sy(double h, double b, double tf, double tw, double r)
 {
-    const Hoekvulling v = Vulling(r);
+    const Fillet v = FilletOf(r);
     return b * tf * (h - tf) / 2 + tw * (h / 2 - tf) * (h / 2 - tf) / 2 + 2 * v.a * (h / 2 - tf - v.e);
 }
 
 extern "C" double KRPRF_I_Sz(double h, double b, double tf, double tw, double r)
 {
-    const Hoekvulling v = Vulling(r);
+    const Fillet v = FilletOf(r);
     return tf * b * b / 4 + (h - 2 * tf) * tw * tw / 8 + 2 * v.a * (tw / 2 + v.e);
 }
 
@@ -148,7 +146,7 @@ extern "C" double KRPRF_I_Wt(float h, float b, float tf, float tw, float r)
 {
     // tau_max = T t_max / It in the thickest plate
     const double tMax = std::max(tf, tw);
-    return tMax > 0 ? TorsieIMetStralen(h, b, tf, tw, r) / tMax : GEEN_GETAL;
+    return tMax > 0 ? RolledITorsion(h, b, tf, tw, r) / tMax : NOT_A_NUMBER;
 }
 
 extern "C" double KRPRF_I_WelvingX(KRPRF_TYPE ePrfType, float h, float b, float tw, float tf)
@@ -168,78 +166,78 @@ extern "C" double KRPRF_I_WelvingX(KRPRF_TYPE ePrfType, float h, float b, float 
 extern "C" double KRPRF_Tprof_It(double h, double b, double tf, double tw, double r)
 {
     (void)r; // the fillet is not counted
-    if (!AlleEindig({h, b, tf, tw}))
-        return GEEN_GETAL;
-    return RoarkPlaat(std::max(b, tf), std::min(b, tf), 2) + RoarkPlaat(h - tf, tw, 1);
+    if (!AllFinite({h, b, tf, tw}))
+        return NOT_A_NUMBER;
+    return RoarkPlate(std::max(b, tf), std::min(b, tf), 2) + RoarkPlate(h - tf, tw, 1);
 }
 
 extern "C" double KRPRF_Hoekstaal_It(double h, double b, double t, double r)
 {
-    if (!AlleEindig({h, b, t, r}) || !(t > 0))
-        return GEEN_GETAL;
+    if (!AllFinite({h, b, t, r}) || !(t > 0))
+        return NOT_A_NUMBER;
     // Roark: the long leg whole, the other from the inside face of the first, and the heel with its fillet
     const double a = std::max(h, b), c = std::min(h, b) - t;
     const double alfa = 0.07 + 0.076 * r / t;
     const double d = 2 * (2 * t + 3 * r - std::sqrt(2 * (2 * r + t) * (2 * r + t)));
-    return RoarkPlaat(a, t, 2) + RoarkPlaat(c, t, 1) + alfa * std::pow(d, 4);
+    return RoarkPlate(a, t, 2) + RoarkPlate(c, t, 1) + alfa * std::pow(d, 4);
 }
 
 extern "C" double KRPRF_OpenSection_It(double d, double t)
 {
-    return AlleEindig({d, t}) ? Plaat(d, t) : GEEN_GETAL;
+    return AllFinite({d, t}) ? ThinPlate(d, t) : NOT_A_NUMBER;
 }
 
 extern "C" double KRPRF_Raat_It(double a, double b, double tf, double tw, double r)
 {
     // through a hole: two tees of depth a, flange to flange the I section of height 2a
-    return AlleEindig({a, b, tf, tw, r}) ? TorsieIMetStralen(2 * a, b, tf, tw, r) : GEEN_GETAL;
+    return AllFinite({a, b, tf, tw, r}) ? RolledITorsion(2 * a, b, tf, tw, r) : NOT_A_NUMBER;
 }
 
 extern "C" double KRPRF_IFB_It(double h, double b, double tf, double tw, double r, double bu, double tu)
 {
-    if (!AlleEindig({h, b, tf, tw, r, bu, tu}))
-        return GEEN_GETAL;
+    if (!AllFinite({h, b, tf, tw, r, bu, tu}))
+        return NOT_A_NUMBER;
     // half a rolled I section (one flange, its web to the depth h) on a welded plate
     const double tee =
-        (b - 0.63 * tf) * std::pow(tf, 3) / 3 + (h - tf) * std::pow(tw, 3) / 3 + Knoop(tf, tw, r);
-    return tee + Plaat(bu, tu);
+        (b - 0.63 * tf) * std::pow(tf, 3) / 3 + (h - tf) * std::pow(tw, 3) / 3 + JunctionTerm(tf, tw, r);
+    return tee + ThinPlate(bu, tu);
 }
 
 extern "C" double KRPRF_SFB_It(double h, double b, double tf, double tw, double r, double bu, double tu)
 {
-    if (!AlleEindig({h, b, tf, tw, r, bu, tu}))
-        return GEEN_GETAL;
-    return TorsieIMetStralen(h, b, tf, tw, r) + Plaat(bu, tu);
+    if (!AllFinite({h, b, tf, tw, r, bu, tu}))
+        return NOT_A_NUMBER;
+    return RolledITorsion(h, b, tf, tw, r) + ThinPlate(bu, tu);
 }
 
 extern "C" double KRPRF_THQ_It(double h_vloer, double tw, double bo, double to, double bu1, double bu2,
                                double tu)
 {
-    if (!AlleEindig({h_vloer, tw, bo, to, bu1, bu2, tu}) || !(tw > 0) || !(to > 0) || !(tu > 0))
-        return GEEN_GETAL;
+    if (!AllFinite({h_vloer, tw, bo, to, bu1, bu2, tu}) || !(tw > 0) || !(to > 0) || !(tu > 0))
+        return NOT_A_NUMBER;
     // the cell: two webs of height h_vloer on the bottom plate, the top plate between them (Bredt), then
     // the bottom plate's parts outside the webs
     const double bm = bo + tw, hm = h_vloer - to / 2 + tu / 2;
     if (!(bm > 0) || !(hm > 0))
-        return GEEN_GETAL;
+        return NOT_A_NUMBER;
     const double am = bm * hm;
     const double bredt = 4 * am * am / (2 * hm / tw + bm / to + bm / tu);
     const double buiten = bo / 2 + tw;
-    return bredt + Plaat(bu1 - buiten, tu) + Plaat(bu2 - buiten, tu);
+    return bredt + ThinPlate(bu1 - buiten, tu) + ThinPlate(bu2 - buiten, tu);
 }
 
 extern "C" double KRPRF_XS_Sigmabeam_It(double h_tot, double tw, double bo, double to, double bu1, double bu2,
                                         double tu)
 {
-    if (!AlleEindig({h_tot, tw, bo, to, bu1, bu2, tu}))
-        return GEEN_GETAL;
-    return Plaat(bo, to) + Plaat(h_tot - to - tu, tw) + Plaat(bu1 + bu2, tu);
+    if (!AllFinite({h_tot, tw, bo, to, bu1, bu2, tu}))
+        return NOT_A_NUMBER;
+    return ThinPlate(bo, to) + ThinPlate(h_tot - to - tu, tw) + ThinPlate(bu1 + bu2, tu);
 }
 
 extern "C" void KRPRF_GetRoarkTorsionalFactorsOTW(double b, double t, double* alpha, double* beta)
 {
-    double dBeta = GEEN_GETAL, dK = GEEN_GETAL;
-    if (AlleEindig({b, t}) && b > 0 && t > 0)
+    double dBeta = NOT_A_NUMBER, dK = NOT_A_NUMBER;
+    if (AllFinite({b, t}) && b > 0 && t > 0)
         SaintVenant(std::max(b, t), std::min(b, t), &dBeta, &dK);
     if (alpha != nullptr)
         *alpha = dBeta / dK;

@@ -16,7 +16,7 @@ namespace
 {
 // A type's family name (as names begin), the type name the reverse query takes, and its display name in
 // Dutch, English and German; null where the type has none.
-struct TypeNaam
+struct TypeName
 {
     KRPRF_TYPE nType;
     const char* szKort;
@@ -26,7 +26,7 @@ struct TypeNaam
     const char* szDe;
 };
 
-constexpr TypeNaam TYPENAMEN[] = {
+constexpr TypeName TYPE_NAMES[] = {
     {PRF_BALK, nullptr, "BALK", "Balk", "Beam", "Balken"},
     {PRF_B_H, "B*H", "B*H", "B*H", "B*H", "B*H"},
     {PRF_INP, "INP", "INP", "INP", "INP", "INP"},
@@ -73,15 +73,15 @@ constexpr TypeNaam TYPENAMEN[] = {
 };
 
 // Types whose elements carry a material of their own, and the materials of sheet piles and roof sheets.
-constexpr KRPRF_TYPE TYPE_ZONDER_MATERIAAL = 89;
-constexpr KRPRF_TYPE TYPE_HOUT = 91;
-constexpr KRPRF_TYPE TYPE_STIJF = 96;
-constexpr KRPRF_MATERIAAL MAT_DAMWAND = 5;
-constexpr KRPRF_MATERIAAL MAT_DAKPLAAT = 6;
+constexpr KRPRF_TYPE TYPE_WITHOUT_MATERIAL = 89;
+constexpr KRPRF_TYPE TYPE_TIMBER = 91;
+constexpr KRPRF_TYPE TYPE_STIFF = 96;
+constexpr KRPRF_MATERIAAL MAT_SHEET_PILE = 5;
+constexpr KRPRF_MATERIAAL MAT_ROOF_SHEET = 6;
 
-const TypeNaam* ZoekTypeNaam(KRPRF_TYPE nType)
+const TypeName* FindTypeName(KRPRF_TYPE nType)
 {
-    for (const TypeNaam& t : TYPENAMEN)
+    for (const TypeName& t : TYPE_NAMES)
         if (t.nType == nType)
             return &t;
     return nullptr;
@@ -89,7 +89,7 @@ const TypeNaam* ZoekTypeNaam(KRPRF_TYPE nType)
 
 // The series of sheet piles and roof sheets, with the shape and process their makers' catalogues give (0
 // where this library does not know them).
-constexpr Reeks REEKSEN[] = {
+constexpr Reeks PRODUCT_SERIES[] = {
     {101, "OMEGA", nullptr, "Omega", DMW_VORM_OMEGA, PROCEDE_KOUDGEVORMD},
     {102, "Z", nullptr, "Z", DMW_VORM_Z, PROCEDE_KOUDGEVORMD},
     {103, "LARSSEN", nullptr, "Larssen", DMW_VORM_U, PROCEDE_WARMGEWALST},
@@ -126,15 +126,15 @@ constexpr Reeks REEKSEN[] = {
 };
 
 // Profile types 1 to 16 and the steel module's codes; the other codes are the same in both.
-constexpr KRPRF_TYPE STAAL_NAAR_PRF[17] = {
-    PRF_GEEN, PRF_INP, PRF_IPE,   PRF_HEA,  PRF_HEB,  PRF_HEM, PRF_HOEKSTAAL, PRF_HOEKSTAAL, PRF_UNP,
-    PRF_T,    PRF_T,   PRF_KOKER, PRF_BUIS, PRF_BALK, PRF_B_H, PRF_STRIP,     PRF_ROND};
-constexpr INT PRF_NAAR_STAAL[17] = {0, 13, 14, 1, 2, 8, 3, 4, 5, 9, 6, 12, 11, 13, 16, 15, 16};
+constexpr KRPRF_TYPE STEEL_TO_PRF[17] = {PRF_GEEN,      PRF_INP,       PRF_IPE, PRF_HEA,   PRF_HEB, PRF_HEM,
+                                         PRF_HOEKSTAAL, PRF_HOEKSTAAL, PRF_UNP, PRF_T,     PRF_T,   PRF_KOKER,
+                                         PRF_BUIS,      PRF_BALK,      PRF_B_H, PRF_STRIP, PRF_ROND};
+constexpr INT PRF_TO_STEEL[17] = {0, 13, 14, 1, 2, 8, 3, 4, 5, 9, 6, 12, 11, 13, 16, 15, 16};
 } // namespace
 
 const Reeks* krprf::ZoekReeks(KRPRF_TYPE nType)
 {
-    for (const Reeks& r : REEKSEN)
+    for (const Reeks& r : PRODUCT_SERIES)
         if (r.nType == nType)
             return &r;
     return nullptr;
@@ -144,7 +144,7 @@ const Reeks* krprf::ReeksVanSleutel(const std::string& s, size_t* pnLengte)
 {
     const Reeks* pBeste = nullptr;
     size_t nBeste = 0;
-    for (const Reeks& r : REEKSEN)
+    for (const Reeks& r : PRODUCT_SERIES)
         for (const char* a : {r.szAanduiding, r.szTweede})
         {
             const size_t n = a != nullptr ? std::strlen(a) : 0;
@@ -161,7 +161,7 @@ const Reeks* krprf::ReeksVanSleutel(const std::string& s, size_t* pnLengte)
 
 extern "C" CString KRPRF_BepaalProfielNaamUitType(KRPRF_TYPE ePrfType)
 {
-    const TypeNaam* t = ZoekTypeNaam(ePrfType);
+    const TypeName* t = FindTypeName(ePrfType);
     return CString(t != nullptr ? t->szKort : "");
 }
 
@@ -169,7 +169,7 @@ extern "C" KRPRF_TYPE KRPRF_GetProfielTypeFromProfTypeNaam(const char* szProfTyp
 {
     if (szProfTypeNaam == nullptr)
         return PRF_GEEN;
-    for (const TypeNaam& t : TYPENAMEN)
+    for (const TypeName& t : TYPE_NAMES)
         if (_stricmp(t.szTypeNaam, szProfTypeNaam) == 0)
             return t.nType;
     return PRF_GEEN;
@@ -177,7 +177,7 @@ extern "C" KRPRF_TYPE KRPRF_GetProfielTypeFromProfTypeNaam(const char* szProfTyp
 
 extern "C" void KRPRF_VertaalProfielTypeNaam(KRPRF_TYPE ePrfType, char* szProfTypeNaam, INT dimProfType)
 {
-    const TypeNaam* t = ZoekTypeNaam(ePrfType);
+    const TypeName* t = FindTypeName(ePrfType);
     if (t == nullptr || szProfTypeNaam == nullptr || dimProfType <= 0)
         return;
     // languages 0 Dutch, 5 English, 4 German; Dutch until one is chosen
@@ -188,13 +188,13 @@ extern "C" void KRPRF_VertaalProfielTypeNaam(KRPRF_TYPE ePrfType, char* szProfTy
 
 extern "C" INT KRPRF_M2S_Type(KRPRF_TYPE ePrfType)
 {
-    return ePrfType >= 0 && ePrfType <= 16 ? PRF_NAAR_STAAL[ePrfType] : ePrfType;
+    return ePrfType >= 0 && ePrfType <= 16 ? PRF_TO_STEEL[ePrfType] : ePrfType;
 }
 
 extern "C" KRPRF_TYPE KRPRF_S2M_Type(INT eStlPrfType)
 {
     if (eStlPrfType >= 0 && eStlPrfType <= 16)
-        return STAAL_NAAR_PRF[eStlPrfType];
+        return STEEL_TO_PRF[eStlPrfType];
     return static_cast<KRPRF_TYPE>(eStlPrfType);
 }
 
@@ -210,18 +210,18 @@ extern "C" KRPRF_MATERIAAL KRPRF_GetMatFromPrfType_Smart(KRPRF_TYPE ePrfType, BO
     if (KRPRF_IsStaalBetonProfiel(ePrfType))
         return bPreferStaalBeton ? KRPRF_MAT_STAALBETON : KRPRF_MAT_STAAL;
     if (KRPRF_IsDamwandProfiel(ePrfType))
-        return MAT_DAMWAND;
+        return MAT_SHEET_PILE;
     if (KRPRF_IsDakPlaatProfiel(ePrfType))
-        return MAT_DAKPLAAT;
+        return MAT_ROOF_SHEET;
     if (KRPRF_IsGeintegreerdProfiel(ePrfType))
         return KRPRF_MAT_GEINTEGREERD;
     switch (ePrfType)
     {
-    case TYPE_ZONDER_MATERIAAL:
+    case TYPE_WITHOUT_MATERIAL:
         return 0;
-    case TYPE_HOUT:
+    case TYPE_TIMBER:
         return KRPRF_MAT_HOUT;
-    case TYPE_STIJF:
+    case TYPE_STIFF:
         return KRPRF_MAT_STIJF;
     default:
         return KRPRF_MAT_STAAL;

@@ -23,7 +23,7 @@
 
 namespace
 {
-struct Streng
+struct Strand
 {
     int nRm;
     int nDraden;
@@ -33,7 +33,7 @@ struct Streng
 
 // The seven-wire strand Y1860S7 before the three-wire one: a grade's first product stands for it where
 // only the grade counts.
-constexpr Streng STRENGEN[] = {
+constexpr Strand STRANDS[] = {
     {1770, 7, 6.9, 29.0},   {1770, 7, 9.0, 50.0},   {1770, 7, 15.7, 150.0}, {1860, 7, 6.9, 29.0},
     {1860, 7, 7.0, 30.0},   {1860, 7, 8.0, 38.0},   {1860, 7, 9.0, 50.0},   {1860, 7, 9.3, 52.0},
     {1860, 7, 9.6, 55.0},   {1860, 7, 11.0, 70.0},  {1860, 7, 11.3, 75.0},  {1860, 7, 12.5, 93.0},
@@ -41,7 +41,7 @@ constexpr Streng STRENGEN[] = {
     {1860, 7, 15.7, 150.0}, {1860, 3, 6.5, 21.2},   {1860, 3, 6.9, 23.4},   {1860, 3, 8.6, 37.4},
 };
 
-struct Staaf
+struct Bar
 {
     int nRm;
     double dDiameter;
@@ -51,13 +51,13 @@ struct Staaf
     double dFp01;
 };
 
-constexpr Staaf STAVEN[] = {
+constexpr Bar BARS[] = {
     {1050, 26.5, 551.0, 4480.0, 579.0, 523.0},   {1050, 32.0, 804.0, 6530.0, 844.0, 764.0},
     {1050, 36.0, 1018.0, 8270.0, 1069.0, 967.0}, {1050, 40.0, 1257.0, 10210.0, 1320.0, 1194.0},
     {1100, 15.0, 177.0, 1440.0, 195.0, 159.0},   {1100, 20.0, 314.0, 2560.0, 345.0, 283.0},
 };
 
-constexpr INT AANTAL = static_cast<INT>(std::size(STAVEN) + std::size(STRENGEN));
+constexpr INT PRODUCT_COUNT = static_cast<INT>(std::size(BARS) + std::size(STRANDS));
 
 // v to n significant figures, halves away from zero.
 double Significant(double v, int n)
@@ -71,7 +71,7 @@ double Significant(double v, int n)
 
 extern "C" INT KRPRF_VoorspanProductAantal()
 {
-    return AANTAL;
+    return PRODUCT_COUNT;
 }
 
 extern "C" BOOL KRPRF_GetVoorspanProduct(INT i, KRPRF_VoorspanProduct* p)
@@ -79,13 +79,13 @@ extern "C" BOOL KRPRF_GetVoorspanProduct(INT i, KRPRF_VoorspanProduct* p)
     if (p == nullptr)
         return FALSE;
     *p = KRPRF_VoorspanProduct{};
-    if (i < 0 || i >= AANTAL)
+    if (i < 0 || i >= PRODUCT_COUNT)
         return FALSE;
     p->dAgt = 3.5;
-    const auto nStaven = static_cast<INT>(std::size(STAVEN));
+    const auto nStaven = static_cast<INT>(std::size(BARS));
     if (i < nStaven)
     {
-        const Staaf& s = STAVEN[i];
+        const Bar& s = BARS[i];
         std::snprintf(p->szNaam, sizeof p->szNaam, "Y%dH-%g", s.nRm, s.dDiameter);
         p->szSoort[0] = 'H';
         p->nDraden = 1;
@@ -97,7 +97,7 @@ extern "C" BOOL KRPRF_GetVoorspanProduct(INT i, KRPRF_VoorspanProduct* p)
         p->dFp01 = s.dFp01;
         return TRUE;
     }
-    const Streng& s = STRENGEN[i - nStaven];
+    const Strand& s = STRANDS[i - nStaven];
     std::snprintf(p->szNaam, sizeof p->szNaam, "Y%dS%d-%.1f", s.nRm, s.nDraden, s.dDiameter);
     p->szSoort[0] = 'S';
     p->nDraden = s.nDraden;

@@ -14,14 +14,8 @@
 
 namespace
 {
-// Points on a full circle for a detail level.
-int NaamCirkelPunten(INT iDetail)
-{
-    return iDetail == 1 ? 36 : iDetail == 3 ? 360 : 180;
-}
-
 // A rectangle of width b and height h from (x0, 0), its corners rounded by r, clockwise (y up).
-void AfgerondeRechthoek(krprf::Vorm& v, double b, double h, double y0, double r, INT iDetail, int iSoort)
+void RoundedRectangle(krprf::Vorm& v, double b, double h, double y0, double r, INT iDetail, int iSoort)
 {
     using krprf::PI;
     const double x0 = -b / 2, x1 = b / 2, y1 = y0 + h;
@@ -40,7 +34,7 @@ void AfgerondeRechthoek(krprf::Vorm& v, double b, double h, double y0, double r,
 
 // The dimensions after a family's designation, "/", "X" or "*" between them; the production suffix goes
 // to *piMethode.
-int NaamMaten(const std::string& s, const char* szPrefix, double* v, int n, int* piMethode)
+int NamedDimensions(const std::string& s, const char* szPrefix, double* v, int n, int* piMethode)
 {
     const size_t nPrefix = std::strlen(szPrefix);
     if (s.compare(0, nPrefix, szPrefix) != 0 || s.size() == nPrefix ||
@@ -55,19 +49,19 @@ int NaamMaten(const std::string& s, const char* szPrefix, double* v, int n, int*
     return krprf::LeesGetallen(maten.c_str(), "/X*", v, n);
 }
 
-bool LeesKoker(const std::string& s, double* v, int* piMethode)
+bool ReadBox(const std::string& s, double* v, int* piMethode)
 {
-    return NaamMaten(s, "KOKER", v, 3, piMethode) == 3 || NaamMaten(s, "K", v, 3, piMethode) == 3;
+    return NamedDimensions(s, "KOKER", v, 3, piMethode) == 3 || NamedDimensions(s, "K", v, 3, piMethode) == 3;
 }
 
-bool LeesBuis(const std::string& s, double* v)
+bool ReadTube(const std::string& s, double* v)
 {
     int iMethode = 0;
-    return NaamMaten(s, "BUIS", v, 2, &iMethode) == 2 || NaamMaten(s, "B", v, 2, &iMethode) == 2;
+    return NamedDimensions(s, "BUIS", v, 2, &iMethode) == 2 || NamedDimensions(s, "B", v, 2, &iMethode) == 2;
 }
 
 // The corner radii of a box: EN 10219-2 for cold-formed, else EN 10210-2.
-void KokerStralen(double t, int iMethode, float* ri, float* ro)
+void BoxRadii(double t, int iMethode, float* ri, float* ro)
 {
     if (iMethode == 2)
         KRPRF_EN_10219_2_A2_KokerStralenKoud(static_cast<float>(t), ri, ro);
@@ -75,7 +69,7 @@ void KokerStralen(double t, int iMethode, float* ri, float* ro)
         KRPRF_EN_10210_2_A2_KokerStralenWarm(static_cast<float>(t), ri, ro);
 }
 
-bool LeesLasI(const std::string& s, krprf::IMaten* p)
+bool ReadWeldedI(const std::string& s, krprf::IMaten* p)
 {
     double v[5] = {};
     if (s.compare(0, 2, "I=") != 0 || krprf::LeesGetallen(s.c_str() + 2, "/", v, 5) != 5)
@@ -90,29 +84,29 @@ bool krprf::BouwNaamvorm(const std::string& s, INT iDetail, Vorm& v, WORD* pnTyp
     double m[3] = {};
     int iMethode = 0;
     IMaten p{};
-    if (LeesKoker(s, m, &iMethode) && 2 * m[2] < std::min(m[0], m[1]))
+    if (ReadBox(s, m, &iMethode) && 2 * m[2] < std::min(m[0], m[1]))
     {
         float ri = 0, ro = 0;
-        KokerStralen(m[2], iMethode, &ri, &ro);
+        BoxRadii(m[2], iMethode, &ri, &ro);
         *pnType = PRF_KOKER;
-        AfgerondeRechthoek(v, m[1], m[0], 0, std::min<double>(ro, std::min(m[0], m[1]) / 2), iDetail, 1);
-        AfgerondeRechthoek(v, m[1] - 2 * m[2], m[0] - 2 * m[2], m[2], ri, iDetail, 2);
+        RoundedRectangle(v, m[1], m[0], 0, std::min<double>(ro, std::min(m[0], m[1]) / 2), iDetail, 1);
+        RoundedRectangle(v, m[1] - 2 * m[2], m[0] - 2 * m[2], m[2], ri, iDetail, 2);
         return true;
     }
-    if (LeesBuis(s, m) && m[1] < m[0] / 2)
+    if (ReadTube(s, m) && m[1] < m[0] / 2)
     {
         *pnType = PRF_BUIS;
-        v.Cirkel(0, m[0] / 2, m[0] / 2, NaamCirkelPunten(iDetail), 1);
-        v.Cirkel(0, m[0] / 2, m[0] / 2 - m[1], NaamCirkelPunten(iDetail), 2);
+        v.Cirkel(0, m[0] / 2, m[0] / 2, krprf::CirclePoints(iDetail), 1);
+        v.Cirkel(0, m[0] / 2, m[0] / 2 - m[1], krprf::CirclePoints(iDetail), 2);
         return true;
     }
-    if (NaamMaten(s, "ROND", m, 1, nullptr) == 1)
+    if (NamedDimensions(s, "ROND", m, 1, nullptr) == 1)
     {
         *pnType = PRF_ROND;
-        v.Cirkel(0, m[0] / 2, m[0] / 2, NaamCirkelPunten(iDetail), 1);
+        v.Cirkel(0, m[0] / 2, m[0] / 2, krprf::CirclePoints(iDetail), 1);
         return true;
     }
-    if (LeesLasI(s, &p))
+    if (ReadWeldedI(s, &p))
     {
         *pnType = PRF_IPE;
         v.Ring(1);
@@ -127,11 +121,11 @@ bool krprf::TorsieNaamvorm(const std::string& s, WORD nType, ProfWaarden& w, dou
     double m[3] = {};
     int iMethode = 0;
     IMaten p{};
-    if (nType == PRF_KOKER && LeesKoker(s, m, &iMethode))
+    if (nType == PRF_KOKER && ReadBox(s, m, &iMethode))
     {
         // EN 10210-2 annex A: It = t^3 h / 3 + 2 K A_h over the wall's centre line
         float ri = 0, ro = 0;
-        KokerStralen(m[2], iMethode, &ri, &ro);
+        BoxRadii(m[2], iMethode, &ri, &ro);
         const double t = m[2], rc = (double{ri} + ro) / 2;
         const double ah = (m[1] - t) * (m[0] - t) - rc * rc * (4 - PI);
         const double omtrek = 2 * ((m[1] - t) + (m[0] - t)) - 2 * rc * (4 - PI);
@@ -139,18 +133,18 @@ bool krprf::TorsieNaamvorm(const std::string& s, WORD nType, ProfWaarden& w, dou
         w.fTw = w.fTf = static_cast<float>(t);
         return true;
     }
-    if (nType == PRF_BUIS && LeesBuis(s, m))
+    if (nType == PRF_BUIS && ReadTube(s, m))
     {
         *pIt = PI / 32 * (std::pow(m[0], 4) - std::pow(m[0] - 2 * m[1], 4));
         w.fTw = w.fTf = static_cast<float>(m[1]);
         return true;
     }
-    if (nType == PRF_ROND && NaamMaten(s, "ROND", m, 1, nullptr) == 1)
+    if (nType == PRF_ROND && NamedDimensions(s, "ROND", m, 1, nullptr) == 1)
     {
         *pIt = PI / 32 * std::pow(m[0], 4);
         return true;
     }
-    if (nType == PRF_IPE && LeesLasI(s, &p))
+    if (nType == PRF_IPE && ReadWeldedI(s, &p))
     {
         w.fTw = static_cast<float>(p.tw);
         w.fTf = static_cast<float>(p.tf);

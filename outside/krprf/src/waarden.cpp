@@ -20,16 +20,16 @@ using namespace krprf;
 
 namespace
 {
-constexpr INT STATUS_ONBEKEND = 600;
-constexpr INT STATUS_GEEN_WAARDEN = 601;
+constexpr INT STATUS_UNKNOWN = 600;
+constexpr INT STATUS_NO_VALUES = 601;
 
 // Sums over the rings of a shape: solid rings add, holes subtract, whichever way a ring runs.
-struct Integraal
+struct ShapeSums
 {
     double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, omtrek = 0;
     double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
 
-    void Ring(const VProfielVormPunt* p, size_t n, bool bGat)
+    void AddRing(const VProfielVormPunt* p, size_t n, bool bGat)
     {
         double a = 0, sx = 0, sy = 0, ixx = 0, iyy = 0, lengte = 0;
         for (size_t i = 0; i < n; ++i)
@@ -58,7 +58,7 @@ struct Integraal
             omtrek += lengte;
     }
 
-    void Vorm(const std::vector<VProfielVormPunt>& punten)
+    void AddShape(const std::vector<VProfielVormPunt>& punten)
     {
         bool bGat = false;
         size_t begin = 0;
@@ -67,14 +67,14 @@ struct Integraal
             {
                 if (punten[begin].iSoort == 1 || punten[begin].iSoort == 2)
                     bGat = punten[begin].iSoort == 2;
-                Ring(&punten[begin], i - begin, bGat);
+                AddRing(&punten[begin], i - begin, bGat);
                 begin = i;
             }
     }
 };
 
 // Torsion constant of a rectangle (Roark): t the smaller side.
-double ItRechthoek(double a, double b)
+double RectangleIt(double a, double b)
 {
     const double t = std::min(a, b), l = std::max(a, b);
     if (!(t > 0))
@@ -84,7 +84,7 @@ double ItRechthoek(double a, double b)
 }
 
 // Torsion constant of a rolled I section with its root radii (the formula of the section tables).
-double ItI(const IMaten& p)
+double RolledIIt(const IMaten& p)
 {
     const double d =
         ((p.r + p.tw / 2) * (p.r + p.tw / 2) + (p.r + p.tf) * (p.r + p.tf) - p.r * p.r) / (2 * p.r + p.tf);
@@ -94,7 +94,7 @@ double ItI(const IMaten& p)
 }
 
 // The torsion constant of the sections that have a formula; 0 for the others.
-double Torsie(const std::string& s, WORD nType, ProfWaarden& w)
+double TorsionConstant(const std::string& s, WORD nType, ProfWaarden& w)
 {
     double a = 0, b = 0, c = 0;
     std::string t = s;
@@ -104,7 +104,7 @@ double Torsie(const std::string& s, WORD nType, ProfWaarden& w)
         w.fTw = static_cast<float>(p->tw);
         w.fTf = static_cast<float>(p->tf);
         w.fR = static_cast<float>(p->r);
-        return ItI(*p);
+        return RolledIIt(*p);
     }
     if (nType == PRF_BUIS && LeesMaten(t, "CHS", &a, &b, &c) == 2)
     {
@@ -118,12 +118,12 @@ double Torsie(const std::string& s, WORD nType, ProfWaarden& w)
                              static_cast<float>(c));
     }
     if (nType == PRF_STRIP || nType == PRF_B_H)
-        return ItRechthoek(w.fB, w.fH);
+        return RectangleIt(w.fB, w.fH);
     double it = 0;
     return TorsieNaamvorm(s, nType, w, &it) ? it : 0;
 }
 
-void VulDamwand(const Damwand& d, ProfWaarden& w)
+void FillSheetPile(const Damwand& d, ProfWaarden& w)
 {
     w.fH = static_cast<float>(d.h);
     w.fB = static_cast<float>(d.b);
@@ -138,7 +138,7 @@ void VulDamwand(const Damwand& d, ProfWaarden& w)
 
 // A castellated beam of its name: the base section, the holes' slope a, the plate hs between the halves and
 // the web posts' width sn.
-struct Raat
+struct CastellatedBeam
 {
     IMaten basis;
     WORD nType;
@@ -146,7 +146,7 @@ struct Raat
 };
 
 // False for another name, a cut the base section's web does not hold, or a plate without holes.
-bool LeesRaat(const std::string& s, Raat* pRaat)
+bool ReadCastellated(const std::string& s, CastellatedBeam* pRaat)
 {
     const KRPRF_TYPE nType = KRPRF_GetType(s.c_str());
     if (!KRPRF_IsRaatProfiel(nType))
@@ -164,7 +164,7 @@ bool LeesRaat(const std::string& s, Raat* pRaat)
 
 // Through an opening: the base section raised by a + hs, its web open between the tees of depth (h - a) / 2
 // (holes cut at 45 degrees, 2a + hs high).
-void BouwRaat(Vorm& v, const Raat& r)
+void BuildCastellated(Vorm& v, const CastellatedBeam& r)
 {
     IMaten p = r.basis;
     p.h += r.a + r.hs;
@@ -178,7 +178,7 @@ void BouwRaat(Vorm& v, const Raat& r)
 // The values along a castellated beam that its opening's section does not give: the mean area (the base
 // section's steel and the plates hs x sn in the web posts, one a pitch), the painted surface (the base
 // section's and the plates' faces, without the holes' cut edges) and the torsion constant of its tees.
-void RaatWaarden(const Raat& r, ProfWaarden& w)
+void CastellatedValues(const CastellatedBeam& r, ProfWaarden& w)
 {
     const IMaten& p = r.basis;
     const double aBasis =
@@ -200,49 +200,49 @@ void RaatWaarden(const Raat& r, ProfWaarden& w)
 }
 
 // The values of a key in millimetres; the status.
-INT Bepaal(const std::string& s, ProfWaarden& w)
+INT ComputeValues(const std::string& s, ProfWaarden& w)
 {
     const WORD nPerMeter = TypePerMeter(s);
     if (const Damwand* d = ZoekDamwand(s))
     {
         w.nType = d->nType;
-        VulDamwand(*d, w);
+        FillSheetPile(*d, w);
         return 0;
     }
     if (nPerMeter != PRF_GEEN)
     {
         w.nType = nPerMeter;
-        return STATUS_GEEN_WAARDEN;
+        return STATUS_NO_VALUES;
     }
     // a compound profile's values need the spacing of its parts, which its name does not give
     SamenGesteldProfiel sp{};
     if (KRPRF_GetSamenGesteldProfielType(s.c_str(), &sp))
     {
         w.nType = sp.nType;
-        return STATUS_GEEN_WAARDEN;
+        return STATUS_NO_VALUES;
     }
     Vorm v;
     WORD nType = PRF_GEEN;
     double b = 0, h = 0, c = 0;
-    Raat raat{};
+    CastellatedBeam raat{};
     bool bRaat = false;
     if (LeesMaten(s, "B*H", &b, &h, &c) == 2)
     {
         nType = PRF_B_H;
         v.Rechthoek(-b / 2, 0, b / 2, h, 1);
     }
-    else if (LeesRaat(s, &raat))
+    else if (ReadCastellated(s, &raat))
     {
         bRaat = true;
         nType = raat.nType;
-        BouwRaat(v, raat);
+        BuildCastellated(v, raat);
     }
     else if (!Bouw(s, 2, v, &nType))
-        return STATUS_ONBEKEND;
-    Integraal g;
-    g.Vorm(v.Punten());
+        return STATUS_UNKNOWN;
+    ShapeSums g;
+    g.AddShape(v.Punten());
     if (!(g.A > 0))
-        return STATUS_ONBEKEND;
+        return STATUS_UNKNOWN;
     const double yc = g.Sx / g.A, xc = g.Sy / g.A;
     const double hoogte = g.ymax - g.ymin, breedte = g.xmax - g.xmin;
     const double ixx = g.Ixx - g.A * yc * yc, iyy = g.Iyy - g.A * xc * xc;
@@ -257,11 +257,11 @@ INT Bepaal(const std::string& s, ProfWaarden& w)
     w.fIyy = static_cast<float>(iyy);
     w.fWy = static_cast<float>(ixx / std::max(yc - g.ymin, g.ymax - yc));
     w.fWz = static_cast<float>(iyy / std::max(xc - g.xmin, g.xmax - xc));
-    w.fIt = static_cast<float>(Torsie(s, nType, w));
+    w.fIt = static_cast<float>(TorsionConstant(s, nType, w));
     w.fWply = static_cast<float>(PlastischModulus(v.Punten(), true));
     w.fWplz = static_cast<float>(PlastischModulus(v.Punten(), false));
     if (bRaat)
-        RaatWaarden(raat, w);
+        CastellatedValues(raat, w);
     return 0;
 }
 } // namespace
@@ -270,13 +270,13 @@ extern "C" INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, c
                                     INT)
 {
     if (pWaarden == nullptr)
-        return STATUS_ONBEKEND;
+        return STATUS_UNKNOWN;
     char szKopie[sizeof pWaarden->szNaam] = {};
     std::snprintf(szKopie, sizeof szKopie, "%s", szNaam != nullptr ? szNaam : "");
     *pWaarden = ProfWaarden{};
     std::memcpy(pWaarden->szNaam, szKopie, sizeof szKopie);
     std::strcpy(pWaarden->szEenheid, "[mm]");
-    const INT iStatus = Bepaal(Sleutel(szKopie), *pWaarden);
+    const INT iStatus = ComputeValues(Sleutel(szKopie), *pWaarden);
     if (iStatus != 0)
     {
         const WORD nType = pWaarden->nType;
@@ -328,7 +328,7 @@ extern "C" INT KRPRF_ProfDim(ProfWaarden* pWaarden, INT iEenheid)
 extern "C" INT KRPRF_GetProfielData(const char* szNaam, ProfielData* pProfiel)
 {
     if (pProfiel == nullptr)
-        return STATUS_ONBEKEND;
+        return STATUS_UNKNOWN;
     ProfWaarden w{};
     const INT iStatus = KRPRF_GetProfWaarden(szNaam, &w, nullptr, PRFW_M, 0, 1);
     if (iStatus != 0)

@@ -7,13 +7,13 @@
 
 namespace
 {
-struct Reeksmaat
+struct SeriesSize
 {
     int iNummer; // the size in the name
     krprf::IMaten m;
 };
 
-constexpr Reeksmaat IPE[] = {
+constexpr SeriesSize IPE[] = {
     {80, {80, 46, 3.8, 5.2, 5}},       {100, {100, 55, 4.1, 5.7, 7}},     {120, {120, 64, 4.4, 6.3, 7}},
     {140, {140, 73, 4.7, 6.9, 7}},     {160, {160, 82, 5.0, 7.4, 9}},     {180, {180, 91, 5.3, 8.0, 9}},
     {200, {200, 100, 5.6, 8.5, 12}},   {220, {220, 110, 5.9, 9.2, 12}},   {240, {240, 120, 6.2, 9.8, 15}},
@@ -22,7 +22,7 @@ constexpr Reeksmaat IPE[] = {
     {500, {500, 200, 10.2, 16.0, 21}}, {550, {550, 210, 11.1, 17.2, 24}}, {600, {600, 220, 12.0, 19.0, 24}},
 };
 
-constexpr Reeksmaat HEA[] = {
+constexpr SeriesSize HEA[] = {
     {100, {96, 100, 5.0, 8.0, 12}},    {120, {114, 120, 5.0, 8.0, 12}},   {140, {133, 140, 5.5, 8.5, 12}},
     {160, {152, 160, 6.0, 9.0, 15}},   {180, {171, 180, 6.0, 9.5, 15}},   {200, {190, 200, 6.5, 10.0, 18}},
     {220, {210, 220, 7.0, 11.0, 18}},  {240, {230, 240, 7.5, 12.0, 21}},  {260, {250, 260, 7.5, 12.5, 24}},
@@ -33,7 +33,7 @@ constexpr Reeksmaat HEA[] = {
     {800, {790, 300, 15.0, 28.0, 30}}, {900, {890, 300, 16.0, 30.0, 30}}, {1000, {990, 300, 16.5, 31.0, 30}},
 };
 
-constexpr Reeksmaat HEB[] = {
+constexpr SeriesSize HEB[] = {
     {100, {100, 100, 6.0, 10.0, 12}},  {120, {120, 120, 6.5, 11.0, 12}},  {140, {140, 140, 7.0, 12.0, 12}},
     {160, {160, 160, 8.0, 13.0, 15}},  {180, {180, 180, 8.5, 14.0, 15}},  {200, {200, 200, 9.0, 15.0, 18}},
     {220, {220, 220, 9.5, 16.0, 18}},  {240, {240, 240, 10.0, 17.0, 21}}, {260, {260, 260, 10.0, 17.5, 24}},
@@ -44,7 +44,7 @@ constexpr Reeksmaat HEB[] = {
     {800, {800, 300, 17.5, 33.0, 30}}, {900, {900, 300, 18.5, 35.0, 30}}, {1000, {1000, 300, 19.0, 36.0, 30}},
 };
 
-constexpr Reeksmaat HEM[] = {
+constexpr SeriesSize HEM[] = {
     {100, {120, 106, 12.0, 20.0, 12}}, {120, {140, 126, 12.5, 21.0, 12}}, {140, {160, 146, 13.0, 22.0, 12}},
     {160, {180, 166, 14.0, 23.0, 15}}, {180, {200, 186, 14.5, 24.0, 15}}, {200, {220, 206, 15.0, 25.0, 18}},
     {220, {240, 226, 15.5, 26.0, 18}}, {240, {270, 248, 18.0, 32.0, 21}}, {260, {290, 268, 18.0, 32.5, 24}},
@@ -56,9 +56,9 @@ constexpr Reeksmaat HEM[] = {
 };
 
 template <size_t N>
-const krprf::IMaten* ZoekMaat(const Reeksmaat (&reeks)[N], const std::string& sNummer)
+const krprf::IMaten* FindSize(const SeriesSize (&reeks)[N], const std::string& sNummer)
 {
-    for (const Reeksmaat& r : reeks)
+    for (const SeriesSize& r : reeks)
         if (sNummer == std::to_string(r.iNummer))
             return &r.m;
     return nullptr;
@@ -79,10 +79,10 @@ const krprf::IMaten* krprf::ZoekWalsprofiel(const std::string& s, WORD* pnType)
         if (s.compare(0, 3, serie.szNaam) != 0)
             continue;
         const std::string sNummer = s.substr(3);
-        const IMaten* p = serie.nType == PRF_IPE   ? ZoekMaat(IPE, sNummer)
-                          : serie.nType == PRF_HEA ? ZoekMaat(HEA, sNummer)
-                          : serie.nType == PRF_HEB ? ZoekMaat(HEB, sNummer)
-                                                   : ZoekMaat(HEM, sNummer);
+        const IMaten* p = serie.nType == PRF_IPE   ? FindSize(IPE, sNummer)
+                          : serie.nType == PRF_HEA ? FindSize(HEA, sNummer)
+                          : serie.nType == PRF_HEB ? FindSize(HEB, sNummer)
+                                                   : FindSize(HEM, sNummer);
         if (p != nullptr && pnType != nullptr)
             *pnType = serie.nType;
         return p;
