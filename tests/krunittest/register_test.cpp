@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -180,7 +182,7 @@ TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
     EXPECT_EQ(5, rows[2].line);
     ASSERT_EQ(7u, errors.size());
     EXPECT_EQ("register line 6: the reason 'fails' is none of 'EN <clause>: ...', 'refused input: ...', "
-              "'not built: ...', 'Linux: ...'",
+              "'not built: ...', 'model: ...', 'Linux: ...'",
               errors[0]);
     EXPECT_EQ(0u, errors[1].find("register line 7: the reason"));
     EXPECT_EQ("register line 8: the norm code 'four' is no number", errors[2]);
@@ -191,6 +193,108 @@ TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
               "not in KRBET",
               errors[5]);
     EXPECT_EQ(0u, errors[6].find("register line 13: the reason 'Linux:'"));
+}
+
+// A log of records, each "header:variable=result" with result ok or fail, and its summary.
+SuiteLogContents
+LogOf(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, bool>>>>& records,
+      const char* suite = "KRBET", int norm = 2)
+{
+    std::string text;
+    int passed = 0, failed = 0;
+    for (const auto& [header, checks] : records)
+    {
+        text += header + "\r\n";
+        bool ok = true;
+        for (const auto& [variable, pass] : checks)
+        {
+            text += selftest::Columns("double", variable.c_str(), "1.0",
+                                      pass ? "(result=OK)" : "(result=FAIL, should be= 2.0)") +
+                    "\r\n";
+            ok = ok && pass;
+        }
+        (ok ? passed : failed)++;
+    }
+    text += "Aantal GOED doorlopen testen: " + std::to_string(passed) +
+            "\r\nAantal FOUT doorlopen testen: " + std::to_string(failed) + "\r\n";
+    return krunittest::ReadSuiteLog(text, suite, norm);
+}
+
+// Cases inserted before failing ones renumber their records: the rows follow their records in order and
+// keep their reasons; a row whose record passes now goes, a function that did not run keeps its rows, a new
+// failure is named for a row by hand. A run that changed nothing leaves the text as it is.
+TEST(RegisterRows, AnUpdateReKeysTheRowsAfterCasesWereInserted)
+{
+    // the register groups its rows by reason, not in the order of the log
+    const std::string before = "# the register\n"
+                               "KRBET\t2\t[TESTPROC_A-test-2]\tx\trefused input: second\n"
+                               "KRBET\t2\t[TESTPROC_A-test-2]\ty\trefused input: second\n"
+                               "KRBET\t2\t[TESTPROC_A-test-1]\tx\tEN 1992-1-1 6.2: first\n"
+                               "# a function that does not run here\n"
+                               "KRBET\t2\t[TESTPROC_B-test-1]\tx\tnot built: stand-in\n"
+                               "KRBET\t2\t[TESTPROC_C-test-1]\tz\tmodel: Bredt gives 5, the case 6\n";
+    const auto fail = [](const char* v) { return std::pair<std::string, bool>{v, false}; };
+    const auto pass = [](const char* v) { return std::pair<std::string, bool>{v, true}; };
+    const SuiteLogContents inserted = LogOf({{"[TESTPROC_A-test-1]", {pass("x")}},
+                                             {"[TESTPROC_A-test-2]", {fail("x")}},
+                                             {"[TESTPROC_A-test-3]", {pass("x"), pass("y")}},
+                                             {"[TESTPROC_A-test-4]", {fail("x"), fail("y")}},
+                                             {"[TESTPROC_A-test-5]", {fail("w")}},
+                                             {"[TESTPROC_C-test-1]", {pass("z")}}});
+    const krunittest::RegisterUpdate u = krunittest::UpdateRegister({inserted}, before);
+    EXPECT_EQ("# the register\n"
+              "KRBET\t2\t[TESTPROC_A-test-4]\tx\trefused input: second\n"
+              "KRBET\t2\t[TESTPROC_A-test-4]\ty\trefused input: second\n"
+              "KRBET\t2\t[TESTPROC_A-test-2]\tx\tEN 1992-1-1 6.2: first\n"
+              "# a function that does not run here\n"
+              "KRBET\t2\t[TESTPROC_B-test-1]\tx\tnot built: stand-in\n",
+              u.text);
+    EXPECT_EQ(3, u.rekeyed);
+    EXPECT_EQ(std::vector<std::string>{"KRBET 2 [TESTPROC_C-test-1] z (model: Bredt gives 5, the case 6)"},
+              u.dropped);
+    EXPECT_EQ(std::vector<std::string>{"KRBET 2 [TESTPROC_A-test-5] w"}, u.missing);
+    std::vector<std::string> errors;
+    const krunittest::RegisterCheck check =
+        krunittest::CompareWithRegister({inserted}, krunittest::ReadRegister(u.text, errors));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(1u, check.errors.size()) << krunittest::DescribeCheck(check);
+    EXPECT_EQ(0u, check.errors[0].find("fails and is not in the register")) << check.errors[0];
+
+    // the same run again: nothing moves
+    const krunittest::RegisterUpdate again = krunittest::UpdateRegister({inserted}, u.text);
+    EXPECT_EQ(u.text, again.text);
+    EXPECT_EQ(0, again.rekeyed);
+    EXPECT_TRUE(again.dropped.empty());
+}
+
+// The totals per log and the register's rows of each log by the kind of their reason.
+TEST(RegisterRows, TheCheckCountsEachLogAndItsRowsByKind)
+{
+    const auto fail = [](const char* v) { return std::pair<std::string, bool>{v, false}; };
+    const auto pass = [](const char* v) { return std::pair<std::string, bool>{v, true}; };
+    const SuiteLogContents two =
+        LogOf({{"[TESTPROC_A-test-1]", {fail("x"), fail("y")}}, {"[TESTPROC_A-test-2]", {pass("x")}}});
+    const SuiteLogContents four = LogOf({{"[TESTPROC_A-test-1]", {fail("x")}}}, "KRBET", 4);
+    std::vector<std::string> errors;
+    const std::vector<FailedCheck> rows =
+        krunittest::ReadRegister("KRBET\t2\t[TESTPROC_A-test-1]\tx\tmodel: Roark's formula gives 3\n"
+                                 "KRBET\t2\t[TESTPROC_A-test-1]\ty\tEN 1992-1-1 6.2: the clause\n"
+                                 "KRBET\t4\t[TESTPROC_A-test-1]\tx\tnot built: no table\n",
+                                 errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const krunittest::RegisterCheck check = krunittest::CompareWithRegister({two, four}, rows);
+    EXPECT_TRUE(check.Passed()) << krunittest::DescribeCheck(check);
+    ASSERT_EQ(2u, check.tallies.size());
+    EXPECT_EQ(2, check.tallies[0].run);
+    EXPECT_EQ(1, check.tallies[0].failed);
+    EXPECT_EQ((std::map<std::string, int>{{"EN", 1}, {"model", 1}}), check.tallies[0].rowsByKind);
+    EXPECT_EQ((std::map<std::string, int>{{"model", 1}}), check.tallies[0].verdictsByKind);
+    EXPECT_EQ((std::map<std::string, int>{{"not built", 1}}), check.tallies[1].rowsByKind);
+    EXPECT_NE(std::string::npos,
+              krunittest::DescribeCheck(check).find(
+                  "  KRBET 2: 2 run, 1 passed, 1 failed, model 1; rows 2, EN 1, model 1\n"));
+    EXPECT_EQ("refused input", krunittest::ReasonKind("refused input: x"));
+    EXPECT_EQ("", krunittest::ReasonKind("modelled: x"));
 }
 
 class RegisterOfARun : public FreshUser

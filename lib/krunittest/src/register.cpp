@@ -118,6 +118,18 @@ std::string LogFileName(const krunittest::SuiteLogName& name, int norm)
 
 namespace krunittest
 {
+std::string ReasonKind(const std::string& reason)
+{
+    for (const char* kind : {"EN", "refused input", "not built", "model", "Linux"})
+    {
+        const std::string k = kind;
+        if (StartsWith(reason, k) && reason.size() > k.size() &&
+            (reason[k.size()] == ' ' || reason[k.size()] == ':'))
+            return k;
+    }
+    return std::string();
+}
+
 std::string HeaderFunction(const std::string& header)
 {
     const std::string start = "[TESTPROC_";
@@ -249,7 +261,7 @@ std::vector<FailedCheck> ReadRegister(const std::string& text, std::vector<std::
                    TrimmedText(row.reason.substr(std::string(kind).size())).size() > 1;
         };
         bool reasoned = false;
-        for (const char* kind : {"EN ", "refused input: ", "not built: "})
+        for (const char* kind : {"EN ", "refused input: ", "not built: ", "model: "})
             reasoned = reasoned || says(kind);
         if (says("Linux: "))
         {
@@ -267,7 +279,7 @@ std::vector<FailedCheck> ReadRegister(const std::string& text, std::vector<std::
         {
             errors.push_back(where + "the reason '" + row.reason +
                              "' is none of 'EN <clause>: ...', 'refused input: ...', 'not built: ...', "
-                             "'Linux: ...'");
+                             "'model: ...', 'Linux: ...'");
             continue;
         }
         rows.push_back(row);
@@ -280,6 +292,14 @@ RegisterCheck CompareWithRegister(const std::vector<SuiteLogContents>& logs,
 {
     RegisterCheck check;
     check.registered = static_cast<int>(rows.size());
+    const auto tally = [&](const std::string& suite, int norm) -> SuiteTally&
+    {
+        for (SuiteTally& t : check.tallies)
+            if (t.suite == suite && t.norm == norm)
+                return t;
+        check.tallies.push_back(SuiteTally{suite, norm, 0, 0, 0, {}, {}});
+        return check.tallies.back();
+    };
     std::map<std::string, const FailedCheck*> listed;
     for (const FailedCheck& row : rows)
         if (!listed.emplace(Key(row.suite, row.norm, row.header, row.variable), &row).second)
@@ -291,10 +311,20 @@ RegisterCheck CompareWithRegister(const std::vector<SuiteLogContents>& logs,
         check.run += log.passed + log.failed;
         check.passed += log.passed;
         check.failed += log.failed;
+        SuiteTally& t = tally(log.suite, log.norm);
+        t.run += log.passed + log.failed;
+        t.passed += log.passed;
+        t.failed += log.failed;
+        std::set<std::string> counted; // a failed verdict counts once, by the kind of its first row
         for (const FailedCheck& failure : log.failures)
         {
             const std::string key = Key(failure.suite, failure.norm, failure.header, failure.variable);
             failing.insert(key);
+            if (counted.insert(failure.header).second)
+            {
+                const auto row = listed.find(key);
+                ++t.verdictsByKind[row != listed.end() ? ReasonKind(row->second->reason) : "unlisted"];
+            }
             if (listed.count(key) == 0)
                 check.errors.push_back("fails and is not in the register (" + log.file + " line " +
                                        std::to_string(failure.line) + "): " + Describe(failure));
@@ -302,6 +332,7 @@ RegisterCheck CompareWithRegister(const std::vector<SuiteLogContents>& logs,
     }
     for (const FailedCheck& row : rows)
     {
+        ++tally(row.suite, row.norm).rowsByKind[ReasonKind(row.reason)];
         if (failing.count(Key(row.suite, row.norm, row.header, row.variable)) != 0)
         {
             ++check.matched;
@@ -326,14 +357,11 @@ RegisterCheck CompareWithRegister(const std::vector<SuiteLogContents>& logs,
     return check;
 }
 
-RegisterCheck CheckAgainstRegister(const std::string& resultFolder, const std::string& registerText,
-                                   const std::string& applicationCode)
+std::vector<SuiteLogContents> ReadSuiteLogs(const std::string& resultFolder,
+                                            std::vector<std::string>& missing)
 {
     namespace fs = std::filesystem;
-    std::vector<std::string> registerErrors;
-    const std::vector<FailedCheck> rows = ReadRegister(registerText, registerErrors);
     std::vector<SuiteLogContents> logs;
-    std::vector<std::string> missing;
     for (int s = 0; s < kSuiteLogNameCount; ++s)
     {
         const SuiteLogName& name = kSuiteLogNames[s];
@@ -354,6 +382,17 @@ RegisterCheck CheckAgainstRegister(const std::string& resultFolder, const std::s
             logs.push_back(std::move(log));
         }
     }
+    return logs;
+}
+
+RegisterCheck CheckAgainstRegister(const std::string& resultFolder, const std::string& registerText,
+                                   const std::string& applicationCode)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> registerErrors;
+    const std::vector<FailedCheck> rows = ReadRegister(registerText, registerErrors);
+    std::vector<std::string> missing;
+    const std::vector<SuiteLogContents> logs = ReadSuiteLogs(resultFolder, missing);
     RegisterCheck check = CompareWithRegister(logs, rows);
     check.errors.insert(check.errors.begin(), missing.begin(), missing.end());
     check.errors.insert(check.errors.begin(), registerErrors.begin(), registerErrors.end());
@@ -384,12 +423,202 @@ RegisterCheck CheckAgainstRegister(const std::string& resultFolder, const std::s
     return check;
 }
 
+namespace
+{
+// One test record of a function: its header, its failed variables and the register rows that list them.
+struct RecordRows
+{
+    std::string header;
+    std::vector<std::string> variables; // sorted
+    std::vector<size_t> rows;           // indexes into the register's rows
+};
+
+std::string FunctionGroup(const std::string& suite, int norm, const std::string& header)
+{
+    return suite + "\t" + std::to_string(norm) + "\t" + HeaderFunction(header);
+}
+
+RecordRows& RecordOf(std::vector<RecordRows>& records, const std::string& header)
+{
+    for (RecordRows& r : records)
+        if (r.header == header)
+            return r;
+    records.push_back(RecordRows{header, {}, {}});
+    return records.back();
+}
+
+// Where a record stands among its function's records in a log: the header's occurrence (" #n"), then its
+// number ("-test-<n>").
+std::pair<int, int> RecordOrder(const std::string& header)
+{
+    const auto number = [&](size_t at)
+    {
+        int n = 0;
+        while (at < header.size() && header[at] >= '0' && header[at] <= '9')
+            n = n * 10 + (header[at++] - '0');
+        return n;
+    };
+    const size_t test = header.rfind("-test-");
+    const size_t occurrence = header.rfind("] #");
+    return {occurrence == std::string::npos ? 1 : number(occurrence + 3),
+            test == std::string::npos ? 0 : number(test + 6)};
+}
+
+// Pairs the register's records of a function with its failing records in order, a pair being two records
+// that fail in the same variables (longest common subsequence); -1 where a record has no partner.
+std::vector<int> PairInOrder(const std::vector<RecordRows>& listed, const std::vector<RecordRows>& failing)
+{
+    const size_t n = listed.size(), m = failing.size();
+    std::vector<std::vector<int>> length(n + 1, std::vector<int>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            length[i][j] = listed[i].variables == failing[j].variables
+                               ? length[i + 1][j + 1] + 1
+                               : std::max(length[i + 1][j], length[i][j + 1]);
+    std::vector<int> partner(n, -1);
+    for (size_t i = 0, j = 0; i < n && j < m;)
+    {
+        if (listed[i].variables == failing[j].variables && length[i][j] == length[i + 1][j + 1] + 1)
+            partner[i++] = static_cast<int>(j++);
+        else if (length[i + 1][j] >= length[i][j + 1])
+            ++i;
+        else
+            ++j;
+    }
+    return partner;
+}
+} // namespace
+
+RegisterUpdate UpdateRegister(const std::vector<SuiteLogContents>& logs, const std::string& registerText)
+{
+    RegisterUpdate update;
+    std::vector<std::string> ignored;
+    const std::vector<FailedCheck> rows = ReadRegister(registerText, ignored);
+    std::map<std::string, std::vector<RecordRows>> listed, failing;
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        RecordRows& r =
+            RecordOf(listed[FunctionGroup(rows[i].suite, rows[i].norm, rows[i].header)], rows[i].header);
+        r.variables.push_back(rows[i].variable);
+        r.rows.push_back(i);
+    }
+    std::set<std::string> ran; // the functions that ran in their logs
+    for (const SuiteLogContents& log : logs)
+    {
+        for (const std::string& header : log.headers)
+            ran.insert(FunctionGroup(log.suite, log.norm, header));
+        for (const FailedCheck& f : log.failures)
+            RecordOf(failing[FunctionGroup(f.suite, f.norm, f.header)], f.header)
+                .variables.push_back(f.variable);
+    }
+    for (auto* groups : {&listed, &failing})
+        for (auto& [group, records] : *groups)
+            for (RecordRows& r : records)
+                std::sort(r.variables.begin(), r.variables.end());
+    // the register's records in the order their log wrote them (the register groups rows by reason)
+    for (auto& [group, records] : listed)
+        std::stable_sort(records.begin(), records.end(),
+                         [](const RecordRows& a, const RecordRows& b)
+                         { return RecordOrder(a.header) < RecordOrder(b.header); });
+
+    std::vector<std::string> header(rows.size());
+    std::vector<bool> drop(rows.size(), false);
+    for (size_t i = 0; i < rows.size(); ++i)
+        header[i] = rows[i].header;
+    const std::vector<RecordRows> none;
+    for (const auto& [group, records] : listed)
+    {
+        if (ran.count(group) == 0)
+            continue; // its function did not run: the rows stay as they are
+        const auto found = failing.find(group);
+        const std::vector<RecordRows>& now = found != failing.end() ? found->second : none;
+        const std::vector<int> partner = PairInOrder(records, now);
+        for (size_t i = 0; i < records.size(); ++i)
+        {
+            for (size_t k : records[i].rows)
+            {
+                if (partner[i] < 0)
+                {
+                    drop[k] = true;
+                    update.dropped.push_back(Describe(rows[k]) + " (" + rows[k].reason + ")");
+                }
+                else if (now[static_cast<size_t>(partner[i])].header != rows[k].header)
+                {
+                    header[k] = now[static_cast<size_t>(partner[i])].header;
+                    ++update.rekeyed;
+                }
+            }
+        }
+    }
+    // the failing records no row stands for
+    for (const auto& [group, records] : failing)
+    {
+        const auto found = listed.find(group);
+        const std::vector<RecordRows>& before = found != listed.end() ? found->second : none;
+        std::vector<bool> taken(records.size(), false);
+        if (ran.count(group) != 0)
+            for (int j : PairInOrder(before, records))
+                if (j >= 0)
+                    taken[static_cast<size_t>(j)] = true;
+        const size_t tab = group.find('\t');
+        const std::string suite = group.substr(0, tab);
+        const int norm = std::stoi(group.substr(tab + 1, group.find('\t', tab + 1) - tab - 1));
+        for (size_t j = 0; j < records.size(); ++j)
+            if (!taken[j])
+                for (const std::string& variable : records[j].variables)
+                    update.missing.push_back(suite + " " + std::to_string(norm) + " " + records[j].header +
+                                             " " + variable);
+    }
+
+    // the register's text again: its lines in their order, a row with its new header or left out
+    std::map<int, size_t> rowOfLine;
+    for (size_t i = 0; i < rows.size(); ++i)
+        rowOfLine[rows[i].line] = i;
+    const std::vector<std::string> lines = SplitLines(registerText);
+    for (size_t n = 0; n < lines.size(); ++n)
+    {
+        const auto row = rowOfLine.find(static_cast<int>(n + 1));
+        if (row == rowOfLine.end())
+        {
+            update.text += lines[n] + "\n";
+            continue;
+        }
+        const FailedCheck& r = rows[row->second];
+        if (drop[row->second])
+            continue;
+        if (header[row->second] == r.header)
+        {
+            update.text += lines[n] + "\n";
+            continue;
+        }
+        update.text += r.suite + "\t" + std::to_string(r.norm) + "\t" + header[row->second] + "\t" +
+                       r.variable + "\t" + r.reason + "\n";
+    }
+    return update;
+}
+
 std::string DescribeCheck(const RegisterCheck& check)
 {
     std::ostringstream out;
     out << "Self-test: " << check.run << " verdicts run, " << check.passed << " passed, " << check.failed
         << " failed; " << check.registered << " registered (" << check.matched << " failing as listed, "
         << check.notRunYet.size() << " not run yet)\n";
+    // per log: its verdicts, and the register's rows by the kind of their reason
+    for (const SuiteTally& t : check.tallies)
+    {
+        out << "  " << t.suite << " " << t.norm << ": " << t.run << " run, " << t.passed << " passed, "
+            << t.failed << " failed";
+        for (const auto& [kind, n] : t.verdictsByKind)
+            out << ", " << (kind.empty() ? "?" : kind) << " " << n;
+        out << "; rows";
+        int rows = 0;
+        for (const auto& [kind, n] : t.rowsByKind)
+            rows += n;
+        out << " " << rows;
+        for (const auto& [kind, n] : t.rowsByKind)
+            out << ", " << (kind.empty() ? "?" : kind) << " " << n;
+        out << "\n";
+    }
     for (const std::string& row : check.notRunYet)
         out << "  not run yet: " << row << "\n";
     for (const std::string& error : check.errors)
