@@ -2,6 +2,7 @@
 #include "scenario.h"
 #include "section_fixture.h"
 
+#include <krbet/detailing.h>
 #include <krbet/fire.h>
 
 using namespace krbet_test;
@@ -130,4 +131,28 @@ TEST(Fire, PartialFactorsAndIsothermMethod)
         EXPECT_TRUE(Rel(c.width, EN2_P12_Bijlage_B1_1_Tabel_B1_a(c.R))) << c.R;
         EXPECT_TRUE(Rel(c.width, KRBET_Bep_Min_Wanddikte_Bij_Brand(c.R))) << c.R;
     }
+}
+
+// The element kinds as stored numbers: 2 wall and 3 column take the column-and-wall factor, a column has
+// no least dimension here, kind 4 the beam's least width.
+TEST(Fire, ElementKindNumbering)
+{
+    Norm n(NORM_EC_NL);
+    const struct
+    {
+        int kind;
+        double k, bmin;
+    } kinds[] = {{0, 1.0, 100}, {1, 1.0, 0}, {2, 1.3, 0}, {3, 1.3, 0}, {4, 1.0, 100}};
+    for (const auto& c : kinds)
+    {
+        const auto kind = static_cast<TYPE_ELEMENT>(c.kind);
+        EXPECT_TRUE(Rel(c.k, EN2_P12_NA_6_4_2_1_h3(n.Rec(), kind, 80))) << c.kind;
+        double hmin = -1, bmin = -1;
+        Doorsnede_Detaillering fout = DETAILLERING_OK;
+        EXPECT_EQ(Ok,
+                  EN2_P11_NA_9_Minimale_Afmetingen(n.Rec(), 200, 50, 0, kind, NEE, 16, &hmin, &bmin, &fout))
+            << c.kind;
+        EXPECT_TRUE(Rel(c.bmin, bmin)) << c.kind;
+    }
+    EXPECT_TRUE(Rel(kRefused, EN2_P12_NA_6_4_2_1_h3(n.Rec(), static_cast<TYPE_ELEMENT>(5), 80)));
 }

@@ -287,14 +287,14 @@ Ok_or_Not_Ok EN2_P11_NA_9_Minimale_Afmetingen(const NormFnRecord* norm, double h
     switch (elementtype)
     {
     case ELEMENT_BALK:
-    case ELEMENT_KOLOM:
+    case ELEMENT_POER: // held to the beam's least width by the numbering's convention
         EN2_P11_NA_9_2_1_h1(norm, b, dubbel_wapeningsnet, D, &h0, &b0, detailError);
         break;
     case ELEMENT_VLOER:
         EN2_P11_NA_9_4_h1(norm, h, D, &h0, detailError);
         break;
     case ELEMENT_WAND:
-    case ELEMENT_POER:
+    case ELEMENT_KOLOM:
         break; // no rule here
     default:
         return Not_Ok;

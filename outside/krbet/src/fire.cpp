@@ -167,7 +167,7 @@ BETON_BRANDKLASSE EN2_P12_NA_6_1(const NormFnRecord* norm, double fck)
 
 double EN2_P12_NA_6_4_2_1_h3(const NormFnRecord* norm, TYPE_ELEMENT elementtype, double fck)
 {
-    if (!Positive(fck) || elementtype < ELEMENT_BALK || elementtype > ELEMENT_KOLOM)
+    if (!Positive(fck) || elementtype < ELEMENT_BALK || elementtype > ELEMENT_POER)
     {
         return kRefused;
     }
@@ -182,7 +182,7 @@ double EN2_P12_NA_6_4_2_1_h3(const NormFnRecord* norm, TYPE_ELEMENT elementtype,
 double EN2_P12_NA_6_4_2_2_h2(const NormFnRecord* norm, TYPE_ELEMENT elementtype, double fck, double h,
                              verhittingszijde eVerhittingszijde, WAP_ZIJDE eTrekzijde)
 {
-    if (!Positive(fck) || elementtype < ELEMENT_BALK || elementtype > ELEMENT_KOLOM)
+    if (!Positive(fck) || elementtype < ELEMENT_BALK || elementtype > ELEMENT_POER)
     {
         return kRefused;
     }

@@ -86,14 +86,14 @@ enum EN2_TYPE : INT
     EN2_WAND = 3,
 };
 
-// Element kinds of the minimum-dimension rule.
+// Element kinds of the minimum-dimension and fire rules.
 enum TYPE_ELEMENT : INT
 {
     ELEMENT_BALK = 0,
     ELEMENT_VLOER = 1,
     ELEMENT_WAND = 2,
-    ELEMENT_POER = 3,
-    ELEMENT_KOLOM = 4,
+    ELEMENT_KOLOM = 3,
+    ELEMENT_POER = 4,
 };
 
 // Detailing error flag of the minimum-dimension rules.
