@@ -169,6 +169,36 @@ TEST(Compiler, NumbersAndTextsTheirFieldsCannotHoldAreErrorsAtTheirLine)
     }
 }
 
+TEST(Compiler, ScriptLinesSplitIntoWordsAndQuotedTexts)
+{
+    // A comment line, blanks, tabs and a carriage return between words, and the escapes of a quoted text
+    // (any other escaped character stands for itself).
+    krrc::Compiler* c = nullptr;
+    EXPECT_EQ(Compile({{"main.krc",
+                        "# rawtext SVGLIST 2 \"x\"\n\trawtext  SVGLIST 1 \"a\\\"b\\\\c\\nd\\te\\qf\"\r\n"}},
+                      &c),
+              "");
+    const std::string blob = c->Blob();
+    ASSERT_GT(blob.size(), 12u);
+    EXPECT_EQ(1, blob[8]) << "one resource: the comment's statement did not run";
+    EXPECT_NE(blob.find("a\"b\\c\nd\teqf"), std::string::npos);
+
+    // A line with a bad quoted text is left out whole: its statement does not run.
+    struct Case
+    {
+        const char* script;
+        const char* errors;
+    };
+    const Case cases[] = {
+        {"rawtext SVGLIST 1 \"open\n", "main.krc:1: unterminated text\n"},
+        {"# fine\nrawtext SVGLIST 1 \"\xE2\x86\x92\"\n",
+         "main.krc:2: character '\xE2\x86\x92' has no code page 1252 form\n"},
+        {"frobnicate \"a\nrawtext SVGLIST 1 \"b\"\n", "main.krc:1: unterminated text\n"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Compile({{"main.krc", k.script}}), k.errors) << k.script;
+}
+
 TEST(ConversionSignature, PrintfConversionsAndFieldPictures)
 {
     struct Case

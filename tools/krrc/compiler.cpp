@@ -124,6 +124,16 @@ bool Compiler::CompileText(const std::string& path, const std::string& text)
 
 bool Compiler::Run(const std::string& path, const std::string& text)
 {
+    Tokens t = Tokenize(path, text);
+    while (t.More())
+        Statement(path, t);
+    CheckManifest();
+    AddTextLists();
+    return m_errors.empty();
+}
+
+Compiler::Tokens Compiler::Tokenize(const std::string& path, const std::string& text)
+{
     Tokens t;
     t.file = path;
     int number = 0;
@@ -136,138 +146,150 @@ bool Compiler::Run(const std::string& path, const std::string& text)
         std::string raw = text.substr(pos, end - pos);
         pos = end + 1;
         ++number;
-        Tokens::Line line;
-        line.number = number;
-        size_t i = 0;
-        bool ok = true;
-        while (i < raw.size())
-        {
-            char c = raw[i];
-            if (c == ' ' || c == '\t' || c == '\r')
-            {
-                ++i;
-                continue;
-            }
-            if (c == '#' && line.words.empty())
-                break;
-            if (c == '"')
-            {
-                std::string word;
-                ++i;
-                bool closed = false;
-                while (i < raw.size())
-                {
-                    char d = raw[i++];
-                    if (d == '"')
-                    {
-                        closed = true;
-                        break;
-                    }
-                    if (d == '\\' && i < raw.size())
-                    {
-                        char e = raw[i++];
-                        word.push_back(e == 'n' ? '\n' : e == 'r' ? '\r' : e == 't' ? '\t' : e);
-                    }
-                    else
-                        word.push_back(d);
-                }
-                if (!closed)
-                {
-                    Error(path, number, "unterminated text");
-                    ok = false;
-                    break;
-                }
-                std::string converted, bad;
-                if (!Utf8To1252(word, converted, bad))
-                {
-                    Error(path, number, "character '" + bad + "' has no code page 1252 form");
-                    ok = false;
-                    break;
-                }
-                if (converted.size() > 65535)
-                {
-                    Error(path, number, "text longer than 65535 bytes");
-                    ok = false;
-                    break;
-                }
-                line.words.push_back(converted);
-                line.quoted.push_back(true);
-                continue;
-            }
-            size_t j = i;
-            while (j < raw.size() && raw[j] != ' ' && raw[j] != '\t' && raw[j] != '\r')
-                ++j;
-            line.words.push_back(raw.substr(i, j - i));
-            line.quoted.push_back(false);
-            i = j;
-        }
-        if (ok && !line.words.empty())
-            t.lines.push_back(std::move(line));
+        AddLine(t, number, raw);
         if (end == text.size())
             break;
     }
+    return t;
+}
 
-    while (t.More())
+void Compiler::AddLine(Tokens& t, int number, const std::string& raw)
+{
+    Tokens::Line line;
+    line.number = number;
+    size_t i = 0;
+    while (i < raw.size())
     {
-        Tokens::Line& l = t.Current();
-        const std::string& w = l.words[0];
-        if (w == "language" && l.words.size() == 2 && IsNumber(l.words[1]))
+        char c = raw[i];
+        if (c == ' ' || c == '\t' || c == '\r')
         {
-            unsigned long language = 0;
-            if (ToNumber(l.words[1], 65535, language))
-                m_language = static_cast<std::uint16_t>(language);
-            else
-                Error(path, l.number, "language " + l.words[1] + " is out of range (0..65535)");
-            ++t.at;
+            ++i;
+            continue;
         }
-        else if (w == "textlists" &&
-                 (l.words.size() == 2 || (l.words.size() == 3 && l.words[2] == "override")))
+        if (c == '#' && line.words.empty())
+            break;
+        if (c == '"')
         {
-            ReadLists(Resolve(path, l.words[1]), l.words.size() == 3);
-            ++t.at;
+            std::optional<std::string> word = QuotedText(t.file, number, raw, i);
+            if (!word)
+                return;
+            line.words.push_back(*word);
+            line.quoted.push_back(true);
+            continue;
         }
-        else if (w == "manifest" && l.words.size() == 2)
+        size_t j = i;
+        while (j < raw.size() && raw[j] != ' ' && raw[j] != '\t' && raw[j] != '\r')
+            ++j;
+        line.words.push_back(raw.substr(i, j - i));
+        line.quoted.push_back(false);
+        i = j;
+    }
+    if (!line.words.empty())
+        t.lines.push_back(std::move(line));
+}
+
+std::optional<std::string> Compiler::QuotedText(const std::string& path, int number, const std::string& raw,
+                                                size_t& i)
+{
+    std::string word;
+    ++i;
+    bool closed = false;
+    while (i < raw.size())
+    {
+        char d = raw[i++];
+        if (d == '"')
         {
-            ReadManifest(Resolve(path, l.words[1]));
-            ++t.at;
+            closed = true;
+            break;
         }
-        else if (w == "strings")
-            Strings(t);
-        else if (w == "dialog")
-            Dialog(t);
-        else if (w == "menu")
-            Menu(t);
-        else if (w == "accelerators")
-            Accelerators(t);
-        else if (w == "toolbar")
-            Toolbar(t);
-        else if (w == "version")
-            Version(t);
-        else if (w == "bitmap")
-            Bitmap(t);
-        else if (w == "rawtext" && l.words.size() == 4 && l.quoted[3])
+        if (d == '\\' && i < raw.size())
         {
-            AddResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), l.words[3]);
-            ++t.at;
-        }
-        else if (w == "file" && l.words.size() == 4)
-        {
-            std::string file = Resolve(path, l.words[3]);
-            std::optional<std::string> data = Read(file);
-            if (!data)
-                Error(path, l.number, "cannot read " + file);
-            else
-                AddResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), *data);
-            ++t.at;
+            char e = raw[i++];
+            word.push_back(e == 'n' ? '\n' : e == 'r' ? '\r' : e == 't' ? '\t' : e);
         }
         else
-        {
-            Error(path, l.number, "unknown statement '" + w + "'");
-            ++t.at;
-        }
+            word.push_back(d);
     }
-    CheckManifest();
+    if (!closed)
+    {
+        Error(path, number, "unterminated text");
+        return std::nullopt;
+    }
+    std::string converted, bad;
+    if (!Utf8To1252(word, converted, bad))
+    {
+        Error(path, number, "character '" + bad + "' has no code page 1252 form");
+        return std::nullopt;
+    }
+    if (converted.size() > 65535)
+    {
+        Error(path, number, "text longer than 65535 bytes");
+        return std::nullopt;
+    }
+    return converted;
+}
 
+void Compiler::Statement(const std::string& path, Tokens& t)
+{
+    Tokens::Line& l = t.Current();
+    const std::string& w = l.words[0];
+    if (w == "language" && l.words.size() == 2 && IsNumber(l.words[1]))
+    {
+        unsigned long language = 0;
+        if (ToNumber(l.words[1], 65535, language))
+            m_language = static_cast<std::uint16_t>(language);
+        else
+            Error(path, l.number, "language " + l.words[1] + " is out of range (0..65535)");
+        ++t.at;
+    }
+    else if (w == "textlists" && (l.words.size() == 2 || (l.words.size() == 3 && l.words[2] == "override")))
+    {
+        ReadLists(Resolve(path, l.words[1]), l.words.size() == 3);
+        ++t.at;
+    }
+    else if (w == "manifest" && l.words.size() == 2)
+    {
+        ReadManifest(Resolve(path, l.words[1]));
+        ++t.at;
+    }
+    else if (w == "strings")
+        Strings(t);
+    else if (w == "dialog")
+        Dialog(t);
+    else if (w == "menu")
+        Menu(t);
+    else if (w == "accelerators")
+        Accelerators(t);
+    else if (w == "toolbar")
+        Toolbar(t);
+    else if (w == "version")
+        Version(t);
+    else if (w == "bitmap")
+        Bitmap(t);
+    else if (w == "rawtext" && l.words.size() == 4 && l.quoted[3])
+    {
+        AddResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), l.words[3]);
+        ++t.at;
+    }
+    else if (w == "file" && l.words.size() == 4)
+    {
+        std::string file = Resolve(path, l.words[3]);
+        std::optional<std::string> data = Read(file);
+        if (!data)
+            Error(path, l.number, "cannot read " + file);
+        else
+            AddResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), *data);
+        ++t.at;
+    }
+    else
+    {
+        Error(path, l.number, "unknown statement '" + w + "'");
+        ++t.at;
+    }
+}
+
+void Compiler::AddTextLists()
+{
     for (const std::string& name : m_listOrder)
     {
         const TextList& list = m_lists.at(name);
@@ -278,7 +300,6 @@ bool Compiler::Run(const std::string& path, const std::string& text)
         AddResource(list.file, list.line, "MV-TEKST", ResourceName(name), data);
     }
     m_listOrder.clear();
-    return m_errors.empty();
 }
 
 void Compiler::AddResource(const std::string& file, int line, std::string type, std::string name,

@@ -76,6 +76,16 @@ private:
 
     void Error(const std::string& file, int line, const std::string& message);
     bool Run(const std::string& path, const std::string& text);
+    // The script's lines as words, quoted texts in 1252; a line with an error is left out.
+    Tokens Tokenize(const std::string& path, const std::string& text);
+    void AddLine(Tokens& t, int number, const std::string& raw);
+    // A quoted text from its opening quote at raw[i], its escapes read; i ends after the closing quote.
+    std::optional<std::string> QuotedText(const std::string& path, int number, const std::string& raw,
+                                          size_t& i);
+    // The statement at the current line, which it passes.
+    void Statement(const std::string& path, Tokens& t);
+    // The text lists read, each a resource of type MV-TEKST, in the order of their definitions.
+    void AddTextLists();
     void AddResource(const std::string& file, int line, std::string type, std::string name, std::string data);
     void ReadLists(const std::string& file, bool override);
     void ReadManifest(const std::string& file);
