@@ -176,6 +176,97 @@ AsWaarden AsPassage(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid, I
         dVorigVerschil = dVerschil;
     }
 }
+
+// The sums over the surfaces, each weighed by its factor: the area, the first moments about the x and the
+// y axis, the second moments and the product about the origin.
+struct SurfaceSums
+{
+    double A = 0;
+    double Sx = 0;
+    double Sy = 0;
+    double Ixx = 0;
+    double Iyy = 0;
+    double Ixy = 0;
+};
+
+// Integrates the edges of every surface into the sums; each surface keeps its own area and second
+// moments about the origin. False for a surface of fewer than three points.
+bool IntegrateSurfaces(Oppervlak* pOppervlakken, INT nOppervlakken, SurfaceSums& s)
+{
+    for (INT k = 0; k < nOppervlakken; ++k)
+    {
+        Oppervlak& opp = pOppervlakken[k];
+        if (opp.nPunten < 3 || opp.pPunten == nullptr)
+            return false;
+        double a = 0;
+        double sx = 0;
+        double sy = 0;
+        double ixx = 0;
+        double iyy = 0;
+        double ixy = 0;
+        ForEachEdge(opp,
+                    [&](const ContourPunt& p1, const ContourPunt& p2)
+                    {
+                        const double x1 = p1.x;
+                        const double y2 = p2.y;
+                        const double dx = p2.x - p1.x;
+                        const double h = p1.y - p2.y;
+                        const double xm = (p1.x + p2.x) / 2;
+                        const double dDriehoek = dx * h / 2;
+                        const double xd = x1 + dx / 3;
+                        const double yd = y2 + h / 3;
+                        a += (p1.y + p2.y) * dx / 2;
+                        sx += dx * y2 * y2 / 2 + yd * dDriehoek;
+                        sy += xm * dx * y2 + xd * dDriehoek;
+                        ixx += dx * y2 * y2 * y2 / 12 + (y2 / 2) * (y2 / 2) * dx * y2 + dx * h * h * h / 36 +
+                               yd * yd * dDriehoek;
+                        iyy += xm * xm * dx * y2 + dx * dx * dx * y2 / 12 + h * dx * dx * dx / 36 +
+                               xd * xd * dDriehoek;
+                        ixy += xm * dx * y2 * (y2 / 2) - dx * dx * h * h / 72 + xd * yd * dDriehoek;
+                    });
+        const double f = opp.dFactor1;
+        opp.dOppervlak = f * a;
+        opp.dIxx0 = f * ixx;
+        opp.dIyy0 = f * iyy;
+        s.A += f * a;
+        s.Sx += f * sx;
+        s.Sy += f * sy;
+        s.Ixx += f * ixx;
+        s.Iyy += f * iyy;
+        s.Ixy += f * ixy;
+    }
+    return true;
+}
+
+// The principal axes of the second moments about the centroid: the angle of the first axis (radians)
+// and the two moments.
+struct PrincipalAxes
+{
+    double alfa = 0;
+    double I1 = 0;
+    double I2 = 0;
+};
+
+PrincipalAxes PrincipalAxesOf(double Ixx, double Iyy, double Ixy)
+{
+    const double D = Ixx - Iyy;
+    double alfa = 0;
+    if (std::fabs(D) > 0.1)
+    {
+        alfa = 0.5 * std::atan(-2 * Ixy / D);
+        if (D < 0)
+            alfa += PI / 2;
+    }
+    else
+    {
+        alfa = Ixy > 0.1 ? -PI / 4 : PI / 4;
+    }
+    if (std::fabs(alfa * 57.29577951308232) < 0.1 && Iyy > Ixx)
+        alfa = PI / 2;
+    auto hoofd = [&](double a)
+    { return (Ixx + Iyy) / 2 + (D / 2) * std::cos(2 * a) - Ixy * std::sin(2 * a); };
+    return {alfa, hoofd(alfa), hoofd(alfa + PI / 2)};
+}
 } // namespace
 
 extern "C" void KRUTL_FreeOppervlakken(Oppervlak* pOppervlakken, INT nOppervlakken)
@@ -252,82 +343,22 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
     if (pOppervlakken == nullptr || nOppervlakken < 0)
         return KRUTL_DSG_GEEN_OPPERVLAK;
 
-    double A = 0;
-    double Sx = 0;
-    double Sy = 0;
-    double Ixx = 0;
-    double Iyy = 0;
-    double Ixy = 0;
-    for (INT k = 0; k < nOppervlakken; ++k)
-    {
-        Oppervlak& opp = pOppervlakken[k];
-        if (opp.nPunten < 3 || opp.pPunten == nullptr)
-            return KRUTL_DSG_TE_WEINIG_PUNTEN;
-        double a = 0;
-        double sx = 0;
-        double sy = 0;
-        double ixx = 0;
-        double iyy = 0;
-        double ixy = 0;
-        ForEachEdge(opp,
-                    [&](const ContourPunt& p1, const ContourPunt& p2)
-                    {
-                        const double x1 = p1.x;
-                        const double y2 = p2.y;
-                        const double dx = p2.x - p1.x;
-                        const double h = p1.y - p2.y;
-                        const double xm = (p1.x + p2.x) / 2;
-                        const double dDriehoek = dx * h / 2;
-                        const double xd = x1 + dx / 3;
-                        const double yd = y2 + h / 3;
-                        a += (p1.y + p2.y) * dx / 2;
-                        sx += dx * y2 * y2 / 2 + yd * dDriehoek;
-                        sy += xm * dx * y2 + xd * dDriehoek;
-                        ixx += dx * y2 * y2 * y2 / 12 + (y2 / 2) * (y2 / 2) * dx * y2 + dx * h * h * h / 36 +
-                               yd * yd * dDriehoek;
-                        iyy += xm * xm * dx * y2 + dx * dx * dx * y2 / 12 + h * dx * dx * dx / 36 +
-                               xd * xd * dDriehoek;
-                        ixy += xm * dx * y2 * (y2 / 2) - dx * dx * h * h / 72 + xd * yd * dDriehoek;
-                    });
-        const double f = opp.dFactor1;
-        opp.dOppervlak = f * a;
-        opp.dIxx0 = f * ixx;
-        opp.dIyy0 = f * iyy;
-        A += f * a;
-        Sx += f * sx;
-        Sy += f * sy;
-        Ixx += f * ixx;
-        Iyy += f * iyy;
-        Ixy += f * ixy;
-    }
+    SurfaceSums sums;
+    if (!IntegrateSurfaces(pOppervlakken, nOppervlakken, sums))
+        return KRUTL_DSG_TE_WEINIG_PUNTEN;
+    const double A = sums.A;
     if (std::fabs(A) < 1e-9)
         return KRUTL_DSG_GEEN_OPPERVLAK;
 
-    const double xc = Sy / A;
-    const double yc = Sx / A;
-    Ixx -= A * yc * yc;
-    Iyy -= A * xc * xc;
-    Ixy -= A * xc * yc;
-
-    const double D = Ixx - Iyy;
-    double alfa = 0;
-    if (std::fabs(D) > 0.1)
-    {
-        alfa = 0.5 * std::atan(-2 * Ixy / D);
-        if (D < 0)
-            alfa += PI / 2;
-    }
-    else
-    {
-        alfa = Ixy > 0.1 ? -PI / 4 : PI / 4;
-    }
-    if (std::fabs(alfa * 57.29577951308232) < 0.1 && Iyy > Ixx)
-        alfa = PI / 2;
-    auto hoofd = [&](double a)
-    { return (Ixx + Iyy) / 2 + (D / 2) * std::cos(2 * a) - Ixy * std::sin(2 * a); };
-
-    const double I1 = hoofd(alfa);
-    const double I2 = hoofd(alfa + PI / 2);
+    const double xc = sums.Sy / A;
+    const double yc = sums.Sx / A;
+    const double Ixx = sums.Ixx - A * yc * yc;
+    const double Iyy = sums.Iyy - A * xc * xc;
+    const double Ixy = sums.Ixy - A * xc * yc;
+    const PrincipalAxes axes = PrincipalAxesOf(Ixx, Iyy, Ixy);
+    const double alfa = axes.alfa;
+    const double I1 = axes.I1;
+    const double I2 = axes.I2;
     const bool bAssen = iType == 2 || iType == 3;
     AsWaarden h;
     AsWaarden v;
