@@ -199,6 +199,45 @@ TEST(Compiler, ScriptLinesSplitIntoWordsAndQuotedTexts)
         EXPECT_EQ(Compile({{"main.krc", k.script}}), k.errors) << k.script;
 }
 
+TEST(Compiler, RawDataOnlyWhereTheProgramCanReadIt)
+{
+    // A bitmap as the program reads it: 40-byte header, width, height, planes, 32 bits a pixel, the pixels.
+    auto dib = [](std::uint32_t width, std::uint32_t height, std::uint16_t bits, size_t pixelBytes)
+    {
+        std::string b;
+        for (std::uint32_t v : {40u, width, height, 1u | std::uint32_t{bits} << 16, 0u, 0u, 0u, 0u, 0u, 0u})
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return b + std::string(pixelBytes, '\x7F');
+    };
+    struct Case
+    {
+        std::string script;
+        std::string raw;
+        const char* errors;
+    };
+    const Case cases[] = {
+        {"file 2 B raw.dib\n", dib(2, 1, 32, 8), ""},
+        {"file SVG 1 raw.dib\nrawtext SVGLIST 1 \"a\"\n", "<svg/>", ""},
+        {"file 16 1 raw.dib\n", "",
+         "main.krc:1: resource type #16 is written by its own statement, not as raw data\n"},
+        {"rawtext 5 7 \"x\"\n", "",
+         "main.krc:1: resource type #5 is written by its own statement, not as raw data\n"},
+        {"file 2 B raw.dib\n", dib(2, 1, 24, 6),
+         "main.krc:1: bitmap B is not of 32 bits a pixel and 1 to 4096 pixels each way\n"},
+        {"file 2 B raw.dib\n", dib(2, 1, 32, 9),
+         "main.krc:1: bitmap B is not of 32 bits a pixel and 1 to 4096 pixels each way\n"},
+        {"file 2 B raw.dib\n", dib(4097, 1, 32, 4097 * 4),
+         "main.krc:1: bitmap B is not of 32 bits a pixel and 1 to 4096 pixels each way\n"},
+        {"file 2 B raw.dib\n", "BM",
+         "main.krc:1: bitmap B is not of 32 bits a pixel and 1 to 4096 pixels each way\n"},
+        {"bitmap B\n  color x #FF000000\n  row \"\"\nend\n", "",
+         "main.krc:1: bitmap B is not of 32 bits a pixel and 1 to 4096 pixels each way\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Compile({{"main.krc", c.script}, {"raw.dib", c.raw}}), c.errors) << c.script;
+}
+
 TEST(ConversionSignature, PrintfConversionsAndFieldPictures)
 {
     struct Case

@@ -15,6 +15,35 @@ namespace krrc
 namespace
 {
 namespace rf = win32::resformat;
+
+// The kinds the script writes with statements of their own, never as raw data: menus, dialogs, string
+// tables, accelerators, the version and tool bars.
+bool IsStatementKind(const std::string& type)
+{
+    for (const char* kind : {"#4", "#5", "#6", "#9", "#16", "#241"})
+        if (type == kind)
+            return true;
+    return false;
+}
+
+std::uint32_t U32At(const std::string& b, size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// A bitmap as the program reads it: a 40-byte header, 32 bits a pixel, 1 to 4096 pixels each way, then
+// exactly the pixels.
+bool IsReadableBitmap(const std::string& b)
+{
+    if (b.size() < 16 || U32At(b, 0) != 40 || (U32At(b, 12) >> 16) != 32)
+        return false;
+    const std::uint32_t width = U32At(b, 4), height = U32At(b, 8);
+    return width >= 1 && width <= 4096 && height >= 1 && height <= 4096 &&
+           b.size() == 40 + std::size_t{width} * height * 4;
+}
 } // namespace
 
 void PutU16(std::string& b, unsigned v)
@@ -268,7 +297,7 @@ void Compiler::Statement(const std::string& path, Tokens& t)
         Bitmap(t);
     else if (w == "rawtext" && l.words.size() == 4 && l.quoted[3])
     {
-        AddResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), l.words[3]);
+        AddRawResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), l.words[3]);
         ++t.at;
     }
     else if (w == "file" && l.words.size() == 4)
@@ -278,7 +307,7 @@ void Compiler::Statement(const std::string& path, Tokens& t)
         if (!data)
             Error(path, l.number, "cannot read " + file);
         else
-            AddResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), *data);
+            AddRawResource(path, l.number, ResourceName(l.words[1]), ResourceName(l.words[2]), *data);
         ++t.at;
     }
     else
@@ -310,6 +339,11 @@ void Compiler::AddResource(const std::string& file, int line, std::string type, 
         Error(file, line, "resource id out of range (1..65535)");
         return;
     }
+    if (type == "#2" && !IsReadableBitmap(data))
+    {
+        Error(file, line, "bitmap " + name + " is not of 32 bits a pixel and 1 to 4096 pixels each way");
+        return;
+    }
     auto key = std::make_pair(type, name);
     if (m_resourceIndex.count(key) != 0)
     {
@@ -318,6 +352,15 @@ void Compiler::AddResource(const std::string& file, int line, std::string type, 
     }
     m_resourceIndex[key] = m_resources.size();
     m_resources.push_back({std::move(type), std::move(name), m_language, std::move(data)});
+}
+
+void Compiler::AddRawResource(const std::string& file, int line, std::string type, std::string name,
+                              std::string data)
+{
+    if (IsStatementKind(type))
+        Error(file, line, "resource type " + type + " is written by its own statement, not as raw data");
+    else
+        AddResource(file, line, std::move(type), std::move(name), std::move(data));
 }
 
 std::string Compiler::Blob() const

@@ -87,6 +87,9 @@ private:
     // The text lists read, each a resource of type MV-TEKST, in the order of their definitions.
     void AddTextLists();
     void AddResource(const std::string& file, int line, std::string type, std::string name, std::string data);
+    // Data of rawtext and file statements: refused for the kinds that have statements of their own.
+    void AddRawResource(const std::string& file, int line, std::string type, std::string name,
+                        std::string data);
     void ReadLists(const std::string& file, bool override);
     void ReadManifest(const std::string& file);
     void CheckManifest();
