@@ -180,3 +180,50 @@ TEST(ClauseChecks, SlabRowAreaIsTheAreaComputedWith)
         bars += n.As;
     EXPECT_NEAR(As, bars, 1e-6);
 }
+
+// 9.2.1.1(1) Note 2: a row whose capacity credits part of its bars shows that section in its strength
+// detail too, under either annex. A slab 1000 x 200, C40/50 (fcd 40 / 1.5 = 26.67, fctm 0.30 x 40^(2/3) =
+// 3.509), B500B, distribution bars Ø8 at cover 25, top Ø10-250: As = 4 x 78.54 = 314.2 mm2 at d = 200 - 25 -
+// 8 - 5 = 162.
+// - All bars: the steel at eps_ud = 45 permille, sigma_s = 434.8 + 727.2 x (0.045 - 0.00217) = 465.9 N/mm2,
+//   Fs = 146.4 kN, z about 159.2: MRd = 23.3 kNm, below Mcr = 3.509 x 1000 x 200^2 / 6 = 23.39 kNm.
+// - Recommended values: As / 1.2 = 261.8 mm2 is credited: Fs = 261.8 x 465.9 = 121.98 kN. The parabola
+//   (eps_c2 2 permille) at the bottom: eps_c = 45 x / (162 - x) permille and Fc = (eta - eta^2 / 3) fcd b x
+//   with eta = eps_c / 2 permille: x = 6.87 (eps_c 1.99 permille, 0.6665 x 26.67 x 1000 x 6.87 = 122.1 kN);
+//   the force at 3/8 x = 2.58 from the bottom, z = 159.4: MRd = 121.98 x 0.1594 = 19.45 kNm.
+// The detail's bar level holds 261.8 mm2 (Perc. 1 / 1.2 = 83.3) and its moment is the row's 19.4; it held
+// 314.2 mm2 at 100 % and My = 23.28. Under the Dutch annex As / 1.25 = 251.3 mm2, the row's 18.7.
+TEST(ClauseChecks, StrengthDetailOfACreditedRowShowsTheCreditedSection)
+{
+    const struct
+    {
+        SHORT norm;
+        double divisor, MRd;
+    } cases[] = {{NORM_EC_CEN, 1.2, 19.45}, {NORM_EC_NL, 1.25, 18.7}};
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Slab();
+        in.norm = c.norm;
+        in.betonKwaliteit = 40;
+        in.betonNaam = "C40/50";
+        in.dekkingBeugel[0] = in.dekkingBeugel[1] = 25;
+        InitCoverRecords(in);
+        Rows r(in, 0, {Comb(250, 10)});
+        ASSERT_TRUE(r.result);
+        const structUitvoerRegel& row = r.result->regels[0][0];
+        EXPECT_STREQ("6", row.opmerkingen) << c.norm;
+        EXPECT_NEAR(c.MRd, row.MRd, 0.05) << c.norm;
+        const structDetail& detail = r.result->details[0][0];
+        double moment = 0, As = 0, bars = 0, effective = 0;
+        for (const structDetailNivo& n : detail.niveaus)
+        {
+            moment += (n.krachtPositie - detail.zwaartelijn) * n.kracht / 1e6;
+            As += n.As;
+            bars += n.aantal;
+            effective += n.aantal2;
+        }
+        EXPECT_NEAR(row.MRd, moment, 0.005) << c.norm;
+        EXPECT_NEAR(row.As / c.divisor, As, 0.01) << c.norm;
+        EXPECT_NEAR(1 / c.divisor, effective / bars, 1e-9) << c.norm;
+    }
+}

@@ -13,7 +13,6 @@
 namespace
 {
 constexpr double NMM_PER_KNM = 1e6;
-constexpr double MINIMUM_FACTOR_NL = 1.25; // bar area credited at status 1007 (codes 1 and 2)
 constexpr int MAX_HOOGTES = 50;
 const double SAMENVOEGEN = static_cast<double>(0.1f); // heights closer than this are one
 constexpr double BEMONSTERING = 0.1;                  // strains are taken this far either side of a height
@@ -51,13 +50,21 @@ void CBetonRekenen::MakeDetails(structBerekeningResultaat& resultaat, int R, int
         structDetail& detail = details[static_cast<size_t>(i)];
         if (k == 0)
         {
-            // The strength detail of status 1007 under the Dutch annex shows the area credited, As / 1.25.
-            const bool verminderd =
-                w.status == KRBET_STATUS_MCR_NL && (invoer.norm == NORM_NEN || invoer.norm == NORM_EC_NL);
+            // Where the capacity credits only part of the bars (9.2.1.1(1) Note 2: As / 1.25 under the Dutch
+            // annex, As / 1.2 under the recommended values), the strength detail shows that section, the one
+            // whose capacity the row holds.
+            const double deler = w.status == KRBET_STATUS_MCR_NL || w.status == KRBET_STATUS_MCR_EN
+                                     ? KRBET_GetMinimumWapeningFactor(Norm())
+                                     : 1.0;
+            const bool verminderd = std::isfinite(deler) && deler > 1.0;
+            std::vector<double> factoren;
             if (verminderd)
             {
                 for (KRBET_LANGSWAPITEM& item : langsWapening)
-                    item.dFactor /= MINIMUM_FACTOR_NL;
+                {
+                    factoren.push_back(item.dFactor);
+                    item.dFactor /= deler;
+                }
                 KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), static_cast<int>(langsWapening.size()),
                                              langsWapening.data(), 0);
             }
@@ -70,8 +77,9 @@ void CBetonRekenen::MakeDetails(structBerekeningResultaat& resultaat, int R, int
                 GetCombinationTexts(combinatie, detail.laag1, detail.laag2);
             if (verminderd)
             {
-                for (KRBET_LANGSWAPITEM& item : langsWapening)
-                    item.dFactor *= MINIMUM_FACTOR_NL;
+                // The bars as they were, for the crack detail and the next combination.
+                for (size_t j = 0; j < langsWapening.size(); ++j)
+                    langsWapening[j].dFactor = factoren[j];
                 KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), static_cast<int>(langsWapening.size()),
                                              langsWapening.data(), 0);
             }
