@@ -227,3 +227,40 @@ TEST(ClauseChecks, StrengthDetailOfACreditedRowShowsTheCreditedSection)
         EXPECT_NEAR(1 / c.divisor, effective / bars, 1e-9) << c.norm;
     }
 }
+
+// The top face of the T-beam lies in its compression layer, so its cover is the layer's concrete (EN 1992-1-1
+// 4.4.1.2(5)). XC3 under the Dutch annex: Table 4.3N takes S4 one class down from C35/45. The section's
+// C40/50 gives S3, cmin,dur 20 (Table 4.4N), the layer's C20/25 stays S4, cmin,dur 25. Top 4Ø12 with
+// stirrups Ø10: cmin,b 12, so cnom = 25 + 5 = 30 (25 with the section's grade), above the stirrup cover 25:
+// remark "3". Crack widths (7.3.4): the annex's wmax = 0.3 kx with kx = cnom / cmin,dur = 30 / 25 = 1.2,
+// wmax = 0.36: MR;freq 43.5 kNm (the section's grade gave 25 / 20 = 1.25, 0.375 and 45.3 kNm, 4 % too high;
+// 1.9 % under 7.3.3). The bottom face keeps the section's concrete: cmin,dur 20.
+TEST(ClauseChecks, TheCoverOfAFaceInTheCompressionLayerIsTheLayers)
+{
+    CalculationInput in = TBeam();
+    in.betonKwaliteit = 40;
+    in.betonNaam = "C40/50";
+    in.betonKwaliteitDruklaag = 20;
+    in.milieuKlasse[0] = in.milieuKlasse[1] = MIL_XC3;
+    in.scheurBerekeningsType = 2;
+    InitCoverRecords(in);
+    Rows r(in, 0, {Comb(4, 12)});
+    ASSERT_TRUE(r.result);
+    const EN_min_dekking_inv& top = r.calc.Invoer().minDekking[0];
+    EXPECT_EQ(20.0, top.dBetonSterkte);
+    EXPECT_STREQ("C20/25", top.szBetonKlasse);
+    EXPECT_EQ(25.0, top.staaf.dCminDur);
+    EXPECT_EQ(30.0, top.staaf.dCnom);
+    EXPECT_STREQ("3", r.result->regels[0][0].opmerkingen);
+    const KRBET_SCHEUR_TUSSEN* t = r.result->details[1][0].tussenResultaten.Scheur();
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(1.2, t->kx, 1e-12);
+    EXPECT_NEAR(0.36, t->wmax, 1e-12);
+    EXPECT_NEAR(43.5, r.result->regels[0][0].MR, 0.05);
+
+    EN_min_dekking_inv bottom = in.minDekking[1];
+    double cnom = 0;
+    r.calc.GetMinimumCover(1, 16, bottom, cnom);
+    EXPECT_EQ(20.0, bottom.staaf.dCminDur);
+    EXPECT_EQ(25.0, cnom);
+}

@@ -270,7 +270,7 @@ TEST(Setup, NominalCoverFillsTheFacesRecord)
     EN_min_dekking_inv record = in.minDekking[0];
     double cnom = 0.0;
     // XC1, S4 - 1 for C30/37 = S3: cmin,dur 10; Ø25 gives cmin,b 25; cnom = 25 + 10.
-    calc.GetMinimumCover(25.0, record, cnom);
+    calc.GetMinimumCover(0, 25.0, record, cnom);
     EXPECT_DOUBLE_EQ(35.0, cnom);
     EXPECT_DOUBLE_EQ(35.0, record.staaf.dCnom);
     EXPECT_DOUBLE_EQ(25.0, record.staaf.dDiameterKopie);

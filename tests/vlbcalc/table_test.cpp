@@ -631,7 +631,7 @@ TEST(Details, CrackDetailOfATBeamIsTheCrackStateOfTheRules)
     // The crack check of the row: stirrup cover 25 + stirrup 8 to the bars, the nominal covers of Ø20.
     EN_min_dekking_inv record = in.minDekking[1];
     double cnom = 0.0;
-    calc.GetMinimumCover(20, record, cnom);
+    calc.GetMinimumCover(1, 20, record, cnom);
     double afstand[2] = {33, 25}, nominaal[2] = {record.staaf.dCnom, record.beugel.dCnom};
     double s = 0, toel = 0, x = 0;
     KRBET_Scheur_Volledig(KRLIB_GetNormFnPointer(2), const_cast<BETONDRSN*>(calc.GetDoorsnede()),

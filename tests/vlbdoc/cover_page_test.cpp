@@ -175,3 +175,36 @@ TEST_F(CoverPage, TheNominalCoverDialogsResultsComeBackIntoThePage)
     EXPECT_EQ(Text(page(), IDC_NOMINAL_STIRRUP_TOP), expected);
     EXPECT_EQ(std::atoi(page().teksten[1]), static_cast<int>(record.beugel.dCnom));
 }
+
+// The top face of a section with a compression layer lies in the layer: its cover is the layer's concrete
+// (EN 1992-1-1 4.4.1.2(5)). XC3 under the Dutch annex: Table 4.3N takes S4 one class down from C35/45, so
+// the section's C40/50 gives S3, cmin,dur 20 (Table 4.4N), and the layer's C20/25 stays S4, cmin,dur 25.
+// With the bars 8 to 16 (cmin,b at most 16) and dc,dev 5 the top face's nominal cover is 25 + 5 = 30, the
+// bottom face's 20 + 5 = 25; the nominal-cover dialog computes the top face with the layer's grade too.
+TEST_F(CoverPage, AFaceInTheCompressionLayerTakesTheLayersConcrete)
+{
+    CGeometrie& g = doc->geometrie;
+    g.betonKwaliteit = 40.0;
+    std::strcpy(g.betonNaam, "C40/50");
+    g.druklaag = 1;
+    g.hoogteDruklaag = 60;
+    g.betonKwaliteitDruklaag = 20.0;
+    for (int face = 0; face < 2; ++face)
+    {
+        page().milieuKlasse[face] = MIL_XC3;
+        KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(2), MIL_XC3, 0, 0, &page().milieugegevens[face]);
+    }
+    page().InitMinDekking();
+    page().UpdateControls();
+    EXPECT_EQ(Text(page(), IDC_NOMINAL_TOP), "30");
+    EXPECT_EQ(Text(page(), IDC_NOMINAL_STIRRUP_TOP), "30");
+    EXPECT_EQ(page().teksten[2], "25");
+
+    test::WhenModal([](HWND) { test::PressKey(VK_RETURN); });
+    ClickOn(page(), IDC_MINIMUM_TOP);
+    const EN_min_dekking_inv& record = page().minDekking[0];
+    EXPECT_EQ(record.dBetonSterkte, 20.0);
+    EXPECT_STREQ(record.szBetonKlasse, "C20/25");
+    EXPECT_EQ(record.staaf.dCminDur, 25.0);
+    EXPECT_EQ(record.staaf.dCnom, 30.0);
+}

@@ -471,7 +471,24 @@ void CBetonRekenen::CreateLayerContours(std::vector<CContour>& lagen) const
     }
 }
 
-void CBetonRekenen::GetMinimumCover(double staafDiameter, EN_min_dekking_inv& record,
+void CBetonRekenen::CoverConcrete(int R, double& sterkte, CString& naam) const
+{
+    sterkte = invoer.betonKwaliteit;
+    naam = invoer.betonNaam;
+    // The compression layer lies at the top: it forms the top face and so that face's cover (EN 1992-1-1
+    // 4.4.1.2(5), Table 4.3N reads the strength class of the concrete of the cover).
+    if (R != 0 || HoogteDruklaag <= 0.0)
+        return;
+    sterkte = invoer.betonKwaliteitDruklaag;
+    const MateriaalSoort* kwaliteit =
+        KRFRMLIB_GetMateriaalUitSterkte(invoer.norm, 2, static_cast<float>(sterkte), nullptr);
+    naam.Empty();
+    if (kwaliteit != nullptr)
+        naam = CString(kwaliteit->szNaam,
+                       static_cast<int>(strnlen(kwaliteit->szNaam, sizeof kwaliteit->szNaam)));
+}
+
+void CBetonRekenen::GetMinimumCover(int R, double staafDiameter, EN_min_dekking_inv& record,
                                     double& nominaleDekking) const
 {
     record.staaf.dDiameter = staafDiameter;
@@ -480,8 +497,12 @@ void CBetonRekenen::GetMinimumCover(double staafDiameter, EN_min_dekking_inv& re
     record.beugel.dDiameter = invoer.beugelDiameter;
     if (!record.beugel.bEigenDiameter)
         record.beugel.dDiameterKopie = invoer.beugelDiameter;
+    double sterkte = 0.0;
+    CString naam;
+    CoverConcrete(R, sterkte, naam);
+    record.dBetonSterkte = sterkte;
     std::memset(record.szBetonKlasse, 0, sizeof record.szBetonKlasse);
-    std::strncpy(record.szBetonKlasse, invoer.betonNaam, sizeof record.szBetonKlasse - 1);
+    std::strncpy(record.szBetonKlasse, naam, sizeof record.szBetonKlasse - 1);
     record.iReferentiePeriode = invoer.referentiePeriode;
     record.dGrootsteKorrel = invoer.grootsteKorrel;
     EN_min_dekking_str str{};

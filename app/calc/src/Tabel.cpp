@@ -262,8 +262,7 @@ void CBetonRekenen::CrackCheck(int R, const structWapeningCombinatie& combinatie
     w.melding101 = 0;
     // The cover record is the calculation's copy: the project's own record is left as it was.
     EN_min_dekking_inv& record = invoer.minDekking[R];
-    record.dBetonSterkte = invoer.betonKwaliteit;
-    GetMinimumCover(std::max(combinatie.diameter1, combinatie.diameter1b), record, w.cNom);
+    GetMinimumCover(R, std::max(combinatie.diameter1, combinatie.diameter1b), record, w.cNom);
     w.cNomBeugel = record.beugel.dCnom;
 
     double afstand[2], nominaal[2];

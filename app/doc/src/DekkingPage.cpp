@@ -6,6 +6,7 @@
 #include "Record.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <krdlg/dialogs.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
@@ -285,10 +286,21 @@ void CDekking::OnMinDekkingDialoog(UINT id)
     const int face = id == IDC_MINDEKKING_BOVEN ? 0 : 1;
     if (m_pDoc == nullptr)
         return;
-    // A cancelled dialog leaves everything as it was.
-    if (ShowMinimumDekking(&minDekking[face], face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
+    // The dialog computes with the grade of the face's cover (a compression layer's at the top), as the
+    // calculation does. A cancelled dialog leaves everything as it was.
+    EN_min_dekking_inv record = minDekking[face];
+    EN_min_dekking_inv kopie[2] = {minDekking[0], minDekking[1]};
+    double nominaal[2][2] = {};
+    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
+    if (rekenen != nullptr && rekenen->NominaleDekking(*m_pDoc, kopie, nominaal))
+    {
+        record.dBetonSterkte = kopie[face].dBetonSterkte;
+        std::memcpy(record.szBetonKlasse, kopie[face].szBetonKlasse, sizeof record.szBetonKlasse);
+    }
+    if (ShowMinimumDekking(&record, face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
                            kHelpNominaleDekking, KRLIB_GetNormFnPointer(2)) != 1)
         return;
+    minDekking[face] = record;
     ToonDekkingVanRecord(face);
     UpdateData(FALSE);
     ControleerDekking(face);

@@ -203,9 +203,9 @@ void CVelbTabelKrg::PrintInvoer()
             const double d1 = d.count > 0 ? d.values[0] : 8.0, d2 = d.count > 0 ? d.values[d.count - 1] : 8.0;
             double nominaal = 0;
             klein[face] = doc.dekking.minDekking[face];
-            calc.GetMinimumCover(d1, klein[face], nominaal);
+            calc.GetMinimumCover(face, d1, klein[face], nominaal);
             groot[face] = doc.dekking.minDekking[face];
-            calc.GetMinimumCover(d2, groot[face], nominaal);
+            calc.GetMinimumCover(face, d2, groot[face], nominaal);
             VulDekkingRecord(print[face], face);
             print[face].iDekkingBeugel = doc.dekking.dekkingBeugel[face].ValueField();
             print[face].iZijDekking = balk ? doc.dekking.zijDekking.ValueField() : -1;

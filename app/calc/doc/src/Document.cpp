@@ -181,8 +181,8 @@ BOOL CBetonRekenenGenerator::NominaleDekking(CVelbarnDoc& document, EN_min_dekki
         const std::vector<double>& d = in.vlak[face].diameters;
         const double kleinste = d.empty() ? 8.0 : d.front();
         const double grootste = d.empty() ? 8.0 : d.back();
-        calc.GetMinimumCover(kleinste, records[face], nominaal[face][0]);
-        calc.GetMinimumCover(grootste, records[face], nominaal[face][1]);
+        calc.GetMinimumCover(face, kleinste, records[face], nominaal[face][0]);
+        calc.GetMinimumCover(face, grootste, records[face], nominaal[face][1]);
     }
     calc.FreeSection();
     return TRUE;

@@ -149,8 +149,13 @@ public:
     int CheckLayerRoom() const;
     double GetSectionWidth(int vlak, int zonderDekking) const;
     int DetermineSectionQuantities(int wat);
-    // Nominal cover of a bar diameter for one face's minimum-cover record (which receives the results).
-    void GetMinimumCover(double staafDiameter, EN_min_dekking_inv& record, double& nominaleDekking) const;
+    // Nominal cover of a bar diameter for face R's minimum-cover record (which receives the results), with
+    // the concrete of that face's cover.
+    void GetMinimumCover(int R, double staafDiameter, EN_min_dekking_inv& record,
+                         double& nominaleDekking) const;
+    // The grade of the concrete that forms face R's cover: the compression layer's at the top face when
+    // the section has one, else the section's.
+    void CoverConcrete(int R, double& sterkte, CString& naam) const;
     const CContour& GetBuitenContour() const { return buitenContour; }
     // Concrete 0 of the section, 1 of the compression layer; steel 0 longitudinal, 1 stirrups (null: none).
     const Materiaal* GetBeton(int i) const { return beton[i].get(); }
