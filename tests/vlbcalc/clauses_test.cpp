@@ -264,3 +264,24 @@ TEST(ClauseChecks, TheCoverOfAFaceInTheCompressionLayerIsTheLayers)
     EXPECT_EQ(20.0, bottom.staaf.dCminDur);
     EXPECT_EQ(25.0, cnom);
 }
+
+// Two diameters in one layer: every bar touches the stirrups, so the smaller bar's centre lies nearer the
+// tension face, and the crack check takes the stress of that bar, the most strained, not of the layer's
+// centroid (the rule of the two-layer case). Beam 300 x 500, C30/37 (Ecm 32 837, alpha_e 6.091), stirrups Ø8
+// at cover 25, bottom 2Ø25 + 2Ø12: d = 454.5 and 461.0, As = 981.7 + 226.2 = 1207.9 mm2, centroid 455.72.
+// The cracked section: 150 x^2 = 6.091 x 1207.9 x (455.72 - x) gives x = 126.98; I = 300 x 126.98^3 / 3 +
+// 6.091 (981.7 x 327.52^2 + 226.2 x 334.02^2) = 999.9e6 mm4. At the stress limit of the tables (360 N/mm2)
+// at the Ø12: MR = 360 x 999.9e6 / (6.091 x 334.02) = 176.93 kNm; at the centroid the stress is 360 x 328.74
+// / 334.02 = 354.3 (1.6 % lower), and the centroid's rule would give MR = 179.8 kNm.
+TEST(ClauseChecks, MixedDiametersInALayerTakeTheStressOfTheOuterBar)
+{
+    Rows r(Rectangle(NORM_EC_NL, 300, 30, "C30/37", MIL_XC1, 25), 1, {Comb(2, 25, 2, 12)});
+    ASSERT_TRUE(r.result);
+    const KRBET_SCHEUR_TUSSEN* t = r.result->details[3][0].tussenResultaten.Scheur();
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(126.98, t->x, 0.01);
+    EXPECT_NEAR(455.72, t->d, 0.01);
+    EXPECT_NEAR(360.0, t->sigmaS, 1e-6);
+    EXPECT_NEAR(t->sigmaLim, t->sigmaS, 1e-6);
+    EXPECT_NEAR(-176.93, r.result->regels[1][0].MR, 0.01);
+}
