@@ -212,15 +212,15 @@ detail 1/1 3Ø20    toestand 1000 xu 82.9 d 545.0 z 517.1 vezel 0.0 rek 0.001936
               Table("t-beam-compression-layer.vlb"));
 }
 
-// Flanges of 150 mm leave no room for reinforcement under the room rule of the T-shapes (the flange must
-// hold two covers of each face, 2 x 35 + 2 x 45 + 10 = 170 mm): the calculation stops with its message.
+// Flanges of 80 mm leave no room for reinforcement under the room rule of the T-shapes (each flange holds
+// the covers of both faces and a band, 35 + 45 + 10 = 90 mm): the calculation stops with its message.
 TEST(Golden, TBeamWithoutRoomForItsBars)
 {
     EXPECT_EQ("(no result)", Table("t-beam-compression-layer.vlb",
                                    [](CVelbarnDoc& doc)
                                    {
-                                       doc.geometrie.h1 = 450;
-                                       doc.geometrie.h2 = 450;
+                                       doc.geometrie.h1 = 520;
+                                       doc.geometrie.h2 = 520;
                                    }));
 }
 

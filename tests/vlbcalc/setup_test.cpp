@@ -63,6 +63,12 @@ TEST(Setup, RoomForReinforcementPerShape)
         {17, 300, 600, 150, 100, 100, 100, 0, 0}, // G - 4s < 20
         {17, 300, 600, 100, 100, 100, 100, 0, 1},
         {17, 300, 600, 100, 100, 160, 100, 0, 0}, // B - H2 - 4s < 20
+        // T1: the web b - b1 - b2 with its side covers; each flange, h - h1 and h - h2 thick, with the covers
+        // of both faces once
+        {5, 900, 550, 250, 474, 250, 400, 0, 1}, // 76 - 66 = 10
+        {5, 900, 550, 250, 475, 250, 400, 0, 0}, // 75 - 66 < 10
+        {5, 900, 550, 250, 400, 250, 475, 0, 0}, // h - h2: 75 - 66 < 10
+        {5, 900, 550, 325, 400, 500, 400, 0, 0}, // b - b1 - b2: 75 - 66 < 10
         {25, 400, 600, 100, 76, 100, 76, 0, 1},
         {25, 400, 600, 100, 75, 100, 76, 0, 0},
         {26, 400, 400, 0, 0, 0, 0, 0, 1},
@@ -72,6 +78,29 @@ TEST(Setup, RoomForReinforcementPerShape)
         Made m(Shape(c.vorm, c.B, c.H, c.B1, c.H1, c.H2, c.B2, c.elementType));
         EXPECT_EQ(c.room, m.calc.CheckLayerRoom()) << "shape " << c.vorm << " B1 " << c.B1 << " H1 " << c.H1;
     }
+}
+
+// A T-beam T1 900 x 550 with flanges 150 thick (h1 = h2 = 400), stirrup covers 30 at the top and 25 at the
+// bottom, stirrups Ø8: each flange holds the covers of both faces and a band, 150 - 38 - 33 = 79 >= 10. The
+// rule of the I-section (flanges (h - h1) / 2 thick) applied to one flange asked 2 x 38 + 2 x 33 + 10 = 152
+// mm and refused it; 155 mm passed.
+TEST(Setup, ATBeamsFlangeHoldsTheCoversOfBothFacesOnce)
+{
+    CalculationInput in = Shape(5, 900, 550, 250, 400, 250, 400);
+    in.dekkingBeugel[0] = 30;
+    in.dekkingBeugel[1] = 25;
+    Made m(in);
+    ASSERT_TRUE(m.ok);
+    RoomShortage tekort;
+    EXPECT_EQ(1, m.calc.CheckLayerRoom(&tekort));
+    EXPECT_TRUE(tekort.maat.IsEmpty());
+
+    in.hoogte1 = in.breedte2 = 480; // flanges 70: 70 - 71 < 10
+    Made dun(in);
+    EXPECT_EQ(0, dun.calc.CheckLayerRoom(&tekort));
+    EXPECT_STREQ("h - h1", tekort.maat);
+    EXPECT_EQ(70.0, tekort.waarde);
+    EXPECT_EQ(81.0, tekort.minimum);
 }
 
 TEST(Setup, BandRangesPerShapeAndFace)

@@ -87,6 +87,7 @@ TEST(Table, SectionThatCannotBeComputedStopsWithItsMessage)
          "The program was unable to create the concrete cross section.\rCheck your input."},
         {"unknown grade", [](CalculationInput& in) { in.betonKwaliteit = 200; },
          "The program was unable to create the concrete cross section.\rCheck your input."},
+        // The dimension and its least value: the side covers and stirrups 2 x (25 + 8) and a band of 10.
         {"no room for a layer",
          [](CalculationInput& in)
          {
@@ -94,7 +95,22 @@ TEST(Table, SectionThatCannotBeComputedStopsWithItsMessage)
              in.breedte1 = 225;
              in.hoogte1 = 200;
          },
-         "The program was unable to create the concrete cross section.\rCheck your input."},
+         "The program was unable to create the concrete cross section.\rCheck your input.\nb - b1 = 75 mm "
+         "leaves no room for the reinforcement within the covers: it must be at least 76 mm."},
+        // A T-beam's flange 70 thick: the covers of both faces (25 + 8 each) and a band of 10.
+        {"a flange without room for its covers",
+         [](CalculationInput& in)
+         {
+             in.vorm = 5;
+             in.breedte = 900;
+             in.hoogte = 550;
+             in.breedte1 = 250;
+             in.hoogte1 = 480;
+             in.hoogte2 = 250;
+             in.breedte2 = 400;
+         },
+         "The program was unable to create the concrete cross section.\rCheck your input.\nh - h1 = 70 mm "
+         "leaves no room for the reinforcement within the covers: it must be at least 76 mm."},
         {"steel grade without strength", [](CalculationInput& in) { in.staalSoort = 10; },
          "The program was unable to create the concrete cross section.\rCheck your input."},
         {"stirrup steel that is no number", [](CalculationInput& in) { in.staalSoortBeugel = "abc"; },

@@ -241,91 +241,95 @@ int CBetonRekenen::DetermineSectionQuantities(int wat)
     return KRBET_Bepaal_Drsn_Grootheden(Norm(), doorsnede.get(), wat, 2, 0, 0);
 }
 
-int CBetonRekenen::CheckLayerRoom() const
+int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort) const
 {
     const double B = Breedte, B1 = Breedte1, B2 = Breedte2, H = Hoogte, H1 = Hoogte1, H2 = Hoogte2;
     const double dB = invoer.beugelDiameter;
     const double s = invoer.elementType == 0 ? invoer.zijDekking + dB : 0.0;
     const double ct = dekking[0].dekkingBeugel + dB, cb = dekking[1].dekkingBeugel + dB;
-    const double G = B - B1, Hw = B - B1 - H2, D = H - H1;
-    auto needs = [](double x) { return x >= 10.0 ? 1 : 0; };
-    auto als16 = [&]
+    // A dimension (named as the geometry page names it: B2 holds h2, H2 holds b2) holds its covers and a
+    // band of reinforcement: what is left must be at least the room (10 mm, 20 mm for two bands).
+    bool ruimte = true;
+    auto eis = [&](const char* maat, double waarde, double dekkingen, double band = 10.0)
     {
-        if (D - 2 * ct - 2 * cb < 10)
-            return 0;
-        return needs(H - B2 - 2 * ct - 2 * cb);
+        if (ruimte && waarde - dekkingen < band)
+        {
+            ruimte = false;
+            if (tekort != nullptr)
+                *tekort = RoomShortage{maat, waarde, dekkingen + band};
+        }
+        return ruimte;
     };
+    // Each flange of the I-section, (h - h1) / 2 and (h - h2) / 2 thick, holds the covers of both faces.
+    auto flenzenI = [&]
+    { return eis("h - h1", H - H1, 2 * ct + 2 * cb) && eis("h - h2", H - B2, 2 * ct + 2 * cb); };
     switch (vorm)
     {
     case VORM_L1:
     case VORM_L2:
     case VORM_L3:
     case VORM_L4:
-        if (G - 2 * s < 10)
-            return 0;
-        return needs(D - ct - cb);
+        eis("b - b1", B - B1, 2 * s) && eis("h - h1", H - H1, ct + cb);
+        break;
     case VORM_U3:
     case VORM_U4:
-        return needs(D - 2 * ct - 2 * cb);
+        eis("h - h1", H - H1, 2 * ct + 2 * cb);
+        break;
     case VORM_T1:
     case VORM_T2:
-        if (Hw - 2 * s < 10)
-            return 0;
-        return als16();
+        // The web, and each flange (h - h1 and h - h2 thick, one flange each) with the covers of both faces.
+        eis("b - b1 - b2", B - B1 - H2, 2 * s) && eis("h - h1", H - H1, ct + cb) &&
+            eis("h - h2", H - B2, ct + cb);
+        break;
     case VORM_T3:
     case VORM_T4:
-        if (G - 2 * s < 10 || B - H2 - 2 * s < 10)
-            return 0;
-        return needs(D - B2 - ct - cb);
+        eis("b - b1", B - B1, 2 * s) && eis("b - b2", B - H2, 2 * s) &&
+            eis("h - h1 - h2", H - H1 - B2, ct + cb);
+        break;
     case VORM_KR1:
-        if (B - 2 * B1 - 2 * s < 10 || B - 2 * H2 - 2 * s < 10)
-            return 0;
-        return needs(D - B2 - ct - cb);
+        eis("b - 2 b1", B - 2 * B1, 2 * s) && eis("b - 2 b2", B - 2 * H2, 2 * s) &&
+            eis("h - h1 - h2", H - H1 - B2, ct + cb);
+        break;
     case VORM_KR2:
-        if (Hw - 2 * s < 10 || H - 2 * H1 - ct - cb < 10)
-            return 0;
-        return needs(H - 2 * B2 - ct - cb);
+        eis("b - b1 - b2", B - B1 - H2, 2 * s) && eis("h - 2 h1", H - 2 * H1, ct + cb) &&
+            eis("h - 2 h2", H - 2 * B2, ct + cb);
+        break;
     case VORM_U1:
     case VORM_U2:
-        if (G - 4 * s < 20)
-            return 0;
-        return needs(D - ct - cb);
+        eis("b - b1", B - B1, 4 * s, 20.0) && eis("h - h1", H - H1, ct + cb);
+        break;
     case VORM_KOKER:
-        if (H1 - ct - cb < 10)
-            return 0;
-        return needs(B2 - ct - cb);
+        eis("h1", H1, ct + cb) && eis("h2", B2, ct + cb);
+        break;
     case VORM_I:
-        return als16();
+        flenzenI();
+        break;
     case VORM_H:
-        if (G - 4 * s < 20)
-            return 0;
-        return B - H2 - 4 * s >= 20 ? 1 : 0;
+        eis("b - b1", B - B1, 4 * s, 20.0) && eis("b - b2", B - H2, 4 * s, 20.0);
+        break;
     case VORM_Z1:
     case VORM_Z2:
-        if (G - 2 * s < 10 || B - H2 - 2 * s < 10)
-            return 0;
-        if (D - ct - cb < 10)
-            return 0;
-        return needs(H - B2 - ct - cb);
+        eis("b - b1", B - B1, 2 * s) && eis("b - b2", B - H2, 2 * s) && eis("h - h1", H - H1, ct + cb) &&
+            eis("h - h2", H - B2, ct + cb);
+        break;
     case VORM_A1:
     case VORM_A2:
-        if (H2 + G - 2 * s < 10)
-            return 0;
-        return als16();
+        eis("b - b1 + b2", B - B1 + H2, 2 * s) && flenzenI();
+        break;
     case VORM_B1:
     case VORM_B2:
-        if (Hw - 2 * s < 10)
-            return 0;
-        return needs(D - ct - cb);
+        eis("b - b1 - b2", B - B1 - H2, 2 * s) && eis("h - h1", H - H1, ct + cb);
+        break;
     case VORM_B3:
-        if (B - 2 * B1 - 2 * H2 - 2 * s < 10)
-            return 0;
-        return needs(D - ct - cb);
+        eis("b - 2 b1 - 2 b2", B - 2 * B1 - 2 * H2, 2 * s) && eis("h - h1", H - H1, ct + cb);
+        break;
     case VORM_I2:
-        return H1 - ct - cb >= 10 && B2 - ct - cb >= 10 ? 1 : 0;
+        eis("h1", H1, ct + cb) && eis("h2", B2, ct + cb);
+        break;
     default: // 0 and the shapes above 25
-        return 1;
+        break;
     }
+    return ruimte ? 1 : 0;
 }
 
 int CBetonRekenen::GetLayerRanges(int R, std::vector<double>& begin, std::vector<double>& eind) const

@@ -5,6 +5,7 @@
 #include <krbet/bending.h>
 #include <krbet/materials.h>
 #include <krlib/krlib.h>
+#include <krlib/texts.h>
 #include <mvmfc/MvRct.h>
 
 #include <algorithm>
@@ -32,10 +33,20 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
     }
     if (doorsnede == nullptr || invoer.geometrieFout ||
         !CreateSection(invoer.elementType, vorm, Hoogte, Breedte, Hoogte1, Breedte1, Breedte2, Hoogte2,
-                       HoogteDruklaag, invoer.betonKwaliteit, invoer.betonKwaliteitDruklaag) ||
-        !CheckLayerRoom())
+                       HoogteDruklaag, invoer.betonKwaliteit, invoer.betonKwaliteitDruklaag))
     {
         Melding(MeldingTekst(1), MB_ICONERROR);
+        return nullptr;
+    }
+    // No bars can be placed where a dimension does not hold its covers: the message names it.
+    RoomShortage tekort;
+    if (!CheckLayerRoom(&tekort))
+    {
+        const CString regel = CMvRct("TXT_GEEN_RUIMTE").GetText(0);
+        CString reden;
+        if (krlib::FormatFits(regel, "sff"))
+            reden.Format(regel, tekort.maat.GetString(), tekort.waarde, tekort.minimum);
+        Melding(reden.IsEmpty() ? MeldingTekst(1) : MeldingTekst(1) + "\n" + reden, MB_ICONERROR);
         return nullptr;
     }
     if (!invoer.bovenSelectie && !invoer.onderSelectie)

@@ -92,6 +92,15 @@ struct CalculationInput
     int scheurBerekeningsType = 1; // 1 control without calculation (7.3.3), 2 crack widths (7.3.4)
 };
 
+// A dimension of the section too small for its covers and a band of reinforcement: its name as the
+// geometry page names it ("h - h1"), its value and the least value the covers ask [mm].
+struct RoomShortage
+{
+    CString maat;
+    double waarde = 0.0;
+    double minimum = 0.0;
+};
+
 // The values of one computed combination.
 struct CombinatieWaarden
 {
@@ -146,7 +155,8 @@ public:
     void CreateLayerContours(std::vector<CContour>& lagen) const;
     // The x ranges of the bands of face vlak; their number.
     int GetLayerRanges(int vlak, std::vector<double>& begin, std::vector<double>& eind) const;
-    int CheckLayerRoom() const;
+    // 1 when the shape leaves room for reinforcement within the covers, else 0 and, when asked, what lacks.
+    int CheckLayerRoom(RoomShortage* tekort = nullptr) const;
     double GetSectionWidth(int vlak, int zonderDekking) const;
     int DetermineSectionQuantities(int wat);
     // Nominal cover of a bar diameter for face R's minimum-cover record (which receives the results), with
