@@ -18,6 +18,7 @@
 #include <krio/mvtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace
@@ -42,6 +43,42 @@ protected:
     SHORT kept = norm->sNorm;
     krlib::MessageBoxRecorder boxes;
 };
+
+// The scenarios' half of a concrete log: each record's header and its input lines, which the rules'
+// answers do not touch, one line each; and the number of records.
+struct ScenarioHalf
+{
+    size_t records = 0;
+    std::string lines;
+};
+
+ScenarioHalf ScenarioLines(const std::string& log)
+{
+    ScenarioHalf half;
+    bool input = false;
+    for (const std::string& line : selftest::LogLines(log))
+    {
+        if (line.rfind("[TESTPROC_", 0) == 0)
+        {
+            ++half.records;
+            half.lines += line + '\n';
+        }
+        else if (line == "[input]" || line == "[output]" || line == "[result]")
+            input = line == "[input]";
+        else if (input)
+            half.lines += line + '\n';
+    }
+    return half;
+}
+
+// FNV-1a, 64 bits: the same on every platform.
+std::uint64_t Fingerprint(const std::string& text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
 
 bool UnknownEurocode(const krlib::MessageBoxRecorder::Box& box, const std::string& source)
 {
@@ -172,5 +209,32 @@ TEST_F(ConcreteSuite, RunsCodes2And4InTheirLogsAndGivesTheUsersNormBack)
                 << code << " " << function;
     }
     EXPECT_FALSE(c.Exists("results/2bet-unittest-3.log.htm"));
+    Init_Beton_Dlls(nullptr, kept, norm);
+}
+
+// The scenarios feed the rules the cases they fed when the fingerprints were taken: every record in its
+// place with its inputs. A change of a case on purpose takes the fingerprint the failure prints, after the
+// logs (build/selftest) have been read against the previous ones line by line.
+TEST_F(ConcreteSuite, TheScenariosFeedTheSameCasesInTheSameOrder)
+{
+    struct Expected
+    {
+        int code;
+        size_t records;
+        std::uint64_t fingerprint;
+    };
+    static constexpr Expected expected[] = {{2, 1406, 0x6b11c4323c45c7f4}, {4, 1366, 0x3c7d71733cab2b92}};
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    const SHORT kept = norm->sNorm;
+    auto context = std::make_unique<STR_MVLIB_UNITTEST_CONTEXT>();
+    KRBET_Unit_Test(context.get());
+    for (const Expected& e : expected)
+    {
+        const ScenarioHalf half =
+            ScenarioLines(c.ReadFile("results/2bet-unittest-" + std::to_string(e.code) + ".log.htm"));
+        EXPECT_EQ(e.records, half.records) << e.code;
+        EXPECT_EQ(e.fingerprint, Fingerprint(half.lines))
+            << e.code << ": 0x" << std::hex << Fingerprint(half.lines);
+    }
     Init_Beton_Dlls(nullptr, kept, norm);
 }
