@@ -3,15 +3,14 @@
 // texts and bundles compare directly: they write no log line and count nothing.
 #include "krbet/TEST_BETON_diversen_Staven.h"
 
+#include "frame.h"
+
 #include <krbet/bars.h>
 #include <krbet/detailing.h>
-#include <krfrmlib/meldingen.h>
 #include <krlib/krlib.h>
-#include <krunittest/wrappers.h>
 #include <krutl/utl.h>
 
-// The file's own helpers (named: the sources are compiled together).
-namespace diversen_staven
+namespace krbet_scenarios::beton_diversen_staven
 {
 const char kSource[] = "lib/krunittest/src/krbet/TEST_BETON_diversen_Staven.cpp";
 
@@ -217,8 +216,8 @@ BOOL TEST_BETON_diversen_ControleerOptelling(STR_MVLIB_UNITTEST_CONTEXT*, const 
 BOOL TEST_BETON_diversen_ControleerStr2Diam(int result, int expectedResult, double area, double expectedArea,
                                             double spacing, double expectedSpacing)
 {
-    const BOOL bRet = result == expectedResult && KRUTL_dTestEqualRel(expectedArea, area, 0.001) &&
-                              KRUTL_dTestEqualRel(expectedSpacing, spacing, 0.001)
+    const BOOL bRet = result == expectedResult && KRUTL_dTestEqualRel(expectedArea, area, kTol) &&
+                              KRUTL_dTestEqualRel(expectedSpacing, spacing, kTol)
                           ? 1
                           : 0;
     if (bRet != 1)
@@ -232,10 +231,10 @@ BOOL TEST_BETON_diversen_ControleerStaaf(const StaafGroep* groups, int /*capacit
                                          double diameter, double bundle, int kind)
 {
     const StaafGroep& g = groups[index];
-    const BOOL bRet = KRUTL_dTestEqualRel(diameter, g.dDiameter, 0.001) &&
-                              KRUTL_dTestEqualRel(bars, g.dAantal, 0.001) &&
-                              KRUTL_dTestEqualRel(bundle, g.dBundel, 0.001) &&
-                              KRUTL_dTestEqualRel(static_cast<double>(kind), g.dBundelSoort, 0.001)
+    const BOOL bRet = KRUTL_dTestEqualRel(diameter, g.dDiameter, kTol) &&
+                              KRUTL_dTestEqualRel(bars, g.dAantal, kTol) &&
+                              KRUTL_dTestEqualRel(bundle, g.dBundel, kTol) &&
+                              KRUTL_dTestEqualRel(static_cast<double>(kind), g.dBundelSoort, kTol)
                           ? 1
                           : 0;
     if (bRet != 1)
@@ -244,109 +243,117 @@ BOOL TEST_BETON_diversen_ControleerStaaf(const StaafGroep* groups, int /*capacit
     }
     return bRet;
 }
-} // namespace diversen_staven
+} // namespace krbet_scenarios::beton_diversen_staven
 
 BOOL TEST_BETON_diversen_Bundels(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace diversen_staven;
-    BOOL ok = 1;
-    double diameters[3] = {10, 10, 10};
-    ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(context, diameters, 3, 0,
-                                                                     17.320508075688775, 0.001);
-    diameters[0] = 10;
-    diameters[1] = 16;
-    ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(context, diameters, 2, 0,
-                                                                     18.867962264113206, 0.001);
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::beton_diversen_staven;
+    struct Mixed
+    {
+        double diameters[3];
+        int bars;
+        double phiN;
+    };
+    static constexpr Mixed mixed[] = {{{10, 10, 10}, 3, 17.320508075688775},
+                                      {{10, 16, 10}, 2, 18.867962264113206}};
+    bool ok = true;
+    for (const Mixed& c : mixed)
+        ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(context, c.diameters, c.bars, 0,
+                                                                         c.phiN, kTol);
     return ok;
 }
 
 BOOL TEST_BETON_diversen_Boorpaal(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace diversen_staven;
-    if (norm->sNorm == 1)
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::beton_diversen_staven;
+    // the forces on a pile of diameter 500 with the area needed by strength, and whether it may stay
+    // unreinforced (unreinforced piles allowed)
+    struct Load
     {
+        double Nxd, Myd, needed;
+        int unreinforced;
+    };
+    static constexpr Load loads[] = {
+        {-40000, 0, 0, 1}, {-40000, 10000000, 0, 0}, {-40000, 0, 100, 0}, {40000, 0, 0, 0}, {0, 0, 0, 0}};
+    const SHORT code = NormCode(norm);
+    if (code == NORM_NEN)
         return 1;
-    }
-    BOOL ok = 1;
-    const double minimumByNorm[] = {0, 0, 589.0, 981.7, 981.7};
-    const double Amin = norm->sNorm >= 0 && norm->sNorm <= 4 ? minimumByNorm[norm->sNorm] : 0.0;
-    const double rows[][3] = {
-        {-40000, 0, 0}, {-40000, 10000000, 0}, {-40000, 0, 100}, {40000, 0, 0}, {0, 0, 0}};
-    const int unreinforced[] = {1, 0, 0, 0, 0};
-    for (int i = 0; i < 5; ++i)
+    // the minimum area of a pile of 500 with bars of 16
+    const double Amin = code == NORM_EC_NL ? 589.0 : IsEurocode(code) ? 981.7 : 0.0;
+    const double dmin = KRLIB_GetNormBeton() == NORM_EC_NL ? 12 : 16;
+    bool ok = true;
+    for (const Load& c : loads)
+        ok &= TESTPROC_KRBET_IsOngewapendToegestaanBijBoorpaal(context, norm, 500, c.Nxd, c.Myd, c.needed, 1,
+                                                               c.unreinforced, kTol);
+    // an unreinforced pile needs no minimum, a reinforced one eight bars
+    for (const Load& c : loads)
     {
-        ok &= TESTPROC_KRBET_IsOngewapendToegestaanBijBoorpaal(context, norm, 500, rows[i][0], rows[i][1],
-                                                               rows[i][2], 1, unreinforced[i], 0.001);
-    }
-    const double dmin = KRLIB_GetNormBeton() == 2 ? 12 : 16;
-    ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(
-        context, norm, 500, rows[0][0], rows[0][1], 16, rows[0][2], 1, 0, 0, 0, 0, 0.001);
-    for (int i = 1; i < 5; ++i)
-    {
+        const bool minimum = c.unreinforced == 0;
         ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(
-            context, norm, 500, rows[i][0], rows[i][1], 16, rows[i][2], 1, 1, Amin, dmin, 8, 0.001);
+            context, norm, 500, c.Nxd, c.Myd, 16, c.needed, 1, minimum ? 1 : 0, minimum ? Amin : 0,
+            minimum ? dmin : 0, minimum ? 8 : 0, kTol);
     }
-    ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(context, norm, 500, 16, Amin, dmin, 8, 0.001);
-    ok &= TESTPROC_KRBET_BepaalMinimaleLengteKopWapeningBoorpaal(context, 2.0, 0.001);
+    ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(context, norm, 500, 16, Amin, dmin, 8, kTol);
+    ok &= TESTPROC_KRBET_BepaalMinimaleLengteKopWapeningBoorpaal(context, 2.0, kTol);
     return ok;
 }
 
 BOOL TEST_BETON_diversen_FictieveDiameter(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace diversen_staven;
-    BOOL ok = 1;
-    const struct
-    {
-        double diameter;
-        int bars, verticalOrLap;
-        double equivalent;
-    } equal[] = {{10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14},
-                 {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
-                 {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55}};
-    for (const auto& e : equal)
-    {
-        ok &= TESTPROC_KRBET_BepaalFictieveKenmiddellijnBijBundels(context, norm, e.diameter, e.bars,
-                                                                   e.verticalOrLap, e.equivalent, 0.001);
-    }
-    if (KRLIB_GetNormBeton() != 2)
-    {
-        return ok;
-    }
-    WapComb a{}, b{}, expected{};
-    const struct
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::beton_diversen_staven;
+    // two texts bundled in a width: the four integers of the groups of the expected record, the first and
+    // fourth arguments of the bundling and its flag
+    struct Bundling
     {
         double width;
         const char* textA;
         const char* textB;
         int groups[4];
         int first, fourth, flag;
-    } bundles[] = {{300, "6x12", "3x12", {2, 1, 0, 0}, 1, 0, 0},
-                   {300, "2x16+4x12", "3x12", {1, 1, 1, 1}, 1, 0, 0},
-                   {250, "1x16+3x12", "3x12", {1, 1, 0, 0}, 1, 1, 0},
-                   {250, "3x12+1x16", "3x12", {0, 0, 1, 1}, 1, 1, 0},
-                   {300, "6x12", "3x12", {2, 1, 0, 0}, 2, 0, 0},
-                   {300, "2x16+4x12", "1x16+1x12", {1, 1, 1, 1}, 2, 0, 0},
-                   {300, "2x16+6x12", "1x16+3x12", {1, 1, 3, 1}, 2, 0, 1},
-                   {300, "3x12+3x16", "3x16", {0, 0, 0, 0}, 2, 0, 1},
-                   {300, "3x12+3x16", "3x16", {2, 1, 0, 0}, 2, 1, 0},
-                   {300, "3x12+3x16", "3x12", {0, 0, 2, 1}, 2, 1, 0},
-                   {310, "6x12+2x16", "3x12+1x16", {3, 1, 1, 1}, 2, 1, 0},
-                   {500, "5x12+5x16", "5x12", {0, 0, 3, 1}, 2, 1, 0},
-                   {500, "5x16+5x12", "5x12", {3, 1, 0, 0}, 2, 1, 0}};
-    for (const auto& c : bundles)
+    };
+    static constexpr Bundling bundlings[] = {{300, "6x12", "3x12", {2, 1, 0, 0}, 1, 0, 0},
+                                             {300, "2x16+4x12", "3x12", {1, 1, 1, 1}, 1, 0, 0},
+                                             {250, "1x16+3x12", "3x12", {1, 1, 0, 0}, 1, 1, 0},
+                                             {250, "3x12+1x16", "3x12", {0, 0, 1, 1}, 1, 1, 0},
+                                             {300, "6x12", "3x12", {2, 1, 0, 0}, 2, 0, 0},
+                                             {300, "2x16+4x12", "1x16+1x12", {1, 1, 1, 1}, 2, 0, 0},
+                                             {300, "2x16+6x12", "1x16+3x12", {1, 1, 3, 1}, 2, 0, 1},
+                                             {300, "3x12+3x16", "3x16", {0, 0, 0, 0}, 2, 0, 1},
+                                             {300, "3x12+3x16", "3x16", {2, 1, 0, 0}, 2, 1, 0},
+                                             {300, "3x12+3x16", "3x12", {0, 0, 2, 1}, 2, 1, 0},
+                                             {310, "6x12+2x16", "3x12+1x16", {3, 1, 1, 1}, 2, 1, 0},
+                                             {500, "5x12+5x16", "5x12", {0, 0, 3, 1}, 2, 1, 0},
+                                             {500, "5x16+5x12", "5x12", {3, 1, 0, 0}, 2, 1, 0}};
+    bool ok = true;
+    for (const Bundle& c : kBundles)
+        ok &= TESTPROC_KRBET_BepaalFictieveKenmiddellijnBijBundels(context, norm, c.phi, c.bars, c.lap,
+                                                                   c.phiN, kTol);
+    if (KRLIB_GetNormBeton() != NORM_EC_NL)
+        return ok;
+    WapComb a{}, b{}, expected{};
+    for (const Bundling& c : bundlings)
     {
         TEST_BETON_diversen_BundelInvoer(c.width, c.textA, c.textB, &a, &b, &expected, c.groups[0],
                                          c.groups[1], c.groups[2], c.groups[3]);
         ok &= TEST_BETON_diversen_ControleerBundel(context, &a, &b, c.first, 0, 0, c.fourth, c.width,
-                                                   &expected, c.flag);
+                                                   &expected, c.flag) != 0;
     }
     return ok;
 }
 
 BOOL TEST_BETON_diversen_WapCombOptellen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace diversen_staven;
-    const char* const sums[][3] = {
+    using namespace krbet_scenarios::beton_diversen_staven;
+    struct Sum
+    {
+        const char* first;
+        const char* second;
+        const char* sum;
+    };
+    static constexpr Sum sums[] = {
         {"2x12", "1x12", "3x12"},
         {"2x12", "1x16", "2x12+1x16"},
         {"2x12+1x12", "1x12", "4x12"},
@@ -363,30 +370,30 @@ BOOL TEST_BETON_diversen_WapCombOptellen(STR_MVLIB_UNITTEST_CONTEXT* context, No
         {"1x16+2x12", "1x16+1x12", "3x12+2x16"},
         {"2x12+2x16", "1x16+1x12", "3x12+3x16"},
     };
-    BOOL ok = 1;
-    for (const auto& s : sums)
-    {
-        ok &= TEST_BETON_diversen_ControleerOptelling(context, s[0], s[1], s[2]);
-    }
+    bool ok = true;
+    for (const Sum& s : sums)
+        ok &= TEST_BETON_diversen_ControleerOptelling(context, s.first, s.second, s.sum) != 0;
     return ok;
 }
 
 BOOL TEST_BETON_diversen_Str2Diam(STR_MVLIB_UNITTEST_CONTEXT*, NormFnRecord*)
 {
-    using namespace diversen_staven;
+    using namespace krbet_scenarios::beton_diversen_staven;
     struct Group
     {
         double diameter, bars, bundle;
         int kind;
     };
-    const struct
+    // a text of a reinforcement type read at a width of 200: the result, area, spacing and groups expected
+    struct Text
     {
         const char* text;
         int type, result;
         double area, spacing;
         int groups;
         Group group[2];
-    } texts[] = {
+    };
+    static constexpr Text texts[] = {
         {"aaptest", 2, 0, 0, 0, 0, {}},
         {"5+16", 2, 0, 0, 0, 0, {}},
         {"0*5", 2, 1, 0, 0, 1, {{5, 0, 0, 0}}},
@@ -400,16 +407,17 @@ BOOL TEST_BETON_diversen_Str2Diam(STR_MVLIB_UNITTEST_CONTEXT*, NormFnRecord*)
         {"201", 6, -1, 201, 0, 1, {{0, 0, 0, 0}}},
     };
     StaafGroep groups[10] = {};
-    BOOL ok = 1;
-    for (const auto& t : texts)
+    bool ok = true;
+    for (const Text& t : texts)
     {
         double area = 0.0, spacing = 0.0;
         const int result = KRBET_str2diam(t.text, t.type, 200.0, groups, 10, 0.0, &area, &spacing);
-        ok &= TEST_BETON_diversen_ControleerStr2Diam(result, t.result, area, t.area, spacing, t.spacing);
+        ok &= TEST_BETON_diversen_ControleerStr2Diam(result, t.result, area, t.area, spacing, t.spacing) != 0;
         for (int i = 0; i < t.groups; ++i)
         {
             const Group& g = t.group[i];
-            ok &= TEST_BETON_diversen_ControleerStaaf(groups, 10, i, g.bars, g.diameter, g.bundle, g.kind);
+            ok &=
+                TEST_BETON_diversen_ControleerStaaf(groups, 10, i, g.bars, g.diameter, g.bundle, g.kind) != 0;
         }
     }
     return ok;

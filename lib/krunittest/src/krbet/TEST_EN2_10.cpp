@@ -2,17 +2,30 @@
 // of 10.9.8 and the compression joints between precast elements of 10.9.4.3(8).
 #include "TEST_EN2_10.h"
 
+#include "frame.h"
+
 #include <krlib/krlib.h>
-#include <krunittest/wrappers.h>
 
 BOOL TEST_EN2_10(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    constexpr double kTol = 0.001;
-    if (KRLIB_GetNormBeton() != 2)
+    using namespace krbet_scenarios;
+    // k1 by joint kind, the user's k1 0.95
+    struct JointK1
     {
+        int kind;
+        double k1;
+    };
+    static constexpr JointK1 jointK1[] = {{0, 0.9}, {1, 0.7}, {2, 0.3}, {3, 0.7}, {4, 0.95}, {-1, 0}};
+    // k3 by f_md (k5 5, f_cd 30) and k4 by xu (b 200, v 4)
+    struct Factor
+    {
+        double input, factor;
+    };
+    static constexpr Factor k3[] = {{6.5, 1}, {5.9, 0.9833}};
+    static constexpr Factor k4[] = {{210, 50}, {190, 47.5}};
+    if (!IsDutch(KRLIB_GetNormBeton()))
         return 1;
-    }
-    BOOL ok = 1;
+    bool ok = true;
 
     // 10.9.8: minimum wall thicknesses.
     ok &= TESTPROC_EN2_P11_NA_10_9_8_h3(context, norm, 150, kTol);
@@ -21,26 +34,19 @@ BOOL TEST_EN2_10(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 
     // 10.9.4.3(8): joint thickness by joint type, unconfined part 30 mm.
     for (int type = 0; type <= 3; ++type)
-    {
         ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(context, type, 30, 50, kTol);
-    }
     ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(context, 4, 30, 20, kTol);
 
-    // k1 by joint kind, the user's k1 0.95.
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, 0, 0.95, 0.9, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, 1, 0.95, 0.7, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, 2, 0.95, 0.3, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, 3, 0.95, 0.7, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, 4, 0.95, 0.95, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, -1, 0.95, 0, kTol);
+    for (const JointK1& c : jointK1)
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, c.kind, 0.95, c.k1, kTol);
 
     // fmd, k5, k3, k4, k2 and fvd.
     ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_f_md(context, 100, 60, kTol);
     ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k5(context, 0.5, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k3(context, 5, 6.5, 30, 1, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k3(context, 5, 5.9, 30, 0.9833, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k4(context, 200, 4, 210, 50, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k4(context, 200, 4, 190, 47.5, kTol);
+    for (const Factor& c : k3)
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k3(context, 5, c.input, 30, c.factor, kTol);
+    for (const Factor& c : k4)
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k4(context, 200, 4, c.input, c.factor, kTol);
     ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k2(context, 0.25, 4, 0.637, kTol);
     ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_f_vd(context, 2, 3, 4, 24, kTol);
     return ok;

@@ -2,30 +2,37 @@
 // 11.6.4.1, the punching resistance (11.6.47) and the modulus and tensile strengths of 11.3.1.
 #include "TEST_EN2_11.h"
 
-#include <krunittest/wrappers.h>
-
-namespace test_en2_11
-{
-constexpr double kTol = 0.001;
-
-struct ElcmCase
-{
-    double flck;
-    int kind;
-    double Elcm;
-};
-
-constexpr ElcmCase kElcm[] = {
-    {12, 0, 30904}, {16, 0, 32642}, {20, 0, 34187}, {25, 0, 35914}, {30, 0, 37467},
-    {35, 0, 38882}, {40, 0, 40187}, {45, 0, 41400}, {50, 0, 42535}, {55, 0, 43602},
-    {60, 0, 44613}, {70, 0, 46488}, {80, 1, 48201}, {0, 0, 0},      {99, 1, 51113},
-};
-} // namespace test_en2_11
+#include "frame.h"
 
 BOOL TEST_EN2_11(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace test_en2_11;
-    BOOL ok = 1;
+    using namespace krbet_scenarios;
+    struct Punching
+    {
+        double eta1, vmin, vRdc1, vRdc2, vRdc;
+    };
+    static constexpr Punching punching[] = {
+        {1.0, 1.3, 1.684, 1.5, 1.684}, {1.0, 1.5, 1.684, 1.7, 1.7}, {0.5, 0, 0.942, 0.2, 0.942}};
+    struct Modulus
+    {
+        double flck;
+        int kind;
+        double Elcm;
+    };
+    static constexpr Modulus moduli[] = {
+        {12, 0, 30904}, {16, 0, 32642}, {20, 0, 34187}, {25, 0, 35914}, {30, 0, 37467},
+        {35, 0, 38882}, {40, 0, 40187}, {45, 0, 41400}, {50, 0, 42535}, {55, 0, 43602},
+        {60, 0, 44613}, {70, 0, 46488}, {80, 1, 48201}, {0, 0, 0},      {99, 1, 51113},
+    };
+    // a strength by flck and density, each with the normal and the sanded kind
+    struct Strength
+    {
+        double flck, rho, strength;
+    };
+    static constexpr Strength flctk05[] = {{16, 2000, 1.2607}, {40, 2100, 2.389}};
+    static constexpr Strength flctk95[] = {{16, 2000, 2.341}, {40, 2100, 4.437}};
+    static constexpr Strength flctm[] = {{16, 2000, 1.801}, {40, 2100, 3.413}};
+    bool ok = true;
     ok &= TESTPROC_NA2_P11_11_3_5(context, norm, 0.85, 0.85, 1, kTol);
     ok &= TESTPROC_NA2_P11_11_6_1_h1_k1(context, norm, 0.15, kTol);
     ok &= TESTPROC_NA2_P11_11_6_1_h1_ClRd_c(context, norm, 1.0, 0.15, kTol);
@@ -35,43 +42,29 @@ BOOL TEST_EN2_11(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     ok &= TESTPROC_NA2_P11_11_6_4_1_h1_k2(context, norm, 0.08, kTol);
 
     // (11.6.47): CRd,c 0.18, k 2, rho_l 0.02, fck 35, k2 0.1, sigma_cp 2.
-    ok &= TESTPROC_EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(context, 0.18, 2, 0.02, 35, 1.0, 0.1, 2, 1.3, 1.684,
-                                                          1.5, 1.684, kTol);
-    ok &= TESTPROC_EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(context, 0.18, 2, 0.02, 35, 1.0, 0.1, 2, 1.5, 1.684,
-                                                          1.7, 1.7, kTol);
-    ok &= TESTPROC_EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(context, 0.18, 2, 0.02, 35, 0.5, 0.1, 2, 0, 0.942,
-                                                          0.2, 0.942, kTol);
+    for (const Punching& c : punching)
+        ok &= TESTPROC_EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(context, 0.18, 2, 0.02, 35, c.eta1, 0.1, 2,
+                                                              c.vmin, c.vRdc1, c.vRdc2, c.vRdc, kTol);
 
     // 11.3.2: Elcm at a density of 2350 kg/m3.
-    for (const ElcmCase& c : kElcm)
-    {
+    for (const Modulus& c : moduli)
         ok &= TESTPROC_EN2_P11_11_3_1_Elcm(context, norm, c.flck, 2350, c.kind, c.Elcm, kTol);
-    }
 
-    // 11.3.1: tensile strengths, each case with the normal and the sanded kind.
-    for (int kind : {0, 1})
+    // 11.3.1: tensile strengths.
+    for (const Strength& c : flctk05)
     {
-        ok &= TESTPROC_EN2_P11_11_3_1_flctk05(context, norm, 16, 2000, kind, 1.2607, kTol);
+        for (int kind : {0, 1})
+            ok &= TESTPROC_EN2_P11_11_3_1_flctk05(context, norm, c.flck, c.rho, kind, c.strength, kTol);
     }
-    for (int kind : {0, 1})
+    for (const Strength& c : flctk95)
     {
-        ok &= TESTPROC_EN2_P11_11_3_1_flctk05(context, norm, 40, 2100, kind, 2.389, kTol);
+        for (int kind : {0, 1})
+            ok &= TESTPROC_EN2_P11_11_3_1_flctk95(context, norm, c.flck, c.rho, kind, c.strength, kTol);
     }
-    for (int kind : {0, 1})
+    for (const Strength& c : flctm)
     {
-        ok &= TESTPROC_EN2_P11_11_3_1_flctk95(context, norm, 16, 2000, kind, 2.341, kTol);
-    }
-    for (int kind : {0, 1})
-    {
-        ok &= TESTPROC_EN2_P11_11_3_1_flctk95(context, norm, 40, 2100, kind, 4.437, kTol);
-    }
-    for (int kind : {0, 1})
-    {
-        ok &= TESTPROC_EN2_P11_11_3_1_flctm(context, norm, 16, 2000, kind, 1.801, kTol);
-    }
-    for (int kind : {0, 1})
-    {
-        ok &= TESTPROC_EN2_P11_11_3_1_flctm(context, norm, 40, 2100, kind, 3.413, kTol);
+        for (int kind : {0, 1})
+            ok &= TESTPROC_EN2_P11_11_3_1_flctm(context, norm, c.flck, c.rho, kind, c.strength, kTol);
     }
     return ok;
 }

@@ -5,82 +5,64 @@
 
 #include "frame.h"
 
-namespace
+namespace krbet_scenarios::en2_2
 {
-const char* const kSourceEN2_2 = "lib/krunittest/src/krbet/TEST_EN2_2.cpp";
-}
+constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_2.cpp";
+} // namespace krbet_scenarios::en2_2
 
 BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     using namespace krbet_scenarios;
-    BOOL verdict = 1;
+    using namespace krbet_scenarios::en2_2;
+    // whether the diameter is reduced (no permanent casing), the nominal diameter and the one computed
+    struct Pile
+    {
+        BOOL reduced;
+        double diameter, computed;
+    };
+    static constexpr Pile piles[] = {{FALSE, 390, 390},   {FALSE, 410, 410}, {FALSE, 990, 990},
+                                     {FALSE, 1020, 1020}, {TRUE, 390, 370},  {TRUE, 410, 389.5},
+                                     {TRUE, 990, 940.5},  {TRUE, 1020, 970}};
+    bool ok = true;
 
-    // Table 2.1N: persistent and transient (0), accidental (1), no combination (-1).
-    switch (NormCode(norm))
+    // Table 2.1N: persistent and transient (0), accidental (1), no combination (-1); code 3 has none.
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
-    case 2:
-    case 4:
-    {
-        const double gammaP = NormCode(norm) == 2 ? 1.1 : 1.15;
-        verdict &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTol);
-        verdict &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 1, 1.2, 1.0, 1.0, 1, kTol);
-        verdict &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, -1, 1.0, 1.0, 1.0, 0, kTol);
-        verdict &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, TRUE, 1.5, 1.65, kTol);
-        verdict &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, FALSE, 1.5, 1.5, kTol);
-        break;
+        const double gammaP = IsDutch(code) ? 1.1 : 1.15;
+        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 1, 1.2, 1.0, 1.0, 1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, -1, 1.0, 1.0, 1.0, 0, kTol);
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, TRUE, 1.5, 1.65, kTol);
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, FALSE, 1.5, 1.5, kTol);
     }
-    case 3:
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_2, __LINE__);
-        break;
-    }
+    else if (code != NORM_EC_B)
+        UnknownEurocode(kSource, __LINE__);
 
     // k_f of 2.4.2.5(2).
-    switch (NormCode(norm))
-    {
-    case 2:
-    case 4:
-        verdict &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 1.1, kTol);
-        break;
-    case 3:
-        verdict &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 0.0, kTol);
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_2, __LINE__);
-        break;
-    }
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 1.1, kTol);
+    else if (code == NORM_EC_B)
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 0.0, kTol);
+    else
+        UnknownEurocode(kSource, __LINE__);
 
     // Computational diameter of cast-in-place piles without permanent casing.
-    switch (NormCode(norm))
+    if (IsNlOrCen(NormCode(norm)))
     {
-    case 2:
-    case 4:
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, FALSE, 390, 390, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, FALSE, 410, 410, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, FALSE, 990, 990, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, FALSE, 1020, 1020, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, TRUE, 390, 370, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, TRUE, 410, 389.5, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, TRUE, 990, 940.5, kTol);
-        verdict &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, TRUE, 1020, 970, kTol);
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_2, __LINE__);
-        break;
+        for (const Pile& p : piles)
+            ok &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, p.reduced, p.diameter,
+                                                                      p.computed, kTol);
     }
+    else
+        UnknownEurocode(kSource, __LINE__);
 
     // gamma_P,fav of 2.4.2.2(1) for the design situations 0, 2 and 1.
-    switch (NormCode(norm))
+    if (IsNlOrCen(NormCode(norm)))
     {
-    case 2:
-    case 4:
         for (int situation : {0, 2, 1})
-            verdict &= TESTPROC_EN2_P11_NA_2_4_2_2_h1(context, norm, situation, 1.0, kTol);
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_2, __LINE__);
-        break;
+            ok &= TESTPROC_EN2_P11_NA_2_4_2_2_h1(context, norm, situation, 1.0, kTol);
     }
-    return verdict;
+    else
+        UnknownEurocode(kSource, __LINE__);
+    return ok;
 }

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
+namespace krbet_scenarios::en2_3
 {
-const char* const kSourceEN2_3 = "lib/krunittest/src/krbet/TEST_EN2_3.cpp";
+constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_3.cpp";
 
 // The result blocks handed to the shrinkage and creep functions, and the creep values the cases read.
 constexpr size_t kShrinkageBlock = 176;
@@ -59,7 +59,7 @@ bool CloseRecord(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict)
 
 // One creep case: its expected block taken from the heap and freed after the call; false when the block
 // cannot be had.
-bool CreepCase(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, BOOL& verdict, double fck, double h0,
+bool CreepCase(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& verdict, double fck, double h0,
                double RH, double t0, int cement, double t, double t0Corrected, double fcm, double phi0,
                double betaC, double phi)
 {
@@ -71,16 +71,148 @@ bool CreepCase(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, BOOL& ve
     SetDoubleAt(expected, kAtPhi0, phi0);
     SetDoubleAt(expected, kAtBetaC, betaC);
     verdict &= TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(context, norm, fck, h0, RH, t0, cement, t, expected,
-                                                        phi, krbet_scenarios::kTol);
+                                                        phi, kTol);
     std::free(expected);
     return true;
 }
-} // namespace
+
+// C30/37: strengths, modulus and strains; Poisson's ratio cracked and uncracked; densities by material kind.
+bool Concrete(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Density
+    {
+        SHORT kind;
+        double density;
+    };
+    static constexpr Density densities[] = {{2, 2400}, {11, 2000}, {1, 0}};
+    bool ok = true;
+    ok &= TESTPROC_EN2_P11_3_1_1_fctm(context, norm, 30, 2.896, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_Ecm(context, norm, 30, 32837, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_fctk95(context, norm, 30, 3.765, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_fctk05(context, norm, 30, 2.028, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_eps_c23(context, norm, 30, 2, 0.00175, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_eps_cu23(context, norm, 30, 2, 0.0035, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 0, 0.2, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 1, 0.0, kTol);
+    for (const Density& c : densities)
+        ok &= TESTPROC_EN2_P11_3_1_2_Rho_Sterkte(context, c.kind, c.density, kTol);
+    return ok;
+}
+
+// Creep of Annex B.1 under codes 2 to 4. False when a block cannot be had.
+bool Creep(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& ok)
+{
+    struct Case
+    {
+        double fck, h0, RH, t0;
+        int cement;
+        double t, t0Corrected, fcm, phi0, betaC, phi;
+    };
+    static constexpr Case cases[] = {
+        {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
+        {12, 1, 1, 5, 2, 15, 0.5, 20, 27.7, 0.376, 10.39},
+        {90, 350, 80, 5, 2, 35, 5, 98, 1.062, 0.357, 0.3796},
+        {30, 1250, 100, 5, 1, 20, 2.49, 38, 2.06, 0.265, 0.548},
+        {999, 9999, 999, 100, 3, 200, 103.6, 1007, 0.062, 0.665, 0.0412},
+    };
+    if (!IsEurocode(KRLIB_GetNormBeton()))
+    {
+        UnknownEurocode(kSource, __LINE__);
+        return true;
+    }
+    for (const Case& c : cases)
+    {
+        if (!CreepCase(context, norm, ok, c.fck, c.h0, c.RH, c.t0, c.cement, c.t, c.t0Corrected, c.fcm,
+                       c.phi0, c.betaC, c.phi))
+            return false;
+    }
+    return true;
+}
+
+// Shrinkage, the steels' strains, relaxation and densities, the annex's alpha_cc and alpha_ct, fctm,fl
+// of 3.1.8, s of 3.1.2(9) by cement class and Es.
+bool ShrinkageAndSteel(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Shrinkage
+    {
+        double fck, h0, RH, ts;
+        int cement;
+        double t, eps_cs;
+    };
+    static constexpr Shrinkage shrinkage[] = {
+        {0, 0, 0, 0, 2, 0, 0},
+        {12, 1, 1, 5, 1, 15, 0.0005592},
+        {90, 350, 80, 5, 3, 35, 0.0001533},
+        {30, 1250, 100, 5, 3, 20, 0.00002956},
+        {999, 9999, 999, 100, 2, 1, 0.0004482},
+        {12, 1, 1, 5, 0, 15, 0.0002914},
+    };
+    struct Flexural
+    {
+        double h, byFormula, fctmfl;
+    };
+    static constexpr Flexural flexural[] = {{1000, 12, 20}, {100, 30, 30}};
+    struct CementS
+    {
+        int cement;
+        double s;
+    };
+    static constexpr CementS cementS[] = {{1, 0.38}, {2, 0.25}, {3, 0.2}, {0, 0}};
+    bool ok = true;
+    for (const Shrinkage& c : shrinkage)
+        ok &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, c.fck, c.h0, c.RH, c.ts, c.cement, c.t, c.eps_cs,
+                                              kTol);
+    ok &= TESTPROC_EN2_P11_3_2_7_Bepaal_eps_sud(context, 0.1, 0.09, kTol);
+    for (const Relaxation& c : kRelaxation)
+        ok &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, c.relaxationClass, 750, 500, c.loss, kTol);
+    ok &= TESTPROC_EN2_P11_3_3_6_h4_SM_voorspanstaal(context, 7850, kTol);
+    ok &= TESTPROC_EN2_P11_3_3_6_Bepaal_eps_sud(context, 0.1, 0.09, kTol);
+    ok &= TESTPROC_EN2_P11_NA_3_1_6(context, norm, 1, 1, 1, kTol);
+    // fctm 20
+    for (const Flexural& c : flexural)
+        ok &= TESTPROC_EN2_P11_3_1_8_Bep_fctm_fl(context, c.h, 20, c.byFormula, c.fctmfl, kTol);
+    for (const CementS& c : cementS)
+        ok &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, c.cement, c.s, kTol);
+    ok &= TESTPROC_EN2_P11_3_2_7_Es(context, norm, 200000, kTol);
+    ok &= TESTPROC_EN2_P11_3_2_7_h3_SM_betonstaal(context, 7850, kTol);
+    return ok;
+}
+
+// Names of the strength classes, normal-weight (0) and lightweight (6) aggregate, in a buffer of 21; a
+// strength of 4.5 has none.
+bool ClassNames(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct ClassName
+    {
+        double fck;
+        const char* name;
+    };
+    static constexpr ClassName normal[] = {
+        {12, "C12/15"}, {16, "C16/20"}, {20, "C20/25"}, {25, "C25/30"},  {28, "C28/35"}, {30, "C30/37"},
+        {35, "C35/45"}, {40, "C40/50"}, {45, "C45/55"}, {50, "C50/60"},  {53, "C53/65"}, {55, "C55/67"},
+        {60, "C60/75"}, {70, "C70/85"}, {80, "C80/95"}, {90, "C90/105"},
+    };
+    static constexpr ClassName light[] = {
+        {12, "LC12/13"}, {16, "LC16/18"}, {20, "LC20/22"}, {25, "LC25/28"}, {30, "LC30/33"},
+        {35, "LC35/38"}, {40, "LC40/44"}, {45, "LC45/50"}, {50, "LC50/55"}, {55, "LC55/60"},
+        {60, "LC60/66"}, {70, "LC70/77"}, {80, "LC80/88"},
+    };
+    bool ok = true;
+    for (const ClassName& c : normal)
+        ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 0, 21, c.name, 1, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 0, 21, "", 0, kTol);
+    for (const ClassName& c : light)
+        ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 6, 21, c.name, 1, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 6, 21, "", 0, kTol);
+    return ok;
+}
+} // namespace krbet_scenarios::en2_3
 
 bool TESTPROC_EN2_P11_3_1_4_h6_epscs(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/, double fck,
                                      double h0, double RH, double ts, int cement, double t, double eps_cs,
                                      double tolerance)
 {
+    using namespace krbet_scenarios::en2_3;
     void* block = std::calloc(1, kShrinkageBlock);
     if (block == nullptr)
         return false;
@@ -101,6 +233,7 @@ bool TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(STR_MVLIB_UNITTEST_CONTEXT* contex
                                               double t, const unsigned char* expected, double phi,
                                               double tolerance)
 {
+    using namespace krbet_scenarios::en2_3;
     auto* block = static_cast<unsigned char*>(std::calloc(1, kCreepBlock));
     if (block == nullptr)
         return false;
@@ -134,123 +267,22 @@ bool TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(STR_MVLIB_UNITTEST_CONTEXT* contex
 
 BOOL TEST_EN2_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    BOOL verdict = 1;
-
-    // C30/37 and densities.
-    verdict &= TESTPROC_EN2_P11_3_1_1_fctm(context, norm, 30, 2.896, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_Ecm(context, norm, 30, 32837, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_fctk95(context, norm, 30, 3.765, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_fctk05(context, norm, 30, 2.028, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_eps_c23(context, norm, 30, 2, 0.00175, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_eps_cu23(context, norm, 30, 2, 0.0035, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 0, 0.2, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 1, 0.0, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_Rho_Sterkte(context, 2, 2400, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_Rho_Sterkte(context, 11, 2000, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_Rho_Sterkte(context, 1, 0, kTol);
-
-    // Creep of Annex B.1.
-    switch (KRLIB_GetNormBeton())
-    {
-    case 2:
-    case 3:
-    case 4:
-    {
-        struct Creep
-        {
-            double fck, h0, RH, t0;
-            int cement;
-            double t, t0Corrected, fcm, phi0, betaC, phi;
-        };
-        static const Creep kCreep[] = {
-            {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
-            {12, 1, 1, 5, 2, 15, 0.5, 20, 27.7, 0.376, 10.39},
-            {90, 350, 80, 5, 2, 35, 5, 98, 1.062, 0.357, 0.3796},
-            {30, 1250, 100, 5, 1, 20, 2.49, 38, 2.06, 0.265, 0.548},
-            {999, 9999, 999, 100, 3, 200, 103.6, 1007, 0.062, 0.665, 0.0412},
-        };
-        for (const Creep& c : kCreep)
-        {
-            if (!CreepCase(context, norm, verdict, c.fck, c.h0, c.RH, c.t0, c.cement, c.t, c.t0Corrected,
-                           c.fcm, c.phi0, c.betaC, c.phi))
-                return 0;
-        }
-        break;
-    }
-    default:
-        UnknownEurocode(kSourceEN2_3, __LINE__);
-        break;
-    }
-
-    // Shrinkage, steel and annex values.
-    verdict &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, 0, 0, 0, 0, 2, 0, 0, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, 12, 1, 1, 5, 1, 15, 0.0005592, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, 90, 350, 80, 5, 3, 35, 0.0001533, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, 30, 1250, 100, 5, 3, 20, 0.00002956, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, 999, 9999, 999, 100, 2, 1, 0.0004482, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, 12, 1, 1, 5, 0, 15, 0.0002914, kTol);
-    verdict &= TESTPROC_EN2_P11_3_2_7_Bepaal_eps_sud(context, 0.1, 0.09, kTol);
-    verdict &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, 1, 750, 500, 43.214, kTol);
-    verdict &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, 2, 750, 500, 10.004, kTol);
-    verdict &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, 3, 750, 500, 21.043, kTol);
-    verdict &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, 0, 750, 500, 0, kTol);
-    verdict &= TESTPROC_EN2_P11_3_3_6_h4_SM_voorspanstaal(context, 7850, kTol);
-    verdict &= TESTPROC_EN2_P11_3_3_6_Bepaal_eps_sud(context, 0.1, 0.09, kTol);
-    verdict &= TESTPROC_EN2_P11_NA_3_1_6(context, norm, 1, 1, 1, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_8_Bep_fctm_fl(context, 1000, 20, 12, 20, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_8_Bep_fctm_fl(context, 100, 20, 30, 30, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, 1, 0.38, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, 2, 0.25, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, 3, 0.2, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, 0, 0, kTol);
-    verdict &= TESTPROC_EN2_P11_3_2_7_Es(context, norm, 200000, kTol);
-    verdict &= TESTPROC_EN2_P11_3_2_7_h3_SM_betonstaal(context, 7850, kTol);
-
-    // Names of the strength classes, normal-weight (0) and lightweight (6) aggregate.
-    struct ClassName
-    {
-        double fck;
-        const char* name;
-    };
-    static const ClassName kNormal[] = {
-        {12, "C12/15"}, {16, "C16/20"}, {20, "C20/25"}, {25, "C25/30"},  {28, "C28/35"}, {30, "C30/37"},
-        {35, "C35/45"}, {40, "C40/50"}, {45, "C45/55"}, {50, "C50/60"},  {53, "C53/65"}, {55, "C55/67"},
-        {60, "C60/75"}, {70, "C70/85"}, {80, "C80/95"}, {90, "C90/105"},
-    };
-    static const ClassName kLight[] = {
-        {12, "LC12/13"}, {16, "LC16/18"}, {20, "LC20/22"}, {25, "LC25/28"}, {30, "LC30/33"},
-        {35, "LC35/38"}, {40, "LC40/44"}, {45, "LC45/50"}, {50, "LC50/55"}, {55, "LC55/60"},
-        {60, "LC60/66"}, {70, "LC70/77"}, {80, "LC80/88"},
-    };
-    for (const ClassName& c : kNormal)
-        verdict &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 0, 21, c.name, 1, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 0, 21, "", 0, kTol);
-    for (const ClassName& c : kLight)
-        verdict &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 6, 21, c.name, 1, kTol);
-    verdict &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 6, 21, "", 0, kTol);
-
-    verdict &= TEST_EN2_3_Str2Betonkwaliteit(context, norm);
-    return verdict;
+    using namespace krbet_scenarios::en2_3;
+    bool ok = true;
+    ok &= Concrete(context, norm);
+    if (!Creep(context, norm, ok))
+        return 0;
+    ok &= ShrinkageAndSteel(context, norm);
+    ok &= ClassNames(context, norm);
+    ok &= TEST_EN2_3_Str2Betonkwaliteit(context, norm) != 0;
+    return ok;
 }
 
 BOOL TEST_EN2_3_Str2Betonkwaliteit(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using krbet_scenarios::kTol;
-    struct Text
-    {
-        const char* text;
-        double first, second;
-        int rcode;
-    };
-    static const Text kTexts[] = {
-        {"C5/10", 5, 10, 1},     {"C25/30", 25, 30, 1},     {"C25/35", 25, 35, 1},  {"C60/70", 60, 70, 1},
-        {"C90/105", 90, 105, 1}, {"C200/255", 200, 255, 1}, {"LC30/33", 30, 33, 1}, {"LC80/88", 80, 88, 1},
-        {"B25", 0, 0, 0},        {"25", 0, 0, 0},           {"C25x35", 25, 35, 1},  {"S25/35", 0, 0, 0},
-        {"B25/35", 0, 0, 0},
-    };
-    BOOL verdict = 1;
-    for (const Text& c : kTexts)
-        verdict &= TESTPROC_EN2_Str2Betonkwaliteit(context, norm, c.text, c.first, c.second, c.rcode, kTol);
-    return verdict;
+    using namespace krbet_scenarios;
+    bool ok = true;
+    for (const StrengthClassText& c : kStrengthClassTexts)
+        ok &= TESTPROC_EN2_Str2Betonkwaliteit(context, norm, c.text, c.first, c.second, c.rcode, kTol);
+    return ok;
 }

@@ -3,25 +3,19 @@
 // and torn down for every case; their test procedures are this file's own and count in the suite alone.
 #include "TEST_EN2_5.h"
 
+#include "frame.h"
+
 #include <krbet/analysis.h>
 #include <krbet/prestress.h>
 #include <krbet/section.h>
-#include <krfrmlib/meldingen.h>
 #include <krlib/krlib.h>
-#include <krunittest/wrappers.h>
 #include <krutl/contour.h>
 
 #include <cstdlib>
 
-namespace test_en2_5
+namespace krbet_scenarios::en2_5
 {
-constexpr const char* kSource = "krunittest/src/krbet/TEST_EN2_5.cpp";
-constexpr double kTol = 0.001;
-
-void Warn(int line)
-{
-    MV_Warning("FALSE", kSource, line, "Unknown Eurocode NA");
-}
+constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_5.cpp";
 
 // One test section: the section record, its concrete and steel, its one area and that area's contour.
 struct Doorsnede
@@ -235,316 +229,304 @@ BETONDRSN* NewSection()
     return static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
 }
 
-struct Nb1Case
+// 5.3.1(3): deep members under codes 2 and 4.
+bool DeepMembers(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    double fck, As, alpha_n, rho, E_f;
-    int id;
-};
+    if (const SHORT code = NormCode(norm); !IsNlOrCen(code))
+    {
+        if (!IsEurocode(code))
+            UnknownEurocode(kSource, __LINE__);
+        return true;
+    }
+    bool ok = true;
+    for (const DeepMember& m : kDeepMembers)
+        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, m.h, m.l, m.l0, m.deep, kTol);
+    return ok;
+}
 
-constexpr Nb1Case kNb1Cases[] = {
-    {12, 500, -8.492569, 0.004167, 2900, 12},  {16, 600, -6.489293, 0.005, 3250, 16},
-    {20, 700, -5.250722, 0.005833, 3600, 20},  {25, 800, -4.258944, 0.006667, 3950, 20},
-    {28, 1000, -3.738318, 0.008333, 3950, 20}, {30, 1000, -3.527337, 0.008333, 4450, 30},
-    {35, 1000, -3.09119, 0.008333, 5000, 35},  {40, 1000, -2.751032, 0.008333, 5350, 40},
-    {45, 1000, -2.478315, 0.008333, 5700, 45}, {50, 1000, -2.254791, 0.008333, 6050, 50},
-    {55, 1000, -2.068252, 0.008333, 6400, 55}, {60, 1000, -1.91022, 0.008333, 6400, 60},
-    {70, 1000, -1.657001, 0.008333, 6400, 70}, {80, 1000, -1.463058, 0.008333, 6400, 80},
-    {90, 1000, -1.309758, 0.008333, 6400, 90},
-};
-
-struct TransferCase
+// 5.8.5: Table NB.1 of the Dutch annex on a section of 400 x 300 with two bars of 12 per layer, fyd 435,
+// NEd and M0Ed -10000000, under code 2 alone. False when no section can be had.
+bool TableNB1(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& ok)
 {
-    double p;
-    BOOL langsscheuren;
-    double sigma_max;
-};
+    struct Nb1Case
+    {
+        double fck, As, alpha_n, rho, E_f;
+        int id;
+    };
+    static constexpr Nb1Case cases[] = {
+        {12, 500, -8.492569, 0.004167, 2900, 12},  {16, 600, -6.489293, 0.005, 3250, 16},
+        {20, 700, -5.250722, 0.005833, 3600, 20},  {25, 800, -4.258944, 0.006667, 3950, 20},
+        {28, 1000, -3.738318, 0.008333, 3950, 20}, {30, 1000, -3.527337, 0.008333, 4450, 30},
+        {35, 1000, -3.09119, 0.008333, 5000, 35},  {40, 1000, -2.751032, 0.008333, 5350, 40},
+        {45, 1000, -2.478315, 0.008333, 5700, 45}, {50, 1000, -2.254791, 0.008333, 6050, 50},
+        {55, 1000, -2.068252, 0.008333, 6400, 55}, {60, 1000, -1.91022, 0.008333, 6400, 60},
+        {70, 1000, -1.657001, 0.008333, 6400, 70}, {80, 1000, -1.463058, 0.008333, 6400, 80},
+        {90, 1000, -1.309758, 0.008333, 6400, 90},
+    };
+    if (!IsDutch(NormCode(norm)))
+        return true;
+    for (const Nb1Case& c : cases)
+    {
+        Doorsnede h{};
+        h.drsn = NewSection();
+        if (h.drsn == nullptr)
+            return false;
+        TEST_EN2_5_CreateDoorsnede(norm, 400, 300, c.fck, 12, 2, 0, &h);
+        const KRBET_TABEL_NB1 expected{0.0, c.alpha_n, c.rho, c.E_f, 0.0, c.id};
+        ok &= TESTPROC_EN2_P11_5_8_5_table_NB1(context, norm, h.drsn, c.fck, c.As, 435, -10000000, -10000000,
+                                               expected, kTol);
+        TEST_EN2_5_DeleteDoorsnede(norm, &h);
+    }
+    return true;
+}
 
-constexpr TransferCase kTransferCases[] = {{500, 1, 17.5}, {0, 1, 17.5}, {500, 0, 15}, {0, 0, 15}};
-} // namespace test_en2_5
-
-BOOL TEST_EN2_5(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+// 5.10.2.2(5): concrete stress at transfer on a section of 400 x 300, C30, 4 bars of 10 per layer, under
+// codes 2 and 4. False when no section or result block can be had.
+bool StressAtTransfer(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& ok)
 {
-    using namespace test_en2_5;
-    BOOL ok = 1;
-
-    // Norm check.
-    if (const SHORT code = norm->sNorm; code != 2 && code != 3 && code != 4)
+    struct TransferCase
     {
-        Warn(__LINE__);
+        double p;
+        BOOL langsscheuren;
+        double sigma_max;
+    };
+    static constexpr TransferCase cases[] = {{500, 1, 17.5}, {0, 1, 17.5}, {500, 0, 15}, {0, 0, 15}};
+    if (const SHORT code = NormCode(norm); !IsNlOrCen(code))
+    {
+        if (!IsEurocode(code))
+            UnknownEurocode(kSource, __LINE__);
+        return true;
     }
-
-    // 5.3.1(3): deep members.
-    if (const SHORT code = norm->sNorm; code == 2 || code == 4)
+    auto* expected =
+        static_cast<KRBET_VOORSPANNING_AFLATEN*>(std::calloc(1, sizeof(KRBET_VOORSPANNING_AFLATEN)));
+    if (expected == nullptr)
+        return false;
+    expected->fck_t0 = 25;
+    expected->xpos = 0;
+    expected->k6 = 0.7;
+    for (const TransferCase& c : cases)
     {
-        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, 0, 0, 0, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, 300, 901, 0, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, 300, 899, 0, 1, kTol);
-        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, 300, 0, 601, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, 300, 0, 599, 1, kTol);
-    }
-    else if (code != 3)
-    {
-        Warn(__LINE__);
-    }
-
-    // 5.8.5: Table NB.1 of the Dutch annex on a section of 400 x 300.
-    if (norm->sNorm == 2)
-    {
-        for (const Nb1Case& c : kNb1Cases)
+        Doorsnede h{};
+        h.drsn = NewSection();
+        if (h.drsn == nullptr)
         {
-            Doorsnede h{};
-            h.drsn = NewSection();
-            if (h.drsn == nullptr)
-            {
-                return 0;
-            }
-            TEST_EN2_5_CreateDoorsnede(norm, 400, 300, c.fck, 12, 2, 0, &h);
-            const KRBET_TABEL_NB1 expected{0.0, c.alpha_n, c.rho, c.E_f, 0.0, c.id};
-            ok &= TESTPROC_EN2_P11_5_8_5_table_NB1(context, norm, h.drsn, c.fck, c.As, 435, -10000000,
-                                                   -10000000, expected, kTol);
-            TEST_EN2_5_DeleteDoorsnede(norm, &h);
+            std::free(expected);
+            return false;
         }
+        TEST_EN2_5_CreateDoorsnede(norm, 400, 300, 30, 10, 4, c.p, &h);
+        expected->sigma_max = c.sigma_max;
+        ok &= TESTPROC_EN2_P11_5_10_2_2_h5(context, norm, h.drsn, 25, 2.2, 28500, 60000000, c.langsscheuren,
+                                           *expected, 0, kTol);
+        TEST_EN2_5_DeleteDoorsnede(norm, &h);
     }
+    std::free(expected);
+    return true;
+}
 
-    // 5.10.2.2(5): concrete stress at transfer on a section of 400 x 300, C30, 4 bars of 10 per layer.
-    if (const SHORT code = norm->sNorm; code == 2 || code == 4)
+// The initial prestress force of 5.10.3(1), the immediate losses of 5.10.4 and 5.10.5 (codes 2 and 4)
+// and the time-dependent losses of 5.10.6, each block warned under codes other than 2 to 4.
+bool PrestressLosses(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Initial
     {
-        auto* expected =
-            static_cast<KRBET_VOORSPANNING_AFLATEN*>(std::calloc(1, sizeof(KRBET_VOORSPANNING_AFLATEN)));
-        if (expected == nullptr)
-        {
-            return 0;
-        }
-        expected->fck_t0 = 25;
-        expected->xpos = 0;
-        expected->k6 = 0.7;
-        for (const TransferCase& c : kTransferCases)
-        {
-            Doorsnede h{};
-            h.drsn = NewSection();
-            if (h.drsn == nullptr)
-            {
-                std::free(expected);
-                return 0;
-            }
-            TEST_EN2_5_CreateDoorsnede(norm, 400, 300, 30, 10, 4, c.p, &h);
-            expected->sigma_max = c.sigma_max;
-            ok &= TESTPROC_EN2_P11_5_10_2_2_h5(context, norm, h.drsn, 25, 2.2, 28500, 60000000,
-                                               c.langsscheuren, *expected, 0, kTol);
-            TEST_EN2_5_DeleteDoorsnede(norm, &h);
-        }
-        std::free(expected);
-    }
-    else if (code != 3)
+        double Pmax, deltaPi, Pm0;
+    };
+    static constexpr Initial initial[] = {
+        {0, 0, 0}, {50000, 12500, 37500}, {200000, 1000, 199000}, {50000, 9999000, 0}};
+    struct Immediate
     {
-        Warn(__LINE__);
-    }
-
-    // 5.10.3(1): initial prestress force.
-    if (const SHORT code = norm->sNorm; code >= 2 && code <= 4)
+        double elastic, relaxation, friction, slip, total;
+    };
+    static constexpr Immediate immediate[] = {{0, 0, 0, 0, 0},
+                                              {12500, 27500, 50000, 0, 90000},
+                                              {12500, 0, 50000, 0, 62500},
+                                              {0, 27500, 50000, 0, 77500}};
+    struct TimeDependent
     {
-        ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, 0, 0, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, 50000, 12500, 37500, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, 200000, 1000, 199000, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, 50000, 9999000, 0, kTol);
+        double eps_cs, Ep, relaxation, Ecm, phi, sigma_c, Ap, Ac, Ic, z_cp, loss;
+    };
+    static constexpr TimeDependent timeDependent[] = {
+        {0.0002, 195000, 15, 0, 0.1, 4, 150, 50000, 650000000, 125, 0},
+        {0.0002, 195000, 15, 28500, 0.2, 4, 150, 0, 650000000, 125, 0},
+        {0.0002, 195000, 15, 28500, 0.4, 4, 150, 50000, 650000000, 125, 58.46},
+        {0.01, 50000, 0.25, 38000, 2, 0.05, 750, 25000, 5200000, 35, 293.09},
+    };
+    bool ok = true;
+    if (IsEurocode(NormCode(norm)))
+    {
+        for (const Initial& c : initial)
+            ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, c.Pmax, c.deltaPi, c.Pm0, kTol);
     }
     else
+        UnknownEurocode(kSource, __LINE__);
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
-        Warn(__LINE__);
+        for (const Immediate& c : immediate)
+            ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, c.elastic, c.relaxation, c.friction, c.slip,
+                                             c.total, kTol);
     }
-
-    // 5.10.4, 5.10.5: immediate losses.
-    if (const SHORT code = norm->sNorm; code == 2 || code == 4)
+    else if (!IsEurocode(code))
+        UnknownEurocode(kSource, __LINE__);
+    if (IsEurocode(NormCode(norm)))
     {
-        ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, 0, 0, 0, 0, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, 12500, 27500, 50000, 0, 90000, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, 12500, 0, 50000, 0, 62500, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, 0, 27500, 50000, 0, 77500, kTol);
-    }
-    else if (code != 3)
-    {
-        Warn(__LINE__);
-    }
-
-    // 5.10.6: time-dependent losses.
-    if (const SHORT code = norm->sNorm; code >= 2 && code <= 4)
-    {
-        ok &= TESTPROC_EN2_P11_5_10_6(context, norm, 0.0002, 195000, 15, 0, 0.1, 4, 150, 50000, 650000000,
-                                      125, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_6(context, norm, 0.0002, 195000, 15, 28500, 0.2, 4, 150, 0, 650000000,
-                                      125, 0, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_6(context, norm, 0.0002, 195000, 15, 28500, 0.4, 4, 150, 50000, 650000000,
-                                      125, 58.46, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_6(context, norm, 0.01, 50000, 0.25, 38000, 2, 0.05, 750, 25000, 5200000,
-                                      35, 293.09, kTol);
+        for (const TimeDependent& c : timeDependent)
+            ok &= TESTPROC_EN2_P11_5_10_6(context, norm, c.eps_cs, c.Ep, c.relaxation, c.Ecm, c.phi,
+                                          c.sigma_c, c.Ap, c.Ac, c.Ic, c.z_cp, c.loss, kTol);
     }
     else
-    {
-        Warn(__LINE__);
-    }
+        UnknownEurocode(kSource, __LINE__);
+    return ok;
+}
 
-    // 5.2(5): imperfection.
-    switch (norm->sNorm)
-    {
-    case 2:
-        ok &= TESTPROC_EN2_P11_NA_5_2_h5_theta_0(context, norm, 1.0 / 300, kTol);
-        break;
-    case 3:
-    case 4:
-        ok &= TESTPROC_EN2_P11_NA_5_2_h5_theta_0(context, norm, 0.005, kTol);
-        break;
-    default:
-        Warn(__LINE__);
-        break;
-    }
-
-    // 5.5(4): redistribution factors, then under no norm at all.
-    if (const SHORT code = norm->sNorm; code >= 2 && code <= 4)
-    {
+// The imperfection theta0 of 5.2(5) and the redistribution of 5.5(4): k5 and k6, then under no norm at
+// all (the code 0 written into the record for the one case), and by steel kind; each block warned under
+// codes other than 2 to 4.
+bool ImperfectionAndRedistribution(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    bool ok = true;
+    if (const SHORT code = NormCode(norm); IsEurocode(code))
+        ok &= TESTPROC_EN2_P11_NA_5_2_h5_theta_0(context, norm, IsDutch(code) ? 1.0 / 300 : 0.005, kTol);
+    else
+        UnknownEurocode(kSource, __LINE__);
+    if (IsEurocode(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0.7, 0.8, kTol);
-    }
     else
-    {
-        Warn(__LINE__);
-    }
-    {
-        const SHORT kept = norm->sNorm;
-        norm->sNorm = 0;
-        ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0, 0, kTol);
-        norm->sNorm = kept;
-    }
-
-    // 5.5(4): redistribution by steel kind.
-    if (const SHORT code = norm->sNorm; code >= 2 && code <= 4)
+        UnknownEurocode(kSource, __LINE__);
+    const SHORT kept = norm->sNorm;
+    norm->sNorm = 0;
+    ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0, 0, kTol);
+    norm->sNorm = kept;
+    if (IsEurocode(NormCode(norm)))
     {
         ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 2, 0.7, kTol);
         ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 10, 0.8, kTol);
     }
     else
-    {
-        Warn(__LINE__);
-    }
+        UnknownEurocode(kSource, __LINE__);
+    return ok;
+}
 
-    // 5.8.2(6).
+// Second-order effects: whether they may be ignored (5.8.2(6)), gamma_cE of 5.8.6(3) (warned under codes
+// other than 2 to 4) and the equivalent moment and eccentricity of 5.8.8.2(2), (5.32).
+bool SecondOrderEffects(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Equivalent
+    {
+        double first, second, equivalent;
+    };
+    static constexpr Equivalent equivalent[] = {{20, 10, 14}, {10, 20, 16}, {-15, 20, 8}};
+    bool ok = true;
     ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 0.99, 1, kTol);
     ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 1.01, 0, kTol);
-
-    // 5.8.6(3): gamma_cE.
-    if (const SHORT code = norm->sNorm; code >= 2 && code <= 4)
-    {
+    if (IsEurocode(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_8_6(context, norm, 1.2, 1, kTol);
-    }
     else
-    {
-        Warn(__LINE__);
-    }
+        UnknownEurocode(kSource, __LINE__);
+    for (const Equivalent& c : equivalent)
+        ok &= TESTPROC_EN2_P11_5_8_8_2_frm_5_32_Meq(context, c.first, c.second, c.equivalent, kTol);
+    for (const Equivalent& c : equivalent)
+        ok &= TESTPROC_EN2_P11_5_8_8_2_h2(context, norm, c.first, c.second, c.equivalent, kTol);
+    return ok;
+}
 
-    // 5.8.8.2(2) (5.32): equivalent moment and eccentricity.
-    ok &= TESTPROC_EN2_P11_5_8_8_2_frm_5_32_Meq(context, 20, 10, 14, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_8_2_frm_5_32_Meq(context, 10, 20, 16, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_8_2_frm_5_32_Meq(context, -15, 20, 8, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_8_2_h2(context, norm, 20, 10, 14, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_8_2_h2(context, norm, 10, 20, 16, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_8_2_h2(context, norm, -15, 20, 8, kTol);
-
-    // 5.10.2.2(5): k6.
-    if (const SHORT code = norm->sNorm; code >= 2 && code <= 4)
+// Prestress: k6 of 5.10.2.2(5) (codes 2 to 4), (5.41), k1 to k3 of 5.10.2.1 (codes 2 and 4, code 3 silent),
+// the allowed initial stress and force of 5.10.3(2), gamma_delta_P of 5.10.8(3), delta_sigma_p,ULS of
+// 5.10.8(2) and r_sup and r_inf of 5.10.9(1) (codes 2 and 4), and the design values of 5.10.8 and 5.10.9.
+bool PrestressFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Allowed
     {
+        double fpk, fp01k, sigma, force;
+    };
+    static constexpr Allowed allowed[] = {{1000, 900, 750, 750000}, {1050, 900, 765, 765000}};
+    struct GammaDeltaP
+    {
+        BOOL linear;
+        double inf, sup;
+    };
+    static constexpr GammaDeltaP gammaDutch[] = {{1, 1.0, 1.0}, {0, 1.0, 1.0}};
+    static constexpr GammaDeltaP gammaRecommended[] = {{1, 1.0, 1.0}, {0, 0.8, 1.2}};
+
+    bool ok = true;
+    if (IsEurocode(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_10_2_2_h5_k6(context, norm, 0.7, kTol);
-    }
     else
-    {
-        Warn(__LINE__);
-    }
-
-    // 5.10.2.1 (5.41).
+        UnknownEurocode(kSource, __LINE__);
     ok &= TESTPROC_EN2_P11_5_10_2_1_frm5_41(context, norm, 1000, 500, 500000, kTol);
-
-    // 5.10.2.1: k1, k2, k3.
-    switch (norm->sNorm)
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+        ok &= TESTPROC_EN2_P11_NA_5_10_2_1_k(context, norm, 0.8, 0.9, IsDutch(code) ? 0.9 : 0.95, 1, kTol);
+    else if (!IsEurocode(code))
+        UnknownEurocode(kSource, __LINE__);
+    for (const Allowed& c : allowed)
+        ok &= TESTPROC_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(context, norm, c.fpk, c.fp01k, c.sigma, kTol);
+    // Ap 1000
+    for (const Allowed& c : allowed)
+        ok &= TESTPROC_EN2_P11_5_10_3_h2_Pm0_toegestaan(context, norm, c.fpk, c.fp01k, 1000, c.force, kTol);
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
-    case 2:
-        ok &= TESTPROC_EN2_P11_NA_5_10_2_1_k(context, norm, 0.8, 0.9, 0.9, 1, kTol);
-        break;
-    case 4:
-        ok &= TESTPROC_EN2_P11_NA_5_10_2_1_k(context, norm, 0.8, 0.9, 0.95, 1, kTol);
-        break;
-    case 3:
-        break;
-    default:
-        Warn(__LINE__);
-        break;
-    }
-
-    // 5.10.3(2): the allowed initial stress and force.
-    ok &= TESTPROC_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(context, norm, 1000, 900, 750, kTol);
-    ok &= TESTPROC_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(context, norm, 1050, 900, 765, kTol);
-    ok &= TESTPROC_EN2_P11_5_10_3_h2_Pm0_toegestaan(context, norm, 1000, 900, 1000, 750000, kTol);
-    ok &= TESTPROC_EN2_P11_5_10_3_h2_Pm0_toegestaan(context, norm, 1050, 900, 1000, 765000, kTol);
-
-    // 5.10.8(3): gamma_delta_P.
-    switch (norm->sNorm)
-    {
-    case 2:
-        ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, 1, 1.0, 1.0, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, 0, 1.0, 1.0, kTol);
-        break;
-    case 4:
-        ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, 1, 1.0, 1.0, kTol);
-        ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, 0, 0.8, 1.2, kTol);
-        break;
-    default:
-        Warn(__LINE__);
-        break;
-    }
-
-    // 5.10.8(2): delta_sigma_p,ULS.
-    switch (norm->sNorm)
-    {
-    case 2:
-        ok &= TESTPROC_EN2_P11_5_10_8_h2(context, norm, 50, kTol);
-        break;
-    case 4:
-        ok &= TESTPROC_EN2_P11_5_10_8_h2(context, norm, 100, kTol);
-        break;
-    default:
-        Warn(__LINE__);
-        break;
-    }
-
-    // 5.10.9(1): r_sup, r_inf.
-    if (const SHORT code = norm->sNorm; code == 2 || code == 4)
-    {
-        ok &= TESTPROC_EN2_P11_NA_5_10_9_Opm(context, norm, 1.0, 1.0, kTol);
+        for (const GammaDeltaP& c : DutchOrOthers<GammaDeltaP>(code, gammaDutch, gammaRecommended))
+            ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, c.linear, c.inf, c.sup, kTol);
     }
     else
-    {
-        Warn(__LINE__);
-    }
-
-    // 5.10.8, 5.10.9: design values of prestress.
+        UnknownEurocode(kSource, __LINE__);
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+        ok &= TESTPROC_EN2_P11_5_10_8_h2(context, norm, IsDutch(code) ? 50 : 100, kTol);
+    else
+        UnknownEurocode(kSource, __LINE__);
+    if (IsNlOrCen(NormCode(norm)))
+        ok &= TESTPROC_EN2_P11_NA_5_10_9_Opm(context, norm, 1.0, 1.0, kTol);
+    else
+        UnknownEurocode(kSource, __LINE__);
     ok &= TESTPROC_EN2_P11_5_10_8_h1(context, norm, 1.5, 1000, 1500, kTol);
     ok &= TESTPROC_EN2_P11_5_10_8_h3(context, norm, 1.2, 1.3, 1.56, kTol);
     ok &= TESTPROC_EN2_P11_5_10_9_h1(context, norm, 1.3, 1.1, 1000, 1300, 1100, kTol);
+    return ok;
+}
 
-    // 5.8.9(4): exponent a.
-    ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, 26, 10000, 200000, 2, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, 26, 100000, 200000, 2, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, 0, 10000, 200000, 1, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, 0, 40000, 200000, 1.0833, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, 0, 150000, 200000, 1.5833, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, 0, 210000, 200000, 2, kTol);
-
-    // 5.8.8.2(4): c.
+// Slenderness: the exponent a of 5.8.9(4) by shape, c of 5.8.8.2(4) and (5.28) of 5.8.7.3.
+bool Slenderness(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Exponent
+    {
+        SHORT shape;
+        double NEd, NRd, a;
+    };
+    static constexpr Exponent exponents[] = {{26, 10000, 200000, 2},      {26, 100000, 200000, 2},
+                                             {0, 10000, 200000, 1},       {0, 40000, 200000, 1.0833},
+                                             {0, 150000, 200000, 1.5833}, {0, 210000, 200000, 2}};
+    struct Moment
+    {
+        double M0Ed, beta, NB, NEd, MEd;
+    };
+    static constexpr Moment moments[] = {
+        {35.57, 0.874, 3043, 319.75, 39.22}, {85.55, 0.874, 3043, 319.75, 94.33},
+        {35.57, 0.874, 3043, 0, 35.57},      {85.55, 0.874, 3043, 3043, 9999},
+        {85.55, 0, 3043, 319.75, 85.55},     {0.874, 3043, 319.75, 35.57, 333.77}};
+    bool ok = true;
+    for (const Exponent& c : exponents)
+        ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, c.shape, c.NEd, c.NRd, c.a, kTol);
     ok &= TESTPROC_EN2_P11_5_8_8_2_h4_c(context, norm, 10, 8, 12, kTol);
+    for (const Moment& c : moments)
+        ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, c.M0Ed, c.beta, c.NB, c.NEd, c.MEd, kTol);
+    return ok;
+}
+} // namespace krbet_scenarios::en2_5
 
-    // 5.8.7.3 (5.28).
-    ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, 35.57, 0.874, 3043, 319.75, 39.22, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, 85.55, 0.874, 3043, 319.75, 94.33, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, 35.57, 0.874, 3043, 0, 35.57, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, 85.55, 0.874, 3043, 3043, 9999, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, 85.55, 0, 3043, 319.75, 85.55, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, 0.874, 3043, 319.75, 35.57, 333.77, kTol);
-
+BOOL TEST_EN2_5(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::en2_5;
+    // the scenario's own check of the code, before any block
+    if (!IsEurocode(NormCode(norm)))
+        UnknownEurocode(kSource, __LINE__);
+    bool ok = true;
+    ok &= DeepMembers(context, norm);
+    if (!TableNB1(context, norm, ok) || !StressAtTransfer(context, norm, ok))
+        return 0;
+    ok &= PrestressLosses(context, norm);
+    ok &= ImperfectionAndRedistribution(context, norm);
+    ok &= SecondOrderEffects(context, norm);
+    ok &= PrestressFactors(context, norm);
+    ok &= Slenderness(context, norm);
     return ok;
 }

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-namespace
+namespace krbet_scenarios::en2_6
 {
-const char* const kSourceEN2_6 = "lib/krunittest/src/krbet/TEST_EN2_6.cpp";
-}
+constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_6.cpp";
+} // namespace krbet_scenarios::en2_6
 
 BOOL TEST_EN2_6(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
@@ -32,6 +32,7 @@ BOOL TEST_EN2_6_1(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     using namespace krbet_scenarios;
+    using namespace krbet_scenarios::en2_6;
     BOOL verdict = 1;
 
     // Shear stress and force, strut angle and vmin.
@@ -42,37 +43,29 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     verdict &= TESTPROC_EN2_P11_6_2_2_theta(context, norm, 4, 50, 0.954, kTol);
     verdict &= TESTPROC_NA2_P11_6_2_2_h1_frm_6_3N_vmin(context, norm, 35, 2, 0.586, kTol);
 
-    // CRd,c of 6.2.2(1).
-    switch (NormCode(norm))
+    // CRd,c of 6.2.2(1) by gamma_c.
+    if (IsEurocode(NormCode(norm)))
     {
-    case 2:
-    case 3:
-    case 4:
         verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.0, 0.18, kTol);
         verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.5, 0.12, kTol);
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_6, __LINE__);
-        break;
     }
+    else
+        UnknownEurocode(kSource, __LINE__);
 
-    // Size factor k.
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, 210, 1.9759, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, 200, 2.0, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, 190, 2.0, kTol);
+    // Size factor k by d.
+    struct SizeFactor
+    {
+        double d, k;
+    };
+    static constexpr SizeFactor sizeFactors[] = {{210, 1.9759}, {200, 2.0}, {190, 2.0}};
+    for (const SizeFactor& c : sizeFactors)
+        verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, c.d, c.k, kTol);
 
     // k1 of 6.2.2(1).
-    switch (NormCode(norm))
-    {
-    case 2:
-    case 3:
-    case 4:
+    if (IsEurocode(NormCode(norm)))
         verdict &= TESTPROC_NA2_P11_6_2_2_h1_k1(context, norm, 0.15, kTol);
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_6, __LINE__);
-        break;
-    }
+    else
+        UnknownEurocode(kSource, __LINE__);
 
     // rho_l, also in fire (fsd,fi / fyk).
     struct RhoL
@@ -91,10 +84,14 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         verdict &=
             TESTPROC_EN2_P11_6_2_2_h1_rho_l(context, c.Asl, c.bw, c.d, c.fire, c.fsdfi, c.fyk, c.rho, kTol);
 
-    // sigma_cp of 6.2.2(1) and of the annex to 6.2.3.
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, 100, 1.5, 10, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, 75, 1.5, 10, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, 70, 1.5, 9.333, kTol);
+    // sigma_cp of 6.2.2(1) by fck (Ac 100000, NEd 1000000, gamma_c 1.5) and of the annex to 6.2.3.
+    struct Compression
+    {
+        double fck, sigmaCp;
+    };
+    static constexpr Compression compressions[] = {{100, 10}, {75, 10}, {70, 9.333}};
+    for (const Compression& c : compressions)
+        verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, c.fck, 1.5, c.sigmaCp, kTol);
     verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 500, 200, kTol);
     verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 0, 99999, kTol);
     verdict &= TESTPROC_EN2_P11_6_2_Bep_tau_s(context, 4, 4, kTol);
@@ -158,16 +155,28 @@ BOOL TEST_EN2_6_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 BOOL TEST_EN2_6_7(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
 {
     using krbet_scenarios::kTol;
-    BOOL verdict = 1;
-    verdict &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, 30, 40, 50, 350, 450, kTol);
-    verdict &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, 350, 450, 950, 900, 1200, kTol);
-    verdict &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, 30, 40, 950, 360, 480, kTol);
+    // a loaded area of 300 x 400 with the distances ar and br and the height h
+    struct Spread
+    {
+        double ar, br, h, b2, d2;
+    };
+    static constexpr Spread spreads[] = {
+        {30, 40, 50, 350, 450}, {350, 450, 950, 900, 1200}, {30, 40, 950, 360, 480}};
     // The factors are single-precision constants.
-    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 30, 40, 50, static_cast<double>(1.1456f), kTol);
-    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 350, 450, 950, 3, kTol);
-    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 30, 40, 950, static_cast<double>(1.2f), kTol);
-    verdict &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, 350, 450, 950, 3, kTol);
-    return verdict;
+    struct Factor
+    {
+        double ar, br, h, kb;
+    };
+    static constexpr Factor factors[] = {{30, 40, 50, static_cast<double>(1.1456f)},
+                                         {350, 450, 950, 3},
+                                         {30, 40, 950, static_cast<double>(1.2f)},
+                                         {350, 450, 950, 3}};
+    bool ok = true;
+    for (const Spread& c : spreads)
+        ok &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, c.ar, c.br, c.h, c.b2, c.d2, kTol);
+    for (const Factor& c : factors)
+        ok &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, c.ar, c.br, c.h, c.kb, kTol);
+    return ok;
 }
 
 BOOL TEST_EN2_6_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)

@@ -5,105 +5,87 @@
 
 #include "frame.h"
 
-namespace
+namespace krbet_scenarios::en2_8
 {
-const char* const kSourceEN2_8 = "lib/krunittest/src/krbet/TEST_EN2_8.cpp";
+constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_8.cpp";
+
+// The clear spacing of bars by diameter and aggregate size; alpha2, eta_p1 and eta_p2 of 8.10.2 by bar or
+// wire kind; the equivalent diameter of bundles (8.14).
+bool SpacingAndBundles(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    struct Spacing
+    {
+        double diameter, aggregate, spacing;
+    };
+    static constexpr Spacing spacings[] = {{40, 31.5, 40}, {8, 31.5, 36.5}, {8, 12, 20}};
+    struct Transmission
+    {
+        int kind;
+        double alpha2, etaP1, etaP2;
+    };
+    static constexpr Transmission transmissions[] = {
+        {2, 0.25, 2.7, 1.4}, {4, 0.25, 2.7, 1.4}, {5, 0.19, 3.2, 1.2}, {6, 0.19, 3.2, 1.2},
+        {1, 0, 0, 0},        {3, 0, 0, 0},        {0, 0, 0, 0}};
+    bool ok = true;
+    for (const Spacing& c : spacings)
+        ok &= TESTPROC_EN2_P11_NA_8_2_h2(context, norm, c.diameter, c.aggregate, c.spacing, kTol);
+    for (const Transmission& c : transmissions)
+        ok &= TESTPROC_EN2_P11_8_10_2_2_alpha2(context, c.kind, c.alpha2, kTol);
+    for (const Transmission& c : transmissions)
+        ok &= TESTPROC_EN2_P11_8_10_2_2_eta_p1(context, c.kind, c.etaP1, kTol);
+    for (const Transmission& c : transmissions)
+        ok &= TESTPROC_EN2_P11_8_10_2_3_eta_p2(context, c.kind, c.etaP2, kTol);
+    for (const Bundle& c : kBundles)
+        ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14(context, c.phi, c.bars, c.lap, c.phiN, kTol);
+    ok &= TESTPROC_EN2_P11_8_9_1_h1_diameterVerhouding(context, 1.7, kTol);
+    return ok;
 }
 
-BOOL TEST_EN2_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+// Bond conditions of Figure 8.2 and the anchorage length by anchorage kind (lb1 500, lb2 400, r 50).
+bool BondAndAnchorage(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    BOOL verdict = 1;
-
-    verdict &= TESTPROC_EN2_P11_NA_8_2_h2(context, norm, 40, 31.5, 40, kTol);
-    verdict &= TESTPROC_EN2_P11_NA_8_2_h2(context, norm, 8, 31.5, 36.5, kTol);
-    verdict &= TESTPROC_EN2_P11_NA_8_2_h2(context, norm, 8, 12, 20, kTol);
-
-    // alpha2, eta_p1 and eta_p2 of 8.10.2 by bar or wire kind.
-    static const int kKinds[] = {2, 4, 5, 6, 1, 3, 0};
-    static const double kAlpha2[] = {0.25, 0.25, 0.19, 0.19, 0, 0, 0};
-    static const double kEtaP1[] = {2.7, 2.7, 3.2, 3.2, 0, 0, 0};
-    static const double kEtaP2[] = {1.4, 1.4, 1.2, 1.2, 0, 0, 0};
-    for (int i = 0; i < 7; ++i)
-        verdict &= TESTPROC_EN2_P11_8_10_2_2_alpha2(context, kKinds[i], kAlpha2[i], kTol);
-    for (int i = 0; i < 7; ++i)
-        verdict &= TESTPROC_EN2_P11_8_10_2_2_eta_p1(context, kKinds[i], kEtaP1[i], kTol);
-    for (int i = 0; i < 7; ++i)
-        verdict &= TESTPROC_EN2_P11_8_10_2_3_eta_p2(context, kKinds[i], kEtaP2[i], kTol);
-
-    // The equivalent diameter of a bundle, (8.14); lap: vertical bars in compression or bars in a lap.
-    struct Bundle
-    {
-        double phi;
-        int bars, lap;
-        double phiN;
-    };
-    static const Bundle kBundle[] = {
-        {10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14},
-        {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
-        {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55},
-    };
-    for (const Bundle& c : kBundle)
-        verdict &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14(context, c.phi, c.bars, c.lap, c.phiN, kTol);
-    verdict &= TESTPROC_EN2_P11_8_9_1_h1_diameterVerhouding(context, 1.7, kTol);
-
-    // Bond conditions of Figure 8.2 (0 good, 1 poor) by section height, bar position and angle.
-    struct Bond
-    {
-        double height, position, angle;
-        int condition;
-    };
-    static const Bond kBond[] = {
-        {0, 0, 45, 0},     {0, 0, 65, 0},     {0, 0, 90, 0},     {249, 0, 44, 0},   {249, 0, 91, 0},
-        {251, 249, 44, 0}, {251, 249, 91, 0}, {599, 249, 44, 0}, {599, 249, 91, 0}, {599, 251, 44, 1},
-        {599, 251, 91, 1}, {601, 299, 44, 0}, {601, 299, 91, 0}, {601, 302, 44, 1}, {601, 302, 91, 1},
-    };
-    for (const Bond& c : kBond)
-        verdict &=
-            TESTPROC_EN2_P11_8_4_2_Fig8_2(context, norm, c.height, c.position, c.angle, c.condition, kTol);
-
-    // Anchorage length by anchorage kind, lb1 500, lb2 400, r 50.
     struct Anchorage
     {
         int kind, tension;
         double th, lb;
     };
-    static const Anchorage kAnchorage[] = {
+    static constexpr Anchorage anchorages[] = {
         {1, 1, 0, 500}, {1, 0, 0, 500}, {2, 1, 0, 928.54}, {2, 0, 0, 450},  {0, 0, 0, 0},
         {0, 1, 0, 0},   {3, 0, 0, 0},   {3, 1, 0, 0},      {4, 0, 10, 510}, {4, 1, 20, 520},
     };
-    for (const Anchorage& c : kAnchorage)
-        verdict &=
-            TESTPROC_EN2_P11_8_4_1_lb(context, norm, c.kind, c.tension, 500, 400, 50, c.th, c.lb, kTol);
+    bool ok = true;
+    for (const Bond& c : kBond)
+        ok &= TESTPROC_EN2_P11_8_4_2_Fig8_2(context, norm, c.height, c.position, c.angle, c.condition, kTol);
+    for (const Anchorage& c : anchorages)
+        ok &= TESTPROC_EN2_P11_8_4_1_lb(context, norm, c.kind, c.tension, 500, 400, 50, c.th, c.lb, kTol);
+    return ok;
+}
+} // namespace krbet_scenarios::en2_8
 
-    // Mandrel diameters of Table 8.1N.
-    switch (NormCode(norm))
-    {
-    case 2:
-    case 3:
-        break;
-    case 4:
-        verdict &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 15.0f, 60.0f, kTol);
-        verdict &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 17.0f, 119.0f, kTol);
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_8, __LINE__);
-        break;
-    }
+BOOL TEST_EN2_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::en2_8;
+    bool ok = true;
+    ok &= SpacingAndBundles(context, norm);
+    ok &= BondAndAnchorage(context, norm);
 
-    // Anchorage of Figure 8.1 by nominal bar diameter.
-    switch (NormCode(norm))
+    // Mandrel diameters of Table 8.1N under the recommended values; codes 2 and 3 have none.
+    if (const SHORT code = NormCode(norm); code == NORM_EC_CEN)
     {
-    case 2:
-    case 4:
-        verdict &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 6, 30, kTol);
-        verdict &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 8, 40, kTol);
-        break;
-    case 3:
-        break;
-    default:
-        UnknownEurocode(kSourceEN2_8, __LINE__);
-        break;
+        ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 15.0f, 60.0f, kTol);
+        ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 17.0f, 119.0f, kTol);
     }
-    return verdict;
+    else if (!IsEurocode(code))
+        UnknownEurocode(kSource, __LINE__);
+
+    // Anchorage of Figure 8.1 by nominal bar diameter; code 3 has none.
+    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    {
+        ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 6, 30, kTol);
+        ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 8, 40, kTol);
+    }
+    else if (code != NORM_EC_B)
+        UnknownEurocode(kSource, __LINE__);
+    return ok;
 }

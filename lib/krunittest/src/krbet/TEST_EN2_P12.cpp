@@ -3,11 +3,10 @@
 // and the isotherm method's temperature limit with the minimum wall thickness in fire.
 #include "TEST_EN2_P12.h"
 
-#include <krunittest/wrappers.h>
+#include "frame.h"
 
-namespace test_en2_p12
+namespace krbet_scenarios::en2_p12
 {
-constexpr double kTol = 0.001;
 // A temperature that a series leaves out.
 constexpr double kNone = -1;
 
@@ -90,114 +89,95 @@ constexpr ProfileSeries kProfiles16_19[] = {
     {120, {{0, 1000}, {26, 700}, {58, 450}, {50, 500}, {150, 100}}},
     {105, {{0, 1000}, {26, 663}, {58, 400}, {50, 450}, {150, 100}}},
 };
-} // namespace test_en2_p12
 
-BOOL TEST_EN2_P12_Isotherm(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+// 6.1: the fire class of the concrete by fck; 6.4.2.1(3) by element type and fck; 6.4.2.2(2) heated on
+// side 2 with the tension at side 0, then fck 80 with other sides.
+bool HighStrengthConcrete(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace test_en2_p12;
-    if (norm->sNorm == 1)
+    struct FireClass
     {
-        return 1;
-    }
-    BOOL ok = 1;
-    ok &= TESTPROC_KRBET_Bep_TempGrens_Isotherm_Methode(context, 500, kTol);
-    for (const TableB1Case& c : kTableB1)
+        double fck;
+        int fireClass;
+    };
+    static constexpr FireClass fireClasses[] = {{5.0, 1},  {25.0, 1}, {50.0, 1}, {53.0, 1}, {60.0, 1},
+                                                {70.0, 2}, {80.0, 2}, {90.0, 3}, {200.0, 3}};
+    struct Strength
     {
-        ok &= TESTPROC_KRBET_Bep_Min_Wanddikte_Bij_Brand(context, c.R, c.b, kTol);
-    }
-    return ok;
-}
-
-BOOL TEST_EN2_P12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
-{
-    using namespace test_en2_p12;
-    if (norm->sNorm == 1)
+        int type;
+        double fck, factor;
+    };
+    static constexpr Strength strengths[] = {{2, 30, 1.0}, {2, 50, 1.0}, {2, 51, 1.1},  {2, 59, 1.1},
+                                             {2, 61, 1.3}, {2, 80, 1.3}, {2, 81, 9999}, {2, 90, 9999},
+                                             {3, 80, 1.3}, {1, 80, 1.0}, {0, 80, 1.0}};
+    struct Sides
     {
-        return 1;
-    }
-    BOOL ok = 1;
-
-    // 6.1: the fire class of the concrete.
-    for (double fck : {5.0, 25.0, 50.0, 53.0, 60.0})
-    {
-        ok &= TESTPROC_EN2_P12_NA_6_1(context, norm, fck, 1, kTol);
-    }
-    for (double fck : {70.0, 80.0})
-    {
-        ok &= TESTPROC_EN2_P12_NA_6_1(context, norm, fck, 2, kTol);
-    }
-    for (double fck : {90.0, 200.0})
-    {
-        ok &= TESTPROC_EN2_P12_NA_6_1(context, norm, fck, 3, kTol);
-    }
-
-    // 6.4.2.1(3).
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 30, 1.0, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 50, 1.0, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 51, 1.1, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 59, 1.1, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 61, 1.3, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 80, 1.3, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 81, 9999, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 2, 90, 9999, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 3, 80, 1.3, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 1, 80, 1.0, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, 0, 80, 1.0, kTol);
-
-    // 6.4.2.2(2), heated on side 2 with the tension at side 0; then fck 80 with other sides.
+        int type;
+        double h;
+        int heated, tension;
+        double factor;
+    };
+    static constexpr Sides sides[] = {{3, 300, 2, 0, 1.0},    {2, 300, 2, 0, 1.0}, {1, 85, 1, 0, 0.95},
+                                      {1, 85, 1 | 2, 0, 0.9}, {1, 85, 2, 0, 0.9},  {1, 85, 1, 1, 0.9},
+                                      {1, 85, 1 | 2, 1, 0.9}, {1, 85, 2, 1, 0.95}};
+    bool ok = true;
+    for (const FireClass& c : fireClasses)
+        ok &= TESTPROC_EN2_P12_NA_6_1(context, norm, c.fck, c.fireClass, kTol);
+    for (const Strength& c : strengths)
+        ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, c.type, c.fck, c.factor, kTol);
     for (const HighStrengthRow& row : kHighStrength)
     {
         for (int i = 0; i < 8; ++i)
-        {
             ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, row.type, kHighStrengthFck[i], row.h, 2, 0,
                                                  row.factor[i], kTol);
-        }
     }
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 3, 80, 300, 2, 0, 1.0, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 2, 80, 300, 2, 0, 1.0, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 1, 80, 85, 1, 0, 0.95, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 1, 80, 85, 1 | 2, 0, 0.9, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 1, 80, 85, 2, 0, 0.9, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 1, 80, 85, 1, 1, 0.9, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 1, 80, 85, 1 | 2, 1, 0.9, kTol);
-    ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, 1, 80, 85, 2, 1, 0.95, kTol);
+    for (const Sides& c : sides)
+        ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, c.type, 80, c.h, c.heated, c.tension, c.factor,
+                                             kTol);
+    return ok;
+}
 
-    // Annex B.1: the isotherm and Table B.1.
+// Annex B.1: the isotherm and Table B.1; Annex A: the distance a; the reduced cross-section of a member in
+// fire; gamma_M,fi of 2.3.
+bool ReducedSection(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    // element type 2, shape 0
+    struct Distance
+    {
+        double ax, thetaA, minutes, a;
+    };
+    static constexpr Distance distances[] = {
+        {50, 20, 0, 150}, {50, 20, 120, 150}, {50, 400, 120, 80}, {100, 400, 120, 60}};
+    // shape 0, ax 50, theta_a 400, 120 minutes
+    struct Shell
+    {
+        int type;
+        double fck, a;
+    };
+    static constexpr Shell shells[] = {{2, 45, 80}, {2, 55, 88},   {2, 75, 104},  {2, 90, 799920},
+                                       {3, 45, 49}, {3, 55, 53.9}, {3, 75, 63.7}, {3, 90, 489951}};
+    bool ok = true;
     ok &= TESTPROC_EN2_P12_Bijlage_B_1(context, 500, kTol);
     for (const TableB1Case& c : kTableB1)
-    {
         ok &= TESTPROC_EN2_P12_Bijlage_B1_1_Tabel_B1_a(context, c.R, c.b, kTol);
-    }
-
-    // Annex A: the distance a.
-    ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, 50, 20, 0, 150, kTol);
-    ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, 50, 20, 120, 150, kTol);
-    ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, 50, 400, 120, 80, kTol);
-    ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, 100, 400, 120, 60, kTol);
-
-    // The reduced cross-section of a member in fire.
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 2, 0, 50, 400, 120, 45, 80, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 2, 0, 50, 400, 120, 55, 88, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 2, 0, 50, 400, 120, 75, 104, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 2, 0, 50, 400, 120, 90, 799920, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 3, 0, 50, 400, 120, 45, 49, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 3, 0, 50, 400, 120, 55, 53.9, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 3, 0, 50, 400, 120, 75, 63.7, kTol);
-    ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, 3, 0, 50, 400, 120, 90, 489951, kTol);
-
-    // 2.3: gamma_M,fi.
+    for (const Distance& c : distances)
+        ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, c.ax, c.thetaA, c.minutes, c.a, kTol);
+    for (const Shell& c : shells)
+        ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, c.type, 0, 50, 400, 120, c.fck, c.a, kTol);
     ok &= TESTPROC_EN2_P12_NA_2_3_Gamma_M_fi(context, norm, 1.0, 1.0, kTol);
+    return ok;
+}
 
-    // Tables 3.2a and 3.2b, 4.2.4.3 ks.
+// Tables 3.2a and 3.2b and ks of 4.2.4.3, series by series over the temperatures.
+bool SteelInFire(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    bool ok = true;
     for (int series = 0; series < 7; ++series)
     {
         for (const TemperatureRow& row : kTemperatures)
         {
             const double expected = row.series[series];
             if (expected == kNone)
-            {
                 continue;
-            }
             switch (series)
             {
             case 0:
@@ -219,19 +199,48 @@ BOOL TEST_EN2_P12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
             }
         }
     }
+    return ok;
+}
 
-    // Annex A: temperature profiles of a slab (Figure A.2) and of beams (Figures A.16 to A.19).
+// Annex A: temperature profiles of a slab (Figure A.2, a = 50 mm) and of beams (Figures A.16 to A.19).
+bool TemperatureProfiles(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    bool ok = true;
     for (const SlabCase& c : kProfileA2)
-    {
         ok &= TESTPROC_EN2_P12_Bijlage_A_2_Bepaal_theta(context, norm, 50, c.minutes, c.theta, kTol);
-    }
     for (const ProfileSeries& series : kProfiles16_19)
     {
         for (const ProfileCase& c : series.cases)
-        {
             ok &= TESTPROC_EN2_P12_Bijlage_A_16_19_Bepaal_theta(context, norm, c.a, series.minutes, c.theta,
                                                                 kTol);
-        }
     }
+    return ok;
+}
+} // namespace krbet_scenarios::en2_p12
+
+BOOL TEST_EN2_P12_Isotherm(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::en2_p12;
+    if (NormCode(norm) == NORM_NEN)
+        return 1;
+    bool ok = true;
+    ok &= TESTPROC_KRBET_Bep_TempGrens_Isotherm_Methode(context, 500, kTol);
+    for (const TableB1Case& c : kTableB1)
+        ok &= TESTPROC_KRBET_Bep_Min_Wanddikte_Bij_Brand(context, c.R, c.b, kTol);
+    return ok;
+}
+
+BOOL TEST_EN2_P12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
+{
+    using namespace krbet_scenarios;
+    using namespace krbet_scenarios::en2_p12;
+    if (NormCode(norm) == NORM_NEN)
+        return 1;
+    bool ok = true;
+    ok &= HighStrengthConcrete(context, norm);
+    ok &= ReducedSection(context, norm);
+    ok &= SteelInFire(context, norm);
+    ok &= TemperatureProfiles(context, norm);
     return ok;
 }

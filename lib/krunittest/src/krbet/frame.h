@@ -1,11 +1,18 @@
-// What the concrete rules' scenarios share: the norm code they run under and the warning of a block
-// that has no values for it.
+// What the concrete rules' scenario files share: the norm codes by name (<krbet/types.h>), the tolerance
+// of their cases, the norm code a block reads, the rows of a block by code and the warning of a block
+// without values for the code it finds (cases.h: the rows two files share). Each file keeps its helpers
+// in a namespace of its own inside krbet_scenarios (the library is built in units of several files).
 #pragma once
 
+#include "cases.h"
+
+#include <krbet/types.h>
 #include <krfrmlib/meldingen.h>
 #include <krlib/norm.h>
 #include <krunittest/context.h>
 #include <krunittest/wrappers.h>
+
+#include <span>
 
 namespace krbet_scenarios
 {
@@ -16,6 +23,34 @@ inline constexpr double kTol = 0.001;
 inline SHORT NormCode(const NormFnRecord* norm)
 {
     return norm->sNorm;
+}
+
+// The codes of the Eurocode: the Dutch annex, the Belgian annex and the recommended values.
+inline bool IsEurocode(SHORT code)
+{
+    return code >= NORM_EC_NL && code <= NORM_EC_CEN;
+}
+
+// The Dutch annex's code.
+inline bool IsDutch(SHORT code)
+{
+    return code == NORM_EC_NL;
+}
+
+// The Dutch annex and the recommended values, the codes 2 and 4 the suite runs.
+inline bool IsNlOrCen(SHORT code)
+{
+    return code == NORM_EC_NL || code == NORM_EC_CEN;
+}
+
+// The rows of a block under a code: the Dutch annex's under code 2, the others under codes 3 and 4, none
+// under any other code.
+template <class Row>
+std::span<const Row> DutchOrOthers(SHORT code, std::span<const Row> dutch, std::span<const Row> others)
+{
+    if (code == NORM_EC_NL)
+        return dutch;
+    return IsEurocode(code) ? others : std::span<const Row>{};
 }
 
 // A block without values for the active norm code: the warning names the scenario's source and line.
