@@ -221,7 +221,7 @@ LogOf(const std::vector<std::pair<std::string, std::vector<std::pair<std::string
 }
 
 // Cases inserted before failing ones renumber their records: the rows follow their records in order and
-// keep their reasons; a row whose record passes now goes, a function that did not run keeps its rows, a new
+// keep their reasons; a row whose check passes now goes, a function that did not run keeps its rows, a new
 // failure is named for a row by hand. A run that changed nothing leaves the text as it is.
 TEST(RegisterRows, AnUpdateReKeysTheRowsAfterCasesWereInserted)
 {
@@ -238,19 +238,20 @@ TEST(RegisterRows, AnUpdateReKeysTheRowsAfterCasesWereInserted)
     const SuiteLogContents inserted = LogOf({{"[TESTPROC_A-test-1]", {pass("x")}},
                                              {"[TESTPROC_A-test-2]", {fail("x")}},
                                              {"[TESTPROC_A-test-3]", {pass("x"), pass("y")}},
-                                             {"[TESTPROC_A-test-4]", {fail("x"), fail("y")}},
+                                             {"[TESTPROC_A-test-4]", {pass("x"), fail("y")}},
                                              {"[TESTPROC_A-test-5]", {fail("w")}},
                                              {"[TESTPROC_C-test-1]", {pass("z")}}});
     const krunittest::RegisterUpdate u = krunittest::UpdateRegister({inserted}, before);
+    // a record that fails in fewer of its variables keeps the rows of those
     EXPECT_EQ("# the register\n"
-              "KRBET\t2\t[TESTPROC_A-test-4]\tx\trefused input: second\n"
               "KRBET\t2\t[TESTPROC_A-test-4]\ty\trefused input: second\n"
               "KRBET\t2\t[TESTPROC_A-test-2]\tx\tEN 1992-1-1 6.2: first\n"
               "# a function that does not run here\n"
               "KRBET\t2\t[TESTPROC_B-test-1]\tx\tnot built: stand-in\n",
               u.text);
-    EXPECT_EQ(3, u.rekeyed);
-    EXPECT_EQ(std::vector<std::string>{"KRBET 2 [TESTPROC_C-test-1] z (model: Bredt gives 5, the case 6)"},
+    EXPECT_EQ(2, u.rekeyed);
+    EXPECT_EQ((std::vector<std::string>{"KRBET 2 [TESTPROC_A-test-2] x (refused input: second)",
+                                        "KRBET 2 [TESTPROC_C-test-1] z (model: Bredt gives 5, the case 6)"}),
               u.dropped);
     EXPECT_EQ(std::vector<std::string>{"KRBET 2 [TESTPROC_A-test-5] w"}, u.missing);
     std::vector<std::string> errors;

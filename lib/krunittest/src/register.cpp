@@ -464,21 +464,28 @@ std::pair<int, int> RecordOrder(const std::string& header)
             test == std::string::npos ? 0 : number(test + 6)};
 }
 
-// Pairs the register's records of a function with its failing records in order, a pair being two records
-// that fail in the same variables (longest common subsequence); -1 where a record has no partner.
+// Whether a failing record may be a listed one: it fails in some of the listed variables and in no other.
+bool MayBe(const RecordRows& listed, const RecordRows& failing)
+{
+    return !failing.variables.empty() && std::includes(listed.variables.begin(), listed.variables.end(),
+                                                       failing.variables.begin(), failing.variables.end());
+}
+
+// Pairs the register's records of a function with its failing records in order, a pair being a listed
+// record and one that fails in some of its variables and no other (longest common subsequence); -1 where a
+// record has no partner.
 std::vector<int> PairInOrder(const std::vector<RecordRows>& listed, const std::vector<RecordRows>& failing)
 {
     const size_t n = listed.size(), m = failing.size();
     std::vector<std::vector<int>> length(n + 1, std::vector<int>(m + 1, 0));
     for (size_t i = n; i-- > 0;)
         for (size_t j = m; j-- > 0;)
-            length[i][j] = listed[i].variables == failing[j].variables
-                               ? length[i + 1][j + 1] + 1
-                               : std::max(length[i + 1][j], length[i][j + 1]);
+            length[i][j] = MayBe(listed[i], failing[j]) ? length[i + 1][j + 1] + 1
+                                                        : std::max(length[i + 1][j], length[i][j + 1]);
     std::vector<int> partner(n, -1);
     for (size_t i = 0, j = 0; i < n && j < m;)
     {
-        if (listed[i].variables == failing[j].variables && length[i][j] == length[i + 1][j + 1] + 1)
+        if (MayBe(listed[i], failing[j]) && length[i][j] == length[i + 1][j + 1] + 1)
             partner[i++] = static_cast<int>(j++);
         else if (length[i + 1][j] >= length[i][j + 1])
             ++i;
@@ -537,7 +544,9 @@ RegisterUpdate UpdateRegister(const std::vector<SuiteLogContents>& logs, const s
         {
             for (size_t k : records[i].rows)
             {
-                if (partner[i] < 0)
+                const std::vector<std::string>* still =
+                    partner[i] < 0 ? nullptr : &now[static_cast<size_t>(partner[i])].variables;
+                if (still == nullptr || !std::binary_search(still->begin(), still->end(), rows[k].variable))
                 {
                     drop[k] = true;
                     update.dropped.push_back(Describe(rows[k]) + " (" + rows[k].reason + ")");

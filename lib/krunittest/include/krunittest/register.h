@@ -108,10 +108,11 @@ std::vector<SuiteLogContents> ReadSuiteLogs(const std::string& resultFolder,
                                             std::vector<std::string>& missing);
 
 // The register written anew after cases were inserted into scenarios: within each tested function of a
-// log the register's records and the failing records are paired in order (two records fail in the same
-// variables), and each row takes the header of its record's partner, its reason kept. Rows of a record
-// without a partner are left out (they no longer fail); rows of a function that did not run stay. The
-// failing records without a row are listed in missing: their rows need a reason written by hand.
+// log the register's records and the failing records are paired in order (a failing record pairs with a
+// listed one when it fails in some of its variables and no other), and each row takes the header of its
+// record's partner, its reason kept. Rows of a check that no longer fails are left out; rows of a function
+// that did not run stay. The failing records without a row are listed in missing: their rows need a
+// reason written by hand.
 struct RegisterUpdate
 {
     std::string text; // the register's lines in their order, LF line ends
