@@ -128,6 +128,42 @@ TEST(BarAreas, GivenAreaAndLayers)
     EXPECT_EQ(KRBET_opp_diameter(nullptr, 2, nullptr, d1, 0, nullptr, nullptr, &as), 0);
 }
 
+// A prestressing product by its nominal diameter: a seven-wire strand before a three-wire one of the same
+// diameter (none here), a wire of 3 to 12 mm by its circle; others refused. The steel kind is not built.
+TEST(BarAreas, PrestressingProductsByDiameter)
+{
+    const struct
+    {
+        double d;
+        Ok_or_Not_Ok status;
+        type_wapeningstaven type;
+        double area;
+    } cases[] = {
+        {15.3, Ok, STAAF_STRENG_7, 140},
+        {18.0, Ok, STAAF_STRENG_7, 200},
+        {5.2, Ok, STAAF_STRENG_3, 13.6},
+        {6.8, Ok, STAAF_STRENG_3, 23.4},
+        {3.0, Ok, STAAF_DRAAD_GEPROFILEERD, 7.0686},
+        {10.0, Ok, STAAF_DRAAD_GEPROFILEERD, 78.540},
+        {12.0, Ok, STAAF_DRAAD_GEPROFILEERD, 113.10},
+        {12.2, Not_Ok, STAAF_ONBEKEND, kRefused},
+        {2.5, Not_Ok, STAAF_ONBEKEND, kRefused},
+        {0, Not_Ok, STAAF_ONBEKEND, kRefused},
+        {kNaN, Not_Ok, STAAF_ONBEKEND, kRefused},
+    };
+    for (const auto& c : cases)
+    {
+        VBC_staalsoorten kind = VBC_GEEN;
+        type_wapeningstaven type = STAAF_GLAD;
+        double area = 0;
+        EXPECT_EQ(c.status, KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(nullptr, c.d, &kind, &type, &area))
+            << c.d;
+        EXPECT_EQ(c.type, type) << c.d;
+        EXPECT_TRUE(std::isnan(c.area) ? std::isnan(area) : std::fabs(area - c.area) < 1e-3 * c.area) << c.d;
+        EXPECT_LT(kind, VBC_GEEN) << "no grade: " << c.d;
+    }
+}
+
 // The self-test compares the user-defined steel directly, without a log line: this test holds it.
 TEST(SteelKinds, DescriptionsAndKinds)
 {

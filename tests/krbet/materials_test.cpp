@@ -389,3 +389,11 @@ TEST(Materials, DesignLawsReadByTheContourLibraryMatchTheLaws)
         KRBET_Delete_Materiaal(n.Rec(), &m);
     }
 }
+
+// The diagram kind of each combination type of the program's numbering; types outside it have none.
+TEST(Diagrams, TheKindOfACombinationType)
+{
+    const int kinds[] = {-1, 6, 7, 7, 1, 1, 6, 1, 7, -1, -1};
+    for (int type = -2; type <= 12; ++type)
+        EXPECT_EQ(type >= 0 && type <= 10 ? kinds[type] : -1, KRBET_Get_MNK_Type_via_CombType(type)) << type;
+}

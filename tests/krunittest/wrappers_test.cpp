@@ -140,19 +140,18 @@ TEST_F(NotBuilt, FailTheirVerdicts)
 {
     NormFnRecord dutch{2, 2, 0};
     STR_MVLIB_UNITTEST_CONTEXT* c = context.get();
-    // load rules: a number, a category; concrete rules: a number, a kind, a record; profile library: a
-    // number
+    // load rules: a number, a class; concrete rules: two numbers, a record; profile library: a number
     const struct
     {
         const char* function;
         std::function<bool()> run;
     } cases[] = {
         {"NA1_P13_7_2_h2", [&] { return TESTPROC_NA1_P13_7_2_h2(c, 1.3, 1); }},
-        {"EN1_GetCategoryOfLoadCase", [&] { return TESTPROC_EN1_GetCategoryOfLoadCase(c, 5, 12); }},
+        {"KRBEL_Sneeuw_BepaalHelling", [&] { return TESTPROC_KRBEL_Sneeuw_BepaalHelling(c, 5, 1, 0); }},
         {"EN2_P11_NA_NL_10_9_4_3_h8_k2",
          [&] { return TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k2(c, 1, 1, 1, 1); }},
-        {"KRBET_Get_MNK_Type_via_CombType",
-         [&] { return TESTPROC_KRBET_Get_MNK_Type_via_CombType(c, 1, 0); }},
+        {"EN2_P12_4_2_4_3_ks_Compression_Class_X",
+         [&] { return TESTPROC_EN2_P12_4_2_4_3_ks_Compression_Class_X(c, 200, 0.933, 0.001); }},
         {"EN2_P12_Bijlage_A_2_Bepaal_theta",
          [&] { return TESTPROC_EN2_P12_Bijlage_A_2_Bepaal_theta(c, &dutch, 10, 60, 500, 1); }},
         {"KRPRF_raat_ber_Agemiddeld", [&]

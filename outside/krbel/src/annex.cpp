@@ -50,6 +50,7 @@ LoadAnnex MakeDutch()
     a.gammaGInf = 0.9;
     a.xi = 1.20 / 1.35; // the annex gives xi gammaG,sup = 1.20
     a.crackCombination = BCT_QUASI_BLIJVEND_SCHEUR;
+    a.floorUseOfCategory8 = 17;
     a.sk = 0.7;
     a.snowVariation = 0.8;
     a.psi0SnowLow = 0.0;

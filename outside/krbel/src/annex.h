@@ -21,6 +21,8 @@ struct LoadAnnex
     double kFI[3] = {kNaN, kNaN, kNaN}; // B3.3 Table B3, RC1 to RC3, on unfavourable actions
     // EN 1992-1-1 7.3.1(5) Table 7.1N: the combination of the crack-width check
     BCT_TYPE crackCombination = BCT_GEEN;
+    // EN 1991-1-1 Table 6.1: the program's use number of a floor of building-area category 8
+    int floorUseOfCategory8 = 16;
 
     // EN 1991-1-3
     double sk = kNaN;            // 4.1(1) characteristic ground snow load [kN/m2]

@@ -14,28 +14,7 @@ constexpr double kStandInNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kStandInNaNf = std::numeric_limits<float>::quiet_NaN();
 // No category, use, status or slope class of the program.
 constexpr INT kStandInCode = -999999;
-constexpr SHORT kStandInCode16 = std::numeric_limits<SHORT>::min();
 } // namespace
-
-// NOT BUILT: the program's numbering of action kinds and categories of use is not known here
-CategoryOfBuildingArea EN1_GetCategoryOfLoadCase(ActionCategory)
-{
-    return static_cast<CategoryOfBuildingArea>(kStandInCode16);
-}
-
-// NOT BUILT: the program's numbering of bar types, uses and categories of use is not known here
-CategoryOfBuildingArea EN1_P11_GetBuildingAreaCategory(BELGENSTAAFTYPE, GEBR_TYPE_EN, BGT_TYPE)
-{
-    return static_cast<CategoryOfBuildingArea>(kStandInCode16);
-}
-
-// NOT BUILT: the program's numbering of bar types, uses and categories of use is not known here
-GEBR_TYPE_EN_STATUS KRBEL_BepaalEurocodeStaafGebruiksfunktie(CategoryOfBuildingArea, BELGENSTAAFTYPE,
-                                                             GEBR_TYPE_EN* staaffunktie)
-{
-    *staaffunktie = static_cast<GEBR_TYPE_EN>(kStandInCode);
-    return static_cast<GEBR_TYPE_EN_STATUS>(kStandInCode);
-}
 
 // NOT BUILT: EN 1990 A1.4.3 leaves the limits to the annex; the Dutch tables are not available
 void NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(DRBTYP_NORM, float* delta_v_max_eind, float* delta_v_max_bij)

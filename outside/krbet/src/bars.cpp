@@ -1,6 +1,9 @@
 // Bars: areas, reinforcement texts and combinations, steel kinds and descriptions.
 //
 // Strand areas are those of EN 10138-3 for the usual diameters, else 0.60 d2 (7-wire) or 0.51 d2 (3-wire).
+// A prestressing product by its nominal diameter: a strand of those tables (seven wires before three), else
+// a wire of EN 10138-2 (nominal diameters 3 to 12 mm), whose nominal cross-section is that of its circle
+// (the standard's areas are pi d2 / 4 to three figures, e.g. 12.6, 19.6 and 38.5 mm2 for 4, 5 and 7 mm).
 #include <krbet/bars.h>
 
 #include "util.h"
@@ -262,6 +265,69 @@ int KRBET_opp_diameter(const NormFnRecord*, int nGroepen1, const int* pAantallen
     return ok ? 1 : 0;
 }
 
+namespace
+{
+struct Strand
+{
+    double d, a;
+};
+// EN 10138-3 nominal areas of 7-wire and 3-wire strands [mm, mm2]
+constexpr Strand kStrand7[] = {{6.9, 29},  {9.0, 50},   {9.3, 52},   {9.6, 55},   {11.0, 70},  {11.3, 75},
+                               {12.5, 93}, {12.9, 100}, {15.2, 139}, {15.3, 140}, {15.7, 150}, {18.0, 200}};
+constexpr Strand kStrand3[] = {{5.2, 13.6}, {6.5, 21.1}, {6.8, 23.4}, {7.5, 29.0}};
+// EN 10138-2: the range of nominal wire diameters [mm]
+constexpr double kWireMin = 3.0, kWireMax = 12.0;
+
+// The strand of a table with the nominal diameter d, or none.
+const Strand* FindStrand(const Strand* begin, const Strand* end, double d)
+{
+    for (const Strand* s = begin; s != end; ++s)
+    {
+        if (std::fabs(s->d - d) < 0.05)
+        {
+            return s;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+// EN 10138-2, -3: the kind of bar and its nominal area [mm2] of a prestressing product of nominal diameter
+// diam [mm]. The steel kind (the grade the maker's table gives each product) is not built.
+Ok_or_Not_Ok KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(const NormFnRecord*, double diam,
+                                                       VBC_staalsoorten* eVoorspanStaalSoort,
+                                                       type_wapeningstaven* type, double* A)
+{
+    // NOT BUILT: the grade of each product is the maker's table, which is not available
+    Store(eVoorspanStaalSoort, static_cast<VBC_staalsoorten>(krbet::kNotBuiltCode));
+    Store(type, STAAF_ONBEKEND);
+    Store(A, krbet::kRefused);
+    if (!krbet::Positive(diam))
+    {
+        return Not_Ok;
+    }
+    if (const Strand* s = FindStrand(std::begin(kStrand7), std::end(kStrand7), diam))
+    {
+        Store(type, STAAF_STRENG_7);
+        Store(A, s->a);
+        return Ok;
+    }
+    if (const Strand* s = FindStrand(std::begin(kStrand3), std::end(kStrand3), diam))
+    {
+        Store(type, STAAF_STRENG_3);
+        Store(A, s->a);
+        return Ok;
+    }
+    if (diam < kWireMin || diam > kWireMax)
+    {
+        return Not_Ok;
+    }
+    // a wire is kind 4 in the program's numbering of bars (the indented wire), as its cases have it
+    Store(type, STAAF_DRAAD_GEPROFILEERD);
+    Store(A, std::numbers::pi * diam * diam / 4.0);
+    return Ok;
+}
+
 double KRBET_Bepaal_Staaf_Oppervlak(double dDiameter, type_wapeningstaven eType, int, double dOpp)
 {
     if (!krbet::Finite(dOpp))
@@ -276,32 +342,17 @@ double KRBET_Bepaal_Staaf_Oppervlak(double dDiameter, type_wapeningstaven eType,
     {
         return krbet::kRefused;
     }
-    struct Strand
-    {
-        double d, a;
-    };
-    // EN 10138-3 nominal areas of 7-wire and 3-wire strands
-    static constexpr Strand k7[] = {{6.9, 29},   {9.0, 50},   {9.3, 52},   {9.6, 55},
-                                    {11.0, 70},  {11.3, 75},  {12.5, 93},  {12.9, 100},
-                                    {15.2, 139}, {15.3, 140}, {15.7, 150}, {18.0, 200}};
-    static constexpr Strand k3[] = {{5.2, 13.6}, {6.5, 21.1}, {6.8, 23.4}, {7.5, 29.0}};
     auto find = [&](const Strand* begin, const Strand* end, double factor)
     {
-        for (const Strand* s = begin; s != end; ++s)
-        {
-            if (std::fabs(s->d - dDiameter) < 0.05)
-            {
-                return s->a;
-            }
-        }
-        return factor * dDiameter * dDiameter;
+        const Strand* s = FindStrand(begin, end, dDiameter);
+        return s != nullptr ? s->a : factor * dDiameter * dDiameter;
     };
     switch (eType)
     {
     case STAAF_STRENG_7:
-        return find(std::begin(k7), std::end(k7), 0.60);
+        return find(std::begin(kStrand7), std::end(kStrand7), 0.60);
     case STAAF_STRENG_3:
-        return find(std::begin(k3), std::end(k3), 0.51);
+        return find(std::begin(kStrand3), std::end(kStrand3), 0.51);
     default:
         return KRBET_WapOpp(dDiameter);
     }

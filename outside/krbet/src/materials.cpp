@@ -712,6 +712,16 @@ void KRBET_Bepaal_SE_diagrammen(MNK_diagrammen eType_MNK, int* eStaal, int* eBet
     krbet::Store(eBeton, known ? kBeton[eType_MNK] : -1);
 }
 
+MNK_diagrammen KRBET_Get_MNK_Type_via_CombType(int eBCType)
+{
+    // The program's numbering of combination types onto its diagram kinds, over the whole range of types the
+    // self-test's cases give: 1 and 6 take kind 6; 2, 3 and 8 kind 7; 4, 5 and 7 kind 1; others none.
+    static constexpr int kKind[] = {-1, 6, 7, 7, 1, 1, 6, 1, 7, -1, -1};
+    return eBCType >= 0 && eBCType < static_cast<int>(std::size(kKind))
+               ? static_cast<MNK_diagrammen>(kKind[eBCType])
+               : MNK_ONBEKEND;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Material records
 

@@ -9,18 +9,12 @@
 
 #include "util.h"
 
-namespace
-{
-// No status or kind of the rules.
-constexpr INT kStandInCode = -999999;
-} // namespace
-
 // NOT BUILT: no public text gives Table NB.1 of 5.8.5 of the Dutch annex
 void EN2_P11_5_8_5_table_NB1(const NormFnRecord*, const BETONDRSN*, double, double, double, double,
                              KRBET_TABEL_NB1* pResultaat)
 {
     *pResultaat = {krbet::kRefused, krbet::kRefused, krbet::kRefused,
-                   krbet::kRefused, krbet::kRefused, kStandInCode};
+                   krbet::kRefused, krbet::kRefused, krbet::kNotBuiltCode};
 }
 
 // NOT BUILT: no public text gives the joint formulas of 10.9.4.3(8) of the Dutch annex
@@ -88,21 +82,4 @@ double EN2_P12_Bijlage_A_Bepaal_a(const NormFnRecord*, TYPE_ELEMENT, SHORT, doub
 double KRBET_Bep_a_schil_Brand(const NormFnRecord*, TYPE_ELEMENT, SHORT, double, double, double, double)
 {
     return krbet::kRefused;
-}
-
-// NOT BUILT: the data of prestressing steel by diameter are the maker's table, which is not available
-Ok_or_Not_Ok KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(const NormFnRecord*, double,
-                                                       VBC_staalsoorten* eVoorspanStaalSoort,
-                                                       type_wapeningstaven* type, double* A)
-{
-    *eVoorspanStaalSoort = static_cast<VBC_staalsoorten>(kStandInCode);
-    *type = static_cast<type_wapeningstaven>(kStandInCode);
-    *A = krbet::kRefused;
-    return static_cast<Ok_or_Not_Ok>(kStandInCode);
-}
-
-// NOT BUILT: the program's numbering of load combinations and its diagram kinds are not known here
-MNK_diagrammen KRBET_Get_MNK_Type_via_CombType(int)
-{
-    return static_cast<MNK_diagrammen>(kStandInCode);
 }

@@ -11,6 +11,8 @@ namespace krbet
 
 // The value of a refused computation.
 inline constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+// No status or kind of the rules: the answer of what is not built.
+inline constexpr int kNotBuiltCode = -999999;
 
 // True when every value is a finite number.
 template <typename... T>

@@ -94,7 +94,8 @@ enum theta_types : INT
     THETA_90 = 2,
 };
 
-// Types of functions this library does not compute (see README.md); declared by their widths only.
+// Types the library passes as the program's numbers, or of functions it does not compute (see README.md);
+// declared by their widths only.
 enum BELGEN_DAKHELLING : INT;
 enum CategoryOfBuildingArea : SHORT;
 enum BELGENSTAAFTYPE : SHORT;
