@@ -564,3 +564,17 @@ TEST(KrgrfText, SymbolFontCharactersAreTheirGreekLetters)
         EXPECT_EQ(krgrf::SymbolToUnicode(c.c), c.u) << c.c;
 }
 } // namespace
+
+// The table font back to the engine's own (10 points, the header and figure as they were set).
+TEST(KrgrfFonts, TheTableFontGoesBackToTheEnginesOwn)
+{
+    krg_RecreateFonts(nullptr, 14, 20, 9, 14, 20, 9, "DejaVu Sans Mono", "DejaVu Sans");
+    const INT tabel = krg_GetFontsTmBuffer(0, 2)->tmHeight;
+    const INT kop = krg_GetFontsTmBuffer(0, 3)->tmHeight;
+    krg_DestroyTabelFont();
+    EXPECT_EQ(tabel / 2, krg_GetFontsTmBuffer(0, 2)->tmHeight) << "20 points become 10";
+    EXPECT_EQ(kop, krg_GetFontsTmBuffer(0, 3)->tmHeight) << "the header keeps its height";
+    krg_DestroyTabelFont(); // a second time changes nothing
+    EXPECT_EQ(tabel / 2, krg_GetFontsTmBuffer(0, 2)->tmHeight);
+    krg_DestroyDefaultFonts();
+}

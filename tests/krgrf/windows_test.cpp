@@ -169,3 +169,34 @@ TEST(VensterFont, AWindowKeepsItsHeightInTheNewFace)
     EXPECT_FALSE(krg_ChangeFont(label->m_hWnd, ""));
     dlg.DestroyWindow();
 }
+
+// The font list released: a window that still shows one of its fonts gets back the font it had before
+// (through two changes), one that took another font since keeps it, one that is gone is passed over, and
+// a second release does nothing.
+TEST(VensterFont, TheFontListIsReleasedWithoutLeavingAWindowOnAFreedFont)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(uitest::Dialog(100, 40,
+                                                  {uitest::Item("STATIC", 10, "q", 0, 5, 5, 20, 10),
+                                                   uitest::Item("STATIC", 11, "r", 0, 5, 20, 20, 10)})));
+    CWnd* label = dlg.GetDlgItem(10);
+    CWnd* ander = dlg.GetDlgItem(11);
+    ASSERT_TRUE(label != nullptr && ander != nullptr && label->GetFont() != nullptr);
+    const HGDIOBJ dialoogFont = label->GetFont()->m_hObject;
+    ASSERT_TRUE(krg_ChangeFont(label->m_hWnd, "Symbol"));
+    ASSERT_TRUE(krg_ChangeFont(label->m_hWnd, "DejaVu Sans"));
+    ASSERT_TRUE(krg_ChangeFont(ander->m_hWnd, "Symbol"));
+    CFont eigen;
+    ASSERT_TRUE(eigen.CreatePointFont(90, "DejaVu Sans"));
+    ander->SetFont(&eigen); // a font of its own since: left alone
+    krg_FreeFontList();
+    ASSERT_NE(nullptr, label->GetFont());
+    EXPECT_EQ(dialoogFont, label->GetFont()->m_hObject);
+    ASSERT_NE(nullptr, ander->GetFont());
+    EXPECT_EQ(eigen.m_hObject, ander->GetFont()->m_hObject);
+    krg_FreeFontList();
+    // the list takes fonts again, also of a window that is gone by the next release
+    ASSERT_TRUE(krg_ChangeFont(label->m_hWnd, "Symbol"));
+    dlg.DestroyWindow();
+    krg_FreeFontList();
+}

@@ -5,6 +5,8 @@
 
 #include <krbet/cover.h>
 #include <krfrmlib/dlgitems.h>
+#include <krgrf/krgrf.h>
+#include <krgrf/windows.h>
 #include <krio/folders.h>
 #include <krlib/appdata.h>
 #include <krlib/krlib.h>
@@ -82,6 +84,12 @@ structMvCheckDllEnLib& KRVLB_LibraryTable()
 void KRVLB_Init_of_Exit(int flag)
 {
     KRAPP_Init_of_Exit("KRVLB", flag, &KRVLB_LibraryTable());
+    if (flag == 0)
+    {
+        // the graphics library's table font and the fonts it gave windows
+        krg_DestroyTabelFont();
+        krg_FreeFontList();
+    }
 }
 
 // ---- hooks ----

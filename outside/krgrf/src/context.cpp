@@ -11,6 +11,7 @@
 #include <win32/replace.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -37,10 +38,17 @@ struct FontSettings
     std::string tableFace = "Courier New";
     std::string secondFace = "Courier New";
 };
+// Set once the settings are gone with the library's statics: the program's stop may come after that.
+bool g_fontsGone = false;
+struct FontStore
+{
+    FontSettings settings;
+    ~FontStore() { g_fontsGone = true; }
+};
 FontSettings& Fonts()
 {
-    static FontSettings settings;
-    return settings;
+    static FontStore store;
+    return store.settings;
 }
 
 PrinterDevice& Printer()
@@ -1321,6 +1329,16 @@ void krg_RecreateFonts(HWND, float tableHead0, float table0, float figure0, floa
 void krg_DestroyDefaultFonts()
 {
     krgrf::Fonts() = krgrf::FontSettings();
+}
+
+void krg_DestroyTabelFont()
+{
+    if (krgrf::g_fontsGone)
+        return; // gone with the process's statics already
+    krgrf::FontSettings& f = krgrf::Fonts();
+    const krgrf::FontSettings standaard;
+    f.tableFace = standaard.tableFace;
+    std::copy(std::begin(standaard.table), std::end(standaard.table), std::begin(f.table));
 }
 
 const KRG_FONTMETRICS* krg_GetFontsTmBuffer(int device, int font)

@@ -222,6 +222,9 @@ KRG_BRUSH krg_SelectBrush(tagTHDC* ctx, KRG_BRUSH brush);
 void krg_RecreateFonts(HWND owner, float tableHead0, float table0, float figure0, float tableHead1,
                        float table1, float figure1, const char* tableFont, const char* secondFont);
 void krg_DestroyDefaultFonts();
+// The table font (its face and the table's heights) back to the engine's own: the engine keeps no font
+// object of it, the devices make their fonts from these settings as they draw.
+void krg_DestroyTabelFont();
 const KRG_FONTMETRICS* krg_GetFontsTmBuffer(int device, int font);
 void krg_SetDxfLayer(tagTHDC* ctx, const char* layer);
 void krg_SetTxtLayer(tagTHDC* ctx, const char* layer);

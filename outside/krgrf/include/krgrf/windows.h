@@ -26,5 +26,7 @@ BOOL krg_PrintDIB(HDC dc, const KRG_DIB* dib, int x, int y, int width, int heigh
 void krg_FreeDib(KRG_DIB* dib);
 
 // Gives the window's text a font of the face at the height of its present font (8 points when it has
-// none). The engine keeps the font for the life of the process. FALSE without a window or face.
+// none). The engine keeps the font in its font list until krg_FreeFontList. FALSE without a window or face.
 BOOL krg_ChangeFont(HWND window, const char* face);
+// Releases the font list; a window that still shows one of its fonts gets back the font it had before.
+void krg_FreeFontList();

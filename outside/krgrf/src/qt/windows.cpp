@@ -36,11 +36,25 @@ BOOL PaintDib(HDC dc, const KRG_DIB* dib, Teken teken)
     return ok;
 }
 
-// The fonts given to windows, kept while the windows may use them.
-std::list<CFont>& Fonts()
+// A font given to a window, kept while the window may use it.
+struct VensterFont
 {
-    static std::list<CFont> fonts;
-    return fonts;
+    HWND venster = nullptr;
+    HFONT vorige = nullptr; // the window's font before
+    CFont font;
+};
+// Set once the list is gone with the library's statics (its fonts with it): the program's stop may come
+// after that.
+bool g_fontsGone = false;
+struct FontLijst
+{
+    std::list<VensterFont> fonts;
+    ~FontLijst() { g_fontsGone = true; }
+};
+std::list<VensterFont>& Fonts()
+{
+    static FontLijst lijst;
+    return lijst.fonts;
 }
 } // namespace
 
@@ -104,7 +118,8 @@ BOOL krg_ChangeFont(HWND window, const char* face)
     if (venster == nullptr || face == nullptr || *face == '\0')
         return FALSE;
     LOGFONTA lf{};
-    if (CFont* huidig = venster->GetFont(); huidig == nullptr || huidig->GetLogFont(&lf) == 0)
+    CFont* huidig = venster->GetFont();
+    if (huidig == nullptr || huidig->GetLogFont(&lf) == 0)
     {
         CFont standaard;
         if (!standaard.CreatePointFont(80, face))
@@ -112,12 +127,27 @@ BOOL krg_ChangeFont(HWND window, const char* face)
         standaard.GetLogFont(&lf);
     }
     std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", face);
-    CFont& font = Fonts().emplace_back();
-    if (!font.CreateFontIndirect(&lf))
+    VensterFont& gegeven = Fonts().emplace_back();
+    if (!gegeven.font.CreateFontIndirect(&lf))
     {
         Fonts().pop_back();
         return FALSE;
     }
-    venster->SetFont(&font);
+    gegeven.venster = window;
+    gegeven.vorige = huidig != nullptr ? static_cast<HFONT>(huidig->m_hObject) : nullptr;
+    venster->SetFont(&gegeven.font);
     return TRUE;
+}
+
+void krg_FreeFontList()
+{
+    if (g_fontsGone)
+        return;
+    // a window that still shows one of them gets back the font it had before, the latest first (so that a
+    // font of the list given before is replaced in its turn)
+    for (auto f = Fonts().rbegin(); f != Fonts().rend(); ++f)
+        if (IsWindow(f->venster) &&
+            reinterpret_cast<HFONT>(SendMessageA(f->venster, WM_GETFONT, 0, 0)) == f->font.m_hObject)
+            SendMessageA(f->venster, WM_SETFONT, reinterpret_cast<WPARAM>(f->vorige), TRUE);
+    Fonts().clear();
 }
