@@ -276,3 +276,106 @@ TEST_F(SubDialoog, TheBeamModeShowsTheLocalAxesInTheDialog)
     EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON,
                                                     PROFDLG_BALKMODUS));
 }
+
+namespace
+{
+// The text of an edit as the user leaves it.
+void Typ(HWND sub, int id, const char* tekst, BOOL bGewijzigd = TRUE)
+{
+    HWND edit = GetDlgItem(sub, id);
+    SetWindowTextA(edit, tekst);
+    SendMessageA(edit, EM_SETMODIFY, bGewijzigd, 0);
+    SendMessageA(sub, WM_COMMAND, MAKELONG(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(edit));
+    sub::ProcessEvents();
+}
+
+bool AlleenLezen(HWND sub, int id)
+{
+    return (GetWindowLongA(GetDlgItem(sub, id), GWL_STYLE) & ES_READONLY) != 0;
+}
+} // namespace
+
+// A profile described by its values takes the user's area, second moment (the other axis's goes) and
+// torsion constant, and its section modulus follows; a library profile's values are not the user's.
+TEST_F(SubDialoog, AProfileDescribedByItsValuesTakesTheUsersValues)
+{
+    std::vector<ProfielData> profielen(2);
+    profielen[0].nSoort = PRF_STAAL_VRIJ;
+    std::snprintf(profielen[0].szNaam, sizeof profielen[0].szNaam, "Own steel");
+    profielen[0].dH = 0.2;
+    profielen[0].dIyy = 5e-6;
+    profielen[1] = Bibliotheek("IPE300");
+    ProfielElementLijst elementen;
+    sub::WhenModal(
+        [&](HWND d)
+        {
+            ASSERT_EQ(UINT(PROFDLG_SUB_BIBLIOTHEEK), Ctx().uSubTemplate);
+            for (int id : {13027, 13028, 13030})
+                EXPECT_FALSE(AlleenLezen(Sub(), id)) << id;
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(Sub(), 13018))) << "its height gives the section modulus";
+            EXPECT_FALSE(Zichtbaar(13034)) << "nothing to turn by its name";
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13955)));
+            Typ(Sub(), 13028, "4e7", FALSE); // passed over without a change: the other axis stays
+            EXPECT_DOUBLE_EQ(5e-6, Ctx().huidig.dIyy);
+            Typ(Sub(), 13027, "5380");
+            EXPECT_NEAR(5.38e-3, Ctx().huidig.dA, 1e-12);
+            Typ(Sub(), 13028, "8.356e7");
+            EXPECT_NEAR(8.356e-5, Ctx().huidig.dIxx, 1e-15);
+            EXPECT_EQ(0.0, Ctx().huidig.dIyy) << "a user second moment clears the other axis's";
+            EXPECT_NEAR(8.356e-5 / 0.1, Ctx().huidig.dWxx, 1e-12) << "the section modulus follows";
+            Typ(Sub(), 13030, "201200");
+            EXPECT_NEAR(2.012e-7, Ctx().huidig.dIt, 1e-15);
+            EXPECT_STREQ("5380", Tekst(13027));
+            Schiet(d, "profile_type_own_values");
+            // a library profile's values are the library's
+            HWND combo = GetDlgItem(Ctx().hPagina[0], 60001);
+            SendMessageA(combo, CB_SETCURSEL, 1, 0);
+            SendMessageA(Ctx().hPagina[0], WM_COMMAND, MAKELONG(60001, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(combo));
+            sub::ProcessEvents();
+            for (int id : {13027, 13028, 13030})
+                EXPECT_TRUE(AlleenLezen(Sub(), id)) << id;
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13018)));
+            SendMessageA(d, WM_COMMAND, IDOK, 0);
+        });
+    EXPECT_EQ(IDOK, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+    EXPECT_NEAR(5.38e-3, profielen[0].dA, 1e-12);
+    EXPECT_NEAR(2.012e-7, profielen[0].dIt, 1e-15);
+    EXPECT_EQ(0.0, profielen[0].dIyy);
+}
+
+// The production mark for round tubes and boxes only; a sheet pile's or roof sheet's name is no edit.
+TEST_F(SubDialoog, TheProductionMarkAndTheNameEditByKind)
+{
+    const struct
+    {
+        const char* naam;
+        bool bMerk, bNaamVast;
+    } soorten[] = {{"CHS 219.1x8", true, false},
+                   {"RHS 200x100x8", true, false},
+                   {"ROND25", false, false},
+                   {"AZ18", false, true},
+                   {"IPE300", false, false}};
+    for (const auto& s : soorten)
+    {
+        std::vector<ProfielData> profielen{Bibliotheek(s.naam)};
+        ASSERT_NE(PRF_GEEN, profielen[0].nSoort) << s.naam;
+        ProfielElementLijst elementen;
+        sub::WhenModal(
+            [&](HWND d)
+            {
+                EXPECT_EQ(s.bMerk, Zichtbaar(13740)) << s.naam;
+                EXPECT_EQ(s.bMerk, Zichtbaar(13741)) << s.naam;
+                EXPECT_EQ(s.bNaamVast, AlleenLezen(Sub(), 13799)) << s.naam;
+                if (s.bNaamVast)
+                {
+                    Typ(Sub(), 13799, "AZ26"); // passed over: the name stays as the profile has it
+                    EXPECT_STREQ(s.naam, Tekst(13799));
+                    EXPECT_EQ(PRF_AZ, Ctx().huidig.nSoort);
+                }
+                SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            });
+        EXPECT_EQ(IDCANCEL, KRFRMLIB_ToonProfielTypeDlg(nullptr, profielen, elementen, PROFDLG_OPTIE_BETON));
+        EXPECT_STREQ(s.naam, profielen[0].szNaam);
+    }
+}

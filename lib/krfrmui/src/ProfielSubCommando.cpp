@@ -117,13 +117,18 @@ void MaakSubItems(UINT uTemplate)
     }
     else
     {
+        // area, second moment and torsion constant are edits, read-only but for a profile described by them
+        // (mm2 and mm4 shown; at most 10 m2 and 10 m4)
+        auto Waarde = [](int iId, const char* szNaam, double* pVar, double dSchaal)
+        { return Def(DLGVAL_DOUBLE, DLGITEM_EDIT, "%.6g", 0.0f, 10.0f, iId, szNaam, pVar, 0, dSchaal); };
         v = {Def(DLGVAL_CHARS, DLGITEM_EDIT, nullptr, 0, 0, IDC_BIBNAAM, "Name", p.szNaam, sizeof p.szNaam),
              Maat(IDC_H, "Height", &p.dH, 0.001f),
              Uitkomst(IDC_DRUKLAAG, &p.dDruklaag, "%.1f", 1000.0),
              Def(DLGVAL_INT, DLGITEM_COMBODATA, nullptr, 0, 0, IDC_DRUKLAAG_MATERIAAL, "Top layer material",
                  &p.iDruklaagElement),
-             Uitkomst(IDC_A, &p.dA, "%.0f", 1e6),
-             Uitkomst(IDC_IXX, &p.dIxx, "%.4e", 1e12),
+             Waarde(IDC_A, "Area", &p.dA, 1e6),
+             Waarde(IDC_IXX, "Ixx", &p.dIxx, 1e12),
+             Waarde(IDC_IT, "It", &p.dIt, 1e12),
              Einde()};
     }
 }
@@ -348,6 +353,23 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
     }
     else if ((id == IDC_DRUKLAAG || id == IDC_REKENAS) && bVerlaten)
         ControleerMaten(sub, id);
+    else if ((id == IDC_A || id == IDC_IXX || id == IDC_IT) && bVerlaten)
+    {
+        // the user's values of a profile described by them; a user second moment leaves the other axis's
+        // unknown (the section moduli follow below)
+        if (!HeeftEigenWaarden(p) || SendMessageA(control, EM_GETMODIFY, 0, 0) == 0)
+            return;
+        if (id == IDC_IXX)
+            p.dIyy = 0;
+    }
+    else if (id == IDC_BIBNAAM && bVerlaten &&
+             (KRPRF_IsDamwandProfiel(p.nSoort) || KRPRF_IsDakPlaatProfiel(p.nSoort)))
+    {
+        // a sheet pile's or roof sheet's name is not edited (its edit is read-only)
+        std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
+        Ververs();
+        return;
+    }
     else if (id == IDC_BIBNAAM && bVerlaten)
     {
         const WORD nSoort = KRPRF_GetType(p.szNaam);
@@ -406,12 +428,11 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
     }
     else if ((id == IDC_WARM || id == IDC_KOUD) && bKlik)
     {
-        // a tube's or box's name carries its production method: 1 hot rolled, 2 cold formed
+        // a round tube's or box's name carries its production method: 1 hot rolled, 2 cold formed
         const SHORT nCode = id == IDC_WARM ? 1 : 2;
-        if (KRPRF_WijzigBuisKokerNaam_WarmOfKoud(p.szNaam, nCode, sizeof p.szNaam))
-            HerLees(p);
-        else
-            p.nProdMethode = nCode; // a sheet pile's steel
+        if (!KRPRF_WijzigBuisKokerNaam_WarmOfKoud(p.szNaam, nCode, sizeof p.szNaam))
+            return;
+        HerLees(p);
     }
     else if (!(bVerlaten || bKeuze))
         return;

@@ -7,6 +7,7 @@
 #include <krfrmlib/standaardmaterialen.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
+#include <krprf/profieltypen.h>
 #include <krprf/sigmabeam.h>
 #include <krutl/contour.h>
 #include <mvmfc/MvMsgBox.h>
@@ -46,6 +47,12 @@ bool IsPlaat(const ProfielData& p)
     return p.nSoort == KRPRF_SOORT_KANAALPLAAT || p.nSoort == KRPRF_SOORT_TTPLAAT;
 }
 
+bool HeeftEigenWaarden(const ProfielData& p)
+{
+    return p.nSoort == PRF_ZONDER_MATERIAAL || p.nSoort == PRF_STAAL_VRIJ || p.nSoort == PRF_HOUT ||
+           p.nSoort == PRF_STIJF;
+}
+
 HWND SubVenster()
 {
     return g_ctx.pSubDlg != nullptr ? g_ctx.pSubDlg->m_hWnd : nullptr;
@@ -58,9 +65,18 @@ CString Regel(const char* szLijst, int n)
     return buffer;
 }
 
-// Height and width of a library profile from its shape; section values of every profile.
+// Height and width of a library profile from its shape; section values of every profile. A profile described
+// by its values keeps its area and second moments; its section moduli follow from them.
 void BepaalWaarden(ProfielData& p)
 {
+    if (HeeftEigenWaarden(p))
+    {
+        p.dWxx = p.dH > 0 ? p.dIxx / (p.dH / 2) : 0.0;
+        p.dWyy = p.dB > 0 ? p.dIyy / (p.dB / 2) : 0.0;
+        if (!p.bFictieveDikteEigen)
+            p.dFictieveDikte = std::max(ProfDlg_BepaalFictieveDikte(p), 0.0);
+        return;
+    }
     if (IsBeton(p) && p.nVorm == VORM_GESTAPELD && !p.delen.empty())
     {
         // height and width of the stacked parts together (millimetres in the parts)
@@ -127,8 +143,9 @@ void VulProfielCombo(HWND page)
     SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(g_ctx.iHuidig), 0);
 }
 
-// The controls of a library profile that its kind has: the production mark of tubes, boxes and sheet
-// piles, lying or standing for profiles that turn, the section and plate of a Sigmabeam.
+// The controls of a library profile that its kind has: the production mark of round tubes and boxes, lying
+// or standing for profiles that turn, the section and plate of a Sigmabeam; the name of a sheet pile or roof
+// sheet cannot be edited; the values of a profile described by them can.
 void VerversBibliotheek(HWND sub)
 {
     const ProfielData& p = g_ctx.huidig;
@@ -137,20 +154,27 @@ void VerversBibliotheek(HWND sub)
         for (int id : ids)
             ShowWindow(GetDlgItem(sub, id), bToon ? SW_SHOW : SW_HIDE);
     };
-    for (int id : {IDC_H, IDC_DRUKLAAG_MATERIAAL})
-        EnableWindow(GetDlgItem(sub, id), IsPlaat(p));
-    // hot rolled or cold formed: tubes, boxes and sheet piles only, not filled ones (their names carry no
-    // such mark)
+    const bool bEigen = HeeftEigenWaarden(p);
+    EnableWindow(GetDlgItem(sub, IDC_H), IsPlaat(p) || bEigen);
+    EnableWindow(GetDlgItem(sub, IDC_DRUKLAAG_MATERIAAL), IsPlaat(p));
+    for (int id : {IDC_A, IDC_IXX, IDC_IT})
+        SendDlgItemMessageA(sub, id, EM_SETREADONLY, !bEigen, 0);
+    for (int id = IDC_RICHTING0; id <= IDC_RICHTING3; ++id)
+        EnableWindow(GetDlgItem(sub, id), !bEigen); // its name has no direction
     const WORD nSoort = p.nSoort;
-    const bool bWarmOfKoud =
-        (KRPRF_IsKokerProfiel(nSoort) || KRPRF_IsRondProfiel(nSoort) || KRPRF_IsDamwandProfiel(nSoort)) &&
-        !KRPRF_IsStaalBetonProfiel(nSoort);
+    SendDlgItemMessageA(sub, IDC_BIBNAAM, EM_SETREADONLY,
+                        KRPRF_IsDamwandProfiel(nSoort) || KRPRF_IsDakPlaatProfiel(nSoort), 0);
+    // hot rolled or cold formed: boxes and round tubes only, not filled ones (their names carry no such mark)
+    const bool bWarmOfKoud = (KRPRF_IsKokerProfiel(nSoort) || KRPRF_IsRondeBuisProfiel(nSoort)) &&
+                             !KRPRF_IsStaalBetonProfiel(nSoort);
     toon({IDC_WARM, IDC_KOUD}, bWarmOfKoud);
     CheckDlgButton(sub, IDC_WARM, p.nProdMethode != 2 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(sub, IDC_KOUD, p.nProdMethode == 2 ? BST_CHECKED : BST_UNCHECKED);
     const bool bSigma = nSoort == PRF_SIGMABEAM;
-    // lying or standing: profiles that turn, in the row the production mark leaves free
-    const bool bDraait = !bWarmOfKoud && !bSigma && !KRPRF_IsRondProfiel(nSoort) && nSoort != PRF_GEEN;
+    // lying or standing: profiles that turn (not round ones, hollow ones, sheet piles or a profile described
+    // by its values), in the row the production mark leaves free
+    const bool bDraait = !bWarmOfKoud && !bSigma && !KRPRF_IsRondProfiel(nSoort) &&
+                         !KRPRF_IsDamwandProfiel(nSoort) && !bEigen && nSoort != PRF_GEEN;
     toon({IDC_LIGGEND, IDC_STAAND}, bDraait);
     const bool bLigt = ProfDlg_IsLiggend(&p) % 2 == 1;
     CheckDlgButton(sub, IDC_LIGGEND, bLigt ? BST_CHECKED : BST_UNCHECKED);

@@ -34,14 +34,15 @@ enum : int
     IDC_YS = 13024,
     IDC_REKENAS = 13026,
     IDC_REKENAS_YS = 13716, // the calculation axis through the centroid
-    IDC_A = 13027,
+    IDC_A = 13027, // area, second moment and torsion constant: the user's for a profile described by them
     IDC_IXX = 13028,
+    IDC_IT = 13030,
     IDC_H2 = 13035,
     IDC_W1 = 13039,
     IDC_W2 = 13041,
     IDC_VORM = 13062,
     IDC_DRUKLAAG_MATERIAAL = 13073,
-    IDC_WARM = 13740, // hot rolled and cold formed: the production mark of a tube's or box's name
+    IDC_WARM = 13740, // hot rolled and cold formed: the production mark of a round tube's or box's name
     IDC_KOUD = 13741,
     IDC_LIGGEND = 13034, // a profile laid down or stood up
     IDC_STAAND = 13038,
@@ -120,6 +121,9 @@ inline structDlgItemDef Uitkomst(int iId, double* pVar, const char* szFormaat, d
 
 bool IsBeton(const ProfielData& p);
 bool IsPlaat(const ProfielData& p);
+// A profile described by its values (no material, free steel, timber, stiff): the library has no shape of
+// it, so its area, second moment and torsion constant are the user's.
+bool HeeftEigenWaarden(const ProfielData& p);
 HWND SubVenster();
 CString Regel(const char* szLijst, int n);
 void BepaalWaarden(ProfielData& p);
