@@ -453,13 +453,13 @@ std::string DetailText(short norm, double s, double sMax)
 }
 
 // The 7.3.3 lines compute as printed: Ø*s is Table 7.2N's 10 mm at 360 N/mm2 (wk 0.4), and (7.6N) gives Økm
-// = 10 x (2.90 / 2.9) x (0.40 x 245) / (2 x (500 - 454)) = 10.65 < 16. A spacing at its limit meets it (s <=
-// smax, 7.3.3(2); at MR s lies on smax up to the last digits of the root), one beyond it does not. Under
-// Art. 7.3.1 the crack width the tables are read at: kx wmax = 0.40, not the 0.37 of 7.3.4.
+// = 10.00 x (2.900 / 2.9) x (0.400 x 245.0) / (2 x (500.0 - 454.0)) = 10.65 < 16. A spacing at its limit
+// meets it (s <= smax, 7.3.3(2); at MR s lies on smax up to the last digits of the root), one beyond it does
+// not. Under Art. 7.3.1 the crack width the tables are read at: kx wmax = 0.40, not the 0.37 of 7.3.4.
 TEST(RendererDetail, CrackDetailComputesAsPrintedAndMeetsItsLimitAtIt)
 {
     const std::string text = DetailText(2, 99.995, 100);
-    EXPECT_NE(text.find("16.0  > 10.0 * (2.90 / 2.9) * (0.40 * 245) / (2 * (500 - 454)) = 10.7"),
+    EXPECT_NE(text.find("16.0  > 10.00 * (2.900 / 2.9) * (0.400 * 245.0) / (2 * (500.0 - 454.0)) = 10.7"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("kx              =     1.00                 wk        =     0.40 mm"),
@@ -483,6 +483,50 @@ TEST(RendererDetail, CrackDetailComputesAsPrintedAndMeetsItsLimitAtIt)
         EXPECT_EQ(t.find("does not complain") == std::string::npos, c.meets) << c.s;
         EXPECT_NE(t.find(c.meets ? "does complain" : "does not complain"), std::string::npos) << c.s;
     }
+}
+
+// The operands of (7.6N) print with the digits Økm is computed from: the example slab's bottom Ø12-125 at
+// 340 N/mm2 has Ø*s = 11.00 (Table 7.2N, wk 0.4, between 320 and 360), fct,eff 2.5649, hcr 123.4 and d 211:
+// 11.00 x (2.565 / 2.9) x (0.400 x 123.4) / (2 x (250.0 - 211.0)) = 6.157, printed 6.2. With the operands to
+// whole millimetres and two decimals the line read 11.0 x (2.56 / 2.9) x (0.40 x 123) / (2 x (250 - 211)),
+// which is 6.1, against the 6.2 it printed.
+TEST(RendererDetail, TheOperandsOf76NPrintWithTheDigitsUsed)
+{
+    vlbtest::Printout p("slab-250.vlb", {5});
+    EXPECT_NE(
+        TextOutput(p).find("12.0  > 11.00 * (2.565 / 2.9) * (0.400 * 123.4) / (2 * (250.0 - 211.0)) = 6.2\n"),
+        std::string::npos);
+}
+
+// Past Table 7.3N's last row (360 N/mm2 at wk 0.4) the table gives no largest spacing: the line says so
+// instead of "222 > 0", and the verdict is the one of Table 7.2N. The example beam 1200 high, bottom 2Ø12:
+// - MRd: below Mcr = 2.896 x 300 x 1200^2 / 6 = 208.5 kNm, so As / 1.25 = 181.0 mm2 is credited (Dutch
+//   annex) at 465.9 N/mm2: 84.3 kN at z = 1146, MRd = 96.6 kNm; MR;freq is bounded by it (remarks 6 and 8).
+// - At MR = 96.6 kNm the cracked section (alpha_e rho = 6.09 x 226.2 / (300 x 1156) = 0.00397, x = 0.0852 d
+//   = 98.5, z = 1156 - 98.5 / 3 = 1123.2) has ss = 96.6e6 / (226.2 x 1123.2) = 380.2 N/mm2 > 360.
+// - Table 7.2N: Ø*s = 10 - 2 x 20.2 / 40 = 8.99; (7.6N): Økm = 8.99 x (2.896 / 2.9) x (0.400 x 598.2) /
+//   (2 x (1200 - 1156)) = 24.4 >= 12: the layout complies.
+TEST(RendererDetail, PastTheLastRowOfTable73NNoLargestSpacingIsPrinted)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {4, 5});
+    p.doc->geometrie.h = 1200;
+    p.doc->wapening.BerekenEffectieveHoogte();
+    auto lijst = std::make_unique<CWapeningCombinatieArray>();
+    lijst->Add(structWapeningCombinatie{2, 0, 0, 0, 12, 0, 0, 0, 1, 1, 0});
+    p.doc->combinaties.combinaties[1] = std::move(lijst);
+    const std::string text = TextOutput(p);
+    EXPECT_NE(text.find("2\xC3\x98"
+                        "12                             226  -96.6  -96.6 1146"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ss              =    380.2 N/mm2"), std::string::npos);
+    EXPECT_NE(text.find("12.0 <= 8.99 * (2.896 / 2.9) * (0.400 * 598.2) / (2 * (1200.0 - 1156.0)) = 24.4\n"
+                        "s <= smax   (tabel 7.3N)\n"
+                        "222     tabel 7.3N gives no smax for ss = 380.2 N/mm2\n"
+                        "does complain to cracks condition"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("> 0\n"), std::string::npos);
 }
 
 TEST(RendererDetail, KxVerdictUnderTheDutchAnnexOnly)

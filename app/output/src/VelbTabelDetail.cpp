@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -27,6 +29,30 @@ double ZeroOutside(double v)
 bool NotAbove(double a, double b)
 {
     return a <= b + 1e-9 * std::max(std::fabs(b), 1.0);
+}
+
+void PrintMasked(tagTHDC* dc, const vlbout::GemaskeerdeTekst& regel)
+{
+    PrintMetAttribuut(dc, regel.tekst, regel.masker);
+}
+
+// (7.6N) as it computes: Ø*s of Table 7.2N at ss, times the factor, gives Økm. The operands print with the
+// digits of the line, and Økm is computed from them as printed, so that the line's arithmetic holds on
+// paper; a section in tension before cracking takes (7.7N), whose Økm prints as the rules give it.
+CString Formule76N(const CMvRct& t, const KRBET_SCHEUR_TUSSEN& r)
+{
+    auto geprint = [](double waarde, int decimalen)
+    {
+        char tekst[64];
+        std::snprintf(tekst, sizeof tekst, "%.*f", decimalen, waarde);
+        return std::strtod(tekst, nullptr);
+    };
+    const double phiStar = geprint(r.phiStarSigma, 2), fct = geprint(r.fctEff, 3), kc = geprint(r.kc, 3),
+                 hcr = geprint(r.hcr, 1), h = geprint(r.h, 1), d = geprint(r.d, 1);
+    const double phiKm =
+        r.hcr < r.h && h - d > 0 ? phiStar * (fct / 2.9) * (kc * hcr) / (2 * (h - d)) : r.phiKm;
+    return vlbout::Fill(t.GetText(78), r.phi, NotAbove(r.phi, r.phiKm) ? "<=" : ">", phiStar, fct, kc, hcr, h,
+                        d, phiKm);
 }
 } // namespace
 
@@ -195,15 +221,18 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     Printf("%s", t.GetText(75).GetString());
     PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(97), r->sigmaS), t.GetText(96));
     PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
-    // (7.6N) as it computes: Ø*s of Table 7.2N at ss, times the factor, gives Økm.
-    const bool diameterKlein = NotAbove(r->phi, r->phiKm);
-    Printf("%s", vlbout::Fill(t.GetText(78), r->phi, diameterKlein ? "<=" : ">", r->phiStarSigma, r->fctEff,
-                              r->kc, r->hcr, r->h, r->d, r->phiKm)
-                     .GetString());
+    Printf("%s", Formule76N(t, *r).GetString());
     PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));
-    const bool afstandKlein = NotAbove(r->s, r->sMax73N);
-    Printf("%s", vlbout::Fill(t.GetText(85), r->s, afstandKlein ? "<=" : ">", r->sMax73N).GetString());
+    // Past its last row Table 7.3N gives no largest spacing at ss: that table does not hold, and the line
+    // says so rather than print a limit of 0.
+    const bool afstandInTabel = r->sMax73N > 0;
+    const bool afstandKlein = afstandInTabel && NotAbove(r->s, r->sMax73N);
+    if (afstandInTabel)
+        Printf("%s", vlbout::Fill(t.GetText(85), r->s, afstandKlein ? "<=" : ">", r->sMax73N).GetString());
+    else
+        PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(82), t.GetText(81), r->s, r->sigmaS));
     // Either table suffices (7.3.3(2)).
+    const bool diameterKlein = NotAbove(r->phi, r->phiKm);
     Printf("%s", t.GetText(afstandKlein || diameterKlein ? 56 : 57).GetString());
 }
 
