@@ -563,6 +563,22 @@ TEST(KrgrfText, SymbolFontCharactersAreTheirGreekLetters)
     for (const auto& c : cases)
         EXPECT_EQ(krgrf::SymbolToUnicode(c.c), c.u) << c.c;
 }
+
+// A raised 1, 2 or 3 is the power of a unit: it is drawn as the font's superscript figure in its full cell
+// (a figure drawn smaller in a cell of the fixed pitch left a gap, "[mm2 ]"); raised letters stay raised.
+TEST(KrgrfText, ARaisedFigureIsTheFontsSuperscriptFigure)
+{
+    using krgrf::Run;
+    const std::vector<Run> runs = krgrf::SplitRuns("[N/mm2] 1st", "     G   GG");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].kind, Run::Plain);
+    EXPECT_EQ(runs[0].utf8, "[N/mm\u00B2] 1");
+    EXPECT_EQ(runs[0].length, 9);
+    EXPECT_EQ(runs[1].kind, Run::Super);
+    EXPECT_EQ(runs[1].utf8, "st");
+    EXPECT_EQ(runs[1].column, 9);
+    EXPECT_EQ(krgrf::SplitRuns("m3", " G")[0].utf8, "m\u00B3");
+}
 } // namespace
 
 // The table font back to the engine's own (10 points, the header and figure as they were set).

@@ -529,6 +529,32 @@ TEST(RendererDetail, PastTheLastRowOfTable73NNoLargestSpacingIsPrinted)
     EXPECT_EQ(text.find("> 0\n"), std::string::npos);
 }
 
+// A mask is written under its line as it stands in the text list; a field that prints wider than it is
+// written ("%8.1f": 8 places for 5) moved the attributes after it, and the raised 2 of "N/mm2" stood on the
+// slash. The attributes stay on their characters: ss, N/mm2 with its 2 raised, kx and wk with k lowered.
+TEST(RendererDetail, MasksStayOnTheirCharactersBehindWideFields)
+{
+    vlbtest::Printout p("slab-250.vlb", {5});
+    krgrf::Document doc;
+    ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+    auto attribuut = [&](const std::string& begin, const std::string& teken, size_t na = 0)
+    {
+        for (const krgrf::Page& page : doc.pages)
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->text.rfind(begin, 0) == 0)
+                {
+                    const size_t at = t->text.find(teken, na);
+                    return at < t->attr.size() ? t->attr[at] : ' ';
+                }
+        return '?';
+    };
+    EXPECT_EQ('F', attribuut("ss ", "s", 1));
+    EXPECT_EQ('G', attribuut("ss ", "2"));
+    EXPECT_EQ(' ', attribuut("ss ", "/"));
+    EXPECT_EQ('F', attribuut("kx    ", "x"));
+    EXPECT_EQ('F', attribuut("kx    ", "k", 2));
+}
+
 TEST(RendererDetail, KxVerdictUnderTheDutchAnnexOnly)
 {
     EXPECT_NE(DetailText(2, 50, 100).find("= 0.6170 complies"), std::string::npos);

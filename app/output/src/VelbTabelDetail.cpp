@@ -216,10 +216,10 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     Printf("%s", t.GetText(86).GetString());
     // 7.3.1(5): the crack width the tables of 7.3.3 are read at (their column "wk"), kx wmax of Table 7.1N;
     // a width computed by 7.3.4 has no place in a check without calculation.
-    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(88), r->kx, r->wmax), t.GetText(87));
+    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(88), t.GetText(87), r->kx, r->wmax));
     PrintSkipLine(1);
     Printf("%s", t.GetText(75).GetString());
-    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(97), r->sigmaS), t.GetText(96));
+    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(97), t.GetText(96), r->sigmaS));
     PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
     Printf("%s", Formule76N(t, *r).GetString());
     PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));

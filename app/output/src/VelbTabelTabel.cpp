@@ -200,8 +200,10 @@ void CVelbTabelKrg::PrintDwarskrachtVloer(const CMvRct& t)
     const CString vRdc = vlbout::Fill(t.GetText(10), a.vRdc);
     const CString VRdc =
         vlbout::Fill(t.GetText(25), static_cast<double>(static_cast<float>(a.VRdc) / 1000.0f));
-    const CString beside[] = {vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
-                              vlbout::Fill(t.GetText(47), a.dEffectief),
+    // The area's field prints as wide as its value: its mask goes along with it.
+    const vlbout::GemaskeerdeTekst oppervlak =
+        vlbout::FillMasked(t.GetText(46), t.GetText(45), a.Asl, a.langswapeningTekst.GetString());
+    const CString beside[] = {oppervlak.tekst, vlbout::Fill(t.GetText(47), a.dEffectief),
                               vlbout::Fill(t.GetText(12), vRdc.GetString()),
                               vlbout::Fill(t.GetText(27), VRdc.GetString())};
     // The sketch beside the lines that follow it, as the beam's, not below the last of them.
@@ -213,7 +215,7 @@ void CVelbTabelKrg::PrintDwarskrachtVloer(const CMvRct& t)
         width = std::max(width, krg_Text_Afm(m_pDC, letters.GetString()));
     }
     TekenAfschuifSchets(width);
-    PrintMetAttribuut(m_pDC, beside[0], t.GetText(45));
+    PrintMetAttribuut(m_pDC, beside[0], oppervlak.masker);
     Printf("%s", beside[1].GetString());
     PrintMetAttribuut(m_pDC, beside[2], t.GetText(11));
     PrintMetAttribuut(m_pDC, beside[3], t.GetText(26));
@@ -240,15 +242,16 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
     PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
     const int gebruikt = a.hefboomsarm.iGebruikt;
     const CString herkomst = gebruikt == 1 ? t.GetText(56) : gebruikt == 3 ? t.GetText(57) : CString();
-    const CString beside[] = {vlbout::Fill(t.GetText(46), a.Asl, a.langswapeningTekst.GetString()),
-                              vlbout::Fill(t.GetText(47), a.dEffectief),
+    const vlbout::GemaskeerdeTekst oppervlak =
+        vlbout::FillMasked(t.GetText(46), t.GetText(45), a.Asl, a.langswapeningTekst.GetString());
+    const CString beside[] = {oppervlak.tekst, vlbout::Fill(t.GetText(47), a.dEffectief),
                               vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()),
                               vlbout::Fill(t.GetText(60), w.theta.ValueField())};
     float width = 0;
     for (const CString& line : beside)
         width = std::max(width, krg_Text_Afm(m_pDC, line.GetString()));
     TekenAfschuifSchets(width);
-    PrintMetAttribuut(m_pDC, beside[0], t.GetText(45));
+    PrintMetAttribuut(m_pDC, beside[0], oppervlak.masker);
     Printf("%s", beside[1].GetString());
     Printf("%s", beside[2].GetString());
     PrintMetAttribuut(m_pDC, beside[3], t.GetText(59));

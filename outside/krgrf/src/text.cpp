@@ -36,6 +36,13 @@ Run::Kind KindOf(char a)
 {
     return a == 'F' ? Run::Sub : a == 'G' ? Run::Super : Run::Plain;
 }
+
+// A raised 1, 2 or 3 (the power of a unit, mm2) drawn as the font's own superscript character: in its full
+// cell, where a smaller figure raised in a cell of the fixed pitch leaves a gap beside it ("mm2 ]").
+char32_t Superscript(unsigned char c)
+{
+    return c == '1' ? 0x00B9 : c == '2' ? 0x00B2 : c == '3' ? 0x00B3 : 0;
+}
 } // namespace
 
 char32_t SymbolToUnicode(unsigned char c)
@@ -57,7 +64,8 @@ std::vector<Run> SplitRuns(std::string_view text, std::string_view attr)
     for (size_t i = 0; i < text.size(); ++i)
     {
         const char a = i < attr.size() ? attr[i] : ' ';
-        const Run::Kind kind = KindOf(a);
+        const char32_t power = KindOf(a) == Run::Super ? Superscript(static_cast<unsigned char>(text[i])) : 0;
+        const Run::Kind kind = power != 0 ? Run::Plain : KindOf(a);
         const bool symbol = a == 'H';
         if (runs.empty() || runs.back().kind != kind || runs.back().symbol != symbol)
         {
@@ -68,7 +76,9 @@ std::vector<Run> SplitRuns(std::string_view text, std::string_view attr)
             runs.push_back(std::move(r));
         }
         const auto c = static_cast<unsigned char>(text[i]);
-        win32::AppendUtf8(runs.back().utf8, symbol ? SymbolToUnicode(c) : win32::UnicodeFromAnsi(c));
+        win32::AppendUtf8(runs.back().utf8, power != 0 ? power
+                                            : symbol   ? SymbolToUnicode(c)
+                                                       : win32::UnicodeFromAnsi(c));
         ++runs.back().length;
     }
     return runs;
