@@ -552,6 +552,44 @@ TEST(KrgrfDevices, PrintedSheetsWithMarginsBeyondTheSheetNeitherCrashNorRunAway)
     }
 }
 
+// A rule closes the line above it: after any number of lines it stands on that line's sheet, also when the
+// line filled the sheet, and no sheet begins with it.
+TEST(KrgrfDevices, ARuleStaysOnTheSheetOfTheLineAboveIt)
+{
+    for (int lines = 1; lines <= 120; ++lines)
+    {
+        SCOPED_TRACE(lines);
+        tagTHDC ctx;
+        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+        krg_InitPrnthDC(&ctx, 1, 20, 20, 20, 20);
+        ASSERT_TRUE(krg_Init(&ctx, nullptr, nullptr, 2));
+        for (int i = 0; i < lines; ++i)
+            krg_Printf(&ctx, "line %d", i);
+        krg_PrintUnderLine(&ctx);
+        krg_Printf(&ctx, "after");
+        const Document* doc = krg_GetDocument(&ctx);
+        ASSERT_NE(doc, nullptr);
+        for (const krgrf::Page& page : doc->pages)
+        {
+            // after the sheet head (its text and its rule)
+            int flow = 0;
+            for (const krgrf::Element& e : page.elements)
+            {
+                const auto* t = std::get_if<krgrf::Text>(&e.item);
+                const auto* l = std::get_if<krgrf::Line>(&e.item);
+                if ((t && t->flow) || (l && l->rule))
+                    ++flow;
+                if (flow == 3)
+                {
+                    EXPECT_TRUE(t != nullptr) << "sheet " << page.number << " begins with a rule";
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(krg_End(&ctx));
+    }
+}
+
 TEST(KrgrfText, SymbolFontCharactersAreTheirGreekLetters)
 {
     const struct

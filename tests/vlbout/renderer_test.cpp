@@ -211,6 +211,44 @@ TEST(RendererGolden, TablesBreakWithoutSplittingTheirRemarksOnAnySheetHeight)
     }
 }
 
+// A rule closes the block above it: whatever the height of the sheets, no sheet after the first begins with
+// the rule of the sheet before (with sheets 60, 68, 72, 74, 88 and 100 mm high, the input's, the cover's
+// or a table's closing rule began the next sheet).
+TEST(RendererGolden, NoSheetBeginsWithTheRuleOfTheSheetBefore)
+{
+    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb", "t-beam-compression-layer.vlb"})
+    {
+        vlbtest::Printout p(example);
+        p.setting.info.SetKoppeling(1);
+        p.setting.info.SetKoppelingUitvoerBestand("C:\\all.ovz");
+        p.setting.info.SetHoogteKopTD(5);
+        for (int height = 60; height <= 160; height += 4)
+        {
+            SCOPED_TRACE(std::string(example) + ", sheets " + std::to_string(height) + " mm high");
+            p.setting.info.SetPaginaHoogteTD(height);
+            ASSERT_EQ(p.Run(3), 0);
+            krgrf::Document doc;
+            std::string error;
+            ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("all.ovz"), doc, error)) << error;
+            ASSERT_GE(doc.pages.size(), 3u);
+            for (size_t page = 1; page < doc.pages.size(); ++page)
+            {
+                const auto& elements = doc.pages[page].elements;
+                const auto first = std::find_if(elements.begin(), elements.end(),
+                                                [](const krgrf::Element& e)
+                                                {
+                                                    const auto* t = std::get_if<krgrf::Text>(&e.item);
+                                                    const auto* l = std::get_if<krgrf::Line>(&e.item);
+                                                    return (t && t->flow) || (l && l->rule);
+                                                });
+                // (a sheet may hold a figure alone)
+                EXPECT_TRUE(first == elements.end() || !std::holds_alternative<krgrf::Line>(first->item))
+                    << "page " << page + 1;
+            }
+        }
+    }
+}
+
 TEST(Renderer, SectionsPrintInTheUsersOrderAndEachTime)
 {
     vlbtest::Printout p("beam-300x500.vlb", {4, 3, 2, 2});

@@ -901,7 +901,8 @@ void krg_PrintUnderLine(tagTHDC* ctx)
     if (!s)
         return;
     const float lh = s->doc.LineHeight(s->font);
-    s->Room(ctx, lh / 2);
+    // A rule closes (or underlines) the line above it and stays on that line's sheet, a quarter line below
+    // it, also where the sheet is full: a sheet never begins with the rule of the sheet before.
     const float y = ctx->fTopOffset + ctx->fYPos + lh * 0.25f;
     krgrf::Line rule;
     rule.a = {ctx->fLeftOffset, y};
