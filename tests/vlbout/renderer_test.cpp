@@ -593,6 +593,26 @@ TEST(RendererDetail, MasksStayOnTheirCharactersBehindWideFields)
     EXPECT_EQ('F', attribuut("kx    ", "k", 2));
 }
 
+// The input's lines end at the right-hand rule (80 columns): the reinforcement's list of both faces moves
+// its bottom column left by the blanks it had too many, head and values together, and the steel's
+// stress-strain diagram gives up a blank before its colon.
+TEST(Renderer, TheInputsLinesEndAtTheRule)
+{
+    vlbtest::Printout p("t-beam-compression-layer.vlb", {0});
+    const std::string text = TextOutput(p);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        EXPECT_LE(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }), 80)
+            << line; // characters, not the bytes of UTF-8
+    EXPECT_NE(text.find("                                                     Top                  Bottom\n"
+                        "Preselect diameters                :               10,12                16,20,25\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Type of stress strain diagram           : Bi-linear diagram with climbing branch\n"),
+              std::string::npos);
+}
+
 TEST(RendererDetail, KxVerdictUnderTheDutchAnnexOnly)
 {
     EXPECT_NE(DetailText(2, 50, 100).find("= 0.6170 complies"), std::string::npos);

@@ -60,6 +60,32 @@ const char* MaterialName(short norm, double sterkte)
 }
 } // namespace
 
+void CVelbTabelKrg::PrintBinnenRegel(const CString& regel)
+{
+    // The columns between the page's margins, where its rules run.
+    const krgrf::Document* pagina = krg_GetDocument(m_pDC);
+    const float teken = krg_Text_Afm(m_pDC, " ");
+    const int kolommen =
+        pagina != nullptr && teken > 0
+            ? static_cast<int>((pagina->pageWidth - pagina->marginLeft - pagina->marginRight) / teken +
+                               0.001f)
+            : regel.GetLength();
+    CString tekst = regel;
+    if (tekst.GetLength() > kolommen)
+        tekst.TrimRight(' ');
+    while (tekst.GetLength() > kolommen)
+    {
+        // The last run of two or more blanks gives up one.
+        int blank = tekst.GetLength() - 1;
+        while (blank > 0 && !(tekst[blank] == ' ' && tekst[blank - 1] == ' '))
+            --blank;
+        if (blank <= 0)
+            break;
+        tekst.Delete(blank);
+    }
+    Printf("%s", tekst.GetString());
+}
+
 void CVelbTabelKrg::VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const
 {
     const CDekking& d = m_pDoc->dekking;
@@ -133,33 +159,30 @@ void CVelbTabelKrg::PrintInvoer()
     krg_Sel_font(m_pDC, 2);
     Printf("%s", vlbout::Fill(t.GetText(36), StaalSoort(w.staalSoort)).GetString());
     if (Eurocode(norm))
-        Printf("%s",
-               vlbout::Fill(t.GetText(13), t.GetText(instelling.typeSpanRekStaal == 2 ? 16 : 17).GetString())
-                   .GetString());
+        PrintBinnenRegel(
+            vlbout::Fill(t.GetText(13), t.GetText(instelling.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
     Printf("%s",
            vlbout::Fill(t.GetText(37), neeJa.GetText(w.detailleringsEisen ? 1 : 0).GetString()).GetString());
-    Printf("%s", t.GetText(38).GetString());
+    PrintBinnenRegel(t.GetText(38));
     Lijst diameters[2];
     for (int face = 0; face < 2; ++face)
         w.GetDiameters(face, &diameters[face].values, &diameters[face].count);
     const CString picture = t.GetText(39);
-    Printf("%s", vlbout::Fill(t.GetText(40), diameters[0].Tekst(picture).GetString(),
-                              diameters[1].Tekst(picture).GetString())
-                     .GetString());
-    Printf("%s", vlbout::Fill(t.GetText(41), w.diamVariatie[0].ValueField(), w.diamVariatie[1].ValueField())
-                     .GetString());
-    Printf("%s", vlbout::Fill(t.GetText(42), w.tussenruimte[0].ValueField(), w.tussenruimte[1].ValueField())
-                     .GetString());
-    Printf("%s", vlbout::Fill(t.GetText(43), neeJa.GetText(w.wap2eLaag[0] ? 1 : 0).GetString(),
-                              neeJa.GetText(w.wap2eLaag[1] ? 1 : 0).GetString())
-                     .GetString());
+    PrintBinnenRegel(vlbout::Fill(t.GetText(40), diameters[0].Tekst(picture).GetString(),
+                                  diameters[1].Tekst(picture).GetString()));
+    PrintBinnenRegel(
+        vlbout::Fill(t.GetText(41), w.diamVariatie[0].ValueField(), w.diamVariatie[1].ValueField()));
+    PrintBinnenRegel(
+        vlbout::Fill(t.GetText(42), w.tussenruimte[0].ValueField(), w.tussenruimte[1].ValueField()));
+    PrintBinnenRegel(vlbout::Fill(t.GetText(43), neeJa.GetText(w.wap2eLaag[0] ? 1 : 0).GetString(),
+                                  neeJa.GetText(w.wap2eLaag[1] ? 1 : 0).GetString()));
     if (w.wap2eLaag[0] || w.wap2eLaag[1])
     {
         const CString a =
             w.wap2eLaag[0] ? vlbout::Fill(picture, w.afstandTussenLagen[0].ValueField()) : CString(" ");
         const CString b =
             w.wap2eLaag[1] ? vlbout::Fill(picture, w.afstandTussenLagen[1].ValueField()) : CString(" ");
-        Printf("%s", vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()).GetString());
+        PrintBinnenRegel(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
     }
     const bool balk = g.elementType == 0;
     if (!balk)
@@ -167,9 +190,8 @@ void CVelbTabelKrg::PrintInvoer()
         Lijst hoh[2];
         for (int face = 0; face < 2; ++face)
             w.GetHohAfstanden(face, &hoh[face].values, &hoh[face].count);
-        Printf("%s", vlbout::Fill(t.GetText(45), hoh[0].Tekst(picture).GetString(),
-                                  hoh[1].Tekst(picture).GetString())
-                         .GetString());
+        PrintBinnenRegel(vlbout::Fill(t.GetText(45), hoh[0].Tekst(picture).GetString(),
+                                      hoh[1].Tekst(picture).GetString()));
         Printf("%s", vlbout::Fill(t.GetText(46), w.beugelDiameter.ValueField()).GetString());
     }
     else if (std::find(m_secties.begin(), m_secties.end(), 2) != m_secties.end())

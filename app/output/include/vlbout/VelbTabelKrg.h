@@ -55,6 +55,10 @@ public:
     void PrintDetails();
 
     // Parts of the sections.
+    // A line of the input within the right-hand rule: the blanks that pad it past the rule go (trailing
+    // ones first, then those of its last run of blanks, so that the columns of equally long lines move
+    // together); a line whose words alone are too long stays as it is.
+    void PrintBinnenRegel(const CString& regel);
     void VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const;
     void TekenContouren();
     void TekenWapening();
