@@ -249,6 +249,26 @@ TEST(RendererGolden, NoSheetBeginsWithTheRuleOfTheSheetBefore)
     }
 }
 
+// The input section prints the covers the calculation computed with, from the result: a cover page that
+// changed after the calculation (stirrup cover 30 to 45, side cover 25 to 40, class XC1 to XC4) does not
+// show in the printout of that result.
+TEST(Renderer, TheInputsCoversAreThoseOfTheResult)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {0});
+    p.setting.Automatic(true);
+    p.renderer.SetResults(vlbtest::Calculate(*p.doc));
+    p.doc->dekking.dekkingBeugel[0] = 45;
+    p.doc->dekking.zijDekking = 40;
+    p.doc->dekking.milieuKlasse[0] = MIL_XC4;
+    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    p.renderer.FreeResults();
+    const std::string text = p.setting.drive.ReadFile("test.txt");
+    EXPECT_NE(text.find("Exposure class           XC1    XC1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Cover stirrups [mm]     30.0   30.0\n"), std::string::npos);
+    EXPECT_NE(text.find("Side cover [mm]         25.0   25.0\n"), std::string::npos);
+    EXPECT_NE(text.find("Side coverage                      : 25\n"), std::string::npos);
+}
+
 TEST(Renderer, SectionsPrintInTheUsersOrderAndEachTime)
 {
     vlbtest::Printout p("beam-300x500.vlb", {4, 3, 2, 2});

@@ -515,3 +515,22 @@ void CBetonRekenen::GetMinimumCover(int R, double staafDiameter, EN_min_dekking_
     EN_min_dekking_str_2_inv(&str, &record);
     nominaleDekking = record.staaf.dCnom;
 }
+
+structDekkingen CBetonRekenen::MinimumCovers() const
+{
+    structDekkingen uit;
+    for (int R = 0; R < 2; ++R)
+    {
+        const std::vector<double>& d = invoer.vlak[R].diameters;
+        double nominaal = 0.0;
+        uit.klein[R] = invoer.minDekking[R];
+        GetMinimumCover(R, d.empty() ? 8.0 : d.front(), uit.klein[R], nominaal);
+        uit.groot[R] = invoer.minDekking[R];
+        GetMinimumCover(R, d.empty() ? 8.0 : d.back(), uit.groot[R], nominaal);
+        uit.milieuKlasse[R] = invoer.milieuKlasse[R];
+        uit.dekkingBeugel[R] = invoer.dekkingBeugel[R];
+    }
+    uit.zijDekking = invoer.zijDekking;
+    uit.beugelDiameter = invoer.beugelDiameter;
+    return uit;
+}

@@ -58,6 +58,8 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
     // Per face the combinations marked for the table; -1 while the face has no list.
     int gemarkeerd[2] = {-1, -1};
     auto resultaat = std::make_unique<structBerekeningResultaat>();
+    // The covers as read, before the crack checks write their results into the cover records.
+    resultaat->dekkingen = MinimumCovers();
     resultaat->buitenContour = buitenContour;
     resultaat->laagContour = laagContour;
     if (!CreateMaterials(resultaat.get()))

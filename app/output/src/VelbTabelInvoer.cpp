@@ -100,17 +100,24 @@ void CVelbTabelKrg::VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const
     std::snprintf(record.szHoofdDekking, sizeof record.szHoofdDekking, "%s", d.teksten[4 + f].GetString());
 }
 
+structDekkingen CVelbTabelKrg::GebruikteDekkingen() const
+{
+    if (m_results)
+        return m_results->dekkingen;
+    // A project the calculation refused has no result: its input still prints, with the covers the same
+    // calculation gives them.
+    CBetonRekenen calc;
+    calc.ReadInput(InputFromDocument(*m_pDoc));
+    const structDekkingen dekkingen = calc.MinimumCovers();
+    calc.FreeSection();
+    return dekkingen;
+}
+
 void CVelbTabelKrg::PrintInvoer()
 {
     if (m_pDoc == nullptr)
         return;
-    CVelbarnDoc& doc = *m_pDoc;
-    const short norm = doc.GetNorm();
     const CMvRct t("VELBTAB_INVOER");
-    const CMvRct vormen("PROFTDLG_VORMEN");
-    const CMvRct neeJa("TXT_NEEJA");
-    CGeometrie& g = doc.geometrie;
-    CWapening& w = doc.wapening;
     SetTabelGeg(18002, "%s", t.GetText(0).GetString());
     PrintVrij(26, 0, nullptr, nullptr, 0);
     PrintSkipLine(1);
@@ -118,6 +125,18 @@ void CVelbTabelKrg::PrintInvoer()
     Printf("%s", t.GetText(0).GetString());
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
+    PrintInvoerGeometrie(t);
+    PrintUnderLine();
+    PrintInvoerWapening(t);
+    PrintInvoerDekking(t);
+}
+
+void CVelbTabelKrg::PrintInvoerGeometrie(const CMvRct& t)
+{
+    CVelbarnDoc& doc = *m_pDoc;
+    const short norm = doc.GetNorm();
+    const CMvRct vormen("PROFTDLG_VORMEN");
+    CGeometrie& g = doc.geometrie;
     krg_Sel_font(m_pDC, 4);
     Printf("%s", t.GetText(1).GetString());
     krg_Sel_font(m_pDC, 2);
@@ -153,14 +172,20 @@ void CVelbTabelKrg::PrintInvoer()
         if (const char* naam = MaterialName(norm, g.betonKwaliteitDruklaag))
             Printf("%s", vlbout::Fill(t.GetText(12), naam).GetString());
     }
-    PrintUnderLine();
+}
+
+void CVelbTabelKrg::PrintInvoerWapening(const CMvRct& t)
+{
+    CVelbarnDoc& doc = *m_pDoc;
+    const CMvRct neeJa("TXT_NEEJA");
+    CWapening& w = doc.wapening;
     krg_Sel_font(m_pDC, 4);
     Printf("%s", t.GetText(35).GetString());
     krg_Sel_font(m_pDC, 2);
     Printf("%s", vlbout::Fill(t.GetText(36), StaalSoort(w.staalSoort)).GetString());
-    if (Eurocode(norm))
-        PrintBinnenRegel(
-            vlbout::Fill(t.GetText(13), t.GetText(instelling.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
+    if (Eurocode(doc.GetNorm()))
+        PrintBinnenRegel(vlbout::Fill(
+            t.GetText(13), t.GetText(doc.instellingBerekening.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
     Printf("%s",
            vlbout::Fill(t.GetText(37), neeJa.GetText(w.detailleringsEisen ? 1 : 0).GetString()).GetString());
     PrintBinnenRegel(t.GetText(38));
@@ -184,8 +209,7 @@ void CVelbTabelKrg::PrintInvoer()
             w.wap2eLaag[1] ? vlbout::Fill(picture, w.afstandTussenLagen[1].ValueField()) : CString(" ");
         PrintBinnenRegel(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
     }
-    const bool balk = g.elementType == 0;
-    if (!balk)
+    if (doc.geometrie.elementType != 0)
     {
         Lijst hoh[2];
         for (int face = 0; face < 2; ++face)
@@ -212,35 +236,31 @@ void CVelbTabelKrg::PrintInvoer()
         krg_Sel_font(m_pDC, 2);
         Printf("%s", vlbout::Fill(t.GetText(58), w.stortSleuf.ValueField()).GetString());
     }
+}
 
-    // Covers of the smallest and the largest diameter of each face, on copies of the cover records.
+void CVelbTabelKrg::PrintInvoerDekking(const CMvRct& t)
+{
+    // The covers the calculation computed with: those of the smallest and the largest diameter of each
+    // face, and the covers chosen.
+    const structDekkingen dekkingen = GebruikteDekkingen();
+    const bool balk = m_pDoc->geometrie.elementType == 0;
     EN_DEKKING_PRINT print[2];
-    EN_min_dekking_inv klein[2], groot[2];
+    for (int face = 0; face < 2; ++face)
     {
-        CBetonRekenen calc;
-        calc.ReadInput(InputFromDocument(doc));
-        for (int face = 0; face < 2; ++face)
-        {
-            const Lijst& d = diameters[face];
-            const double d1 = d.count > 0 ? d.values[0] : 8.0, d2 = d.count > 0 ? d.values[d.count - 1] : 8.0;
-            double nominaal = 0;
-            klein[face] = doc.dekking.minDekking[face];
-            calc.GetMinimumCover(face, d1, klein[face], nominaal);
-            groot[face] = doc.dekking.minDekking[face];
-            calc.GetMinimumCover(face, d2, groot[face], nominaal);
-            VulDekkingRecord(print[face], face);
-            print[face].iDekkingBeugel = doc.dekking.dekkingBeugel[face].ValueField();
-            print[face].iZijDekking = balk ? doc.dekking.zijDekking.ValueField() : -1;
-            print[face].iReserve1 = print[face].iReserve2 = -1;
-            print[face].dBeugelDiameter = w.beugelDiameter.ValueField();
-        }
-        calc.FreeSection();
+        VulDekkingRecord(print[face], face);
+        print[face].iMilieuKlasse = dekkingen.milieuKlasse[face];
+        print[face].iDekkingBeugel = dekkingen.dekkingBeugel[face];
+        print[face].iZijDekking = balk ? dekkingen.zijDekking : -1;
+        print[face].iReserve1 = print[face].iReserve2 = -1;
+        print[face].dBeugelDiameter = dekkingen.beugelDiameter;
     }
     if (balk)
-        Printf("%s", vlbout::Fill(t.GetText(63), doc.dekking.zijDekking.ValueField()).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(63), dekkingen.zijDekking).GetString());
     PrintUnderLine();
     const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(2);
-    const int actief = normRecord ? normRecord->sNorm : norm;
+    const int actief = normRecord ? normRecord->sNorm : m_pDoc->GetNorm();
+    const EN_min_dekking_inv(&klein)[2] = dekkingen.klein;
+    const EN_min_dekking_inv(&groot)[2] = dekkingen.groot;
     const bool gelijk =
         klein[0].staaf.dCnom == groot[0].staaf.dCnom && klein[1].staaf.dCnom == groot[1].staaf.dCnom;
     if (!gelijk)

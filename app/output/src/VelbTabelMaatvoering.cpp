@@ -357,9 +357,11 @@ void CVelbTabelKrg::TekenMaatvoering()
     Dimensions d{};
     d.b = g.b.ValueField(), d.h = g.h.ValueField(), d.b1 = g.b1.ValueField(), d.h1 = g.h1.ValueField();
     d.b2 = g.b2.ValueField(), d.h2 = g.h2.ValueField();
-    d.cs = doc.dekking.zijDekking.ValueField();
-    d.ct = doc.dekking.dekkingBeugel[0].ValueField(), d.cb = doc.dekking.dekkingBeugel[1].ValueField();
-    d.o = Whole(doc.wapening.beugelDiameter.ValueField());
+    // The covers the calculation computed with.
+    const structDekkingen dekkingen = GebruikteDekkingen();
+    d.cs = dekkingen.zijDekking;
+    d.ct = dekkingen.dekkingBeugel[0], d.cb = dekkingen.dekkingBeugel[1];
+    d.o = Whole(dekkingen.beugelDiameter);
     d.k = std::max(d.b1, d.b2);
     const int vorm = g.vorm;
     // 55 tenths of a millimetre between levels, in world units.

@@ -166,6 +166,9 @@ public:
     // The grade of the concrete that forms face R's cover: the compression layer's at the top face when
     // the section has one, else the section's.
     void CoverConcrete(int R, double& sterkte, CString& naam) const;
+    // The covers of both faces as read, with the nominal covers of each face's smallest and largest
+    // diameter (needs no section: ReadInput is enough).
+    structDekkingen MinimumCovers() const;
     const CContour& GetBuitenContour() const { return buitenContour; }
     // Concrete 0 of the section, 1 of the compression layer; steel 0 longitudinal, 1 stirrups (null: none).
     const Materiaal* GetBeton(int i) const { return beton[i].get(); }

@@ -9,6 +9,7 @@
 #include <krbet/cracking.h>
 #include <krbet/messages.h>
 #include <krbet/shear.h>
+#include <krdlg/dekking.h>
 #include <krutl/contour.h>
 #include <mfc/afxstr.h>
 #include <mfc/afxtempl.h>
@@ -175,11 +176,24 @@ struct structAfschuiving
     std::vector<structBeugel> beugels;       // one per stirrup spacing
 };
 
+// The covers a calculation computed with, per face: the minimum-cover records as the rules filled them
+// for the smallest and the largest diameter of the face's list (8 mm without one), and the covers chosen.
+struct structDekkingen
+{
+    EN_min_dekking_inv klein[2];
+    EN_min_dekking_inv groot[2];
+    int milieuKlasse[2] = {0, 0};
+    int dekkingBeugel[2] = {0, 0}; // [mm]
+    int zijDekking = 0;            // [mm]
+    double beugelDiameter = 0.0;   // [mm]
+};
+
 // The result of one calculation.
 struct structBerekeningResultaat
 {
     structBerekeningResultaat() { KRBET_InitWapRes(&wapRes, 0.0, -1, 0); }
 
+    structDekkingen dekkingen;   // the covers of the input printout
     CContour buitenContour;      // the outer section contour
     CContour laagContour;        // the compression layer's contour, empty without one
     std::vector<CContour> lagen; // reinforcement-band rectangles of the figure

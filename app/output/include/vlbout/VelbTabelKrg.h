@@ -82,6 +82,14 @@ public:
     static void VergelijkRegels(int selectie, structUitvoerRegel& a, structUitvoerRegel& b);
 
 private:
+    // The input section's parts: geometry, reinforcement, and the covers with their printout.
+    void PrintInvoerGeometrie(const CMvRct& tekst);
+    void PrintInvoerWapening(const CMvRct& tekst);
+    void PrintInvoerDekking(const CMvRct& tekst);
+    // The covers the calculation computed with (the result's; without a result, as the calculation gives
+    // them for the document).
+    structDekkingen GebruikteDekkingen() const;
+
     CVelbarnDoc* m_pDoc = nullptr;
     std::vector<int> m_secties;
     CBerekeningResultaat m_results;
