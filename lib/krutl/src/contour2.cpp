@@ -44,7 +44,7 @@ void Store(double* p, double d)
 }
 
 // The sums of one trial line, in the frame of the pass (rotated for the vertical axis).
-struct LijnSommen
+struct LineSums
 {
     double dBreedte = 0;
     double dOpp1Boven = 0;
@@ -55,9 +55,9 @@ struct LijnSommen
     double dMomentOnder = 0;
 };
 
-LijnSommen EvaluateLine(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid)
+LineSums EvaluateLine(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid)
 {
-    LijnSommen s;
+    LineSums s;
     const HomogeenPunt A{-99999, p, 1};
     const HomogeenPunt B{99999, p, 1};
     for (INT k = 0; k < nOpp; ++k)
@@ -123,7 +123,9 @@ double SignOf(double d)
     return d < 0 ? -1.0 : 1.0; // zero counts as positive
 }
 
-struct AsWaarden
+// What one pass yields: at the line through the centroid its width, the areas on either side and the
+// moment of the upper one; for type 3 the equal-area line and the plastic modulus about it.
+struct AxisValues
 {
     double dBreedte = 0;
     double dOppBoven = 0;
@@ -134,14 +136,14 @@ struct AsWaarden
 };
 
 // One pass of the axis values: the line through the centroid and, for type 3, the equal-area search.
-AsWaarden AsPassage(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid, INT iType)
+AxisValues AxisPass(const Oppervlak* pOpp, INT nOpp, double p, bool bGedraaid, INT iType)
 {
-    AsWaarden w;
+    AxisValues w;
     double dStap = 50;
     double dVorigVerschil = 0;
     for (int iEvaluatie = 1;; ++iEvaluatie)
     {
-        const LijnSommen s = EvaluateLine(pOpp, nOpp, p, bGedraaid);
+        const LineSums s = EvaluateLine(pOpp, nOpp, p, bGedraaid);
         if (iEvaluatie == 1)
         {
             w.dBreedte = s.dBreedte;
@@ -360,12 +362,12 @@ extern "C" INT KRUTL_BepaalDoorsnedeGrootheden(
     const double I1 = axes.I1;
     const double I2 = axes.I2;
     const bool bAssen = iType == 2 || iType == 3;
-    AsWaarden h;
-    AsWaarden v;
+    AxisValues h;
+    AxisValues v;
     if (bAssen)
     {
-        h = AsPassage(pOppervlakken, nOppervlakken, yc, false, iType);
-        v = AsPassage(pOppervlakken, nOppervlakken, xc, true, iType);
+        h = AxisPass(pOppervlakken, nOppervlakken, yc, false, iType);
+        v = AxisPass(pOppervlakken, nOppervlakken, xc, true, iType);
     }
     // A point or weight that is no number, or sums beyond the range of a double, leave no usable section:
     // refused like a section without area, every output staying 0.
