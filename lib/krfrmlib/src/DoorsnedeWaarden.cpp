@@ -257,16 +257,16 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
     constexpr INT DIEP = SPAR_1_TE_DIEP | SPAR_2_TE_DIEP;
     switch (nVorm)
     {
-    case -999:
-    case -1:
+    case VORM_NIET_GEZET:
+    case VORM_GEEN:
     case VORM_RECHTHOEK:
     case VORM_ROND:
     case VORM_GESTAPELD:
     case VORM_A3:
     case VORM_VEELHOEK:
-    case 97:
-    case 98:
-    case 99:
+    case VORM_KANAALPLAAT:
+    case VORM_TTPLAAT:
+    case VORM_VOORGESPANNEN_LIGGER:
         return 0;
     case VORM_L1:
     case VORM_L2:

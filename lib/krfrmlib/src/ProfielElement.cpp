@@ -154,8 +154,8 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
     switch (nVorm)
     {
     case VORM_RECHTHOEK:
-    case 97:
-    case 98:
+    case VORM_KANAALPLAAT:
+    case VORM_TTPLAAT:
         break;
     case VORM_L1:
     case VORM_L2:

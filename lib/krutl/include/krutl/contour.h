@@ -2,6 +2,7 @@
 #pragma once
 
 #include <krlib/contourpunt.h>
+#include <krprf/profiel.h>
 #include <win32/types.h>
 
 #include <cstddef>
@@ -43,6 +44,15 @@ enum : SHORT
     VORM_GESTAPELD = 27,
     VORM_A3 = 28,
     VORM_VEELHOEK = 29,
+
+    // Codes beside the shapes, for which no contour is drawn: a section without a shape of its own (-1;
+    // -999 for one never set), and the precast profiles, whose shape code is their profile kind and whose
+    // outline the profile library gives.
+    VORM_NIET_GEZET = -999,
+    VORM_GEEN = -1,
+    VORM_KANAALPLAAT = PRF_KANAALPLAAT,
+    VORM_TTPLAAT = PRF_TTPLAAT,
+    VORM_VOORGESPANNEN_LIGGER = PRF_VOORGESPANNEN_LIGGER,
 };
 
 // A point or a line in homogeneous coordinates (w = 1 for a point).
