@@ -69,7 +69,9 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
     // Inner edges of the hollow shapes for the figure: 1 joins the outer and the inner outline, 2 is an edge
     // the split at the compression layer runs across the hollow.
     const bool metLaag = hDruklaag != 0.0 && !laag.empty();
-    auto alsVorm11 = [&laag]
+    // A slot open at the top (shapes 11 and 17) deeper than the layer leaves the layer in two legs: its
+    // outline goes across the slot and back on the split line, both edges inner.
+    auto bridgeLayerAcrossTopSlot = [&laag]
     {
         if (!Is(laag, 8))
             return;
@@ -80,7 +82,9 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
         laag[2].flag = laag[7].flag = 2;
         laag[8].flag = laag[9].flag = 0;
     };
-    auto alsVorm12 = [&hoofd]
+    // A slot open at the bottom (shapes 12 and 17) that reaches into the layer leaves the main section in
+    // two legs: its outline goes across the slot and back on the split line, both edges inner.
+    auto bridgeMainAcrossBottomSlot = [&hoofd]
     {
         if (!Is(hoofd, 8))
             return;
@@ -112,17 +116,17 @@ int CBetonRekenen::CreateContour(int vormCode, double H, double B, double H1, do
         break;
     case VORM_U1:
         if (metLaag && H1 > hDruklaag)
-            alsVorm11();
+            bridgeLayerAcrossTopSlot();
         break;
     case VORM_U2:
         if (metLaag && hDruklaag > H - H1)
-            alsVorm12();
+            bridgeMainAcrossBottomSlot();
         break;
     case VORM_H:
         if (metLaag && H1 > hDruklaag)
-            alsVorm11();
+            bridgeLayerAcrossTopSlot();
         else if (metLaag && hDruklaag > H - B2)
-            alsVorm12();
+            bridgeMainAcrossBottomSlot();
         break;
     default:
         break;
