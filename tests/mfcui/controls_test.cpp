@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <mfc/afxtesting.h>
+#include <mfc/afxwinclass.h>
 
 using namespace uitest;
 namespace test = afx::test;
@@ -32,6 +33,30 @@ TEST(ControlState, EditWorksWithoutAWindow)
     EXPECT_TRUE(e.GetModify());
     e.SetWindowText("new");
     EXPECT_FALSE(e.GetModify()) << "writing the text clears the modified flag";
+}
+
+// The edits and the rest of the layer (the table's copy) hold one clipboard.
+TEST(ControlState, EditCopiesAndPastesThroughTheLayersClipboard)
+{
+    CEdit e;
+    e.SetWindowText("beam 300");
+    e.SetSel(5, 8);
+    e.Copy();
+    EXPECT_EQ(afx::GetClipboardText(), "300");
+    e.Cut();
+    EXPECT_EQ(afx::GetClipboardText(), "300");
+    afx::SetClipboardText("column 2\r\nsecond line");
+    e.SetSel(0, -1);
+    e.Paste();
+    CString text;
+    e.GetWindowText(text);
+    EXPECT_EQ(text, "column 2") << "a paste takes the first line";
+
+    e.SetWindowText("secret");
+    e.ModifyStyle(0, ES_PASSWORD);
+    e.SetSel(0, -1);
+    e.Copy();
+    EXPECT_EQ(afx::GetClipboardText(), "column 2\r\nsecond line") << "a password is not copied";
 }
 
 TEST(ControlState, ListsAndCombosWorkWithoutAWindow)

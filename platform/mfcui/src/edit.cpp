@@ -3,8 +3,9 @@
 // selection survives losing the focus, as in Windows.
 #include "classes.h"
 
+#include <mfc/afxwinclass.h>
+
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 
 #include <cstring>
@@ -13,26 +14,6 @@ namespace afx
 {
 namespace
 {
-CString& HeadlessClipboard()
-{
-    static CString text;
-    return text;
-}
-
-CString ClipboardText()
-{
-    if (QCoreApplication::instance())
-        return FromQt(QGuiApplication::clipboard()->text());
-    return HeadlessClipboard();
-}
-
-void SetClipboardText(const CString& text)
-{
-    HeadlessClipboard() = text;
-    if (QCoreApplication::instance())
-        QGuiApplication::clipboard()->setText(ToQt(text));
-}
-
 // The edit's widget: a line edit whose selection the state keeps.
 class EditWidget : public QLineEdit
 {
@@ -365,7 +346,7 @@ LRESULT EditState::Paste(HWND hwnd)
 {
     if (style & ES_READONLY)
         return 0;
-    CString clip = ClipboardText();
+    CString clip = GetClipboardText();
     int eol = clip.FindOneOf("\r\n");
     if (eol >= 0)
         clip = clip.Left(eol);

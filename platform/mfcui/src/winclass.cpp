@@ -125,6 +125,7 @@ HWND CreateFor(CWnd* wnd, CREATESTRUCT& cs, std::unique_ptr<WndState> state)
     return CreateWindowFor(wnd, cs, std::move(state));
 }
 
+// The clipboard while no Qt application runs; the edits' copy, cut and paste share it.
 CString& HeadlessClipboard()
 {
     static CString text;
