@@ -10,7 +10,8 @@
 
 namespace vlbcalc_test
 {
-// Starts the concrete rules under a norm code for the life of the object; the norm before comes back.
+// Starts the concrete rules under a norm code for the life of the object; the norm before comes back, also
+// after a calculation started them under its input's norm.
 class Norm
 {
 public:

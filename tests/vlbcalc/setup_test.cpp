@@ -292,8 +292,9 @@ TEST(Setup, SectionWidthAtTheFaces)
 
 TEST(Setup, NominalCoverFillsTheFacesRecord)
 {
-    Norm norm(NORM_EC_CEN);
     CalculationInput in = Beam();
+    in.norm = NORM_EC_CEN;
+    Norm norm(in.norm);
     CBetonRekenen calc;
     calc.ReadInput(in);
     EN_min_dekking_inv record = in.minDekking[0];

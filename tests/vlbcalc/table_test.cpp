@@ -703,6 +703,42 @@ TEST(Lifecycle, ReadAgainFreeAndNoBlocksLeft)
     EXPECT_EQ(before, KRLIB_GetOpenAllocations());
 }
 
+// The input's norm code is the one the calculation runs under, whatever norm the rules were started under
+// before: the concrete qualities and the rules read the same norm. The slab's row credits As / 1.25 of its
+// bars under the Dutch annex, As / 1.2 under the recommended values.
+TEST(Lifecycle, TheRulesRunUnderTheNormOfTheInput)
+{
+    auto slab = [](SHORT norm)
+    {
+        CalculationInput in = Slab();
+        in.norm = norm;
+        in.betonKwaliteit = 40;
+        in.betonNaam = "C40/50";
+        in.dekkingBeugel[0] = in.dekkingBeugel[1] = 25;
+        InitCoverRecords(in);
+        return in;
+    };
+    auto table = [](const CalculationInput& in, SHORT started)
+    {
+        Norm norm(started);
+        CWapeningCombinatieArray lijst;
+        lijst.Add(Detail(Comb(250, 10)));
+        CBetonRekenen calc;
+        calc.SetCombinaties(0, &lijst);
+        calc.ReadInput(in);
+        EXPECT_EQ(in.norm, KRLIB_GetNormBeton());
+        EXPECT_EQ(in.norm, KRBET_GetGestarteNorm());
+        const CBerekeningResultaat r = calc.CalculateTable();
+        return r ? Dump(*r) : std::string();
+    };
+    const std::string dutch = table(slab(NORM_EC_NL), NORM_EC_NL);
+    const std::string cen = table(slab(NORM_EC_CEN), NORM_EC_CEN);
+    ASSERT_FALSE(dutch.empty());
+    EXPECT_NE(dutch, cen) << "the norm decides the table";
+    EXPECT_EQ(dutch, table(slab(NORM_EC_NL), NORM_EC_CEN));
+    EXPECT_EQ(cen, table(slab(NORM_EC_CEN), NORM_EC_NL));
+}
+
 TEST(Lifecycle, TheProjectIsLeftAsItWas)
 {
     CalculationInput in = Beam();

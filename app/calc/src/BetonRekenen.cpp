@@ -27,6 +27,18 @@ const NormFnRecord* CBetonRekenen::Norm() const
     return KRLIB_GetNormFnPointer(2);
 }
 
+void CBetonRekenen::StartRulesUnderInputNorm() const
+{
+    // The rules read the code of their norm record, some of them the norm they were started under: both
+    // follow the input. A code outside the norms starts nothing; such a project is refused.
+    NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+    const SHORT norm = invoer.norm;
+    if (record == nullptr || norm < NORM_NEN || norm > NORM_EC_CEN)
+        return;
+    if (record->sNorm != norm || KRBET_GetGestarteNorm() != norm)
+        Init_Beton_Dlls(nullptr, norm, record);
+}
+
 int CBetonRekenen::ReadInput(const CalculationInput& bron)
 {
     // Whatever an earlier run left goes first: its section, materials and bars.
@@ -42,6 +54,7 @@ int CBetonRekenen::ReadInput(const CalculationInput& bron)
     }
 
     invoer = bron;
+    StartRulesUnderInputNorm();
     vorm = static_cast<SHORT>(invoer.vorm);
     Breedte = invoer.breedte;
     Hoogte = invoer.hoogte;

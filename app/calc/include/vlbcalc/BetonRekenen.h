@@ -17,7 +17,7 @@
 // Everything of a project that the calculation reads, as the input pages hold it.
 struct CalculationInput
 {
-    SHORT norm = 4; // norm code of the project
+    SHORT norm = 4; // norm code of the project: the calculation's, the rules run under it
     int referentiePeriode = 50;
 
     // geometry
@@ -127,8 +127,8 @@ public:
     CBetonRekenen& operator=(const CBetonRekenen&) = delete;
 
     // ---- input and life cycle ----
-    // Reads the input (after releasing whatever an earlier run left); 1, or 0 when the section cannot be
-    // started.
+    // Reads the input (after releasing whatever an earlier run left) and starts the concrete rules under its
+    // norm code; 1, or 0 when the section cannot be started.
     int ReadInput(const CalculationInput& invoer);
     // Releases the section, materials and bar lists; the result of the last release, 0 without a section.
     int FreeSection();
@@ -246,7 +246,9 @@ private:
     };
     using MateriaalPtr = std::unique_ptr<Materiaal, MateriaalDeleter>;
 
+    // The concrete rules' norm record; ReadInput starts the rules under the input's norm code.
     const NormFnRecord* Norm() const;
+    void StartRulesUnderInputNorm() const;
     const KRBET_MNK_PUNT* CapaciteitsPunt(int R, int diagram);
     void ShearPart(structBerekeningResultaat& resultaat);
     // Why the table of each requested face without rows is empty, into the result and told.
