@@ -1,10 +1,22 @@
+# The time limit of a test: wide enough for the sanitizer build on a two-core machine that runs a second
+# build beside it. Tests that run the program many times set their own, wider one.
+set(KR_TEST_TIMEOUT 1800)
+
+# kr_add_isolated_test(<name> <seconds> COMMAND...): a ctest test that runs in a world of its own
+# (tests/testkit/isolated.sh: its own home, XDG folders, temporary and working folder, no display), with
+# a time limit.
+function(kr_add_isolated_test name seconds)
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/testkit/isolated.sh ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
+endfunction()
+
 # kr_add_test(<name> SOURCES ... [LIBS ...] [GUI] [GMOCK] [PROGRAM] [SHARDS n])
 # A GoogleTest executable registered with ctest as one test, or as n tests that each run a share of its
 # cases (GoogleTest's sharding) where the cases take long. One process per executable keeps the start-up
 # of the window layer and the sanitizers' exit checks to one per executable. GMOCK links the mocking
 # library as well. Tests without GUI carry the label "headless", window tests (GUI: only in the GUI build)
-# the label "gui"; both run with QT_QPA_PLATFORM=offscreen. The shared helpers are the target `testkit`
-# (tests/testkit). PROGRAM marks a test of the program as a whole (label "program"); the others are the
+# the label "gui"; each runs in a world of its own (kr_add_isolated_test) with QT_QPA_PLATFORM=offscreen.
+# The shared helpers are the target `testkit` (tests/testkit). PROGRAM marks a test of the program as a whole (label "program"); the others are the
 # libraries' tests, which the target `krvlb_release` leaves out.
 function(kr_add_test name)
     cmake_parse_arguments(T "GUI;GMOCK;PROGRAM" "SHARDS" "SOURCES;LIBS" ${ARGN})
@@ -28,15 +40,15 @@ function(kr_add_test name)
         set_property(GLOBAL APPEND PROPERTY KRVLB_UNIT_TESTS ${name})
     endif()
     if(NOT T_SHARDS)
-        add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        kr_add_isolated_test(${name} ${KR_TEST_TIMEOUT} $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES LABELS "${labels}")
         return()
     endif()
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
-        add_test(NAME ${name}.${i} COMMAND ${name})
+        kr_add_isolated_test(${name}.${i} ${KR_TEST_TIMEOUT} $<TARGET_FILE:${name}>)
         set_tests_properties(${name}.${i} PROPERTIES LABELS "${labels}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
     endforeach()
 endfunction()
 

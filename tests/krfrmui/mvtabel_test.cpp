@@ -8,6 +8,7 @@
 #include <krlib/morvatest.h>
 #include <krlib/settings.h>
 #include <mvmfc/MvPlacement.h>
+#include <pictures.h>
 #include <testkit.h>
 
 #include <gtest/gtest.h>
@@ -457,9 +458,10 @@ TEST_F(Table, ScreenshotsAt100And200Percent)
 {
     MvTabel_Reload(&table);
     GoTo(1, 1);
-    // Into the test's folder of the build tree.
-    EXPECT_TRUE(afx::test::SavePng(dlg.m_hWnd, "screenshot_table_dialog.png", 1.0));
-    EXPECT_TRUE(afx::test::SavePng(dlg.m_hWnd, "screenshot_table_dialog_200.png", 2.0));
+    EXPECT_TRUE(
+        afx::test::SavePng(dlg.m_hWnd, testkit::PicturePath("screenshot_table_dialog.png").c_str(), 1.0));
+    EXPECT_TRUE(
+        afx::test::SavePng(dlg.m_hWnd, testkit::PicturePath("screenshot_table_dialog_200.png").c_str(), 2.0));
     for (const afx::test::LayoutProblem& p : afx::test::CheckLayout(dlg.m_hWnd))
         ADD_FAILURE() << "control " << p.id1 << " and " << p.id2 << ": " << p.what.GetString();
 }

@@ -4,6 +4,8 @@
 #include "fixture.h"
 #include "tekenvel.h"
 
+#include <pictures.h>
+
 #include <eurocode_fixture.h>
 #include <krfrmlib/mvtabel.h>
 #include <krfrmlib/profieldlg.h>
@@ -67,7 +69,7 @@ void CheckAndShoot(HWND dialog, const char* name)
     for (double scale : {1.0, 2.0})
     {
         const std::string file = std::string("screenshot_") + name + (scale > 1 ? "_200" : "") + ".png";
-        EXPECT_TRUE(test::SavePng(dialog, file.c_str(), scale)) << file;
+        EXPECT_TRUE(test::SavePng(dialog, testkit::PicturePath(file).c_str(), scale)) << file;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "fixture.h"
 #include "tekenvel.h"
 
+#include <pictures.h>
+
 #include <eurocode_fixture.h>
 #include <krfrmlib/profieldlg.h>
 #include <krfrmlib/profielelement.h>
@@ -52,7 +54,7 @@ protected:
         {
             const std::string bestand =
                 std::string("screenshot_") + naam + (schaal > 1 ? "_200" : "") + ".png";
-            EXPECT_TRUE(sub::SavePng(d, bestand.c_str(), schaal)) << bestand;
+            EXPECT_TRUE(sub::SavePng(d, testkit::PicturePath(bestand).c_str(), schaal)) << bestand;
         }
     }
 };

@@ -6,6 +6,7 @@
 
 #include <mfc/afxtesting.h>
 #include <mfc/afxwin.h>
+#include <pictures.h>
 #include <testkit.h>
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(ListWindow, ShowsRefreshesAndGoes)
     EXPECT_EQ(created, window);
     EXPECT_TRUE(::IsWindowVisible(window));
     test::ProcessEvents();
-    EXPECT_TRUE(test::SavePng(window, KRVLB_PICTURES "/list_window.png"));
+    EXPECT_TRUE(test::SavePng(window, testkit::PicturePath("list_window.png").c_str()));
     // A white sheet in grey around it.
     const COLORREF grey = test::PixelAt(window, 3, 200);
     EXPECT_EQ(grey, RGB(128, 128, 128));
@@ -72,7 +73,7 @@ TEST(ListWindow, ShowsRefreshesAndGoes)
     drive.WriteFile("out.ovz", "KRGRF 1\nsheet 210 297 10 10 10 10\npage 1\nline -1 1 1\nend\n");
     EXPECT_FALSE(UpdateLstoutWindow(window, 0));
     test::ProcessEvents();
-    EXPECT_TRUE(test::SavePng(window, KRVLB_PICTURES "/list_window_damaged.png"));
+    EXPECT_TRUE(test::SavePng(window, testkit::PicturePath("list_window_damaged.png").c_str()));
     DestroyLstoutWindow(window);
     test::ProcessEvents();
     EXPECT_FALSE(::IsWindow(window));
@@ -114,7 +115,7 @@ TEST(ListWindow, ItsBarsHaveTheirBackgroundAndItsPagesCanBeOutOfDate)
     EXPECT_TRUE(KRINV_SetUitvoerResultatenVerouderd(window, 1));
     EXPECT_TRUE(KRINV_GetUitvoerResultatenVerouderd(window));
     test::ProcessEvents();
-    EXPECT_TRUE(test::SavePng(window, KRVLB_PICTURES "/list_window_out_of_date.png"));
+    EXPECT_TRUE(test::SavePng(window, testkit::PicturePath("list_window_out_of_date.png").c_str()));
     // Reading the same file again keeps the mark; a new output takes it away.
     for (QAction* a : afx::QtWidgetOf(window)->findChildren<QAction*>())
         if (a->text() == "Refresh")

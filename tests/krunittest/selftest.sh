@@ -8,7 +8,7 @@ program=$1
 checker=$2
 register=$3
 keep=$4
-work=$(mktemp -d /tmp/krvlb-selftest.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/krvlb-selftest.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # A new developer: user level 4, the developer settings file of format version 1 (so that the version
 # check builds the library table that the reports read), nothing else.
@@ -46,10 +46,10 @@ PY
 
 # A user who has used the program: a regression run of an empty test folder makes the user's settings.
 mkdir -p "$work/mv-vlb/empty"
-timeout 300 "$program" /MVTESTAUTO /BATCH "/testpath=$work/mv-vlb/empty/" >"$work/stderr" 2>&1
+timeout 1500 "$program" /MVTESTAUTO /BATCH "/testpath=$work/mv-vlb/empty/" >"$work/stderr" 2>&1
 settings >"$work/settings-before"
 
-timeout 300 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$work/mv-vlb/unit_testing/" \
+timeout 1500 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$work/mv-vlb/unit_testing/" \
     "/resultpath=$work/results/" >"$work/stderr" 2>&1
 status=$?
 rm -rf "$keep"

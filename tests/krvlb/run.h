@@ -68,10 +68,14 @@ public:
     std::vector<std::string> extras;
 };
 
+// The time a run of the program is given before it is stopped: far more than it needs (a second or two),
+// for the sanitizer build on a slow machine that runs other builds beside it.
+constexpr int kRunSeconds = 600;
+
 // Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
 // most seconds.
 inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
-                         std::string program = "", int seconds = 60, const std::string& folder = "")
+                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "")
 {
     if (program.empty())
         program = std::string(KRVLB_BIN_DIR) + "/krvlb";

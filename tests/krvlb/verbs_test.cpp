@@ -103,7 +103,7 @@ TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
     ASSERT_NE(at, std::string::npos);
     library.replace(at, 6, "#20029");
     std::ofstream(user.Path("bin/libkrvlbte.so"), std::ios::binary) << library;
-    Result result = RunProgram(user, {Example("beam-300x500.vlb")}, program, 20);
+    Result result = RunProgram(user, {Example("beam-300x500.vlb")}, program);
     EXPECT_TRUE(result.exited) << "the program ended by itself";
     EXPECT_NE(result.status, 0);
 }
@@ -155,7 +155,7 @@ TEST(Verbs, RelativePathsAreInTheCurrentFolderAndSilentRunsSayNothing)
     const std::string folder = user.Path("home/work");
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(Example("beam-300x500.vlb"), folder + "/beam.vlb");
-    Result result = RunProgram(user, {"/silent", "beam.vlb", "/txt=beam.txt"}, "", 60, folder);
+    Result result = RunProgram(user, {"/silent", "beam.vlb", "/txt=beam.txt"}, "", kRunSeconds, folder);
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors, "");
     EXPECT_TRUE(NamesProject(ReadFile(folder + "/beam.txt"), folder + "/beam.vlb"));
@@ -226,7 +226,7 @@ TEST(Verbs, WhatARunCannotDoIsRefusedBeforeAnythingIsWritten)
                 a.replace(at, 1, user.root + "/");
             args.push_back(a);
         }
-        Result result = RunProgram(user, args, "", 30);
+        Result result = RunProgram(user, args);
         EXPECT_TRUE(result.exited) << "the run ended by itself";
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
@@ -241,19 +241,19 @@ TEST(Verbs, WithoutAScreenAndWithoutAVerbTheRunSaysSoAndEnds)
 {
     User user;
     user.extras = {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="};
-    Result result = RunProgram(user, {Example("slab-250.vlb")}, "", 30);
+    Result result = RunProgram(user, {Example("slab-250.vlb")});
     EXPECT_TRUE(result.exited) << "the run ended by itself";
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.errors.find("no screen"), std::string::npos) << result.errors;
     // With an output verb it needs none.
-    result = RunProgram(user, {Example("slab-250.vlb"), "/txt=" + user.Path("o.txt")}, "", 30);
+    result = RunProgram(user, {Example("slab-250.vlb"), "/txt=" + user.Path("o.txt")});
     EXPECT_EQ(result.status, 0) << result.errors;
 }
 
 TEST(Verbs, ASilentRunOpensItsProjectAndEnds)
 {
     User user;
-    Result result = RunProgram(user, {Example("slab-250.vlb"), "/silent"}, "", 30);
+    Result result = RunProgram(user, {Example("slab-250.vlb"), "/silent"});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.errors, "");
@@ -284,13 +284,13 @@ TEST(Verbs, AnOutputPathOfAnyLengthTheSystemTakesIsWrittenWhole)
     for (int i = 0; i < 9; ++i)
         folder += "/" + std::string(220, static_cast<char>('a' + i));
     std::filesystem::create_directories(folder);
-    Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + folder + "/out.txt"}, "", 60);
+    Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + folder + "/out.txt"});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_TRUE(NamesProject(ReadFile(folder + "/out.txt"), Example("beam-300x500.vlb")));
 
     std::filesystem::copy_file(Example("beam-300x500.vlb"), folder + "/b.vlb");
-    result = RunProgram(user, {folder + "/b.vlb", "/txt=" + user.Path("o.txt")}, "", 60);
+    result = RunProgram(user, {folder + "/b.vlb", "/txt=" + user.Path("o.txt")});
     EXPECT_TRUE(result.exited);
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.errors.find("longer than the system allows"), std::string::npos) << result.errors;

@@ -1,5 +1,6 @@
 // The dialogs and pages of the text library built from their templates: pictures for a person to look
 // at (PNG files in the build folder, at 100 % and 200 %) and the layout checks a program can make.
+#include <pictures.h>
 #include <templates.h>
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
         {
             char file[128];
             std::snprintf(file, sizeof file, "screenshot_%d_%s%s.png", id, name, scale > 1 ? "_200" : "");
-            EXPECT_TRUE(test::SavePng(shown, file, scale)) << file;
+            EXPECT_TRUE(test::SavePng(shown, testkit::PicturePath(file).c_str(), scale)) << file;
         }
         page.DestroyWindow();
         host.DestroyWindow();

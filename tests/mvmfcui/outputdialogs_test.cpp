@@ -2,6 +2,8 @@
 // their layout and pictures.
 #include "fixture.h"
 
+#include <pictures.h>
+
 #include <krgrf/krgrf.h>
 #include <krlib/msgbox.h>
 #include <mvmfc/CfgUitvoer.h>
@@ -29,7 +31,7 @@ void CheckAndShoot(HWND dialog, const char* name)
     for (double scale : {1.0, 2.0})
     {
         const std::string file = std::string("screenshot_") + name + (scale > 1 ? "_200" : "") + ".png";
-        EXPECT_TRUE(test::SavePng(dialog, file.c_str(), scale)) << file;
+        EXPECT_TRUE(test::SavePng(dialog, testkit::PicturePath(file).c_str(), scale)) << file;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "fixture.h"
 
+#include <pictures.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,7 +137,8 @@ TEST_F(UndoDropDown, TheBarHasItsSizeAndTheStatusLineBelowTheList)
     // Hovering over the third action, as the user sees it.
     Bar(menu).GetList().SendMessage(WM_MOUSEMOVE, 0, AtLine(Bar(menu).GetList(), 2));
     afx::test::ProcessEvents();
-    EXPECT_TRUE(afx::test::SavePng(menu->m_hWnd, "screenshot_undo_dropdown.png"));
+    EXPECT_TRUE(
+        afx::test::SavePng(menu->m_hWnd, testkit::PicturePath("screenshot_undo_dropdown.png").c_str()));
 }
 
 TEST_F(UndoDropDown, AMainWindowWithoutTheListsOrADisabledButtonGivesNoActions)

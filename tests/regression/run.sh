@@ -69,7 +69,7 @@ check_sizes() {
 
 # Runs the program on a folder of projects: run TESTS RESULTS
 run() {
-    if ! timeout 60 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/" "/resultpath=$2/" \
+    if ! timeout 900 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/" "/resultpath=$2/" \
         >"$work/stderr" 2>&1; then
         echo "the program failed on $1"
         cat "$work/stderr"

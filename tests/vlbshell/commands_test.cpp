@@ -10,6 +10,7 @@
 #include <vlbshell/UitvoerSelectie.h>
 #include <vlbshell/VelbarnView.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -653,16 +654,19 @@ TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
     char* argv[] = {program.data(), file.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-    // This program is the running one: it takes the file while it waits for its events.
+    // This program is the running one: it takes the file while it waits for its events. The limit is
+    // for a slow machine under load: the other program normally ends within a second or two.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    auto waiting = [&] { return std::chrono::steady_clock::now() < deadline; };
     int status = -1;
-    for (int i = 0; i < 2000 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+    while (waitpid(pid, &status, WNOHANG) == 0 && waiting())
     {
         afx::test::ProcessEvents();
         usleep(5000);
     }
     // The other program names the file in its own form of the path.
     auto opened = [&] { return win32::NativePath(Document()->GetPathName().GetString()) == file; };
-    for (int i = 0; i < 200 && !opened(); ++i)
+    while (!opened() && waiting())
     {
         afx::test::ProcessEvents();
         usleep(5000);
