@@ -373,10 +373,8 @@ TEST(RegressionMode, APipeOrAnEmptyFileAmongTheProjectsIsSaidAndTheRunGoesOn)
     std::filesystem::copy_file(Example("slab-250.vlb"), tests + "/slab.vlb");
     ASSERT_EQ(mkfifo((tests + "/pipe.vlb").c_str(), 0644), 0);
     std::ofstream(tests + "/empty.vlb").close();
-    Result result = RunProgram(user,
-                               {"/MVTESTAUTO", "/OVERWRITE=YES", "/BATCH", "/testpath=" + tests + "/",
-                                "/resultpath=" + results + "/"},
-                               "", 60);
+    Result result = RunProgram(user, {"/MVTESTAUTO", "/OVERWRITE=YES", "/BATCH", "/testpath=" + tests + "/",
+                                      "/resultpath=" + results + "/"});
     EXPECT_TRUE(result.exited) << "the run ended by itself";
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(ReadFile(results + "/slab.ref").find("Slab"), std::string::npos);

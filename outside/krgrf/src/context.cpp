@@ -581,6 +581,13 @@ const krgrf::Document* krg_GetDocument(const tagTHDC* ctx)
 
 namespace
 {
+// The file and the bytes of the last RTF output that was written.
+std::pair<std::string, std::string>& LastRtf()
+{
+    static std::pair<std::string, std::string> last;
+    return last;
+}
+
 bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
 {
     using namespace krgrf;
@@ -590,11 +597,16 @@ bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
         file = s.textFile;
         return s.textFile.empty() || WriteFileWhole(s.textFile, TextFile(s.doc), error);
     case KRG_DEVICE_RTF:
+    {
         file = s.rtfFile;
-        if (!WriteFileWhole(s.rtfFile, Rtf(s.doc), error))
+        std::string rtf = Rtf(s.doc);
+        LastRtf() = {};
+        if (!WriteFileWhole(s.rtfFile, rtf, error))
             return false;
+        LastRtf() = {s.rtfFile, std::move(rtf)};
         file = s.oleRtfLink;
         return s.oleRtfLink.empty() || WriteFileWhole(s.oleRtfLink, s.rtfFile + "\r\n", error);
+    }
     case KRG_DEVICE_DXF:
     {
         file = s.dxfFile;
@@ -676,6 +688,11 @@ void Release(tagTHDC* ctx, Session& s)
     ctx->bFiguur = 0;
 }
 } // namespace
+
+std::string krgrf::LastRtfOutput(const std::string& insidePath)
+{
+    return !insidePath.empty() && LastRtf().first == insidePath ? LastRtf().second : std::string();
+}
 
 BOOL krg_End(tagTHDC* ctx)
 {

@@ -2,7 +2,9 @@
 // nothing of the platform layer.
 #include <krgrf/devices.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -17,11 +19,6 @@ namespace
 {
 // Logical units of the metafile: hundredths of a millimetre.
 constexpr float kUnit = 100.0f;
-
-struct FileCloser
-{
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 std::u16string Utf16(const std::string& utf8)
 {
@@ -149,26 +146,19 @@ private:
     HDC m_dc;
     float m_x0, m_y0;
 };
-} // namespace
 
-std::string Emf(const Document& doc, const Page& page)
+// Draws the elements of the figures (all when none is named) of the area (x, y, w, h) of the sheet into a
+// metafile on the stream; false when libEMF failed.
+bool Record(std::FILE* file, const Document& doc, const Page& page, const std::vector<int>& figures, float x,
+            float y, float w, float h)
 {
-    return Emf(doc, page, {}, 0, 0, doc.pageWidth, doc.pageHeight);
-}
-
-std::string Emf(const Document& doc, const Page& page, const std::vector<int>& figures, float x, float y,
-                float w, float h)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::tmpfile());
-    if (!file || w <= 0 || h <= 0)
-        return {};
     const RECT frame{0, 0, static_cast<LONG>(std::lround(w * kUnit)),
                      static_cast<LONG>(std::lround(h * kUnit))};
     // The description is two texts, each ending in a zero, and one more zero after them.
     static const char description[] = "KRGRF\0page\0";
-    HDC dc = CreateEnhMetaFileWithFILEA(0, file.get(), &frame, description);
+    HDC dc = CreateEnhMetaFileWithFILEA(0, file, &frame, description);
     if (!dc)
-        return {};
+        return false;
     // Logical units of 0.01 mm on the reference device.
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExtEx(dc, frame.right, frame.bottom, nullptr);
@@ -180,16 +170,7 @@ std::string Emf(const Document& doc, const Page& page, const std::vector<int>& f
                      static_cast<INT>(std::lround(h * pxPerMmY)), nullptr);
     Painter painter(dc, x, y);
     auto wanted = [&](int figure)
-    {
-        if (figures.empty())
-            return true;
-        for (int f : figures)
-        {
-            if (f == figure)
-                return true;
-        }
-        return false;
-    };
+    { return figures.empty() || std::find(figures.begin(), figures.end(), figure) != figures.end(); };
     for (const Element& e : page.elements)
     {
         if (!wanted(e.figure))
@@ -203,15 +184,40 @@ std::string Emf(const Document& doc, const Page& page, const std::vector<int>& f
     }
     HENHMETAFILE meta = CloseEnhMetaFileWithFILE(dc);
     if (!meta)
-        return {};
+        return false;
     DeleteEnhMetaFile(meta);
-    std::string bytes;
-    std::fflush(file.get());
-    std::rewind(file.get());
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, n);
+    return std::fflush(file) == 0;
+}
+} // namespace
+
+std::string Emf(const Document& doc, const Page& page)
+{
+    return Emf(doc, page, {}, 0, 0, doc.pageWidth, doc.pageHeight);
+}
+
+std::string Emf(const Document& doc, const Page& page, const std::vector<int>& figures, float x, float y,
+                float w, float h)
+{
+    if (w <= 0 || h <= 0)
+        return {};
+    // The metafile is made in memory: no disk (a full one) can stop it half way.
+    char* memory = nullptr;
+    size_t size = 0;
+    std::FILE* file = open_memstream(&memory, &size);
+    if (file == nullptr)
+        return {};
+    bool made = false;
+    try
+    {
+        made = Record(file, doc, page, figures, x, y, w, h);
+    }
+    catch (const std::exception&)
+    {
+        made = false; // libEMF could not write its stream
+    }
+    std::fclose(file);
+    std::string bytes = made && memory != nullptr ? std::string(memory, size) : std::string();
+    std::free(memory);
     return bytes;
 }
 } // namespace krgrf

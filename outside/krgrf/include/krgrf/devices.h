@@ -21,6 +21,9 @@ bool ReadDisplayList(std::string_view text, Document& doc, std::string& error);
 // RTF: text lines as paragraphs in the document's fonts, figures as embedded metafiles, a page break
 // where the model breaks pages.
 std::string Rtf(const Document& doc);
+// The RTF that the last RTF output wrote into the file (inside path), so that the clipboard never reads a
+// written file back (a pipe would wait for ever); empty when the last RTF output went elsewhere.
+std::string LastRtfOutput(const std::string& insidePath);
 
 // DXF R12 entities of every page (pages stacked downwards), each a group-code line and a value line
 // ending in "\r\n"; the caller writes the header before and "ENDSEC"/"EOF" after.

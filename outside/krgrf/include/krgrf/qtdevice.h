@@ -15,7 +15,9 @@ namespace krgrf
 // the painter's origin.
 void PaintPage(QPainter& painter, const Document& doc, const Page& page, double scale);
 // Prints every page of a document on the printer (the sheet fills the paper; pages that the user's
-// Cancel in the abort box stops are left out). False with the reason when the printer failed.
+// Cancel in the abort box stops are left out). A printer that prints into a PDF file (by name, or "Print
+// to file" of the print dialog) makes the PDF in memory and hands it to the one output writer. False with
+// the reason when the printer or the file failed.
 bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error);
 // The paper and orientation of the print setup (A4 portrait until the user chooses), and a printer set to
 // them.

@@ -1,5 +1,8 @@
-// Printers and PDF files through QPrinter, the print-abort box, and RTF on the clipboard.
+// Printers and PDF files through QPrinter (a PDF made in memory), the print-abort box, and RTF on the
+// clipboard.
 #include <krgrf/qtdevice.h>
+
+#include <krgrf/devices.h>
 
 #include <mfc/afxwin.h>
 #include <win32/codepage.h>
@@ -9,6 +12,7 @@
 #include <win32/window.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +20,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,23 +33,17 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace krgrf
 {
 namespace
 {
-// Printer handles: numbers, never pointers into anything. A PDF is printed into a temporary of its own
-// beside the target, which the output writer then puts in the target's place when every sheet is in it.
-struct Job
+// Printer handles: numbers, never pointers into anything.
+std::map<std::uintptr_t, std::unique_ptr<QPrinter>>& Printers()
 {
-    std::unique_ptr<QPrinter> printer;
-    std::string pdfTarget;    // native path
-    std::string pdfTemporary; // native path, removed with the handle
-};
-std::map<std::uintptr_t, Job>& Printers()
-{
-    static std::map<std::uintptr_t, Job> printers;
+    static std::map<std::uintptr_t, std::unique_ptr<QPrinter>> printers;
     return printers;
 }
 
@@ -59,16 +58,19 @@ void EnsureApplication()
     }
 }
 
-Job* JobOf(HDC handle)
-{
-    auto it = Printers().find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == Printers().end() ? nullptr : &it->second;
-}
-
 QPrinter* PrinterOf(HDC handle)
 {
-    Job* job = JobOf(handle);
-    return job == nullptr ? nullptr : job->printer.get();
+    auto it = Printers().find(reinterpret_cast<std::uintptr_t>(handle));
+    return it == Printers().end() ? nullptr : it->second.get();
+}
+
+// The file (native path) a printer prints into: a PDF, chosen in the print dialog or given by name; empty
+// for a printer of the system.
+std::string PdfTarget(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return {};
+    return QFile::encodeName(printer.outputFileName()).toStdString();
 }
 
 bool Paper(HDC handle, float& width, float& height)
@@ -84,35 +86,25 @@ bool Paper(HDC handle, float& width, float& height)
 
 std::string File(HDC handle)
 {
-    Job* job = JobOf(handle);
-    return job == nullptr || job->pdfTarget.empty() ? std::string() : win32::InsidePath(job->pdfTarget);
+    QPrinter* printer = PrinterOf(handle);
+    const std::string target = printer == nullptr ? std::string() : PdfTarget(*printer);
+    return target.empty() ? std::string() : win32::InsidePath(target);
 }
 
 bool Print(HDC handle, const Document& doc, std::string& error)
 {
-    Job* job = JobOf(handle);
-    if (job == nullptr)
+    QPrinter* printer = PrinterOf(handle);
+    if (printer == nullptr)
     {
         error = "the printer is not open";
         return false;
     }
-    bool ok = PrintDocument(*job->printer, doc, error);
-    if (ok && !job->pdfTarget.empty())
-    {
-        QFile printed(QString::fromUtf8(job->pdfTemporary.c_str()));
-        const QByteArray bytes = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
-        if (printed.error() != QFileDevice::NoError ||
-            !win32::WriteOutputFile(job->pdfTarget, std::string(bytes.constData(), bytes.size())))
-        {
-            error = std::strerror(errno);
-            ok = false;
-        }
-    }
+    const bool ok = PrintDocument(*printer, doc, error);
     krg_ClosePrinter(handle);
     return ok;
 }
 
-HDC Keep(std::unique_ptr<QPrinter> printer, std::string pdfTarget = {}, std::string pdfTemporary = {})
+HDC Keep(std::unique_ptr<QPrinter> printer)
 {
     static std::uintptr_t next = 0x4B520001;
     SetPrinterDevice({&Paper, &Print, &krg_ClosePrinter, &File});
@@ -120,11 +112,7 @@ HDC Keep(std::unique_ptr<QPrinter> printer, std::string pdfTarget = {}, std::str
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     const std::uintptr_t id = next++;
-    Job job;
-    job.printer = std::move(printer);
-    job.pdfTarget = std::move(pdfTarget);
-    job.pdfTemporary = std::move(pdfTemporary);
-    Printers().emplace(id, std::move(job));
+    Printers().emplace(id, std::move(printer));
     return reinterpret_cast<HDC>(id);
 }
 
@@ -142,13 +130,14 @@ bool EndsWithPdf(const std::string& name)
            QString::fromLatin1(name.substr(name.size() - 4).c_str()).compare(".pdf", Qt::CaseInsensitive) ==
                0;
 }
-} // namespace
 
-bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
+// Paints every page on a paged device whose sheet is the whole paper of the layout, at resolution dots per
+// inch.
+bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int resolution, const Document& doc,
+                   std::string& error)
 {
-    EnsureApplication();
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
     {
         error = "the printer cannot be started";
         return false;
@@ -157,7 +146,7 @@ bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
     const bool shown = box.Create("ABORTDLGBOX") != FALSE;
     char format[64] = {};
     GetResTekst(nullptr, "KRGRF", 3, format, sizeof format);
-    const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const QRectF paper = layout.fullRectPixels(resolution);
     const double scale = paper.width() / static_cast<double>(doc.pageWidth);
     bool first = true;
     for (const Page& page : doc.pages)
@@ -171,7 +160,7 @@ bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
             if (box.m_bCancel)
                 break;
         }
-        if (!first && !printer.newPage())
+        if (!first && !device.newPage())
         {
             error = "the printer refused a new sheet";
             painter.end();
@@ -185,6 +174,38 @@ bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
     if (!painter.end())
     {
         error = "the printer failed";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
+{
+    EnsureApplication();
+    const std::string target = PdfTarget(printer);
+    if (target.empty())
+        return PaintDocument(printer, printer.pageLayout(), printer.resolution(), doc, error);
+    // A PDF is made in memory and handed whole to the output writer, as every other output file: the
+    // target is replaced only when every byte is on disk, and a write that fails (a full disk, a
+    // write-protected file) leaves it as it was and says why.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        QPageLayout layout = printer.pageLayout();
+        layout.setMode(QPageLayout::FullPageMode);
+        writer.setPageLayout(layout);
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        if (!PaintDocument(writer, layout, writer.resolution(), doc, error))
+            return false;
+    }
+    if (!win32::WriteOutputFile(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))))
+    {
+        error = std::strerror(errno);
         return false;
     }
     return true;
@@ -205,7 +226,7 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
     // project's own name and folder (it would propose print.pdf in the home folder).
     std::string native;
     if (pdfFile && *pdfFile && QPrinterInfo::defaultPrinter().isNull() && win32::NativePath(pdfFile, native))
-        p->setOutputFileName(QString::fromUtf8(native.c_str()));
+        p->setOutputFileName(QFile::decodeName(native.c_str()));
     QPrintDialog dialog(p.get());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool enabled = owner && IsWindowEnabled(owner);
@@ -251,42 +272,45 @@ BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title)
     std::string native;
     if (!file || !*file || !win32::NativePath(file, native))
         return FALSE;
-    std::string temporary;
-    const int fd = win32::CreateTemporaryBeside(native, temporary);
-    if (fd < 0)
-        return FALSE;
-    ::close(fd);
+    // Nothing is written before the document is printed whole (krgrf::PrintDocument).
     krgrf::EnsureApplication();
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(QString::fromUtf8(temporary.c_str()));
+    p->setOutputFileName(QFile::decodeName(native.c_str()));
     p->setPageSize(QPageSize(QPageSize::A4));
     if (title && *title)
         p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
-    *printer = krgrf::Keep(std::move(p), native, temporary);
+    *printer = krgrf::Keep(std::move(p));
     return TRUE;
 }
 
 void krg_ClosePrinter(HDC printer)
 {
-    auto it = krgrf::Printers().find(reinterpret_cast<std::uintptr_t>(printer));
-    if (it == krgrf::Printers().end())
-        return;
-    const std::string temporary = it->second.pdfTemporary;
-    krgrf::Printers().erase(it);
-    if (!temporary.empty())
-        std::remove(temporary.c_str());
+    krgrf::Printers().erase(reinterpret_cast<std::uintptr_t>(printer));
 }
 
 BOOL krg_Rtf2Clip(HWND, const char* rtfFile)
 {
-    std::string native;
-    if (!rtfFile || !win32::NativePath(rtfFile, native))
+    if (!rtfFile || !*rtfFile)
         return FALSE;
-    QFile file(QString::fromUtf8(native.c_str()));
-    if (!file.open(QIODevice::ReadOnly))
-        return FALSE;
-    const QByteArray rtf = file.readAll();
+    // What the RTF output just wrote is taken from memory; another file is read back only when it is a
+    // regular file (a pipe or a device would wait for ever, or give other bytes).
+    QByteArray rtf;
+    if (const std::string written = krgrf::LastRtfOutput(rtfFile); !written.empty())
+        rtf = QByteArray(written.data(), static_cast<qsizetype>(written.size()));
+    else
+    {
+        std::string native;
+        struct stat st
+        {
+        };
+        if (!win32::NativePath(rtfFile, native) || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return FALSE;
+        QFile file(QFile::decodeName(native.c_str()));
+        if (!file.open(QIODevice::ReadOnly))
+            return FALSE;
+        rtf = file.readAll();
+    }
     krgrf::EnsureApplication();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)

@@ -29,7 +29,8 @@ bool WriteFileReplacing(const std::string& target, const std::string& data,
 // - a symbolic link is kept and the file it leads to is written as above (a link that leads nowhere is
 //   refused, ENOENT);
 // - any other file (a pipe, a device) is written in place;
-// - a folder is refused (EISDIR).
+// - a folder is refused (EISDIR), and so is a write-protected file (EACCES: no write permission for anyone,
+//   or none for this process).
 // Every write error (a full disk) fails the output; a failed or abandoned output leaves a replaced file as
 // it was and no temporary.
 class OutputFile

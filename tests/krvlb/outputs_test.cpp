@@ -1,0 +1,134 @@
+// The files the output verbs write: every output goes through the one output writer, so a full disk or a
+// write-protected target leaves the old file whole and the run says why; a pipe is written and never read.
+#include "run.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace
+{
+using namespace krvlbtest;
+
+// Every verb that writes a file, with the name of its target in the user's folder.
+const struct
+{
+    const char* verb;
+    const char* target;
+} kOutputs[] = {{"/txt=", "out.txt"}, {"/rtf=", "out.rtf"}, {"/saveas=", "out.vlb"}, {"/print=", "out.pdf"}};
+
+// While the object lives, a file of this process or of its children cannot grow past the limit (EFBIG,
+// the signal ignored): the disk is full for every new file.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+// The files in the user's folder besides the project, the target, the run's standard error and the
+// registry.
+std::vector<std::string> Leftovers(const User& user, const std::string& target)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(user.root))
+    {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != "b.vlb" && name != "stderr.txt" && name != "registry.xml" &&
+            name != target)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// The message of an output that could not be written names the file as the user gave it.
+bool SaysCannotWrite(const std::string& errors, const std::string& target)
+{
+    return errors.find("'" + target + "' cannot be written") != std::string::npos ||
+           errors.find("Failed to save document " + target + ".") != std::string::npos;
+}
+
+TEST(OutputFiles, OnAFullDiskTheOldFileStaysWholeAndTheRunSaysWhy)
+{
+    // A PDF was replaced by what fitted on the disk (nothing), and the run ended with 0.
+    for (const auto& o : kOutputs)
+    {
+        SCOPED_TRACE(o.verb);
+        User user;
+        const std::string project = user.Path("b.vlb"), target = user.Path(o.target);
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+        const std::string old(2000, 'o');
+        std::ofstream(target, std::ios::binary) << old;
+        // The user's settings are made before the disk is full.
+        ASSERT_EQ(RunProgram(user, {project, "/silent"}).status, 0);
+        Result result;
+        {
+            FullDisk full(1024);
+            result = RunProgram(user, {project, o.verb + target});
+        }
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(SaysCannotWrite(result.errors, target)) << result.errors;
+        EXPECT_EQ(ReadFile(target), old);
+        EXPECT_EQ(Leftovers(user, o.target), std::vector<std::string>()) << "no temporary stays";
+    }
+}
+
+TEST(OutputFiles, AWriteProtectedTargetIsRefusedAlikeByEveryVerb)
+{
+    // /print emptied a write-protected PDF; the other verbs replaced theirs through a new file.
+    for (const auto& o : kOutputs)
+    {
+        SCOPED_TRACE(o.verb);
+        User user;
+        const std::string project = user.Path("b.vlb"), target = user.Path(o.target);
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+        std::ofstream(target) << "old";
+        ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+        Result result = RunProgram(user, {project, o.verb + target});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(SaysCannotWrite(result.errors, target)) << result.errors;
+        EXPECT_EQ(ReadFile(target), "old");
+    }
+}
+
+TEST(OutputFiles, AnRtfIntoAPipeIsWrittenOnceAndNeverReadBack)
+{
+    // The RTF went on the clipboard by opening its file again: on a pipe the run waited for ever.
+    User user;
+    const std::string pipe = user.Path("out.rtf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadFile(pipe); });
+    // A run that hangs is stopped long after a good one (a second or two) has ended.
+    Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/rtf=" + pipe}, "", 120);
+    // A reader still waiting for a writer is let go.
+    if (const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+        close(fd);
+    reader.join();
+    EXPECT_TRUE(result.exited) << "the run ended by itself";
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(received.rfind("{\\rtf1", 0), 0u) << received.substr(0, 40);
+}
+} // namespace
