@@ -132,3 +132,46 @@ TEST(OutputFiles, AnRtfIntoAPipeIsWrittenOnceAndNeverReadBack)
     EXPECT_EQ(received.rfind("{\\rtf1", 0), 0u) << received.substr(0, 40);
 }
 } // namespace
+
+namespace
+{
+TEST(OutputFiles, AnOutputWithoutANameGoesBesideTheProjectButNeverOverIt)
+{
+    // "/txt=" wrote PROJECT.txt without a check: a project named b.txt was overwritten by its own text.
+    const struct
+    {
+        const char* project;
+        std::vector<std::string> args; // "@" is the user's folder
+        const char* written;           // the output file written, or null when the run is refused
+        const char* message;
+    } cases[] = {
+        {"b.vlb", {"/txt="}, "b.txt", ""},
+        {"b.vlb", {"/rtf="}, "b.rtf", ""},
+        {"b.txt", {"/txt="}, nullptr, "is the project file being read"},
+        {"b.vlb", {"/rtf=", "/saveas=@b.rtf"}, nullptr, "is named by two outputs"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.project) + " " + c.args[0]);
+        User user;
+        const std::string project = user.Path(c.project);
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+        std::vector<std::string> args = {project};
+        for (std::string a : c.args)
+        {
+            if (const size_t at = a.find('@'); at != std::string::npos)
+                a.replace(at, 1, user.root + "/");
+            args.push_back(a);
+        }
+        Result result = RunProgram(user, args);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, c.written != nullptr ? 0 : 1) << result.errors;
+        EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+        EXPECT_EQ(ReadFile(project), ReadFile(Example("beam-300x500.vlb")));
+        if (c.written != nullptr)
+            EXPECT_NE(ReadFile(user.Path(c.written)).find("Beam 300x500"), std::string::npos);
+        else
+            EXPECT_FALSE(std::filesystem::exists(user.Path("b.rtf")));
+    }
+}
+} // namespace

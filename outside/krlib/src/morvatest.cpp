@@ -166,6 +166,17 @@ bool IsSameFile(const std::string& a, const std::string& b)
     return place(na) == place(nb);
 }
 
+// The file an output verb given without a name writes: the project's path with the output's extension
+// (the project file object derives it so: PROJECT.txt, PROJECT.rtf, PROJECT.csv).
+std::string DefaultOutput(const std::string& project, int verb)
+{
+    const char* extension = verb == KRLIB_SHELLVERB_RTF    ? ".rtf"
+                            : verb == KRLIB_SHELLVERB_TEXT ? ".txt"
+                                                           : ".csv";
+    const size_t dot = project.rfind('.');
+    return (dot == std::string::npos ? project : project.substr(0, dot)) + extension;
+}
+
 bool IsPdfName(const std::string& name)
 {
     return name.size() > 4 && win32::AnsiCompareNoCase(name.substr(name.size() - 4), ".pdf") == 0;
@@ -270,6 +281,8 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
         for (int verb : {KRLIB_SHELLVERB_RTF, KRLIB_SHELLVERB_TEXT, KRLIB_SHELLVERB_CSV})
             if (!outputs[verb].empty())
                 files.push_back({outputs[verb], false});
+            else if (v.flags[verb] && !project.empty())
+                files.push_back({DefaultOutput(project, verb), false});
         if (IsPdfName(printer))
             files.push_back({printer, false});
         if (!saveAs.empty())
