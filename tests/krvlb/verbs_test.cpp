@@ -49,7 +49,6 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
     };
     const Case cases[] = {
         {"no text library", "text library 'krvlbtn.dll' cannot be found"},
-        {"no settings folder", "krvlb.xml"},
         {"no profile database", "section profile database"},
         {"no project", "Can not find file"},
         {"damaged project", "beam.vlb"},
@@ -67,12 +66,6 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
             program = InstallationWithout(user, "libkrvlbte.so");
         else if (what == "no profile database")
             program = InstallationWithout(user, "mvprofiel.mdb");
-        else if (what == "no settings folder")
-        {
-            // The configuration folder is a file: no settings file can be read or made.
-            std::filesystem::remove_all(user.Path("config"));
-            std::ofstream(user.Path("config")) << "not a folder";
-        }
         else if (what == "no project")
             project = user.Path("missing.vlb");
         else if (what == "damaged project")
@@ -303,11 +296,17 @@ TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)
     const std::string project = Example("beam-300x500.vlb"), text = user.Path("o.txt");
     ASSERT_EQ(RunProgram(user, {project, "/txt=" + text}).status, 0); // the user's files are made
     const std::string folder = user.Path("config/Morvath Calcora/");
-    const std::vector<std::string> kinds = {"cut",          "empty",    "garbage",
-                                            "another root", "a folder", "a link that leads nowhere"};
+    const std::vector<std::string> kinds = {"cut",         "empty",
+                                            "garbage",     "another root",
+                                            "a folder",    "a link that leads nowhere",
+                                            "no sections", "without the program's section"};
     for (const std::string& file : {folder + "mvwin.xml", folder + "Velbarn V6/Settings/krvlb.xml"})
         for (const std::string& kind : kinds)
         {
+            // The program's own settings file may hold no section at all: a new one is made empty.
+            const bool sections = kind == "no sections" || kind == "without the program's section";
+            if (sections && file.find("krvlb.xml") != std::string::npos)
+                continue;
             SCOPED_TRACE(file + ": " + kind);
             const std::string good = ReadFile(file);
             ASSERT_FALSE(good.empty());
@@ -321,6 +320,10 @@ TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)
                                     << "ELF settings?";
             else if (kind == "another root")
                 std::ofstream(file) << "<Other/>";
+            else if (kind == "no sections")
+                std::ofstream(file) << "<MvSettings/>";
+            else if (kind == "without the program's section")
+                std::ofstream(file) << "<MvSettings><Section Name=\"System\"/></MvSettings>";
             else if (kind == "a folder")
                 std::filesystem::create_directory(file);
             else
@@ -333,6 +336,39 @@ TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)
             EXPECT_EQ(result.status, 0) << result.errors;
             EXPECT_EQ(result.errors, "") << "told once";
         }
+}
+
+TEST(Settings, ASettingsFolderThatCannotBeWrittenRunsWithTheDefaultsAndSaysSoOnce)
+{
+    // Every run ended at its start ("invalid file handle ... krvlb.xml", then a registry box).
+    const std::string said = "cannot be written. The program goes on with its default settings and does not "
+                             "keep them.";
+    std::vector<std::string> kinds = {"the configuration folder is a file"};
+    if (geteuid() != 0) // the owner of every file may write it
+        kinds.push_back("a configuration folder without write permission");
+    for (const std::string& kind : kinds)
+    {
+        SCOPED_TRACE(kind);
+        User user;
+        std::filesystem::remove_all(user.Path("config"));
+        if (kind == "the configuration folder is a file")
+            std::ofstream(user.Path("config")) << "not a folder";
+        else
+        {
+            std::filesystem::create_directory(user.Path("config"));
+            std::filesystem::permissions(user.Path("config"), std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::owner_exec);
+        }
+        const std::string text = user.Path("o.txt"), pdf = user.Path("o.pdf");
+        Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + text, "/print=" + pdf});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const size_t at = result.errors.find(said);
+        EXPECT_NE(at, std::string::npos) << result.errors;
+        EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once: " << result.errors;
+        EXPECT_NE(ReadFile(text).find("Beam 300x500"), std::string::npos);
+        EXPECT_EQ(ReadFile(pdf).rfind("%PDF", 0), 0u);
+    }
 }
 
 TEST(Settings, PageMarginsOutOfRangePrintAsTheDefaultsDo)

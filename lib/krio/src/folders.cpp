@@ -7,6 +7,7 @@
 #include <krio/folders.h>
 #include <krio/krio.h>
 #include <krlib/krlib.h>
+#include <krlib/settings.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -230,30 +231,39 @@ const char* MV_GetMvWinXml()
                 {
                     std::string path = std::string(MV_GetAppDataDir()) + Suite(nullptr) + "\\mvwin.xml";
                     const char* master = MV_IsCurrentFamilieMaatwerk() ? "" : MV_GetMvWinMasterXml();
-                    // A damaged file is moved aside when the settings store reads it: a new one is then
-                    // made from the master, as for a new user.
+                    // A damaged file is moved aside when the settings store reads it, and so is one
+                    // without the program's section when the master can make a good one: a new one is
+                    // then made from the master, as for a new user.
                     MV_SettingStartXML("", path.c_str());
+                    const char* section = MV_SettingGetCurrentSettingsGroep();
+                    if (Exists(path) && *master != '\0' && Exists(master) && section != nullptr &&
+                        *section != '\0')
+                        MV_SettingRequireSection(path.c_str(), section);
                     if (!Exists(path) && *master != '\0' && Exists(master))
                     {
                         MV_SettingStartXML("", master);
                         std::string user = UserName();
                         MV_CreateDirectoryRecursive(path.substr(0, path.rfind('\\') + 1).c_str());
                         if (MV_CopyFileIfNeeded("", master, path.c_str(), 0x01) && Exists(path))
+                            MV_SettingFlushIniOrXmlFile(path.c_str());
+                        else
                         {
-                            MV_SettingFlushIniOrXmlFile(path.c_str());
-                            for (const char* key :
-                                 {"BibliotheekDirProfiel", "BibliotheekDirBelasting", "BibliotheekDirLoads"})
-                            {
-                                char value[MAX_PATH] = {};
-                                if (MV_SettingGetString("Morvath-konfiguratie", key, "", value, MAX_PATH,
-                                                        path.c_str(), 0))
-                                {
-                                    MV_ReplaceFirst(value, MAX_PATH, "{User}", user.c_str());
-                                    MV_SettingSetString("Morvath-konfiguratie", key, value, path.c_str());
-                                }
-                            }
-                            MV_SettingFlushIniOrXmlFile(path.c_str());
+                            // Where the user's settings cannot be kept, the master's values serve in memory.
+                            krlib::SettingsNotKept(path.substr(0, path.rfind('\\') + 1));
+                            MV_SettingCopyFile(master, path.c_str());
                         }
+                        for (const char* key :
+                             {"BibliotheekDirProfiel", "BibliotheekDirBelasting", "BibliotheekDirLoads"})
+                        {
+                            char value[MAX_PATH] = {};
+                            if (MV_SettingGetString("Morvath-konfiguratie", key, "", value, MAX_PATH,
+                                                    path.c_str(), 0))
+                            {
+                                MV_ReplaceFirst(value, MAX_PATH, "{User}", user.c_str());
+                                MV_SettingSetString("Morvath-konfiguratie", key, value, path.c_str());
+                            }
+                        }
+                        MV_SettingFlushIniOrXmlFile(path.c_str());
                         MV_SettingEndXML(master, TRUE);
                     }
                     return Expanded(path);
@@ -294,7 +304,18 @@ const char* MV_GetBibliotheekDirProfiel()
                     char value[MAX_PATH] = {};
                     MV_SettingGetString("Morvath-konfiguratie", "BibliotheekDirProfiel",
                                         MV_GetProfielSectionsDefault(), value, MAX_PATH, MV_GetMvWinXml(), 0);
-                    return Expanded(value);
+                    std::string folder = Expanded(value);
+                    // Where the user's settings are not kept there is no library of the user either: the
+                    // package's database is read in its own folder.
+                    if (!krlib::AreSettingsKept(folder))
+                    {
+                        char package[MAX_PATH] = {};
+                        if (MV_SettingGetString("Sectora V6", "PakketDir", "", package, MAX_PATH,
+                                                MV_GetMvWinXml(), 0) &&
+                            *package != '\0')
+                            folder = WithSlash(Expanded(package));
+                    }
+                    return folder;
                 });
 }
 
@@ -685,8 +706,10 @@ BOOL MV_WriteRegistryValue(HKEY root, const char* keyPath, const char* name, DWO
     if (RegCreateKeyExA(root, keyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
     {
-        HWND focus = nullptr;
-        MV_ShowLastError(focus, "Failed to save data in register!", "");
+        // The registry is a settings file of the user: where it cannot be written the user hears once that
+        // settings are not kept, not at every value.
+        const std::string file = win32::UserRegistryFile();
+        krlib::SettingsNotKept(file.substr(0, file.rfind('\\') + 1));
         return FALSE;
     }
     LONG result = RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);

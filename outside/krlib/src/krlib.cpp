@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <krlib/krlib.h>
+#include <krlib/settings.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -330,22 +331,30 @@ BOOL SetIniFile(int family, LPCSTR settingsGroup, LPCSTR xmlFile, LPCSTR setting
     // file is read as empty and nothing is written into the user's settings folder.
     if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES && allowCreate)
     {
-        // A new user starts from the package's copy when there is one, else from an empty file.
+        // A new user starts from the package's copy when there is one, else from an empty file. A folder
+        // that cannot be made or written keeps the settings in memory: the run goes on with the defaults
+        // and says once that it does not keep them.
         CreateFolders(folder);
         std::string master = krlib::ProgramFolder() + xmlFile;
-        if (GetFileAttributesA(master.c_str()) == INVALID_FILE_ATTRIBUTES ||
-            !CopyFileA(master.c_str(), path.c_str(), TRUE))
+        const bool copied = GetFileAttributesA(master.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                            CopyFileA(master.c_str(), path.c_str(), TRUE);
+        if (!copied)
         {
             HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file == INVALID_HANDLE_VALUE)
-                return FALSE;
             const char empty[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MvSettings />\n";
             DWORD written = 0;
-            BOOL ok = WriteFile(file, empty, sizeof empty - 1, &written, nullptr);
-            CloseHandle(file);
+            const BOOL ok =
+                file != INVALID_HANDLE_VALUE && WriteFile(file, empty, sizeof empty - 1, &written, nullptr);
+            if (file != INVALID_HANDLE_VALUE)
+                CloseHandle(file);
             if (!ok)
-                return FALSE;
+            {
+                DeleteFileA(path.c_str());
+                krlib::SettingsNotKept(AppDataFolder() + "\\Morvath Calcora\\");
+                if (GetFileAttributesA(master.c_str()) != INVALID_FILE_ATTRIBUTES)
+                    MV_SettingCopyFile(master.c_str(), path.c_str());
+            }
         }
     }
     return MV_SettingStartXML("", path.c_str());

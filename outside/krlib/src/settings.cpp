@@ -55,6 +55,7 @@ struct Store
     std::map<std::string, Stamp> stamps;
     MvSymbolicPathHandler handler = nullptr;
     std::string programXml;
+    std::vector<std::string> notKept; // folders whose settings cannot be written (upper-case keys)
 };
 
 Store& TheStore()
@@ -154,8 +155,9 @@ SettingsDocument* Document(LPCSTR file, bool open = true)
 
 bool SaveDocument(SettingsDocument& doc)
 {
+    // Settings the user was told will not be kept stay in memory.
     if (!doc.Save())
-        return false;
+        return !krlib::AreSettingsKept(doc.Path());
     TheStore().stamps[Key(doc.Path())] = StampOf(doc.Path());
     return true;
 }
@@ -349,6 +351,21 @@ BOOL MV_SettingIsFileReadable(LPCSTR file)
 {
     SettingsDocument* doc = Document(file);
     return doc != nullptr && !doc->IsDamaged();
+}
+
+BOOL MV_SettingRequireSection(LPCSTR file, LPCSTR section)
+{
+    SettingsDocument* doc = Document(file);
+    if (doc == nullptr || section == nullptr || *section == '\0')
+        return FALSE;
+    if (doc->HasSection(section))
+        return TRUE;
+    if (doc->Exists() && !doc->IsDamaged())
+    {
+        KeepDamaged(*doc);
+        TheStore().stamps[Key(doc->Path())] = StampOf(doc->Path());
+    }
+    return FALSE;
 }
 
 // ---- typed access ----
@@ -747,14 +764,68 @@ LONG MV_Setting_RegCloseKey(HKEY key)
     return RegCloseKey(key);
 }
 
+BOOL MV_SettingCopyFile(LPCSTR from, LPCSTR to)
+{
+    SettingsDocument* source = Document(from);
+    SettingsDocument* target = Document(to);
+    if (source == nullptr || target == nullptr || source == target || source->IsDamaged())
+        return FALSE;
+    for (const std::string& section : source->Sections())
+    {
+        target->AddSection(section);
+        for (const std::string& key : source->Keys(section))
+        {
+            std::string value;
+            DWORD type = REG_SZ;
+            if (source->Get(section, key, value, &type))
+                target->Set(section, key, value, type);
+        }
+    }
+    return TRUE;
+}
+
 namespace krlib
 {
+void SettingsNotKept(const std::string& folder)
+{
+    Store& s = TheStore();
+    std::string key = Key(folder);
+    if (!key.empty() && key.back() != '\\')
+        key += '\\';
+    if (key.size() < 2 || !AreSettingsKept(key))
+        return;
+    const bool told = !s.notKept.empty();
+    s.notKept.push_back(key);
+    if (told)
+        return;
+    char caption[64] = {}, format[512] = {};
+    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 0, caption, sizeof caption);
+    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 3, format, sizeof format);
+    std::string text = *format != '\0'
+                           ? format
+                           : "The settings folder '%s' cannot be written. The program goes on with its "
+                             "default settings and does not keep them.";
+    if (const size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, win32::DisplayPath(folder));
+    MvMessageBoxRegular(nullptr, text.c_str(), *caption != '\0' ? caption : "Warning", MB_ICONEXCLAMATION);
+}
+
+bool AreSettingsKept(const std::string& file)
+{
+    const std::string key = Key(file);
+    for (const std::string& folder : TheStore().notKept)
+        if (key.compare(0, folder.size(), folder) == 0)
+            return false;
+    return true;
+}
+
 void ResetSettingsStore()
 {
     Store& s = TheStore();
     s.files.clear();
     s.stamps.clear();
     s.programXml.clear();
+    s.notKept.clear();
     Redirections().clear();
     SequenceNumbers().clear();
     RedirectKeys().clear();

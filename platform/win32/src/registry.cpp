@@ -450,6 +450,11 @@ LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD,
 
 namespace win32
 {
+std::string UserRegistryFile()
+{
+    return UserFile();
+}
+
 std::string RegistryKeyPath(HKEY key)
 {
     Store& s = TheStore();

@@ -11,6 +11,7 @@
 // Reading a number from a text that holds none gives the default.
 #pragma once
 
+#include <string>
 #include <win32/types.h>
 
 #define MV_SETTING_FILE_INI 1
@@ -26,6 +27,9 @@ BOOL MV_SettingEnd(LPCSTR file);
 int MV_SettingGetFileType(LPCSTR file);
 // TRUE when the file was read without error or does not exist yet.
 BOOL MV_SettingIsFileReadable(LPCSTR file);
+// TRUE when the file holds the section. A file that is there but lacks it counts as damaged: it is moved
+// aside as an unreadable one is, the user is told once, and its values are the defaults.
+BOOL MV_SettingRequireSection(LPCSTR file, LPCSTR section);
 
 // Typed access. MV_SettingGetString returns TRUE when the key was found (the buffer then holds its
 // value, cut to the size); otherwise the default is copied.
@@ -95,8 +99,19 @@ LONG MV_Setting_RegSetValueEx(HKEY key, LPCSTR name, DWORD reserved, DWORD type,
                               DWORD size);
 LONG MV_Setting_RegCloseKey(HKEY key);
 
+// Copies every section and value of one settings file into another, in memory (the target is written by
+// the next flush); TRUE when the source could be read.
+BOOL MV_SettingCopyFile(LPCSTR from, LPCSTR to);
+
 namespace krlib
 {
 // Drops every file from memory without writing (tests).
 void ResetSettingsStore();
+// The settings under folder (inside path) cannot be written (the folder cannot be made, or written): the
+// user is told once that the program goes on with its default settings and does not keep them, and from
+// then on a settings file there that cannot be written is kept in memory only, without a word.
+void SettingsNotKept(const std::string& folder);
+// Whether the settings of the file are kept on disk (false once they lie under a folder SettingsNotKept
+// was told of).
+bool AreSettingsKept(const std::string& file);
 } // namespace krlib

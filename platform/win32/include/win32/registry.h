@@ -51,6 +51,8 @@ DWORD GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR b
 
 namespace win32
 {
+// The user's file (inside path), where every write goes.
+std::string UserRegistryFile();
 // The full path of an open key ("HKEY_CURRENT_USER\Software\..."), empty for a handle that is none.
 std::string RegistryKeyPath(HKEY key);
 // Forgets what was read, so that the next call reads the files again (tests, other processes).
