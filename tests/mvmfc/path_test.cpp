@@ -148,9 +148,13 @@ TEST(CCPPath, LongPathsAndCommandLinesAreParsedWholeNeverCut)
     EXPECT_STREQ(q.GetFullPath(), "C:\\prog.exe");
     ASSERT_EQ(q.GetArgumentCount(), 1);
     EXPECT_EQ(std::string(q.GetArgument(0, false)), value);
-    // A part longer than any file name leaves the path unparsed.
-    CCPPath r(("C:\\" + std::string(300, 'f') + "\\a.vlb").c_str());
-    EXPECT_STREQ(r.GetFullPath(), "");
+    // Parts longer than the Windows buffers (_MAX_DIR, _MAX_FNAME) are parsed whole: a folder of 300
+    // characters, a name of 255 bytes that the inside form writes in more (every byte escaped).
+    const std::string deep = "C:\\" + std::string(300, 'f') + "\\" + std::string(240, 'n') + ".vlb";
+    CCPPath r(deep.c_str());
+    EXPECT_EQ(std::string(r.GetFullPath()), deep);
+    EXPECT_EQ(std::string(r.GetDirectoryPath()), "C:\\" + std::string(300, 'f') + "\\");
+    EXPECT_EQ(std::string(r.GetFileTitle()), std::string(240, 'n'));
 }
 
 TEST(PathFunctions, SlashesAndExtensions)

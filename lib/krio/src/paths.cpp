@@ -2,23 +2,22 @@
 #include <cstring>
 #include <krio/krio.h>
 #include <string>
+#include <vector>
 
 namespace
 {
+// The parts of a path, each as long as the path makes it (a path longer than the Windows buffers too).
 struct Parts
 {
-    char drive[_MAX_DRIVE] = {};
-    char dir[_MAX_DIR] = {};
-    char name[_MAX_FNAME] = {};
-    char ext[_MAX_EXT] = {};
+    std::string drive, dir, name, ext;
 };
 
 Parts Split(const char* path)
 {
-    Parts p;
-    _splitpath_s(path, p.drive, sizeof p.drive, p.dir, sizeof p.dir, p.name, sizeof p.name, p.ext,
-                 sizeof p.ext);
-    return p;
+    const size_t room = (path != nullptr ? std::strlen(path) : 0) + _MAX_DRIVE;
+    std::vector<char> drive(room), dir(room), name(room), ext(room);
+    _splitpath_s(path, drive.data(), room, dir.data(), room, name.data(), room, ext.data(), room);
+    return {drive.data(), dir.data(), name.data(), ext.data()};
 }
 
 void Put(char* buffer, int size, const std::string& text)
@@ -58,7 +57,7 @@ bool MV_IsDirectoryPath(const char* path)
     if (path == nullptr || *path == 0)
         return true;
     Parts p = Split(path);
-    return p.name[0] == 0 && p.ext[0] == 0;
+    return p.name.empty() && p.ext.empty();
 }
 
 bool MV_IsFilePath(const char* path)
@@ -66,7 +65,7 @@ bool MV_IsFilePath(const char* path)
     if (path == nullptr || *path == 0)
         return true;
     Parts p = Split(path);
-    return p.name[0] != 0 || p.ext[0] != 0;
+    return !p.name.empty() || !p.ext.empty();
 }
 
 bool MV_SplitDirAndName(const char* path, char* folder, int folderSize, char* name, int nameSize)
@@ -125,9 +124,10 @@ bool MV_MakeAbsolutePath(CString& path)
 {
     path.Replace('/', '\\');
     Parts p = Split(path);
-    bool valid = MV_IsValidPathPart(p.dir) && MV_IsValidPathPart(p.name) && MV_IsValidPathPart(p.ext);
+    bool valid = MV_IsValidPathPart(p.dir.c_str()) && MV_IsValidPathPart(p.name.c_str()) &&
+                 MV_IsValidPathPart(p.ext.c_str());
     std::string dir = p.dir;
-    if (p.drive[0] != 0 || (dir.size() >= 3 && dir.compare(0, 2, "\\\\") == 0))
+    if (!p.drive.empty() || (dir.size() >= 3 && dir.compare(0, 2, "\\\\") == 0))
         return valid;
     std::string cur = CurrentFolder();
     std::string rest = std::string(path);

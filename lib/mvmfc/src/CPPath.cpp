@@ -58,8 +58,7 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     m_components.RemoveAll();
     m_arguments.clear();
 
-    // The whole text, never cut: parts too long for their buffers leave the path unparsed instead of
-    // naming another file.
+    // The whole text, never cut.
     std::vector<char> text(static_cast<size_t>(path.GetLength()) + 1, '\0');
     std::memcpy(text.data(), path.GetString(), static_cast<size_t>(path.GetLength()));
     char* buffer = text.data();
@@ -72,15 +71,18 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     if (buffer[0] == 0)
         return;
 
-    char drive[_MAX_DRIVE] = {}, dir[_MAX_DIR] = {}, name[_MAX_FNAME] = {}, ext[_MAX_EXT] = {};
-    _splitpath_s(buffer, drive, sizeof drive, dir, sizeof dir, name, sizeof name, ext, sizeof ext);
-    m_drive = drive;
-    m_folder = dir;
+    // Each part as long as the whole: a path as long as the system takes (a folder past _MAX_DIR too)
+    // is parsed, not left empty.
+    const size_t room = std::strlen(buffer) + _MAX_DRIVE;
+    std::vector<char> drive(room), dir(room), name(room), ext(room);
+    _splitpath_s(buffer, drive.data(), room, dir.data(), room, name.data(), room, ext.data(), room);
+    m_drive = drive.data();
+    m_folder = dir.data();
     m_folder.Replace('/', '\\');
     m_relative = !m_folder.IsEmpty() && m_folder[0] != '\\';
     if (folder)
     {
-        CString last = CString(name) + ext;
+        CString last = CString(name.data()) + ext.data();
         if (!last.IsEmpty())
             m_folder += last + "\\";
     }
@@ -88,8 +90,8 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     {
         // A name is kept as the file system holds it: ".hidden" is a title without extension, and
         // "report." keeps its closing dot.
-        m_title = name;
-        m_extension = ext;
+        m_title = name.data();
+        m_extension = ext.data();
         if (m_title.IsEmpty() || m_extension == ".")
         {
             m_title += m_extension;
@@ -151,10 +153,13 @@ CCPPath::operator LPCTSTR()
 
 CString CCPPath::GetLongPath()
 {
-    char buffer[MAX_PATH] = {};
-    if (GetLongPathNameA(GetFullPath(false, false), buffer, MAX_PATH) == 0)
+    // As long as the system's form of the path is.
+    const CString full = GetFullPath(false, false);
+    std::vector<char> buffer(static_cast<size_t>(full.GetLength()) + MAX_PATH);
+    const DWORD length = GetLongPathNameA(full, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0 || length >= buffer.size())
         return CString();
-    return CString(buffer);
+    return CString(buffer.data());
 }
 
 bool CCPPath::DirectoryExists() const

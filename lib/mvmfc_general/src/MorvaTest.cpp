@@ -20,7 +20,12 @@
 #include <win32/paths.h>
 #include <win32/seh.h>
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -101,6 +106,27 @@ CString ReportName(CString name)
         if (static_cast<unsigned char>(name[i]) < 0x20 || name[i] == 0x7F)
             name.SetAt(i, '?');
     return name;
+}
+
+// Why a project file cannot be read (the system's words), or empty when it can. Only a regular file is
+// opened: a pipe or a folder is told as no project by the document itself.
+std::string UnreadableReason(const CString& project)
+{
+    std::string native;
+    if (!win32::NativePath(static_cast<LPCTSTR>(project), native))
+        return "no valid file name";
+    struct stat st
+    {
+    };
+    if (::stat(native.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(st.st_mode))
+        return {};
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return {};
 }
 
 // The floating-point package as outside a test: every exception masked, no flag pending.
@@ -257,6 +283,7 @@ BOOL CMorvaTest::Run(CMvApplicationInfo* info)
     CString resultDir;
     const int overwrite = KRLIB_GetMorvaTestPars()->iOverwrite;
     m_bFinished = false;
+    m_nUntested = 0;
     if (info == nullptr || !info->SetUpMorvaTestFolders(program, testDir, resultDir))
         return FALSE;
     if (overwrite == -1)
@@ -361,6 +388,12 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
                     break;
                 continue;
             }
+            if (!CanTest(file, reference))
+            {
+                if (io && MV_FileExists(file))
+                    DeleteFileA(file);
+                continue;
+            }
             const time_t start = time(nullptr);
             MVTEST_SetParPath(KRLIB_GetMorvaTestPars()->szOutputFile, 260, reference);
             CCPPath referencePath(reference);
@@ -433,6 +466,31 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     m_bFinished = finished;
     if (KRLIB_GetMorvaTestPars()->iOverwrite == -1)
         MvMessageBoxRegular(nullptr, "MorvaTest is gereed", "MorvaTest", MB_OK);
+}
+
+// A project the run may not read, or whose reference file the test mode's 260-character field cannot
+// hold, is not tested: its old reference stays as it was, the reports and the run's messages say why, and
+// the run ends with status 1.
+bool CMorvaTest::CanTest(const CString& project, const CString& reference)
+{
+    CString why;
+    if (reference.GetLength() >= static_cast<int>(sizeof KRLIB_GetMorvaTestPars()->szOutputFile))
+        why.Format("its reference file %s is longer than the test mode holds (259 characters)",
+                   win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
+    else if (const std::string reason = UnreadableReason(project); !reason.empty())
+        why.Format("it cannot be read (%s)", reason.c_str());
+    if (why.IsEmpty())
+        return true;
+    ++m_nUntested;
+    CString line;
+    line.Format("%-40.40s  not tested: %s \r\n", static_cast<LPCTSTR>(ReportName(LowerFileName(project))),
+                why.GetString());
+    WriteToReports(line);
+    CString message;
+    message.Format("The project %s is not tested: %s.",
+                   win32::DisplayPath(static_cast<LPCTSTR>(project)).c_str(), why.GetString());
+    MvMessageBoxRegular(nullptr, message, "MorvaTest", MB_ICONEXCLAMATION);
+    return false;
 }
 
 void CMorvaTest::DetectIoTesting(const CString& resultPath)

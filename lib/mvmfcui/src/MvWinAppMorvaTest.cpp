@@ -8,9 +8,12 @@
 BOOL CMvWinApp::RunMorvaTest()
 {
     m_MorvaTest.SetHost(this);
-    // FALSE when the run could not start or stopped before its last project (the program then ends
-    // with status 1).
-    return m_MorvaTest.Run(GetMvApplicationInfo()) && m_MorvaTest.IsFinished() ? TRUE : FALSE;
+    // FALSE when the run could not start, stopped before its last project or left a project untested
+    // (the program then ends with status 1).
+    return m_MorvaTest.Run(GetMvApplicationInfo()) && m_MorvaTest.IsFinished() &&
+                   m_MorvaTest.GetUntestedCount() == 0
+               ? TRUE
+               : FALSE;
 }
 
 void CMvWinApp::StartMorvaTest()

@@ -104,6 +104,9 @@ public:
     // The last run tested every project it was to test (its status 9); not when it stopped at a folder or
     // a file it could not make or read.
     bool IsFinished() const { return m_bFinished; }
+    // The number of projects of the last run that were not tested because the run could not read them or
+    // name their reference file (each said in the reports; their old references are kept).
+    int GetUntestedCount() const { return m_nUntested; }
     const CString& GetFatalLine() const { return m_strFatalLine; }
     BOOL HasFatal() const { return m_bFatal; }
     BOOL WasOpened() const { return m_bOpened; }
@@ -127,6 +130,7 @@ private:
     void DetectIoTesting(const CString& resultPath);
     void SetLanguageFromPath(const CString& testPath);
     CString MakeIoTestFile(const CString& project);
+    bool CanTest(const CString& project, const CString& reference);
 
     int TestFile_Handler_SEH(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile);
     int TestFile_Handler_CPP(LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile);
@@ -149,4 +153,5 @@ private:
     IMvMorvaTestHost* m_pHost = nullptr;
     bool m_bProgress = false;
     bool m_bFinished = false;
+    int m_nUntested = 0;
 };
