@@ -238,8 +238,7 @@ int CAlgKrg::PreparePrinter(int kind, CString* sheetPrefix, int* page)
     PrinterGuard printer;
     // The printout is named as the main window names the project; a PDF is proposed beside the project.
     const CString title = DocumentTitle(info);
-    const CString pdf =
-        info.GetOutputFileName().IsEmpty() ? CString() : MvReplaceExtension(info.GetOutputFileName(), "pdf");
+    const CString pdf = CFileDialogEx::ProposedOutputFile("pdf");
     const bool printVerb = ShellVerb(KRLIB_SHELLVERB_PRINT);
     if (printVerb)
     {

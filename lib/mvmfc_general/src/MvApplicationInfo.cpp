@@ -248,6 +248,21 @@ void CMvApplicationInfo::SetProjektDirFromFile(const CString& path)
         m_strProjektDir = folder;
 }
 
+CString CMvApplicationInfo::GetBestaandeProjektDir()
+{
+    auto exists = [](const CString& folder)
+    {
+        const DWORD attributes = GetFileAttributesA(folder);
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    };
+    if (!m_strProjektDir.IsEmpty() && exists(m_strProjektDir))
+        return m_strProjektDir;
+    const CString standaard = MV_GetProjektDirDefault();
+    if (standaard.IsEmpty() || (!exists(standaard) && !MV_CreateDirectoryRecursive(standaard)))
+        return m_strProjektDir;
+    return standaard;
+}
+
 void CMvApplicationInfo::SetBibliotheekDirFromFile(const CString& path)
 {
     CString folder = CCPPath(path).GetDirectoryPath();

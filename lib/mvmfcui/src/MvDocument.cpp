@@ -13,6 +13,7 @@
 #include <win32/paths.h>
 #include <win32/replace.h>
 
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 
@@ -282,11 +283,12 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
         if (!output.IsEmpty() && proposed.Find(output) >= 0)
             proposed = proposed.Mid(proposed.Find(output));
         if (replace && proposed.IsEmpty())
-            proposed = GetTitle();
+            proposed = GetProposedName();
         CString filter = filterName + "|*" + extension + "||";
         CString defaultExt = extension.Left(1) == "." ? extension.Mid(1) : extension;
         CFileDialogEx dialog(FALSE, defaultExt, proposed, 0x0028180E, filter, nullptr);
-        CString folder = library ? g_documentInfo->GetBibliotheekDir() : g_documentInfo->GetProjektDir();
+        CString folder =
+            library ? g_documentInfo->GetBibliotheekDir() : g_documentInfo->GetBestaandeProjektDir();
         dialog.m_ofn.lpstrInitialDir = folder;
         if (dialog.DoModal() != IDOK)
             return FALSE;
@@ -342,6 +344,23 @@ CString CMvDocument::GetProjectName()
 CString CMvDocument::GetPartName()
 {
     return "Dit is een dummy project onderdeel";
+}
+
+CString CMvDocument::GetProposedName()
+{
+    CString name = FileNameOf(GetPathName());
+    if (!name.IsEmpty())
+    {
+        const int dot = name.ReverseFind('.');
+        return dot > 0 ? name.Left(dot) : name;
+    }
+    // What a file name cannot hold becomes "_"; blanks and dots at the ends go.
+    name = GetProjectName();
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (static_cast<unsigned char>(name[i]) < 32 || std::strchr("\\/:*?\"<>|", name[i]) != nullptr)
+            name.SetAt(i, '_');
+    name.Trim(" .");
+    return name.IsEmpty() ? ListLine("IDTXT_BESTANDAFHANDELING", 0, "Untitled") : name;
 }
 
 CString CMvDocument::RestoreOriginalLocation(LPCTSTR path)

@@ -10,7 +10,9 @@
 #include <mvmfc/CPPath.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvCommDlgError.h>
+#include <mvmfc/MvDocument.h>
 #include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvWinApp.h>
 #include <win32/files.h>
 #include <win32/paths.h>
 
@@ -174,10 +176,24 @@ BOOL CMvSelectFolderDialog::OnOkPressed()
 
 namespace
 {
-// The project folder and the output file name, as the output dialogs propose them.
+// The name of the current project as the dialogs propose it, empty without one.
+CString CurrentProposedName()
+{
+    auto* app = dynamic_cast<CMvWinApp*>(AfxGetApp());
+    auto* document = app ? dynamic_cast<CMvDocument*>(app->GetDocument()) : nullptr;
+    return document ? document->GetProposedName() : CString();
+}
+
+// The output file name as the output dialogs propose it, without folder; a project not saved yet is
+// proposed under its own name.
 CString OutputName(const char* extension)
 {
     CString name = g_dialogInfo ? g_dialogInfo->GetOutputFileName() : CString();
+    if (name.IsEmpty())
+    {
+        const CString proposed = CurrentProposedName();
+        return proposed.IsEmpty() || extension == nullptr ? proposed : proposed + "." + extension;
+    }
     if (extension)
         name = MvReplaceExtension(name, extension);
     else
@@ -199,8 +215,19 @@ void CFileDialogEx::PresetOutput(CString& title, int titleLine)
     if (title.IsEmpty())
         title = ListLine("IDTXT_AFDRUKKEN", titleLine);
     m_ofn.lpstrTitle = title.GetString();
-    m_strInitialDir = g_dialogInfo ? g_dialogInfo->GetProjektDir() : CString();
+    m_strInitialDir = g_dialogInfo ? g_dialogInfo->GetBestaandeProjektDir() : CString();
     m_ofn.lpstrInitialDir = m_strInitialDir.IsEmpty() ? nullptr : m_strInitialDir.GetString();
+}
+
+CString CFileDialogEx::ProposedOutputFile(const char* extension)
+{
+    if (g_dialogInfo == nullptr)
+        return CString();
+    const CString file = g_dialogInfo->GetOutputFileName();
+    if (!file.IsEmpty())
+        return MvReplaceExtension(file, extension);
+    const CString name = OutputName(extension);
+    return name.IsEmpty() ? CString() : g_dialogInfo->GetBestaandeProjektDir() + name;
 }
 
 IMPLEMENT_DYNAMIC(CRtfDialog, CFileDialogEx)

@@ -332,7 +332,7 @@ void CMvWinApp::OnFileOpen()
     CFileDialogEx dialog(TRUE, nullptr, nullptr, 0x8180C, filter);
     CString folder;
     if (info != nullptr)
-        folder = info->IsBibliotheekMode() ? info->GetBibliotheekDir() : info->GetProjektDir();
+        folder = info->IsBibliotheekMode() ? info->GetBibliotheekDir() : info->GetBestaandeProjektDir();
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return;

@@ -52,6 +52,9 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL OnNewDocument() override;
     short GetNorm() override { return algemeen.GetNorm(); }
+    // The project and part of the general page.
+    CString GetProjectName() override { return algemeen.project; }
+    CString GetPartName() override { return algemeen.onderdeel; }
 
     void ResetPages();
     int UpdateViews(BOOL save);

@@ -114,6 +114,9 @@ public:
 
     // Folders and file names.
     const CString& GetProjektDir() const { return m_strProjektDir; }
+    // The project folder as a file dialog starts in it: a folder that exists. The settings' default
+    // projects folder is made when it is missing; another folder that is gone gives way to the default.
+    CString GetBestaandeProjektDir();
     const CString& GetBibliotheekDir() const { return m_strBibliotheekDir; }
     const CString& GetWerkDir() const { return m_strWerkDir; }
     void SetWerkDir(const CString& dir) { m_strWerkDir = dir; }

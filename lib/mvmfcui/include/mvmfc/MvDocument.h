@@ -63,6 +63,9 @@ public:
     virtual short GetNorm() = 0;
     virtual CString GetProjectName();
     virtual CString GetPartName();
+    // The name (no folder, no extension) under which the save and output dialogs propose the project: its
+    // file's; for a project not saved yet its project name fit for a file name, else "Untitled".
+    CString GetProposedName();
     // Saves to newPath; when that fails and no path was requested, the new file is removed.
     virtual BOOL SaveDocumentTo(LPCTSTR requestedPath, LPCTSTR newPath);
     virtual void OnDocumentLoaded() {}

@@ -22,6 +22,9 @@ public:
     // The application-info object whose project folder and output file name the output dialogs use.
     static void SetApplicationInfo(CMvApplicationInfo* info);
     static CMvApplicationInfo* GetApplicationInfo();
+    // The file an output of the current project is proposed as (a printout's PDF): the output file name
+    // with the extension; for a project not saved yet its proposed name in the project folder.
+    static CString ProposedOutputFile(const char* extension);
 
 protected:
     BOOL OnFileNameOK() override { return FALSE; }

@@ -1,0 +1,119 @@
+// The desktop as a user meets it in the main window: what a new project keeps of the old one, where files
+// are proposed, the keyboard, and how large the first windows open.
+#include "shell_fixture.h"
+
+#include <krio/folders.h>
+#include <krlib/msgbox.h>
+#include <mfc/afxdlgs.h>
+#include <mvmfc/MvApplicationInfo.h>
+#include <win32/paths.h>
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <sys/stat.h>
+
+namespace
+{
+using namespace shelltest;
+
+// Types into a field of a page without leaving it, as a user does before choosing a command.
+void TypeWithoutLeaving(CWnd& page, int id, const char* text)
+{
+    CWnd* field = page.GetDlgItem(id);
+    ASSERT_NE(field, nullptr) << id;
+    field->SetFocus();
+    afx::test::ProcessEvents();
+    field->SendMessage(EM_SETSEL, 0, -1);
+    afx::test::Type(text, field->m_hWnd);
+    afx::test::ProcessEvents();
+}
+
+bool FolderExists(const CString& folder)
+{
+    struct stat st
+    {
+    };
+    return ::stat(win32::NativePath(folder.GetString()).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A new project whose general page names it as typed.
+void NewProjectNamed(const char* name)
+{
+    Command(ID_FILE_NEW);
+    Command(32780);
+    if (*name != '\0')
+    {
+        TypeWithoutLeaving(Document()->algemeen, 31780, name);
+        afx::test::PressKey(VK_TAB);
+        afx::test::ProcessEvents();
+    }
+}
+
+// The project folder of a user who has saved nothing yet: the settings' default, not made yet.
+void FreshProjectFolder()
+{
+    const CString standard = MV_GetProjektDirDefault();
+    ::RemoveDirectoryA(standard);
+    TheApplicationInfo().SetProjektDirFromFile(standard + "new.vlb");
+    ASSERT_FALSE(FolderExists(standard));
+}
+
+TEST(Proposals, SaveAsOfANewProjectProposesItsNameInTheProjectsFolder)
+{
+    const struct
+    {
+        const char* project;
+        const char* proposed;
+    } cases[] = {{"Hall 7", "Hall 7"}, {"", "Untitled"}, {"A/B: beam?", "A_B_ beam_"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.project);
+        FreshProjectFolder();
+        NewProjectNamed(c.project);
+        afx::FileDialogScript files;
+        files.Cancel();
+        Command(ID_FILE_SAVE_AS);
+        ASSERT_EQ(files.Dialogs().size(), 1u);
+        EXPECT_STREQ(files.Dialogs()[0].fileName, c.proposed);
+        // The settings' projects folder, made when it is missing: the dialog would open elsewhere.
+        const CString folder = files.Dialogs()[0].initialDir;
+        EXPECT_STREQ(folder, MV_GetProjektDirDefault());
+        EXPECT_TRUE(FolderExists(folder)) << folder.GetString();
+        Document()->SetModifiedFlag(FALSE);
+    }
+    // A folder of an earlier project that has gone since gives way to the projects folder.
+    TheApplicationInfo().SetProjektDirFromFile("T:\\gone\\beam.vlb");
+    afx::FileDialogScript files;
+    files.Cancel();
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(files.Dialogs().size(), 1u);
+    EXPECT_STREQ(files.Dialogs()[0].initialDir, MV_GetProjektDirDefault());
+}
+
+TEST(Proposals, PrintingANewProjectProposesItsPdfInTheProjectsFolder)
+{
+    FreshProjectFolder();
+    NewProjectNamed("Hall 7");
+    QString proposed;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* w : QApplication::topLevelWidgets())
+                             if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible())
+                             {
+                                 proposed = dialog->printer()->outputFileName();
+                                 dialog->reject();
+                             }
+                     });
+    timer.start(10);
+    afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDOK, 0); });
+    Command(ID_FILE_PRINT);
+    timer.stop();
+    EXPECT_EQ(proposed.toStdString(),
+              win32::NativePath(std::string(MV_GetProjektDirDefault()) + "Hall 7.pdf"));
+    Document()->SetModifiedFlag(FALSE);
+}
+} // namespace
