@@ -30,6 +30,37 @@ void TypeWithoutLeaving(CWnd& page, int id, const char* text)
     afx::test::ProcessEvents();
 }
 
+CString FieldText(CWnd& page, int id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
+
+TEST(NewProject, WhatWasTypedInTheOldOneStaysThereAfterNo)
+{
+    Command(ID_FILE_NEW);
+    // The main window is the active one, as on the desktop: the focus moves as a user sees it.
+    Frame()->SetForegroundWindow();
+    afx::test::ProcessEvents();
+    krlib::MessageBoxRecorder boxes;
+    Command(32780);
+    TypeWithoutLeaving(Document()->algemeen, 31780, "Warehouse");
+    boxes.Answer(IDNO);
+    Command(ID_FILE_NEW);
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << "the typed name is a change to save";
+    EXPECT_EQ(boxes.Boxes()[0].text, "Do you want to save changes in Untitled?");
+    EXPECT_STREQ(Document()->algemeen.project, "");
+    EXPECT_STREQ(FieldText(Document()->algemeen, 31780), "");
+    EXPECT_FALSE(Document()->IsModified());
+    // Leaving the field now brings nothing back, and the next new project asks nothing.
+    Command(32781);
+    EXPECT_STREQ(Document()->algemeen.project, "");
+    EXPECT_FALSE(Document()->IsModified());
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
 bool FolderExists(const CString& folder)
 {
     struct stat st
