@@ -19,6 +19,24 @@ protected:
         Open(doc->dekking, CDekking::IDD);
     }
     CDekking& page() { return doc->dekking; }
+    // A new project typed into the pages as a user does: C30/37, main bars of 32 and stirrups of 8.
+    void TypeC30WithBarsOf32()
+    {
+        CGeometrie& g = doc->geometrie;
+        Open(g, CGeometrie::IDD);
+        auto* grades = static_cast<CComboBox*>(g.GetDlgItem(IDC_GRADE));
+        ChooseLine(g, IDC_GRADE, grades->FindStringExact(-1, "C30/37"));
+        g.DestroyWindow();
+        CWapening& w = doc->wapening;
+        Open(w, CWapening::IDD);
+        TypeInto(w, IDC_DIAMETERS_TOP, "32");
+        TypeInto(w, IDC_DIAMETERS_BOTTOM, "32");
+        TypeInto(w, IDC_STIRRUP_DIAMETER, "8");
+        w.DestroyWindow();
+        page().ShowWindow(SW_HIDE);
+        page().ShowWindow(SW_SHOW);
+        test::ProcessEvents();
+    }
 };
 } // namespace
 
@@ -207,4 +225,40 @@ TEST_F(CoverPage, AFaceInTheCompressionLayerTakesTheLayersConcrete)
     EXPECT_STREQ(record.szBetonKlasse, "C20/25");
     EXPECT_EQ(record.staaf.dCminDur, 25.0);
     EXPECT_EQ(record.staaf.dCnom, 30.0);
+}
+
+TEST_F(CoverPage, TheNominalCoverDialogWorksOnTheProjectAsItIsNow)
+{
+    TypeC30WithBarsOf32();
+    // cmin,b of a bar of 32 and dc,dev 5; the main bars lie on the stirrup of 8.
+    EXPECT_EQ(Text(page(), IDC_NOMINAL_TOP), "37");
+    EXPECT_EQ(Text(page(), IDC_MAIN_TOP), "33");
+    CString grade, bar, stirrup;
+    test::WhenModal(
+        [&](HWND dialog)
+        {
+            CWnd* shown = CWnd::FromHandle(dialog);
+            shown->GetDlgItemText(1003, grade);
+            shown->GetDlgItemText(1020, bar);
+            shown->GetDlgItemText(1030, stirrup);
+            test::PressKey(VK_RETURN);
+        });
+    ClickOn(page(), IDC_MINIMUM_TOP);
+    EXPECT_EQ(grade, "C30/37");
+    EXPECT_EQ(bar, "32");
+    EXPECT_EQ(stirrup, "8");
+    // OK keeps the covers the page and the printout compute.
+    EXPECT_EQ(std::atoi(Text(page(), IDC_NOMINAL_TOP)), 37);
+    EXPECT_EQ(std::atoi(Text(page(), IDC_MAIN_TOP)), 33);
+    EXPECT_DOUBLE_EQ(page().minDekking[0].staaf.dCnom, 37.0);
+}
+
+TEST_F(CoverPage, TheMainBarsCoverFollowsATypedStirrupCoverAtOnce)
+{
+    TypeC30WithBarsOf32();
+    const size_t asked = boxes.Boxes().size();
+    TypeInto(page(), IDC_STIRRUP_COVER_BOTTOM, "30");
+    EXPECT_EQ(std::atoi(Text(page(), 1047)), 38) << "30 and the stirrup of 8";
+    EXPECT_EQ(std::atoi(page().teksten[5]), 38);
+    EXPECT_EQ(boxes.Boxes().size(), asked) << "38 is no less than the nominal 37";
 }

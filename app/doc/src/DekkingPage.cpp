@@ -6,7 +6,6 @@
 #include "Record.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <krdlg/dialogs.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
@@ -125,24 +124,36 @@ void CDekking::UpdateControls()
     }
     BerekenNominaleDekking();
     UpdateData(FALSE);
+    ToonTeksten();
+    UpdateZijDekking();
+}
+
+void CDekking::ToonTeksten()
+{
     for (int i = 0; i < 6; ++i)
         SetDlgItemText(kTekstIds[i], teksten[i]);
-    UpdateZijDekking();
+}
+
+bool CDekking::HuidigeRecords(EN_min_dekking_inv (&kopie)[2], double (&nominaal)[2][2])
+{
+    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
+    if (m_pDoc == nullptr || rekenen == nullptr)
+        return false;
+    for (EN_min_dekking_inv& record : minDekking)
+        record.dBetonSterkte = m_pDoc->geometrie.betonKwaliteit;
+    // Copies: showing the page leaves the project as it was read.
+    for (int face = 0; face < 2; ++face)
+        kopie[face] = minDekking[face];
+    return rekenen->NominaleDekking(*m_pDoc, kopie, nominaal) != FALSE;
 }
 
 void CDekking::BerekenNominaleDekking()
 {
     if (GetSafeHwnd() != nullptr)
         UpdateData(TRUE);
-    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
-    if (m_pDoc == nullptr || rekenen == nullptr)
-        return;
-    for (EN_min_dekking_inv& record : minDekking)
-        record.dBetonSterkte = m_pDoc->geometrie.betonKwaliteit;
-    // The texts come from a copy: showing the page leaves the project as it was read.
-    EN_min_dekking_inv kopie[2] = {minDekking[0], minDekking[1]};
+    EN_min_dekking_inv kopie[2];
     double nominaal[2][2] = {};
-    if (!rekenen->NominaleDekking(*m_pDoc, kopie, nominaal))
+    if (!HuidigeRecords(kopie, nominaal))
         return;
     for (int face = 0; face < 2; ++face)
     {
@@ -286,17 +297,14 @@ void CDekking::OnMinDekkingDialoog(UINT id)
     const int face = id == IDC_MINDEKKING_BOVEN ? 0 : 1;
     if (m_pDoc == nullptr)
         return;
-    // The dialog computes with the grade of the face's cover (a compression layer's at the top), as the
-    // calculation does. A cancelled dialog leaves everything as it was.
-    EN_min_dekking_inv record = minDekking[face];
+    // The dialog works on the project as it is now, as the page and the printout do; a cancelled dialog
+    // leaves everything as it was.
     EN_min_dekking_inv kopie[2] = {minDekking[0], minDekking[1]};
     double nominaal[2][2] = {};
-    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
-    if (rekenen != nullptr && rekenen->NominaleDekking(*m_pDoc, kopie, nominaal))
-    {
-        record.dBetonSterkte = kopie[face].dBetonSterkte;
-        std::memcpy(record.szBetonKlasse, kopie[face].szBetonKlasse, sizeof record.szBetonKlasse);
-    }
+    if (GetSafeHwnd() != nullptr)
+        UpdateData(TRUE);
+    HuidigeRecords(kopie, nominaal);
+    EN_min_dekking_inv record = kopie[face];
     if (ShowMinimumDekking(&record, face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
                            kHelpNominaleDekking, KRLIB_GetNormFnPointer(2)) != 1)
         return;
@@ -319,9 +327,10 @@ void CDekking::OnDekkingBeugel(UINT id)
     m_pDoc->DocumentGewijzigd(FALSE);
     UpdateData(TRUE);
     m_pDoc->wapening.BerekenEffectieveHoogte();
-    const double hoofd = edit.ValueField() + minDekking[face].beugel.dDiameter;
-    teksten[kHoofd[face]] = WholeText(hoofd);
-    SetDlgItemText(kTekstIds[kHoofd[face]], WholeText(hoofd, "%3.0f"));
+    // Every derived cover follows at once, with the stirrup the project has now.
+    BerekenNominaleDekking();
+    ToonTeksten();
+    SetDlgItemText(kTekstIds[kHoofd[face]], WholeText(std::atof(teksten[kHoofd[face]]), "%3.0f"));
     ControleerDekking(face);
 }
 

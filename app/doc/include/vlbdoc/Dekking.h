@@ -63,5 +63,11 @@ private:
     void TerugNaar(CWnd& veld);
     // The cover texts of a face after the minimum-cover dialog.
     void ToonDekkingVanRecord(int face);
+    // Copies of both minimum-cover records with the project's present input (concrete, bars, stirrup,
+    // grain, reference period) and the covers computed from it, the last for the largest diameter; and
+    // the nominal covers of each face's smallest and largest diameter. False when nothing was computed.
+    bool HuidigeRecords(EN_min_dekking_inv (&kopie)[2], double (&nominaal)[2][2]);
+    // The six cover texts into their controls.
+    void ToonTeksten();
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
 };
