@@ -1,6 +1,8 @@
 // The filter and calculation-settings dialogs through their controls.
 #include "pages.h"
 
+#include <functional>
+
 using namespace pagetest;
 
 namespace
@@ -147,4 +149,47 @@ TEST_F(Dialogs, SettingsCancelLeavesTheValuesAndOldNormsCannotChangeThem)
             test::PressKey(VK_ESCAPE);
         });
     s.DoModal();
+}
+
+TEST_F(Dialogs, AChangeInTheFilterOrTheSettingsIsAChangeOfTheProject)
+{
+    // Per dialog: what the user does before OK (nothing, or a change); Cancel after a change.
+    const struct
+    {
+        const char* what;
+        CDialog* dialog;
+        std::function<void(HWND)> change;
+    } cases[] = {
+        {"filter limit", &doc->filter,
+         [](HWND dialog)
+         {
+             ClickIn(dialog, 1109);
+             TypeIn(dialog, 1111, "400");
+         }},
+        {"filter switch", &doc->filter, [](HWND dialog) { ClickIn(dialog, 1116); }},
+        {"crack control", &doc->instellingBerekening, [](HWND dialog) { ClickIn(dialog, 1147); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const int button : {IDOK, IDCANCEL})
+        {
+            doc->SetModifiedFlag(FALSE);
+            outOfDate = 0;
+            test::WhenModal([&](HWND dialog) { ClickIn(dialog, button); });
+            c.dialog->DoModal();
+            EXPECT_FALSE(doc->IsModified()) << "closed without a change";
+            test::WhenModal(
+                [&](HWND dialog)
+                {
+                    c.change(dialog);
+                    ClickIn(dialog, button);
+                });
+            c.dialog->DoModal();
+            EXPECT_EQ(doc->IsModified(), button == IDOK) << button;
+            EXPECT_EQ(outOfDate > 0, button == IDOK) << "the output is out of date";
+            doc->filter.SetDefaults();
+            doc->instellingBerekening.SetDefaults();
+        }
+    }
 }

@@ -284,6 +284,7 @@ TEST(Commands, CancelledCalculationSettingsPutTheOldValuesBack)
     settings.typeSpanRekBeton = 3;
     settings.typeSpanRekStaal = 2;
     settings.scheurBerekeningsType = 1;
+    Document()->SetModifiedFlag(FALSE);
     for (int button : {IDCANCEL, IDOK})
     {
         afx::test::WhenModal(
@@ -300,7 +301,9 @@ TEST(Commands, CancelledCalculationSettingsPutTheOldValuesBack)
         EXPECT_EQ(settings.typeSpanRekBeton, kept ? 2 : 3);
         EXPECT_EQ(settings.typeSpanRekStaal, kept ? 1 : 2);
         EXPECT_EQ(settings.scheurBerekeningsType, kept ? 2 : 1);
+        EXPECT_EQ(Document()->IsModified(), kept) << "the settings are the project's";
     }
+    Document()->SetModifiedFlag(FALSE);
 }
 
 TEST(Commands, TheFilterCommandShowsTheDocumentsFilter)

@@ -6,6 +6,8 @@
 #include <krlib/krlib.h>
 #include <vlbdoc/VelbarnDoc.h>
 
+#include <vector>
+
 namespace
 {
 const int IDC_TOEPASSEN = 1116;
@@ -86,6 +88,17 @@ void CFilter::OnSelectie(UINT)
 
 void CFilter::OnOK()
 {
+    // What the project holds, to tell a change.
+    auto waarden = [this]
+    {
+        std::vector<double> alle{static_cast<double>(filterToepassenSelectie),
+                                 static_cast<double>(symmetrischSelectie)};
+        for (const Veld& veld : kVelden)
+            alle.insert(alle.end(),
+                        {static_cast<double>(this->*veld.vlag), (this->*veld.waarde).ValueField()});
+        return alle;
+    };
+    const std::vector<double> voor = waarden();
     // The values first: a refused one keeps the dialog open with nothing taken, and lists made again at
     // once are made with the limits as typed.
     if (!UpdateData(TRUE))
@@ -94,6 +107,9 @@ void CFilter::OnOK()
         this->*veld.vlag = IsDlgButtonChecked(veld.check) == BST_CHECKED ? 1 : 0;
     filterToepassenSelectie = IsDlgButtonChecked(IDC_TOEPASSEN) == BST_CHECKED ? 1 : 0;
     symmetrischSelectie = IsDlgButtonChecked(IDC_SYMMETRISCH) == BST_CHECKED ? 1 : 0;
+    // A changed filter is a change of the project, as any input.
+    if (m_pDoc != nullptr && waarden() != voor)
+        m_pDoc->MarkeerInvoerGewijzigd();
     if (m_pDoc != nullptr)
     {
         CCombinaties& combinaties = m_pDoc->combinaties;

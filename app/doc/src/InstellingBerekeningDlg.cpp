@@ -64,6 +64,15 @@ void CInstellingBerekening::OnCancel()
     CBCGPDialog::OnCancel();
 }
 
+void CInstellingBerekening::OnOK()
+{
+    const bool gewijzigd =
+        typeSpanRekBeton != m_bij[0] || typeSpanRekStaal != m_bij[1] || scheurBerekeningsType != m_bij[2];
+    if (gewijzigd && m_pDoc != nullptr)
+        m_pDoc->MarkeerInvoerGewijzigd();
+    CBCGPDialog::OnOK();
+}
+
 void CInstellingBerekening::OnKeuze(UINT id)
 {
     for (const Keuze& keuze : kKeuzes)

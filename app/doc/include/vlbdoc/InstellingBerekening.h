@@ -26,8 +26,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // Cancel leaves the values as they were when the dialog opened.
+    // Cancel leaves the values as they were when the dialog opened; OK with other values is a change of
+    // the project.
     void OnCancel() override;
+    void OnOK() override;
     afx_msg void OnKeuze(UINT id);
     DECLARE_MESSAGE_MAP()
 
