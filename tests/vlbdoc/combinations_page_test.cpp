@@ -122,6 +122,66 @@ TEST_F(CombinationsPage, ANewDiameterListKeepsTheMarksOfTheCombinationsThatStay)
     EXPECT_EQ(list(0).GetCheck2(other), 1);
 }
 
+TEST_F(CombinationsPage, AnInputThatRemakesTheListsKeepsTheMarksUnlessTheUserStartsAfresh)
+{
+    // Per change: the page it is typed on, and whether the marks start afresh (Yes to the question of
+    // the diameter list).
+    struct Change
+    {
+        const char* what;
+        CMvPropertyViewPage* page;
+        UINT templateId;
+        int id;
+        const char* typed;
+        int answer;
+        bool afresh;
+    };
+    const Change changes[] = {
+        {"minimum spacing", &doc->wapening, CWapening::IDD, 1028, "40", 0, false},
+        {"width", &doc->geometrie, CGeometrie::IDD, IDC_B, "320", 0, false},
+        {"side cover", &doc->dekking, CDekking::IDD, IDC_SIDE, "30", 0, false},
+        {"diameters, No", &doc->wapening, CWapening::IDD, IDC_DIAMETERS_TOP, "8;10;12;16;20", IDNO, false},
+        {"diameters, Yes", &doc->wapening, CWapening::IDD, IDC_DIAMETERS_TOP, "8;10;12;16", IDYES, true},
+    };
+    Open(page(), CCombinaties::IDD);
+    for (const Change& c : changes)
+    {
+        SCOPED_TRACE(c.what);
+        page().ShowWindow(SW_SHOW);
+        page().OnSetActive();
+        const int line = LineOf(0, "3\xD8"
+                                   "12");
+        ASSERT_GE(line, 0);
+        list(0).SetCheck1(line, 1);
+        list(0).SetCheck2(line, 0);
+        page().OnKillActive();
+        page().ShowWindow(SW_HIDE);
+
+        if (c.page->GetSafeHwnd() == nullptr)
+            Open(*c.page, c.templateId);
+        c.page->ShowWindow(SW_SHOW);
+        if (c.answer != 0)
+            boxes.Answer(c.answer);
+        TypeInto(*c.page, c.id, c.typed);
+        if (c.answer != IDNO)
+        {
+            EXPECT_EQ(page().gegenereerd, 0) << "the lists are to be made anew";
+        }
+        c.page->ShowWindow(SW_HIDE);
+
+        page().ShowWindow(SW_SHOW);
+        page().OnSetActive();
+        const int now = LineOf(0, "3\xD8"
+                                  "12");
+        ASSERT_GE(now, 0);
+        EXPECT_EQ(list(0).GetCheck1(now), c.afresh ? 0 : 1) << "the detail";
+        EXPECT_EQ(list(0).GetCheck2(now), c.afresh ? 1 : 0) << "in the table";
+        // The calculation takes what the list shows.
+        const auto index = static_cast<INT_PTR>(list(0).GetItemData(now));
+        EXPECT_EQ((*page().GetCombinaties(0))[index].detail, c.afresh ? 0 : 1);
+    }
+}
+
 TEST_F(CombinationsPage, CombinationsWithinOnePercentCountAsTheSame)
 {
     page().Genereer();

@@ -91,7 +91,7 @@ void CCombinaties::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         if (!gegenereerd && g_generator != nullptr && m_pDoc != nullptr && !IsTestAuto())
-            Genereer();
+            GenereerMetBehoud();
         else
             LeesVinkjes();
     }
@@ -147,7 +147,7 @@ CWapeningCombinatieArray* CCombinaties::GetCombinaties(int face)
     if (gegenereerd)
         LeesVinkjes();
     else
-        Genereer();
+        GenereerMetBehoud();
     return combinaties[face == 0 ? 0 : 1].get();
 }
 
@@ -179,6 +179,8 @@ void CCombinaties::Genereer()
 
 void CCombinaties::GenereerMetBehoud()
 {
+    // The marks as the lists show them, when they show the lists kept.
+    LeesVinkjes();
     CWapeningCombinatieArray old[2];
     for (int face = 0; face < 2; ++face)
         if (combinaties[face])

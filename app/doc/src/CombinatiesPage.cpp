@@ -88,7 +88,7 @@ void CCombinaties::VulLijsten()
         return;
     if (!IsTestAuto() && !gegenereerd)
     {
-        Genereer();
+        GenereerMetBehoud();
         gegenereerd = 1;
     }
     for (CMvMultiCheckListBox& l : lijst)

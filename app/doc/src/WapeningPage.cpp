@@ -415,7 +415,11 @@ void CWapening::OnDiametersKillFocus(UINT id)
                                                                  "VRAAG_COMBINATIE_SELECTIE_RESETTEN",
                                                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
         if (opnieuw)
+        {
+            // The selection starts afresh: no mark of the old lists is kept.
+            m_pDoc->combinaties.ClearLists();
             Meld(id, true);
+        }
         else
         {
             // The lists are made anew at once, keeping the marks of the combinations that stay.

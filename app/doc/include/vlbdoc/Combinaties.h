@@ -66,7 +66,8 @@ public:
     CWapeningCombinatieArray* GetCombinaties(int face);
     // New lists from the input; both lists are emptied first. Nothing in the automatic test mode.
     void Genereer();
-    // New lists that keep the marks of the combinations that were there before.
+    // New lists that keep the marks of the combinations that were there before: how lists that an input
+    // change left behind are made anew (ClearLists first starts afresh).
     void GenereerMetBehoud();
     // The section and the input of both faces are the same, so the bottom face's table is the top's.
     bool IsSymmetric() const;
