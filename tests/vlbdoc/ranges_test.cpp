@@ -41,11 +41,12 @@ fixture::Project AtTheEdge(bool highest)
     {
         f->diameters = highest ? "50" : "4; 4,5;;";
         f->variatie = static_cast<int>(edge(0, 3));
-        f->tussenruimte = f->afstandLagen = edge(0, 1000);
+        f->tussenruimte = edge(20, 1000);
+        f->afstandLagen = edge(0, 1000);
         f->wap2eLaag = static_cast<int>(edge(0, 1));
         f->hoh = highest ? "10000" : "10";
     }
-    p.beugelDiameter = edge(0, 50);
+    p.beugelDiameter = edge(4, 50);
     p.staalSoortBeugel = highest ? "600" : " 220 ";
     p.beugelAfstanden = highest ? "10000;10000" : "";
     p.oppLangswapening = edge(0, 1e8);
@@ -142,9 +143,9 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
         {[](P& p) { p.bottom.variatie = -1; }, "DiamVariatie", "-1",
          "Max diameter variation bottom must lie between 0 and 3."},
         {[](P& p) { p.top.tussenruimte = -1; }, "Tussenruimte", "-1",
-         "Minimum spacing top must lie between 0 and 1000 mm."},
+         "Minimum spacing top must lie between 20 and 1000 mm."},
         {[inf](P& p) { p.bottom.tussenruimte = inf; }, "Tussenruimte", "no number",
-         "Minimum spacing bottom must lie between 0 and 1000 mm."},
+         "Minimum spacing bottom must lie between 20 and 1000 mm."},
         {[](P& p) { p.top.wap2eLaag = 2; }, "Wap2eLaag", "2",
          "Reinforcement in 2nd layer top must lie between 0 and 1."},
         {[](P& p) { p.bottom.afstandLagen = -5; }, "AfstandTussenLagen", "-5",
@@ -152,7 +153,7 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
         {[](P& p) { p.top.hoh = "200;0"; }, "HohAfstanden", "\"200;0\"",
          "c-to-c distances top: \"0\" is no number between 10 and 10000 mm."},
         {[](P& p) { p.beugelDiameter = -8; }, "BeugelDiameter", "-8",
-         "Stirrup diameter must lie between 0 and 50 mm."},
+         "Stirrup diameter must lie between 4 and 50 mm."},
         {[](P& p) { p.staalSoortBeugel = "700"; }, "StaalSoortBeugel", "\"700\"",
          "Steel quality of the stirrups must lie between 220 and 600 N/mm2."},
         {[](P& p) { p.staalSoortBeugel = "500 N"; }, "StaalSoortBeugel", "\"500 N\"",
@@ -254,6 +255,32 @@ TEST(FieldRanges, EveryFieldAtTheEdgeOfItsRangeLoads)
         CVelbarnDoc doc;
         EXPECT_EQ("", LoadError(doc, fixture::Writer().Write(AtTheEdge(highest)))) << highest;
         EXPECT_EQ("", vlbdoc::InvoerFout(doc)) << highest << " the document holds the values it read";
+    }
+}
+
+TEST(FieldRanges, AFileOfAnEarlierVersionWithWhatCannotBeBuiltOpensAndIsNotCalculated)
+{
+    // Earlier versions took a stirrup of 0, a spacing of 5 and any date: the project opens to be mended,
+    // and the calculation names the first such field.
+    const struct
+    {
+        std::function<void(fixture::Project&)> make;
+        const char* refusal;
+    } cases[] = {
+        {[](fixture::Project& p) { p.beugelDiameter = 0; }, "Stirrup diameter must lie between 4 and 50 mm."},
+        {[](fixture::Project& p) { p.bottom.tussenruimte = 5; },
+         "Minimum spacing bottom must lie between 20 and 1000 mm."},
+        {[](fixture::Project& p) { p.datum = "31/02/2026"; },
+         "Date: \"31/02/2026\" is no date of the calendar (day/month/year)."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.refusal);
+        fixture::Project p = AtTheEdge(false);
+        c.make(p);
+        CVelbarnDoc doc;
+        EXPECT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
+        EXPECT_EQ(c.refusal, std::string(vlbdoc::InvoerFout(doc)));
     }
 }
 

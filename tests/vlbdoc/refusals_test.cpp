@@ -111,9 +111,14 @@ TEST_F(Refusals, ReinforcementNumbersAndListsOutsideTheirRange)
         {{IDC_STIRRUP_SPACINGS, "1e-300",
           "c-to-c distances of the stirrups: \"1e-300\" is no number between 10 and 10000 mm."},
          text(w.beugelAfstanden)},
-        {{IDC_STIRRUP_DIAMETER, "60", "Stirrup diameter must lie between 0 and 50 mm."},
+        {{IDC_STIRRUP_DIAMETER, "60", "Stirrup diameter must lie between 4 and 50 mm."},
          number(w.beugelDiameter)},
-        {{IDC_SPACING_TOP, "1e9", "Minimum spacing top must lie between 0 and 1000 mm."},
+        // No stirrup, and a clear distance below the 20 mm of EN 1992-1-1 8.2(2), cannot be built.
+        {{IDC_STIRRUP_DIAMETER, "0", "Stirrup diameter must lie between 4 and 50 mm."},
+         number(w.beugelDiameter)},
+        {{IDC_SPACING_TOP, "1e9", "Minimum spacing top must lie between 20 and 1000 mm."},
+         number(w.tussenruimte[0])},
+        {{IDC_SPACING_TOP, "5", "Minimum spacing top must lie between 20 and 1000 mm."},
          number(w.tussenruimte[0])},
         {{IDC_GRAIN, "101", "Diameter largest grain must lie between 5 and 100 mm."},
          number(w.grootsteKorrel)},
@@ -124,16 +129,44 @@ TEST_F(Refusals, ReinforcementNumbersAndListsOutsideTheirRange)
         ExpectRefused(w, r, member);
     EXPECT_FALSE(doc->IsModified()) << "nothing refused reached the project";
 
+    // Any diameter within the range is taken, also one the steel has no bar of.
+    TypeInto(w, IDC_STIRRUP_DIAMETER, "7");
+    EXPECT_EQ(w.beugelDiameter.ValueField(), 7.0);
+    TypeInto(w, IDC_SPACING_TOP, "20");
+    EXPECT_EQ(w.tussenruimte[0].ValueField(), 20.0);
+    doc->SetModifiedFlag(FALSE);
+
     // A refused list asks nothing about the combinations; a good one is taken, with a decimal comma.
     boxes.Answer(IDYES);
-    TypeInto(w, IDC_DIAMETERS_TOP, "10; 12,5");
-    EXPECT_EQ(w.diameters[0], "10; 12,5");
+    TypeInto(w, IDC_DIAMETERS_TOP, "10; 13,5");
+    EXPECT_EQ(w.diameters[0], "10; 13,5");
     double* values = nullptr;
     int count = 0;
     w.GetDiameters(0, &values, &count);
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(values[1], 12.5);
+    EXPECT_EQ(values[1], 13.5);
     std::free(values);
+}
+
+TEST_F(Refusals, ADateTheCalendarDoesNotHave)
+{
+    CAlgemeen& a = doc->algemeen;
+    Open(a, CAlgemeen::IDD);
+    auto date = [&a] { return a.datum; };
+    for (const char* typed : {"31/02/2026", "29-02-2025", "0/1/2026", "12/13/2026", "2026-04-31"})
+    {
+        const std::string message =
+            std::string("Date: \"") + typed + "\" is no date of the calendar (day/month/year).";
+        ExpectRefused(a, {IDC_DATE, typed, message.c_str()}, date);
+    }
+    // Dates of the calendar, and texts that are no day/month/year, are the project's.
+    for (const char* typed : {"29/02/2028", "1.6.26", "2026-06-01", "June 2026"})
+    {
+        const size_t shown = boxes.Boxes().size();
+        TypeInto(a, IDC_DATE, typed);
+        EXPECT_EQ(boxes.Boxes().size(), shown) << typed;
+        EXPECT_EQ(a.datum, typed);
+    }
 }
 
 TEST_F(Refusals, ATypedValueTakenWithoutLeavingTheFieldIsRefusedAllTheSame)

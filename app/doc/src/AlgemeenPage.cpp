@@ -41,7 +41,7 @@ void CAlgemeen::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_PROJECT, project);
     DDX_Text(dx, IDC_ONDERDEEL, onderdeel);
     DDX_Text(dx, IDC_DIMENSIES, dimensies);
-    DDX_Text(dx, IDC_DATUM, datum);
+    DDX_TextBereik(dx, IDC_DATUM, datum, InvoerVeld::Datum);
     DDX_IntEdit(dx, IDC_REFERENTIEPERIODE, referentiePeriode);
 }
 

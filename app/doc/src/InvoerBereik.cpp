@@ -32,6 +32,8 @@ constexpr double kMinMaat = 50, kMaxMaat = 10000;
 constexpr double kMaxAfstand = 1000;
 // Bar diameters of the reinforcing steel, mm.
 constexpr double kMinStaaf = 4, kMaxStaaf = 50;
+// The clear distance between bars is at least 20 mm (EN 1992-1-1 8.2(2)), mm.
+constexpr double kMinTussenruimte = 20;
 // The yield strengths of reinforcing steel (EN 1992-1-1 Annex C), N/mm2.
 constexpr double kMinFyk = 220, kMaxFyk = 600;
 // Areas in mm2 and moments in kNm of the filter and the shear check.
@@ -46,28 +48,41 @@ double AsDouble(T value)
 B Getal(V veld, const char* sleutel, R record, double min, double max, double (*getal)(CVelbarnDoc&),
         const char* eigenBericht = nullptr)
 {
-    return {veld, sleutel, record, B::Getal, min, max, {}, 0, getal, nullptr, eigenBericht};
+    return {veld, sleutel, record, B::Getal, min, max, {}, 0, getal, nullptr, eigenBericht, min};
+}
+
+// A number of which the pages and the calculation take only what can be built (from bouwbaar); a project
+// file of an earlier version may hold less.
+B Bouwbaar(B bereik, double bouwbaar)
+{
+    bereik.min = bouwbaar;
+    return bereik;
 }
 
 B Keuze(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes,
         double (*getal)(CVelbarnDoc&))
 {
-    B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr};
+    B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr, 0};
     for (int k : keuzes)
         b.keuzes[b.aantalKeuzes++] = k;
-    b.min = *std::min_element(keuzes.begin(), keuzes.end());
+    b.min = b.bestandMin = *std::min_element(keuzes.begin(), keuzes.end());
     b.max = *std::max_element(keuzes.begin(), keuzes.end());
     return b;
 }
 
 B Lijst(V veld, const char* sleutel, double min, double max, const CString& (*tekst)(CVelbarnDoc&))
 {
-    return {veld, sleutel, R::Wapening, B::Lijst, min, max, {}, 0, nullptr, tekst, nullptr};
+    return {veld, sleutel, R::Wapening, B::Lijst, min, max, {}, 0, nullptr, tekst, nullptr, min};
 }
 
 B Gelezen(V veld, const char* sleutel, double min, double max)
 {
-    return {veld, sleutel, R::Combinaties, B::Gelezen, min, max, {}, 0, nullptr, nullptr, nullptr};
+    return {veld, sleutel, R::Combinaties, B::Gelezen, min, max, {}, 0, nullptr, nullptr, nullptr, min};
+}
+
+B Datum(V veld, const char* sleutel, R record, const CString& (*tekst)(CVelbarnDoc&))
+{
+    return {veld, sleutel, record, B::Datum, 0, 0, {}, 0, nullptr, tekst, nullptr, 0};
 }
 
 #define LEES(expr) [](CVelbarnDoc& d) { return AsDouble(expr); }
@@ -76,6 +91,7 @@ B Gelezen(V veld, const char* sleutel, double min, double max)
 
 const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
     Getal(V::SorteerSelectie, "SorteerSelectie", R::Document, 0, 5, LEES(d.SorteerSelectie)),
+    Datum(V::Datum, "Datum", R::Algemeen, TEKST(d.algemeen.datum)),
     Getal(V::Norm, "Norm", R::Algemeen, 1, 4, LEES(d.algemeen.norm)),
     Getal(V::ReferentiePeriode, "ReferentiePeriode", R::Algemeen, 1, 100,
           LEES(d.algemeen.referentiePeriode.ValueField()),
@@ -105,10 +121,12 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
           LEES(d.wapening.diamVariatie[0].ValueField())),
     Getal(V::DiamVariatieOnder, "DiamVariatie", R::Wapening, 0, 3,
           LEES(d.wapening.diamVariatie[1].ValueField())),
-    Getal(V::TussenruimteBoven, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
-          LEES(d.wapening.tussenruimte[0].ValueField())),
-    Getal(V::TussenruimteOnder, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
-          LEES(d.wapening.tussenruimte[1].ValueField())),
+    Bouwbaar(Getal(V::TussenruimteBoven, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
+                   LEES(d.wapening.tussenruimte[0].ValueField())),
+             kMinTussenruimte),
+    Bouwbaar(Getal(V::TussenruimteOnder, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
+                   LEES(d.wapening.tussenruimte[1].ValueField())),
+             kMinTussenruimte),
     Getal(V::Wap2eLaagBoven, "Wap2eLaag", R::Wapening, 0, 1, LEES(d.wapening.wap2eLaag[0])),
     Getal(V::Wap2eLaagOnder, "Wap2eLaag", R::Wapening, 0, 1, LEES(d.wapening.wap2eLaag[1])),
     Getal(V::AfstandTussenLagenBoven, "AfstandTussenLagen", R::Wapening, 0, kMaxAfstand,
@@ -117,8 +135,9 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
           LEES(d.wapening.afstandTussenLagen[1].ValueField())),
     Lijst(V::HohAfstandenBoven, "HohAfstanden", 10, kMaxMaat, TEKST(d.wapening.hohAfstanden[0])),
     Lijst(V::HohAfstandenOnder, "HohAfstanden", 10, kMaxMaat, TEKST(d.wapening.hohAfstanden[1])),
-    Getal(V::BeugelDiameter, "BeugelDiameter", R::Wapening, 0, kMaxStaaf,
-          LEES(d.wapening.beugelDiameter.ValueField())),
+    Bouwbaar(Getal(V::BeugelDiameter, "BeugelDiameter", R::Wapening, 0, kMaxStaaf,
+                   LEES(d.wapening.beugelDiameter.ValueField())),
+             kMinStaaf),
     {V::StaalSoortBeugel,
      "StaalSoortBeugel",
      R::Wapening,
@@ -129,7 +148,8 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
      0,
      nullptr,
      TEKST(d.wapening.staalSoortBeugel),
-     nullptr},
+     nullptr,
+     kMinFyk},
     Lijst(V::BeugelAfstanden, "BeugelAfstanden", 10, kMaxMaat, TEKST(d.wapening.beugelAfstanden)),
     Getal(V::OppLangswapening, "OppLangswapening", R::Wapening, 0, kMaxOppervlak,
           LEES(d.wapening.oppLangswapening)),
@@ -205,7 +225,8 @@ enum
     kOf = 3,
     kLijstItem = 4,
     kInBestand = 5,
-    kGeenGetal = 6
+    kGeenGetal = 6,
+    kGeenDatum = 7
 };
 
 CString LineText(int regel)
@@ -263,9 +284,58 @@ bool IsAChoice(const VeldBereik& b, double waarde)
     return std::any_of(b.keuzes, b.keuzes + b.aantalKeuzes, [waarde](int k) { return waarde == k; });
 }
 
+// A text of three numbers joined by "/", "-" or ".": day, month and year (year, month and day when the
+// first has four digits). Other texts are no date form and false.
+bool DateForm(const CString& tekst, int& dag, int& maand, int& jaar)
+{
+    int getal[3] = {}, cijfers[3] = {}, deel = 0;
+    for (int i = 0; i < tekst.GetLength(); ++i)
+    {
+        const char c = tekst[i];
+        if (c >= '0' && c <= '9')
+        {
+            if (++cijfers[deel] > 4)
+                return false;
+            getal[deel] = getal[deel] * 10 + (c - '0');
+        }
+        else if ((c == '/' || c == '-' || c == '.') && cijfers[deel] > 0 && deel < 2)
+            ++deel;
+        else
+            return false;
+    }
+    if (deel != 2 || cijfers[2] == 0)
+        return false;
+    const bool jaarEerst = cijfers[0] == 4;
+    dag = jaarEerst ? getal[2] : getal[0];
+    maand = getal[1];
+    jaar = jaarEerst ? getal[0] : getal[2];
+    // A year of two digits is of this century.
+    if (!jaarEerst && cijfers[2] <= 2)
+        jaar += 2000;
+    return true;
+}
+
+// True when the text reads as a date (DateForm) that the calendar does not have: 31/02/2026.
+bool IsNoDate(CString tekst)
+{
+    tekst.Trim(" \t");
+    int dag = 0, maand = 0, jaar = 0;
+    if (!DateForm(tekst, dag, maand, jaar))
+        return false;
+    const bool schrikkel = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
+    const int dagen[12] = {31, schrikkel ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return maand < 1 || maand > 12 || dag < 1 || dag > dagen[maand - 1];
+}
+
 // The first item of the text that the field refuses, or false when it takes every item.
 bool FirstError(const VeldBereik& b, const CString& tekst, CString& item)
 {
+    if (b.soort == B::Datum)
+    {
+        item = tekst;
+        item.Trim(" \t");
+        return IsNoDate(tekst);
+    }
     if (b.soort == B::TekstGetal)
     {
         double waarde = 0;
@@ -383,6 +453,15 @@ bool InBereik(InvoerVeld veld, double waarde)
     return waarde >= b.min && waarde <= b.max;
 }
 
+bool InBestandsBereik(InvoerVeld veld, double waarde)
+{
+    using namespace bereik;
+    const VeldBereik& b = Bereik(veld);
+    if (b.soort == B::Keuze)
+        return IsAChoice(b, waarde);
+    return waarde >= b.bestandMin && waarde <= b.max;
+}
+
 CString GetalFout(InvoerVeld veld, double waarde)
 {
     using namespace bereik;
@@ -400,12 +479,14 @@ CString TekstFout(InvoerVeld veld, const CString& tekst)
         return BereikBericht(veld);
     CString naam, eenheid;
     NameAndUnit(veld, naam, eenheid);
+    if (b.soort == B::Datum)
+        return Fill(LineText(kGeenDatum), {naam, item});
     return Fill(LineText(kLijstItem), {naam, item, Shown(b.min), Shown(b.max), eenheid});
 }
 
 void ControleerGelezen(InvoerVeld veld, double waarde)
 {
-    if (!InBereik(veld, waarde))
+    if (!InBestandsBereik(veld, waarde))
         WeigerGelezen(veld, waarde, Bereik(veld).sleutel);
 }
 
@@ -420,7 +501,7 @@ void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record)
     using namespace bereik;
     for (const VeldBereik& b : kVelden)
     {
-        if (b.record != record)
+        if (b.record != record || b.soort == B::Datum)
             continue;
         if (b.getal != nullptr)
             ControleerGelezen(b.veld, b.getal(doc));

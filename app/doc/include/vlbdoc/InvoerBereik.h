@@ -15,6 +15,7 @@ namespace vlbdoc
 enum class InvoerVeld : int
 {
     SorteerSelectie,
+    Datum,
     Norm,
     ReferentiePeriode,
     ProfielVormType,
@@ -112,7 +113,8 @@ struct VeldBereik
         Keuze,      // one of the allowed values
         Lijst,      // a ";" list whose every item is a number within min..max (blank items are skipped)
         TekstGetal, // a text that reads as one number within min..max
-        Gelezen     // a value of every combination: checked while the list is read
+        Gelezen,    // a value of every combination: checked while the list is read
+        Datum       // a text that, when it reads as day/month/year, is a date of the calendar
     };
     InvoerVeld veld;
     const char* sleutel; // the key in the project file
@@ -126,6 +128,9 @@ struct VeldBereik
     const CString& (*tekst)(CVelbarnDoc&);
     // The page's own message (a printf form of the minimum and maximum as integers), else none.
     const char* eigenBericht;
+    // The lowest number a project file may hold: below min where earlier versions let through what
+    // cannot be built (a stirrup of 0 mm). Such a file opens; the pages and the calculation refuse it.
+    double bestandMin;
 };
 
 const VeldBereik& Bereik(InvoerVeld veld);
@@ -136,6 +141,8 @@ CString VeldNaam(InvoerVeld veld);
 CString BereikBericht(InvoerVeld veld);
 // True when the number lies in the field's range (or is one of its values); never for NaN.
 bool InBereik(InvoerVeld veld, double waarde);
+// The same for a number a project file holds (from bestandMin).
+bool InBestandsBereik(InvoerVeld veld, double waarde);
 // The message of a list or number text that the field refuses, naming the first item it refuses; empty
 // when it takes the text.
 CString TekstFout(InvoerVeld veld, const CString& tekst);
@@ -144,8 +151,8 @@ bool LeesGetal(CString tekst, double& waarde);
 // The message of a number the field refuses; empty when it takes it.
 CString GetalFout(InvoerVeld veld, double waarde);
 
-// The project file: a value read that the field refuses fails the record with "Error while reading
-// projectfile", the field's key, the value and its range.
+// The project file: a value read that the field refuses in a file fails the record with "Error while
+// reading projectfile", the field's key, the value and its range. A date is taken as the file holds it.
 void ControleerGelezen(InvoerVeld veld, double waarde);
 // Fails the record: the file holds this value under that key, which the field's range refuses.
 [[noreturn]] void WeigerGelezen(InvoerVeld veld, double waarde, const char* sleutel);
