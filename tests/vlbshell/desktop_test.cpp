@@ -5,6 +5,7 @@
 #include <krio/folders.h>
 #include <krlib/msgbox.h>
 #include <mfc/afxdlgs.h>
+#include <vlbshell/VelbarnView.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <win32/paths.h>
 
@@ -146,5 +147,29 @@ TEST(Proposals, PrintingANewProjectProposesItsPdfInTheProjectsFolder)
     EXPECT_EQ(proposed.toStdString(),
               win32::NativePath(std::string(MV_GetProjektDirDefault()) + "Hall 7.pdf"));
     Document()->SetModifiedFlag(FALSE);
+}
+TEST(Keyboard, AfterThePreviewTheFieldLeftHasTheFocusAgain)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(Example("beam-300x500.vlb")).c_str()));
+    Frame()->SetForegroundWindow();
+    afx::test::ProcessEvents();
+    Command(32780);
+    CWnd* part = Document()->algemeen.GetDlgItem(31782);
+    part->SetFocus();
+    afx::test::ProcessEvents();
+    afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDOK, 0); });
+    Command(ID_FILE_PRINT_PREVIEW);
+    HWND list = GetLstoutVenster();
+    ASSERT_NE(list, nullptr);
+    // The user closes the list window.
+    ::SendMessageA(list, WM_SYSCOMMAND, SC_CLOSE, 0);
+    afx::test::ProcessEvents();
+    EXPECT_EQ(::GetFocus(), part->m_hWnd);
+    // Ctrl+Tab goes to the next tab without a click first.
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    afx::test::PressKey(VK_TAB, afx::test::Control, ::GetFocus());
+    afx::test::ProcessEvents();
+    EXPECT_EQ(view->GetCurrentTab(), 1);
 }
 } // namespace

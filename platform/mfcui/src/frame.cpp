@@ -626,6 +626,7 @@ ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_INITMENUPOPUP()
+ON_WM_SETFOCUS()
 ON_COMMAND(ID_APP_EXIT, &CFrameWnd::OnClose)
 END_MESSAGE_MAP()
 
@@ -792,6 +793,21 @@ void CFrameWnd::RecalcLayout(BOOL)
 void CFrameWnd::OnSize(UINT, int, int)
 {
     RecalcLayout();
+}
+
+void CFrameWnd::OnSetFocus(CWnd* oldWnd)
+{
+    // The frame holds no input of its own: the focus goes on to the active view, which gives it back to the
+    // control that had it (the one left now, when the frame took the focus to have a field stored).
+    CView* view = m_pViewActive;
+    if (view == nullptr || !::IsWindow(view->m_hWnd) || !view->IsWindowVisible())
+    {
+        CWnd::OnSetFocus(oldWnd);
+        return;
+    }
+    if (auto* form = dynamic_cast<CFormView*>(view); form != nullptr && oldWnd != nullptr)
+        form->SaveFocusControl(oldWnd->m_hWnd);
+    view->SetFocus();
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible)

@@ -88,6 +88,7 @@ IMPLEMENT_DYNAMIC(CFormView, CView)
 
 BEGIN_MESSAGE_MAP(CFormView, CView)
 ON_MESSAGE(WM_INITDIALOG, &CFormView::HandleInitDialog)
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CFormView::CFormView(UINT templateId)
@@ -184,6 +185,22 @@ void CFormView::OnInitialUpdate()
 }
 
 void CFormView::OnDraw(CDC*) {}
+
+BOOL CFormView::SaveFocusControl(HWND focus)
+{
+    if (focus == nullptr || !::IsChild(m_hWnd, focus))
+        return FALSE;
+    m_hWndFocus = focus;
+    return TRUE;
+}
+
+void CFormView::OnSetFocus(CWnd*)
+{
+    // The view passes the focus on to the control that had it, as long as the user can still reach it.
+    if (m_hWndFocus != nullptr && ::IsWindow(m_hWndFocus) && ::IsChild(m_hWnd, m_hWndFocus) &&
+        ::IsWindowVisible(m_hWndFocus) && ::IsWindowEnabled(m_hWndFocus))
+        ::SetFocus(m_hWndFocus);
+}
 
 BOOL CFormView::PreTranslateMessage(MSG* msg)
 {

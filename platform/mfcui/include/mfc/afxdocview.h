@@ -247,13 +247,18 @@ public:
     // at first). Only MM_TEXT (pixels) is known.
     void SetScrollSizes(int mapMode, SIZE total);
     CSize GetTotalSize() const;
+    // Keeps the control of the view that has the focus, to get it back when the view gets the focus.
+    BOOL SaveFocusControl(HWND focus);
 
     LPCTSTR m_lpszTemplateName = nullptr;
 
 protected:
     afx::WndState* NewState() const override;
     afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSetFocus(CWnd* oldWnd);
     DECLARE_MESSAGE_MAP()
+
+    HWND m_hWndFocus = nullptr; // the control that had the focus last
 
     CString m_strTemplateName;
     std::unique_ptr<win32::DialogTemplate> m_template;
@@ -410,6 +415,7 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    afx_msg void OnSetFocus(CWnd* oldWnd);
     DECLARE_MESSAGE_MAP()
 
     CView* m_pViewActive = nullptr;
