@@ -317,6 +317,47 @@ TEST(TopLevelWindow, OnlyAWindowWithASizingBorderCanBeResizedOrMaximised)
     }
 }
 
+TEST(TopLevelWindow, AFirstWindowNeverOpensLargerThanTheFreeAreaOfItsScreen)
+{
+    MONITORINFO mi{};
+    mi.cbSize = sizeof mi;
+    RECT probe{0, 0, 1, 1};
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromRect(&probe, MONITOR_DEFAULTTOPRIMARY), &mi));
+    const CRect area(mi.rcWork);
+    // A window of a larger screen, partly off this one: a sizeable one shrinks, a dialog keeps its size.
+    for (DWORD style :
+         {DWORD(WS_OVERLAPPEDWINDOW), DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)})
+    {
+        SCOPED_TRACE(style);
+        const bool sizing = (style & WS_THICKFRAME) != 0;
+        const int width = sizing ? area.Width() + 300 : area.Width() / 2;
+        const int height = sizing ? area.Height() + 200 : area.Height() / 2;
+        CWnd window;
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "window", style, area.left - 40, area.bottom - 20, width,
+                                    height, nullptr, nullptr));
+        window.ShowWindow(SW_SHOWNORMAL);
+        test::ProcessEvents();
+        CRect rc;
+        window.GetWindowRect(&rc);
+        EXPECT_TRUE(area.PtInRect(rc.TopLeft()));
+        EXPECT_LE(rc.right, area.right);
+        EXPECT_LE(rc.bottom, area.bottom);
+        if (sizing)
+        {
+            EXPECT_LE(rc.Width(), area.Width());
+            EXPECT_GT(rc.Width(), area.Width() - 40) << "no narrower than the frame needs";
+        }
+        else
+            EXPECT_EQ(rc.Width(), width);
+        // Later sizes are the program's own.
+        window.SetWindowPos(nullptr, 0, 0, area.Width() + 100, height, SWP_NOMOVE | SWP_NOZORDER);
+        test::ProcessEvents();
+        window.GetWindowRect(&rc);
+        EXPECT_EQ(rc.Width(), area.Width() + 100);
+        window.DestroyWindow();
+    }
+}
+
 TEST(TopLevelWindow, AShownWindowTakesEverySizeItIsGiven)
 {
     CWnd host;

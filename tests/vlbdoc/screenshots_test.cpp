@@ -157,3 +157,36 @@ TEST_F(Screens, EveryDialogShowsAllItsControlsUncutInTemplateTabOrder)
         EXPECT_EQ(order, d.tabOrder) << d.name;
     }
 }
+
+TEST_F(Screens, TheSettingsTextsKeepClearOfTheirFrames)
+{
+    // Each radio button's text ends at least a character's width before the frame of its group, so that
+    // no text reaches the frame at any scaling.
+    std::vector<std::string> tight;
+    test::WhenModal(
+        [&](HWND dialog)
+        {
+            test::ProcessEvents();
+            std::vector<CRect> groups;
+            for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                if ((GetWindowLongA(child, GWL_STYLE) & 0x0F) == BS_GROUPBOX)
+                {
+                    CRect r;
+                    GetWindowRect(child, &r);
+                    groups.push_back(r);
+                }
+            const int room = test::NeededTextWidth(GetDlgItem(dialog, 1)) / 2; // "OK": about a character
+            for (int id : {1175, 1176, 1177, 1178, 1146, 1147})
+            {
+                HWND radio = GetDlgItem(dialog, id);
+                CRect r;
+                GetWindowRect(radio, &r);
+                for (const CRect& g : groups)
+                    if (g.PtInRect(r.TopLeft()) && r.left + test::NeededTextWidth(radio) + room > g.right)
+                        tight.push_back(std::to_string(id));
+            }
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+    doc->instellingBerekening.DoModal();
+    EXPECT_EQ(tight, std::vector<std::string>{});
+}

@@ -39,6 +39,8 @@ struct HWND__
     std::map<UINT_PTR, QTimer*> timers;
     HMENU menu = nullptr;        // the menu bar of a top-level window
     WINDOWPLACEMENT placement{}; // normal position and show state of top-level windows
+    bool shown = false;          // top-level windows: shown once
+    bool fitPending = false;     // shown first: the frame is fitted into the screen once the frame is known
 };
 
 namespace afx
@@ -183,6 +185,10 @@ BOOL DestroyHwnd(HWND hwnd);
 // Moves the state from one object to another (the window changes hands).
 void MoveState(CWnd* from, CWnd* to);
 void ApplyGeometry(HWND hwnd);
+// A top-level window shown for the first time: its frame (with the window manager's title and borders)
+// goes into the free area of its screen, a sizeable window shrunk where it is larger. The window manager
+// tells the frame's size after the window shows: the fit is made again then.
+void FitIntoScreen(HWND hwnd);
 void ApplyVisibility(HWND hwnd);
 void ApplyEnabled(HWND hwnd);
 

@@ -264,6 +264,8 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
                     SendMessageA(hwnd, WM_MOVE, 0,
                                  MAKELONG(static_cast<WORD>(now.left), static_cast<WORD>(now.top)));
             }
+            if (r->fitPending)
+                FitIntoScreen(hwnd);
         }
         else if (r->parent && widget == r->client && r->client != r->widget)
         {

@@ -1,6 +1,8 @@
 // Window records: handles, creation and destruction, the calls of window procedures, and the focus.
 #include "records.h"
 
+#include <QScreen>
+
 #include <mfc/afxdocview.h>
 
 #include <QTimer>
@@ -187,6 +189,41 @@ void ApplyGeometry(HWND hwnd)
             r->widget->resize(size);
     }
     s->Resized(hwnd);
+}
+
+void FitIntoScreen(HWND hwnd)
+{
+    HWND__* r = Rec(hwnd);
+    WndState* s = StateOf(hwnd);
+    if (!r || !s || !r->widget || r->parent || !r->fitPending)
+        return;
+    QWidget* w = r->widget;
+    QScreen* screen = w->screen();
+    if (!screen || w->isMaximized() || w->isMinimized() || w->isFullScreen())
+    {
+        r->fitPending = false;
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QRect inside = w->geometry();
+    // A captioned window's frame is known once the window manager has framed it.
+    const bool framed = (s->style & WS_CAPTION) != WS_CAPTION || frame != inside;
+    const int extraW = frame.width() - inside.width(), extraH = frame.height() - inside.height();
+    int width = inside.width(), height = inside.height();
+    if (s->style & WS_THICKFRAME)
+    {
+        width = std::max(1, std::min(width, area.width() - extraW));
+        height = std::max(1, std::min(height, area.height() - extraH));
+    }
+    const int x = std::max(area.left(), std::min(frame.x(), area.left() + area.width() - (width + extraW)));
+    const int y = std::max(area.top(), std::min(frame.y(), area.top() + area.height() - (height + extraH)));
+    if (framed)
+        r->fitPending = false;
+    if (width != inside.width() || height != inside.height())
+        ::SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    else if (x != frame.x() || y != frame.y())
+        ::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ApplyVisibility(HWND hwnd)

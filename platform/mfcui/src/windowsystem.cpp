@@ -185,6 +185,13 @@ public:
                 w->showMinimized();
             else
                 w->showNormal();
+            if (!r->shown)
+            {
+                // A first window never opens larger than the free area of its screen.
+                r->shown = true;
+                r->fitPending = !(s->style & (WS_MAXIMIZE | WS_MINIMIZE));
+                FitIntoScreen(window);
+            }
             const bool activate =
                 command != SW_SHOWNA && command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
             if (activate)
