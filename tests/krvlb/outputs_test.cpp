@@ -61,11 +61,13 @@ std::vector<std::string> Leftovers(const User& user, const std::string& target)
     return names;
 }
 
-// The message of an output that could not be written names the file as the user gave it.
+// The message of an output that could not be written names the file as the user gave it, never in the
+// program's own form ("Z:\...").
 bool SaysCannotWrite(const std::string& errors, const std::string& target)
 {
-    return errors.find("'" + target + "' cannot be written") != std::string::npos ||
-           errors.find("Failed to save document " + target + ".") != std::string::npos;
+    return (errors.find("'" + target + "' cannot be written") != std::string::npos ||
+            errors.find("Failed to save document " + target + ".") != std::string::npos) &&
+           errors.find("Z:\\") == std::string::npos;
 }
 
 TEST(OutputFiles, OnAFullDiskTheOldFileStaysWholeAndTheRunSaysWhy)
@@ -172,6 +174,55 @@ TEST(OutputFiles, AnOutputWithoutANameGoesBesideTheProjectButNeverOverIt)
             EXPECT_NE(ReadFile(user.Path(c.written)).find("Beam 300x500"), std::string::npos);
         else
             EXPECT_FALSE(std::filesystem::exists(user.Path("b.rtf")));
+    }
+}
+} // namespace
+
+namespace
+{
+TEST(OutputFiles, EveryNameALinuxUserCanGiveIsWrittenAndShownAsGiven)
+{
+    // The names were taken as code page 1252 and Windows paths: a CJK name became "??" (overwriting another
+    // file), a backslash made a folder, a quote was dropped, a tab split the argument, a name of 244 to
+    // 255 bytes was refused (its temporary's name was longer).
+    const std::string names[] = {"plan \xE5\xB7\xA5\xE7\xA8\x8B",
+                                 "\xC5\x81\xC3\xB3"
+                                 "d\xC5\xBA \xF0\x9F\x98\x80",
+                                 "x\\y",
+                                 "a\"b",
+                                 "t\tb",
+                                 "n\nb",
+                                 "-lead",
+                                 "c:d*e?f",
+                                 std::string(250, 'L')}; // with ".copy", NAME_MAX bytes
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        User user;
+        // The project under that name, the outputs under it too, given as relative paths in its folder.
+        const std::string project = name + ".vlb";
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), user.Path(project));
+        std::ofstream(user.Path("plan ??.txt")) << "another file";
+        Result result = RunProgram(user, {project, "/txt=" + name + ".txt", "/saveas=" + name + ".copy"}, "",
+                                   kRunSeconds, user.root);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const std::string text = ReadFile(user.Path(name + ".txt"));
+        EXPECT_NE(text.find("Beam 300x500"), std::string::npos);
+        // The head names the project as it is; a control character as its picture.
+        std::string shown = user.Path(project);
+        for (const auto& [control, picture] : {std::pair<std::string, std::string>{"\t", "\xE2\x90\x89"},
+                                               std::pair<std::string, std::string>{"\n", "\xE2\x90\x8A"}})
+            for (size_t at; (at = shown.find(control)) != std::string::npos;)
+                shown.replace(at, 1, picture);
+        EXPECT_EQ(HeadPath(text), shown);
+        EXPECT_EQ(ReadFile(user.Path(name + ".copy")), ReadFile(Example("beam-300x500.vlb")));
+        EXPECT_EQ(ReadFile(user.Path("plan ??.txt")), "another file");
+        // A message names the file as it was given.
+        result = RunProgram(user, {project, "/txt=missing/" + name + ".txt"}, "", kRunSeconds, user.root);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.errors.find("'missing/" + name + ".txt' cannot be written"), std::string::npos)
+            << result.errors;
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
@@ -127,6 +128,33 @@ inline std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The path the head of a text output names ("File              : "), its lines joined where the page width
+// wrapped it.
+inline std::string HeadPath(const std::string& text)
+{
+    const std::string head = "File              : ";
+    const size_t at = text.find(head);
+    if (at == std::string::npos)
+        return {};
+    std::string path;
+    for (size_t from = at + head.size(); from < text.size();)
+    {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        line.erase(line.find_last_not_of(' ') + 1);
+        path += line;
+        from = end + 1;
+        // A wrapped path goes on in the column of the value.
+        if (text.compare(from, 20, std::string(20, ' ')) != 0 || from + 20 >= text.size() ||
+            text[from + 20] == ' ')
+            break;
+        from += 20;
+    }
+    return path;
 }
 
 inline std::string Example(const char* name)

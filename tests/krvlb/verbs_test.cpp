@@ -270,8 +270,8 @@ TEST(Verbs, SavingOntoALinkedProjectKeepsTheLinkAndWritesItsFile)
 
 TEST(Verbs, AnOutputPathOfAnyLengthTheSystemTakesIsWrittenWhole)
 {
-    // An output some 2,000 characters deep is written there; a project file must fit the program's path
-    // fields (259 characters) and is otherwise refused with a message.
+    // An output some 2,000 characters deep is written there, and a project there is read, written and
+    // saved (a project path of 258 characters or more was refused as "longer than the system allows").
     User user;
     std::string folder = user.root;
     for (int i = 0; i < 9; ++i)
@@ -282,12 +282,22 @@ TEST(Verbs, AnOutputPathOfAnyLengthTheSystemTakesIsWrittenWhole)
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_TRUE(NamesProject(ReadFile(folder + "/out.txt"), Example("beam-300x500.vlb")));
 
-    std::filesystem::copy_file(Example("beam-300x500.vlb"), folder + "/b.vlb");
-    result = RunProgram(user, {folder + "/b.vlb", "/txt=" + user.Path("o.txt")});
+    const std::string project = folder + "/" + std::string(250, 'b') + ".vlb";
+    std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+    result = RunProgram(user, {project, "/txt=" + user.Path("o.txt"), "/saveas=" + project});
     EXPECT_TRUE(result.exited);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.errors.find("longer than the system allows"), std::string::npos) << result.errors;
-    EXPECT_FALSE(std::filesystem::exists(user.Path("o.txt")));
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(NamesProject(ReadFile(user.Path("o.txt")), project));
+    EXPECT_EQ(ReadFile(project), ReadFile(Example("beam-300x500.vlb")));
+    // Past PATH_MAX or NAME_MAX the system takes no path: refused before anything is written.
+    for (const std::string& refused :
+         {folder + "/" + std::string(256, 'n') + ".txt",
+          folder + "/" + std::string(2000, 'x').replace(1000, 1, "/") + "/o.txt"})
+    {
+        result = RunProgram(user, {project, "/txt=" + refused});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.errors.find("longer than the system allows"), std::string::npos) << result.errors;
+    }
 }
 
 TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)

@@ -1,5 +1,6 @@
 // CString.
 #include <gtest/gtest.h>
+#include <win32/codepage.h>
 #include <mfc/afx.h>
 #include <testkit.h>
 
@@ -162,6 +163,16 @@ TEST(CString, EveryHighByteSurvivesTheUtf8Boundary)
     // A character outside 1252 and malformed UTF-8 become '?'.
     EXPECT_STREQ(CString::FromUtf8("\xE2\x88\x9E|\xC3"), "?|?");
     EXPECT_STREQ(CString(u"\u20AC\u03A9"), "\x80?");
+}
+
+TEST(CString, ANameInATextIsShownAsTheFileSystemHasIt)
+{
+    // The names of <win32/codepage.h>: CJK, an emoji and a newline in a message.
+    const std::string native = "plan \xE5\xB7\xA5 \xF0\x9F\x98\x80\n.txt";
+    CString text;
+    text.Format("The file '%s' is saved.", win32::InsideName(native).c_str());
+    EXPECT_EQ(text.ToUtf8(), "The file '" + native + "' is saved.");
+    EXPECT_EQ(text.ToUtf16(), u"The file 'plan \u5DE5 \U0001F600\n.txt' is saved.");
 }
 
 TEST(CString, ConcatenationOperators)

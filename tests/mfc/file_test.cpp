@@ -3,6 +3,7 @@
 #include <mfc/afx.h>
 #include <string>
 #include <testkit.h>
+#include <win32/paths.h>
 
 namespace
 {
@@ -44,9 +45,12 @@ TEST(CFile, FailuresCarryTheWindowsCause)
               CFileException::fileNotFound);
     EXPECT_EQ(testkit::CauseOf<CFileException>([] { CFile::Remove("C:\\missing.txt"); }),
               CFileException::fileNotFound);
-    char text[200];
+    // The message names the file as the user knows it: its native path.
+    char text[400];
     ASSERT_TRUE(e.GetErrorMessage(text, sizeof text));
-    EXPECT_NE(std::string(text).find("C:\\no\\such\\dir\\x.txt"), std::string::npos);
+    EXPECT_NE(std::string(text).find(win32::NativePath("C:\\no\\such\\dir\\x.txt")), std::string::npos)
+        << text;
+    EXPECT_EQ(std::string(text).find("C:\\"), std::string::npos) << text;
 }
 
 // Leaves the stack below the caller full of non-zero bytes, as earlier calls may.

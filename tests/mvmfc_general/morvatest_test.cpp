@@ -12,6 +12,7 @@
 #include <mvmfc/MvException.h>
 #include <stdexcept>
 #include <win32/seh.h>
+#include <win32/paths.h>
 
 namespace
 {
@@ -280,7 +281,11 @@ TEST_P(FaultOfOneProject, IsReportedForThatProjectAloneAndTheRunGoesOn)
     Project("b.vlb", std::string("norm=2\r\n") + fault.directive + "\r\n");
     RunFolder();
 
-    const std::string line = FatalLine("b.vlb", fault.type, fault.description);
+    // A file's name stands in the description as the user knows it (its native path).
+    std::string description = fault.description;
+    if (const size_t at = description.find("C:\\x.vlb"); at != std::string::npos)
+        description.replace(at, 8, win32::DisplayPath("C:\\x.vlb"));
+    const std::string line = FatalLine("b.vlb", fault.type, description);
     EXPECT_EQ(Ref("a"), a);
     EXPECT_EQ(Ref("c"), c_);
     const std::string b = Ref("b");

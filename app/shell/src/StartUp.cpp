@@ -17,13 +17,15 @@ const char* const kOutputVerbs[] = {"print", "rtf", "txt", "csv", "saveas", "sil
 
 void ToStandardError(const char* text, const char* caption, UINT)
 {
-    std::string line = win32::Utf8FromAnsi(caption != nullptr && *caption != '\0' ? caption : "krvlb");
+    // One message a line: the text's own line breaks become blanks; a name in it is shown as it is (a
+    // newline in a file name too).
+    std::string line = caption != nullptr && *caption != '\0' ? caption : "krvlb";
     line += ": ";
-    line += win32::Utf8FromAnsi(text != nullptr ? text : "");
+    line += text != nullptr ? text : "";
     for (char& c : line)
         if (c == '\r' || c == '\n')
             c = ' ';
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s\n", win32::NativeName(line).c_str());
 }
 } // namespace
 

@@ -447,7 +447,7 @@ const char* MV_GetMorvaTestIni()
                                       "Morvath user file\n'%s'\ndoes not exist or is not accessible!\nThis "
                                       "configuration is not "
                                       "guaranteed to work properly!\nPlease call Morvath Helpdesk.",
-                                      path.c_str());
+                                      win32::DisplayPath(path).c_str());
                         MvMessageBoxRegular(nullptr, text, "Morvath system warning", MB_ICONEXCLAMATION);
                     }
                     return path;
@@ -611,7 +611,7 @@ void MV_CheckOudeWerkMappen()
             std::string name = entry.path().filename().string();
             if (name.empty() || name[0] != '~' || !entry.is_directory(ec))
                 continue;
-            std::string inside = folder + win32::AnsiFromUtf8(name);
+            std::string inside = folder + win32::InsideName(name);
             if (MV_IsWerkMapInUse(inside.c_str()))
                 continue;
             auto written = std::filesystem::last_write_time(entry.path(), ec);

@@ -280,10 +280,9 @@ BOOL MVTEST_DetectMorvaTestRun(const char* commandLine, const char* settingsFile
         if (!tooLong.IsEmpty())
         {
             MVTEST_ResetPars(pars);
-            char text[1024];
-            std::snprintf(text, sizeof text,
-                          "The path %.900s is longer than the test mode holds (259 characters).",
-                          win32::DisplayPath(static_cast<LPCTSTR>(tooLong)).c_str());
+            CString text;
+            text.Format("The path %s is longer than the test mode holds (259 characters).",
+                        win32::DisplayPath(static_cast<LPCTSTR>(tooLong)).c_str());
             MvMessageBoxRegular(nullptr, text, "MorvaTest", MB_ICONEXCLAMATION);
             result = FALSE;
         }
@@ -293,9 +292,9 @@ BOOL MVTEST_DetectMorvaTestRun(const char* commandLine, const char* settingsFile
             KRFRMLIB_DebugPrint("MVTEST_CheckCorrecteDirectoryBijPakket () bRet = false!?\n");
             // Start-up ends here: say why (the box is not shown in a test run; its text goes to the run's
             // message sink).
-            char text[MAX_PATH + 128];
-            std::snprintf(text, sizeof text, "The test folder %s does not lie in a folder named mv-%s.",
-                          win32::DisplayPath(folder).c_str(), TestFolderCode(settingsFile).GetString());
+            CString text;
+            text.Format("The test folder %s does not lie in a folder named mv-%s.",
+                        win32::DisplayPath(folder).c_str(), TestFolderCode(settingsFile).GetString());
             MvMessageBoxRegular(nullptr, text, "MorvaTest", MB_ICONEXCLAMATION);
             result = FALSE;
         }
@@ -448,8 +447,8 @@ int MVTEST_GetUnitTestingDir(MorvaTestPars* pars, char* buffer, int size)
     Copy(buffer, size, lower);
     if (!made && !KRLIB_GetMorvaTestAuto())
     {
-        char text[MAX_PATH + 64];
-        std::snprintf(text, sizeof text, "Probleem met maken van directory %s.", lower.GetString());
+        CString text;
+        text.Format("Probleem met maken van directory %s.", win32::DisplayPath(lower.GetString()).c_str());
         MvMessageBoxRegular(nullptr, text, "KRAPP_Unit_Test_Main - Fout", MB_ICONEXCLAMATION);
     }
     return made ? 1 : 0;

@@ -3,6 +3,7 @@
 #include <krlib/krlib.h>
 #include <mvmfc/MvException.h>
 #include <mvmfc/MvRct.h>
+#include <win32/paths.h>
 
 IMPLEMENT_DYNAMIC(CMvException, CException)
 
@@ -79,7 +80,7 @@ void MvThrowFormattedException(const int& status, CFileException* fileError)
             CMvRct texts(kTextList);
             CString format = line < texts.GetCount() ? texts.GetText(line) : CString();
             if (krlib::FormatFits(format, "s"))
-                message.Format(format, static_cast<LPCTSTR>(fileError->m_strFileName));
+                message.Format(format, win32::DisplayPath(fileError->m_strFileName.GetString()).c_str());
             else
                 message = format;
         }

@@ -90,22 +90,30 @@ CString ErrorMessage(const CException* e)
     return text;
 }
 
-// Reports and reference files are UTF-8, as the output the program writes into the references is.
+// Reports and reference files are UTF-8, as the output the program writes into the references is; a
+// project's name in them is shown as the file system has it.
 bool WriteAll(HANDLE file, const CString& text)
 {
-    const std::string utf8 = win32::Utf8FromAnsi(static_cast<LPCTSTR>(text));
+    const std::string utf8 = win32::NativeName(static_cast<LPCTSTR>(text));
     const auto length = static_cast<DWORD>(utf8.size());
     return MV_WriteFile(file, utf8.c_str(), length, nullptr) == length;
 }
 
 // A project's name in a report line: a character that would break the line (a newline in a file name)
 // is shown as "?".
-CString ReportName(CString name)
+CString ReportName(const CString& name)
 {
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (static_cast<unsigned char>(name[i]) < 0x20 || name[i] == 0x7F)
-            name.SetAt(i, '?');
-    return name;
+    CString shown;
+    for (int i = 0; i < name.GetLength();)
+    {
+        const auto length =
+            static_cast<int>(win32::InsideCharLength(name.GetString(), static_cast<size_t>(i)));
+        const std::string one = win32::NativeName(name.Mid(i, length).GetString());
+        const bool control = one.size() == 1 && (static_cast<unsigned char>(one[0]) < 0x20 || one[0] == 0x7F);
+        shown += control ? CString("?") : name.Mid(i, length);
+        i += length;
+    }
+    return shown;
 }
 
 // Why a project file cannot be read (the system's words), or empty when it can. Only a regular file is

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -114,13 +115,14 @@ void CMvDocument::SetPathName(LPCTSTR path, BOOL addToMru)
     else
         result = projectDir + (g_documentInfo ? g_documentInfo->GetDefaultDocName() : CString());
 
-    char full[MAX_PATH] = {};
-    DWORD n = GetFullPathNameA(result, sizeof full, full, nullptr);
-    if (n == 0 || n >= sizeof full || full[0] == '\0')
+    // Any path the system takes (the Windows function has 260 characters here).
+    std::vector<char> full(KRVLB_MAX_INSIDE_PATH);
+    DWORD n = GetFullPathNameA(result, static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n == 0 || n >= full.size() || full[0] == '\0')
         return;
-    CDocument::SetPathName(full, recent);
+    CDocument::SetPathName(full.data(), recent);
     if (IMvDocumentFrame* frame = Frame())
-        frame->SetDocumentTitleFromPath(full);
+        frame->SetDocumentTitleFromPath(full.data());
 }
 
 void CMvDocument::SetModifiedFlag(BOOL modified)

@@ -91,7 +91,7 @@ INT_PTR CFileDialogEx::DoModal()
     {
         if (error == FNERR_INVALIDFILENAME)
             ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "CMFILENAMEERR", MB_ICONEXCLAMATION,
-                               static_cast<LPCTSTR>(m_szFileName));
+                               win32::DisplayPath(m_szFileName).c_str());
         else
             ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "COMMDLGERR", MB_ICONEXCLAMATION,
                                static_cast<long>(error), CommDlgErrorText(error).GetString());

@@ -19,7 +19,11 @@
 #include <win32/process.h>
 #include <win32/registry.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CMvWinApp, CBCGPWinApp)
 ON_COMMAND(ID_APP_ABOUT, &CMvWinApp::OnAppAbout)
@@ -37,6 +41,27 @@ END_MESSAGE_MAP()
 
 namespace
 {
+// The name of a project's lock in its 260-character field: the path with "/" separators; a path too long
+// for the field keeps its last characters behind a hash of the whole, so that every path has a lock of
+// its own.
+void LockName(const std::string& path, char* name, size_t size)
+{
+    std::string text = path;
+    for (char& c : text)
+        if (c == '\\')
+            c = '/';
+    if (text.size() >= size)
+    {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        char tag[24];
+        std::snprintf(tag, sizeof tag, "#%016llx#", static_cast<unsigned long long>(hash));
+        text = tag + text.substr(text.size() - (size - 1 - std::strlen(tag)));
+    }
+    strncpy_s(name, size, text.c_str(), _TRUNCATE);
+}
+
 const char kRecentSection[] = "FILE-INFO";
 
 CMvApplicationInfo* Info()
@@ -95,10 +120,12 @@ void CMvRecentFileList::ReadList()
     {
         CString key;
         key.Format(m_strEntryFormat, i + 1);
-        char value[260] = {};
-        MV_SettingGetString(m_strSectionName, key, "", value, sizeof value, GetProgramXmlFile(), 0);
-        if (value[0] != '\0' && NamesFile(value))
-            m_arrNames[static_cast<size_t>(i)] = value;
+        // Read whole, however long the path (a cut one would name another file).
+        std::vector<char> value(KRVLB_MAX_INSIDE_PATH);
+        MV_SettingGetString(m_strSectionName, key, "", value.data(), static_cast<DWORD>(value.size()),
+                            GetProgramXmlFile(), 0);
+        if (value[0] != '\0' && NamesFile(value.data()))
+            m_arrNames[static_cast<size_t>(i)] = value.data();
     }
 }
 
@@ -154,9 +181,11 @@ void CMvWinApp::AddToRecentFileList(LPCTSTR path)
     CMvApplicationInfo* info = Info();
     if (info == nullptr || path == nullptr || m_pRecentFileList == nullptr)
         return;
-    char full[MAX_PATH] = {};
-    if (GetFullPathNameA(path, sizeof full, full, nullptr) == 0)
+    std::vector<char> buffer(KRVLB_MAX_INSIDE_PATH);
+    const DWORD n = GetFullPathNameA(path, static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
+    if (n == 0 || n >= buffer.size())
         return;
+    const char* full = buffer.data();
     if (IsRecentFileAllowed(full) && MV_FileExists(full) && NamesFile(full))
     {
         m_pRecentFileList->Add(full);
@@ -202,10 +231,7 @@ BOOL CMvWinApp::ClearRecentFilesInLinkMode(CFrameWnd*)
 BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
 {
     char name[260] = {};
-    strncpy_s(name, sizeof name, path != nullptr ? path : "", _TRUNCATE);
-    for (char* c = name; *c != '\0'; ++c)
-        if (*c == '\\')
-            *c = '/';
+    LockName(path != nullptr ? path : "", name, sizeof name);
     if (m_pProjectFileLock != nullptr && std::strcmp(name, m_szLockedFile) == 0)
         return TRUE;
     char previous[260] = {};
@@ -512,7 +538,7 @@ BOOL CMvWinApp::OpenProfielDatabase()
         CString database;
         database.Format("%s\\%s", m_strProfielDir.GetString(), "mvprofiel.mdb");
         CString text;
-        text.Format(texts.GetText(14), database.GetString(), m_iProfielVersion);
+        text.Format(texts.GetText(14), win32::DisplayPath(database.GetString()).c_str(), m_iProfielVersion);
         MvMessageBoxAfx(text, MB_ICONEXCLAMATION, 0);
         if (KRLIB_GetMorvaTestAuto())
             return FALSE;

@@ -1028,14 +1028,22 @@ void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newTe
     const std::string before = f.substr(0, at), after = f.substr(at + 2);
     column = std::max(0, column);
     const int room = std::max(10, width - std::max(static_cast<int>(before.size()), column));
+    // The first characters of the path that fill the room, a character of a name never cut.
+    auto take = [&]
+    {
+        size_t end = 0;
+        for (int n = 0; n < room && end < shown.size(); ++n)
+            end += win32::InsideCharLength(shown, end);
+        std::string taken = shown.substr(0, end);
+        shown.erase(0, end);
+        return taken;
+    };
     // The path whole, in pieces of the room left on a line.
-    std::string first = shown.substr(0, static_cast<size_t>(room));
-    shown.erase(0, first.size());
+    std::string first = take();
     s->FlowLine(ctx, before + first + (shown.empty() ? after : std::string()), {}, krgrf::AlignLeftBase);
     while (!shown.empty())
     {
-        std::string piece = shown.substr(0, static_cast<size_t>(room));
-        shown.erase(0, piece.size());
+        std::string piece = take();
         s->FlowLine(ctx, std::string(static_cast<size_t>(column), ' ') + piece + (shown.empty() ? after : ""),
                     {}, krgrf::AlignLeftBase);
     }

@@ -136,16 +136,19 @@ private:
     static std::string Encode(const std::string& text, const std::string& attr)
     {
         std::string out;
-        for (size_t i = 0; i < text.size(); ++i)
+        for (size_t i = 0, length = 1; i < text.size(); i += length)
         {
             const auto c = static_cast<unsigned char>(text[i]);
-            if (i < attr.size() && attr[i] == 'H')
+            // A symbol, or a character of a file name beyond 1252 (a character above U+FFFF shows as
+            // U+FFFD: R12 takes four digits).
+            const char32_t u = CharAt(text, attr, i, length);
+            if ((i < attr.size() && attr[i] == 'H') || length > 1)
             {
-                const char32_t u = SymbolToUnicode(c);
-                if (u >= 0x80)
+                if (u >= 0x80 || length > 1)
                 {
                     char buffer[16];
-                    std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(u));
+                    std::snprintf(buffer, sizeof buffer, "\\U+%04X",
+                                  static_cast<unsigned>(u > 0xFFFF ? 0xFFFD : u));
                     out += buffer;
                     continue;
                 }

@@ -25,7 +25,7 @@ void Extent(const Document& doc, const Text& t, float& left, float& right)
     const Font& f = doc.FontOf(t.font);
     float dx = 0, dy = 0;
     TextOffset(t, f, dx, dy);
-    const float along = f.height * kMonoAdvance * static_cast<float>(t.text.size());
+    const float along = f.height * kMonoAdvance * static_cast<float>(ShownLength(t.text));
     const bool upright = std::fabs(std::fmod(t.angle, 180.0f)) > 45.0f;
     left = upright ? t.at.x - f.height : t.at.x + std::min(dx, dx + along);
     right = upright ? t.at.x + f.height : t.at.x + std::max(dx, dx + along);
@@ -54,7 +54,7 @@ void Escaped(std::string& out, std::string_view text, std::string_view attr, int
 {
     int open = 0; // 1 sub, 2 super
     size_t runStart = 0;
-    for (size_t i = 0; i < text.size(); ++i)
+    for (size_t i = 0, length = 1; i < text.size(); i += length)
     {
         const int want = Attribute(attr, i);
         if (want != open)
@@ -67,12 +67,20 @@ void Escaped(std::string& out, std::string_view text, std::string_view attr, int
             runStart = i;
         }
         std::string ch;
-        const auto c = static_cast<unsigned char>(text[i]);
-        const char32_t u = i < attr.size() && attr[i] == 'H' ? SymbolToUnicode(c) : 0;
-        if (u >= 0x80)
+        auto c = static_cast<unsigned char>(text[i]);
+        // A symbol, or a character of a file name beyond 1252: Unicode (a pair of UTF-16 units above
+        // U+FFFF, each a signed 16-bit number).
+        char32_t u = CharAt(text, attr, i, length);
+        const bool unicode = (i < attr.size() && attr[i] == 'H') || length > 1;
+        if (unicode && u < 0x80)
+            c = static_cast<unsigned char>(u);
+        if (unicode && u >= 0x80)
         {
-            ch = "\\u" + std::to_string(u < 0x8000 ? static_cast<int>(u) : static_cast<int>(u) - 0x10000) +
-                 "?";
+            auto unit = [](char32_t v) { return "\\u" + std::to_string(static_cast<int16_t>(v)) + "?"; };
+            if (u > 0xFFFF)
+                ch = unit(0xD800 + ((u - 0x10000) >> 10)) + unit(0xDC00 + ((u - 0x10000) & 0x3FF));
+            else
+                ch = unit(u);
         }
         else if (c == '\\' || c == '{' || c == '}')
         {
@@ -90,9 +98,9 @@ void Escaped(std::string& out, std::string_view text, std::string_view attr, int
         }
         // The smaller characters of a script stand together; the space after its last one makes up the
         // cells, so that the columns after it stay in line.
-        if (open && (i + 1 == text.size() || Attribute(attr, i + 1) != open))
+        if (open && (i + length == text.size() || Attribute(attr, i + length) != open))
         {
-            const int cells = static_cast<int>(i + 1 - runStart);
+            const int cells = static_cast<int>(i + length - runStart);
             const long twips = std::lround((halfPoints - ScriptSize(halfPoints)) * kMonoAdvance * 10 * cells);
             out += "{\\expndtw" + std::to_string(twips) + ' ' + ch + '}';
         }

@@ -58,10 +58,39 @@ char32_t SymbolToUnicode(unsigned char c)
     return win32::UnicodeFromAnsi(c);
 }
 
+char32_t CharAt(std::string_view text, std::string_view attr, size_t i, size_t& length)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    length = 1;
+    if (i < attr.size() && attr[i] == 'H')
+        return SymbolToUnicode(c);
+    if (c != static_cast<unsigned char>(win32::kNameEscape) ||
+        (length = win32::InsideCharLength(text, i)) == 1)
+        return win32::UnicodeFromAnsi(c);
+    const std::u16string units = win32::Utf16FromInside(text.substr(i, length));
+    if (units.size() == 2 && units[0] >= 0xD800 && units[0] <= 0xDBFF)
+        return 0x10000 + ((static_cast<char32_t>(units[0]) - 0xD800) << 10) + (units[1] - 0xDC00);
+    if (units.size() != 1)
+        return 0xFFFD;
+    // A control character of a name (a tab, a newline) shows as its picture: the line stays one line.
+    if (units[0] < 0x20)
+        return 0x2400 + units[0];
+    return units[0] == 0x7F ? 0x2421 : units[0];
+}
+
+size_t ShownLength(std::string_view text)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); i += win32::InsideCharLength(text, i))
+        ++n;
+    return n;
+}
+
 std::vector<Run> SplitRuns(std::string_view text, std::string_view attr)
 {
     std::vector<Run> runs;
-    for (size_t i = 0; i < text.size(); ++i)
+    int column = 0;
+    for (size_t i = 0, length = 1; i < text.size(); i += length, ++column)
     {
         const char a = i < attr.size() ? attr[i] : ' ';
         const char32_t power = KindOf(a) == Run::Super ? Superscript(static_cast<unsigned char>(text[i])) : 0;
@@ -72,13 +101,11 @@ std::vector<Run> SplitRuns(std::string_view text, std::string_view attr)
             Run r;
             r.kind = kind;
             r.symbol = symbol;
-            r.column = static_cast<int>(i);
+            r.column = column;
             runs.push_back(std::move(r));
         }
-        const auto c = static_cast<unsigned char>(text[i]);
-        win32::AppendUtf8(runs.back().utf8, power != 0 ? power
-                                            : symbol   ? SymbolToUnicode(c)
-                                                       : win32::UnicodeFromAnsi(c));
+        const char32_t shown = CharAt(text, attr, i, length);
+        win32::AppendUtf8(runs.back().utf8, power != 0 ? power : shown);
         ++runs.back().length;
     }
     return runs;
@@ -88,17 +115,18 @@ std::string PlainUtf8(std::string_view text, std::string_view attr)
 {
     std::string out;
     out.reserve(text.size() + 8);
-    for (size_t i = 0; i < text.size(); ++i)
+    for (size_t i = 0, length = 1; i < text.size(); i += length)
     {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80 && (i >= attr.size() || attr[i] != 'H'))
+        if (c < 0x80 && c != static_cast<unsigned char>(win32::kNameEscape) &&
+            (i >= attr.size() || attr[i] != 'H'))
         {
             out += static_cast<char>(c);
+            length = 1;
         }
         else
         {
-            win32::AppendUtf8(out, i < attr.size() && attr[i] == 'H' ? SymbolToUnicode(c)
-                                                                     : win32::UnicodeFromAnsi(c));
+            win32::AppendUtf8(out, CharAt(text, attr, i, length));
         }
     }
     return out;
@@ -106,7 +134,7 @@ std::string PlainUtf8(std::string_view text, std::string_view attr)
 
 void TextOffset(const Text& t, const Font& f, float& dx, float& dy)
 {
-    const float width = f.height * kMonoAdvance * static_cast<float>(t.text.size());
+    const float width = f.height * kMonoAdvance * static_cast<float>(ShownLength(t.text));
     dx = 0;
     dy = 0;
     if (t.align == AlignRightBase || t.align == AlignRightMiddle)

@@ -132,10 +132,7 @@ public:
                     sizeof buffer);
         return *buffer ? CString(buffer) : CString(kDefaults[t]);
     }
-    static QString Qt(const CString& s)
-    {
-        return QString::fromUtf8(win32::Utf8FromAnsi(s.GetString()).c_str());
-    }
+    static QString Qt(const CString& s) { return QString::fromUtf8(win32::NativeName(s.GetString())); }
 
     void Build(QWidget* client)
     {
@@ -200,7 +197,7 @@ public:
         QFile file;
         if (win32::NativePath(m_strFile.GetString(), native))
         {
-            file.setFileName(QString::fromUtf8(native.c_str()));
+            file.setFileName(QFile::decodeName(native.c_str()));
             if (file.open(QIODevice::ReadOnly))
                 text = file.readAll().toStdString();
             else

@@ -126,13 +126,12 @@ std::string AbsoluteNative(const std::string& inside)
     return native;
 }
 
-// Longer than the system allows: the whole path, or one of its names. A project file keeps its path in
-// the program's path fields (the document, the recent files, the project lock): MAX_PATH characters with
-// the closing zero.
-bool IsTooLong(const std::string& inside, bool project)
+// Longer than the system allows: the whole path (PATH_MAX), or one of its names (NAME_MAX), as Linux
+// counts them, in the native bytes.
+bool IsTooLong(const std::string& inside)
 {
     const std::string native = AbsoluteNative(inside);
-    if (native.size() >= PATH_MAX || (project && win32::InsidePath(native).size() >= MAX_PATH))
+    if (native.size() >= PATH_MAX)
         return true;
     size_t from = 0;
     for (size_t slash; (slash = native.find('/', from)) != std::string::npos; from = slash + 1)
@@ -287,11 +286,11 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
             files.push_back({printer, false});
         if (!saveAs.empty())
             files.push_back({saveAs, true}); // saving a project over itself writes that project
-        if (!project.empty() && IsTooLong(project, true))
+        if (!project.empty() && IsTooLong(project))
             fail(krlib::ShellVerbsProblem::PathTooLong, project);
         for (size_t a = 0; a < files.size(); ++a)
         {
-            if (IsTooLong(files[a].first, files[a].second))
+            if (IsTooLong(files[a].first))
                 fail(krlib::ShellVerbsProblem::PathTooLong, files[a].first);
             if (!project.empty() && !files[a].second && IsSameFile(files[a].first, project))
                 fail(krlib::ShellVerbsProblem::OutputIsProject, files[a].first);
@@ -368,13 +367,16 @@ std::string InsideCommandLineArgument(const std::string& native)
         // The value of a switch that names a file: "/txt=/tmp/beam.txt". A printer's is a file only when it
         // names a PDF: any other value is a printer's name and is said as it was given.
         size_t separator = native.find_first_of("=:");
-        const std::string name = Lower(native.substr(1, separator == std::string::npos ? 0 : separator - 1));
+        if (separator == std::string::npos || separator + 1 >= native.size())
+            return win32::AnsiFromUtf8(native);
+        const std::string name = Lower(native.substr(1, separator - 1));
+        const std::string head = win32::AnsiFromUtf8(native.substr(0, separator + 1));
+        const std::string value = native.substr(separator + 1);
         const bool printer = name == "print" && !IsPdfName(native);
-        if (!printer && separator != std::string::npos && separator + 1 < native.size() &&
-            native[separator + 1] == '/')
-            return win32::AnsiFromUtf8(native.substr(0, separator + 1)) +
-                   win32::InsidePath(native.substr(separator + 1));
-        return win32::AnsiFromUtf8(native);
+        if (!printer && value[0] == '/')
+            return head + win32::InsidePath(value);
+        // A relative file name, or a printer's name, is any bytes a name may be: it keeps them all.
+        return head + win32::InsideName(value);
     }
     // A token like "/bogus" names no file and none of the switches: it stays as given, so that it is told
     // as an unknown switch.
@@ -388,7 +390,7 @@ std::string InsideCommandLineArgument(const std::string& native)
         std::free(absolute);
         return inside;
     }
-    return win32::AnsiFromUtf8(native);
+    return win32::InsideName(native);
 }
 
 bool ShellVerbsSilent()

@@ -109,12 +109,12 @@ CString CString::FromUtf8(std::string_view utf8)
 
 std::string CString::ToUtf8() const
 {
-    return win32::Utf8FromAnsi(m_str);
+    return win32::NativeName(m_str);
 }
 
 std::u16string CString::ToUtf16() const
 {
-    return win32::Utf16FromAnsi(m_str);
+    return win32::Utf16FromInside(m_str);
 }
 
 char CString::GetAt(int index) const

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <mfc/afxexc.h>
 #include <win32/crt.h>
+#include <win32/paths.h>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CSimpleException, CException)
@@ -24,10 +25,11 @@ BOOL CopyMessage(const CString& text, LPSTR error, UINT maxError, UINT* helpCont
     return TRUE;
 }
 
+// The file as a person knows it: its native path.
 CString WithName(const char* text, const CString& fileName)
 {
     CString s;
-    s.Format(text, fileName.IsEmpty() ? "an unnamed file" : static_cast<const char*>(fileName));
+    s.Format(text, fileName.IsEmpty() ? "an unnamed file" : win32::DisplayPath(fileName.GetString()).c_str());
     return s;
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,12 @@ namespace
 {
 DWORD g_commDlgError = 0;
 afx::FileDialogScript* g_script = nullptr;
+
+// The program's form of a path that the dialog gives, from its bytes as the file system has them.
+CString InsideOf(const QString& native)
+{
+    return win32::InsidePath(QFile::encodeName(native).toStdString()).c_str();
+}
 
 // "Text files (*.txt)" and "*.txt;*.text" pairs of a NUL-separated filter list.
 std::vector<std::pair<CString, CString>> Filters(LPCSTR list)
@@ -216,17 +223,17 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
             d.setDefaultSuffix(afx::ToQt(ofn->lpstrDefExt));
         CString initial = ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "";
         if (!initial.IsEmpty())
-            d.setDirectory(QString::fromStdString(win32::NativePath(initial.GetString())));
+            d.setDirectory(QFile::decodeName(win32::NativePath(initial.GetString()).c_str()));
         if (!nameOnly.IsEmpty())
             d.selectFile(afx::ToQt(nameOnly));
         if (hook)
         {
             hook->m_runningDialog = &d;
-            hook->m_currentFolder = win32::InsidePath(d.directory().absolutePath().toStdString()).c_str();
+            hook->m_currentFolder = InsideOf(d.directory().absolutePath());
             QObject::connect(&d, &QFileDialog::directoryEntered, &d,
                              [hook](const QString& dir)
                              {
-                                 hook->m_currentFolder = win32::InsidePath(dir.toStdString()).c_str();
+                                 hook->m_currentFolder = InsideOf(dir);
                                  hook->OnFolderChange();
                              });
             QObject::connect(&d, &QFileDialog::filterSelected, &d,
@@ -247,7 +254,18 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
             const QStringList files = d.selectedFiles();
             if (files.isEmpty())
                 return FALSE;
-            chosen = win32::InsidePath(files.first().toStdString()).c_str();
+            chosen = InsideOf(files.first());
+            // Qt reads a '"' in the name field as the quotes around several names: a name that holds one
+            // is taken as it was typed.
+            const auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+            if (edit != nullptr && edit->text().contains(u'"') && d.fileMode() != QFileDialog::ExistingFiles)
+            {
+                const QString typed = edit->text();
+                QString path = typed.startsWith(u'/') ? typed : d.directory().absoluteFilePath(typed);
+                if (!d.defaultSuffix().isEmpty() && !typed.section(u'/', -1).contains(u'.'))
+                    path += "." + d.defaultSuffix();
+                chosen = InsideOf(path);
+            }
         }
         for (int i = 0; i < names.size(); ++i)
             if (names[i] == d.selectedNameFilter())
@@ -314,7 +332,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defExt, LPCTSTR fileName, 
 {
     m_ofn.lStructSize = sizeof(OPENFILENAMEA);
     m_ofn.lpstrFile = m_szFileName;
-    m_ofn.nMaxFile = MAX_PATH;
+    m_ofn.nMaxFile = sizeof m_szFileName;
     m_ofn.lpstrFileTitle = m_szFileTitle;
     m_ofn.nMaxFileTitle = sizeof m_szFileTitle;
     m_ofn.Flags = flags | OFN_ENABLEHOOK | OFN_EXPLORER;

@@ -7,6 +7,7 @@
 #include <win32/registry.h>
 
 #include <algorithm>
+#include <vector>
 
 CRecentFileList::CRecentFileList(UINT start, LPCTSTR section, LPCTSTR entryFormat, int size,
                                  int displayLength)
@@ -113,11 +114,11 @@ void CRecentFileList::ReadList()
     {
         CString entry;
         entry.Format(m_strEntryFormat, i + 1);
-        char value[MAX_PATH] = {};
-        DWORD size = sizeof value - 1;
-        if (RegQueryValueExA(key, entry, nullptr, nullptr, reinterpret_cast<LPBYTE>(value), &size) ==
+        std::vector<char> value(KRVLB_MAX_INSIDE_PATH);
+        DWORD size = static_cast<DWORD>(value.size() - 1);
+        if (RegQueryValueExA(key, entry, nullptr, nullptr, reinterpret_cast<LPBYTE>(value.data()), &size) ==
             ERROR_SUCCESS)
-            m_arrNames[static_cast<size_t>(i)] = value;
+            m_arrNames[static_cast<size_t>(i)] = value.data();
     }
     RegCloseKey(key);
 }

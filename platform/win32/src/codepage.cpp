@@ -145,6 +145,130 @@ std::string AnsiFromUtf16(std::u16string_view utf16)
     return out;
 }
 
+namespace
+{
+// Characters that a Windows name may not hold, and the escape byte itself: escaped in an inside name.
+bool Reserved(unsigned char b)
+{
+    return b < 0x20 || b == static_cast<unsigned char>(win32::kNameEscape) || b == '\\' || b == '"' ||
+           b == ':' || b == '*' || b == '?' || b == '<' || b == '>' || b == '|';
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The byte escaped at position i, or -1 when no escape stands there.
+int EscapedByte(std::string_view s, size_t i)
+{
+    if (i + 2 >= s.size() || s[i] != win32::kNameEscape)
+        return -1;
+    const int high = HexValue(s[i + 1]), low = HexValue(s[i + 2]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+void AppendEscaped(std::string& out, unsigned char b)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    out += win32::kNameEscape;
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+}
+
+// The number of continuation bytes a UTF-8 lead byte announces; -1 for a byte that leads nothing.
+int Continuations(unsigned char b)
+{
+    if (b >= 0xC2 && b <= 0xDF)
+        return 1;
+    if (b >= 0xE0 && b <= 0xEF)
+        return 2;
+    if (b >= 0xF0 && b <= 0xF4)
+        return 3;
+    return -1;
+}
+} // namespace
+
+std::string InsideName(std::string_view native)
+{
+    std::string out;
+    out.reserve(native.size());
+    size_t i = 0;
+    while (i < native.size())
+    {
+        const size_t start = i;
+        const char32_t cp = DecodeUtf8(native, i);
+        // Malformed UTF-8 decodes as U+FFFD, which has no 1252 form either: its bytes are escaped.
+        const unsigned char b = AnsiFromUnicode(cp);
+        if (b != 0 && !Reserved(b))
+            out += static_cast<char>(b);
+        else
+            for (size_t k = start; k < i; ++k)
+                AppendEscaped(out, static_cast<unsigned char>(native[k]));
+    }
+    return out;
+}
+
+std::string NativeName(std::string_view inside)
+{
+    std::string out;
+    out.reserve(inside.size());
+    for (size_t i = 0; i < inside.size();)
+    {
+        if (const int b = EscapedByte(inside, i); b >= 0)
+        {
+            out += static_cast<char>(b);
+            i += 3;
+            continue;
+        }
+        AppendUtf8(out, UnicodeFromAnsi(static_cast<unsigned char>(inside[i])));
+        ++i;
+    }
+    return out;
+}
+
+std::u16string Utf16FromInside(std::string_view inside)
+{
+    const std::string utf8 = NativeName(inside);
+    std::u16string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();)
+    {
+        const char32_t cp = DecodeUtf8(utf8, i);
+        if (cp >= 0x10000)
+        {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+        else
+            out += static_cast<char16_t>(cp);
+    }
+    return out;
+}
+
+size_t InsideCharLength(std::string_view inside, size_t i)
+{
+    const int lead = EscapedByte(inside, i);
+    if (lead < 0)
+        return i < inside.size() ? 1 : 0;
+    const int more = Continuations(static_cast<unsigned char>(lead));
+    size_t length = 3;
+    for (int k = 0; k < more; ++k)
+    {
+        const int next = EscapedByte(inside, i + length);
+        if (next < 0x80 || next > 0xBF)
+            return 3;
+        length += 3;
+    }
+    return length;
+}
+
 unsigned char AnsiToUpper(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')

@@ -12,12 +12,13 @@ extern char** environ;
 
 namespace
 {
-// A program path or argument in inside form becomes native; other texts only change their encoding.
+// A program path or argument in inside form becomes native; other texts only change their encoding (the
+// names they hold come back as the file system has them).
 std::string Native(const std::string& inside)
 {
     if (inside.size() > 2 && inside[1] == ':' && (inside[2] == '\\' || inside[2] == '/'))
         return win32::NativePath(inside);
-    return win32::Utf8FromAnsi(inside);
+    return win32::NativeName(inside);
 }
 } // namespace
 

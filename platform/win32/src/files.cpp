@@ -14,6 +14,7 @@
 #include <vector>
 #include <win32/codepage.h>
 #include <win32/files.h>
+#include <win32/replace.h>
 #include <win32/paths.h>
 
 namespace
@@ -167,7 +168,9 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
             return false;
         }
     }
-    std::string temporary = target + ".krcopy-XXXXXX";
+    const size_t slash = target.rfind('/');
+    std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
+                            win32::TemporaryStem(target.substr(slash + 1), ".krcopy-", 6) + "XXXXXX";
     int out = mkostemp(temporary.data(), O_CLOEXEC);
     if (out < 0)
     {

@@ -82,7 +82,7 @@ void Fill(WIN32_FIND_DATAA& d, const std::string& folder, const std::string& ans
     }
     else
         d.dwFileAttributes = FILE_ATTRIBUTE_NORMAL;
-    size_t n = std::min(ansiName.size(), static_cast<size_t>(MAX_PATH - 1));
+    size_t n = std::min(ansiName.size(), sizeof d.cFileName - 1);
     std::memcpy(d.cFileName, ansiName.data(), n);
     d.cFileName[n] = 0;
 }
@@ -118,7 +118,7 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data)
     bool wild = mask.find_first_of("*?") != std::string::npos;
     while (dirent* e = readdir(dir))
     {
-        std::string ansi = win32::AnsiFromUtf8(e->d_name);
+        std::string ansi = win32::InsideName(e->d_name);
         if (MatchMask(mask, ansi))
             names.push_back(ansi);
     }

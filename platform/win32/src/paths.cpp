@@ -1,6 +1,7 @@
 // Windows-shaped paths on the Linux file system: drives, separators and the case of names.
 #include <win32/paths.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -102,13 +103,12 @@ std::string Join(const std::string& base, const std::string& name)
     return base + "/" + name;
 }
 
-// The one entry of folder whose name equals name ignoring case, or empty when none or several.
-std::string FindNoCase(const std::string& folder, const std::string& name)
+// The one entry of folder whose name equals the inside name ignoring case, or empty when none or several.
+std::string FindNoCase(const std::string& folder, const std::string& insideName)
 {
     DIR* d = opendir(folder.empty() ? "." : folder.c_str());
     if (d == nullptr)
         return {};
-    std::string key = AnsiFromUtf8(name);
     std::string found;
     int count = 0;
     while (dirent* e = readdir(d))
@@ -116,7 +116,7 @@ std::string FindNoCase(const std::string& folder, const std::string& name)
         std::string entry = e->d_name;
         if (entry == "." || entry == "..")
             continue;
-        if (AnsiCompareNoCase(AnsiFromUtf8(entry), key) == 0)
+        if (AnsiCompareNoCase(InsideName(entry), insideName) == 0)
         {
             found = entry;
             ++count;
@@ -193,19 +193,15 @@ std::string InsidePath(std::string_view native)
         result = std::string(1, best) + ":";
         if (rest.empty())
             rest = "/";
-        for (char& c : rest)
-            if (c == '/')
-                c = '\\';
-        result += rest;
+        result += InsideName(rest);
     }
     else
-    {
-        result = n;
-        for (char& c : result)
-            if (c == '/')
-                c = '\\';
-    }
-    return AnsiFromUtf8(result);
+        result = InsideName(n);
+    // A name holds no "/" (and its "\\" is escaped): every "/" is a separator.
+    for (char& c : result)
+        if (c == '/')
+            c = '\\';
+    return result;
 }
 
 bool NativePath(std::string_view inside, std::string& native)
@@ -265,14 +261,14 @@ bool NativePath(std::string_view inside, std::string& native)
                 parts.push_back(part);
             continue;
         }
-        parts.push_back(Utf8FromAnsi(part));
+        parts.push_back(part);
     }
 
     std::string base = absolute ? root : std::string();
     bool resolving = true;
     for (const std::string& part : parts)
     {
-        std::string candidate = Join(base, part);
+        std::string candidate = Join(base, part == ".." ? part : NativeName(part));
         if (resolving && part != ".." && !Exists(candidate))
         {
             std::string folder = base.empty() ? std::string(".") : base;
@@ -301,19 +297,31 @@ std::string DisplayPath(std::string_view inside)
     std::string native;
     if (!NativePath(inside, native))
         return std::string(inside);
-    return AnsiFromUtf8(native);
+    return InsideName(native);
 }
 
 std::string ShortDisplayPath(std::string_view inside, size_t maxLength)
 {
     const std::string shown = DisplayPath(inside);
-    if (shown.size() <= maxLength)
+    // Lengths count the characters a person sees: an escaped character is one.
+    auto length = [&](size_t from, size_t to)
+    {
+        size_t n = 0;
+        for (size_t i = from; i < to; i += InsideCharLength(shown, i))
+            ++n;
+        return n;
+    };
+    if (length(0, shown.size()) <= maxLength)
         return shown;
     const char ellipsis = '\x85';
     const size_t slash = shown.rfind('/');
-    const std::string tail = slash == std::string::npos ? shown : shown.substr(slash);
-    const size_t keep = tail.size() + 1 < maxLength ? maxLength - tail.size() - 1 : 0;
-    return shown.substr(0, keep) + ellipsis + tail;
+    const size_t tailStart = slash == std::string::npos ? 0 : slash;
+    const size_t tail = length(tailStart, shown.size());
+    const size_t keep = tail + 1 < maxLength ? maxLength - tail - 1 : 0;
+    size_t end = 0;
+    for (size_t n = 0; n < keep && end < tailStart; ++n)
+        end += InsideCharLength(shown, end);
+    return shown.substr(0, std::min(end, tailStart)) + ellipsis + shown.substr(tailStart);
 }
 
 std::string InsideArgument(std::string_view nativeArg)
@@ -321,6 +329,6 @@ std::string InsideArgument(std::string_view nativeArg)
     std::string arg(nativeArg);
     if (!arg.empty() && arg[0] == '/' && Exists(arg))
         return InsidePath(arg);
-    return AnsiFromUtf8(arg);
+    return InsideName(arg);
 }
 } // namespace win32

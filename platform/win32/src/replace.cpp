@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -45,11 +48,42 @@ long OwnerOf(const std::string& rest)
 
 } // namespace
 
+std::string TemporaryStem(const std::string& name, const std::string& mark, size_t own)
+{
+    if (name.size() + mark.size() + own <= NAME_MAX)
+        return name + mark;
+    // The name gives way (its first bytes, whole UTF-8 characters, and a hash of all of it), never the
+    // temporary's own part.
+    std::uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "~%08x", static_cast<unsigned>(hash));
+    size_t keep = NAME_MAX - mark.size() - own - std::strlen(tag);
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return name.substr(0, keep) + tag + mark;
+}
+
+namespace
+{
+// The own part of a temporary of CreateTemporaryBeside: "<pid>-<n>", each at most 10 digits.
+constexpr size_t kTemporaryOwn = 21;
+
+// A path's folder and name.
+std::pair<std::string, std::string> FolderAndName(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+} // namespace
+
 void RemoveStaleTemporaries(const std::string& target)
 {
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp-";
+    const auto [folder, name] = FolderAndName(target);
+    const std::string prefix = TemporaryStem(name, ".tmp-", kTemporaryOwn);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
@@ -97,7 +131,9 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     RemoveStaleTemporaries(target);
     static std::atomic<unsigned> counter{0};
-    std::string stem = target + ".tmp-" + std::to_string(::getpid()) + "-";
+    const auto [folder, name] = FolderAndName(target);
+    const std::string stem = (target.find('/') == std::string::npos ? std::string() : folder + "/") +
+                             TemporaryStem(name, ".tmp-", kTemporaryOwn) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         temporary = stem + std::to_string(counter++);

@@ -174,6 +174,13 @@ constexpr float kHatchSpacing = 1.5f; // mm
 void TextOffset(const Text& text, const Font& font, float& dx, float& dy);
 // A character of the symbol font as Unicode (the Greek letters and signs of the Symbol encoding).
 char32_t SymbolToUnicode(unsigned char c);
+// The character at byte i of a model text and the bytes it takes (length): one byte of 1252 or of the
+// symbol font, or the whole escaped character of a file name (<win32/codepage.h>: a head line names the
+// project file as the file system has it), decoded (U+FFFD when its bytes are no UTF-8; a control
+// character as its picture, U+2400 and on).
+char32_t CharAt(std::string_view text, std::string_view attr, size_t i, size_t& length);
+// The characters a person sees of a model text (an escaped character of a name counts one).
+size_t ShownLength(std::string_view text);
 // Text with its symbol-font characters mapped, in UTF-8.
 std::string PlainUtf8(std::string_view text, std::string_view attr);
 } // namespace krgrf

@@ -221,7 +221,7 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     krgrf::ApplyPrintSetup(*p);
     if (title && *title)
-        p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
+        p->setDocName(QString::fromUtf8(win32::NativeName(title)));
     // Without a printer of the system the PDF is the only way to print: the dialog starts with the
     // project's own name and folder (it would propose print.pdf in the home folder).
     std::string native;
@@ -252,14 +252,14 @@ BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name,
     krgrf::EnsureApplication();
     const QPrinterInfo info = wanted.empty()
                                   ? QPrinterInfo::defaultPrinter()
-                                  : QPrinterInfo::printerInfo(QString::fromLocal8Bit(wanted.c_str()));
+                                  : QPrinterInfo::printerInfo(QString::fromUtf8(win32::NativeName(wanted)));
     if (info.isNull())
         return FALSE;
     auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!p->isValid())
         return FALSE;
     if (title && *title)
-        p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
+        p->setDocName(QString::fromUtf8(win32::NativeName(title)));
     *printer = krgrf::Keep(std::move(p));
     return TRUE;
 }
@@ -279,7 +279,7 @@ BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title)
     p->setOutputFileName(QFile::decodeName(native.c_str()));
     p->setPageSize(QPageSize(QPageSize::A4));
     if (title && *title)
-        p->setDocName(QString::fromUtf8(win32::Utf8FromAnsi(title).c_str()));
+        p->setDocName(QString::fromUtf8(win32::NativeName(title)));
     *printer = krgrf::Keep(std::move(p));
     return TRUE;
 }

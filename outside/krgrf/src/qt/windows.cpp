@@ -4,6 +4,7 @@
 #include <mfc/afxwin.h>
 #include <win32/paths.h>
 
+#include <QFile>
 #include <QImage>
 
 #include <cstdio>
@@ -72,7 +73,7 @@ BOOL krg_InitDIB(KRG_DIB* dib, const char* file)
     if (file == nullptr || *file == '\0')
         return FALSE;
     QImage beeld;
-    if (!beeld.load(QString::fromStdString(win32::NativePath(file))))
+    if (!beeld.load(QFile::decodeName(win32::NativePath(file).c_str())))
         return FALSE;
     // 32 bits a pixel, rows without padding: the layout a 32-bit bitmap of the window layer takes
     auto* pixels = new QImage(beeld.convertToFormat(QImage::Format_RGB32));

@@ -26,7 +26,8 @@ public:
     CString& operator=(const char* text);
     CString& operator=(char ch);
 
-    // The boundary helpers.
+    // The boundary helpers. ToUtf8 and ToUtf16 give what a person is shown: the 1252 text, with the names
+    // it holds as the file system has them (their escapes undone, <win32/codepage.h>).
     static CString FromUtf8(std::string_view utf8);
     std::string ToUtf8() const;
     std::u16string ToUtf16() const;

@@ -184,8 +184,9 @@ public:
     OPENFILENAMEA m_ofn{};
     BOOL m_bOpenFileDialog;
     CString m_strFilter;
-    char m_szFileName[MAX_PATH] = {};
-    char m_szFileTitle[64] = {};
+    // Any path and name the file system takes, in the program's form.
+    char m_szFileName[KRVLB_MAX_INSIDE_PATH] = {};
+    char m_szFileTitle[KRVLB_MAX_INSIDE_NAME] = {};
 
     // Layer internals: what the running dialog shows.
     std::vector<std::pair<int, CString>> m_controlTexts;

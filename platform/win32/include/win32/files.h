@@ -96,7 +96,8 @@ struct WIN32_FIND_DATAA
     DWORD nFileSizeLow;
     DWORD dwReserved0;
     DWORD dwReserved1;
-    CHAR cFileName[MAX_PATH];
+    // Any Linux name whole in its inside form (Windows has MAX_PATH here).
+    CHAR cFileName[KRVLB_MAX_INSIDE_NAME];
     CHAR cAlternateFileName[14];
 };
 using LPWIN32_FIND_DATAA = WIN32_FIND_DATAA*;

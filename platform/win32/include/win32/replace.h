@@ -11,7 +11,13 @@ namespace win32
 // process is gone; a process of another user counts as alive).
 void RemoveStaleTemporaries(const std::string& target);
 
-// Makes an empty temporary file beside target, with a name no other write uses ("<target>.tmp-<pid>-<n>")
+// The start of the name of a temporary for a file of this name: name + mark, or, when that and the
+// temporary's own part (own characters) would pass NAME_MAX, the name's first bytes and a hash of all of
+// it + mark. The file's own name is never changed.
+std::string TemporaryStem(const std::string& name, const std::string& mark, size_t own);
+
+// Makes an empty temporary file beside target, with a name no other write uses ("<target>.tmp-<pid>-<n>",
+// the target's name shortened by TemporaryStem where the whole would be longer than the system allows)
 // and the permissions of target when it exists. Temporaries that a killed process of this program left
 // beside target are removed first. Returns the open descriptor and the temporary's path, or -1 (errno
 // set) when it cannot be made.

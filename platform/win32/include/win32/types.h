@@ -70,6 +70,10 @@ using FARPROC = INT_PTR (*)();
 #endif
 #ifndef MAX_PATH
 #define MAX_PATH 260
+// The longest name and path of the file system in the program's form: NAME_MAX (255) and PATH_MAX (4096)
+// bytes of Linux, each byte written in three where it is escaped (<win32/codepage.h>), and the closing zero.
+#define KRVLB_MAX_INSIDE_NAME (3 * 255 + 1)
+#define KRVLB_MAX_INSIDE_PATH (3 * 4096 + 1)
 #endif
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
