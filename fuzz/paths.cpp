@@ -1,10 +1,12 @@
 // Paths and command lines as a user, a project list or another program hands them over: parsed by
-// CCPPath and the path calls under it. A plain file path must come back whole from its parts.
+// CCPPath and the path calls under it. A plain file path must come back whole from its parts, and any
+// bytes whole from their inside form.
 #include <cstdint>
 #include <cstring>
 #include <mvmfc/CPPath.h>
 #include <string>
 #include <vector>
+#include <win32/codepage.h>
 #include <win32/paths.h>
 
 namespace
@@ -50,6 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     Walk(command);
     CCPPath folder(s, true, false);
     Walk(folder);
+
+    // A name of the file system, whatever its bytes, comes back byte for byte from its inside form, and a
+    // line of it is cut between whole characters.
+    const std::string inside = win32::InsideName(text);
+    if (win32::NativeName(inside) != text)
+        __builtin_trap();
+    for (size_t i = 0; i < inside.size();)
+    {
+        const size_t step = win32::InsideCharLength(inside, i);
+        if (step == 0 || i + step > inside.size())
+            __builtin_trap();
+        i += step;
+    }
+    (void)win32::Utf16FromInside(text);
 
     (void)MvReplaceExtension(s, "vlb");
     (void)MvAddSlash(MvRemoveSlash(s));
