@@ -128,6 +128,57 @@ TEST(CfgUitvoer, RefusesAMarginOutOfRangeAndStoresWhatItAccepts)
     krg_DestroyDefaultFonts();
 }
 
+TEST(CfgUitvoer, AValueRefusedIsToldWithItsFieldRangeAndUnit)
+{
+    krlib::MessageBoxRecorder boxes;
+    CMvApplicationInfo info;
+    info.InitFamilie(1);
+    const struct
+    {
+        int id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {34101, "17", "Font height of the table heading must lie between 4 and 16 pt."},
+        {34102, "abc", "Font height of the table text must lie between 4 and 16 pt."},
+        {34104, "9.5", "Font height of the drawing text must lie between 4 and 16 pt."},
+        {34106, "20", "Drawing height must lie between 30 and 200 mm."},
+        {34107, "4", "Top margin must lie between 5 and 25 mm."},
+        {34112, "300", "Page height of RTF files must lie between 50 and 250 mm."},
+    };
+    for (const auto& c : cases)
+    {
+        CCfgUitvoer dlg(nullptr, &info);
+        test::WhenModal(
+            [&](HWND d)
+            {
+                SetText(d, c.id, c.typed);
+                ::SendMessageA(d, WM_COMMAND, IDOK, 0);
+                ::SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+            });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << c.typed << ": OK left the dialog open";
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes().back().text, c.message);
+    }
+    // The font heights say their unit; in family 21 the drawing height goes with its unit.
+    CCfgUitvoer dlg(nullptr, &info);
+    test::WhenModal(
+        [&](HWND d)
+        {
+            int points = 0;
+            for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            {
+                char text[8] = {};
+                GetWindowTextA(child, text, sizeof text);
+                points += std::string(text) == "pt";
+            }
+            EXPECT_EQ(points, 3);
+            EXPECT_STREQ(test::ShownText(GetDlgItem(d, 34114)), "mm");
+            ::SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+        });
+    dlg.DoModal();
+}
+
 TEST(CfgUitvoer, FamilyTwentyOneCannotEditTheFigureHeightButKeepsIt)
 {
     CMvApplicationInfo info;
@@ -137,8 +188,8 @@ TEST(CfgUitvoer, FamilyTwentyOneCannotEditTheFigureHeightButKeepsIt)
     test::WhenModal(
         [&](HWND d)
         {
-            EXPECT_FALSE(::IsWindowVisible(GetDlgItem(d, 34106)));
-            EXPECT_FALSE(::IsWindowVisible(GetDlgItem(d, 34105)));
+            for (int id : {34105, 34106, 34114})
+                EXPECT_FALSE(::IsWindowVisible(GetDlgItem(d, id))) << id;
             ::SendMessageA(d, WM_COMMAND, IDOK, 0);
         });
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -6,10 +6,92 @@
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvFileDialog.h>
 
+#include "uiutil.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <type_traits>
+
 namespace
 {
 constexpr int IDD_CFGUITVOER = 34100;
 constexpr int IDC_HELP_TOPIC = 30; // "InstellingenUitvoer"
+// The text list of the fields: line 0 the range message, then per field its name and unit ("name|unit").
+constexpr char kVelden[] = "IDTXT_UITVOER_VELDEN";
+
+// A field of the dialog: its control, its line in kVelden and its range.
+struct Veld
+{
+    int id;
+    int regel;
+    double min, max;
+};
+constexpr Veld kTabelKop{34101, 1, 4, 16}, kTabel{34102, 2, 4, 16}, kGrafiek{34104, 3, 4, 16},
+    kMaxHoogte{34106, 4, 30, 200}, kBoven{34107, 5, 5, 25}, kLinks{34108, 6, 5, 25}, kRechts{34109, 7, 5, 25},
+    kOnder{34110, 8, 5, 25}, kKop{34111, 9, 5, 50}, kHoogte{34112, 10, 50, 250}, kBreedte{34113, 11, 50, 200};
+
+// "Font height of the table heading must lie between 4 and 16 pt."
+CString BereikBericht(const Veld& veld)
+{
+    CString naam = mvmfc::RctLine(kVelden, veld.regel), eenheid;
+    if (const int streep = naam.Find('|'); streep >= 0)
+    {
+        eenheid = " " + naam.Mid(streep + 1);
+        naam = naam.Left(streep);
+    }
+    CString min, max;
+    min.Format("%g", veld.min);
+    max.Format("%g", veld.max);
+    const CString vorm = mvmfc::RctLine(kVelden, 0);
+    if (naam.IsEmpty() || vorm.IsEmpty())
+        return "Please enter a number between " + min + " and " + max + ".";
+    // The line's "%s" in order: the name, the range and the unit.
+    const CString delen[] = {naam, min, max, eenheid};
+    CString uit;
+    size_t deel = 0;
+    for (int i = 0; i < vorm.GetLength(); ++i)
+    {
+        if (vorm[i] == '%' && i + 1 < vorm.GetLength() && vorm[i + 1] == 's' && deel < std::size(delen))
+        {
+            uit += delen[deel++];
+            ++i;
+        }
+        else
+            uit += vorm[i];
+    }
+    return uit;
+}
+
+// A number field with its range: what is no number or lies outside the range is told with the field's
+// name and range, and the dialog stays open on the field.
+template <class T>
+void DDX_Bereik(CDataExchange* dx, T& waarde, const Veld& veld)
+{
+    if (!dx->m_bSaveAndValidate)
+    {
+        DDX_Text(dx, veld.id, waarde);
+        return;
+    }
+    HWND control = dx->PrepareEditCtrl(veld.id);
+    if (control == nullptr)
+        return;
+    char tekst[64] = {};
+    GetWindowTextA(control, tekst, sizeof tekst);
+    CString getal(tekst);
+    getal.Trim();
+    char* einde = nullptr;
+    const double gelezen = getal.IsEmpty() ? std::nan("") : std::strtod(getal, &einde);
+    const bool heel = std::is_integral_v<T> ? gelezen == std::floor(gelezen) : true;
+    if (getal.IsEmpty() || *einde != '\0' || !std::isfinite(gelezen) || !heel || gelezen < veld.min ||
+        gelezen > veld.max)
+    {
+        AfxMessageBox(BereikBericht(veld), MB_ICONEXCLAMATION);
+        dx->Fail();
+        return;
+    }
+    waarde = static_cast<T>(gelezen);
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CCfgUitvoer, CBCGPDialog)
@@ -52,28 +134,17 @@ CCfgUitvoer::CCfgUitvoer(CWnd* parent, CMvApplicationInfo* info)
 void CCfgUitvoer::DoDataExchange(CDataExchange* dx)
 {
     CBCGPDialog::DoDataExchange(dx);
-    DDX_Text(dx, 34101, m_iFontTabelKop);
-    DDV_MinMaxInt(dx, m_iFontTabelKop, 4, 16);
-    DDX_Text(dx, 34102, m_iFontTabel);
-    DDV_MinMaxInt(dx, m_iFontTabel, 4, 16);
-    DDX_Text(dx, 34104, m_iFontGrafiek);
-    DDV_MinMaxInt(dx, m_iFontGrafiek, 4, 16);
-    DDX_Text(dx, 34108, m_iKantlijnLinks);
-    DDV_MinMaxInt(dx, m_iKantlijnLinks, 5, 25);
-    DDX_Text(dx, 34110, m_iKantlijnOnder);
-    DDV_MinMaxInt(dx, m_iKantlijnOnder, 5, 25);
-    DDX_Text(dx, 34109, m_iKantlijnRechts);
-    DDV_MinMaxInt(dx, m_iKantlijnRechts, 5, 25);
-    DDX_Text(dx, 34107, m_iKantlijnBoven);
-    DDV_MinMaxInt(dx, m_iKantlijnBoven, 5, 25);
-    DDX_Text(dx, 34111, m_iHoogteKop);
-    DDV_MinMaxInt(dx, m_iHoogteKop, 5, 50);
-    DDX_Text(dx, 34113, m_iPaginaBreedte);
-    DDV_MinMaxInt(dx, m_iPaginaBreedte, 50, 200);
-    DDX_Text(dx, 34112, m_iPaginaHoogte);
-    DDV_MinMaxInt(dx, m_iPaginaHoogte, 50, 250);
-    DDX_Text(dx, 34106, m_fMaxHoogteGrafiek);
-    DDV_MinMaxFloat(dx, m_fMaxHoogteGrafiek, 30, 200);
+    DDX_Bereik(dx, m_iFontTabelKop, kTabelKop);
+    DDX_Bereik(dx, m_iFontTabel, kTabel);
+    DDX_Bereik(dx, m_iFontGrafiek, kGrafiek);
+    DDX_Bereik(dx, m_iKantlijnLinks, kLinks);
+    DDX_Bereik(dx, m_iKantlijnOnder, kOnder);
+    DDX_Bereik(dx, m_iKantlijnRechts, kRechts);
+    DDX_Bereik(dx, m_iKantlijnBoven, kBoven);
+    DDX_Bereik(dx, m_iHoogteKop, kKop);
+    DDX_Bereik(dx, m_iPaginaBreedte, kBreedte);
+    DDX_Bereik(dx, m_iPaginaHoogte, kHoogte);
+    DDX_Bereik(dx, m_fMaxHoogteGrafiek, kMaxHoogte);
     DDX_Radio(dx, 1420, m_iBladPrefixBron);
     DDX_Radio(dx, 1424, m_iPaginaNummering);
 }
@@ -83,7 +154,7 @@ BOOL CCfgUitvoer::OnInitDialog()
     CBCGPDialog::OnInitDialog();
     if (m_pInfo && m_pInfo->GetFamilie() == 21)
     {
-        for (int id : {34105, 34106})
+        for (int id : {34105, 34106, 34114})
             if (CWnd* w = GetDlgItem(id))
                 w->ShowWindow(SW_HIDE);
     }
