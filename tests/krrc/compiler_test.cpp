@@ -110,6 +110,39 @@ TEST(Compiler, ListLinesKeepMarkedBlanksReturnsAndEmptyLines)
     EXPECT_TRUE(c->Lists().at("B").lines.empty());
 }
 
+TEST(Compiler, ListsTakeTheManifestsOrderWhicheverFilesHoldThem)
+{
+    // The module is the same whether the lists stand in one file or in several, in any order; without a
+    // manifest they keep the order they are written in.
+    const std::string manifest = "A list program\nB block program\nC list outside\n";
+    krrc::Compiler* c = nullptr;
+    ASSERT_EQ(Compile({{"main.krc", "manifest m.txt\ntextlists one.txt\n"},
+                       {"m.txt", manifest},
+                       {"one.txt", "@list A\nfirst\n@list B\nsecond\n@list C\nthird\n"}},
+                      &c),
+              "");
+    const std::string whole = c->Blob();
+    EXPECT_LT(whole.find("first\n"), whole.find("second\n"));
+    EXPECT_LT(whole.find("second\n"), whole.find("third\n"));
+
+    const std::map<std::string, std::string> split = {{"m.txt", manifest},
+                                                      {"two.txt", "@list C\nthird\n"},
+                                                      {"three.txt", "@list B\nsecond\n@list A\nfirst\n"}};
+    auto with = [&](const char* script)
+    {
+        std::map<std::string, std::string> files = split;
+        files["main.krc"] = script;
+        return files;
+    };
+    ASSERT_EQ(Compile(with("manifest m.txt\ntextlists two.txt\ntextlists three.txt\n"), &c), "");
+    EXPECT_EQ(c->Blob(), whole);
+
+    ASSERT_EQ(Compile(with("textlists two.txt\ntextlists three.txt\n"), &c), "");
+    const std::string written = c->Blob();
+    EXPECT_LT(written.find("third\n"), written.find("second\n"));
+    EXPECT_LT(written.find("second\n"), written.find("first\n"));
+}
+
 TEST(Compiler, RefusesBadDialogsAndDuplicates)
 {
     struct Case

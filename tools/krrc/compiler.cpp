@@ -319,9 +319,13 @@ void Compiler::Statement(const std::string& path, Tokens& t)
 
 void Compiler::AddTextLists()
 {
-    for (const std::string& name : m_listOrder)
+    // With a manifest the module holds the lists in its order, whichever file each list is written in.
+    for (const std::string& name : m_haveManifest ? m_manifestOrder : m_listOrder)
     {
-        const TextList& list = m_lists.at(name);
+        auto it = m_lists.find(name);
+        if (it == m_lists.end())
+            continue; // missing: an error already
+        const TextList& list = it->second;
         std::string data;
         for (const std::string& line : list.lines)
             data += line + "\n";

@@ -84,7 +84,8 @@ private:
                                           size_t& i);
     // The statement at the current line, which it passes.
     void Statement(const std::string& path, Tokens& t);
-    // The text lists read, each a resource of type MV-TEKST, in the order of their definitions.
+    // The text lists read, each a resource of type MV-TEKST, in the manifest's order (without a manifest,
+    // in the order of their definitions).
     void AddTextLists();
     void AddResource(const std::string& file, int line, std::string type, std::string name, std::string data);
     // Data of rawtext and file statements: refused for the kinds that have statements of their own.
@@ -113,6 +114,7 @@ private:
     std::map<std::string, TextList> m_lists;
     std::vector<std::string> m_listOrder;
     std::map<std::string, ManifestEntry> m_manifest;
+    std::vector<std::string> m_manifestOrder;
     bool m_haveManifest = false;
     std::map<int, std::string> m_strings;
     std::uint16_t m_language = 1033;

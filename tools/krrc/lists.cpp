@@ -188,7 +188,9 @@ void Compiler::ReadManifest(const std::string& file)
         ManifestEntry e;
         e.kind = kinds.at(words[1]);
         e.program = words[2] == "program";
-        if (!m_manifest.emplace(Upper(words[0]), e).second)
+        if (m_manifest.emplace(Upper(words[0]), e).second)
+            m_manifestOrder.push_back(Upper(words[0]));
+        else
             Error(file, number, "list " + words[0] + " named twice");
     }
 }
