@@ -111,21 +111,38 @@ DWORD AttributesOf(const std::string& native, const struct stat& st)
     return a;
 }
 
-bool WriteAll(int fd, const char* data, size_t n, size_t& done)
+// The state of an open file; false with the last error set.
+bool StatOf(const FileObject& f, struct stat& st)
 {
-    done = 0;
-    while (done < n)
+    if (fstat(f.fd, &st) == 0)
+        return true;
+    win32::SetLastErrorFromErrno();
+    return false;
+}
+
+// The file of a read or write, its count set to 0; null (the last error set) for a bad handle or a missing
+// buffer.
+FileObject* TransferFile(HANDLE file, const void* buffer, DWORD size, LPDWORD count)
+{
+    if (count != nullptr)
+        *count = 0;
+    FileObject* f = FileOf(file);
+    if (f != nullptr && buffer == nullptr && size > 0)
     {
-        ssize_t w = ::write(fd, data + done, n - done);
-        if (w < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(w);
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
     }
-    return true;
+    return f;
+}
+
+// The end of a read or write: the bytes it moved, and the last error when it failed.
+BOOL TransferDone(bool ok, size_t done, LPDWORD count)
+{
+    if (!ok)
+        win32::SetLastErrorFromErrno();
+    if (count != nullptr)
+        *count = static_cast<DWORD>(done);
+    return ok ? TRUE : FALSE;
 }
 
 // The copy goes to a temporary file beside the target that replaces it only when every byte is written:
@@ -180,30 +197,10 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
         SetPathError(to);
         return false;
     }
-    char buf[65536];
-    bool ok = true;
-    for (;;)
-    {
-        ssize_t r = ::read(in, buf, sizeof buf);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-        {
-            win32::SetLastErrorFromErrno();
-            ok = false;
-            break;
-        }
-        if (r == 0)
-            break;
-        size_t done;
-        if (!WriteAll(out, buf, static_cast<size_t>(r), done))
-        {
-            win32::SetLastErrorFromErrno();
-            ok = false;
-            break;
-        }
-    }
-    if (ok)
+    bool ok = win32::CopyAll(in, out);
+    if (!ok)
+        win32::SetLastErrorFromErrno();
+    else
     {
         struct timespec times[2] = {st.st_atim, st.st_mtim};
         futimens(out, times);
@@ -341,60 +338,22 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
 
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED)
 {
-    if (read)
-        *read = 0;
-    FileObject* f = FileOf(file);
+    FileObject* f = TransferFile(file, buffer, toRead, read);
     if (f == nullptr)
         return FALSE;
-    if (buffer == nullptr && toRead > 0)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     size_t done = 0;
-    while (done < toRead)
-    {
-        ssize_t r = ::read(f->fd, static_cast<char*>(buffer) + done, toRead - done);
-        if (r < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            win32::SetLastErrorFromErrno();
-            if (read)
-                *read = static_cast<DWORD>(done);
-            return FALSE;
-        }
-        if (r == 0)
-            break;
-        done += static_cast<size_t>(r);
-    }
-    if (read)
-        *read = static_cast<DWORD>(done);
-    return TRUE;
+    const bool ok = win32::ReadAll(f->fd, buffer, toRead, done);
+    return TransferDone(ok, done, read);
 }
 
 BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOVERLAPPED)
 {
-    if (written)
-        *written = 0;
-    FileObject* f = FileOf(file);
+    FileObject* f = TransferFile(file, buffer, toWrite, written);
     if (f == nullptr)
         return FALSE;
-    if (buffer == nullptr && toWrite > 0)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     size_t done = 0;
-    bool ok = WriteAll(f->fd, static_cast<const char*>(buffer), toWrite, done);
-    if (written)
-        *written = static_cast<DWORD>(done);
-    if (!ok)
-    {
-        win32::SetLastErrorFromErrno();
-        return FALSE;
-    }
-    return TRUE;
+    const bool ok = win32::WriteAll(f->fd, buffer, toWrite, &done);
+    return TransferDone(ok, done, written);
 }
 
 BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, PLARGE_INTEGER newPosition, DWORD method)
@@ -412,11 +371,8 @@ BOOL SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, PLARGE_INTEGER newPos
     if (whence == SEEK_END)
     {
         struct stat st;
-        if (fstat(f->fd, &st) != 0)
-        {
-            win32::SetLastErrorFromErrno();
+        if (!StatOf(*f, st))
             return FALSE;
-        }
         target = st.st_size;
     }
     else if (whence == SEEK_SET)
@@ -486,11 +442,8 @@ BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size)
     if (f == nullptr)
         return FALSE;
     struct stat st;
-    if (fstat(f->fd, &st) != 0)
-    {
-        win32::SetLastErrorFromErrno();
+    if (!StatOf(*f, st))
         return FALSE;
-    }
     if (size)
         size->QuadPart = st.st_size;
     return TRUE;
@@ -513,11 +466,8 @@ BOOL GetFileTime(HANDLE file, LPFILETIME creation, LPFILETIME lastAccess, LPFILE
     if (f == nullptr)
         return FALSE;
     struct stat st;
-    if (fstat(f->fd, &st) != 0)
-    {
-        win32::SetLastErrorFromErrno();
+    if (!StatOf(*f, st))
         return FALSE;
-    }
     if (creation)
         *creation = CreationTime(f->fd, "", AT_EMPTY_PATH, st);
     if (lastAccess)

@@ -17,22 +17,64 @@
 
 namespace win32
 {
-namespace
+bool WriteAll(int fd, const void* data, size_t size, size_t* done)
 {
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    for (size_t done = 0; done < size;)
+    const char* bytes = static_cast<const char*>(data);
+    size_t written = 0;
+    bool ok = true;
+    while (written < size)
     {
-        ssize_t n = ::write(fd, data + done, size - done);
+        ssize_t n = ::write(fd, bytes + written, size - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
+        {
+            if (n == 0)
+                errno = EIO; // nothing taken: never wait for it in a loop
+            ok = false;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (done != nullptr)
+        *done = written;
+    return ok;
+}
+
+bool ReadAll(int fd, void* data, size_t size, size_t& done)
+{
+    done = 0;
+    while (done < size)
+    {
+        ssize_t n = ::read(fd, static_cast<char*>(data) + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
             return false;
+        if (n == 0)
+            break;
         done += static_cast<size_t>(n);
     }
     return true;
 }
 
+bool CopyAll(int in, int out)
+{
+    char buffer[65536];
+    for (;;)
+    {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        if (!WriteAll(out, buffer, static_cast<size_t>(n)))
+            return false;
+    }
+}
+
+namespace
+{
 // The process id a temporary's name holds after "<file>.tmp-": "<pid>" or "<pid>-<n>"; 0 for any other
 // name, which is never ours to remove.
 long OwnerOf(const std::string& rest)
@@ -113,10 +155,7 @@ bool CopyFile(const std::string& from, const std::string& to)
     int out = ::fstat(in, &st) == 0
                   ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
                   : -1;
-    bool ok = out >= 0;
-    char buffer[65536];
-    for (ssize_t n; ok && (n = ::read(in, buffer, sizeof buffer)) != 0;)
-        ok = (n > 0 && WriteAll(out, buffer, static_cast<size_t>(n))) || (n < 0 && errno == EINTR);
+    bool ok = out >= 0 && CopyAll(in, out);
     ok = ok && ::fsync(out) == 0;
     if (out >= 0)
         ok = ::close(out) == 0 && ok;
@@ -278,7 +317,7 @@ bool OutputFile::Write(const void* data, size_t size)
         errno = EBADF;
         return false;
     }
-    if (m_error == 0 && !WriteAll(m_fd, static_cast<const char*>(data), size))
+    if (m_error == 0 && !WriteAll(m_fd, data, size))
         m_error = errno != 0 ? errno : EIO;
     errno = m_error;
     return m_error == 0;

@@ -7,6 +7,15 @@
 
 namespace win32
 {
+// Writes all size bytes to fd, a write cut short by a signal taken up again; false (errno set) when a write
+// fails. done, when given, tells how many bytes were written.
+bool WriteAll(int fd, const void* data, size_t size, size_t* done = nullptr);
+// Reads size bytes from fd, fewer only at the end of the file; false (errno set) when a read fails. done
+// tells how many bytes were read.
+bool ReadAll(int fd, void* data, size_t size, size_t& done);
+// Copies what is left of in to out; false (errno set) when a read or a write fails.
+bool CopyAll(int in, int out);
+
 // Removes the temporaries of target that a process of this program left when it was killed (their
 // process is gone; a process of another user counts as alive).
 void RemoveStaleTemporaries(const std::string& target);
