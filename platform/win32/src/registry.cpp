@@ -77,11 +77,12 @@ void Refresh(Store& s)
     s.loaded = true;
 }
 
-bool Save(Store& s)
+// Writes the user's file; the error of a failed write, else ERROR_SUCCESS.
+LONG Save(Store& s)
 {
     bool ok = s.user.Save();
     s.userTime = TimeOf(s.user.Path());
-    return ok;
+    return ok ? ERROR_SUCCESS : static_cast<LONG>(GetLastError());
 }
 
 const char* RootName(HKEY key)
@@ -132,16 +133,26 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix)
     return s.size() >= prefix.size() && win32::AnsiCompareNoCase(s.substr(0, prefix.size()), prefix) == 0;
 }
 
+// A section below the key of path, at any depth.
+bool IsBelow(const std::string& section, const std::string& path)
+{
+    return StartsWithNoCase(section, path + "\\");
+}
+
+// The files that hold a key: the user's, and for a key of HKEY_LOCAL_MACHINE the machine's after it.
+std::vector<win32::SettingsDocument*> DocumentsOf(Store& s, const std::string& path)
+{
+    if (IsMachine(path))
+        return {&s.user, &s.machine};
+    return {&s.user};
+}
+
 bool KeyExists(Store& s, const std::string& path)
 {
-    for (win32::SettingsDocument* doc : {&s.user, &s.machine})
-    {
-        if (doc == &s.machine && !IsMachine(path))
-            continue;
+    for (win32::SettingsDocument* doc : DocumentsOf(s, path))
         for (const std::string& section : doc->Sections())
-            if (win32::AnsiCompareNoCase(section, path) == 0 || StartsWithNoCase(section, path + "\\"))
+            if (win32::AnsiCompareNoCase(section, path) == 0 || IsBelow(section, path))
                 return true;
-    }
     return false;
 }
 
@@ -218,9 +229,10 @@ bool BytesOf(const std::string& text, DWORD type, std::string& bytes)
 
 bool Lookup(Store& s, const std::string& path, const std::string& name, std::string& text, DWORD& type)
 {
-    if (s.user.Get(path, name, text, &type))
-        return true;
-    return IsMachine(path) && s.machine.Get(path, name, text, &type);
+    for (win32::SettingsDocument* doc : DocumentsOf(s, path))
+        if (doc->Get(path, name, text, &type))
+            return true;
+    return false;
 }
 
 LONG CopyOut(const std::string& bytes, LPBYTE data, LPDWORD size)
@@ -242,43 +254,73 @@ LONG CopyOut(const std::string& bytes, LPBYTE data, LPDWORD size)
     *size = needed;
     return ERROR_SUCCESS;
 }
+
+// A stored value as Windows hands it out: its type and its bytes.
+LONG ValueOut(const std::string& text, DWORD storedType, LPDWORD type, LPBYTE data, LPDWORD size)
+{
+    if (type != nullptr)
+        *type = storedType;
+    std::string bytes;
+    if (!BytesOf(text, storedType, bytes))
+        return ERROR_INVALID_DATA;
+    return CopyOut(bytes, data, size);
+}
+
+// A key's or value's name into the caller's buffer of *size characters; *size becomes its length.
+LONG NameOut(const std::string& text, LPSTR name, LPDWORD size)
+{
+    if (text.size() + 1 > *size)
+        return ERROR_MORE_DATA;
+    std::memcpy(name, text.c_str(), text.size() + 1);
+    *size = static_cast<DWORD>(text.size());
+    return ERROR_SUCCESS;
+}
+
+// One call on a key: the store locked and up to date for its length, and the key's path; valid is false
+// for a handle that is neither a root nor an open key.
+struct KeyCall
+{
+    explicit KeyCall(HKEY key) : s(TheStore()), lock(s.mutex)
+    {
+        Refresh(s);
+        valid = PathOf(s, key, path);
+    }
+    Store& s;
+    std::lock_guard<std::mutex> lock;
+    std::string path;
+    bool valid = false;
+};
 } // namespace
 
 LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, void*, PHKEY result,
                      LPDWORD disposition)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (result == nullptr || !PathOf(s, key, path))
+    KeyCall call(key);
+    if (result == nullptr || !call.valid)
         return ERROR_INVALID_HANDLE;
-    path = Join(path, subKey);
-    bool existed = KeyExists(s, path);
+    const std::string path = Join(call.path, subKey);
+    bool existed = KeyExists(call.s, path);
     if (!existed)
     {
-        s.user.AddSection(path);
-        if (!Save(s))
-            return static_cast<LONG>(GetLastError());
+        call.s.user.AddSection(path);
+        if (LONG error = Save(call.s); error != ERROR_SUCCESS)
+            return error;
     }
     if (disposition != nullptr)
         *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    *result = NewHandle(s, path);
+    *result = NewHandle(call.s, path);
     return ERROR_SUCCESS;
 }
 
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (result == nullptr || !PathOf(s, key, path))
+    KeyCall call(key);
+    if (result == nullptr || !call.valid)
         return ERROR_INVALID_HANDLE;
-    path = Join(path, subKey);
-    if (!KeyExists(s, path))
+    const std::string path = Join(call.path, subKey);
+    if (!KeyExists(call.s, path))
         return ERROR_FILE_NOT_FOUND;
-    *result = NewHandle(s, path);
+    *result = NewHandle(call.s, path);
     return ERROR_SUCCESS;
 }
 
@@ -293,30 +335,20 @@ LONG RegCloseKey(HKEY key)
 
 LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path, text;
-    DWORD t = REG_SZ;
-    if (!PathOf(s, key, path))
+    KeyCall call(key);
+    if (!call.valid)
         return ERROR_INVALID_HANDLE;
-    if (!Lookup(s, path, name ? name : "", text, t))
+    std::string text;
+    DWORD t = REG_SZ;
+    if (!Lookup(call.s, call.path, name ? name : "", text, t))
         return ERROR_FILE_NOT_FOUND;
-    if (type != nullptr)
-        *type = t;
-    std::string bytes;
-    if (!BytesOf(text, t, bytes))
-        return ERROR_INVALID_DATA;
-    return CopyOut(bytes, data, size);
+    return ValueOut(text, t, type, data, size);
 }
 
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD size)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (!PathOf(s, key, path))
+    KeyCall call(key);
+    if (!call.valid)
         return ERROR_INVALID_HANDLE;
     if (data == nullptr && size > 0)
         return ERROR_INVALID_PARAMETER;
@@ -351,55 +383,44 @@ LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, 
     default:
         text = Hex(data, size);
     }
-    s.user.Set(path, name ? name : "", text, type);
-    return Save(s) ? ERROR_SUCCESS : static_cast<LONG>(GetLastError());
+    call.s.user.Set(call.path, name ? name : "", text, type);
+    return Save(call.s);
 }
 
 LONG RegDeleteValueA(HKEY key, LPCSTR name)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (!PathOf(s, key, path))
+    KeyCall call(key);
+    if (!call.valid)
         return ERROR_INVALID_HANDLE;
-    if (!s.user.Remove(path, name ? name : ""))
+    if (!call.s.user.Remove(call.path, name ? name : ""))
         return ERROR_FILE_NOT_FOUND;
-    return Save(s) ? ERROR_SUCCESS : static_cast<LONG>(GetLastError());
+    return Save(call.s);
 }
 
 LONG RegDeleteKeyA(HKEY key, LPCSTR subKey)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (!PathOf(s, key, path))
+    KeyCall call(key);
+    if (!call.valid)
         return ERROR_INVALID_HANDLE;
-    path = Join(path, subKey);
-    for (const std::string& section : s.user.Sections())
-        if (StartsWithNoCase(section, path + "\\"))
+    const std::string path = Join(call.path, subKey);
+    for (const std::string& section : call.s.user.Sections())
+        if (IsBelow(section, path))
             return ERROR_ACCESS_DENIED; // Windows refuses a key with sub-keys too
-    if (!s.user.RemoveSection(path))
+    if (!call.s.user.RemoveSection(path))
         return ERROR_FILE_NOT_FOUND;
-    return Save(s) ? ERROR_SUCCESS : static_cast<LONG>(GetLastError());
+    return Save(call.s);
 }
 
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPSTR, LPDWORD, void*)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (!PathOf(s, key, path) || name == nullptr || nameSize == nullptr)
+    KeyCall call(key);
+    if (!call.valid || name == nullptr || nameSize == nullptr)
         return ERROR_INVALID_HANDLE;
+    const std::string& path = call.path;
     std::vector<std::string> children;
-    for (win32::SettingsDocument* doc : {&s.user, &s.machine})
-    {
-        if (doc == &s.machine && !IsMachine(path))
-            continue;
+    for (win32::SettingsDocument* doc : DocumentsOf(call.s, path))
         for (const std::string& section : doc->Sections())
-            if (StartsWithNoCase(section, path + "\\"))
+            if (IsBelow(section, path))
             {
                 std::string child = section.substr(path.size() + 1);
                 child = child.substr(0, child.find('\\'));
@@ -409,43 +430,26 @@ LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD,
                 if (!seen)
                     children.push_back(child);
             }
-    }
     if (index >= children.size())
         return ERROR_NO_MORE_ITEMS;
-    const std::string& child = children[index];
-    if (child.size() + 1 > *nameSize)
-        return ERROR_MORE_DATA;
-    std::memcpy(name, child.c_str(), child.size() + 1);
-    *nameSize = static_cast<DWORD>(child.size());
-    return ERROR_SUCCESS;
+    return NameOut(children[index], name, nameSize);
 }
 
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPDWORD type, LPBYTE data,
                    LPDWORD dataSize)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    Refresh(s);
-    std::string path;
-    if (!PathOf(s, key, path) || name == nullptr || nameSize == nullptr)
+    KeyCall call(key);
+    if (!call.valid || name == nullptr || nameSize == nullptr)
         return ERROR_INVALID_HANDLE;
-    std::vector<std::string> names = s.user.Keys(path);
+    std::vector<std::string> names = call.s.user.Keys(call.path);
     if (index >= names.size())
         return ERROR_NO_MORE_ITEMS;
-    const std::string& n = names[index];
-    if (n.size() + 1 > *nameSize)
-        return ERROR_MORE_DATA;
-    std::memcpy(name, n.c_str(), n.size() + 1);
-    *nameSize = static_cast<DWORD>(n.size());
+    if (LONG error = NameOut(names[index], name, nameSize); error != ERROR_SUCCESS)
+        return error;
     std::string text;
     DWORD t = REG_SZ;
-    s.user.Get(path, n, text, &t);
-    if (type != nullptr)
-        *type = t;
-    std::string bytes;
-    if (!BytesOf(text, t, bytes))
-        return ERROR_INVALID_DATA;
-    return CopyOut(bytes, data, dataSize);
+    call.s.user.Get(call.path, names[index], text, &t);
+    return ValueOut(text, t, type, data, dataSize);
 }
 
 namespace win32
