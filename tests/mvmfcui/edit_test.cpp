@@ -401,6 +401,26 @@ TEST(NumericEdit, StoringTakesTheValueNotTheTypedText)
     EXPECT_EQ(dlg.width.GetValue(), 2.0) << "the value outlives the window";
 }
 
+TEST(NumericEdit, AssigningAnIntegerNeverShowsItsRangeMessage)
+{
+    // The integer field does not read typed text on an assignment (that would check its range): the
+    // typed text is dropped and the previous value is the one it held.
+    krlib::MessageBoxRecorder boxes;
+    Fields dlg;
+    dlg.years = 20;
+    dlg.years.SetRange(1, 100, "Between %d and %d");
+    ASSERT_TRUE(dlg.Make());
+    dlg.years.SetFocus();
+    dlg.years.SetSel(0, -1);
+    test::Type("150", dlg.years.m_hWnd);
+    dlg.years = 30;
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(dlg.years.GetPrevValue(), 20);
+    EXPECT_EQ(dlg.years.GetValue(), 30);
+    EXPECT_EQ(TextOf(dlg.years), "30");
+    dlg.DestroyWindow();
+}
+
 TEST(NumericEdit, SpinWorksOnItsBuddyAndRemembersTheLastGoodPosition)
 {
     Fields dlg;

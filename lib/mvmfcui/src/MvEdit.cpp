@@ -68,6 +68,37 @@ bool ReadDouble(const CString& text, double& value)
     value = v;
     return true;
 }
+
+// An assignment of a value edit: the previous value takes the value, the value the new one, and the
+// window, when there is one, shows it.
+template <class Edit, class Value>
+Edit& AssignValue(Edit& edit, Value& value, Value& previous, Value newValue)
+{
+    previous = value;
+    value = newValue;
+    if (edit.m_hWnd)
+        edit.UpdateText();
+    return edit;
+}
+
+// A value edit's text written anew, its selection kept and the caret in view.
+void ShowValueText(CEdit& edit, const CString& text)
+{
+    int start = 0, end = 0;
+    edit.GetSel(start, end);
+    edit.SetWindowText(text);
+    edit.SetSel(start, end);
+    edit.SendMessage(EM_SCROLLCARET);
+}
+
+template <class Edit>
+void ExchangeValue(CDataExchange* dx, int id, Edit& control)
+{
+    DDX_Control(dx, id, control);
+    if (dx->m_bSaveAndValidate)
+        control.UpdateValueFromText();
+    control.UpdateText();
+}
 } // namespace
 
 // ---- filter edits ----
@@ -142,11 +173,9 @@ END_MESSAGE_MAP()
 
 CMvIntEdit& CMvIntEdit::operator=(const int& value)
 {
-    m_nPrevValue = m_nValue;
-    m_nValue = value;
-    if (m_hWnd)
-        UpdateText();
-    return *this;
+    // Typed text is not read first: reading it checks the range, and an assignment never shows the
+    // range's message.
+    return AssignValue(*this, m_nValue, m_nPrevValue, value);
 }
 
 int CMvIntEdit::GetValue()
@@ -213,13 +242,9 @@ void CMvIntEdit::CheckRange()
 
 void CMvIntEdit::UpdateText()
 {
-    int start = 0, end = 0;
-    GetSel(start, end);
     CString text;
     text.Format("%d", m_nValue);
-    SetWindowText(text);
-    SetSel(start, end);
-    SendMessage(EM_SCROLLCARET);
+    ShowValueText(*this, text);
 }
 
 void CMvIntEdit::PreSubclassWindow()
@@ -259,12 +284,9 @@ CMvFloatEdit& CMvFloatEdit::operator=(const int& value)
 
 CMvFloatEdit& CMvFloatEdit::operator=(const double& value)
 {
+    // Typed text is taken over first, so it becomes the previous value.
     UpdateValueFromText();
-    m_dPrevValue = m_dValue;
-    m_dValue = value;
-    if (m_hWnd)
-        UpdateText();
-    return *this;
+    return AssignValue(*this, m_dValue, m_dPrevValue, value);
 }
 
 double CMvFloatEdit::GetValue()
@@ -328,11 +350,7 @@ void CMvFloatEdit::UpdateValueFromText()
 
 void CMvFloatEdit::UpdateText()
 {
-    int start = 0, end = 0;
-    GetSel(start, end);
-    SetWindowText(FormatValue());
-    SetSel(start, end);
-    SendMessage(EM_SCROLLCARET);
+    ShowValueText(*this, FormatValue());
 }
 
 void CMvFloatEdit::PreSubclassWindow()
@@ -415,18 +433,12 @@ void CMvIntSpinEdit::OnLButtonDown(UINT flags, CPoint point)
 
 void DDX_IntEdit(CDataExchange* dx, int id, CMvIntEdit& control)
 {
-    DDX_Control(dx, id, control);
-    if (dx->m_bSaveAndValidate)
-        control.UpdateValueFromText();
-    control.UpdateText();
+    ExchangeValue(dx, id, control);
 }
 
 void DDX_FloatEdit(CDataExchange* dx, int id, CMvFloatEdit& control)
 {
-    DDX_Control(dx, id, control);
-    if (dx->m_bSaveAndValidate)
-        control.UpdateValueFromText();
-    control.UpdateText();
+    ExchangeValue(dx, id, control);
 }
 
 CArchive& operator<<(CArchive& ar, CMvIntEdit& control)
