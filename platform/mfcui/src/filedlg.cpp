@@ -122,155 +122,150 @@ QWidget* ControlWidget(QFileDialog* d, int id)
     }
 }
 
-BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
+// The scripted answers of a test in place of the dialog: false when the dialog ends without a name.
+bool AnswerFromScript(LPOPENFILENAMEA ofn, CFileDialog* hook, CString& chosen)
 {
-    g_commDlgError = 0;
-    if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0)
+    if (hook)
     {
-        g_commDlgError = CDERR_INITIALIZATION;
-        return FALSE;
+        hook->m_currentFolder = ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "";
+        hook->OnInitDone();
     }
-    CString proposed = ofn->lpstrFile;
-    CString nameOnly = proposed;
-    if (int slash = proposed.ReverseFind('\\'); slash >= 0)
-        nameOnly = proposed.Mid(slash + 1);
-    const auto filters = Filters(ofn->lpstrFilter);
-    auto* hook = (ofn->Flags & OFN_ENABLEHOOK) ? static_cast<CFileDialog*>(ofn->lpfnHook) : nullptr;
-
-    CString chosen;
-    if (g_script)
+    for (;;)
     {
-        g_script->m_shown.push_back(afx::FileDialogScript::Shown{
-            open, ofn->lpstrTitle ? ofn->lpstrTitle : "", ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "",
-            proposed, ofn->Flags, filters});
-        if (BadNameCharacter(nameOnly))
+        if (g_script->m_answers.empty())
+            return false;
+        afx::FileDialogScript::Answer a = g_script->m_answers.front();
+        g_script->m_answers.pop_front();
+        if (!a.ok)
         {
-            g_commDlgError = FNERR_INVALIDFILENAME;
-            return FALSE;
+            g_commDlgError = a.error;
+            return false;
         }
-        if (hook)
+        if (!hook)
         {
-            hook->m_currentFolder = ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "";
-            hook->OnInitDone();
-        }
-        for (;;)
-        {
-            if (g_script->m_answers.empty())
-                return FALSE;
-            afx::FileDialogScript::Answer a = g_script->m_answers.front();
-            g_script->m_answers.pop_front();
-            if (!a.ok)
-            {
-                g_commDlgError = a.error;
-                return FALSE;
-            }
-            if (!hook)
-            {
-                chosen = a.path;
-                break;
-            }
-            // The hooked dialog sees the text typed and its OK button; it may stay open.
-            hook->m_typedText = a.path;
-            hook->m_endResult = 0;
-            if (hook->OnOkPressed())
-            {
-                if (hook->m_endResult == IDOK)
-                {
-                    chosen = hook->m_endPath;
-                    break;
-                }
-                if (hook->m_endResult == IDCANCEL)
-                    return FALSE;
-                continue;
-            }
-            if (hook->OnFileNameOK())
-                continue;
             chosen = a.path;
-            break;
+            return true;
         }
-    }
-    else
-    {
-        if (BadNameCharacter(nameOnly))
+        // The hooked dialog sees the text typed and its OK button; it may stay open.
+        hook->m_typedText = a.path;
+        hook->m_endResult = 0;
+        if (hook->OnOkPressed())
         {
-            g_commDlgError = FNERR_INVALIDFILENAME;
-            return FALSE;
-        }
-        afx::EnsureApplication();
-        QWidget* parent = nullptr;
-        if (QWidget* w = afx::WidgetOf(ofn->hwndOwner))
-            parent = w->window();
-        HookedDialog d(parent, hook);
-        d.setOption(QFileDialog::DontUseNativeDialog, true);
-        d.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        d.setFileMode(open && (ofn->Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                               : QFileDialog::AnyFile);
-        if (!(ofn->Flags & OFN_OVERWRITEPROMPT))
-            d.setOption(QFileDialog::DontConfirmOverwrite, true);
-        if (ofn->lpstrTitle)
-            d.setWindowTitle(afx::ToQt(ofn->lpstrTitle));
-        QStringList names;
-        for (const auto& f : filters)
-            names << QtFilter(f);
-        if (!names.isEmpty())
-        {
-            d.setNameFilters(names);
-            int index = ofn->nFilterIndex > 0 ? static_cast<int>(ofn->nFilterIndex) - 1 : 0;
-            if (index < names.size())
-                d.selectNameFilter(names[index]);
-        }
-        if (ofn->lpstrDefExt)
-            d.setDefaultSuffix(afx::ToQt(ofn->lpstrDefExt));
-        CString initial = ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "";
-        if (!initial.IsEmpty())
-            d.setDirectory(QFile::decodeName(win32::NativePath(initial.GetString()).c_str()));
-        if (!nameOnly.IsEmpty())
-            d.selectFile(afx::ToQt(nameOnly));
-        if (hook)
-        {
-            hook->m_runningDialog = &d;
-            hook->m_currentFolder = InsideOf(d.directory().absolutePath());
-            QObject::connect(&d, &QFileDialog::directoryEntered, &d,
-                             [hook](const QString& dir)
-                             {
-                                 hook->m_currentFolder = InsideOf(dir);
-                                 hook->OnFolderChange();
-                             });
-            QObject::connect(&d, &QFileDialog::filterSelected, &d,
-                             [hook](const QString&) { hook->OnTypeChange(); });
-            QObject::connect(&d, &QFileDialog::currentChanged, &d,
-                             [hook](const QString&) { hook->OnFileNameChange(); });
-            hook->OnInitDone();
-        }
-        const int result = d.exec();
-        if (hook)
-            hook->m_runningDialog = nullptr;
-        if (result != QDialog::Accepted)
-            return FALSE;
-        if (hook && hook->m_endResult == IDOK)
-            chosen = hook->m_endPath;
-        else
-        {
-            const QStringList files = d.selectedFiles();
-            if (files.isEmpty())
-                return FALSE;
-            chosen = InsideOf(files.first());
-            // Qt reads a '"' in the name field as the quotes around several names: a name that holds one
-            // is taken as it was typed.
-            const auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
-            if (edit != nullptr && edit->text().contains(u'"') && d.fileMode() != QFileDialog::ExistingFiles)
+            if (hook->m_endResult == IDOK)
             {
-                const QString typed = edit->text();
-                QString path = typed.startsWith(u'/') ? typed : d.directory().absoluteFilePath(typed);
-                if (!d.defaultSuffix().isEmpty() && !typed.section(u'/', -1).contains(u'.'))
-                    path += "." + d.defaultSuffix();
-                chosen = InsideOf(path);
+                chosen = hook->m_endPath;
+                return true;
             }
+            if (hook->m_endResult == IDCANCEL)
+                return false;
+            continue;
         }
-        for (int i = 0; i < names.size(); ++i)
-            if (names[i] == d.selectedNameFilter())
-                ofn->nFilterIndex = static_cast<DWORD>(i + 1);
+        if (hook->OnFileNameOK())
+            continue;
+        chosen = a.path;
+        return true;
     }
+}
+
+// The dialog as the caller's record asks for it: mode, title, filters, extension, folder and name.
+void SetUpDialog(QFileDialog& d, LPOPENFILENAMEA ofn, bool open, const QStringList& filters,
+                 const CString& nameOnly)
+{
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    d.setFileMode(open && (ofn->Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+    if (!(ofn->Flags & OFN_OVERWRITEPROMPT))
+        d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (ofn->lpstrTitle)
+        d.setWindowTitle(afx::ToQt(ofn->lpstrTitle));
+    if (!filters.isEmpty())
+    {
+        d.setNameFilters(filters);
+        int index = ofn->nFilterIndex > 0 ? static_cast<int>(ofn->nFilterIndex) - 1 : 0;
+        if (index < filters.size())
+            d.selectNameFilter(filters[index]);
+    }
+    if (ofn->lpstrDefExt)
+        d.setDefaultSuffix(afx::ToQt(ofn->lpstrDefExt));
+    CString initial = ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "";
+    if (!initial.IsEmpty())
+        d.setDirectory(QFile::decodeName(win32::NativePath(initial.GetString()).c_str()));
+    if (!nameOnly.IsEmpty())
+        d.selectFile(afx::ToQt(nameOnly));
+}
+
+// The hooked CFileDialog follows the folder, the file type and the name while the dialog runs.
+void ConnectHook(QFileDialog& d, CFileDialog* hook)
+{
+    hook->m_runningDialog = &d;
+    hook->m_currentFolder = InsideOf(d.directory().absolutePath());
+    QObject::connect(&d, &QFileDialog::directoryEntered, &d,
+                     [hook](const QString& dir)
+                     {
+                         hook->m_currentFolder = InsideOf(dir);
+                         hook->OnFolderChange();
+                     });
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [hook](const QString&) { hook->OnTypeChange(); });
+    QObject::connect(&d, &QFileDialog::currentChanged, &d,
+                     [hook](const QString&) { hook->OnFileNameChange(); });
+    hook->OnInitDone();
+}
+
+// The file an accepted dialog chose; false when it chose none.
+bool SelectedFile(const QFileDialog& d, CString& chosen)
+{
+    const QStringList files = d.selectedFiles();
+    if (files.isEmpty())
+        return false;
+    chosen = InsideOf(files.first());
+    // Qt reads a '"' in the name field as the quotes around several names: a name that holds one is taken
+    // as it was typed.
+    const auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+    if (edit != nullptr && edit->text().contains(u'"') && d.fileMode() != QFileDialog::ExistingFiles)
+    {
+        const QString typed = edit->text();
+        QString path = typed.startsWith(u'/') ? typed : d.directory().absoluteFilePath(typed);
+        if (!d.defaultSuffix().isEmpty() && !typed.section(u'/', -1).contains(u'.'))
+            path += "." + d.defaultSuffix();
+        chosen = InsideOf(path);
+    }
+    return true;
+}
+
+// The dialog on the screen: false when it ends without a name.
+bool AnswerOnScreen(LPOPENFILENAMEA ofn, bool open, const std::vector<std::pair<CString, CString>>& filters,
+                    CFileDialog* hook, const CString& nameOnly, CString& chosen)
+{
+    afx::EnsureApplication();
+    QWidget* parent = nullptr;
+    if (QWidget* w = afx::WidgetOf(ofn->hwndOwner))
+        parent = w->window();
+    HookedDialog d(parent, hook);
+    QStringList names;
+    for (const auto& f : filters)
+        names << QtFilter(f);
+    SetUpDialog(d, ofn, open, names, nameOnly);
+    if (hook)
+        ConnectHook(d, hook);
+    const int result = d.exec();
+    if (hook)
+        hook->m_runningDialog = nullptr;
+    if (result != QDialog::Accepted)
+        return false;
+    if (hook && hook->m_endResult == IDOK)
+        chosen = hook->m_endPath;
+    else if (!SelectedFile(d, chosen))
+        return false;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i] == d.selectedNameFilter())
+            ofn->nFilterIndex = static_cast<DWORD>(i + 1);
+    return true;
+}
+
+// The chosen path into the caller's record: the path, where its name and extension begin, its title.
+BOOL HandOut(LPOPENFILENAMEA ofn, const CString& chosen)
+{
     if (static_cast<DWORD>(chosen.GetLength()) + 1 > ofn->nMaxFile)
     {
         g_commDlgError = FNERR_BUFFERTOOSMALL;
@@ -287,6 +282,35 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
         std::snprintf(ofn->lpstrFileTitle, ofn->nMaxFileTitle, "%s", title.GetString());
     }
     return TRUE;
+}
+
+BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
+{
+    g_commDlgError = 0;
+    if (!ofn || !ofn->lpstrFile || ofn->nMaxFile == 0)
+    {
+        g_commDlgError = CDERR_INITIALIZATION;
+        return FALSE;
+    }
+    CString proposed = ofn->lpstrFile;
+    CString nameOnly = proposed;
+    if (int slash = proposed.ReverseFind('\\'); slash >= 0)
+        nameOnly = proposed.Mid(slash + 1);
+    const auto filters = Filters(ofn->lpstrFilter);
+    auto* hook = (ofn->Flags & OFN_ENABLEHOOK) ? static_cast<CFileDialog*>(ofn->lpfnHook) : nullptr;
+    if (g_script)
+        g_script->m_shown.push_back(afx::FileDialogScript::Shown{
+            open, ofn->lpstrTitle ? ofn->lpstrTitle : "", ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "",
+            proposed, ofn->Flags, filters});
+    if (BadNameCharacter(nameOnly))
+    {
+        g_commDlgError = FNERR_INVALIDFILENAME;
+        return FALSE;
+    }
+    CString chosen;
+    const bool answered = g_script ? AnswerFromScript(ofn, hook, chosen)
+                                   : AnswerOnScreen(ofn, open, filters, hook, nameOnly, chosen);
+    return answered ? HandOut(ofn, chosen) : FALSE;
 }
 } // namespace
 
