@@ -203,6 +203,57 @@ public:
 private:
     _se_translator_function m_previous;
 };
+
+// The projects of the test folder ("*.extension", no sub-folders) into finder; false, and said, when the
+// folder cannot be read (never taken for one without projects).
+bool FindProjects(const CString& testPath, LPCTSTR extension, CCPFileFinder& finder)
+{
+    std::string native;
+    DIR* folder =
+        win32::NativePath(static_cast<LPCTSTR>(testPath), native) ? ::opendir(native.c_str()) : nullptr;
+    if (folder == nullptr)
+    {
+        CString message;
+        message.Format("The test folder %s cannot be read.",
+                       win32::DisplayPath(static_cast<LPCTSTR>(testPath)).c_str());
+        MvMessageBoxRegular(nullptr, message, "MorvaTest", MB_ICONEXCLAMATION);
+        return false;
+    }
+    ::closedir(folder);
+    CCPFindOptions options;
+    options.m_folder = testPath;
+    options.m_mask = CString("*.") + extension;
+    options.m_subFolders = false;
+    options.SetFilesOnly();
+    finder.Clear();
+    finder.FindFiles(options);
+    return true;
+}
+
+// A project's reference file made empty, its folder first when a folder run needs one; false, and said,
+// when either cannot be made.
+bool MakeReferenceFile(const CString& reference, bool singleFile)
+{
+    CCPPath referencePath(reference);
+    if (!singleFile && !referencePath.DirectoryExists() && !MvCreateDirectories(reference))
+    {
+        char text[512] = {};
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text, nullptr);
+        MvMessageBoxRegular(nullptr, text, "CreateDirectory Error", MB_ICONINFORMATION);
+        return false;
+    }
+    HANDLE created = MV_OpenFile(reference, nullptr, CFile::modeCreate);
+    if (!MV_IsValidHandle(created))
+    {
+        CString message;
+        message.Format("Unable to create testoutputfile:%s",
+                       win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
+        MvMessageBoxRegular(nullptr, message, "Error", MB_OK);
+        return false;
+    }
+    MV_CloseFile(created);
+    return true;
+}
 } // namespace
 
 CMorvaTest::CMorvaTest()
@@ -313,16 +364,18 @@ BOOL CMorvaTest::Run(CMvApplicationInfo* info)
 
 void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR extension, int mode)
 {
-    const CString testPath = testPathText;
-    const CString resultPath = resultPathText;
-    const bool singleFile = CCPPath(testPath).HasFileName();
-    const HWND mainWindow = m_pHost ? m_pHost->GetMorvaTestMainWindow() : nullptr;
+    RunPlan plan;
+    plan.testPath = testPathText;
+    plan.resultPath = resultPathText;
+    plan.singleFile = CCPPath(plan.testPath).HasFileName();
+    plan.mode = mode;
+    plan.mainWindow = m_pHost ? m_pHost->GetMorvaTestMainWindow() : nullptr;
     bool finished = false;
     int files = 0;
     int run = 0;
 
     // The run's status goes into the folder of the reports (for one project: its reference's folder).
-    const CString reportFolder = singleFile ? DriveAndFolder(resultPath) : resultPath;
+    const CString reportFolder = plan.singleFile ? DriveAndFolder(plan.resultPath) : plan.resultPath;
     if (m_pHost)
         m_pHost->StartMorvaTest();
     else
@@ -330,41 +383,17 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     KRLIB_MorvaTest_Status(reportFolder, 1);
 
     CCPFileFinder finder;
-    // A test folder that cannot be read is said, not taken for one without projects.
-    std::string nativeTests;
-    DIR* readable = singleFile || !win32::NativePath(static_cast<LPCTSTR>(testPath), nativeTests)
-                        ? nullptr
-                        : ::opendir(nativeTests.c_str());
-    if (readable != nullptr)
-        ::closedir(readable);
-    const bool unreadable = !singleFile && readable == nullptr;
-    if (unreadable)
-    {
-        CString message;
-        message.Format("The test folder %s cannot be read.",
-                       win32::DisplayPath(static_cast<LPCTSTR>(testPath)).c_str());
-        MvMessageBoxRegular(nullptr, message, "MorvaTest", MB_ICONEXCLAMATION);
-    }
-    if (!singleFile && !unreadable)
-    {
-        CCPFindOptions options;
-        options.m_folder = testPath;
-        options.m_mask = CString("*.") + extension;
-        options.m_subFolders = false;
-        options.SetFilesOnly();
-        finder.Clear();
-        finder.FindFiles(options);
-    }
+    const bool readable = plan.singleFile || FindProjects(plan.testPath, extension, finder);
     if (m_pHost)
         m_pHost->OnMorvaTestFolder();
 
     MV_CreateDirectoryRecursive(reportFolder);
-    DetectIoTesting(resultPath);
+    DetectIoTesting(plan.resultPath);
 
-    if (!unreadable && OpenReportFiles(reportFolder))
+    if (readable && OpenReportFiles(reportFolder))
     {
-        SetLanguageFromPath(testPath);
-        files = singleFile ? 1 : finder.GetCount();
+        SetLanguageFromPath(plan.testPath);
+        files = plan.singleFile ? 1 : finder.GetCount();
         if (m_pHost)
         {
             m_pHost->CreateMorvaTestProgress(files);
@@ -374,81 +403,16 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
         int value = 0;
         for (int i = 0; i < files && value != -1; ++i)
         {
-            const CString project = singleFile ? testPath : finder.GetFile(i);
             if (m_pHost)
                 m_pHost->SetMorvaTestProgress(i);
-            const bool io = KRLIB_GetMorvaTestPars()->bIO != 0;
-            CString file = project;
-            if (io)
+            const ProjectEnd end =
+                TestProject(plan, plan.singleFile ? plan.testPath : finder.GetFile(i), value, run);
+            if (end == ProjectEnd::Stopped)
             {
-                file = MakeIoTestFile(project);
-                if (file.IsEmpty())
-                    continue;
-            }
-            CString reference = resultPath;
-            if (!singleFile)
-                MVTEST_GetReferenceFilePath(reference, file, testPath, resultPath);
-            if (mode != ModeOverwrite && MV_FileExists(reference))
-            {
-                if (io && MV_FileExists(file))
-                    DeleteFileA(file);
-                if (m_pHost && m_pHost->IsMorvaTestCancelRequested())
-                    break;
-                continue;
-            }
-            if (!CanTest(file, reference))
-            {
-                if (io && MV_FileExists(file))
-                    DeleteFileA(file);
-                continue;
-            }
-            const time_t start = time(nullptr);
-            MVTEST_SetParPath(KRLIB_GetMorvaTestPars()->szOutputFile, 260, reference);
-            CCPPath referencePath(reference);
-            if (!singleFile && !referencePath.DirectoryExists() && !MvCreateDirectories(reference))
-            {
-                char text[512] = {};
-                FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text,
-                               nullptr);
-                MvMessageBoxRegular(nullptr, text, "CreateDirectory Error", MB_ICONINFORMATION);
                 stopped = true;
                 break;
             }
-            HANDLE created = MV_OpenFile(reference, nullptr, CFile::modeCreate);
-            if (!MV_IsValidHandle(created))
-            {
-                CString message;
-                message.Format("Unable to create testoutputfile:%s",
-                               win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
-                MvMessageBoxRegular(nullptr, message, "Error", MB_OK);
-                stopped = true;
-                break;
-            }
-            MV_CloseFile(created);
-            try
-            {
-                m_bFatal = FALSE;
-                value = TestFile(mainWindow, CCPPath(file).GetFullPath(), GetProgramXmlFile(), reference);
-            }
-            catch (CException* e)
-            {
-                TRACE("CMorvaTest::TestFile CException: %s\n", static_cast<LPCTSTR>(ErrorMessage(e)));
-                e->Delete();
-            }
-            catch (const std::exception& e)
-            {
-                TRACE("CMorvaTest::TestFile general exception: %s\n", e.what());
-            }
-            catch (...)
-            {
-                TRACE("CMorvaTest::TestFile general exception\n");
-            }
-            if (!m_bFatal && m_bOpened == 1)
-                WriteProjectLines(file, reference, start);
-            ++run;
-            if (io && MV_FileExists(file))
-                DeleteFileA(file);
-            if (m_pHost && m_pHost->IsMorvaTestCancelRequested())
+            if (end == ProjectEnd::Done && m_pHost && m_pHost->IsMorvaTestCancelRequested())
                 break;
         }
         if (!stopped)
@@ -474,6 +438,70 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     m_bFinished = finished;
     if (KRLIB_GetMorvaTestPars()->iOverwrite == -1)
         MvMessageBoxRegular(nullptr, "MorvaTest is gereed", "MorvaTest", MB_OK);
+}
+
+CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CString& project, int& value,
+                                               int& run)
+{
+    const bool io = KRLIB_GetMorvaTestPars()->bIO != 0;
+    CString file = project;
+    if (io)
+    {
+        file = MakeIoTestFile(project);
+        if (file.IsEmpty())
+            return ProjectEnd::Skipped;
+    }
+    // The copy of an input-output test goes once its project is done with.
+    auto removeCopy = [&]
+    {
+        if (io && MV_FileExists(file))
+            DeleteFileA(file);
+    };
+    CString reference = plan.resultPath;
+    if (!plan.singleFile)
+        MVTEST_GetReferenceFilePath(reference, file, plan.testPath, plan.resultPath);
+    if (plan.mode != ModeOverwrite && MV_FileExists(reference))
+    {
+        removeCopy();
+        return ProjectEnd::Done;
+    }
+    if (!CanTest(file, reference))
+    {
+        removeCopy();
+        return ProjectEnd::Skipped;
+    }
+    const time_t start = time(nullptr);
+    MVTEST_SetParPath(KRLIB_GetMorvaTestPars()->szOutputFile, 260, reference);
+    if (!MakeReferenceFile(reference, plan.singleFile))
+        return ProjectEnd::Stopped;
+    TestCaught(plan.mainWindow, file, reference, value);
+    if (!m_bFatal && m_bOpened == 1)
+        WriteProjectLines(file, reference, start);
+    ++run;
+    removeCopy();
+    return ProjectEnd::Done;
+}
+
+void CMorvaTest::TestCaught(HWND mainWindow, const CString& file, const CString& reference, int& value)
+{
+    try
+    {
+        m_bFatal = FALSE;
+        value = TestFile(mainWindow, CCPPath(file).GetFullPath(), GetProgramXmlFile(), reference);
+    }
+    catch (CException* e)
+    {
+        TRACE("CMorvaTest::TestFile CException: %s\n", static_cast<LPCTSTR>(ErrorMessage(e)));
+        e->Delete();
+    }
+    catch (const std::exception& e)
+    {
+        TRACE("CMorvaTest::TestFile general exception: %s\n", e.what());
+    }
+    catch (...)
+    {
+        TRACE("CMorvaTest::TestFile general exception\n");
+    }
 }
 
 // A project the run may not read, or whose reference file the test mode's 260-character field cannot

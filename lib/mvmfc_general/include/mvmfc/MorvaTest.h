@@ -120,6 +120,27 @@ private:
         int enabled[ReportKinds];
     };
 
+    // A run's folders (for one project: the project and its reference file), its mode and window.
+    struct RunPlan
+    {
+        CString testPath;
+        CString resultPath;
+        bool singleFile = false;
+        int mode = ModeKeep;
+        HWND mainWindow = nullptr;
+    };
+    // How one project of a run ended: passed over before anything was done, done with (tested or its
+    // reference kept), or the run stopped at a reference it could not make.
+    enum class ProjectEnd
+    {
+        Skipped,
+        Done,
+        Stopped
+    };
+    ProjectEnd TestProject(const RunPlan& plan, const CString& project, int& value, int& run);
+    // TestFile with whatever it throws caught and traced; value keeps what it held then.
+    void TestCaught(HWND mainWindow, const CString& file, const CString& reference, int& value);
+
     BOOL OpenReportFiles(const CString& folder);
     HANDLE CreateReportFile(HWND mainWindow, const CString& fileName, const CString& product,
                             const CString& folder, const CString& columnHead);
