@@ -78,7 +78,6 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
                                 const KRG_PEN& zwart)
 {
     const structDetail& det = m_results->details[face * 2 + kind][static_cast<size_t>(index)];
-    const short norm = m_pDoc->GetNorm();
     const CString lagen = det.laag2.IsEmpty()
                               ? det.laag1
                               : vlbout::Fill(t.GetText(4), det.laag1.GetString(), det.laag2.GetString());
@@ -93,7 +92,6 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     {
         titel.SetTitel("%s", vlbout::Fill(t.GetText(17 + face), lagen.GetString()).GetString());
     }
-    const double h = m_pDoc->geometrie.h.ValueField();
 
     if (det.toestand == 0)
     {
@@ -104,135 +102,150 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     else
     {
         PrintVrij(1, 80, &PrintTekstBlok, &titel, 1, 1);
-        char toestand[128] = {};
-        if (det.toestand >= 1000)
-            GetResTekst(KRLIB_GetTxtLib(), "BETVERIF_VW", det.toestand - 999, toestand, sizeof toestand);
-        else
-            std::snprintf(toestand, sizeof toestand, "%s", t.GetText(50).GetString());
-        Printf("%s", toestand);
-        PrintRight(det.toestandTekst);
-
-        // The strain diagram and the stress diagram beside it, in one figure.
-        const double breedte = (m_fPageWidth - 45) / 2;
-        const KRG_PEN oud = DrawStrainDiagram(det, h, breedte, blauw, zwart);
-        DrawStressDiagram(det, h, breedte);
-        krg_SelectPen(m_pDC, oud);
-        EindFiguur();
-        krg_Sel_font(m_pDC, 2);
-
-        // Strains and stresses per level.
-        CTekstBlok tabel;
-        tabel.Reset();
-        tabel.SetHeeftTitel(0);
-        tabel.AddRegel(t.GetText(5 + kind), "");
-        tabel.AddRegel(vlbout::Fill(t.GetText(7), det.toestandTekst.GetString(), det.vezel), "");
-        tabel.AddRegel(t.GetText(12), "");
-        tabel.AddRegel(t.GetText(9), "");
-        const float niveaus = static_cast<float>(det.niveaus.size());
-        PrintVrij(niveaus + 7, 0, &PrintTekstBlok, &tabel, 1, 0);
-        for (const structDetailNivo& n : det.niveaus)
-        {
-            if (n.soort == 1)
-            {
-                const double heel = std::round(n.aantal);
-                const CString staven = std::fabs(n.aantal - heel) < 1e-6
-                                           ? vlbout::Fill(t.GetText(13), static_cast<int>(heel), n.diameter)
-                                           : vlbout::Fill(t.GetText(14), n.aantal, n.diameter);
-                const double procent = n.aantal != 0 ? n.aantal2 / n.aantal * 100 : 0;
-                Printf("%s", vlbout::Fill(t.GetText(10), n.positie, staven.GetString(), procent, n.As,
-                                          n.rek * 1000, n.spanning)
-                                 .GetString());
-            }
-            else
-            {
-                Printf("%s", vlbout::Fill(t.GetText(11), n.positie, n.rek * 1000, n.spanning).GetString());
-            }
-        }
-        PrintUnderLine();
-
-        // Internal forces.
-        CTekstBlok krachten;
-        krachten.Reset();
-        krachten.SetHeeftTitel(0);
-        krachten.AddRegel(t.GetText(19), "");
-        krachten.AddRegel(vlbout::Fill(t.GetText(20), det.zwaartelijn), "");
-        krachten.AddRegel(t.GetText(21), "");
-        krachten.AddRegel(t.GetText(22), "");
-        PrintVrij(niveaus + 7, 0, &PrintTekstBlok, &krachten, 1, 0);
-        double somKracht = 0, somMoment = 0;
-        for (const structDetailNivo& n : det.niveaus)
-        {
-            const double arm = n.krachtPositie - det.zwaartelijn;
-            const double F = n.kracht / 1000, M = arm * n.kracht / 1e6;
-            somKracht += F;
-            somMoment += M;
-            Printf(
-                "%s",
-                vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, F, arm, F, M).GetString());
-        }
-        PrintUnderLine();
-        if (std::fabs(somKracht) < 0.001)
-            somKracht = 0;
-        Printf("%s", vlbout::Fill(t.GetText(27), somKracht, somMoment).GetString());
-        Printf("%s", vlbout::Fill(t.GetText(28), 0.0, -somMoment).GetString());
-        PrintVrij(0, 0, nullptr, nullptr, 0, 4);
-        PrintSkipLine(1);
-        Printf("%s", vlbout::Fill(t.GetText(29), det.xu).GetString());
-        Printf("%s", vlbout::Fill(t.GetText(30), det.d).GetString());
-        Printf("%s", vlbout::Fill(t.GetText(31), det.z).GetString());
+        PrintDetailState(det, t, blauw, zwart);
+        PrintDetailLevels(det, kind, t);
+        PrintDetailForces(det, t);
     }
 
     if (kind == 0)
-    {
-        PrintVrij(5, 0, nullptr, nullptr, 0, 1);
-        const double kx = det.d != 0 ? det.xu / det.d : 0;
-        const double kxMax = m_results->kxMax;
-        if (norm == 2)
-        {
-            const bool voldoet = kx <= kxMax;
-            PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax),
-                              t.GetText(voldoet ? 32 : 34));
-        }
-        else
-        {
-            PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(36), det.xu, det.d, kx), t.GetText(32));
-        }
-        return;
-    }
-    if (m_pDoc->IsScheurBerekeningsType2())
+        PrintKxCheck(det, t);
+    else if (m_pDoc->IsScheurBerekeningsType2())
     {
         KRBET_UI_OPTIES opties;
         opties.iProgramma = 23;
         KRBET_TUSSENRESULTATEN handle{};
         handle.pScheur = const_cast<KRBET_SCHEUR_TUSSEN*>(det.tussenResultaten.Scheur());
         KRBET_UI_PrintScheurwijdteDetail(m_pDC, &opties, &det.scheurRecord, &handle);
-        return;
     }
-    const KRBET_SCHEUR_TUSSEN* r = det.tussenResultaten.Scheur();
-    if (r == nullptr)
-        return;
+    else if (const KRBET_SCHEUR_TUSSEN* r = det.tussenResultaten.Scheur())
+        PrintCrackCheck(*r, t);
+}
+
+void CVelbTabelKrg::PrintDetailState(const structDetail& det, const CMvRct& t, const KRG_PEN& blauw,
+                                     const KRG_PEN& zwart)
+{
+    char toestand[128] = {};
+    if (det.toestand >= 1000)
+        GetResTekst(KRLIB_GetTxtLib(), "BETVERIF_VW", det.toestand - 999, toestand, sizeof toestand);
+    else
+        std::snprintf(toestand, sizeof toestand, "%s", t.GetText(50).GetString());
+    Printf("%s", toestand);
+    PrintRight(det.toestandTekst);
+
+    // The strain diagram and the stress diagram beside it, in one figure.
+    const double h = m_pDoc->geometrie.h.ValueField();
+    const double breedte = (m_fPageWidth - 45) / 2;
+    const KRG_PEN oud = DrawStrainDiagram(det, h, breedte, blauw, zwart);
+    DrawStressDiagram(det, h, breedte);
+    krg_SelectPen(m_pDC, oud);
+    EindFiguur();
+    krg_Sel_font(m_pDC, 2);
+}
+
+void CVelbTabelKrg::PrintDetailLevels(const structDetail& det, int kind, const CMvRct& t)
+{
+    CTekstBlok tabel;
+    tabel.Reset();
+    tabel.SetHeeftTitel(0);
+    tabel.AddRegel(t.GetText(5 + kind), "");
+    tabel.AddRegel(vlbout::Fill(t.GetText(7), det.toestandTekst.GetString(), det.vezel), "");
+    tabel.AddRegel(t.GetText(12), "");
+    tabel.AddRegel(t.GetText(9), "");
+    PrintVrij(static_cast<float>(det.niveaus.size()) + 7, 0, &PrintTekstBlok, &tabel, 1, 0);
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        if (n.soort == 1)
+        {
+            const double heel = std::round(n.aantal);
+            const CString staven = std::fabs(n.aantal - heel) < 1e-6
+                                       ? vlbout::Fill(t.GetText(13), static_cast<int>(heel), n.diameter)
+                                       : vlbout::Fill(t.GetText(14), n.aantal, n.diameter);
+            const double procent = n.aantal != 0 ? n.aantal2 / n.aantal * 100 : 0;
+            Printf("%s", vlbout::Fill(t.GetText(10), n.positie, staven.GetString(), procent, n.As,
+                                      n.rek * 1000, n.spanning)
+                             .GetString());
+        }
+        else
+        {
+            Printf("%s", vlbout::Fill(t.GetText(11), n.positie, n.rek * 1000, n.spanning).GetString());
+        }
+    }
+    PrintUnderLine();
+}
+
+void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
+{
+    CTekstBlok krachten;
+    krachten.Reset();
+    krachten.SetHeeftTitel(0);
+    krachten.AddRegel(t.GetText(19), "");
+    krachten.AddRegel(vlbout::Fill(t.GetText(20), det.zwaartelijn), "");
+    krachten.AddRegel(t.GetText(21), "");
+    krachten.AddRegel(t.GetText(22), "");
+    PrintVrij(static_cast<float>(det.niveaus.size()) + 7, 0, &PrintTekstBlok, &krachten, 1, 0);
+    double somKracht = 0, somMoment = 0;
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        const double arm = n.krachtPositie - det.zwaartelijn;
+        const double F = n.kracht / 1000, M = arm * n.kracht / 1e6;
+        somKracht += F;
+        somMoment += M;
+        Printf("%s",
+               vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, F, arm, F, M).GetString());
+    }
+    PrintUnderLine();
+    if (std::fabs(somKracht) < 0.001)
+        somKracht = 0;
+    Printf("%s", vlbout::Fill(t.GetText(27), somKracht, somMoment).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(28), 0.0, -somMoment).GetString());
+    PrintVrij(0, 0, nullptr, nullptr, 0, 4);
+    PrintSkipLine(1);
+    Printf("%s", vlbout::Fill(t.GetText(29), det.xu).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(30), det.d).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(31), det.z).GetString());
+}
+
+void CVelbTabelKrg::PrintKxCheck(const structDetail& det, const CMvRct& t)
+{
+    PrintVrij(5, 0, nullptr, nullptr, 0, 1);
+    const double kx = det.d != 0 ? det.xu / det.d : 0;
+    const double kxMax = m_results->kxMax;
+    if (m_pDoc->GetNorm() == 2)
+    {
+        const bool voldoet = kx <= kxMax;
+        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax),
+                          t.GetText(voldoet ? 32 : 34));
+    }
+    else
+    {
+        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(36), det.xu, det.d, kx), t.GetText(32));
+    }
+}
+
+void CVelbTabelKrg::PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& t)
+{
     PrintVrij(11, 0, nullptr, nullptr, 0, 1);
     PrintSkipLine(1);
     Printf("%s", t.GetText(86).GetString());
     // 7.3.1(5): the crack width the tables of 7.3.3 are read at (their column "wk"), kx wmax of Table 7.1N;
     // a width computed by 7.3.4 has no place in a check without calculation.
-    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(88), t.GetText(87), r->kx, r->wmax));
+    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(88), t.GetText(87), r.kx, r.wmax));
     PrintSkipLine(1);
     Printf("%s", t.GetText(75).GetString());
-    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(97), t.GetText(96), r->sigmaS));
+    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(97), t.GetText(96), r.sigmaS));
     PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
-    Printf("%s", Formule76N(t, *r).GetString());
+    Printf("%s", Formule76N(t, r).GetString());
     PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));
     // Past its last row Table 7.3N gives no largest spacing at ss: that table does not hold, and the line
     // says so rather than print a limit of 0.
-    const bool afstandInTabel = r->sMax73N > 0;
-    const bool afstandKlein = afstandInTabel && NotAbove(r->s, r->sMax73N);
+    const bool afstandInTabel = r.sMax73N > 0;
+    const bool afstandKlein = afstandInTabel && NotAbove(r.s, r.sMax73N);
     if (afstandInTabel)
-        Printf("%s", vlbout::Fill(t.GetText(85), r->s, afstandKlein ? "<=" : ">", r->sMax73N).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(85), r.s, afstandKlein ? "<=" : ">", r.sMax73N).GetString());
     else
-        PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(82), t.GetText(81), r->s, r->sigmaS));
+        PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(82), t.GetText(81), r.s, r.sigmaS));
     // Either table suffices (7.3.3(2)).
-    const bool diameterKlein = NotAbove(r->phi, r->phiKm);
+    const bool diameterKlein = NotAbove(r.phi, r.phiKm);
     Printf("%s", t.GetText(afstandKlein || diameterKlein ? 56 : 57).GetString());
 }
 

@@ -89,6 +89,15 @@ private:
     // The covers the calculation computed with (the result's; without a result, as the calculation gives
     // them for the document).
     structDekkingen GebruikteDekkingen() const;
+    // A detail's parts: the state line and the figure of its strains and stresses, the strains and
+    // stresses per level, the internal forces with xu, d and z, the kx check of a strength detail and the
+    // checks of 7.3.3 of a crack detail.
+    void PrintDetailState(const structDetail& det, const CMvRct& tekst, const KRG_PEN& blauw,
+                          const KRG_PEN& zwart);
+    void PrintDetailLevels(const structDetail& det, int kind, const CMvRct& tekst);
+    void PrintDetailForces(const structDetail& det, const CMvRct& tekst);
+    void PrintKxCheck(const structDetail& det, const CMvRct& tekst);
+    void PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& tekst);
 
     CVelbarnDoc* m_pDoc = nullptr;
     std::vector<int> m_secties;
