@@ -92,9 +92,10 @@ double Capacity(const NormFnRecord* norm, int bars, double diameter, bool status
                      });
 }
 
-const std::vector<Probe>& Probes()
+// Sections 2 and 3: partial factors, the strength coefficients and the materials.
+std::vector<Probe> PartialFactorAndMaterialProbes()
 {
-    static const std::vector<Probe> probes = {
+    return {
         {"gamma_c",
          [](auto) {
              return Out([](double* v) { EN2_P11_NA_2_4_2_4_tabel_2_1N(COMB_BLIJVEND, v, nullptr, nullptr); });
@@ -163,6 +164,13 @@ const std::vector<Probe>& Probes()
              KRBET_Delete_Materiaal(n, &m);
              return v;
          }},
+    };
+}
+
+// Sections 4 and 6 and the shear reinforcement of 9.2.2: covers, shear and punching.
+std::vector<Probe> CoverShearAndPunchingProbes()
+{
+    return {
         {"structural class",
          [](auto n) { return 1.0 * EN2_P11_4_4_1_2_table_4_3_N(n, 0, MIL_XC3, 50, 30, FALSE, FALSE); }},
         {"table 4.4N", [](auto n) { return EN2_P11_4_4_1_2_table_4_4_N(n, EN2_S4, MIL_XC3); }},
@@ -212,6 +220,13 @@ const std::vector<Probe>& Probes()
         {"kmax", [](auto n) { return NA2_P11_6_4_5_h1_k_max(n); }},
         {"vRd,max punching", [](auto n) { return NA2_P11_6_4_5_h3_vRd_max(n, 0.5, 20); }},
         {"k punching", [](auto n) { return NA2_P11_6_4_5_h4_k(n); }},
+    };
+}
+
+// Sections 7 and 8: crack widths and their factors, bar spacing and mandrels.
+std::vector<Probe> CrackAndBarProbes()
+{
+    return {
         {"wmax X0", [](auto n) { return KRBET_Bepaal_Wmax(n, MIL_X0, 35, nullptr, nullptr); }},
         {"wmax XC3", [](auto n) { return KRBET_Bepaal_Wmax(n, MIL_XC3, 35, nullptr, nullptr); }},
         {"wmax XD1", [](auto n) { return KRBET_Bepaal_Wmax(n, MIL_XD1, 80, nullptr, nullptr); }},
@@ -227,6 +242,13 @@ const std::vector<Probe>& Probes()
          [](auto) { return Out([](double* v) { EN2_P11_NA_8_2_h2(32, 16, v); }); }},
         {"mandrel", [](auto n) { return 1.0 * EN2_P11_8_3_table_8_1N(n, 12.0f); }},
         {"mandrel of a large bar", [](auto n) { return 1.0 * EN2_P11_8_3_table_8_1N(n, 20.0f); }},
+    };
+}
+
+// Section 9: minimum and maximum reinforcement and the dimensions of members.
+std::vector<Probe> DetailingProbes()
+{
+    return {
         {"minimum divisor", [](auto n) { return KRBET_GetMinimumWapeningFactor(n); }},
         {"MRd of 2 Ø8", [](auto n) { return Capacity(n, 2, 8, false); }},
         {"status of 2 Ø8", [](auto n) { return Capacity(n, 2, 8, true); }},
@@ -302,6 +324,20 @@ const std::vector<Probe>& Probes()
              return 1.0 * n;
          }},
     };
+}
+
+// Every probe, in one list.
+const std::vector<Probe>& Probes()
+{
+    static const std::vector<Probe> probes = []
+    {
+        std::vector<Probe> all;
+        for (const std::vector<Probe>& part :
+             {PartialFactorAndMaterialProbes(), CoverShearAndPunchingProbes(), CrackAndBarProbes(),
+              DetailingProbes()})
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }();
     return probes;
 }
 
@@ -330,9 +366,43 @@ std::function<void(Annex&)> Scale(double Annex::*field, double factor = 1.1)
     return [=](Annex& a) { a.*field *= factor; };
 }
 
+// Each change of a parameter moves exactly the probes that read it, and the table is as it was after it.
+template <size_t N>
+void ExpectEachChangesExactly(const Change (&changes)[N])
+{
+    const std::vector<double> base2 = Evaluate(2), base4 = Evaluate(4);
+    for (const Change& c : changes)
+    {
+        Annex* table = krbet::AnnexTableForTest(c.code);
+        ASSERT_NE(table, nullptr);
+        const Annex kept = *table;
+        c.change(*table);
+        const std::vector<double> changed = Evaluate(c.code);
+        *table = kept;
+        const std::vector<double>& base = c.code == 2 ? base2 : base4;
+        std::set<std::string> moved;
+        for (std::size_t i = 0; i < changed.size(); ++i)
+        {
+            const bool same = changed[i] == base[i] || (std::isnan(changed[i]) && std::isnan(base[i]));
+            if (!same)
+            {
+                moved.insert(Probes()[i].name);
+            }
+        }
+        EXPECT_EQ(moved, c.reads) << c.field;
+    }
+    // the tables are as they were
+    const std::vector<double> again = Evaluate(4);
+    for (std::size_t i = 0; i < again.size(); ++i)
+    {
+        EXPECT_TRUE(again[i] == base4[i] || (std::isnan(again[i]) && std::isnan(base4[i])))
+            << Probes()[i].name;
+    }
+}
+
 } // namespace
 
-TEST(Annex, EachParameterChangesExactlyTheResultsThatReadIt)
+TEST(Annex, PartialFactorsAndMaterialsChangeExactlyWhatReadsThem)
 {
     const Change changes[] = {
         {4,
@@ -364,6 +434,13 @@ TEST(Annex, EachParameterChangesExactlyTheResultsThatReadIt)
          Scale(&Annex::epsUdFactor, 0.5),
          {"eps_ud", "eps_ud of a steel", "MRd of 2 Ø8", "MRd of 2 Ø11"}},
         {4, "epsUdFactorPrestressing", Scale(&Annex::epsUdFactorPrestressing), {"eps_ud prestressing"}},
+    };
+    ExpectEachChangesExactly(changes);
+}
+
+TEST(Annex, CoversShearAndPunchingChangeExactlyWhatReadsThem)
+{
+    const Change changes[] = {
         {4, "cminDurReinforcing", [](Annex& a) { a.cminDurReinforcing[3][2] += 5; }, {"table 4.4N"}},
         {4, "cminDurPrestressing", [](Annex& a) { a.cminDurPrestressing[3][2] += 5; }, {"table 4.5N"}},
         {4, "baseStructuralClass", [](Annex& a) { a.baseStructuralClass = 5; }, {"structural class"}},
@@ -385,6 +462,13 @@ TEST(Annex, EachParameterChangesExactlyTheResultsThatReadIt)
         {4, "punchingKMax", Scale(&Annex::punchingKMax), {"kmax"}},
         {4, "punchingVRdMaxFactor", Scale(&Annex::punchingVRdMaxFactor), {"vRd,max punching"}},
         {4, "punchingK", Scale(&Annex::punchingK), {"k punching"}},
+    };
+    ExpectEachChangesExactly(changes);
+}
+
+TEST(Annex, CrackAndBarParametersChangeExactlyWhatReadsThem)
+{
+    const Change changes[] = {
         {4, "wmax", [](Annex& a) { a.wmax[2] = 0.25; }, {"wmax XC3", "MR of a beam"}},
         {2, "wmaxTimesKx", [](Annex& a) { a.wmaxTimesKx[2] = false; }, {"wmax XC3", "MR of a beam"}},
         {2, "wmaxKxMax", [](Annex& a) { a.wmaxKxMax = 1.5; }, {"wmax XD1"}},
@@ -398,6 +482,13 @@ TEST(Annex, EachParameterChangesExactlyTheResultsThatReadIt)
         {4, "mandrelSmall", Scale(&Annex::mandrelSmall), {"mandrel"}},
         {4, "mandrelLarge", Scale(&Annex::mandrelLarge), {"mandrel of a large bar"}},
         {4, "mandrelSmallMax", [](Annex& a) { a.mandrelSmallMax = 25; }, {"mandrel of a large bar"}},
+    };
+    ExpectEachChangesExactly(changes);
+}
+
+TEST(Annex, DetailingParametersChangeExactlyWhatReadsThem)
+{
+    const Change changes[] = {
         {4,
          "minReinforcementDivisor",
          Scale(&Annex::minReinforcementDivisor),
@@ -472,34 +563,7 @@ TEST(Annex, EachParameterChangesExactlyTheResultsThatReadIt)
          Scale(&Annex::pileMaxClearSpacing, 0.5),
          {"pile bars", "pile bars of a large pile"}},
     };
-    const std::vector<double> base2 = Evaluate(2), base4 = Evaluate(4);
-    for (const Change& c : changes)
-    {
-        Annex* table = krbet::AnnexTableForTest(c.code);
-        ASSERT_NE(table, nullptr);
-        const Annex kept = *table;
-        c.change(*table);
-        const std::vector<double> changed = Evaluate(c.code);
-        *table = kept;
-        const std::vector<double>& base = c.code == 2 ? base2 : base4;
-        std::set<std::string> moved;
-        for (std::size_t i = 0; i < changed.size(); ++i)
-        {
-            const bool same = changed[i] == base[i] || (std::isnan(changed[i]) && std::isnan(base[i]));
-            if (!same)
-            {
-                moved.insert(Probes()[i].name);
-            }
-        }
-        EXPECT_EQ(moved, c.reads) << c.field;
-    }
-    // the tables are as they were
-    const std::vector<double> again = Evaluate(4);
-    for (std::size_t i = 0; i < again.size(); ++i)
-    {
-        EXPECT_TRUE(again[i] == base4[i] || (std::isnan(again[i]) && std::isnan(base4[i])))
-            << Probes()[i].name;
-    }
+    ExpectEachChangesExactly(changes);
 }
 
 // A code without parameters refuses what reads them; the older Dutch code has only the minimum-reinforcement
