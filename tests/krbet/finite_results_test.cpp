@@ -110,6 +110,188 @@ std::vector<ContourPunt> Outline(Picker& pick, double b, double h, int shape)
     }
 }
 
+// The sizes a section of the sweep was drawn with.
+struct Drawn
+{
+    double b, h, dia, cover;
+};
+
+// A section of the sweep drawn into t: a concrete with creep now and then, an outline with a vertex at a
+// hostile place now and then, and a row of bars; its materials and its section values finite.
+Drawn DrawSection(Picker& pick, TestSection& t, int i)
+{
+    if (pick.rng() % 8 == 0)
+    {
+        // a concrete with creep at the ends of a double
+        Materiaal* concrete = nullptr;
+        KRBET_Create_Beton(&t.normRec, 30, 3, 0, pick.Or(2.0, 1), 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, &concrete);
+        if (concrete != nullptr)
+        {
+            KRBET_Delete_Materiaal(&t.normRec, &t.concrete);
+            t.concrete = concrete;
+        }
+    }
+    for (Materiaal* m : {t.concrete, t.steel})
+    {
+        if (m != nullptr)
+        {
+            EXPECT_TRUE(AllFinite(
+                {m->fck, m->fcd, m->Ecm, m->fctm, m->fyk, m->fyd, m->eps_ud, m->k, m->dKruipcoefficient}))
+                << i;
+        }
+    }
+    const double b = pick.Or(pick.Between(150, 1500), 10), h = pick.Or(pick.Between(150, 1500), 10);
+    std::vector<ContourPunt> outline = Outline(pick, b, h, static_cast<int>(pick.rng() % 5));
+    if (pick.rng() % 4 == 0)
+    {
+        // one vertex at a hostile place
+        ContourPunt& p = outline[pick.rng() % outline.size()];
+        (pick.rng() % 2 ? p.x : p.y) = kHostile[pick.rng() % std::size(kHostile)];
+    }
+    t.AddPolygon(outline);
+    const int set = t.SetConcrete();
+    if (set == 1)
+    {
+        EXPECT_TRUE(AllFinite(
+            {t.drsn.zOnder, t.drsn.zBoven, t.drsn.dZwaartelijn, t.drsn.dOppervlak, t.drsn.dTraagheid}))
+            << i;
+    }
+    const double dia = pick.Or(pick.Between(8, 32), 8), cover = pick.Or(pick.Between(20, 60), 8);
+    const double y = cover + 0.5 * (std::isfinite(dia) ? dia : 16);
+    std::vector<Bar> bars =
+        Row(2 + static_cast<int>(pick.rng() % 5), dia, pick.Or(y, 20), b / 3 + 40, 2 * b / 3 - 40);
+    if (pick.rng() % 2 == 0)
+    {
+        bars.push_back({b / 2, pick.Or(h - y, 20), pick.Or(dia, 20)});
+    }
+    t.SetBars(bars);
+    return {b, h, dia, cover};
+}
+
+// The capacity in both directions with its diagrams, the minimum reinforcement of 7.3.2, the uncracked
+// section and the moment-curvature diagrams: finite where they compute. Returns how many capacities
+// computed.
+int CheckBending(TestSection& t, double N, const std::string& what)
+{
+    int computed = 0;
+    for (double dir : {-1.0, 1.0})
+    {
+        double MRd = kNaN, z = kNaN;
+        int status = -1;
+        const int ret = KRBET_Bepaal_Opneembaar_Moment(&t.normRec, &t.drsn, N, dir, 1, 0, 999999.0, 1.0, 0.0,
+                                                       0.0, 0, &MRd, &z, 1, 0, 0, 0.0, 0, 0, &status);
+        if (ret == 1 || status == KRBET_STATUS_OK)
+        {
+            ++computed;
+            EXPECT_TRUE(AllFinite({MRd, z})) << what;
+            EXPECT_TRUE(FiniteDiagram(t.Diagram(MNK_UGT)) &&
+                        FiniteDiagram(t.Diagram(MNK_UGT_MINIMUMWAPENING)))
+                << what;
+        }
+        KRBET_MINWAP_7_3_2 r{};
+        if (EN2_P11_7_3_2(&t.normRec, &t.drsn, N, dir, 0.0, 0, &r, &status) == 1)
+        {
+            EXPECT_TRUE(AllFinite({r.wapRes.dAsMin, r.wapRes.dAct, r.h, r.fctEff, r.sigmaS, r.zNul, r.hcr,
+                                   r.bw, r.bFlens, r.ActLijf, r.ActFlens, r.Fcr, r.kLijf, r.kFlens, r.kcLijf,
+                                   r.kcFlens, r.sigmaC}))
+                << what;
+        }
+        double A = kNaN, W = kNaN;
+        if (KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(&t.normRec, &t.drsn, dir, &A, &W) == 1)
+        {
+            EXPECT_TRUE(AllFinite({A, W})) << what;
+        }
+    }
+    for (int kind : {MNK_BGT_KORT, MNK_BGT_FREQUENT, MNK_BGT_QUASI_BLIJVEND, MNK_UGT_MINIMUMWAPENING})
+    {
+        int flag = 0;
+        if (KRBET_Bepaal_MnkDiagram(&t.normRec, &t.drsn, N, kind, 0, 5, 0, &flag, 0) == 1)
+        {
+            EXPECT_TRUE(FiniteDiagram(t.Diagram(kind))) << what << " kind " << kind;
+        }
+    }
+    return computed;
+}
+
+// The crack width and the crack control at a drawn moment, both ways of computing: finite where they
+// compute.
+void CheckCracks(Picker& pick, TestSection& t, double N, double cover, const std::string& what)
+{
+    const double afstand[2] = {pick.Or(cover, 3), pick.Or(cover, 6)};
+    const double nominaal[2] = {pick.Or(cover, 6), pick.Or(cover, 6)};
+    const double M = pick.Or(pick.Between(-3e8, 3e8), 4);
+    for (int modus : {0, 1})
+    {
+        KRBET_SCHEURWIJDTE w{};
+        KRBET_TUSSENRESULTATEN tussen{};
+        double MR = kNaN;
+        int status = -1;
+        if (KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, afstand, nominaal, 0, 1, N, M, modus, 0,
+                                      0, 0, 23, &MR, &w, &status, &tussen) == 1)
+        {
+            EXPECT_TRUE(
+                AllFinite({MR, w.M, w.MR, w.sigmaS, w.x, w.srMax, w.epsSmCm, w.dWk, w.wmax, w.verhouding}))
+                << what << " modus " << modus << " M " << M;
+            EXPECT_TRUE(tussen.pScheur == nullptr || FiniteCrack(*tussen.pScheur)) << what << " M " << M;
+            EXPECT_TRUE(FinitePoint(t.drsn.scheurToestand)) << what;
+        }
+        EN2_Delete_TussenResultaten(&tussen);
+        double o[8];
+        if (KRBET_Scheur_Volledig(&t.normRec, &t.drsn, MIL_XC1, afstand, nominaal, 1, N, M, modus + 1, &o[0],
+                                  &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], nullptr) == 1)
+        {
+            EXPECT_TRUE(AllFinite({o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]}))
+                << what << " control modus " << modus << " M " << M;
+        }
+    }
+}
+
+// The shear strengths of the concrete, of the struts and of the links: finite where they compute.
+void CheckShear(Picker& pick, TestSection& t, double N, const std::string& what)
+{
+    double v = kNaN, va = kNaN, vb = kNaN;
+    if (KRBET_tau_opneembaar_beton(&t.normRec, pick.Or(30, 8), &t.drsn, pick.Or(300, 8), N, pick.Or(1e5, 8),
+                                   0.0, pick.Or(800, 8), 100.0, &v, &va, &vb) == 1)
+    {
+        EXPECT_TRUE(AllFinite({v, va, vb}) && v >= 0.0) << what;
+    }
+    KRBET_HEFBOOMSARM arm{0.0, HEFBOOMSARM_MRD, 0};
+    double vmax = kNaN, nu1 = kNaN;
+    if (KRBET_bepaal_tau_max(&t.normRec, pick.Or(30, 8), 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0,
+                             pick.Or(90, 8), pick.Or(30, 8), HEFBOOMSARM_MRD, 0.0, -1.0, 0.0, 0, 0.0, &arm,
+                             &vmax, &nu1, &arm.iGebruikt) == 1)
+    {
+        EXPECT_TRUE(AllFinite({vmax, nu1, arm.z})) << what;
+    }
+    double vRds = kNaN, zz = kNaN;
+    if (KRBET_bepaal_tau_staal(&t.normRec, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, pick.Or(90, 8),
+                               pick.Or(30, 8), pick.Or(0.5, 8), t.steel, 0.0, -1.0, 0.0, HEFBOOMSARM_MRD, 0,
+                               0.0, &vRds, &zz) == 1)
+    {
+        EXPECT_TRUE(AllFinite({vRds, zz})) << what;
+    }
+}
+
+// The minimum cover of drawn inputs: finite where it computes.
+void CheckCover(Picker& pick, TestSection& t, const std::string& what)
+{
+    EN_min_dekking_str cov{};
+    cov.iMilieuklasse = MIL_XC3;
+    cov.dFck = pick.Or(30, 6);
+    cov.dGrootsteKorrel = pick.Or(16, 6);
+    cov.dDiameterStaaf = pick.Or(16, 6);
+    cov.dDiameterBeugel = pick.Or(8, 6);
+    cov.dDeltaCdurGamma = cov.dDeltaCdurSt = cov.dDeltaCdurAdd = pick.Or(-1, 6);
+    cov.dDeltaCdev = pick.Or(-1, 6);
+    if (KRBET_bepaal_min_dekking_str(&t.normRec, &cov) == 1)
+    {
+        EXPECT_TRUE(
+            AllFinite({cov.dCminDur, cov.dCminDurPlus, cov.dDeltaCdevGebruikt, cov.dCminBStaaf,
+                       cov.dCminStaaf, cov.dCnomStaaf, cov.dCminBBeugel, cov.dCminBeugel, cov.dCnomBeugel}))
+            << what;
+    }
+}
+
 } // namespace
 
 TEST(FiniteResults, EntryPointsSweep)
@@ -121,156 +303,16 @@ TEST(FiniteResults, EntryPointsSweep)
         const SHORT code = static_cast<SHORT>(NORM_EC_NL + pick.rng() % 3);
         TestSection t(code, pick.Or(pick.Between(12, 90), 12), 2 + pick.rng() % 2, pick.Or(500, 12),
                       pick.Or(0.05, 12), 1 + pick.rng() % 2);
-        if (pick.rng() % 8 == 0)
-        {
-            // a concrete with creep at the ends of a double
-            Materiaal* concrete = nullptr;
-            KRBET_Create_Beton(&t.normRec, 30, 3, 0, pick.Or(2.0, 1), 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2,
-                               &concrete);
-            if (concrete != nullptr)
-            {
-                KRBET_Delete_Materiaal(&t.normRec, &t.concrete);
-                t.concrete = concrete;
-            }
-        }
-        for (Materiaal* m : {t.concrete, t.steel})
-        {
-            if (m != nullptr)
-            {
-                EXPECT_TRUE(AllFinite(
-                    {m->fck, m->fcd, m->Ecm, m->fctm, m->fyk, m->fyd, m->eps_ud, m->k, m->dKruipcoefficient}))
-                    << i;
-            }
-        }
-        const double b = pick.Or(pick.Between(150, 1500), 10), h = pick.Or(pick.Between(150, 1500), 10);
-        std::vector<ContourPunt> outline = Outline(pick, b, h, static_cast<int>(pick.rng() % 5));
-        if (pick.rng() % 4 == 0)
-        {
-            // one vertex at a hostile place
-            ContourPunt& p = outline[pick.rng() % outline.size()];
-            (pick.rng() % 2 ? p.x : p.y) = kHostile[pick.rng() % std::size(kHostile)];
-        }
-        t.AddPolygon(outline);
-        const int set = t.SetConcrete();
-        if (set == 1)
-        {
-            EXPECT_TRUE(AllFinite(
-                {t.drsn.zOnder, t.drsn.zBoven, t.drsn.dZwaartelijn, t.drsn.dOppervlak, t.drsn.dTraagheid}))
-                << i;
-        }
-        const double dia = pick.Or(pick.Between(8, 32), 8), cover = pick.Or(pick.Between(20, 60), 8);
-        const double y = cover + 0.5 * (std::isfinite(dia) ? dia : 16);
-        std::vector<Bar> bars =
-            Row(2 + static_cast<int>(pick.rng() % 5), dia, pick.Or(y, 20), b / 3 + 40, 2 * b / 3 - 40);
-        if (pick.rng() % 2 == 0)
-        {
-            bars.push_back({b / 2, pick.Or(h - y, 20), pick.Or(dia, 20)});
-        }
-        t.SetBars(bars);
+        const Drawn d = DrawSection(pick, t, i);
         const double N = pick.Or(pick.Between(-2e6, 5e5), 6);
         const std::string what = "#" + std::to_string(i) + " code " + std::to_string(code) + " b " +
-                                 std::to_string(b) + " h " + std::to_string(h) + " Ø " + std::to_string(dia) +
-                                 " c " + std::to_string(cover) + " N " + std::to_string(N);
-        for (double dir : {-1.0, 1.0})
-        {
-            double MRd = kNaN, z = kNaN;
-            int status = -1;
-            const int ret =
-                KRBET_Bepaal_Opneembaar_Moment(&t.normRec, &t.drsn, N, dir, 1, 0, 999999.0, 1.0, 0.0, 0.0, 0,
-                                               &MRd, &z, 1, 0, 0, 0.0, 0, 0, &status);
-            if (ret == 1 || status == KRBET_STATUS_OK)
-            {
-                ++computed;
-                EXPECT_TRUE(AllFinite({MRd, z})) << what;
-                EXPECT_TRUE(FiniteDiagram(t.Diagram(MNK_UGT)) &&
-                            FiniteDiagram(t.Diagram(MNK_UGT_MINIMUMWAPENING)))
-                    << what;
-            }
-            KRBET_MINWAP_7_3_2 r{};
-            if (EN2_P11_7_3_2(&t.normRec, &t.drsn, N, dir, 0.0, 0, &r, &status) == 1)
-            {
-                EXPECT_TRUE(AllFinite({r.wapRes.dAsMin, r.wapRes.dAct, r.h, r.fctEff, r.sigmaS, r.zNul, r.hcr,
-                                       r.bw, r.bFlens, r.ActLijf, r.ActFlens, r.Fcr, r.kLijf, r.kFlens,
-                                       r.kcLijf, r.kcFlens, r.sigmaC}))
-                    << what;
-            }
-            double A = kNaN, W = kNaN;
-            if (KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(&t.normRec, &t.drsn, dir, &A, &W) == 1)
-            {
-                EXPECT_TRUE(AllFinite({A, W})) << what;
-            }
-        }
-        for (int kind : {MNK_BGT_KORT, MNK_BGT_FREQUENT, MNK_BGT_QUASI_BLIJVEND, MNK_UGT_MINIMUMWAPENING})
-        {
-            int flag = 0;
-            if (KRBET_Bepaal_MnkDiagram(&t.normRec, &t.drsn, N, kind, 0, 5, 0, &flag, 0) == 1)
-            {
-                EXPECT_TRUE(FiniteDiagram(t.Diagram(kind))) << what << " kind " << kind;
-            }
-        }
-        const double afstand[2] = {pick.Or(cover, 3), pick.Or(cover, 6)};
-        const double nominaal[2] = {pick.Or(cover, 6), pick.Or(cover, 6)};
-        const double M = pick.Or(pick.Between(-3e8, 3e8), 4);
-        for (int modus : {0, 1})
-        {
-            KRBET_SCHEURWIJDTE w{};
-            KRBET_TUSSENRESULTATEN tussen{};
-            double MR = kNaN;
-            int status = -1;
-            if (KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, afstand, nominaal, 0, 1, N, M, modus,
-                                          0, 0, 0, 23, &MR, &w, &status, &tussen) == 1)
-            {
-                EXPECT_TRUE(AllFinite(
-                    {MR, w.M, w.MR, w.sigmaS, w.x, w.srMax, w.epsSmCm, w.dWk, w.wmax, w.verhouding}))
-                    << what << " modus " << modus << " M " << M;
-                EXPECT_TRUE(tussen.pScheur == nullptr || FiniteCrack(*tussen.pScheur)) << what << " M " << M;
-                EXPECT_TRUE(FinitePoint(t.drsn.scheurToestand)) << what;
-            }
-            EN2_Delete_TussenResultaten(&tussen);
-            double o[8];
-            if (KRBET_Scheur_Volledig(&t.normRec, &t.drsn, MIL_XC1, afstand, nominaal, 1, N, M, modus + 1,
-                                      &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], nullptr) == 1)
-            {
-                EXPECT_TRUE(AllFinite({o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]}))
-                    << what << " control modus " << modus << " M " << M;
-            }
-        }
-        double v = kNaN, va = kNaN, vb = kNaN;
-        if (KRBET_tau_opneembaar_beton(&t.normRec, pick.Or(30, 8), &t.drsn, pick.Or(300, 8), N,
-                                       pick.Or(1e5, 8), 0.0, pick.Or(800, 8), 100.0, &v, &va, &vb) == 1)
-        {
-            EXPECT_TRUE(AllFinite({v, va, vb}) && v >= 0.0) << what;
-        }
-        KRBET_HEFBOOMSARM arm{0.0, HEFBOOMSARM_MRD, 0};
-        double vmax = kNaN, nu1 = kNaN;
-        if (KRBET_bepaal_tau_max(&t.normRec, pick.Or(30, 8), 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0,
-                                 pick.Or(90, 8), pick.Or(30, 8), HEFBOOMSARM_MRD, 0.0, -1.0, 0.0, 0, 0.0,
-                                 &arm, &vmax, &nu1, &arm.iGebruikt) == 1)
-        {
-            EXPECT_TRUE(AllFinite({vmax, nu1, arm.z})) << what;
-        }
-        double vRds = kNaN, zz = kNaN;
-        if (KRBET_bepaal_tau_staal(&t.normRec, 1, 0.0, 0, 0, 0, 0, 1, &t.drsn, 300.0, 500.0, pick.Or(90, 8),
-                                   pick.Or(30, 8), pick.Or(0.5, 8), t.steel, 0.0, -1.0, 0.0, HEFBOOMSARM_MRD,
-                                   0, 0.0, &vRds, &zz) == 1)
-        {
-            EXPECT_TRUE(AllFinite({vRds, zz})) << what;
-        }
-        EN_min_dekking_str cov{};
-        cov.iMilieuklasse = MIL_XC3;
-        cov.dFck = pick.Or(30, 6);
-        cov.dGrootsteKorrel = pick.Or(16, 6);
-        cov.dDiameterStaaf = pick.Or(16, 6);
-        cov.dDiameterBeugel = pick.Or(8, 6);
-        cov.dDeltaCdurGamma = cov.dDeltaCdurSt = cov.dDeltaCdurAdd = pick.Or(-1, 6);
-        cov.dDeltaCdev = pick.Or(-1, 6);
-        if (KRBET_bepaal_min_dekking_str(&t.normRec, &cov) == 1)
-        {
-            EXPECT_TRUE(AllFinite({cov.dCminDur, cov.dCminDurPlus, cov.dDeltaCdevGebruikt, cov.dCminBStaaf,
-                                   cov.dCminStaaf, cov.dCnomStaaf, cov.dCminBBeugel, cov.dCminBeugel,
-                                   cov.dCnomBeugel}))
-                << what;
-        }
+                                 std::to_string(d.b) + " h " + std::to_string(d.h) + " Ø " +
+                                 std::to_string(d.dia) + " c " + std::to_string(d.cover) + " N " +
+                                 std::to_string(N);
+        computed += CheckBending(t, N, what);
+        CheckCracks(pick, t, N, d.cover, what);
+        CheckShear(pick, t, N, what);
+        CheckCover(pick, t, what);
     }
     EXPECT_GT(computed, 200); // most sections compute
 }
