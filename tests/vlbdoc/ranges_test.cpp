@@ -73,22 +73,43 @@ fixture::Project AtTheEdge(bool highest)
     p.scheurBerekeningsType = static_cast<int>(edge(1, 2));
     return p;
 }
+
+using P = fixture::Project;
+
+// A project file damaged in one field, and the refusal it must give.
+struct RangeCase
+{
+    std::function<void(P&)> damage;
+    const char* key;
+    const char* held;
+    const char* range;
+};
+
+// Each damaged file is refused with its message, and the project that was open stays as it was.
+template <size_t N>
+void ExpectFileRefused(const RangeCase (&cases)[N])
+{
+    krlib::MessageBoxRecorder boxes;
+    CVelbarnDoc doc;
+    fixture::Project open;
+    open.project = "Keep me";
+    ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(open)));
+    const std::string before = Store(doc);
+    for (const RangeCase& c : cases)
+    {
+        fixture::Project p;
+        c.damage(p);
+        EXPECT_EQ(Refusal(c.key, c.held, c.range), LoadError(doc, fixture::Writer().Write(p)));
+        EXPECT_EQ(-1, FirstDifference(before, Store(doc))) << c.key << " " << c.held;
+    }
+}
 } // namespace
 
-TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
+// A value outside its range on the general page and the geometry page refuses the file, naming the field.
+TEST(FieldRanges, TheGeneralAndGeometryFieldsRefuseAValueOutsideTheirRange)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    using P = fixture::Project;
-    struct Case
-    {
-        std::function<void(P&)> damage;
-        const char* key;
-        const char* held;
-        const char* range;
-    };
-    const char* const kDiametersTop = "Preset diameters top: \"abc\" is no number between 4 and 50 mm.";
-    const Case cases[] = {
+    const RangeCase cases[] = {
         // document and general page
         {[](P& p) { p.sort = -1; }, "SorteerSelectie", "-1",
          "Sort order of the tables must lie between 0 and 5."},
@@ -125,6 +146,15 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
          "Height of the compression layer must lie between 0 and 10000 mm."},
         {[nan](P& p) { p.betonKwaliteitDruklaag = nan; }, "BetonkwaliteitDruklaag", "no number",
          "Concrete quality of the compression layer must lie between 4 and 200 N/mm2."},
+    };
+    ExpectFileRefused(cases);
+}
+
+// A value outside its range on the reinforcement page refuses the file, naming the field.
+TEST(FieldRanges, TheReinforcementFieldsRefuseAValueOutsideTheirRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const RangeCase cases[] = {
         // reinforcement page
         {[](P& p) { p.theta = 1e308; }, "Theta", "1e+308",
          "Angle concrete compression strut must lie between 21.80141 and 45.001 degrees."},
@@ -133,7 +163,8 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
         {[](P& p) { p.staalSoort = 10; }, "StaalSoort", "10", "Steel quality must lie between 1 and 9."},
         {[](P& p) { p.detailleringsEisen = -1; }, "DetailleringsEisen", "-1",
          "Meet specification requirements must lie between 0 and 1."},
-        {[](P& p) { p.top.diameters = "12;abc;-16;999"; }, "Diameters", "\"12;abc;-16;999\"", kDiametersTop},
+        {[](P& p) { p.top.diameters = "12;abc;-16;999"; }, "Diameters", "\"12;abc;-16;999\"",
+         "Preset diameters top: \"abc\" is no number between 4 and 50 mm."},
         {[](P& p) { p.bottom.diameters = "12; -16"; }, "Diameters", "\"12; -16\"",
          "Preset diameters bottom: \"-16\" is no number between 4 and 50 mm."},
         {[](P& p) { p.bottom.diameters = "8;10;999"; }, "Diameters", "\"8;10;999\"",
@@ -180,6 +211,15 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
          "Number of legs by section must lie between 1 and 99."},
         {[](P& p) { p.beugelSnedeBerekening = 2; }, "BeugelSnedeBerekening", "2",
          "Stirrup legs (art. 9.2.2) must lie between 0 and 1."},
+    };
+    ExpectFileRefused(cases);
+}
+
+// A value outside its range on the cover page and the combinations page refuses the file, naming the field.
+TEST(FieldRanges, TheCoverAndCombinationFieldsRefuseAValueOutsideTheirRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const RangeCase cases[] = {
         // cover page
         {[](P& p) { p.milieuKlasse[0] = 999; }, "MilieuKlasse", "999",
          "Environmental class top must lie between 1000 and 1017."},
@@ -208,6 +248,16 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
          "Diameter of a combination must lie between 0 and 50 mm."},
         {[](P& p) { p.combinaties[1][0].detail = 2; }, "DetailSelectie", "2",
          "Detail of a combination must lie between 0 and 1."},
+    };
+    ExpectFileRefused(cases);
+}
+
+// A value outside its range on the filter dialog and the calculation settings refuses the file, naming the
+// field.
+TEST(FieldRanges, TheFilterAndCalculationFieldsRefuseAValueOutsideTheirRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const RangeCase cases[] = {
         // filter dialog: the switches in file order, then the values
         {[](P& p) { p.filterFlags[0] = 2; }, "FilterToepassenSelectie", "2",
          "Apply filter must lie between 0 and 1."},
@@ -233,19 +283,7 @@ TEST(FieldRanges, AValueOutsideItsRangeRefusesTheFileNamingTheField)
         {[](P& p) { p.scheurBerekeningsType = 0; }, "ScheurBerekeningsType", "0",
          "Crack control must lie between 1 and 2."},
     };
-    krlib::MessageBoxRecorder boxes;
-    CVelbarnDoc doc;
-    fixture::Project open;
-    open.project = "Keep me";
-    ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(open)));
-    const std::string before = Store(doc);
-    for (const Case& c : cases)
-    {
-        fixture::Project p;
-        c.damage(p);
-        EXPECT_EQ(Refusal(c.key, c.held, c.range), LoadError(doc, fixture::Writer().Write(p)));
-        EXPECT_EQ(-1, FirstDifference(before, Store(doc))) << c.key << " " << c.held;
-    }
+    ExpectFileRefused(cases);
 }
 
 TEST(FieldRanges, EveryFieldAtTheEdgeOfItsRangeLoads)
