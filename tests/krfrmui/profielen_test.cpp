@@ -460,6 +460,10 @@ TEST_F(ProfielTypeDialoog, LibraryProfilesDeletingAndCancel)
             EXPECT_EQ(KRPRF_SOORT_I, ProfDlg_GetContext()->huidig.nSoort);
             EXPECT_NEAR(0.3, ProfDlg_GetContext()->huidig.dH, 1e-9);
             EXPECT_EQ(2u, ProfDlg_GetContext()->elementen.elementen.size()) << "steel added";
+            // its torsion constant is the profile library's as soon as it is chosen (IPE300: 20.12 cm4 in
+            // the section tables)
+            EXPECT_NEAR(2.012e-7, ProfDlg_GetContext()->huidig.dIt, 0.01e-7);
+            EXPECT_NEAR(201200, std::atof(Tekst(Sub(), 13030)), 1000);
             CheckAndShoot(d, "profile_type_library");
             EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Sub(), 13018))) << "a steel section's height is its own";
             EXPECT_FALSE(IsWindowVisible(GetDlgItem(Sub(), 13740))) << "hot or cold: tubes and boxes only";

@@ -8,6 +8,7 @@
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
 #include <krprf/profieltypen.h>
+#include <krprf/profwaarden.h>
 #include <krprf/sigmabeam.h>
 #include <krutl/contour.h>
 #include <mvmfc/MvMsgBox.h>
@@ -65,8 +66,9 @@ CString Regel(const char* szLijst, int n)
     return buffer;
 }
 
-// Height and width of a library profile from its shape; section values of every profile. A profile described
-// by its values keeps its area and second moments; its section moduli follow from them.
+// Height and width of a library profile from its shape, its torsion constant from the profile library;
+// section values of every profile. A profile described by its values keeps its area and second moments;
+// its section moduli follow from them.
 void BepaalWaarden(ProfielData& p)
 {
     if (HeeftEigenWaarden(p))
@@ -121,6 +123,9 @@ void BepaalWaarden(ProfielData& p)
             else
                 p.dH = y1 - y0;
         }
+        // the contour gives no torsion constant: the profile library's, as a profile read again has it
+        ProfWaarden w{};
+        p.dIt = KRPRF_GetProfWaarden(p.szNaam, &w, nullptr, PRFW_M, 0, 1) == 0 ? w.fIt : 0.0;
     }
     KRFRMLIB_BepaalProfielDoorsnedeWaarden(&p, g_ctx.elementen.elementen.data(),
                                            static_cast<INT>(g_ctx.elementen.elementen.size()));
