@@ -362,32 +362,19 @@ void ProfDlg_OnSubDlgCommand(HWND sub, int id, HWND control, UINT code, int*)
         if (id == IDC_IXX)
             p.dIyy = 0;
     }
-    else if (id == IDC_BIBNAAM && bVerlaten &&
-             (KRPRF_IsDamwandProfiel(p.nSoort) || KRPRF_IsDakPlaatProfiel(p.nSoort)))
-    {
-        // a sheet pile's or roof sheet's name is not edited (its edit is read-only)
-        std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
-        Ververs();
-        return;
-    }
     else if (id == IDC_BIBNAAM && bVerlaten)
     {
-        const WORD nSoort = KRPRF_GetType(p.szNaam);
-        if (NaamGeweigerd(sub, p.szNaam))
-        {
-            std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
-            Ververs();
-            return;
-        }
+        // a sheet pile's or roof sheet's name is not edited (its edit is read-only); a refused name, or one
+        // that a reference does not allow, goes back to the name the profile had
         ProfielData nieuw = p;
-        nieuw.nSoort = nSoort;
-        if (!VerwijzingToegestaan(sub, nieuw))
+        nieuw.nSoort = KRPRF_GetType(p.szNaam);
+        if (NaamVast(p) || NaamGeweigerd(sub, p.szNaam) || !VerwijzingToegestaan(sub, nieuw))
         {
             std::memcpy(p.szNaam, g_ctx.szNaamBijOpenen, sizeof p.szNaam);
             Ververs();
             return;
         }
-        p.nSoort = nSoort;
+        p.nSoort = nieuw.nSoort;
         INT iGewalst = 0, iMethode = 0;
         KRPRF_GetDefaultProdMethode(p.szNaam, &iGewalst, &iMethode);
         p.nProdMethode = static_cast<SHORT>(iMethode);

@@ -54,6 +54,11 @@ bool HeeftEigenWaarden(const ProfielData& p)
            p.nSoort == PRF_STIJF;
 }
 
+bool NaamVast(const ProfielData& p)
+{
+    return KRPRF_IsDamwandProfiel(p.nSoort) || KRPRF_IsDakPlaatProfiel(p.nSoort);
+}
+
 HWND SubVenster()
 {
     return g_ctx.pSubDlg != nullptr ? g_ctx.pSubDlg->m_hWnd : nullptr;
@@ -167,8 +172,7 @@ void VerversBibliotheek(HWND sub)
     for (int id = IDC_RICHTING0; id <= IDC_RICHTING3; ++id)
         EnableWindow(GetDlgItem(sub, id), !bEigen); // its name has no direction
     const WORD nSoort = p.nSoort;
-    SendDlgItemMessageA(sub, IDC_BIBNAAM, EM_SETREADONLY,
-                        KRPRF_IsDamwandProfiel(nSoort) || KRPRF_IsDakPlaatProfiel(nSoort), 0);
+    SendDlgItemMessageA(sub, IDC_BIBNAAM, EM_SETREADONLY, NaamVast(p), 0);
     // hot rolled or cold formed: boxes and round tubes only, not filled ones (their names carry no such mark)
     const bool bWarmOfKoud = (KRPRF_IsKokerProfiel(nSoort) || KRPRF_IsRondeBuisProfiel(nSoort)) &&
                              !KRPRF_IsStaalBetonProfiel(nSoort);

@@ -124,6 +124,8 @@ bool IsPlaat(const ProfielData& p);
 // A profile described by its values (no material, free steel, timber, stiff): the library has no shape of
 // it, so its area, second moment and torsion constant are the user's.
 bool HeeftEigenWaarden(const ProfielData& p);
+// A sheet pile or roof sheet: its name is not edited.
+bool NaamVast(const ProfielData& p);
 HWND SubVenster();
 CString Regel(const char* szLijst, int n);
 void BepaalWaarden(ProfielData& p);
