@@ -14,12 +14,6 @@ namespace krbet_scenarios::beton_diversen_staven
 {
 const char kSource[] = "lib/krunittest/src/krbet/TEST_BETON_diversen_Staven.cpp";
 
-// The pair of the concrete library that no generated procedure uses: the bored-pile procedures count on it.
-STR_MVLIB_UNITTEST_COUNTER* PileSlot(STR_MVLIB_UNITTEST_CONTEXT* context)
-{
-    return MvLib_UnitTest_GetCounter(context, 17, 0);
-}
-
 bool TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(STR_MVLIB_UNITTEST_CONTEXT* context,
                                                                 const double* pDiameters, int nStavenInBundel,
                                                                 int eVertDrukStavenOfInOverlap, double rcode,
@@ -40,9 +34,7 @@ bool TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(STR_MVLIB_UNITTE
     MvLib_UnitTest_WriteLine(context, "[output]");
     const bool verdict = MvLib_UnitTest_CheckDouble(context, "double", "test_rcode", rcode, actual, tolerance,
                                                     "u Test returncode");
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
+    return CloseRecord(context, verdict, slot);
 }
 
 void LogPileDiameter(STR_MVLIB_UNITTEST_CONTEXT* context, double dDiameter)
@@ -89,19 +81,12 @@ bool CheckPileMinimum(STR_MVLIB_UNITTEST_CONTEXT* context, double Amin, double a
     return verdict;
 }
 
-bool Close(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict, STR_MVLIB_UNITTEST_COUNTER* slot)
-{
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
-}
-
 bool TESTPROC_KRBET_IsOngewapendToegestaanBijBoorpaal(STR_MVLIB_UNITTEST_CONTEXT* context,
                                                       const NormFnRecord* norm, double dDiameter, double dNxd,
                                                       double dMyd, double dAbenodigd, int eKeuze, int rcode,
                                                       double /*tolerance*/)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = PileSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRBET_IsOngewapendToegestaanBijBoorpaal", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -114,7 +99,7 @@ bool TESTPROC_KRBET_IsOngewapendToegestaanBijBoorpaal(STR_MVLIB_UNITTEST_CONTEXT
     MvLib_UnitTest_WriteLine(context, "[output]");
     const bool verdict = MvLib_UnitTest_CheckEnum(context, "enum NEE_JA", "test_rcode", rcode,
                                                   static_cast<int>(actual), "u Test returncode");
-    return Close(context, verdict, slot);
+    return CloseRecord(context, verdict, slot);
 }
 
 bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(STR_MVLIB_UNITTEST_CONTEXT* context,
@@ -124,7 +109,7 @@ bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(STR_MVLIB_UNITTES
                                                                int eKeuze, int toepassen, double Amin,
                                                                double minDiameter, int bars, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = PileSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -144,7 +129,7 @@ bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(STR_MVLIB_UNITTES
                                  "u De berekende minimale wapening moet worden toegepast JA/NEE");
     verdict &= CheckPileMinimum(context, Amin, actualAmin, minDiameter, actualMinDiameter, bars, actualBars,
                                 tolerance);
-    return Close(context, verdict, slot);
+    return CloseRecord(context, verdict, slot);
 }
 
 bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(STR_MVLIB_UNITTEST_CONTEXT* context,
@@ -152,7 +137,7 @@ bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(STR_MVLIB_UNITTEST_CONTEXT* c
                                                    double dStaafDiameter, double Amin, double minDiameter,
                                                    int bars, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = PileSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRBET_BepaalMinimaleWapeningBoorpaal", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -165,7 +150,7 @@ bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(STR_MVLIB_UNITTEST_CONTEXT* c
     MvLib_UnitTest_WriteLine(context, "[output]");
     const bool verdict = CheckPileMinimum(context, Amin, actualAmin, minDiameter, actualMinDiameter, bars,
                                           actualBars, tolerance);
-    return Close(context, verdict, slot);
+    return CloseRecord(context, verdict, slot);
 }
 
 // One bundling case: text B into record B, text A into record A, and the expected record, A with the four

@@ -49,14 +49,6 @@ void LogAgeInputs(STR_MVLIB_UNITTEST_CONTEXT* context, double fck, double h0, do
                              "ouderdom in dagen van het beton op het beschouwde moment");
 }
 
-// The closing line and the verdict, counted in the suite alone.
-bool CloseRecord(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict)
-{
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    MvLib_UnitTest_CountResult(context, verdict, nullptr);
-    return verdict;
-}
-
 // One creep case: its expected block taken from the heap and freed after the call; false when the block
 // cannot be had.
 bool CreepCase(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& verdict, double fck, double h0,
@@ -212,6 +204,7 @@ bool TESTPROC_EN2_P11_3_1_4_h6_epscs(STR_MVLIB_UNITTEST_CONTEXT* context, NormFn
                                      double h0, double RH, double ts, int cement, double t, double eps_cs,
                                      double tolerance)
 {
+    using namespace krbet_scenarios;
     using namespace krbet_scenarios::en2_3;
     void* block = std::calloc(1, kShrinkageBlock);
     if (block == nullptr)
@@ -233,6 +226,7 @@ bool TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(STR_MVLIB_UNITTEST_CONTEXT* contex
                                               double t, const unsigned char* expected, double phi,
                                               double tolerance)
 {
+    using namespace krbet_scenarios;
     using namespace krbet_scenarios::en2_3;
     auto* block = static_cast<unsigned char*>(std::calloc(1, kCreepBlock));
     if (block == nullptr)

@@ -131,11 +131,6 @@ void TEST_EN2_5_DeleteDoorsnede(const NormFnRecord* norm, Doorsnede* h)
     KRLIB_Free("BETONDRSN", &h->drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
 }
 
-void Count(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict)
-{
-    MvLib_UnitTest_CountResult(context, verdict ? 1 : 0, nullptr);
-}
-
 bool TESTPROC_EN2_P11_5_8_5_table_NB1(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFnRecord* norm,
                                       const BETONDRSN* drsn, double fck, double As, double fyd, double NEd,
                                       double M0Ed, const KRBET_TABEL_NB1& expected, double tolerance)
@@ -160,9 +155,7 @@ bool TESTPROC_EN2_P11_5_8_5_table_NB1(STR_MVLIB_UNITTEST_CONTEXT* context, const
     verdict &=
         MvLib_UnitTest_CheckDouble(context, "double", "EId", expected.EI, result.EI, tolerance, "EI = Ef I");
     verdict &= MvLib_UnitTest_CheckEnum(context, "int", "id", expected.id, result.id, "Test id");
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    Count(context, verdict);
-    return verdict;
+    return CloseRecord(context, verdict);
 }
 
 bool TESTPROC_EN2_P11_5_10_2_2_h5(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFnRecord* norm,
@@ -217,9 +210,7 @@ bool TESTPROC_EN2_P11_5_10_2_2_h5(STR_MVLIB_UNITTEST_CONTEXT* context, const Nor
     verdict &= MvLib_UnitTest_CheckEnum(context, "enum GOOD_BAD", "*eGoodBad", expectedFlag, flag,
                                         "error flag (0 voldoet; 1 voldoet niet)");
     std::free(blok);
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    Count(context, verdict);
-    return verdict;
+    return CloseRecord(context, verdict);
 }
 
 // A zeroed section record for one case; null when none can be had. The set-up starts it: a second start

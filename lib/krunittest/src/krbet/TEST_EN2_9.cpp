@@ -12,18 +12,11 @@ namespace krbet_scenarios::en2_9
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_9.cpp";
 
-// The pair of the concrete library that no generated procedure uses; both procedures of this file count
-// on it.
-STR_MVLIB_UNITTEST_COUNTER* FileSlot(STR_MVLIB_UNITTEST_CONTEXT* context)
-{
-    return MvLib_UnitTest_GetCounter(context, 17, 0);
-}
-
 bool TESTPROC_EN2_P11_9_8_5_h3(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFnRecord* norm,
                                double dPaalDiameter, double Ac, double dStaafDiameter, double As_bpmin,
                                double min_stf_diameter, int min_aantal, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = FileSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "EN2_P11_9_8_5_h3", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -42,15 +35,13 @@ bool TESTPROC_EN2_P11_9_8_5_h3(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFn
                                           diameter, tolerance, "o Minimum staaf diameter");
     verdict &= MvLib_UnitTest_CheckEnum(context, "int", "test_min_aantal", min_aantal, bars,
                                         "o Minimum aantal staven");
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
+    return CloseRecord(context, verdict, slot);
 }
 
 bool TESTPROC_EN2_P11_NA_9_5_2_h2(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFnRecord* norm, double Nsd,
                                   double fyd, double Ac, double As_min, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = FileSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "EN2_P11_NA_9_5_2_h2", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -63,9 +54,7 @@ bool TESTPROC_EN2_P11_NA_9_5_2_h2(STR_MVLIB_UNITTEST_CONTEXT* context, const Nor
     MvLib_UnitTest_WriteLine(context, "[output]");
     const bool verdict = MvLib_UnitTest_CheckDouble(context, "double", "test_rcode", As_min, as, tolerance,
                                                     "u Test returncode");
-    MvLib_UnitTest_LogTestResult(context, verdict);
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
+    return CloseRecord(context, verdict, slot);
 }
 
 // Least dimensions of 9.2.1 of the annex, the greatest areas, the minimum ratio and the curtailment of

@@ -1,7 +1,8 @@
 // What the concrete rules' scenario files share: the norm codes by name (<krbet/types.h>), the tolerance
-// of their cases, the norm code a block reads, the rows of a block by code and the warning of a block
-// without values for the code it finds (cases.h: the rows two files share). Each file keeps its helpers
-// in a namespace of its own inside krbet_scenarios (the library is built in units of several files).
+// of their cases, the norm code a block reads, the rows of a block by code, the slot and the closing of
+// the records of their own test procedures and the warning of a block without values for the code it
+// finds (cases.h: the rows two files share). Each file keeps its helpers in a namespace of its own inside
+// krbet_scenarios (the library is built in units of several files).
 #pragma once
 
 #include "cases.h"
@@ -51,6 +52,23 @@ std::span<const Row> DutchOrOthers(SHORT code, std::span<const Row> dutch, std::
     if (code == NORM_EC_NL)
         return dutch;
     return IsEurocode(code) ? others : std::span<const Row>{};
+}
+
+// The pair of the concrete library that no generated procedure uses: the scenarios' own procedures that
+// count on a slot count on it.
+inline STR_MVLIB_UNITTEST_COUNTER* SpareSlot(STR_MVLIB_UNITTEST_CONTEXT* context)
+{
+    return MvLib_UnitTest_GetCounter(context, 17, 0);
+}
+
+// The closing line of a record of a scenario's own procedure and its verdict counted on the slot (without
+// one, in the suite alone).
+inline bool CloseRecord(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict,
+                        STR_MVLIB_UNITTEST_COUNTER* slot = nullptr)
+{
+    MvLib_UnitTest_LogTestResult(context, verdict);
+    MvLib_UnitTest_CountResult(context, verdict, slot);
+    return verdict;
 }
 
 // A block without values for the active norm code: the warning names the scenario's source and line.
