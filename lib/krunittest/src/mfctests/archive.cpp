@@ -29,21 +29,13 @@ bool MANUAL_TESTPROC_MVMFC_MV_Serialize(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
 #if KRUNITTEST_LIST_WINDOW
     char path[260] = {};
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
-    ++slot->iAantalCalls;
-    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_MV_Serialize", 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot = BeginClassLibraryRecord(context, "MANUAL_TESTPROC_MVMFC_MV_Serialize");
     MvLib_UnitTest_GetLogPath("mvmfc-unittest-MV_Serialize-IO-test.prj", 0, path, sizeof path);
     CTestSerializeDoc& document = CTestSerializeDoc::Instance();
     const NoProjectFolder noProjectFolder;
-    const bool saved = document.OnSaveDocument(path) != FALSE;
-    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", saved, 1, "");
-    MvLib_UnitTest_CountResult(context, saved, slot);
-    if (!saved)
+    if (!LogClassLibraryVerdict(context, document.OnSaveDocument(path) != FALSE, slot))
         return false;
-    const bool loaded = document.OnOpenDocument(path) != FALSE;
-    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", loaded, 1, "");
-    MvLib_UnitTest_CountResult(context, loaded, slot);
-    return loaded;
+    return LogClassLibraryVerdict(context, document.OnOpenDocument(path) != FALSE, slot);
 #else
     static_cast<void>(context);
     return true;

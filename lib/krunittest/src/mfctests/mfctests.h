@@ -1,10 +1,31 @@
 // The class library's tests of its archive, extended strings and containers: the first three log and
-// count a record each on the class library's first slot; the container runs count nothing.
+// count a record each on the class library's first slot (as the suite's bit-set tests do, through the same
+// two helpers); the container runs count nothing.
 #pragma once
 
 #include <krunittest/context.h>
 
 #include <vector>
+
+// Opens a record of a hand-written procedure on the class library's first slot, its calls raised; returns
+// the slot.
+inline STR_MVLIB_UNITTEST_COUNTER* BeginClassLibraryRecord(STR_MVLIB_UNITTEST_CONTEXT* context,
+                                                           const char* name)
+{
+    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
+    ++slot->iAantalCalls;
+    MvLib_UnitTest_BeginTest(context, name, 0);
+    return slot;
+}
+
+// A verdict of such a record: its "bTestResult" line and its count on the slot. Returns the verdict.
+inline bool LogClassLibraryVerdict(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict,
+                                   STR_MVLIB_UNITTEST_COUNTER* slot)
+{
+    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
+    MvLib_UnitTest_CountResult(context, verdict, slot);
+    return verdict;
+}
 
 // Saves the round-trip document and loads it back: two verdicts in one record. Only where there is a
 // window layer (the document and its integer edit control live there); elsewhere it runs nothing.

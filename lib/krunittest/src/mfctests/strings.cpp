@@ -5,9 +5,7 @@
 
 bool MANUAL_TESTPROC_MVMFC_MV_CStringEx(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
-    ++slot->iAantalCalls;
-    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_MV_CStringEx", 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot = BeginClassLibraryRecord(context, "MANUAL_TESTPROC_MVMFC_MV_CStringEx");
     bool verdict = true;
     {
         const CStringEx a('A');
@@ -33,17 +31,14 @@ bool MANUAL_TESTPROC_MVMFC_MV_CStringEx(STR_MVLIB_UNITTEST_CONTEXT* context)
         verdict &= s.LeftOfNth('Z', 1) == "ABCDEFG 1234567890 ABCDEFG";
         verdict &= s.LeftOfLastChar('B') == "ABCDEFG 1234567890 A";
     }
-    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
+    return LogClassLibraryVerdict(context, verdict, slot);
 }
 
 // The field and between helpers run over fixed texts; their results are not compared.
 bool MANUAL_TESTPROC_MVMFC_MV_CStringExCG(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
-    ++slot->iAantalCalls;
-    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_MV_CStringExCG", 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        BeginClassLibraryRecord(context, "MANUAL_TESTPROC_MVMFC_MV_CStringExCG");
     MvStrGetField(CString("AbcAbc"), ":", 0);
     MvStrGetField(CString("AbcAbc"), ":", 1);
     MvStrGetField(CString("Abc:Def"), ":", 0);
@@ -52,7 +47,5 @@ bool MANUAL_TESTPROC_MVMFC_MV_CStringExCG(STR_MVLIB_UNITTEST_CONTEXT* context)
     MvStrGetField(CString("Name: Rivko"), "Name: ", 1);
     MvStrGetBetween(CString("(302) 555-0144"), "(", ")", 0);
     const bool verdict = true;
-    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
+    return LogClassLibraryVerdict(context, verdict, slot);
 }

@@ -23,25 +23,16 @@ bool RunsArchiveTests(int program)
     return false;
 }
 
-bool LogBitSetVerdict(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict, STR_MVLIB_UNITTEST_COUNTER* slot)
-{
-    MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
-    MvLib_UnitTest_CountResult(context, verdict, slot);
-    return verdict;
-}
-
 bool MANUAL_TESTPROC_MVMFC_BitArray1(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
-    ++slot->iAantalCalls;
-    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_BitArray1", 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot = BeginClassLibraryRecord(context, "MANUAL_TESTPROC_MVMFC_BitArray1");
     MvRangeList bits;
     bits.Create(100);
     for (unsigned bit : {0u, 55u, 85u})
         bits.Set(bit);
     const bool verdict = !bits.IsSet(54) && bits.IsSet(55) && !bits.IsSet(56) && !bits.IsSet(84) &&
                          bits.IsSet(85) && !bits.IsSet(86) && bits.IsSet(0);
-    LogBitSetVerdict(context, verdict, slot);
+    LogClassLibraryVerdict(context, verdict, slot);
     bits.Free();
     return verdict;
 }
@@ -49,9 +40,7 @@ bool MANUAL_TESTPROC_MVMFC_BitArray1(STR_MVLIB_UNITTEST_CONTEXT* context)
 // The bit set's reader and the integer range reader agree on one text.
 bool MANUAL_TESTPROC_MVMFC_BitArray2(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
-    ++slot->iAantalCalls;
-    MvLib_UnitTest_BeginTest(context, "MANUAL_TESTPROC_MVMFC_BitArray2", 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot = BeginClassLibraryRecord(context, "MANUAL_TESTPROC_MVMFC_BitArray2");
     char text[64] = {};
     std::snprintf(text, sizeof text, "%s", "1,3-5,8,-16,-2, 81-89, 100");
     MvRangeList bits;
@@ -67,7 +56,7 @@ bool MANUAL_TESTPROC_MVMFC_BitArray2(STR_MVLIB_UNITTEST_CONTEXT* context)
         for (unsigned i = 0; i < 100; ++i)
             verdict = verdict && (bits.IsSet(i) ? 1 : 0) == flags[i];
     std::free(flags);
-    LogBitSetVerdict(context, verdict, slot);
+    LogClassLibraryVerdict(context, verdict, slot);
     bits.Free();
     return verdict;
 }
