@@ -200,12 +200,7 @@ bool IntegrateSurfaces(Oppervlak* pOppervlakken, INT nOppervlakken, SurfaceSums&
         Oppervlak& opp = pOppervlakken[k];
         if (opp.nPunten < 3 || opp.pPunten == nullptr)
             return false;
-        double a = 0;
-        double sx = 0;
-        double sy = 0;
-        double ixx = 0;
-        double iyy = 0;
-        double ixy = 0;
+        SurfaceSums one; // of this surface, unweighed
         ForEachEdge(opp,
                     [&](const ContourPunt& p1, const ContourPunt& p2)
                     {
@@ -217,25 +212,25 @@ bool IntegrateSurfaces(Oppervlak* pOppervlakken, INT nOppervlakken, SurfaceSums&
                         const double dDriehoek = dx * h / 2;
                         const double xd = x1 + dx / 3;
                         const double yd = y2 + h / 3;
-                        a += (p1.y + p2.y) * dx / 2;
-                        sx += dx * y2 * y2 / 2 + yd * dDriehoek;
-                        sy += xm * dx * y2 + xd * dDriehoek;
-                        ixx += dx * y2 * y2 * y2 / 12 + (y2 / 2) * (y2 / 2) * dx * y2 + dx * h * h * h / 36 +
-                               yd * yd * dDriehoek;
-                        iyy += xm * xm * dx * y2 + dx * dx * dx * y2 / 12 + h * dx * dx * dx / 36 +
-                               xd * xd * dDriehoek;
-                        ixy += xm * dx * y2 * (y2 / 2) - dx * dx * h * h / 72 + xd * yd * dDriehoek;
+                        one.A += (p1.y + p2.y) * dx / 2;
+                        one.Sx += dx * y2 * y2 / 2 + yd * dDriehoek;
+                        one.Sy += xm * dx * y2 + xd * dDriehoek;
+                        one.Ixx += dx * y2 * y2 * y2 / 12 + (y2 / 2) * (y2 / 2) * dx * y2 +
+                                   dx * h * h * h / 36 + yd * yd * dDriehoek;
+                        one.Iyy += xm * xm * dx * y2 + dx * dx * dx * y2 / 12 + h * dx * dx * dx / 36 +
+                                   xd * xd * dDriehoek;
+                        one.Ixy += xm * dx * y2 * (y2 / 2) - dx * dx * h * h / 72 + xd * yd * dDriehoek;
                     });
         const double f = opp.dFactor1;
-        opp.dOppervlak = f * a;
-        opp.dIxx0 = f * ixx;
-        opp.dIyy0 = f * iyy;
-        s.A += f * a;
-        s.Sx += f * sx;
-        s.Sy += f * sy;
-        s.Ixx += f * ixx;
-        s.Iyy += f * iyy;
-        s.Ixy += f * ixy;
+        opp.dOppervlak = f * one.A;
+        opp.dIxx0 = f * one.Ixx;
+        opp.dIyy0 = f * one.Iyy;
+        s.A += f * one.A;
+        s.Sx += f * one.Sx;
+        s.Sy += f * one.Sy;
+        s.Ixx += f * one.Ixx;
+        s.Iyy += f * one.Iyy;
+        s.Ixy += f * one.Ixy;
     }
     return true;
 }
