@@ -2,6 +2,7 @@
 #include <krunittest/register.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,6 +108,26 @@ bool IsOwnLibrarySuite(const std::string& suite)
     return false;
 }
 
+// The kinds of a register row's reason, each with the words a reason of it begins with.
+struct ReasonStart
+{
+    const char* kind;
+    const char* start;
+};
+constexpr ReasonStart kReasonStarts[] = {{"EN", "EN "},
+                                         {"refused input", "refused input: "},
+                                         {"not built", "not built: "},
+                                         {"model", "model: "},
+                                         {"Linux", "Linux: "}};
+
+const ReasonStart* ReasonStartOf(const std::string& reason)
+{
+    for (const ReasonStart& r : kReasonStarts)
+        if (StartsWith(reason, r.start))
+            return &r;
+    return nullptr;
+}
+
 std::string LogFileName(const krunittest::SuiteLogName& name, int norm)
 {
     std::string file = name.fileFormat;
@@ -120,14 +141,8 @@ namespace krunittest
 {
 std::string ReasonKind(const std::string& reason)
 {
-    for (const char* kind : {"EN", "refused input", "not built", "model", "Linux"})
-    {
-        const std::string k = kind;
-        if (StartsWith(reason, k) && reason.size() > k.size() &&
-            (reason[k.size()] == ' ' || reason[k.size()] == ':'))
-            return k;
-    }
-    return std::string();
+    const ReasonStart* start = ReasonStartOf(reason);
+    return start != nullptr ? start->kind : std::string();
 }
 
 std::string HeaderFunction(const std::string& header)
@@ -253,33 +268,21 @@ std::vector<FailedCheck> ReadRegister(const std::string& text, std::vector<std::
                              "' is no test record header, or the variable is empty");
             continue;
         }
-        // A reason says why: the clause, the refused input or what is not built; for the suites of the
-        // program's own libraries also what cannot hold on Linux.
-        const auto says = [&](const char* kind)
-        {
-            return StartsWith(row.reason, kind) &&
-                   TrimmedText(row.reason.substr(std::string(kind).size())).size() > 1;
-        };
-        bool reasoned = false;
-        for (const char* kind : {"EN ", "refused input: ", "not built: ", "model: "})
-            reasoned = reasoned || says(kind);
-        if (says("Linux: "))
-        {
-            if (!IsOwnLibrarySuite(row.suite))
-            {
-                errors.push_back(where +
-                                 "a Linux reason stands only in the suites of the program's own "
-                                 "libraries, not in " +
-                                 row.suite);
-                continue;
-            }
-            reasoned = true;
-        }
-        if (!reasoned)
+        // A reason says why: the clause, the refused input, what is not built or the model used; for the
+        // suites of the program's own libraries also what cannot hold on Linux.
+        const ReasonStart* start = ReasonStartOf(row.reason);
+        if (start == nullptr || TrimmedText(row.reason.substr(std::strlen(start->start))).size() <= 1)
         {
             errors.push_back(where + "the reason '" + row.reason +
                              "' is none of 'EN <clause>: ...', 'refused input: ...', 'not built: ...', "
                              "'model: ...', 'Linux: ...'");
+            continue;
+        }
+        if (std::strcmp(start->kind, "Linux") == 0 && !IsOwnLibrarySuite(row.suite))
+        {
+            errors.push_back(
+                where + "a Linux reason stands only in the suites of the program's own libraries, not in " +
+                row.suite);
             continue;
         }
         rows.push_back(row);
