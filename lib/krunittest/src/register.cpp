@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace krunittest
 {
@@ -436,9 +437,12 @@ struct RecordRows
     std::vector<size_t> rows;           // indexes into the register's rows
 };
 
-std::string FunctionGroup(const std::string& suite, int norm, const std::string& header)
+// A tested function in one log: the suite, its norm code and the function its headers name.
+using FunctionGroup = std::tuple<std::string, int, std::string>;
+
+FunctionGroup GroupOf(const std::string& suite, int norm, const std::string& header)
 {
-    return suite + "\t" + std::to_string(norm) + "\t" + HeaderFunction(header);
+    return {suite, norm, HeaderFunction(header)};
 }
 
 RecordRows& RecordOf(std::vector<RecordRows>& records, const std::string& header)
@@ -504,22 +508,21 @@ RegisterUpdate UpdateRegister(const std::vector<SuiteLogContents>& logs, const s
     RegisterUpdate update;
     std::vector<std::string> ignored;
     const std::vector<FailedCheck> rows = ReadRegister(registerText, ignored);
-    std::map<std::string, std::vector<RecordRows>> listed, failing;
+    std::map<FunctionGroup, std::vector<RecordRows>> listed, failing;
     for (size_t i = 0; i < rows.size(); ++i)
     {
         RecordRows& r =
-            RecordOf(listed[FunctionGroup(rows[i].suite, rows[i].norm, rows[i].header)], rows[i].header);
+            RecordOf(listed[GroupOf(rows[i].suite, rows[i].norm, rows[i].header)], rows[i].header);
         r.variables.push_back(rows[i].variable);
         r.rows.push_back(i);
     }
-    std::set<std::string> ran; // the functions that ran in their logs
+    std::set<FunctionGroup> ran; // the functions that ran in their logs
     for (const SuiteLogContents& log : logs)
     {
         for (const std::string& header : log.headers)
-            ran.insert(FunctionGroup(log.suite, log.norm, header));
+            ran.insert(GroupOf(log.suite, log.norm, header));
         for (const FailedCheck& f : log.failures)
-            RecordOf(failing[FunctionGroup(f.suite, f.norm, f.header)], f.header)
-                .variables.push_back(f.variable);
+            RecordOf(failing[GroupOf(f.suite, f.norm, f.header)], f.header).variables.push_back(f.variable);
     }
     for (auto* groups : {&listed, &failing})
         for (auto& [group, records] : *groups)
@@ -536,6 +539,7 @@ RegisterUpdate UpdateRegister(const std::vector<SuiteLogContents>& logs, const s
     for (size_t i = 0; i < rows.size(); ++i)
         header[i] = rows[i].header;
     const std::vector<RecordRows> none;
+    std::map<FunctionGroup, std::vector<bool>> taken; // by function, the failing records a row stands for
     for (const auto& [group, records] : listed)
     {
         if (ran.count(group) == 0)
@@ -543,8 +547,12 @@ RegisterUpdate UpdateRegister(const std::vector<SuiteLogContents>& logs, const s
         const auto found = failing.find(group);
         const std::vector<RecordRows>& now = found != failing.end() ? found->second : none;
         const std::vector<int> partner = PairInOrder(records, now);
+        std::vector<bool>& paired = taken[group];
+        paired.assign(now.size(), false);
         for (size_t i = 0; i < records.size(); ++i)
         {
+            if (partner[i] >= 0)
+                paired[static_cast<size_t>(partner[i])] = true;
             for (size_t k : records[i].rows)
             {
                 const std::vector<std::string>* still =
@@ -565,18 +573,10 @@ RegisterUpdate UpdateRegister(const std::vector<SuiteLogContents>& logs, const s
     // the failing records no row stands for
     for (const auto& [group, records] : failing)
     {
-        const auto found = listed.find(group);
-        const std::vector<RecordRows>& before = found != listed.end() ? found->second : none;
-        std::vector<bool> taken(records.size(), false);
-        if (ran.count(group) != 0)
-            for (int j : PairInOrder(before, records))
-                if (j >= 0)
-                    taken[static_cast<size_t>(j)] = true;
-        const size_t tab = group.find('\t');
-        const std::string suite = group.substr(0, tab);
-        const int norm = std::stoi(group.substr(tab + 1, group.find('\t', tab + 1) - tab - 1));
+        const auto paired = taken.find(group);
+        const auto& [suite, norm, function] = group;
         for (size_t j = 0; j < records.size(); ++j)
-            if (!taken[j])
+            if (paired == taken.end() || !paired->second[j])
                 for (const std::string& variable : records[j].variables)
                     update.missing.push_back(suite + " " + std::to_string(norm) + " " + records[j].header +
                                              " " + variable);
