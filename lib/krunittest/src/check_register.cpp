@@ -4,6 +4,7 @@
 // to the records they belong to after cases were inserted, rows that no longer fail left out); failures
 // without a row are printed and still fail the check.
 #include <krunittest/register.h>
+#include <win32/replace.h>
 
 #include <cstring>
 #include <fstream>
@@ -52,14 +53,9 @@ int main(int argc, char** argv)
         const krunittest::RegisterUpdate u = krunittest::UpdateRegister(logs, text);
         if (u.text != text)
         {
-            // a whole new file first, then in its place: a failed write leaves the register as it was
-            const std::string temporary = std::string(registerFile) + ".new";
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << u.text;
-            out.close();
-            if (!out || std::rename(temporary.c_str(), registerFile) != 0)
+            // whole or not at all: a failed write leaves the register as it was
+            if (!win32::WriteFileReplacing(registerFile, u.text))
             {
-                std::remove(temporary.c_str());
                 std::cerr << "the register " << registerFile << " cannot be written\n";
                 return 2;
             }
