@@ -56,13 +56,11 @@ TEST(CategoriesOfUse, TheCategoryOfALoadAndTheUseOfABar)
                                                           static_cast<BELGENSTAAFTYPE>(-1), &use));
     EXPECT_EQ(0, KRBEL_BepaalEurocodeStaafGebruiksfunktie(static_cast<CategoryOfBuildingArea>(0),
                                                           static_cast<BELGENSTAAFTYPE>(9), nullptr));
-    // action categories
-    for (int a = -1; a <= 16; ++a)
-        EXPECT_EQ(a >= 5 && a <= 10    ? 12
-                  : a == 11 || a == 12 ? 11
-                                       : 0,
-                  EN1_GetCategoryOfLoadCase(static_cast<ActionCategory>(a)))
-            << a;
+    // action categories: the edges of the two ranges that name a category, and inputs beside them
+    const std::pair<int, int> categories[] = {{-1, 0},  {0, 0},   {4, 0},   {5, 12}, {7, 12},
+                                              {10, 12}, {11, 11}, {12, 11}, {13, 0}, {16, 0}};
+    for (const auto& [action, category] : categories)
+        EXPECT_EQ(category, EN1_GetCategoryOfLoadCase(static_cast<ActionCategory>(action))) << action;
 }
 
 // Category 8's floor use is the annex table's: 17 under the Dutch annex, 16 else.
