@@ -20,29 +20,10 @@ namespace rf = win32::resformat;
 // tables, accelerators, the version and tool bars.
 bool IsStatementKind(const std::string& type)
 {
-    for (const char* kind : {"#4", "#5", "#6", "#9", "#16", "#241"})
-        if (type == kind)
+    for (int kind : {rf::kMenu, rf::kDialog, rf::kString, rf::kAccelerator, rf::kVersion, rf::kToolbar})
+        if (type == IdName(static_cast<unsigned long>(kind)))
             return true;
     return false;
-}
-
-std::uint32_t U32At(const std::string& b, size_t at)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
-    return v;
-}
-
-// A bitmap as the program reads it: a 40-byte header, 32 bits a pixel, 1 to 4096 pixels each way, then
-// exactly the pixels.
-bool IsReadableBitmap(const std::string& b)
-{
-    if (b.size() < 16 || U32At(b, 0) != 40 || (U32At(b, 12) >> 16) != 32)
-        return false;
-    const std::uint32_t width = U32At(b, 4), height = U32At(b, 8);
-    return width >= 1 && width <= 4096 && height >= 1 && height <= 4096 &&
-           b.size() == 40 + std::size_t{width} * height * 4;
 }
 } // namespace
 
@@ -343,7 +324,8 @@ void Compiler::AddResource(const std::string& file, int line, std::string type, 
         Error(file, line, "resource id out of range (1..65535)");
         return;
     }
-    if (type == "#2" && !IsReadableBitmap(data))
+    if (type == IdName(rf::kBitmap) &&
+        !rf::IsReadableBitmap(reinterpret_cast<const unsigned char*>(data.data()), data.size()))
     {
         Error(file, line, "bitmap " + name + " is not of 32 bits a pixel and 1 to 4096 pixels each way");
         return;

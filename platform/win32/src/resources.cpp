@@ -470,15 +470,12 @@ bool LoadBitmapData(HINSTANCE instance, LPCSTR name, BitmapData& result)
     std::string b;
     if (!Bytes(instance, name, RT_BITMAP, b))
         return false;
-    Reader r(reinterpret_cast<const BYTE*>(b.data()), b.size());
-    auto headerSize = r.get<std::uint32_t>();
-    auto width = r.get<std::int32_t>();
-    auto height = r.get<std::int32_t>();
-    r.get<std::uint16_t>(); // planes
-    auto bits = r.get<std::uint16_t>();
-    if (!r.ok() || headerSize != 40 || bits != 32 || width <= 0 || height <= 0 || width > 4096 ||
-        height > 4096 || b.size() != 40 + size_t(width) * size_t(height) * 4)
+    if (!win32::resformat::IsReadableBitmap(reinterpret_cast<const unsigned char*>(b.data()), b.size()))
         return Damaged();
+    Reader r(reinterpret_cast<const BYTE*>(b.data()), b.size());
+    r.get<std::uint32_t>(); // the header's size
+    const auto width = r.get<std::int32_t>();
+    const auto height = r.get<std::int32_t>();
     BitmapData bmp;
     bmp.width = width;
     bmp.height = height;

@@ -25,6 +25,7 @@
 // Every other type ("MV-TEKST", "SVG", "SVGLIST", ...) is stored as its bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace win32::resformat
@@ -44,4 +45,20 @@ inline constexpr int kAccelerator = 9;
 inline constexpr int kRcData = 10;
 inline constexpr int kVersion = 16;
 inline constexpr int kToolbar = 241;
+
+// Whether data is an RT_BITMAP the reader takes: a 40-byte header, 32 bits a pixel, 1 to 4096 pixels each
+// way, then exactly the pixels. The compiler refuses what the reader would.
+inline bool IsReadableBitmap(const unsigned char* data, std::size_t size)
+{
+    const auto u32 = [data](std::size_t at)
+    {
+        return std::uint32_t{data[at]} | std::uint32_t{data[at + 1]} << 8 |
+               std::uint32_t{data[at + 2]} << 16 | std::uint32_t{data[at + 3]} << 24;
+    };
+    if (size < 16 || u32(0) != 40 || (u32(12) >> 16) != 32)
+        return false;
+    const std::uint32_t width = u32(4), height = u32(8);
+    return width >= 1 && width <= 4096 && height >= 1 && height <= 4096 &&
+           size == 40 + std::size_t{width} * height * 4;
+}
 } // namespace win32::resformat
