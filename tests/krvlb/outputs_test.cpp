@@ -3,9 +3,8 @@
 #include "run.h"
 
 #include <gtest/gtest.h>
+#include <testkit.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -19,32 +18,6 @@ const struct
     const char* verb;
     const char* target;
 } kOutputs[] = {{"/txt=", "out.txt"}, {"/rtf=", "out.rtf"}, {"/saveas=", "out.vlb"}, {"/print=", "out.pdf"}};
-
-// While the object lives, a file of this process or of its children cannot grow past the limit (EFBIG,
-// the signal ignored): the disk is full for every new file.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_signal)(int) = SIG_DFL;
-};
 
 // The files in the user's folder besides the project, the target, the run's standard error and the
 // registry.
@@ -85,7 +58,7 @@ TEST(OutputFiles, OnAFullDiskTheOldFileStaysWholeAndTheRunSaysWhy)
         ASSERT_EQ(RunProgram(user, {project, "/silent"}).status, 0);
         Result result;
         {
-            FullDisk full(1024);
+            testkit::FileSizeLimit full(1024); // the disk is full for every new file
             result = RunProgram(user, {project, o.verb + target});
         }
         EXPECT_TRUE(result.exited);
@@ -120,7 +93,7 @@ TEST(OutputFiles, AnRtfIntoAPipeIsWrittenOnceAndNeverReadBack)
     // The RTF went on the clipboard by opening its file again: on a pipe the run waited for ever.
     User user;
     const std::string pipe = user.Path("out.rtf");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_TRUE(testkit::MakePipe(pipe));
     std::string received;
     std::thread reader([&] { received = ReadFile(pipe); });
     // A run that hangs is stopped long after a good one (a second or two) has ended.
@@ -133,10 +106,7 @@ TEST(OutputFiles, AnRtfIntoAPipeIsWrittenOnceAndNeverReadBack)
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(received.rfind("{\\rtf1", 0), 0u) << received.substr(0, 40);
 }
-} // namespace
 
-namespace
-{
 TEST(OutputFiles, AnOutputWithoutANameGoesBesideTheProjectButNeverOverIt)
 {
     // "/txt=" wrote PROJECT.txt without a check: a project named b.txt was overwritten by its own text.
@@ -176,10 +146,7 @@ TEST(OutputFiles, AnOutputWithoutANameGoesBesideTheProjectButNeverOverIt)
             EXPECT_FALSE(std::filesystem::exists(user.Path("b.rtf")));
     }
 }
-} // namespace
 
-namespace
-{
 TEST(OutputFiles, EveryNameALinuxUserCanGiveIsWrittenAndShownAsGiven)
 {
     // The names were taken as code page 1252 and Windows paths: a CJK name became "??" (overwriting another

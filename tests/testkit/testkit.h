@@ -56,8 +56,9 @@ private:
     std::string m_root;
 };
 
-// While the object lives, a write that would make a file of this process larger than the limit fails
-// (EFBIG) as on a full disk. Keep its scope to the writes under test: the test's own output may be a file.
+// While the object lives, a write that would make a file of this process (or of a process it starts)
+// larger than the limit fails (EFBIG) as on a full disk. Keep its scope to the writes under test: the
+// test's own output may be a file.
 class FileSizeLimit
 {
 public:
