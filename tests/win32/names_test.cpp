@@ -130,6 +130,11 @@ TEST(TemporaryNames, ANameOfNameMaxBytesGetsATemporaryThatFitsAndKeepsItsOwnName
         for (const auto& entry : std::filesystem::directory_iterator(c.Root()))
             files += entry.is_regular_file() ? 1 : 0;
         EXPECT_EQ(files, 1u);
+        // A copy onto it goes through a temporary of its own, which fits too.
+        c.WriteFile("source", "copied");
+        ASSERT_TRUE(CopyFileA("C:\\source", ("C:\\" + win32::InsideName(name)).c_str(), FALSE));
+        EXPECT_EQ(c.ReadFile(name), "copied");
+        std::filesystem::remove(c.Native("source"));
         std::filesystem::remove(target);
     }
 }

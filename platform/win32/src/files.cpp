@@ -185,9 +185,7 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
             return false;
         }
     }
-    const size_t slash = target.rfind('/');
-    std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                            win32::TemporaryStem(target.substr(slash + 1), ".krcopy-", 6) + "XXXXXX";
+    std::string temporary = win32::TemporaryStem(target, ".krcopy-", 6) + "XXXXXX";
     int out = mkostemp(temporary.data(), O_CLOEXEC);
     if (out < 0)
     {

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <win32/replace.h>
@@ -90,12 +91,15 @@ long OwnerOf(const std::string& rest)
 
 } // namespace
 
-std::string TemporaryStem(const std::string& name, const std::string& mark, size_t own)
+std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own)
 {
+    const size_t slash = path.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(path).substr(start);
     if (name.size() + mark.size() + own <= NAME_MAX)
-        return name + mark;
+        return path + mark;
     // The name gives way (its first bytes, whole UTF-8 characters, and a hash of all of it), never the
-    // temporary's own part.
+    // folder or the temporary's own part.
     std::uint32_t hash = 2166136261u;
     for (char c : name)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -104,7 +108,7 @@ std::string TemporaryStem(const std::string& name, const std::string& mark, size
     size_t keep = NAME_MAX - mark.size() - own - std::strlen(tag);
     while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
         --keep;
-    return name.substr(0, keep) + tag + mark;
+    return path.substr(0, start + keep) + tag + mark;
 }
 
 namespace
@@ -170,9 +174,7 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     RemoveStaleTemporaries(target);
     static std::atomic<unsigned> counter{0};
-    const auto [folder, name] = FolderAndName(target);
-    const std::string stem = (target.find('/') == std::string::npos ? std::string() : folder + "/") +
-                             TemporaryStem(name, ".tmp-", kTemporaryOwn) + std::to_string(::getpid()) + "-";
+    const std::string stem = TemporaryStem(target, ".tmp-", kTemporaryOwn) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         temporary = stem + std::to_string(counter++);

@@ -20,10 +20,10 @@ bool CopyAll(int in, int out);
 // process is gone; a process of another user counts as alive).
 void RemoveStaleTemporaries(const std::string& target);
 
-// The start of the name of a temporary for a file of this name: name + mark, or, when that and the
-// temporary's own part (own characters) would pass NAME_MAX, the name's first bytes and a hash of all of
-// it + mark. The file's own name is never changed.
-std::string TemporaryStem(const std::string& name, const std::string& mark, size_t own);
+// The start of the path of a temporary beside the file of this path (or name): path + mark, or, when its
+// name, mark and the temporary's own part (own characters) would pass NAME_MAX, the folder, the name's
+// first bytes and a hash of all of it + mark. The file's own name is never changed.
+std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own);
 
 // Makes an empty temporary file beside target, with a name no other write uses ("<target>.tmp-<pid>-<n>",
 // the target's name shortened by TemporaryStem where the whole would be longer than the system allows)
