@@ -287,20 +287,20 @@ bool OutputFile::Open(const std::string& target)
     struct stat st
     {
     };
-    if (::stat(m_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    const bool exists = ::stat(m_file.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
     {
         errno = EISDIR;
         return false;
     }
     // A write-protected file stays as it is (on Windows it cannot be overwritten either), though its folder
     // would let a new file take its place.
-    if (::stat(m_file.c_str(), &st) == 0 &&
-        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(m_file.c_str(), W_OK) != 0))
+    if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(m_file.c_str(), W_OK) != 0))
     {
         errno = EACCES;
         return false;
     }
-    if (::stat(m_file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (exists && !S_ISREG(st.st_mode))
         m_fd = ::open(m_file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     else
         m_fd = CreateTemporaryBeside(m_file, m_temporary);
