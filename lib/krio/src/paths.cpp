@@ -3,21 +3,16 @@
 #include <krio/krio.h>
 #include <string>
 #include <vector>
+#include <win32/crt.h>
 
 namespace
 {
 // The parts of a path, each as long as the path makes it (a path longer than the Windows buffers too).
-struct Parts
-{
-    std::string drive, dir, name, ext;
-};
+using Parts = win32::PathParts;
 
 Parts Split(const char* path)
 {
-    const size_t room = (path != nullptr ? std::strlen(path) : 0) + _MAX_DRIVE;
-    std::vector<char> drive(room), dir(room), name(room), ext(room);
-    _splitpath_s(path, drive.data(), room, dir.data(), room, name.data(), room, ext.data(), room);
-    return {drive.data(), dir.data(), name.data(), ext.data()};
+    return win32::SplitPath(path != nullptr ? path : "");
 }
 
 void Put(char* buffer, int size, const std::string& text)

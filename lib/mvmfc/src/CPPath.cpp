@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 #include <mvmfc/CPPath.h>
+#include <win32/crt.h>
 
 namespace
 {
@@ -71,18 +72,16 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     if (buffer[0] == 0)
         return;
 
-    // Each part as long as the whole: a path as long as the system takes (a folder past _MAX_DIR too)
-    // is parsed, not left empty.
-    const size_t room = std::strlen(buffer) + _MAX_DRIVE;
-    std::vector<char> drive(room), dir(room), name(room), ext(room);
-    _splitpath_s(buffer, drive.data(), room, dir.data(), room, name.data(), room, ext.data(), room);
-    m_drive = drive.data();
-    m_folder = dir.data();
+    // Each part whole: a path as long as the system takes (a folder past _MAX_DIR too) is parsed, not left
+    // empty.
+    const win32::PathParts parts = win32::SplitPath(buffer);
+    m_drive = parts.drive.c_str();
+    m_folder = parts.dir.c_str();
     m_folder.Replace('/', '\\');
     m_relative = !m_folder.IsEmpty() && m_folder[0] != '\\';
     if (folder)
     {
-        CString last = CString(name.data()) + ext.data();
+        CString last = CString(parts.name.c_str()) + parts.ext.c_str();
         if (!last.IsEmpty())
             m_folder += last + "\\";
     }
@@ -90,8 +89,8 @@ void CCPPath::SetPath(const CString& path, bool directory, bool arguments)
     {
         // A name is kept as the file system holds it: ".hidden" is a title without extension, and
         // "report." keeps its closing dot.
-        m_title = name.data();
-        m_extension = ext.data();
+        m_title = parts.name.c_str();
+        m_extension = parts.ext.c_str();
         if (m_title.IsEmpty() || m_extension == ".")
         {
             m_title += m_extension;

@@ -136,31 +136,32 @@ void ClearPart(char* dst, size_t size)
 }
 } // namespace
 
+namespace win32
+{
+PathParts SplitPath(std::string_view path)
+{
+    const size_t driveLength = path.size() >= 2 && path[1] == ':' ? 2 : 0;
+    const size_t separator = path.find_last_of("\\/");
+    const size_t nameStart =
+        separator == std::string_view::npos || separator < driveLength ? driveLength : separator + 1;
+    const size_t dot = path.rfind('.');
+    const size_t nameEnd = dot == std::string_view::npos || dot < nameStart ? path.size() : dot;
+    return {std::string(path.substr(0, driveLength)),
+            std::string(path.substr(driveLength, nameStart - driveLength)),
+            std::string(path.substr(nameStart, nameEnd - nameStart)), std::string(path.substr(nameEnd))};
+}
+} // namespace win32
+
 errno_t _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, size_t dirSize, char* fname,
                      size_t fnameSize, char* ext, size_t extSize)
 {
     if (path == nullptr)
         return EINVAL;
-    const char* p = path;
-    size_t driveLen = 0;
-    if (p[0] != 0 && p[1] == ':')
-        driveLen = 2;
-    const char* rest = p + driveLen;
-    const char* lastSep = nullptr;
-    for (const char* q = rest; *q; ++q)
-        if (*q == '\\' || *q == '/')
-            lastSep = q;
-    const char* nameStart = lastSep ? lastSep + 1 : rest;
-    const char* lastDot = nullptr;
-    for (const char* q = nameStart; *q; ++q)
-        if (*q == '.')
-            lastDot = q;
-    const char* end = nameStart + std::strlen(nameStart);
-    const char* nameEnd = lastDot ? lastDot : end;
-    bool ok = PutPart(drive, driveSize, p, driveLen) &&
-              PutPart(dir, dirSize, rest, static_cast<size_t>(nameStart - rest)) &&
-              PutPart(fname, fnameSize, nameStart, static_cast<size_t>(nameEnd - nameStart)) &&
-              PutPart(ext, extSize, nameEnd, static_cast<size_t>(end - nameEnd));
+    const win32::PathParts parts = win32::SplitPath(path);
+    const bool ok = PutPart(drive, driveSize, parts.drive.data(), parts.drive.size()) &&
+                    PutPart(dir, dirSize, parts.dir.data(), parts.dir.size()) &&
+                    PutPart(fname, fnameSize, parts.name.data(), parts.name.size()) &&
+                    PutPart(ext, extSize, parts.ext.data(), parts.ext.size());
     if (!ok)
     {
         ClearPart(drive, driveSize);

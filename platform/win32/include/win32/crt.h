@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <win32/types.h>
 
 using errno_t = int;
@@ -36,3 +38,13 @@ int _strnicmp(const char* a, const char* b, size_t count);
 // (with its dot); a null buffer with size 0 skips that part. ERANGE when a part does not fit.
 errno_t _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, size_t dirSize, char* fname,
                      size_t fnameSize, char* ext, size_t extSize);
+
+namespace win32
+{
+// The parts of a path as _splitpath_s finds them, each whole however long the path is.
+struct PathParts
+{
+    std::string drive, dir, name, ext;
+};
+PathParts SplitPath(std::string_view path);
+} // namespace win32
