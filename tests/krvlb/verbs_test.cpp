@@ -340,7 +340,10 @@ TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)
                 std::filesystem::create_symlink(user.Path("gone.xml"), file);
             Result result = RunProgram(user, {project, "/txt=" + text});
             EXPECT_EQ(result.status, 0) << result.errors;
-            EXPECT_NE(result.errors.find("cannot be read; it is kept as"), std::string::npos)
+            // The file and its copy aside, each in its place of the message, as the user knows them.
+            EXPECT_NE(
+                result.errors.find("'" + file + "' cannot be read; it is kept as '" + file + ".damaged"),
+                std::string::npos)
                 << result.errors;
             result = RunProgram(user, {project, "/txt=" + text});
             EXPECT_EQ(result.status, 0) << result.errors;

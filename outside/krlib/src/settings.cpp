@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <krlib/krlib.h>
 #include <krlib/settings.h>
 #include <krlib/texts.h>
@@ -90,6 +91,27 @@ SettingsDocument::Format FormatOf(const std::string& path)
                                                                     : SettingsDocument::Format::Ini;
 }
 
+// Tells the user of a settings file or folder (inside paths) that cannot serve: the line of the text list
+// "IDTXT_INSTELLINGEN_FOUT" (else the English words given), the paths shown in the places of its "%s" in
+// turn (a text of the list with other fields is shown as it is).
+void TellSettingsProblem(int line, const char* english, std::initializer_list<std::string> paths)
+{
+    char caption[64] = {}, format[512] = {};
+    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 0, caption, sizeof caption);
+    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", line, format, sizeof format);
+    std::string text = *format != '\0' ? format : english;
+    size_t at = 0;
+    for (const std::string& path : paths)
+    {
+        if ((at = text.find("%s", at)) == std::string::npos)
+            break;
+        const std::string shown = win32::DisplayPath(path);
+        text.replace(at, 2, shown);
+        at += shown.size();
+    }
+    MvMessageBoxRegular(nullptr, text.c_str(), *caption != '\0' ? caption : "Warning", MB_ICONEXCLAMATION);
+}
+
 // A settings file that could not be read is moved aside, so that the next start does not find it again,
 // and the user is told once; the run goes on with the defaults.
 void KeepDamaged(SettingsDocument& doc)
@@ -98,21 +120,16 @@ void KeepDamaged(SettingsDocument& doc)
     const std::string kept = doc.KeepAside();
     KRFRMLIB_DebugPrint("Settings file '%s' cannot be read; kept as '%s', its values are the defaults\n",
                         file.c_str(), kept.c_str());
-    char caption[64] = {}, format[512] = {};
-    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 0, caption, sizeof caption);
-    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", kept.empty() ? 2 : 1, format, sizeof format);
-    std::string text =
-        *format != '\0' ? format
-        : kept.empty()
-            ? "The settings file '%s' cannot be read. The program goes on with its default settings."
-            : "The settings file '%s' cannot be read; it is kept as '%s'. The program goes on with "
-              "its default settings.";
-    // The two names in the places of the text's "%s" (a text of the list with other fields is shown as it
-    // is).
-    for (const std::string& name : {win32::DisplayPath(file), win32::DisplayPath(kept)})
-        if (const size_t at = text.find("%s"); at != std::string::npos)
-            text.replace(at, 2, name);
-    MvMessageBoxRegular(nullptr, text.c_str(), *caption != '\0' ? caption : "Warning", MB_ICONEXCLAMATION);
+    if (kept.empty())
+        TellSettingsProblem(2,
+                            "The settings file '%s' cannot be read. The program goes on with its default "
+                            "settings.",
+                            {file});
+    else
+        TellSettingsProblem(1,
+                            "The settings file '%s' cannot be read; it is kept as '%s'. The program goes on "
+                            "with its default settings.",
+                            {file, kept});
 }
 
 // The document of a file, read on first use. A bare file name finds a file of that name that is open.
@@ -798,16 +815,10 @@ void SettingsNotKept(const std::string& folder)
     s.notKept.push_back(key);
     if (told)
         return;
-    char caption[64] = {}, format[512] = {};
-    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 0, caption, sizeof caption);
-    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 3, format, sizeof format);
-    std::string text = *format != '\0'
-                           ? format
-                           : "The settings folder '%s' cannot be written. The program goes on with its "
-                             "default settings and does not keep them.";
-    if (const size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, win32::DisplayPath(folder));
-    MvMessageBoxRegular(nullptr, text.c_str(), *caption != '\0' ? caption : "Warning", MB_ICONEXCLAMATION);
+    TellSettingsProblem(3,
+                        "The settings folder '%s' cannot be written. The program goes on with its default "
+                        "settings and does not keep them.",
+                        {folder});
 }
 
 bool AreSettingsKept(const std::string& file)
