@@ -459,20 +459,24 @@ TEST_F(MorvaTestRun, AMessageNoOneSeesGoesIntoTheReferenceOfItsProject)
 
 TEST_F(MorvaTestRun, FoldersThatCannotBeReadOrMadeEndTheRunWithTheirMessage)
 {
-    // A test folder that is not there, and a results folder where a file is: each is said, nothing is
-    // written, and the run does not count as finished (the program then ends with status 1).
+    // A test folder that is not there, a results folder where a file is, and a reference where a folder
+    // is: each is said, nothing is written, and the run does not count as finished (the program then ends
+    // with status 1).
     Project("a.vlb", "norm=2\r\n");
     c.WriteFile("results-file", "a file");
+    c.WriteFile("results-taken/a.ref/in-the-way", "");
     CMvApplicationInfo info;
     MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
     const struct
     {
         const char* tests;
         const char* results;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"c:\\mv-vlb\\missing\\", "c:\\results\\", "cannot be read"},
         {"c:\\mv-vlb\\", "c:\\results-file\\", "results-file"},
+        {"c:\\mv-vlb\\", "c:\\results-taken\\",
+         "Unable to create testoutputfile:" + c.Native("results-taken/a.ref")},
     };
     for (const auto& k : cases)
     {

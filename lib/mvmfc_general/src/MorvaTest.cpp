@@ -230,6 +230,20 @@ bool FindProjects(const CString& testPath, LPCTSTR extension, CCPFileFinder& fin
     return true;
 }
 
+// A file of the run (a report, a project's reference) made anew and empty; null, and said, when it cannot
+// be made.
+HANDLE CreateTestFile(HWND window, const CString& path)
+{
+    HANDLE file = MV_OpenFile(path, nullptr, CFile::modeCreate);
+    if (MV_IsValidHandle(file))
+        return file;
+    CString message;
+    message.Format("Unable to create testoutputfile:%s",
+                   win32::DisplayPath(static_cast<LPCTSTR>(path)).c_str());
+    MvMessageBoxRegular(window, message, "Error", MB_OK);
+    return nullptr;
+}
+
 // A project's reference file made empty, its folder first when a folder run needs one; false, and said,
 // when either cannot be made.
 bool MakeReferenceFile(const CString& reference, bool singleFile)
@@ -242,15 +256,9 @@ bool MakeReferenceFile(const CString& reference, bool singleFile)
         MvMessageBoxRegular(nullptr, text, "CreateDirectory Error", MB_ICONINFORMATION);
         return false;
     }
-    HANDLE created = MV_OpenFile(reference, nullptr, CFile::modeCreate);
-    if (!MV_IsValidHandle(created))
-    {
-        CString message;
-        message.Format("Unable to create testoutputfile:%s",
-                       win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
-        MvMessageBoxRegular(nullptr, message, "Error", MB_OK);
+    HANDLE created = CreateTestFile(nullptr, reference);
+    if (created == nullptr)
         return false;
-    }
     MV_CloseFile(created);
     return true;
 }
@@ -595,15 +603,9 @@ HANDLE CMorvaTest::CreateReportFile(HWND mainWindow, const CString& fileName, co
 {
     MV_CreateDirectoryRecursive(folder);
     const CString path = MvAddSlash(folder) + fileName;
-    HANDLE file = MV_OpenFile(path, nullptr, CFile::modeCreate);
-    if (!MV_IsValidHandle(file))
-    {
-        CString message;
-        message.Format("Unable to create testoutputfile:%s",
-                       win32::DisplayPath(static_cast<LPCTSTR>(path)).c_str());
-        MvMessageBoxRegular(mainWindow, message, "Error", MB_OK);
+    HANDLE file = CreateTestFile(mainWindow, path);
+    if (file == nullptr)
         return nullptr;
-    }
     MvVersionInfo version;
     if (m_pInfo)
         version = m_pInfo->GetVersion();
