@@ -104,6 +104,14 @@ bool Print(HDC handle, const Document& doc, std::string& error)
     return ok;
 }
 
+// Names the printer's document by the title (the project's name, as the user knows it) when one is given;
+// before the print dialog, which proposes its file name from it.
+void NameDocument(QPrinter& printer, const char* title)
+{
+    if (title != nullptr && *title != '\0')
+        printer.setDocName(QString::fromUtf8(win32::NativeName(title)));
+}
+
 HDC Keep(std::unique_ptr<QPrinter> printer)
 {
     static std::uintptr_t next = 0x4B520001;
@@ -220,8 +228,7 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
     krgrf::EnsureApplication();
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     krgrf::ApplyPrintSetup(*p);
-    if (title && *title)
-        p->setDocName(QString::fromUtf8(win32::NativeName(title)));
+    krgrf::NameDocument(*p, title);
     // Without a printer of the system the PDF is the only way to print: the dialog starts with the
     // project's own name and folder (it would propose print.pdf in the home folder).
     std::string native;
@@ -258,8 +265,7 @@ BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name,
     auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!p->isValid())
         return FALSE;
-    if (title && *title)
-        p->setDocName(QString::fromUtf8(win32::NativeName(title)));
+    krgrf::NameDocument(*p, title);
     *printer = krgrf::Keep(std::move(p));
     return TRUE;
 }
@@ -278,8 +284,7 @@ BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title)
     p->setOutputFormat(QPrinter::PdfFormat);
     p->setOutputFileName(QFile::decodeName(native.c_str()));
     p->setPageSize(QPageSize(QPageSize::A4));
-    if (title && *title)
-        p->setDocName(QString::fromUtf8(win32::NativeName(title)));
+    krgrf::NameDocument(*p, title);
     *printer = krgrf::Keep(std::move(p));
     return TRUE;
 }
