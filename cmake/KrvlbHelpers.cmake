@@ -1,13 +1,19 @@
-# The time limit of a test: wide enough for the sanitizer build on a two-core machine that runs a second
-# build beside it. Tests that run the program many times set their own, wider one.
+# The time limits of the tests, all of them here. They are far above need (a run of the program takes a
+# second or two) for the sanitizer build on a two-core machine that runs a second build beside it, and
+# they nest: a run of the program inside a test is stopped after KR_RUN_TIMEOUT, so that the test says
+# which run hung before its own limit ends it (KR_TEST_TIMEOUT; KR_LONG_TEST_TIMEOUT for a test of two
+# such runs). The tests get the run's limit in seconds as KR_RUN_SECONDS: in their environment (scripts)
+# and compiled in (testkit: KRVLB_RUN_SECONDS).
+set(KR_RUN_TIMEOUT 900)
 set(KR_TEST_TIMEOUT 1800)
+set(KR_LONG_TEST_TIMEOUT 3600)
 
 # kr_add_isolated_test(<name> <seconds> COMMAND...): a ctest test that runs in a world of its own
 # (tests/testkit/isolated.sh: its own home, XDG folders, temporary and working folder, no display), with
-# a time limit.
+# a time limit (one of the limits above).
 function(kr_add_isolated_test name seconds)
     add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/testkit/isolated.sh ${ARGN})
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${seconds} ENVIRONMENT "KR_RUN_SECONDS=${KR_RUN_TIMEOUT}")
 endfunction()
 
 # kr_add_test(<name> SOURCES ... [LIBS ...] [GUI] [GMOCK] [PROGRAM] [SHARDS n])
@@ -47,8 +53,9 @@ function(kr_add_test name)
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
         kr_add_isolated_test(${name}.${i} ${KR_TEST_TIMEOUT} $<TARGET_FILE:${name}>)
-        set_tests_properties(${name}.${i} PROPERTIES LABELS "${labels}"
-            ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
+        set_tests_properties(${name}.${i} PROPERTIES LABELS "${labels}")
+        set_property(TEST ${name}.${i} APPEND PROPERTY ENVIRONMENT
+                     "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}")
     endforeach()
 endfunction()
 

@@ -8,6 +8,8 @@ program=$1
 checker=$2
 register=$3
 keep=$4
+# The time a run of the program is given: the tests' limit (cmake/KrvlbHelpers.cmake); none by hand.
+limit=${KR_RUN_SECONDS:-0}
 work=$(mktemp -d "${TMPDIR:-/tmp}/krvlb-selftest.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # A new developer: user level 4, the developer settings file of format version 1 (so that the version
@@ -46,10 +48,10 @@ PY
 
 # A user who has used the program: a regression run of an empty test folder makes the user's settings.
 mkdir -p "$work/mv-vlb/empty"
-timeout 1500 "$program" /MVTESTAUTO /BATCH "/testpath=$work/mv-vlb/empty/" >"$work/stderr" 2>&1
+timeout "$limit" "$program" /MVTESTAUTO /BATCH "/testpath=$work/mv-vlb/empty/" >"$work/stderr" 2>&1
 settings >"$work/settings-before"
 
-timeout 1500 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$work/mv-vlb/unit_testing/" \
+timeout "$limit" "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$work/mv-vlb/unit_testing/" \
     "/resultpath=$work/results/" >"$work/stderr" 2>&1
 status=$?
 rm -rf "$keep"

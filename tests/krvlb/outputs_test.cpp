@@ -96,8 +96,7 @@ TEST(OutputFiles, AnRtfIntoAPipeIsWrittenOnceAndNeverReadBack)
     ASSERT_TRUE(testkit::MakePipe(pipe));
     std::string received;
     std::thread reader([&] { received = ReadFile(pipe); });
-    // A run that hangs is stopped long after a good one (a second or two) has ended.
-    Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/rtf=" + pipe}, "", 120);
+    Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/rtf=" + pipe});
     // A reader still waiting for a writer is let go.
     if (const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
         close(fd);

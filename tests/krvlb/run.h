@@ -69,9 +69,9 @@ public:
     std::vector<std::string> extras;
 };
 
-// The time a run of the program is given before it is stopped: far more than it needs (a second or two),
-// for the sanitizer build on a slow machine that runs other builds beside it.
-constexpr int kRunSeconds = 600;
+// The time a run of the program is given before it is stopped (the tests' limits,
+// cmake/KrvlbHelpers.cmake).
+constexpr int kRunSeconds = KRVLB_RUN_SECONDS;
 
 // Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
 // most seconds.

@@ -9,6 +9,8 @@ set -uo pipefail
 program=$1
 suite=$2
 mode=${3:-}
+# The time a run of the program is given: the tests' limit (cmake/KrvlbHelpers.cmake); none by hand.
+limit=${KR_RUN_SECONDS:-0}
 # A work folder of the same length on every machine: the output names the project's path, and the .out
 # report's file sizes must not change with it.
 work=$(mktemp -d /tmp/krvlb-regression.XXXXXX)
@@ -69,7 +71,7 @@ check_sizes() {
 
 # Runs the program on a folder of projects: run TESTS RESULTS
 run() {
-    if ! timeout 900 "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/" "/resultpath=$2/" \
+    if ! timeout "$limit" "$program" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/" "/resultpath=$2/" \
         >"$work/stderr" 2>&1; then
         echo "the program failed on $1"
         cat "$work/stderr"

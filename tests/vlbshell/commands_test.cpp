@@ -657,9 +657,9 @@ TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
     char* argv[] = {program.data(), file.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-    // This program is the running one: it takes the file while it waits for its events. The limit is
-    // for a slow machine under load: the other program normally ends within a second or two.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    // This program is the running one: it takes the file while it waits for its events. The other program
+    // normally ends within a second or two; it is given the time of a run of the tests.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(KRVLB_RUN_SECONDS);
     auto waiting = [&] { return std::chrono::steady_clock::now() < deadline; };
     int status = -1;
     while (waitpid(pid, &status, WNOHANG) == 0 && waiting())
