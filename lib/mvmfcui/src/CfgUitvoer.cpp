@@ -9,8 +9,6 @@
 #include "uiutil.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <iterator>
 #include <type_traits>
 
 namespace
@@ -34,33 +32,24 @@ constexpr Veld kTabelKop{34101, 1, 4, 16}, kTabel{34102, 2, 4, 16}, kGrafiek{341
 // "Font height of the table heading must lie between 4 and 16 pt."
 CString BereikBericht(const Veld& veld)
 {
-    CString naam = mvmfc::RctLine(kVelden, veld.regel), eenheid;
-    if (const int streep = naam.Find('|'); streep >= 0)
-    {
-        eenheid = " " + naam.Mid(streep + 1);
-        naam = naam.Left(streep);
-    }
+    const CString regel = mvmfc::RctLine(kVelden, veld.regel);
+    const int streep = regel.Find('|');
+    const CString naam = streep >= 0 ? regel.Left(streep) : regel;
+    const CString eenheid = streep >= 0 ? " " + regel.Mid(streep + 1) : CString();
     CString min, max;
     min.Format("%g", veld.min);
     max.Format("%g", veld.max);
     const CString vorm = mvmfc::RctLine(kVelden, 0);
-    if (naam.IsEmpty() || vorm.IsEmpty())
+    if (naam.IsEmpty() || vorm.IsEmpty() || !krlib::FormatFits(vorm, "ssss"))
         return "Please enter a number between " + min + " and " + max + ".";
-    // The line's "%s" in order: the name, the range and the unit.
-    const CString delen[] = {naam, min, max, eenheid};
-    CString uit;
-    size_t deel = 0;
-    for (int i = 0; i < vorm.GetLength(); ++i)
-    {
-        if (vorm[i] == '%' && i + 1 < vorm.GetLength() && vorm[i + 1] == 's' && deel < std::size(delen))
-        {
-            uit += delen[deel++];
-            ++i;
-        }
-        else
-            uit += vorm[i];
-    }
-    return uit;
+    // The name, the range and the unit.
+    CString bericht;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    bericht.Format(vorm, naam.GetString(), min.GetString(), max.GetString(), eenheid.GetString());
+#pragma GCC diagnostic pop
+    return bericht;
 }
 
 // A number field with its range: what is no number or lies outside the range is told with the field's
@@ -73,18 +62,13 @@ void DDX_Bereik(CDataExchange* dx, T& waarde, const Veld& veld)
         DDX_Text(dx, veld.id, waarde);
         return;
     }
-    HWND control = dx->PrepareEditCtrl(veld.id);
-    if (control == nullptr)
+    if (dx->PrepareEditCtrl(veld.id) == nullptr)
         return;
-    char tekst[64] = {};
-    GetWindowTextA(control, tekst, sizeof tekst);
-    CString getal(tekst);
-    getal.Trim();
-    char* einde = nullptr;
-    const double gelezen = getal.IsEmpty() ? std::nan("") : std::strtod(getal, &einde);
-    const bool heel = std::is_integral_v<T> ? gelezen == std::floor(gelezen) : true;
-    if (getal.IsEmpty() || *einde != '\0' || !std::isfinite(gelezen) || !heel || gelezen < veld.min ||
-        gelezen > veld.max)
+    CString tekst;
+    dx->m_pDlgWnd->GetDlgItemText(veld.id, tekst);
+    double gelezen = 0;
+    if (!mvmfc::ReadDouble(tekst, gelezen) || (std::is_integral_v<T> && gelezen != std::floor(gelezen)) ||
+        gelezen < veld.min || gelezen > veld.max)
     {
         AfxMessageBox(BereikBericht(veld), MB_ICONEXCLAMATION);
         dx->Fail();

@@ -14,6 +14,9 @@
 
 namespace
 {
+using mvmfc::OnlyBlanks;
+using mvmfc::ReadDouble;
+
 // Ctrl+A and Ctrl+C: select the whole text and copy it, as in every field of the desktop.
 constexpr UINT kSelectAll = 1;
 constexpr UINT kCopy = 3;
@@ -37,13 +40,6 @@ bool IsE(UINT ch)
     return ch == 'e' || ch == 'E';
 }
 
-bool OnlyBlanks(const char* p)
-{
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    return *p == '\0';
-}
-
 // A whole number that an int holds, with nothing but blanks around it.
 bool ReadInt(const CString& text, int& value)
 {
@@ -54,18 +50,6 @@ bool ReadInt(const CString& text, int& value)
     if (end == p || errno != 0 || !OnlyBlanks(end) || v < INT_MIN || v > INT_MAX)
         return false;
     value = static_cast<int>(v);
-    return true;
-}
-
-// A finite number with nothing but blanks around it (not "inf", "nan" or an overflowing exponent).
-bool ReadDouble(const CString& text, double& value)
-{
-    const char* p = text.GetString();
-    char* end = nullptr;
-    double v = std::strtod(p, &end);
-    if (end == p || !OnlyBlanks(end) || !std::isfinite(v))
-        return false;
-    value = v;
     return true;
 }
 
