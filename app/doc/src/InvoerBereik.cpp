@@ -284,6 +284,14 @@ bool IsAChoice(const VeldBereik& b, double waarde)
     return std::any_of(b.keuzes, b.keuzes + b.aantalKeuzes, [waarde](int k) { return waarde == k; });
 }
 
+// One of the field's values, or a number from the lowest given up to the field's maximum; never NaN.
+bool Within(const VeldBereik& b, double waarde, double laagste)
+{
+    if (b.soort == B::Keuze)
+        return IsAChoice(b, waarde);
+    return waarde >= laagste && waarde <= b.max;
+}
+
 // A text of three numbers joined by "/", "-" or ".": day, month and year (year, month and day when the
 // first has four digits). Other texts are no date form and false.
 bool DateForm(const CString& tekst, int& dag, int& maand, int& jaar)
@@ -446,20 +454,14 @@ bool LeesGetal(CString item, double& waarde)
 
 bool InBereik(InvoerVeld veld, double waarde)
 {
-    using namespace bereik;
     const VeldBereik& b = Bereik(veld);
-    if (b.soort == B::Keuze)
-        return IsAChoice(b, waarde);
-    return waarde >= b.min && waarde <= b.max;
+    return bereik::Within(b, waarde, b.min);
 }
 
 bool InBestandsBereik(InvoerVeld veld, double waarde)
 {
-    using namespace bereik;
     const VeldBereik& b = Bereik(veld);
-    if (b.soort == B::Keuze)
-        return IsAChoice(b, waarde);
-    return waarde >= b.bestandMin && waarde <= b.max;
+    return bereik::Within(b, waarde, b.bestandMin);
 }
 
 CString GetalFout(InvoerVeld veld, double waarde)
