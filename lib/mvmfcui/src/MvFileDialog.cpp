@@ -226,8 +226,8 @@ CString CFileDialogEx::ProposedOutputFile(const char* extension)
     const CString file = g_dialogInfo->GetOutputFileName();
     if (!file.IsEmpty())
         return MvReplaceExtension(file, extension);
-    const CString name = OutputName(extension);
-    return name.IsEmpty() ? CString() : g_dialogInfo->GetBestaandeProjektDir() + name;
+    const CString name = CurrentProposedName();
+    return name.IsEmpty() ? CString() : g_dialogInfo->GetBestaandeProjektDir() + name + "." + extension;
 }
 
 IMPLEMENT_DYNAMIC(CRtfDialog, CFileDialogEx)
