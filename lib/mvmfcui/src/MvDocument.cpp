@@ -238,11 +238,13 @@ BOOL CMvDocument::SaveModified()
     const KRLIB_SHELLVERBS* verbs = KRLIB_GetShellVerbs();
     const bool silentVerb = verbs->flags[KRLIB_SHELLVERB_OPEN] == 1 &&
                             (verbs->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetShellVerbsAnyOutput());
+    if (IsTestAuto() || silentVerb)
+        return TRUE;
     // A field being typed in stores its value first, into this project: the question then knows of it,
     // and it cannot reach the project that follows.
-    if (!IsTestAuto() && !silentVerb && Frame() != nullptr)
-        AfxGetMainWnd()->SetFocus();
-    if (IsTestAuto() || silentVerb || !IsModified())
+    if (CWnd* main = AfxGetMainWnd(); main != nullptr && Frame() != nullptr)
+        main->SetFocus();
+    if (!IsModified())
         return TRUE;
     CString name = GetPathName();
     if (name.IsEmpty())
