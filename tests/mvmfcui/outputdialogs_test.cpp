@@ -176,7 +176,7 @@ TEST(CfgUitvoer, AValueRefusedIsToldWithItsFieldRangeAndUnit)
             EXPECT_STREQ(test::ShownText(GetDlgItem(d, 34114)), "mm");
             ::SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
         });
-    dlg.DoModal();
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "the dialog was shown and looked at";
 }
 
 TEST(CfgUitvoer, FamilyTwentyOneCannotEditTheFigureHeightButKeepsIt)

@@ -163,6 +163,7 @@ TEST_F(Screens, TheSettingsTextsKeepClearOfTheirFrames)
     // Each radio button's text ends at least a character's width before the frame of its group, so that
     // no text reaches the frame at any scaling.
     std::vector<std::string> tight;
+    int framed = 0;
     test::WhenModal(
         [&](HWND dialog)
         {
@@ -182,11 +183,16 @@ TEST_F(Screens, TheSettingsTextsKeepClearOfTheirFrames)
                 CRect r;
                 GetWindowRect(radio, &r);
                 for (const CRect& g : groups)
-                    if (g.PtInRect(r.TopLeft()) && r.left + test::NeededTextWidth(radio) + room > g.right)
-                        tight.push_back(std::to_string(id));
+                    if (g.PtInRect(r.TopLeft()))
+                    {
+                        ++framed;
+                        if (r.left + test::NeededTextWidth(radio) + room > g.right)
+                            tight.push_back(std::to_string(id));
+                    }
             }
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         });
     doc->instellingBerekening.DoModal();
+    EXPECT_EQ(framed, 6) << "each radio button lies in its group's frame";
     EXPECT_EQ(tight, std::vector<std::string>{});
 }
