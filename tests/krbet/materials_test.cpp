@@ -2,12 +2,15 @@
 // the material records and their design laws.
 #include "scenario.h"
 
+#include <krbel/types.h>
 #include <krbet/materials.h>
+#include <krbet/cracking.h>
 #include <krutl/utl.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace krbet_test;
 
@@ -390,10 +393,46 @@ TEST(Materials, DesignLawsReadByTheContourLibraryMatchTheLaws)
     }
 }
 
-// The diagram kind of each combination type of the program's numbering; types outside it have none.
-TEST(Diagrams, TheKindOfACombinationType)
+// A load combination takes a diagram kind of its limit state: an ultimate combination one with the design
+// steel law, a serviceability combination one with the characteristic law that 7.4.3 serves; the frequent
+// combination a short-term kind, whose kt and beta agree on the duration. A type the load rules do not have
+// takes none, and none has laws.
+TEST(Diagrams, ACombinationTakesAKindOfItsLimitState)
 {
-    const int kinds[] = {-1, 6, 7, 7, 1, 1, 6, 1, 7, -1, -1};
-    for (int type = -2; type <= 12; ++type)
-        EXPECT_EQ(type >= 0 && type <= 10 ? kinds[type] : -1, KRBET_Get_MNK_Type_via_CombType(type)) << type;
+    Norm n(NORM_EC_CEN);
+    const auto laws = [](MNK_diagrammen kind)
+    {
+        int steel = -2, concrete = -2;
+        KRBET_Bepaal_SE_diagrammen(kind, &steel, &concrete);
+        return std::pair{steel, concrete};
+    };
+    constexpr int kDesign = 0, kCharacteristic = 1;
+
+    const MNK_diagrammen ultimate = KRBET_Get_MNK_Type_via_CombType(BCT_FUNDAMENTEEL);
+    EXPECT_EQ(kDesign, laws(ultimate).first);
+    EXPECT_NE(-1, laws(ultimate).second);
+    for (BCT_TYPE type : {BCT_KARAKTERISTIEK, BCT_QUASI_BLIJVEND, BCT_FREQUENT, BCT_QUASI_BLIJVEND_SCHEUR})
+    {
+        const MNK_diagrammen kind = KRBET_Get_MNK_Type_via_CombType(type);
+        EXPECT_EQ(kCharacteristic, laws(kind).first) << type;
+        EXPECT_FALSE(std::isnan(EN2_P11_7_4_3_h3_formule_7_19_beta(kind))) << type;
+        EXPECT_NE(kind, ultimate) << type;
+    }
+    const MNK_diagrammen frequent = KRBET_Get_MNK_Type_via_CombType(BCT_FREQUENT);
+    EXPECT_EQ(1.0, EN2_P11_7_4_3_h3_formule_7_19_beta(frequent));
+    EXPECT_EQ(EN2_P11_7_3_4_kt(MNK_BGT_KORT), EN2_P11_7_3_4_kt(frequent));
+    EXPECT_NE(EN2_P11_7_3_4_kt(MNK_BGT_QUASI_BLIJVEND), EN2_P11_7_3_4_kt(frequent));
+    // the kinds of both limit states are short-term loading in kt as in beta
+    for (MNK_diagrammen kind : {ultimate, KRBET_Get_MNK_Type_via_CombType(BCT_KARAKTERISTIEK)})
+    {
+        EXPECT_EQ(1.0, EN2_P11_7_4_3_h3_formule_7_19_beta(kind)) << kind;
+        EXPECT_EQ(EN2_P11_7_3_4_kt(MNK_BGT_KORT), EN2_P11_7_3_4_kt(kind)) << kind;
+    }
+
+    for (int type : {-1, static_cast<int>(BCT_GEEN), 9, 10, 1000})
+    {
+        const MNK_diagrammen kind = KRBET_Get_MNK_Type_via_CombType(type);
+        EXPECT_EQ(MNK_ONBEKEND, kind) << type;
+        EXPECT_EQ((std::pair{-1, -1}), laws(kind)) << type;
+    }
 }

@@ -125,7 +125,7 @@ TEST(Section, ChangingBarsOrConcreteClearsTheDiagrams)
     EXPECT_DOUBLE_EQ(layer->aantal2, 4.0 / 1.25);
     EXPECT_NEAR(layer->As, 4.0 / 1.25 * BarArea(20), 1e-9);
     EXPECT_EQ(flag, 0); // no top steel: no hogging ultimate state
-    EXPECT_EQ(KRBET_Bepaal_MnkDiagram(&t.normRec, &t.drsn, 0.0, MNK_BRAND, 0, 5, 1, &flag, 0), 0);
+    EXPECT_EQ(KRBET_Bepaal_MnkDiagram(&t.normRec, &t.drsn, 0.0, MNK_UGT_COMBINATIE, 0, 5, 1, &flag, 0), 0);
 }
 
 TEST(Section, ReinforcementBandAndBalancedCompressionZone)

@@ -450,7 +450,8 @@ bool FinitePoints(const KrbetDrsnIntern& s, int slot)
     return true; // the levels follow from the plane of a finite point and from bars within their ranges
 }
 
-// Kinds of diagram that can be computed: the ultimate states and the serviceability kinds (fire is not).
+// Kinds of diagram that can be computed: the ultimate states and the serviceability kinds; not the kinds of a
+// load combination (6, 7), whose concrete laws 4 and 5 no clause names.
 bool IsDiagramKind(int kind)
 {
     return kind == MNK_UGT || kind == MNK_UGT_BIJZONDER || kind == MNK_UGT_MINIMUMWAPENING || IsSlsKind(kind);

@@ -16,6 +16,12 @@ namespace
 
 constexpr double kMissing = -1.0;
 
+// The diagram kinds of short-term loading (kt of 7.3.4(2), beta of 7.4.3(3)).
+bool IsShortTerm(MNK_diagrammen kind)
+{
+    return kind == MNK_BGT_KORT || kind == MNK_UGT_COMBINATIE || kind == MNK_BGT_COMBINATIE;
+}
+
 // Table 7.2N: largest bar diameter Ø*s [mm] per steel stress, columns wk = 0.4, 0.3, 0.2 mm.
 constexpr double kSigma72[] = {160, 200, 240, 280, 320, 360, 400, 450};
 constexpr double kPhi72[3][8] = {
@@ -334,7 +340,7 @@ double EN2_P11_7_3_4_kt(MNK_diagrammen mnk_type)
         return kRefused;
     }
     const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
-    return mnk_type == MNK_BGT_KORT ? a.ktShortTerm : a.ktLongTerm;
+    return IsShortTerm(mnk_type) ? a.ktShortTerm : a.ktLongTerm;
 }
 
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,
@@ -458,15 +464,9 @@ void EN2_P11_7_4_3_h3_formule_7_19(double beta, double sigma_s, double sigma_sr,
 
 double EN2_P11_7_4_3_h3_formule_7_19_beta(MNK_diagrammen type_mnk_diagram)
 {
-    switch (type_mnk_diagram)
+    if (IsShortTerm(type_mnk_diagram))
     {
-    case MNK_BGT_KORT:
-    case MNK_BRAND:
-    case MNK_BGT_BRAND:
         return 1.0;
-    case MNK_BGT_FREQUENT:
-        return 0.5;
-    default:
-        return kRefused;
     }
+    return type_mnk_diagram == MNK_BGT_FREQUENT ? 0.5 : kRefused;
 }

@@ -714,12 +714,23 @@ void KRBET_Bepaal_SE_diagrammen(MNK_diagrammen eType_MNK, int* eStaal, int* eBet
 
 MNK_diagrammen KRBET_Get_MNK_Type_via_CombType(int eBCType)
 {
-    // The program's numbering of combination types onto its diagram kinds, over the whole range of types the
-    // self-test's cases give: 1 and 6 take kind 6; 2, 3 and 8 kind 7; 4, 5 and 7 kind 1; others none.
-    static constexpr int kKind[] = {-1, 6, 7, 7, 1, 1, 6, 1, 7, -1, -1};
-    return eBCType >= 0 && eBCType < static_cast<int>(std::size(kKind))
-               ? static_cast<MNK_diagrammen>(kKind[eBCType])
-               : MNK_ONBEKEND;
+    // The combination types are the load rules' (BCT_TYPE); a type takes a kind of its limit state.
+    switch (eBCType)
+    {
+    case 1: // the fundamental combination
+    case 6: // the program's other ultimate type
+        return MNK_UGT_COMBINATIE;
+    case 2: // characteristic
+    case 3: // quasi-permanent
+    case 8: // quasi-permanent, as the Dutch crack check takes it
+        return MNK_BGT_COMBINATIE;
+    case 4: // the program's short-term serviceability types
+    case 5:
+    case 7: // frequent
+        return MNK_BGT_KORT;
+    default:
+        return MNK_ONBEKEND;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -221,7 +221,7 @@ double EN2_P11_7_3_4_k3(const NormFnRecord* norm);
 // EN 1992-1-1 7.3.4(3) (7.11): k4 [-].
 double EN2_P11_7_3_4_k4(const NormFnRecord* norm);
 // EN 1992-1-1 7.3.4(2) under the started norm: kt of the load duration of a diagram kind: 0.6 short term
-// (kind 1; 0.4 under the Dutch annex), 0.4 long term [-].
+// (kinds 1, 6 and 7; 0.4 under the Dutch annex), 0.4 long term [-].
 double EN2_P11_7_3_4_kt(MNK_diagrammen mnk_type);
 // EN 1992-1-1 7.3.4(3) (7.11): sr,max = k3 c + k1 k2 k4 Ø / rho_p,eff [mm].
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,

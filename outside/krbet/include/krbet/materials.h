@@ -189,6 +189,8 @@ void EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(double* fyk_max, double* fyk_min, do
 
 // Steel and concrete stress-strain diagrams of an M-N-kappa diagram kind.
 void KRBET_Bepaal_SE_diagrammen(MNK_diagrammen eType_MNK, int* eStaal, int* eBeton);
-// The M-N-kappa diagram kind of a load combination type (the program's numbering of both: types 1 and 6 kind
-// 6; 2, 3 and 8 kind 7; 4, 5 and 7 kind 1; any other type MNK_ONBEKEND).
+// The M-N-kappa diagram kind of a load combination type (BCT_TYPE of the load rules): the ultimate types 1
+// and 6 the ultimate combination's kind, the characteristic and quasi-permanent types 2, 3 and 8 the
+// serviceability combination's, the frequent type 7 and the short-term types 4 and 5 the short-term kind;
+// any other type MNK_ONBEKEND. The program's numbering of both.
 MNK_diagrammen KRBET_Get_MNK_Type_via_CombType(int eBCType);

@@ -225,18 +225,21 @@ enum VBC_staalsoorten : INT
     VBC_FEB500_HKN = 6,
 };
 
-// M-N-kappa diagram kinds; the index of a diagram in the section is its kind.
+// M-N-kappa diagram kinds; the index of a diagram in the section is its kind. A kind has its stress-strain
+// laws (KRBET_Bepaal_SE_diagrammen: steel law 0 design, 1 characteristic) and a load duration (kt of 7.3.4,
+// beta of 7.4.3): short term 1, 6 and 7, sustained 2. A load combination takes the kind of its limit state
+// (KRBET_Get_MNK_Type_via_CombType); none is a fire kind.
 enum MNK_diagrammen : INT
 {
     MNK_ONBEKEND = -1,
-    MNK_UGT = 0,
-    MNK_BGT_KORT = 1,
-    MNK_BGT_FREQUENT = 2,
-    MNK_BGT_QUASI_BLIJVEND = 3,
-    MNK_UGT_BIJZONDER = 4,
-    MNK_UGT_MINIMUMWAPENING = 5,
-    MNK_BRAND = 6,
-    MNK_BGT_BRAND = 7,
+    MNK_UGT = 0,                 // the capacity: design laws
+    MNK_BGT_KORT = 1,            // serviceability, short term
+    MNK_BGT_FREQUENT = 2,        // serviceability, sustained or repeated loading
+    MNK_BGT_QUASI_BLIJVEND = 3,  // serviceability: the crack state
+    MNK_UGT_BIJZONDER = 4,       // design laws
+    MNK_UGT_MINIMUMWAPENING = 5, // the capacity with the minimum reinforcement
+    MNK_UGT_COMBINATIE = 6,      // an ultimate combination: design steel law, concrete law 4, short term
+    MNK_BGT_COMBINATIE = 7,      // a serviceability combination: characteristic steel law, concrete law 5
     MNK_AANTAL = 8,
 };
 
