@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using krbel_test::StartedNorm;
 
@@ -147,4 +148,26 @@ TEST(GroundSnow, RecommendedAndNone)
     KRBEL_SneeuwBelastingOpGrond(50, 0, 0, 0, 0, &sk, &sn, &psi);
     EXPECT_TRUE(std::isnan(sk) && std::isnan(sn) && std::isnan(psi));
     EXPECT_TRUE(std::isnan(NA1_P13_7_4_cw_max()));
+}
+
+// The program's slope classes: level strictly within 2 degrees either way, else the side the roof falls to,
+// up to 90 degrees; beyond that, or for no number, refused.
+TEST(SnowShape, SlopeClass)
+{
+    const std::pair<double, int> cases[] = {
+        {0, DAKHELLING_VLAK},
+        {1.999, DAKHELLING_VLAK},
+        {-1.999, DAKHELLING_VLAK},
+        {2, DAKHELLING_POSITIEF},
+        {-2, DAKHELLING_NEGATIEF},
+        {45, DAKHELLING_POSITIEF},
+        {90, DAKHELLING_POSITIEF},
+        {-90, DAKHELLING_NEGATIEF},
+        {90.01, -99},
+        {-90.01, -99},
+        {NAN, -99},
+        {INFINITY, -99},
+    };
+    for (const auto& [alpha, slopeClass] : cases)
+        EXPECT_EQ(slopeClass, KRBEL_Sneeuw_BepaalHelling(alpha)) << alpha;
 }

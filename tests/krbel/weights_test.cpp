@@ -32,7 +32,8 @@ int Category(int bar, int use, int loadCase)
 } // namespace
 
 // A variable load takes the category of its bar's use, the one whose use a floor of that category has (so
-// the two maps agree both ways); another load that of its bar type; 0 where the numbering names none.
+// the two maps agree both ways); another load that of its bar type; a use or bar type the numbering does not
+// name is refused (-1), not answered with category 0.
 TEST(CategoriesOfUse, TheCategoryOfALoadAndTheUseOfABar)
 {
     krbel_test::StartedNorm norm(NORM_EC_CEN);
@@ -43,10 +44,13 @@ TEST(CategoriesOfUse, TheCategoryOfALoadAndTheUseOfABar)
                                                               static_cast<BELGENSTAAFTYPE>(1), &use));
         EXPECT_EQ(category, Category(1, use, 2)) << category;
     }
-    EXPECT_EQ(0, Category(1, 21, 1)) << "a load that is not variable goes by the bar type";
+    EXPECT_EQ(-1, Category(1, 21, 1)) << "a load that is not variable goes by the bar type";
     EXPECT_EQ(12, Category(6, 21, 1));
-    EXPECT_EQ(0, Category(5, 0, 1));
-    EXPECT_EQ(0, Category(1, 99, 2));
+    EXPECT_EQ(0, Category(4, 21, 1));
+    for (int bar : {-999, 0, 1, 2, 3, 5, 7, 10})
+        EXPECT_EQ(-1, Category(bar, 0, 1)) << bar;
+    EXPECT_EQ(-1, Category(1, 99, 2));
+    EXPECT_EQ(-1, Category(1, 19, 2)) << "the use of bar types 4 to 6 names no category";
     // a floor of a category without a use, a bar type the numbering does not have
     GEBR_TYPE_EN use = static_cast<GEBR_TYPE_EN>(7);
     EXPECT_EQ(1, KRBEL_BepaalEurocodeStaafGebruiksfunktie(static_cast<CategoryOfBuildingArea>(12),

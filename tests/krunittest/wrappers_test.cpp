@@ -140,14 +140,15 @@ TEST_F(NotBuilt, FailTheirVerdicts)
 {
     NormFnRecord dutch{2, 2, 0};
     STR_MVLIB_UNITTEST_CONTEXT* c = context.get();
-    // load rules: a number, a class; concrete rules: two numbers, a record; profile library: a number
+    // load rules: two numbers each; concrete rules: two numbers, a record; profile library: a number
     const struct
     {
         const char* function;
         std::function<bool()> run;
     } cases[] = {
         {"NA1_P13_7_2_h2", [&] { return TESTPROC_NA1_P13_7_2_h2(c, 1.3, 1); }},
-        {"KRBEL_Sneeuw_BepaalHelling", [&] { return TESTPROC_KRBEL_Sneeuw_BepaalHelling(c, 5, 1, 0); }},
+        {"NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl",
+         [&] { return TESTPROC_NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(c, 2, 0.004f, 0.003f, 0.001); }},
         {"EN2_P11_NA_NL_10_9_4_3_h8_k2",
          [&] { return TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k2(c, 1, 1, 1, 1); }},
         {"EN2_P12_4_2_4_3_ks_Compression_Class_X",

@@ -37,9 +37,11 @@ constexpr int kBarUse[] = {0, -1, 3, 3, 19, 19, 19, 17, 17, 20};
 // The use functions that name a category of a variable load, and that category.
 constexpr std::pair<int, int> kUseCategory[] = {{0, 0},  {1, 0},  {4, 1},  {8, 2},  {9, 2},  {21, 3},
                                                 {10, 4}, {13, 5}, {14, 6}, {15, 7}, {16, 8}, {17, 8}};
-// The categories of the bar types of a load that is not variable.
+// The categories of the bar types of a load that is not variable: the program's numbering as far as its
+// cases give it, which follows no rule (bar types of one use take different categories).
 constexpr std::pair<int, int> kBarCategory[] = {{4, 0}, {6, 12}, {8, 8}, {9, 1}};
-constexpr int kVariable = 2; // BGT_TYPE of a variable load
+constexpr int kVariable = 2;    // BGT_TYPE of a variable load
+constexpr int kNoCategory = -1; // refused: 0 is a category
 } // namespace
 
 CategoryOfBuildingArea EN1_GetCategoryOfLoadCase(ActionCategory belgevActioncategory)
@@ -52,12 +54,12 @@ CategoryOfBuildingArea EN1_GetCategoryOfLoadCase(ActionCategory belgevActioncate
 CategoryOfBuildingArea EN1_P11_GetBuildingAreaCategory(BELGENSTAAFTYPE nStaafType,
                                                        GEBR_TYPE_EN nGebruiksfunctie, BGT_TYPE eBelGevType)
 {
-    // a variable load takes the category of the bar's use, another load that of the bar type; 0 without one
+    // a variable load takes the category of the bar's use, another load that of the bar type; refused without
     const auto find = [](const auto& table, int key)
     {
         const auto* it =
             std::find_if(std::begin(table), std::end(table), [&](const auto& p) { return p.first == key; });
-        return it != std::end(table) ? it->second : 0;
+        return it != std::end(table) ? it->second : kNoCategory;
     };
     return static_cast<CategoryOfBuildingArea>(eBelGevType == kVariable ? find(kUseCategory, nGebruiksfunctie)
                                                                         : find(kBarCategory, nStaafType));

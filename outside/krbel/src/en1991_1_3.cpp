@@ -62,6 +62,22 @@ double SnowOfReturnPeriod(double sk, double V, double n)
 
 } // namespace
 
+BELGEN_DAKHELLING KRBEL_Sneeuw_BepaalHelling(double dDakhoek_Graden)
+{
+    // the program's numbering, as its cases state it; no clause gives these classes
+    constexpr double kLevel = 2.0;
+    constexpr auto kRefused = static_cast<BELGEN_DAKHELLING>(-99);
+    if (std::isnan(Pitch(dDakhoek_Graden)))
+    {
+        return kRefused;
+    }
+    if (std::fabs(dDakhoek_Graden) < kLevel)
+    {
+        return DAKHELLING_VLAK;
+    }
+    return dDakhoek_Graden < 0.0 ? DAKHELLING_NEGATIEF : DAKHELLING_POSITIEF;
+}
+
 double KRBEL_SneeuwBerekenQLast(double cx, double ce, double ct, double hoh, double p_sn_rep)
 {
     // 5.2(8): Ct reduces the load only

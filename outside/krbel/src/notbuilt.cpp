@@ -1,9 +1,7 @@
 // The load rules that are declared and not built (README.md, "Not built"). Each is marked "NOT BUILT" and
-// answers with what no rule gives, so that the self-test's verdict on it fails: NaN for a number, an
-// impossible code for a category, status or class.
+// answers with what no rule gives, NaN, so that the self-test's verdict on it fails.
 #include <krbel/combinations.h>
 #include <krbel/snow.h>
-#include <krbel/weights.h>
 #include <krbel/wind.h>
 
 #include <limits>
@@ -12,8 +10,6 @@ namespace
 {
 constexpr double kStandInNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kStandInNaNf = std::numeric_limits<float>::quiet_NaN();
-// No category, use, status or slope class of the program.
-constexpr INT kStandInCode = -999999;
 } // namespace
 
 // NOT BUILT: EN 1990 A1.4.3 leaves the limits to the annex; the Dutch tables are not available
@@ -31,12 +27,6 @@ void NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(float* delta_h_max_portal_frame, float*
     *delta_h_max_single_storey = kStandInNaNf;
     *delta_h_max_multi_storey = kStandInNaNf;
     *delta_h_max_multi_total = kStandInNaNf;
-}
-
-// NOT BUILT: no clause gives the slope classes
-BELGEN_DAKHELLING KRBEL_Sneeuw_BepaalHelling(double)
-{
-    return static_cast<BELGEN_DAKHELLING>(kStandInCode);
 }
 
 // NOT BUILT: the rain-water ponding rules of the Dutch annex to EN 1991-1-3 are not available

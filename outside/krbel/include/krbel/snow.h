@@ -34,9 +34,11 @@ extern "C"
     // 5.3.6(1) Note 1: the upper limit of the drift coefficient mu_w under the started norm [-].
     double NA1_P13_7_4_cw_max();
 
-    // Not built (README.md, src/notbuilt.cpp): the Dutch annex's rain-water ponding rules and the slope
-    // class.
+    // The program's slope class of a roof of slope alpha: level from -2 to 2 degrees (exclusive), else the
+    // sign of alpha; -99 (refused) beyond 90 degrees or for no number.
     BELGEN_DAKHELLING KRBEL_Sneeuw_BepaalHelling(double dDakhoek_Graden);
+
+    // Not built (README.md, src/notbuilt.cpp): the Dutch annex's rain-water ponding rules.
     double NA1_P13_7_2_h2();
     double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL bNieuwbouw);
     double NA1_P13_7_2_h4(int referentieperiode);

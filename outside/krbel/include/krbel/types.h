@@ -96,9 +96,16 @@ enum theta_types : INT
     THETA_90 = 2,
 };
 
+// The program's classes of a roof slope for snow: level within 2 degrees, else the side it falls to.
+enum BELGEN_DAKHELLING : INT
+{
+    DAKHELLING_NEGATIEF = -1,
+    DAKHELLING_VLAK = 0,
+    DAKHELLING_POSITIEF = 1,
+};
+
 // Types the library passes as the program's numbers, or of functions it does not compute (see README.md);
 // declared by their widths only.
-enum BELGEN_DAKHELLING : INT;
 enum CategoryOfBuildingArea : SHORT;
 enum BELGENSTAAFTYPE : SHORT;
 enum GEBR_TYPE_EN : INT;

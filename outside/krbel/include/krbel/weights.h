@@ -14,7 +14,7 @@ extern "C"
     // The building-area category of an action category: 5 to 10 give 12, 11 and 12 give 11, any other 0.
     CategoryOfBuildingArea EN1_GetCategoryOfLoadCase(ActionCategory belgevActioncategory);
     // The category of a variable load (load-case type 2) from the bar's use, of another load from the bar
-    // type; 0 for a use or type that names none.
+    // type (4, 6, 8 and 9); -1 (refused) for a use or type that names none.
     CategoryOfBuildingArea EN1_P11_GetBuildingAreaCategory(BELGENSTAAFTYPE nStaafType,
                                                            GEBR_TYPE_EN nGebruiksfunctie,
                                                            BGT_TYPE eBelGevType);
