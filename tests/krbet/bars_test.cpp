@@ -4,6 +4,7 @@
 
 #include <krbet/bars.h>
 #include <krbet/bending.h>
+#include <krprf/voorspanstaal.h>
 
 #include <cstring>
 
@@ -128,8 +129,9 @@ TEST(BarAreas, GivenAreaAndLayers)
     EXPECT_EQ(KRBET_opp_diameter(nullptr, 2, nullptr, d1, 0, nullptr, nullptr, &as), 0);
 }
 
-// A prestressing product by its nominal diameter: a seven-wire strand before a three-wire one of the same
-// diameter (none here), a wire of 3 to 12 mm by its circle; others refused. The steel kind is not built.
+// A prestressing product by its nominal diameter, from the one table of EN 10138: a wire (by its circle)
+// before a strand of the same diameter, a seven-wire strand before a three-wire one; diameters the table
+// does not hold refused (a wire of 3.7 mm is no product). The steel kind is not built.
 TEST(BarAreas, PrestressingProductsByDiameter)
 {
     const struct
@@ -140,14 +142,19 @@ TEST(BarAreas, PrestressingProductsByDiameter)
         double area;
     } cases[] = {
         {15.3, Ok, STAAF_STRENG_7, 140},
+        {13.0, Ok, STAAF_STRENG_7, 102},
         {18.0, Ok, STAAF_STRENG_7, 200},
+        {6.9, Ok, STAAF_STRENG_7, 29},
+        {7.0, Ok, STAAF_DRAAD_GEPROFILEERD, 38.485},
         {5.2, Ok, STAAF_STRENG_3, 13.6},
+        {6.5, Ok, STAAF_STRENG_3, 21.2},
         {6.8, Ok, STAAF_STRENG_3, 23.4},
-        {3.0, Ok, STAAF_DRAAD_GEPROFILEERD, 7.0686},
-        {10.0, Ok, STAAF_DRAAD_GEPROFILEERD, 78.540},
-        {12.0, Ok, STAAF_DRAAD_GEPROFILEERD, 113.10},
+        {8.6, Ok, STAAF_STRENG_3, 37.4},
+        {4.0, Ok, STAAF_DRAAD_GEPROFILEERD, 12.566},
+        {8.0, Ok, STAAF_DRAAD_GEPROFILEERD, 50.265},
+        {3.7, Not_Ok, STAAF_ONBEKEND, kRefused},
+        {10.0, Not_Ok, STAAF_ONBEKEND, kRefused},
         {12.2, Not_Ok, STAAF_ONBEKEND, kRefused},
-        {2.5, Not_Ok, STAAF_ONBEKEND, kRefused},
         {0, Not_Ok, STAAF_ONBEKEND, kRefused},
         {kNaN, Not_Ok, STAAF_ONBEKEND, kRefused},
     };
@@ -162,6 +169,25 @@ TEST(BarAreas, PrestressingProductsByDiameter)
         EXPECT_TRUE(std::isnan(c.area) ? std::isnan(area) : std::fabs(area - c.area) < 1e-3 * c.area) << c.d;
         EXPECT_LT(kind, VBC_GEEN) << "no grade: " << c.d;
     }
+}
+
+// The rules and the profile library read one table: every strand the product list offers has the list's
+// cross-section in the rules; a strand the table does not hold takes the area of its wires' share.
+TEST(BarAreas, TheRulesKnowEveryStrandTheProductListOffers)
+{
+    int strands = 0;
+    KRPRF_VoorspanProduct p{};
+    for (INT i = 0; KRPRF_GetVoorspanProduct(i, &p); ++i)
+    {
+        if (p.szSoort[0] != 'S')
+            continue;
+        ++strands;
+        const type_wapeningstaven type = p.nDraden == 7 ? STAAF_STRENG_7 : STAAF_STRENG_3;
+        EXPECT_EQ(p.dDoorsnede, KRBET_Bepaal_Staaf_Oppervlak(p.dDiameter, type, 0, 0)) << p.szNaam;
+    }
+    EXPECT_EQ(20, strands);
+    EXPECT_TRUE(Rel(0.60 * 14 * 14, KRBET_Bepaal_Staaf_Oppervlak(14, STAAF_STRENG_7, 0, 0)));
+    EXPECT_TRUE(Rel(0.51 * 7 * 7, KRBET_Bepaal_Staaf_Oppervlak(7, STAAF_STRENG_3, 0, 0)));
 }
 
 // The self-test compares the user-defined steel directly, without a log line: this test holds it.

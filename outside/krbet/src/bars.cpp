@@ -1,10 +1,10 @@
 // Bars: areas, reinforcement texts and combinations, steel kinds and descriptions.
 //
-// Strand areas are those of EN 10138-3 for the usual diameters, else 0.60 d2 (7-wire) or 0.51 d2 (3-wire).
-// A prestressing product by its nominal diameter: a strand of those tables (seven wires before three), else
-// a wire of EN 10138-2 (nominal diameters 3 to 12 mm), whose nominal cross-section is that of its circle
-// (the standard's areas are pi d2 / 4 to three figures, e.g. 12.6, 19.6 and 38.5 mm2 for 4, 5 and 7 mm).
+// The prestressing products are the profile library's one table of EN 10138 (<krprf/voorspanstaal.h>): a
+// strand's area is that of the table, else 0.60 d2 (7-wire) or 0.51 d2 (3-wire); a product by its nominal
+// diameter is a wire of the table, else a strand (seven wires before three).
 #include <krbet/bars.h>
+#include <krprf/voorspanstaal.h>
 
 #include "util.h"
 
@@ -267,28 +267,11 @@ int KRBET_opp_diameter(const NormFnRecord*, int nGroepen1, const int* pAantallen
 
 namespace
 {
-struct Strand
+// The area [mm2] of a product of the table with the nominal diameter d, or 0 if none.
+double ProductArea(char kind, int wires, double d)
 {
-    double d, a;
-};
-// EN 10138-3 nominal areas of 7-wire and 3-wire strands [mm, mm2]
-constexpr Strand kStrand7[] = {{6.9, 29},  {9.0, 50},   {9.3, 52},   {9.6, 55},   {11.0, 70},  {11.3, 75},
-                               {12.5, 93}, {12.9, 100}, {15.2, 139}, {15.3, 140}, {15.7, 150}, {18.0, 200}};
-constexpr Strand kStrand3[] = {{5.2, 13.6}, {6.5, 21.1}, {6.8, 23.4}, {7.5, 29.0}};
-// EN 10138-2: the range of nominal wire diameters [mm]
-constexpr double kWireMin = 3.0, kWireMax = 12.0;
-
-// The strand of a table with the nominal diameter d, or none.
-const Strand* FindStrand(const Strand* begin, const Strand* end, double d)
-{
-    for (const Strand* s = begin; s != end; ++s)
-    {
-        if (std::fabs(s->d - d) < 0.05)
-        {
-            return s;
-        }
-    }
-    return nullptr;
+    double area = 0.0;
+    return KRPRF_ZoekVoorspanProduct(kind, wires, d, &area) ? area : 0.0;
 }
 } // namespace
 
@@ -306,26 +289,25 @@ Ok_or_Not_Ok KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(const NormFnRecord*, doub
     {
         return Not_Ok;
     }
-    if (const Strand* s = FindStrand(std::begin(kStrand7), std::end(kStrand7), diam))
+    // A diameter may name products of two kinds (a 7 mm wire and a 7 mm seven-wire strand, a seven-wire and
+    // a three-wire strand of 6.9 mm): the program takes a wire before a strand, seven wires before three, as
+    // its cases have it. A wire is kind 4 in its numbering of bars (the indented wire).
+    const struct
     {
-        Store(type, STAAF_STRENG_7);
-        Store(A, s->a);
-        return Ok;
-    }
-    if (const Strand* s = FindStrand(std::begin(kStrand3), std::end(kStrand3), diam))
+        char kind;
+        int wires;
+        type_wapeningstaven type;
+    } kinds[] = {{'C', 1, STAAF_DRAAD_GEPROFILEERD}, {'S', 7, STAAF_STRENG_7}, {'S', 3, STAAF_STRENG_3}};
+    for (const auto& k : kinds)
     {
-        Store(type, STAAF_STRENG_3);
-        Store(A, s->a);
-        return Ok;
+        if (const double area = ProductArea(k.kind, k.wires, diam); area > 0.0)
+        {
+            Store(type, k.type);
+            Store(A, area);
+            return Ok;
+        }
     }
-    if (diam < kWireMin || diam > kWireMax)
-    {
-        return Not_Ok;
-    }
-    // a wire is kind 4 in the program's numbering of bars (the indented wire), as its cases have it
-    Store(type, STAAF_DRAAD_GEPROFILEERD);
-    Store(A, std::numbers::pi * diam * diam / 4.0);
-    return Ok;
+    return Not_Ok;
 }
 
 double KRBET_Bepaal_Staaf_Oppervlak(double dDiameter, type_wapeningstaven eType, int, double dOpp)
@@ -342,17 +324,17 @@ double KRBET_Bepaal_Staaf_Oppervlak(double dDiameter, type_wapeningstaven eType,
     {
         return krbet::kRefused;
     }
-    auto find = [&](const Strand* begin, const Strand* end, double factor)
+    const auto strand = [&](int wires, double factor)
     {
-        const Strand* s = FindStrand(begin, end, dDiameter);
-        return s != nullptr ? s->a : factor * dDiameter * dDiameter;
+        const double area = ProductArea('S', wires, dDiameter);
+        return area > 0.0 ? area : factor * dDiameter * dDiameter;
     };
     switch (eType)
     {
     case STAAF_STRENG_7:
-        return find(std::begin(kStrand7), std::end(kStrand7), 0.60);
+        return strand(7, 0.60);
     case STAAF_STRENG_3:
-        return find(std::begin(kStrand3), std::end(kStrand3), 0.51);
+        return strand(3, 0.51);
     default:
         return KRBET_WapOpp(dDiameter);
     }

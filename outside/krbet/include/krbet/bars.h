@@ -82,9 +82,9 @@ BOOL KRBET_ControleerTypeWapeningsstaal(SHORT e2NormType, int soortstaal);
 // Description of a steel number under a norm code into a buffer of dim bytes.
 Ok_or_Not_Ok KRBET_BetonStaalOmschrijving(SHORT e2NormType, int soort, char* omschrijving,
                                           int dimOmschrijving);
-// EN 10138-2, -3: a prestressing product of nominal diameter diam [mm]: a strand of the standard's tables
-// (seven wires before three; kind 5 or 6) with its nominal area, else a wire of 3 to 12 mm (kind 4) with
-// pi diam2 / 4 [mm2]; another diameter is refused (Not_Ok). The steel kind, the grade the maker's table gives
+// EN 10138-2, -3: a prestressing product of nominal diameter diam [mm] of the profile library's table: a
+// wire (kind 4) before a strand (seven wires before three; kind 5 or 6), with its nominal area [mm2]; a
+// diameter the table does not hold is refused (Not_Ok). The steel kind, the grade the maker's table gives
 // each product, is not built: it stays an impossible code.
 Ok_or_Not_Ok KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(const NormFnRecord* norm, double diam,
                                                        VBC_staalsoorten* eVoorspanStaalSoort,
