@@ -182,7 +182,7 @@ TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
     EXPECT_EQ(5, rows[2].line);
     ASSERT_EQ(7u, errors.size());
     EXPECT_EQ("register line 6: the reason 'fails' is none of 'EN <clause>: ...', 'refused input: ...', "
-              "'not built: ...', 'model: ...', 'Linux: ...'",
+              "'not built: ...', 'model: ...', 'rounding: ...', 'Linux: ...'",
               errors[0]);
     EXPECT_EQ(0u, errors[1].find("register line 7: the reason"));
     EXPECT_EQ("register line 8: the norm code 'four' is no number", errors[2]);
@@ -295,6 +295,7 @@ TEST(RegisterRows, TheCheckCountsEachLogAndItsRowsByKind)
               krunittest::DescribeCheck(check).find(
                   "  KRBET 2: 2 run, 1 passed, 1 failed, model 1; rows 2, EN 1, model 1\n"));
     EXPECT_EQ("refused input", krunittest::ReasonKind("refused input: x"));
+    EXPECT_EQ("rounding", krunittest::ReasonKind("rounding: 1.1475, which the clause writes 1.15"));
     EXPECT_EQ("", krunittest::ReasonKind("modelled: x"));
 }
 

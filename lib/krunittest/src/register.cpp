@@ -115,11 +115,9 @@ struct ReasonStart
     const char* kind;
     const char* start;
 };
-constexpr ReasonStart kReasonStarts[] = {{"EN", "EN "},
-                                         {"refused input", "refused input: "},
-                                         {"not built", "not built: "},
-                                         {"model", "model: "},
-                                         {"Linux", "Linux: "}};
+constexpr ReasonStart kReasonStarts[] = {
+    {"EN", "EN "},        {"refused input", "refused input: "}, {"not built", "not built: "},
+    {"model", "model: "}, {"rounding", "rounding: "},           {"Linux", "Linux: "}};
 
 const ReasonStart* ReasonStartOf(const std::string& reason)
 {
@@ -269,14 +267,15 @@ std::vector<FailedCheck> ReadRegister(const std::string& text, std::vector<std::
                              "' is no test record header, or the variable is empty");
             continue;
         }
-        // A reason says why: the clause, the refused input, what is not built or the model used; for the
-        // suites of the program's own libraries also what cannot hold on Linux.
+        // A reason says why: the clause, the refused input, what is not built, the model used or the
+        // clause's own rounding; for the suites of the program's own libraries also what cannot hold on
+        // Linux.
         const ReasonStart* start = ReasonStartOf(row.reason);
         if (start == nullptr || TrimmedText(row.reason.substr(std::strlen(start->start))).size() <= 1)
         {
             errors.push_back(where + "the reason '" + row.reason +
                              "' is none of 'EN <clause>: ...', 'refused input: ...', 'not built: ...', "
-                             "'model: ...', 'Linux: ...'");
+                             "'model: ...', 'rounding: ...', 'Linux: ...'");
             continue;
         }
         if (std::strcmp(start->kind, "Linux") == 0 && !IsOwnLibrarySuite(row.suite))
