@@ -125,10 +125,13 @@ TEST(FileSearch, FindsEveryPatternInEveryFolderAndBelowOne)
     block.nElementSize = sizeof(char*);
     AddTextToBlock("left from before", &block);
 
-    ASSERT_EQ(1, FindFilesInDirs("C:\\A;C:\\B\\", "*.txt;*.ini", FALSE, &block));
+    // Patterns match names with their case.
+    ASSERT_EQ(1, FindFilesInDirs("C:\\A;C:\\B\\", "*.txt;*.ini;*.TXT", FALSE, &block));
     EXPECT_EQ(Sorted({"C:\\A\\one.txt", "C:\\A\\two.ini", "C:\\B\\three.TXT"}), Sorted(Texts(block)));
+    ASSERT_EQ(1, FindFilesInDirs("C:\\B\\", "*.txt", FALSE, &block));
+    EXPECT_EQ(0, block.nCount);
     // Recursion takes the folder list as one folder: two folders find nothing below them.
-    ASSERT_EQ(1, FindFilesInDirs("C:\\A;C:\\B", "*.txt;*.ini", TRUE, &block));
+    ASSERT_EQ(1, FindFilesInDirs("C:\\A;C:\\B", "*.txt;*.ini;*.TXT", TRUE, &block));
     EXPECT_EQ(3, block.nCount);
     ASSERT_EQ(1, FindFilesInDirs("C:\\A", "*.txt;*.ini", TRUE, &block));
     EXPECT_EQ(

@@ -47,7 +47,8 @@ TEST(KrioFiles, OpenModesAppendCreateAndStatus)
     EXPECT_EQ(MV_OpenFile("C:\\none.txt", &status, 0), INVALID_HANDLE_VALUE);
     EXPECT_EQ(status.nErrCode, 2);
     EXPECT_EQ(MV_GetFileSize("C:\\none.txt"), -1);
-    EXPECT_TRUE(MV_FileExists("C:\\LOG.TXT"));
+    EXPECT_TRUE(MV_FileExists("C:\\log.txt"));
+    EXPECT_FALSE(MV_FileExists("C:\\LOG.TXT")); // another name
     EXPECT_FALSE(MV_FileExists(nullptr));
     EXPECT_EQ(Rel_Info_KRIO(), 1.89f);
     EXPECT_EQ(KRIO_MSVS_CheckVersie(), 17);

@@ -32,17 +32,20 @@ protected:
 
 TEST_F(TestMode, SwitchesCountOnlyAfterTheAutomaticSwitch)
 {
-    ASSERT_TRUE(Detect("krvlb /MVTESTAUTO /overwrite=yes /testpath=C:\\Src\\MV-VLB\\Tests"));
+    ASSERT_TRUE(Detect("krvlb /MVTESTAUTO /overwrite=yes /testpath=C:\\src\\mv-vlb\\tests"));
     EXPECT_EQ(pars.bAuto, 1);
     EXPECT_EQ(pars.iOverwrite, 1);
-    EXPECT_STREQ(pars.szTestPath, "c:\\src\\mv-vlb\\tests\\"); // lower-cased, closed: the folder exists
+    EXPECT_STREQ(pars.szTestPath, "C:\\src\\mv-vlb\\tests\\"); // closed: the folder exists
     EXPECT_TRUE(KRLIB_GetMorvaTestAuto());
     EXPECT_EQ(KRLIB_GetMorvaTestPars()->iOverwrite, 1);
 
     ASSERT_TRUE(Detect("krvlb /OVERWRITE=YES /MVTEST /testpath=C:\\src\\mv-vlb\\nothere /MVTESTLISTONLY"));
     EXPECT_EQ(pars.iOverwrite, 2);
     EXPECT_EQ(pars.bListOnly, 1);
-    EXPECT_STREQ(pars.szTestPath, "c:\\src\\mv-vlb\\nothere"); // no such folder: not closed
+    EXPECT_STREQ(pars.szTestPath, "C:\\src\\mv-vlb\\nothere"); // no such folder: not closed
+    // A name is taken with its case: this folder differs from the one there in case, and is another.
+    ASSERT_TRUE(Detect("krvlb /MVTESTAUTO /testpath=C:\\Src\\MV-VLB\\Tests"));
+    EXPECT_STREQ(pars.szTestPath, "C:\\Src\\MV-VLB\\Tests");
 
     ASSERT_TRUE(Detect("krvlb /MVTEST /testpath=C:\\src\\mv-vlb\\tests /OVERWRITE=NO /MVTESTGUI /MVTESTIO"));
     EXPECT_EQ(pars.iOverwrite, 0);
@@ -51,8 +54,8 @@ TEST_F(TestMode, SwitchesCountOnlyAfterTheAutomaticSwitch)
     // Native paths, as a Linux user types them, take their inside form: the source-tree marker matches.
     const std::string native = c.Native("src/mv-vlb/tests/");
     ASSERT_TRUE(Detect(("krvlb /MVTEST /testpath=" + native + " /resultpath=" + c.Native("out/")).c_str()));
-    EXPECT_STREQ(pars.szTestPath, "c:\\src\\mv-vlb\\tests\\");
-    EXPECT_STREQ(pars.szResultPath, "c:\\out\\");
+    EXPECT_STREQ(pars.szTestPath, "C:\\src\\mv-vlb\\tests\\");
+    EXPECT_STREQ(pars.szResultPath, "C:\\out\\");
 }
 
 TEST_F(TestMode, RunsThatMayNotHappenAreNoRuns)
@@ -88,7 +91,7 @@ TEST_F(TestMode, CommandLineArgumentsAreJoinedAndShellVerbsDetected)
     ASSERT_TRUE(MVTEST_InitFromCommandLine(3, args, "krvlb.xml", 23, "Velbarn V6", &pars));
     EXPECT_STREQ(KRLIB_GetCommandLineAsText(), "krvlb \"C:\\p\\a b.vlb\" /print");
     EXPECT_EQ(KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PRINT], 1);
-    EXPECT_STREQ(MvShellVerbsProjectFile().GetProjectFileName(), "c:\\p\\a b.vlb");
+    EXPECT_STREQ(MvShellVerbsProjectFile().GetProjectFileName(), "C:\\p\\a b.vlb");
     KRLIB_SetShellVerbs_Exit();
 }
 
@@ -114,9 +117,9 @@ TEST_F(TestMode, ACommandLineOfAnyLengthIsReadWhole)
     EXPECT_EQ(KRLIB_GetCommandLine_argc(), 30);
     EXPECT_EQ(KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_TEXT], 1);
     EXPECT_EQ(KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING], 1);
-    // The names reach the project-file object whole (it keeps them in lower case).
+    // The names reach the project-file object whole, as given.
     CString project = texts[28].c_str(), text = texts[29].c_str() + 5;
-    EXPECT_STREQ(MvShellVerbsProjectFile().GetProjectFileName(), project.MakeLower());
+    EXPECT_STREQ(MvShellVerbsProjectFile().GetProjectFileName(), project);
     EXPECT_STREQ(MvShellVerbsProjectFile().GetFileName(5), text);
     KRLIB_SetShellVerbs_Exit();
 }
@@ -147,17 +150,17 @@ TEST_F(TestMode, TestsAndResultsFolders)
     pars.szTestPath[0] = '\0';
     MV_SettingSetString("Velbarn", "Tests", "C:\\My\\Tests", MV_GetMorvaTestIni());
     MVTEST_GetTestsDir(&pars, 23, buffer, MAX_PATH);
-    EXPECT_STREQ(buffer, "c:\\my\\tests\\");
+    EXPECT_STREQ(buffer, "C:\\My\\Tests\\"); // closed, with its case
 
     MVTEST_StoreResultsDir(&pars, "C:\\R");
     MVTEST_GetResultsDir(&pars, buffer, MAX_PATH);
-    EXPECT_STREQ(buffer, "c:\\r\\");
+    EXPECT_STREQ(buffer, "C:\\R\\");
 
     CString file = "C:\\anywhere\\KRVLB.XML";
     EXPECT_FALSE(MVTEST_GetTestProgramXmlFile(&pars, 23, file, FALSE));
     EXPECT_STREQ(file, "C:\\anywhere\\KRVLB.XML");
     EXPECT_FALSE(MVTEST_GetTestProgramXmlFile(&pars, 23, file));
-    EXPECT_STREQ(file, "c:\\my\\tests\\krvlb.xml");
+    EXPECT_STREQ(file, "C:\\My\\Tests\\KRVLB.XML");
 }
 
 TEST_F(TestMode, ReferenceFilesMoveFromTheTestsTreeIntoTheResultsTree)
@@ -168,10 +171,12 @@ TEST_F(TestMode, ReferenceFilesMoveFromTheTestsTreeIntoTheResultsTree)
         const char* tests;
         const char* reference;
     };
+    // Names with their case: a tests folder that differs from the project's in case is another folder.
     for (Case t : {Case{"c:\\t\\a\\b.vlb", "c:\\t\\", "c:\\r\\a\\b.ref"},
                    Case{"c:\\t\\a\\B.vlb", "c:\\t\\", "c:\\r\\a\\B.ref"},
-                   Case{"c:\\t\\a\\B.vlb", "C:\\T\\", "c:\\r\\a\\B.ref"},
-                   Case{"C:\\T\\a\\B.vlb", "C:\\T\\", "C:\\T\\a\\B.ref"}})
+                   Case{"c:\\t\\a\\B.vlb", "C:\\T\\", "c:\\t\\a\\B.ref"},
+                   Case{"C:\\T\\a\\B.vlb", "C:\\T\\", "c:\\r\\a\\B.ref"},
+                   Case{"C:\\T\\\xC9\\b.vlb", "C:\\T\\\xE9\\", "C:\\T\\\xC9\\b.ref"}})
     {
         CString reference;
         MVTEST_GetReferenceFilePath(reference, t.project, t.tests, "c:\\r\\");
@@ -203,10 +208,7 @@ TEST_F(TestMode, SelfTestScheduleAndFolder)
     KRLIB_SetProcessDependentWorkMap("Velbarn");
     char folder[MAX_PATH];
     EXPECT_EQ(MVTEST_GetUnitTestingDir(KRLIB_GetMorvaTestPars(), folder, MAX_PATH), 1);
-    std::string expected = std::string(MV_GetProcessWerkDir()) + "unit_testing\\";
-    for (char& ch : expected)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(std::string(folder), expected);
+    EXPECT_EQ(std::string(folder), std::string(MV_GetProcessWerkDir()) + "unit_testing\\");
     EXPECT_NE(GetFileAttributesA(folder), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -220,7 +222,7 @@ TEST_F(TestMode, ProjectFileNamesByKind)
     EXPECT_STREQ(file.GetFileName(16), "C:\\p\\abc_steel.xml");
     EXPECT_STREQ(file.GetFileName(19), "C:\\p\\abc.dxf");
     EXPECT_STREQ(file.GetFileName(20), "C:\\p\\abc_export.vlb");
-    EXPECT_STREQ(file.GetFileName(2), "c:\\p\\abc.ref");
+    EXPECT_STREQ(file.GetFileName(2), "C:\\p\\abc.ref");
     for (unsigned kind : {0u, 3u, 7u, 11u, 21u})
         EXPECT_STREQ(file.GetFileName(kind), "") << kind;
 

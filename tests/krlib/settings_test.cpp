@@ -207,6 +207,39 @@ TEST_F(Settings, ChangesMadeOnDiskAreSeenUnlessOurOwnAreWaiting)
     EXPECT_EQ(MV_SettingGetInt("S", "mine", 0, file), 5);
 }
 
+// Settings files whose paths differ only in case (the name, a folder; ASCII and accented) are two files:
+// each keeps its own values, and a bare name finds only the open file of exactly that name.
+TEST_F(Settings, PathsThatDifferOnlyInCaseAreTwoFiles)
+{
+    const std::pair<const char*, const char*> twins[] = {
+        {"C:\\Krvlb.xml", "C:\\krvlb.xml"},
+        {"C:\\Set\\a.xml", "C:\\set\\a.xml"},
+        {"C:\\\xC9t\xE9\\a.ini", "C:\\\xE9t\xE9\\a.ini"},
+    };
+    char value[MAX_PATH] = {};
+    for (const auto& [first, second] : twins)
+    {
+        SCOPED_TRACE(first);
+        for (const char* file : {first, second})
+        {
+            std::filesystem::create_directories(std::filesystem::path(win32::NativePath(file)).parent_path());
+            MV_SettingSetString("S", "k", file, file);
+            ASSERT_TRUE(MV_SettingEndXML(file, TRUE));
+        }
+        for (const char* file : {first, second})
+        {
+            MV_SettingGetString("S", "k", "", value, sizeof value, file, 0);
+            EXPECT_STREQ(value, file);
+        }
+    }
+    MV_SettingGetString("S", "k", "", value, sizeof value, "Krvlb.xml", 0);
+    EXPECT_STREQ(value, "C:\\Krvlb.xml");
+    MV_SettingGetString("S", "k", "", value, sizeof value, "krvlb.xml", 0);
+    EXPECT_STREQ(value, "C:\\krvlb.xml");
+    MV_SettingGetString("S", "k", "none", value, sizeof value, "KRVLB.XML", 0);
+    EXPECT_STREQ(value, "none");
+}
+
 TEST_F(Settings, RedirectedRegistryKeyKeepsItsValuesInTheSettingsFile)
 {
     setenv("KRVLB_REGISTRY", c.Native("registry.xml").c_str(), 1);

@@ -406,19 +406,29 @@ TEST_F(SelfTestTexts, PlaceholdersStandForTheFoldersAndTheUser)
         bool equal;
         std::string shown;
     };
+    // A path compares with case: two names that differ in case are two files.
+    std::string upperUser = user;
+    for (char& ch : upperUser)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const Case cases[] = {
-        // The folder as the system gives it becomes the placeholder; the rest compares without case.
-        {"%APPDATA%\\Morvath Calcora\\mvwin.xml", appData + "MORVATH CALCORA\\MVWIN.XML", true, true,
+        // The folder as the system gives it becomes the placeholder; the rest compares with case.
+        {"%APPDATA%\\Morvath Calcora\\mvwin.xml", appData + "Morvath Calcora\\mvwin.xml", false, true,
+         "%APPDATA%\\Morvath Calcora\\mvwin.xml"},
+        {"%APPDATA%\\Morvath Calcora\\mvwin.xml", appData + "MORVATH CALCORA\\MVWIN.XML", false, false,
          "%APPDATA%\\MORVATH CALCORA\\MVWIN.XML"},
         {"%APPDATA%\\x.xml", appData + "y.xml", true, false, "%APPDATA%\\y.xml"},
         {"%PROGRAMFILES%\\Morvath Calcora\\", programFiles + "Morvath Calcora\\", true, true,
          "%PROGRAMFILES%\\Morvath Calcora\\"},
-        // The source folder and the user name are found whatever their case.
-        {"%SRC_DIR%\\velbarn\\", sources + "Velbarn\\", true, true, "%SRC_DIR%\\Velbarn\\"},
-        {"c:\\users\\%USER%\\x", std::string("C:\\Users\\") + user + "\\X", true, true,
-         "C:\\Users\\%USER%\\X"},
-        // No placeholder: a path compares without case, other texts as asked.
-        {"C:\\Data\\Beam.vlb", "c:\\data\\BEAM.VLB", true, true, "c:\\data\\BEAM.VLB"},
+        // The source folder and the user name are found only as they are written.
+        {"%SRC_DIR%\\Velbarn\\", sources + "Velbarn\\", true, true, "%SRC_DIR%\\Velbarn\\"},
+        {"%SRC_DIR%\\velbarn\\", sources + "Velbarn\\", false, false, "%SRC_DIR%\\Velbarn\\"},
+        {"C:\\Users\\%USER%\\x", std::string("C:\\Users\\") + user + "\\x", true, true,
+         "C:\\Users\\%USER%\\x"},
+        {"C:\\Users\\%USER%\\x", "C:\\Users\\" + upperUser + "\\x", false, upperUser == user,
+         upperUser == user ? "C:\\Users\\%USER%\\x" : "C:\\Users\\" + upperUser + "\\x"},
+        // No placeholder: a path compares with case, other texts as asked.
+        {"C:\\Data\\Beam.vlb", "C:\\Data\\Beam.vlb", false, true, "C:\\Data\\Beam.vlb"},
+        {"C:\\Data\\Beam.vlb", "c:\\data\\BEAM.VLB", false, false, "c:\\data\\BEAM.VLB"},
         {"Abc", "abc", true, false, "abc"},
         {"Abc", "abc", false, true, "abc"},
         {"", "", true, true, ""},
@@ -444,7 +454,8 @@ TEST_F(SelfTestTexts, TheTextRecordsOfStrcmpAndStricmp)
     EXPECT_EQ(0, MvLib_UnitTest_stricmp(c, "Abc", "abc"));
     const std::string inAppData = std::string(MV_GetAppDataDir()) + "a.txt";
     EXPECT_EQ(0, MvLib_UnitTest_strcmp(c, "%APPDATA%\\a.txt", inAppData.c_str()));
-    EXPECT_EQ(0, MvLib_UnitTest_stricmp(c, "%APPDATA%\\A.txt", inAppData.c_str()));
+    // A path compares with case also where other texts do not.
+    EXPECT_EQ(-1, MvLib_UnitTest_stricmp(c, "%APPDATA%\\A.txt", inAppData.c_str()));
     const std::vector<std::string> expected = {
         " ", kDash, "[TESTPROC_MvLib_UnitTest_strcmp-test-1]",
         Columns("char *", "strcmp test", "abc", "(result=FAIL, should be=Abc)"), " ", kDash,
@@ -453,9 +464,9 @@ TEST_F(SelfTestTexts, TheTextRecordsOfStrcmpAndStricmp)
         Columns("char *", "strcmp test", "%APPDATA%\\a.txt", "(result=OK)"),
         // stricmp writes the texts as they were given
         " ", kDash, "[TESTPROC_MvLib_UnitTest_stricmp-test-1]",
-        Columns("char *", "stricmp test", inAppData.c_str(), "(result=OK)")};
+        Columns("char *", "stricmp test", inAppData.c_str(), "(result=FAIL, should be=%APPDATA%\\A.txt)")};
     EXPECT_EQ(expected, Body(Close()));
     EXPECT_EQ(4, context->aTellers[3][0].iAantalCalls);
-    EXPECT_EQ(1, context->aTellers[3][0].iAantalFout);
+    EXPECT_EQ(2, context->aTellers[3][0].iAantalFout);
 }
 } // namespace

@@ -143,7 +143,7 @@ TEST(CArchive, HighBytesSurviveAFileOnDisk)
         ar << text;
     }
     EXPECT_EQ(drive.ReadFile("text.bin"), std::string(1, '\x80') + all);
-    CFile f("c:/TEXT.BIN", CFile::modeRead);
+    CFile f("c:/text.bin", CFile::modeRead);
     CArchive ar(&f, CArchive::load);
     CString back;
     ar >> back;

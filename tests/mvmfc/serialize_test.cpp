@@ -356,7 +356,7 @@ TEST_F(EndOfRecord, RecordWithHighBytesRoundTripsOnDisk)
     }
     CString name2;
     double value2 = 0;
-    CFile f("C:\\PROJ\xC9.VLB", CFile::modeRead);
+    CFile f("C:\\proj\xE9.vlb", CFile::modeRead);
     CArchive ar(&f, CArchive::load);
     record(ar, name2, value2, 517);
     EXPECT_EQ(name2, name);

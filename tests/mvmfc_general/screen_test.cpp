@@ -65,8 +65,9 @@ TEST_F(TestFolders, TheChosenFolderNamesTheResultsOfTheUser)
     ASSERT_TRUE(info.SetUpMorvaTestFolders("krvlb", tests, results));
     char user[256] = {};
     KRLIB_GetComputerUserName(user, sizeof user);
-    CString expected = CString("c:\\currenttest_") + CString(user).MakeLower() + "\\krvlb\\testresults";
-    EXPECT_STREQ(tests, "c:\\testset\\krvlb\\projects");
+    // The chosen folder as it is; its words "testset" and "projects" give the results folder.
+    CString expected = CString("C:\\currenttest_") + user + "\\krvlb\\testresults";
+    EXPECT_STREQ(tests, "C:\\TestSet\\krvlb\\Projects");
     EXPECT_STREQ(results, expected);
 }
 } // namespace

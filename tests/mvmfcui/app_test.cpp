@@ -94,11 +94,11 @@ TEST_F(AppFixture, CommandLineSwitchesReachTheInformationAndTheTestParameters)
 
     // The test switches count only behind the switch that starts the automatic test.
     CMvApplicationInfo test;
-    Parse(test, {"/overwrite=yes", "/batch", "/mvtestauto", "/overwrite=no", "/testpath=C:\\Tests\\"});
+    Parse(test, {"/overwrite=yes", "/batch", "/mvtestauto", "/overwrite=no", "/TestPath=C:\\Tests\\"});
     EXPECT_TRUE(test.IsMorvaTestAuto());
     EXPECT_FALSE(test.IsMorvaTestBatch());
     EXPECT_EQ(test.GetMorvaTestOverwrite(), 0);
-    EXPECT_STREQ(test.GetMorvaTestPath(), "c:\\tests\\");
+    EXPECT_STREQ(test.GetMorvaTestPath(), "C:\\Tests\\"); // the switch in any case, the path as given
     MVTEST_ResetPars(KRLIB_GetMorvaTestPars());
 
     // "o" as the last argument only waits for its value.

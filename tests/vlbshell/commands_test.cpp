@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -727,6 +728,37 @@ TEST(RecentFiles, TheFileMenuListsThemAndAnEntryOpensItsProject)
     Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->GetSafeHmenu()), 0);
     file->GetMenuString(ID_FILE_MRU_FIRST, entry1, MF_BYCOMMAND);
     EXPECT_NE(entry1.Find("\x85/t-beam-compression-layer.vlb"), -1) << entry1.GetString();
+}
+// Two projects whose paths differ only in case (the name or a folder; ASCII and accented) are two entries,
+// each kept as it is and opening its own project. (The list took them for one, in lower case.)
+TEST(RecentFiles, PathsThatDifferOnlyInCaseAreTwoEntries)
+{
+    const std::pair<const char*, const char*> twins[] = {
+        {"Twin.vlb", "twin.vlb"},
+        {"\xC3\x89t\xC3\xA9.vlb", "\xC3\xA9t\xC3\xA9.vlb"},
+        {"Jobs/b.vlb", "jobs/b.vlb"},
+        {"\xC3\x89T\xC3\x89/b.vlb", "\xC3\xA9t\xC3\xA9/b.vlb"},
+    };
+    CRecentFileList& list = *TheApp().GetRecentFileList();
+    for (const auto& [given, twin] : twins)
+    {
+        SCOPED_TRACE(given);
+        for (const char* name : {given, twin})
+            std::filesystem::create_directories((std::filesystem::path(getenv("HOME")) / name).parent_path());
+        const CString slab = CopyOfExample("slab-250.vlb", given);
+        const CString beam = CopyOfExample("beam-300x500.vlb", twin);
+        ASSERT_TRUE(TheApp().OpenProjectFile(slab));
+        ASSERT_TRUE(TheApp().OpenProjectFile(beam));
+        EXPECT_STREQ(list[0], beam);
+        EXPECT_STREQ(list[1], slab);
+        Command(ID_FILE_MRU_FIRST + 1);
+        EXPECT_STREQ(Document()->GetPathName(), slab);
+        EXPECT_STREQ(Document()->algemeen.onderdeel, "Slab 250");
+        EXPECT_STREQ(list[0], slab);
+        EXPECT_STREQ(list[1], beam);
+        Command(ID_FILE_MRU_FIRST + 1);
+        EXPECT_STREQ(Document()->algemeen.onderdeel, "Beam 300x500");
+    }
 }
 } // namespace
 

@@ -135,12 +135,17 @@ TEST(Files, FindFirstAndNextMatchWindowsMasks)
         c.WriteFile(f, "");
     c.WriteFile("caf\xC3\xA9.txt", "");
     using V = std::vector<std::string>;
-    EXPECT_EQ(Find("C:\\*.txt"), (V{"A.TXT", "b.txt", "caf\xE9.txt"}));
+    // Names and masks match with case: two names that differ in case are two files.
+    EXPECT_EQ(Find("C:\\*.txt"), (V{"b.txt", "caf\xE9.txt"}));
+    EXPECT_EQ(Find("C:\\*.TXT"), (V{"A.TXT"}));
     EXPECT_EQ(Find("C:\\*.*"), (V{".", "..", "A.TXT", "abc.vlb", "b.txt", "caf\xE9.txt", "noext", "sub"}));
     EXPECT_EQ(Find("C:/a?c.*"), (V{"abc.vlb"}));
     EXPECT_EQ(Find("C:\\noext.*"), (V{"noext"}));
-    EXPECT_EQ(Find("C:\\SUB\\*"), (V{".", "..", "inner.txt"}));
-    EXPECT_EQ(Find("C:\\b.TXT"), (V{"b.txt"}));
+    EXPECT_EQ(Find("C:\\sub\\*"), (V{".", "..", "inner.txt"}));
+    EXPECT_EQ(Find("C:\\SUB\\*"), V{});
+    EXPECT_EQ(Find("C:\\b.txt"), (V{"b.txt"}));
+    EXPECT_EQ(Find("C:\\b.TXT"), V{});
+    EXPECT_EQ(Find("C:\\CAF\xC9.txt"), V{});
     WIN32_FIND_DATAA fd;
     EXPECT_EQ(FindFirstFileA("C:\\*.dxf", &fd), INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
@@ -201,8 +206,10 @@ TEST(Files, CopyMoveDeleteAndFolders)
     ASSERT_TRUE(MoveFileExA("C:\\src.txt", "C:\\copy.txt", MOVEFILE_REPLACE_EXISTING));
     EXPECT_FALSE(c.Exists("src.txt"));
     ASSERT_TRUE(CreateDirectoryA("C:\\dir", nullptr));
-    EXPECT_FALSE(CreateDirectoryA("C:\\DIR", nullptr));
+    EXPECT_FALSE(CreateDirectoryA("C:\\dir", nullptr));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    ASSERT_TRUE(CreateDirectoryA("C:\\DIR", nullptr)); // another folder
+    EXPECT_TRUE(RemoveDirectoryA("C:\\DIR"));
     EXPECT_FALSE(CreateDirectoryA("C:\\x\\y", nullptr));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
     ASSERT_TRUE(MoveFileA("C:\\copy.txt", "C:\\dir\\moved.txt"));
@@ -210,7 +217,9 @@ TEST(Files, CopyMoveDeleteAndFolders)
     EXPECT_EQ(GetLastError(), ERROR_DIR_NOT_EMPTY);
     EXPECT_FALSE(DeleteFileA("C:\\dir"));
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
-    ASSERT_TRUE(DeleteFileA("C:\\dir\\MOVED.txt"));
+    EXPECT_FALSE(DeleteFileA("C:\\dir\\MOVED.txt"));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    ASSERT_TRUE(DeleteFileA("C:\\dir\\moved.txt"));
     EXPECT_TRUE(RemoveDirectoryA("C:\\dir"));
     EXPECT_FALSE(DeleteFileA("C:\\dir\\moved.txt"));
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);

@@ -29,19 +29,38 @@ TEST(PathBoundary, DrivesMapToNativeFolders)
     EXPECT_EQ(GetLastError(), ERROR_BAD_NETPATH);
 }
 
-TEST(PathBoundary, MissingComponentsResolveIgnoringCaseWhenUnique)
+// Two names that differ only in case are two files, whether the other one exists or not: a name is
+// looked up exactly as given.
+TEST(PathBoundary, NamesAreLookedUpExactlyAsGiven)
 {
     testkit::TempDrive c;
     c.WriteFile("Data/File.TXT", "x");
     c.WriteFile("Twice/a.txt", "1");
     c.WriteFile("Twice/A.TXT", "2");
-    EXPECT_EQ(win32::NativePath("C:\\DATA\\file.txt"), c.Root() + "/Data/File.TXT");
-    EXPECT_EQ(win32::NativePath("C:\\data\\new.txt"), c.Root() + "/Data/new.txt");
-    // Two entries differ only in case: the exact one wins, and a third spelling is not guessed.
-    EXPECT_EQ(win32::NativePath("C:\\twice\\A.TXT"), c.Root() + "/Twice/A.TXT");
-    EXPECT_EQ(win32::NativePath("C:\\twice\\a.Txt"), c.Root() + "/Twice/a.Txt");
-    EXPECT_EQ(GetFileAttributesA("C:\\twice\\a.Txt"), INVALID_FILE_ATTRIBUTES);
-    EXPECT_NE(GetFileAttributesA("c:\\data\\FILE.txt"), INVALID_FILE_ATTRIBUTES);
+    c.WriteFile("\xC3\x89t\xC3\xA9/\xC3\xA9.txt", "3"); // Ete/e.txt with accents
+    const struct
+    {
+        const char* inside;
+        std::string native;
+        bool exists;
+    } cases[] = {
+        {"C:\\Data\\File.TXT", c.Root() + "/Data/File.TXT", true},
+        {"C:\\DATA\\file.txt", c.Root() + "/DATA/file.txt", false},
+        {"C:\\data\\File.TXT", c.Root() + "/data/File.TXT", false},
+        {"C:\\Data\\file.txt", c.Root() + "/Data/file.txt", false},
+        {"C:\\Twice\\A.TXT", c.Root() + "/Twice/A.TXT", true},
+        {"C:\\Twice\\a.txt", c.Root() + "/Twice/a.txt", true},
+        {"C:\\Twice\\a.Txt", c.Root() + "/Twice/a.Txt", false},
+        {"C:\\\xC9t\xE9\\\xE9.txt", c.Root() + "/\xC3\x89t\xC3\xA9/\xC3\xA9.txt", true},
+        {"C:\\\xC9t\xE9\\\xC9.txt", c.Root() + "/\xC3\x89t\xC3\xA9/\xC3\x89.txt", false},
+        {"C:\\\xE9t\xE9\\\xE9.txt", c.Root() + "/\xC3\xA9t\xC3\xA9/\xC3\xA9.txt", false},
+    };
+    for (const auto& k : cases)
+    {
+        EXPECT_EQ(win32::NativePath(k.inside), k.native) << k.inside;
+        EXPECT_EQ(GetFileAttributesA(k.inside) != INVALID_FILE_ATTRIBUTES, k.exists) << k.inside;
+    }
+    EXPECT_EQ(GetFileAttributesA("C:\\data"), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(PathBoundary, NativePathsComeInByTheLongestDriveRoot)
@@ -89,13 +108,14 @@ TEST(PathBoundary, CurrentFolderIsShownAndSetInInsideForm)
     c.WriteFile("Work/sub/x.txt", "");
     char old[PATH_MAX];
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
-    ASSERT_TRUE(SetCurrentDirectoryA("C:\\work\\SUB"));
+    EXPECT_FALSE(SetCurrentDirectoryA("C:\\work\\SUB")); // names with their case
+    ASSERT_TRUE(SetCurrentDirectoryA("C:\\Work\\sub"));
     char buf[MAX_PATH];
     EXPECT_EQ(GetCurrentDirectoryA(MAX_PATH, buf), 11u);
     EXPECT_STREQ(buf, "C:\\Work\\sub");
     EXPECT_EQ(GetCurrentDirectoryA(5, buf), 12u); // too small: the size needed
     EXPECT_NE(GetFileAttributesA("x.txt"), INVALID_FILE_ATTRIBUTES);
-    EXPECT_NE(GetFileAttributesA("\\work\\sub\\x.txt"),
+    EXPECT_NE(GetFileAttributesA("\\Work\\sub\\x.txt"),
               INVALID_FILE_ATTRIBUTES); // rooted on the current drive
     const std::pair<const char*, const char*> full[] = {
         {"..\\y.txt", "C:\\Work\\y.txt"},   {"\\q.txt", "C:\\q.txt"}, {"q.txt", "C:\\Work\\sub\\q.txt"},

@@ -307,7 +307,7 @@ void CVelbarnDoc::HerstelNaTaalWissel()
         SetTitle(key.QueryString("Projecttitel", ""));
         // The project's own file, as it was before the restart (not the temporary copy).
         const CString project = key.QueryString("Projectfile", "");
-        if (!project.IsEmpty() && project.CompareNoCase(temp) != 0)
+        if (!project.IsEmpty() && project != temp)
             SetPathName(project, TRUE);
     }
     ::DeleteFileA(temp);

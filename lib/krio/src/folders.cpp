@@ -109,6 +109,15 @@ std::string ReplaceAllNoCase(const std::string& text, const std::string& what, c
         MV_ReplaceNoCase(CString(text.c_str()), CString(what.c_str()), CString(by.c_str())));
 }
 
+// Replaces every occurrence of what, written as it is, by by.
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& by)
+{
+    for (size_t at = what.empty() ? std::string::npos : text.find(what); at != std::string::npos;
+         at = text.find(what, at + by.size()))
+        text.replace(at, what.size(), by);
+    return text;
+}
+
 std::string UserName()
 {
     char name[MAX_PATH] = {};
@@ -489,8 +498,10 @@ const char* MV_UnExpandSymbolicPath(const char* path, int length)
         }
         std::sort(roots.begin(), roots.end(),
                   [](auto& a, auto& b) { return a.first.size() > b.first.size(); });
+        // A folder and the user's name only as they are written: two names that differ in case are two
+        // folders, and the path must come back as it was.
         for (auto& [value, token] : roots)
-            if (win32::AnsiCompareNoCase(text.substr(0, value.size()), value) == 0)
+            if (text.compare(0, value.size(), value) == 0)
             {
                 text = token + text.substr(value.size());
                 break;
@@ -498,10 +509,10 @@ const char* MV_UnExpandSymbolicPath(const char* path, int length)
     }
     std::string source = KRLIB_GetMVUserSourceBaseDir(KRLIB_GetMVUserNameShort());
     if (!source.empty())
-        text = ReplaceAllNoCase(text, source, "%SRC_DIR%\\");
+        text = ReplaceAll(text, source, "%SRC_DIR%\\");
     std::string user = UserName();
     if (!user.empty())
-        text = ReplaceAllNoCase(text, user, "%USER%");
+        text = ReplaceAll(text, user, "%USER%");
     std::snprintf(buffer, sizeof buffer, "%s", text.c_str());
     return buffer;
 }

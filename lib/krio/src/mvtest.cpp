@@ -99,7 +99,7 @@ CString SharedResultsFolder(const char* version, const char* subFolder)
 {
     if (!SharedResults())
     {
-        CString folder = Lower(SharedFolder(version, subFolder));
+        CString folder = SharedFolder(version, subFolder);
         int at = folder.Find("\\testresults\\");
         if (at >= 0)
             folder = folder.Left(at + static_cast<int>(std::strlen("\\testresults\\")));
@@ -139,13 +139,13 @@ void CommandLineParts(const char* commandLine, CStringArray& parts)
     MV_SplitCommandLine(WithInsideTestPaths(commandLine ? commandLine : ""), parts);
 }
 
-// The text behind "/testpath" (or "/resultpath") and one separator character, lower-cased.
+// The text behind "/testpath" (or "/resultpath", in any case) and one separator character, as given.
 bool PathSwitch(const CString& part, const char* name, CString& value)
 {
     int at = Lower(part).Find(name);
     if (at < 0)
         return false;
-    value = Lower(part.Mid(at + static_cast<int>(std::strlen(name)) + 1));
+    value = part.Mid(at + static_cast<int>(std::strlen(name)) + 1);
     return true;
 }
 
@@ -250,11 +250,11 @@ BOOL MVTEST_DetectMorvaTestRun(const char* commandLine, const char* settingsFile
                 Copy(host, MAX_PATH, part.Mid(3));
                 if (host[0] == '"')
                     MV_StripQuotes(host, MAX_PATH);
-                CString project = Lower(CCPPath(CString(host)).GetLongPath());
+                CString project = CCPPath(CString(host)).GetLongPath();
                 store(pars->szTestPath, sizeof pars->szTestPath, project);
                 CMvProjectFile& file = MvShellVerbsProjectFile();
                 file.SetProjectFile(project, TRUE);
-                store(pars->szResultPath, sizeof pars->szResultPath, Lower(file.GetFileName(2)));
+                store(pars->szResultPath, sizeof pars->szResultPath, file.GetFileName(2));
             }
             if (SameNoCase(part, "/OVERWRITE=YES"))
                 pars->iOverwrite = 1;
@@ -338,7 +338,7 @@ void MVTEST_GetTestsDir(MorvaTestPars* pars, int family, char* buffer, int size)
     CString folder = Setting("Tests");
     if (folder.IsEmpty())
         folder = MVTEST_GetSourceTestsDir(family);
-    Copy(buffer, size, folder.IsEmpty() ? "" : Lower(WithTrailingSlash(folder)).GetString());
+    Copy(buffer, size, folder.IsEmpty() ? "" : WithTrailingSlash(folder).GetString());
 }
 
 void MVTEST_GetResultsDir(MorvaTestPars* pars, char* buffer, int size)
@@ -351,7 +351,7 @@ void MVTEST_GetResultsDir(MorvaTestPars* pars, char* buffer, int size)
     CString folder = Setting("Results");
     if (folder.IsEmpty())
         folder = SharedResultsFolder("v6", "");
-    Copy(buffer, size, Lower(WithTrailingSlash(folder)));
+    Copy(buffer, size, WithTrailingSlash(folder));
 }
 
 void MVTEST_GetDefaultTestDirs(MorvaTestPars* pars, CString& tests, CString& results)
@@ -365,8 +365,8 @@ void MVTEST_GetDefaultTestDirs(MorvaTestPars* pars, CString& tests, CString& res
         results.Empty();
         return;
     }
-    tests = Lower(WithTrailingSlash(t));
-    results = Lower(WithTrailingSlash(r));
+    tests = WithTrailingSlash(t);
+    results = WithTrailingSlash(r);
 }
 
 void MVTEST_StoreTestsDir(MorvaTestPars* pars, const char* folder)
@@ -389,7 +389,7 @@ void MVTEST_GetReferenceFilePath(CString& result, const char* project, const cha
 {
     CCPPath path{CString(project ? project : "")};
     result = path.GetDirectoryPath() + path.GetFileTitle() + ".ref";
-    CString from = Lower(tests ? tests : ""), to = Lower(results ? results : "");
+    const CString from(tests ? tests : ""), to(results ? results : "");
     if (!from.IsEmpty())
         result.Replace(from, to);
 }
@@ -420,7 +420,7 @@ CString MVTEST_GetSourceTestsDir(int family, const char* subFolder)
     CString folder = *SourceTests();
     if (folder.IsEmpty() || subFolder == nullptr || *subFolder == '\0')
         return folder;
-    return Lower(folder) + Lower(subFolder) + "\\";
+    return folder + subFolder + "\\";
 }
 
 BOOL MVTEST_GetTestProgramXmlFile(MorvaTestPars* pars, int family, CString& file, BOOL force)
@@ -428,7 +428,7 @@ BOOL MVTEST_GetTestProgramXmlFile(MorvaTestPars* pars, int family, CString& file
     char tests[MAX_PATH] = {};
     MVTEST_GetTestsDir(pars, family, tests, MAX_PATH);
     CString name = CCPPath(file).GetFileName();
-    CString candidate = Lower(CString(tests) + name);
+    CString candidate = CString(tests) + name;
     bool exists = MV_FileExists(candidate);
     if (force || exists)
         file = candidate;
@@ -443,12 +443,11 @@ int MVTEST_GetUnitTestingDir(MorvaTestPars* pars, char* buffer, int size)
     else
         std::snprintf(folder, sizeof folder, "%sunit_testing\\", MV_GetProcessWerkDir());
     bool made = MV_CreateDirectoryRecursive(folder);
-    CString lower = Lower(folder);
-    Copy(buffer, size, lower);
+    Copy(buffer, size, folder);
     if (!made && !KRLIB_GetMorvaTestAuto())
     {
         CString text;
-        text.Format("Probleem met maken van directory %s.", win32::DisplayPath(lower.GetString()).c_str());
+        text.Format("Probleem met maken van directory %s.", win32::DisplayPath(folder).c_str());
         MvMessageBoxRegular(nullptr, text, "KRAPP_Unit_Test_Main - Fout", MB_ICONEXCLAMATION);
     }
     return made ? 1 : 0;

@@ -76,12 +76,10 @@ void CMvProjectFile::Refresh()
     m_referenceFile = KRLIB_GetMorvaTestRefFile();
     if (m_referenceFile.IsEmpty() && !m_projectFile.IsEmpty())
     {
-        CString tests = MVTEST_GetSourceTestsDir(MV_SettingGetCurrentFamilie());
-        tests.MakeLower();
+        // The names exactly as given: two names that differ in case are two files.
+        const CString tests = MVTEST_GetSourceTestsDir(MV_SettingGetCurrentFamilie());
         CString results;
         MVTEST_GetResultsForTestsDir(results, tests);
-        results.MakeLower();
-        m_projectFile.MakeLower();
         MVTEST_GetReferenceFilePath(m_referenceFile, m_projectFile, tests, results);
     }
     CString project = m_projectFile.IsEmpty() ? CString() : m_path.GetFullPath();

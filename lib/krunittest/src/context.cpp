@@ -102,29 +102,15 @@ bool EqualNoCase(const std::string& a, const std::string& b)
     return true;
 }
 
-std::string LowerText(std::string text)
-{
-    for (char& c : text)
-        c = Lower(c);
-    return text;
-}
-
-// Every occurrence of what in text replaced by with, with exact case or ignoring it.
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with, bool ignoreCase)
+// Every occurrence of what in text replaced by with.
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
 {
     if (what.empty())
         return;
-    const std::string sought = ignoreCase ? LowerText(what) : what;
     std::string result;
     size_t from = 0;
-    for (;;)
-    {
-        const size_t at = (ignoreCase ? LowerText(text) : text).find(sought, from);
-        if (at == std::string::npos)
-            break;
+    for (size_t at; (at = text.find(what, from)) != std::string::npos; from = at + what.size())
         result += text.substr(from, at - from) + with;
-        from = at + what.size();
-    }
     text = result + text.substr(from);
 }
 
@@ -414,31 +400,32 @@ int MvLib_UnitTest_CountResult(STR_MVLIB_UNITTEST_CONTEXT* context, int verdict,
 bool MvLib_UnitTest_ComparePath(const char* expected, const char* actual, bool caseSensitive,
                                 std::string* shownActual)
 {
+    // A path compares with case, its folders and the user's name replaced only as they are written: two
+    // names that differ in case are two files.
     const std::string wanted = Text(expected);
     std::string found = Text(actual);
     bool placeholder = true;
     if (wanted.find("%APPDATA%\\") != std::string::npos)
-        ReplaceAll(found, Text(MV_GetAppDataDir()), "%APPDATA%\\", false);
+        ReplaceAll(found, Text(MV_GetAppDataDir()), "%APPDATA%\\");
     else if (wanted.find("%PROGRAMFILES%\\") != std::string::npos)
-        ReplaceAll(found, Text(MV_GetProgramFilesDir()), "%PROGRAMFILES%\\", false);
+        ReplaceAll(found, Text(MV_GetProgramFilesDir()), "%PROGRAMFILES%\\");
     else if (wanted.find("%SRC_DIR%\\") != std::string::npos)
-        ReplaceAll(found, Text(KRLIB_GetMVUserSourceBaseDir(KRLIB_GetMVUserNameShort())), "%SRC_DIR%\\",
-                   true);
+        ReplaceAll(found, Text(KRLIB_GetMVUserSourceBaseDir(KRLIB_GetMVUserNameShort())), "%SRC_DIR%\\");
     else if (wanted.find("%USER%") != std::string::npos)
     {
         char user[MAX_PATH] = {};
         KRLIB_GetComputerUserName(user, sizeof user);
-        ReplaceAll(found, user, "%USER%", true);
+        ReplaceAll(found, user, "%USER%");
     }
     else
         placeholder = false;
     if (shownActual != nullptr)
         *shownActual = found;
     if (placeholder)
-        return EqualNoCase(wanted, found);
+        return wanted == found;
     const CCPPath path{CString(found.c_str())};
     const bool isPath = path.HasFileName() && !path.GetDrive().IsEmpty();
-    return isPath || !caseSensitive ? EqualNoCase(wanted, found) : wanted == found;
+    return isPath || caseSensitive ? wanted == found : EqualNoCase(wanted, found);
 }
 
 int MvLib_UnitTest_strcmp(STR_MVLIB_UNITTEST_CONTEXT* context, const char* expected, const char* actual)

@@ -75,10 +75,17 @@ CString DriveAndFolder(const CString& path)
     return CCPPath(path).GetDirectoryPath();
 }
 
-// The file name and extension, lower-cased.
+// The file name and extension, as the file system has them (two names that differ in case are two
+// projects).
+CString FileNameOf(const CString& path)
+{
+    return path.Mid(std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1);
+}
+
+// The file name and extension of a source file, lower-cased.
 CString LowerFileName(const CString& path)
 {
-    CString name = path.Mid(std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1);
+    CString name = FileNameOf(path);
     name.MakeLower();
     return name;
 }
@@ -527,7 +534,7 @@ bool CMorvaTest::CanTest(const CString& project, const CString& reference)
         return true;
     ++m_nUntested;
     CString line;
-    line.Format("%-40.40s  not tested: %s \r\n", static_cast<LPCTSTR>(ReportName(LowerFileName(project))),
+    line.Format("%-40.40s  not tested: %s \r\n", static_cast<LPCTSTR>(ReportName(FileNameOf(project))),
                 why.GetString());
     WriteToReports(line);
     CString message;
@@ -658,8 +665,7 @@ CString CMorvaTest::GetDocumentVersionText()
 void CMorvaTest::WriteProjectLines(const CString& project, const CString& referenceFile, time_t start)
 {
     CCPPath path(project);
-    CString name = ReportName(path.GetFileTitle() + "." + GetProjectExtension(path.GetDirectoryPath()));
-    name.MakeLower();
+    const CString name = ReportName(path.GetFileTitle() + "." + GetProjectExtension(path.GetDirectoryPath()));
     const CString version = GetDocumentVersionText();
     short norm = 0;
     int fileVersion = 0;
@@ -795,7 +801,7 @@ void CMorvaTest::ReportFatalException(const CString& project, const CString& ref
     ResetFloatingPoint();
     CString line;
     line.Format("%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s').\r\n",
-                static_cast<LPCTSTR>(ReportName(LowerFileName(project))), static_cast<LPCTSTR>(type),
+                static_cast<LPCTSTR>(ReportName(FileNameOf(project))), static_cast<LPCTSTR>(type),
                 static_cast<LPCTSTR>(description));
     WriteToReports(line);
     AppendMessages(referenceFile);
@@ -819,7 +825,7 @@ int CMorvaTest::TestFile_Handler_CPP(LPCTSTR project, LPCTSTR settingsFile, LPCT
     ReSetProgramXmlFileLocation(settingsFile);
     TRACE("MorvaTest: PrjFile   = %s\n", project);
     TRACE("MorvaTest: RefFile   = %s\n", referenceFile);
-    const CString name = LowerFileName(project);
+    const CString name = FileNameOf(project);
     if (m_pHost && m_bProgress)
         m_pHost->SetMorvaTestProgressStatus(name);
     return OpenAndRunProject(project, name, referenceFile);

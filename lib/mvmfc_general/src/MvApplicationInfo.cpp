@@ -276,13 +276,10 @@ CString CMvApplicationInfo::GetDefaultDocName() const
     return texts.GetText(0) + "." + GetDocExtension(MV_SettingGetCurrentFamilie());
 }
 
+// Names and paths with case: two that differ in case are two files.
 bool CMvApplicationInfo::IsDefaultDocName(const CString& path) const
 {
-    CString lower = path;
-    lower.MakeLower();
-    CString name = GetDefaultDocName();
-    name.MakeLower();
-    return lower.Find(name) >= 0;
+    return path.Find(GetDefaultDocName()) >= 0;
 }
 
 CString CMvApplicationInfo::GetDefaultLibraryFile() const
@@ -292,7 +289,7 @@ CString CMvApplicationInfo::GetDefaultLibraryFile() const
 
 bool CMvApplicationInfo::IsDefaultLibraryFile(const CString& path) const
 {
-    return path.CompareNoCase(GetDefaultLibraryFile()) == 0;
+    return path == GetDefaultLibraryFile();
 }
 
 CString CMvApplicationInfo::GetTempFileName(int kind) const
@@ -318,7 +315,7 @@ bool CMvApplicationInfo::IsTempFile(const CString& path) const
 {
     if (path.IsEmpty())
         return false;
-    if (path.CompareNoCase(GetTempFilePath(0)) == 0)
+    if (path == GetTempFilePath(0))
         return true;
     CString name = GetTempFileName(0);
     CString prefix = name.Left(name.Find('-'));
@@ -721,22 +718,21 @@ bool CMvApplicationInfo::SetUpMorvaTestFolders(CString programName, CString& tes
         const char* chosen = MV_PickFolder(testDir, "");
         if (chosen == nullptr)
             return false;
-        CString folder = chosen;
-        folder.MakeLower();
+        // The chosen folder as it is (two names that differ in case are two folders); the words of the
+        // results folder are found in any case.
+        const CString folder = chosen;
         if (folder != testDir)
         {
             testDir = folder;
             resultDir = folder;
-            if (folder.Find("\\tt\\") >= 0)
-                resultDir.Replace("test", "results");
+            if (MV_FindNoCase(folder, "\\tt\\", 0) >= 0)
+                resultDir = MV_ReplaceNoCase(resultDir, "test", "results");
             else
             {
                 char user[256] = {};
                 KRLIB_GetComputerUserName(user, sizeof user);
-                CString current = CString("currenttest_") + user;
-                current.MakeLower();
-                resultDir.Replace("testset", current);
-                resultDir.Replace("projects", "testresults");
+                resultDir = MV_ReplaceNoCase(resultDir, "testset", CString("currenttest_") + user);
+                resultDir = MV_ReplaceNoCase(resultDir, "projects", "testresults");
             }
         }
     }

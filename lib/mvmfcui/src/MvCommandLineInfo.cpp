@@ -86,15 +86,16 @@ void CMvCommandLineInfo::ParseFlag(CString flag, CMvApplicationInfo* info)
         if (automatic)
             info->SetMorvaTestBatch(1);
     }
+    // A switch's name in any case; a path as given (two names that differ in case are two files).
     else if (lower.Find("testpath") >= 0)
     {
         if (automatic)
-            info->SetMorvaTestPath(lower.Mid(9));
+            info->SetMorvaTestPath(flag.Mid(9));
     }
     else if (lower.Find("resultpath") >= 0)
     {
         if (automatic)
-            info->SetMorvaTestResultPath(lower.Mid(11));
+            info->SetMorvaTestResultPath(flag.Mid(11));
     }
     else if (lower == "taal=n")
         info->SetTaalLetter("N");

@@ -140,12 +140,13 @@ bool IsTooLong(const std::string& inside)
     return native.size() - from > NAME_MAX;
 }
 
-// Whether two inside paths name one file: the same file when both exist, else the same place.
+// Whether two inside paths name one file: the same file when both exist, else the same place (a name
+// exactly as given: two names that differ in case are two files).
 bool IsSameFile(const std::string& a, const std::string& b)
 {
     const std::string na = AbsoluteNative(a), nb = AbsoluteNative(b);
     if (na.empty() || nb.empty())
-        return win32::AnsiCompareNoCase(a, b) == 0;
+        return a == b;
     struct stat sa
     {
     }, sb{};

@@ -52,11 +52,11 @@ Stamp StampOf(const std::string& insidePath)
 
 struct Store
 {
-    std::map<std::string, std::unique_ptr<SettingsDocument>> files; // by upper-case path
+    std::map<std::string, std::unique_ptr<SettingsDocument>> files; // by path (Key)
     std::map<std::string, Stamp> stamps;
     MvSymbolicPathHandler handler = nullptr;
     std::string programXml;
-    std::vector<std::string> notKept; // folders whose settings cannot be written (upper-case keys)
+    std::vector<std::string> notKept; // folders whose settings cannot be written (keys)
 };
 
 Store& TheStore()
@@ -65,11 +65,16 @@ Store& TheStore()
     return store;
 }
 
+// A settings file's path as one text: "\\" for "/", the drive letter in upper case, the names with their
+// case (two names that differ in case are two files).
 std::string Key(const std::string& path)
 {
     std::string k = path;
     for (char& c : k)
-        c = c == '/' ? '\\' : static_cast<char>(win32::AnsiToUpper(static_cast<unsigned char>(c)));
+        if (c == '/')
+            c = '\\';
+    if (k.size() >= 2 && k[1] == ':')
+        k[0] = static_cast<char>(win32::AnsiToUpper(static_cast<unsigned char>(k[0])));
     return k;
 }
 
@@ -86,9 +91,9 @@ std::string FileName(const std::string& path)
 
 SettingsDocument::Format FormatOf(const std::string& path)
 {
-    std::string k = Key(path);
-    return k.size() >= 4 && k.compare(k.size() - 4, 4, ".XML") == 0 ? SettingsDocument::Format::Xml
-                                                                    : SettingsDocument::Format::Ini;
+    return path.size() >= 4 && win32::AnsiCompareNoCase(path.substr(path.size() - 4), ".xml") == 0
+               ? SettingsDocument::Format::Xml
+               : SettingsDocument::Format::Ini;
 }
 
 // Tells the user of a settings file or folder (inside paths) that cannot serve: the line of the text list
@@ -142,7 +147,7 @@ SettingsDocument* Document(LPCSTR file, bool open = true)
     if (!HasFolder(path))
     {
         for (auto& [key, doc] : s.files)
-            if (win32::AnsiCompareNoCase(FileName(doc->Path()), path) == 0)
+            if (FileName(doc->Path()) == path)
                 return doc.get();
     }
     std::string key = Key(path);

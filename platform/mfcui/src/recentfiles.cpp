@@ -22,9 +22,9 @@ void CRecentFileList::Add(LPCTSTR path)
 {
     if (path == nullptr || *path == '\0' || m_arrNames.empty())
         return;
-    CString entry = path;
-    auto same = std::find_if(m_arrNames.begin(), m_arrNames.end(),
-                             [&entry](const CString& name) { return name.CompareNoCase(entry) == 0; });
+    // Two paths that differ in case are two files, and two entries.
+    const CString entry = path;
+    auto same = std::find(m_arrNames.begin(), m_arrNames.end(), entry);
     if (same == m_arrNames.end())
         same = m_arrNames.end() - 1;
     std::rotate(m_arrNames.begin(), same, same + 1);

@@ -20,7 +20,8 @@ struct FindObject : win32::detail::KernelObject
     size_t next = 0;
 };
 
-// Windows wildcard match of a 1252 name, ignoring case: "*" any run, "?" one character.
+// Windows wildcard match of a 1252 name, with case (two names that differ in case are two files): "*" any
+// run, "?" one character.
 bool Glob(const char* mask, const char* name)
 {
     const char* starMask = nullptr;
@@ -32,8 +33,7 @@ bool Glob(const char* mask, const char* name)
             starMask = ++mask;
             starName = name;
         }
-        else if (*mask == '?' || win32::AnsiToUpper(static_cast<unsigned char>(*mask)) ==
-                                     win32::AnsiToUpper(static_cast<unsigned char>(*name)))
+        else if (*mask == '?' || *mask == *name)
         {
             ++mask;
             ++name;
@@ -115,7 +115,6 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data)
         return INVALID_HANDLE_VALUE;
     }
     std::vector<std::string> names;
-    bool wild = mask.find_first_of("*?") != std::string::npos;
     while (dirent* e = readdir(dir))
     {
         std::string ansi = win32::InsideName(e->d_name);
@@ -123,15 +122,6 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data)
             names.push_back(ansi);
     }
     closedir(dir);
-    if (!wild && names.size() > 1)
-    {
-        // A plain name matches itself only, in whatever case it is stored.
-        auto exact = std::find(names.begin(), names.end(), mask);
-        if (exact != names.end())
-            names = {*exact};
-        else
-            names.resize(1);
-    }
     if (names.empty())
     {
         SetLastError(ERROR_FILE_NOT_FOUND);

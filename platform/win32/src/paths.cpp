@@ -1,4 +1,4 @@
-// Windows-shaped paths on the Linux file system: drives, separators and the case of names.
+// Windows-shaped paths on the Linux file system: drives and separators.
 #include <win32/paths.h>
 
 #include <algorithm>
@@ -88,12 +88,6 @@ bool Exists(const std::string& native)
     return lstat(native.c_str(), &st) == 0;
 }
 
-bool IsDir(const std::string& native)
-{
-    struct stat st;
-    return stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::string Join(const std::string& base, const std::string& name)
 {
     if (base.empty())
@@ -101,29 +95,6 @@ std::string Join(const std::string& base, const std::string& name)
     if (base.back() == '/')
         return base + name;
     return base + "/" + name;
-}
-
-// The one entry of folder whose name equals the inside name ignoring case, or empty when none or several.
-std::string FindNoCase(const std::string& folder, const std::string& insideName)
-{
-    DIR* d = opendir(folder.empty() ? "." : folder.c_str());
-    if (d == nullptr)
-        return {};
-    std::string found;
-    int count = 0;
-    while (dirent* e = readdir(d))
-    {
-        std::string entry = e->d_name;
-        if (entry == "." || entry == "..")
-            continue;
-        if (AnsiCompareNoCase(InsideName(entry), insideName) == 0)
-        {
-            found = entry;
-            ++count;
-        }
-    }
-    closedir(d);
-    return count == 1 ? found : std::string();
 }
 } // namespace
 
@@ -264,22 +235,10 @@ bool NativePath(std::string_view inside, std::string& native)
         parts.push_back(part);
     }
 
+    // Each name exactly as given: two names that differ in case are two files.
     std::string base = absolute ? root : std::string();
-    bool resolving = true;
     for (const std::string& part : parts)
-    {
-        std::string candidate = Join(base, part == ".." ? part : NativeName(part));
-        if (resolving && part != ".." && !Exists(candidate))
-        {
-            std::string folder = base.empty() ? std::string(".") : base;
-            std::string match = IsDir(folder) ? FindNoCase(folder, part) : std::string();
-            if (!match.empty())
-                candidate = Join(base, match);
-            else
-                resolving = false;
-        }
-        base = candidate;
-    }
+        base = Join(base, part == ".." ? part : NativeName(part));
     if (base.empty())
         base = absolute ? root : ".";
     native = base;

@@ -26,9 +26,9 @@ void MVTEST_GetReferenceFilePath(CString& result, const char* project, const cha
                                  const char* results);
 void MVTEST_GetResultsForTestsDir(CString& result, const char* tests);
 // The family's tests folder in the in-house source tree (empty without one); with a sub-folder that is
-// appended (lower-cased).
+// appended.
 CString MVTEST_GetSourceTestsDir(int family, const char* subFolder = "");
-// The settings file of a test run: the tests folder + the file's name, lower-cased. With force clear
+// The settings file of a test run: the tests folder + the file's name. With force clear
 // the file is left as it is when that file does not exist. TRUE when it exists.
 BOOL MVTEST_GetTestProgramXmlFile(MorvaTestPars* pars, int family, CString& file, BOOL force = TRUE);
 int MVTEST_GetUnitTestingDir(MorvaTestPars* pars, char* buffer, int size);

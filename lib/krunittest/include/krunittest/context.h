@@ -117,14 +117,14 @@ int MvLib_UnitTest_CountResult(STR_MVLIB_UNITTEST_CONTEXT* context, int verdict,
 // ---- texts with placeholders ----
 // Equal texts. When the expected text holds "%APPDATA%\", "%PROGRAMFILES%\", "%SRC_DIR%\" or "%USER%"
 // (the first of these that it holds), that folder or the user's login in the actual text is replaced by
-// the placeholder first and the texts compare without case; otherwise a path (a drive and a file name)
-// compares without case and any other text with case when caseSensitive is set. The actual text with its
-// placeholders goes into shownActual when one is given.
+// the placeholder first (where it is written with the same case) and the texts compare with case; a path
+// (a drive and a file name) compares with case too, and any other text with case when caseSensitive is
+// set. The actual text with its placeholders goes into shownActual when one is given.
 bool MvLib_UnitTest_ComparePath(const char* expected, const char* actual, bool caseSensitive,
                                 std::string* shownActual = nullptr);
 // Ready-made test records of a text result (counted on function 0 of the file-utility library): 0 when
-// equal, -1 when not. strcmp compares paths and placeholders as ComparePath with case; stricmp
-// without case and writes both texts as given.
+// equal, -1 when not. strcmp compares as ComparePath with case; stricmp other texts than paths without
+// case and writes both texts as given.
 int MvLib_UnitTest_strcmp(STR_MVLIB_UNITTEST_CONTEXT* context, const char* expected, const char* actual);
 int MvLib_UnitTest_stricmp(STR_MVLIB_UNITTEST_CONTEXT* context, const char* expected, const char* actual);
 

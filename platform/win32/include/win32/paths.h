@@ -19,11 +19,10 @@ std::string GetDriveRoot(char drive);
 // Forgets every mapping and reads KRVLB_DRIVES again.
 void ResetDriveTable();
 
-// Native path of an inside path: drive mapped, "\" and "/" turned into "/", "." and ".." folded, 1252
-// turned into UTF-8, and each component that does not exist resolved case-insensitively when the folder
-// holds exactly one entry of that name. A relative path stays relative to the current folder. Returns
-// false and sets the last error for a network path (ERROR_BAD_NETPATH) or an unmapped drive
-// (ERROR_PATH_NOT_FOUND).
+// Native path of an inside path: drive mapped, "\" and "/" turned into "/", "." and ".." folded, each name
+// exactly as given (two names that differ in case are two files), 1252 turned into UTF-8. A relative path
+// stays relative to the current folder. Returns false and sets the last error for a network path
+// (ERROR_BAD_NETPATH) or an unmapped drive (ERROR_PATH_NOT_FOUND).
 bool NativePath(std::string_view inside, std::string& native);
 // Throwing-free convenience form: empty on failure.
 std::string NativePath(std::string_view inside);
