@@ -1,4 +1,5 @@
-// A path means what it means to Linux: two names that differ only in case are two files.
+// A path means what it means to Linux: two names that differ only in case are two files, and ".." after a
+// link is the kernel's.
 #include "run.h"
 
 #include <gtest/gtest.h>
@@ -137,5 +138,19 @@ TEST(CaseTwins, TheRegressionModeTestsEachTwinUnderItsOwnName)
     }
     EXPECT_FALSE(std::filesystem::exists(user.Path("Out/other.ref")));
     EXPECT_EQ(ReadFile(user.Path("out/beam.ref")), "old");
+}
+
+TEST(LinuxPaths, ALinkAndItsDotDotLeadWhereTheKernelLeads)
+{
+    // "o/sub/../report.txt" with o/sub a link to x/y was taken as o/report.txt; Linux means x/report.txt.
+    User user;
+    std::filesystem::copy_file(Example("beam-300x500.vlb"), user.Path("p.vlb"));
+    Put(user, "o/report.txt", "another file");
+    std::filesystem::create_directories(user.Path("x/y"));
+    std::filesystem::create_directory_symlink("../x/y", user.Path("o/sub"));
+    Result result = RunProgram(user, {"p.vlb", "/txt=o/sub/../report.txt"}, "", kRunSeconds, user.root);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(ReadFile(user.Path("o/report.txt")), "another file");
+    EXPECT_TRUE(Has(ReadFile(user.Path("x/report.txt")), "Beam 300x500"));
 }
 } // namespace

@@ -9,6 +9,7 @@ namespace
 TEST(PathBoundary, DrivesMapToNativeFolders)
 {
     testkit::TempDrive c;
+    c.WriteFile("a/x", "");
     const std::pair<const char*, std::string> cases[] = {
         {"Z:\\home\\ann\\beam.vlb", "/home/ann/beam.vlb"},
         {"z:/home/ann/beam.vlb", "/home/ann/beam.vlb"},
@@ -61,6 +62,48 @@ TEST(PathBoundary, NamesAreLookedUpExactlyAsGiven)
         EXPECT_EQ(GetFileAttributesA(k.inside) != INVALID_FILE_ATTRIBUTES, k.exists) << k.inside;
     }
     EXPECT_EQ(GetFileAttributesA("C:\\data"), INVALID_FILE_ATTRIBUTES);
+}
+
+// ".." means what it means to the kernel: after a symbolic link, the folder that holds the link's target;
+// after a name that is no folder, nothing the kernel finds.
+TEST(PathBoundary, DotDotIsTakenAsTheKernelTakesIt)
+{
+    testkit::TempDrive c;
+    c.WriteFile("x/y/in.txt", "");
+    c.WriteFile("o/report.txt", "o");
+    c.WriteFile("file", "");
+    ASSERT_EQ(symlink("../x/y", c.Native("o/sub").c_str()), 0);
+    ASSERT_EQ(symlink(c.Native("x/y").c_str(), c.Native("abs").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", c.Native("dangling").c_str()), 0);
+    ASSERT_EQ(symlink("file", c.Native("tofile").c_str()), 0);
+    // A link is followed to where the system has its target.
+    const std::string real = std::filesystem::canonical(c.Root()).string();
+    const std::pair<const char*, std::string> cases[] = {
+        {"C:\\o\\sub\\..\\report.txt", real + "/x/report.txt"},
+        {"C:\\o\\sub\\..\\..\\f", real + "/f"},
+        {"C:\\o\\sub\\in.txt", c.Root() + "/o/sub/in.txt"},
+        {"C:\\abs\\..\\y\\in.txt", real + "/x/y/in.txt"},
+        {"C:\\x\\y\\..\\f", c.Root() + "/x/f"},
+        {"C:\\missing\\..\\f", c.Root() + "/missing/../f"},
+        {"C:\\file\\..\\f", c.Root() + "/file/../f"},
+        {"C:\\dangling\\..\\f", c.Root() + "/dangling/../f"},
+        {"C:\\tofile\\..\\f", c.Root() + "/tofile/../f"},
+        {"C:\\missing\\..\\..\\f", c.Root() + "/missing/../../f"},
+    };
+    for (const auto& [inside, native] : cases)
+        EXPECT_EQ(win32::NativePath(inside), native) << inside;
+
+    // The full path says the same, in inside form; the file it names is the one the kernel finds.
+    char full[MAX_PATH];
+    ASSERT_NE(GetFullPathNameA("C:\\o\\sub\\..\\report.txt", MAX_PATH, full, nullptr), 0u);
+    EXPECT_STREQ(full, "C:\\x\\report.txt");
+    ASSERT_NE(GetFullPathNameA("C:\\o\\.\\..\\o\\report.txt", MAX_PATH, full, nullptr), 0u);
+    EXPECT_STREQ(full, "C:\\o\\report.txt");
+    ASSERT_NE(GetFullPathNameA("C:\\missing\\..\\f", MAX_PATH, full, nullptr), 0u);
+    EXPECT_STREQ(full, "C:\\missing\\..\\f");
+    EXPECT_EQ(GetFileAttributesA("C:\\o\\sub\\..\\report.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA("C:\\missing\\..\\o\\report.txt"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(GetFileAttributesA("C:\\o\\sub\\..\\y\\in.txt"), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(PathBoundary, NativePathsComeInByTheLongestDriveRoot)
@@ -118,8 +161,13 @@ TEST(PathBoundary, CurrentFolderIsShownAndSetInInsideForm)
     EXPECT_NE(GetFileAttributesA("\\Work\\sub\\x.txt"),
               INVALID_FILE_ATTRIBUTES); // rooted on the current drive
     const std::pair<const char*, const char*> full[] = {
-        {"..\\y.txt", "C:\\Work\\y.txt"},   {"\\q.txt", "C:\\q.txt"}, {"q.txt", "C:\\Work\\sub\\q.txt"},
-        {"D:\\a\\.\\b\\..\\c", "D:\\a\\c"}, {"C:\\a\\", "C:\\a\\"},
+        {"..\\y.txt", "C:\\Work\\y.txt"},
+        {"\\q.txt", "C:\\q.txt"},
+        {"q.txt", "C:\\Work\\sub\\q.txt"},
+        {"C:\\Work\\.\\sub\\..\\c", "C:\\Work\\c"},
+        {"C:\\a\\", "C:\\a\\"},
+        // A ".." after a folder that is not there is the kernel's to refuse.
+        {"D:\\a\\.\\b\\..\\c", "D:\\a\\b\\..\\c"},
     };
     for (const auto& [in, expected] : full)
     {

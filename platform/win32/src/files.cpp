@@ -766,6 +766,15 @@ DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart)
         rest = cur.substr(2) + "\\" + s;
     }
     std::vector<std::string> parts;
+    auto joined = [&prefix, &parts]()
+    {
+        std::string full = prefix;
+        for (const auto& p : parts)
+            full += "\\" + p;
+        return full;
+    };
+    // A ".." as the kernel takes it (NativePath): after a symbolic link, the folder that holds its target.
+    bool byKernel = false;
     size_t pos = 0;
     while (pos <= rest.size())
     {
@@ -776,17 +785,36 @@ DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart)
         pos = end + 1;
         if (part.empty() || part == ".")
             continue;
-        if (part == "..")
+        if (part == ".." && !byKernel)
         {
-            if (!parts.empty())
+            if (parts.empty())
+                continue;
+            std::string native, parent;
+            if (win32::NativePath(joined(), native) && win32::ParentFolder(native, parent))
+            {
                 parts.pop_back();
-            continue;
+                std::string lexical;
+                if (win32::NativePath(joined(), lexical) && lexical != parent)
+                {
+                    const std::string inside = win32::InsidePath(parent);
+                    prefix = inside.substr(0, 2);
+                    parts.clear();
+                    for (size_t from = 3; from < inside.size();)
+                    {
+                        size_t slash = inside.find('\\', from);
+                        if (slash == std::string::npos)
+                            slash = inside.size();
+                        parts.push_back(inside.substr(from, slash - from));
+                        from = slash + 1;
+                    }
+                }
+                continue;
+            }
+            byKernel = true;
         }
         parts.push_back(part);
     }
-    std::string full = prefix;
-    for (const auto& p : parts)
-        full += "\\" + p;
+    std::string full = joined();
     bool trailing = !s.empty() && s.back() == '\\';
     if (parts.empty() || trailing)
         full += "\\";

@@ -96,6 +96,20 @@ std::string Join(const std::string& base, const std::string& name)
         return base + name;
     return base + "/" + name;
 }
+
+// The native path without its last name ("/" stays "/", "a" becomes "").
+std::string WithoutLastName(const std::string& native)
+{
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? std::string("/") : native.substr(0, slash);
+}
+
+bool EndsInDotDot(const std::string& native)
+{
+    return native == ".." || (native.size() >= 3 && native.compare(native.size() - 3, 3, "/..") == 0);
+}
 } // namespace
 
 void SetDriveRoot(char drive, const std::string& nativeRoot)
@@ -175,6 +189,30 @@ std::string InsidePath(std::string_view native)
     return result;
 }
 
+bool ParentFolder(const std::string& native, std::string& parent)
+{
+    struct stat st;
+    if (native.empty() || lstat(native.c_str(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode))
+    {
+        // A link to a folder: the folder that holds that folder.
+        struct stat folder;
+        if (stat(native.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+            return false;
+        char* target = realpath(native.c_str(), nullptr);
+        if (target == nullptr)
+            return false;
+        parent = WithoutLastName(target);
+        std::free(target);
+        return true;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    parent = WithoutLastName(native);
+    return true;
+}
+
 bool NativePath(std::string_view inside, std::string& native)
 {
     std::string s(inside);
@@ -213,32 +251,39 @@ bool NativePath(std::string_view inside, std::string& native)
     else
         rest = s;
 
-    std::vector<std::string> parts;
+    // Each name exactly as given; a ".." as the kernel takes it (after a symbolic link, the folder that
+    // holds the link's target), left to the kernel where it cannot be taken so.
+    std::string base = absolute ? root : std::string();
+    bool byKernel = false;
     size_t pos = 0;
     while (pos < rest.size())
     {
         size_t end = rest.find('\\', pos);
         if (end == std::string::npos)
             end = rest.size();
-        std::string part = rest.substr(pos, end - pos);
+        const std::string part = rest.substr(pos, end - pos);
         pos = end + 1;
         if (part.empty() || part == ".")
             continue;
-        if (part == "..")
+        if (part != "..")
         {
-            if (!parts.empty() && parts.back() != "..")
-                parts.pop_back();
-            else if (!absolute)
-                parts.push_back(part);
+            base = Join(base, NativeName(part));
             continue;
         }
-        parts.push_back(part);
+        if (!byKernel)
+        {
+            if (absolute && base == root)
+                continue; // the parent of a drive's root is the root
+            std::string parent;
+            if (!base.empty() && !EndsInDotDot(base) && ParentFolder(base, parent))
+            {
+                base = parent;
+                continue;
+            }
+            byKernel = !base.empty() && !EndsInDotDot(base);
+        }
+        base = Join(base, "..");
     }
-
-    // Each name exactly as given: two names that differ in case are two files.
-    std::string base = absolute ? root : std::string();
-    for (const std::string& part : parts)
-        base = Join(base, part == ".." ? part : NativeName(part));
     if (base.empty())
         base = absolute ? root : ".";
     native = base;

@@ -19,13 +19,19 @@ std::string GetDriveRoot(char drive);
 // Forgets every mapping and reads KRVLB_DRIVES again.
 void ResetDriveTable();
 
-// Native path of an inside path: drive mapped, "\" and "/" turned into "/", "." and ".." folded, each name
-// exactly as given (two names that differ in case are two files), 1252 turned into UTF-8. A relative path
-// stays relative to the current folder. Returns false and sets the last error for a network path
+// Native path of an inside path: drive mapped, "\" and "/" turned into "/", "." dropped, each name exactly
+// as given (two names that differ in case are two files), 1252 turned into UTF-8. A ".." means what it
+// means to the kernel: after a folder it takes that folder off, after a symbolic link it is the folder
+// that holds the link's target, at a drive's root it is the root; after anything else (a missing name, a
+// file) it stays, so that the kernel refuses it. A relative path stays relative to the current folder
+// unless a ".." follows a link. Returns false and sets the last error for a network path
 // (ERROR_BAD_NETPATH) or an unmapped drive (ERROR_PATH_NOT_FOUND).
 bool NativePath(std::string_view inside, std::string& native);
 // Throwing-free convenience form: empty on failure.
 std::string NativePath(std::string_view inside);
+// The folder that ".." after a native path names, as the kernel finds it (see NativePath); false when the
+// kernel finds none.
+bool ParentFolder(const std::string& native, std::string& parent);
 
 // Inside path of a native path: an absolute path takes the drive whose root is its longest leading
 // folder (Z: at the least); "/" becomes "\", UTF-8 becomes 1252.
