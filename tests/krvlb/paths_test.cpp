@@ -1,5 +1,5 @@
-// A path means what it means to Linux: two names that differ only in case are two files, and ".." after a
-// link is the kernel's.
+// A path means what it means to Linux: two names that differ only in case are two files, ".." after a
+// link is the kernel's and the same file is what the file system says.
 #include "run.h"
 
 #include <gtest/gtest.h>
@@ -152,5 +152,13 @@ TEST(LinuxPaths, ALinkAndItsDotDotLeadWhereTheKernelLeads)
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(ReadFile(user.Path("o/report.txt")), "another file");
     EXPECT_TRUE(Has(ReadFile(user.Path("x/report.txt")), "Beam 300x500"));
+
+    // Two outputs meet through a link to a file that does not exist yet: refused before anything is
+    // written (the RTF was lost in the text).
+    std::filesystem::create_symlink("report.txt", user.Path("out.txt"));
+    result = RunProgram(user, {"p.vlb", "/rtf=report.txt", "/txt=out.txt"}, "", kRunSeconds, user.root);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(Has(result.errors, "is named by two outputs")) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(user.Path("report.txt")));
 }
 } // namespace

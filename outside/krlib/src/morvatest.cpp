@@ -140,8 +140,36 @@ bool IsTooLong(const std::string& inside)
     return native.size() - from > NAME_MAX;
 }
 
-// Whether two inside paths name one file: the same file when both exist, else the same place (a name
-// exactly as given: two names that differ in case are two files).
+// Where a write to a native absolute path lands: its folder resolved, and a symbolic link followed to
+// its end, also to a file that does not exist yet.
+std::string WrittenPlace(std::string native)
+{
+    for (int links = 0; links < 40; ++links)
+    {
+        const size_t slash = native.rfind('/');
+        const std::string folder = slash == 0 ? "/" : native.substr(0, slash);
+        char* real = ::realpath(folder.c_str(), nullptr);
+        if (real == nullptr)
+            return native;
+        native = (std::string(real) == "/" ? "" : std::string(real)) + native.substr(slash);
+        std::free(real);
+        struct stat st
+        {
+        };
+        if (::lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return native;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(native.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size())
+            return native;
+        target.resize(static_cast<size_t>(n));
+        native = target[0] == '/' ? target : native.substr(0, native.rfind('/') + 1) + target;
+    }
+    return native;
+}
+
+// Whether two inside paths name one file: the same file (device and inode) when both exist, else the
+// same place (a name exactly as given: two names that differ in case are two files).
 bool IsSameFile(const std::string& a, const std::string& b)
 {
     const std::string na = AbsoluteNative(a), nb = AbsoluteNative(b);
@@ -152,18 +180,7 @@ bool IsSameFile(const std::string& a, const std::string& b)
     }, sb{};
     if (::stat(na.c_str(), &sa) == 0 && ::stat(nb.c_str(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    auto place = [](const std::string& native)
-    {
-        const size_t slash = native.rfind('/');
-        const std::string folder = slash == 0 ? "/" : native.substr(0, slash);
-        char* real = ::realpath(folder.c_str(), nullptr);
-        if (real == nullptr)
-            return native;
-        std::string result = std::string(real) + native.substr(slash);
-        std::free(real);
-        return result;
-    };
-    return place(na) == place(nb);
+    return WrittenPlace(na) == WrittenPlace(nb);
 }
 
 // The file an output verb given without a name writes: the project's path with the output's extension
