@@ -1,5 +1,5 @@
 // A path means what it means to Linux: two names that differ only in case are two files, ".." after a
-// link is the kernel's and the same file is what the file system says.
+// link is the kernel's, the same file is what the file system says and an extension is the file name's.
 #include "run.h"
 
 #include <gtest/gtest.h>
@@ -160,5 +160,26 @@ TEST(LinuxPaths, ALinkAndItsDotDotLeadWhereTheKernelLeads)
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(Has(result.errors, "is named by two outputs")) << result.errors;
     EXPECT_FALSE(std::filesystem::exists(user.Path("report.txt")));
+}
+
+TEST(LinuxPaths, AnOutputWithoutANameTakesTheProjectsNameWithoutItsExtension)
+{
+    // A project without an extension in a folder with a dot wrote "work.2024/work.txt".
+    const std::pair<const char*, const char*> cases[] = {
+        {"work.2024/beam", "work.2024/beam.txt"},
+        {"work.2024/beam.vlb", "work.2024/beam.txt"},
+        {"work.2024/.beam", "work.2024/.beam.txt"},
+    };
+    for (const auto& [project, written] : cases)
+    {
+        SCOPED_TRACE(project);
+        User user;
+        Put(user, project, kBeam);
+        Result result = RunProgram(user, {project, "/txt="}, "", kRunSeconds, user.root);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_TRUE(Has(ReadFile(user.Path(written)), "Beam 300x500"));
+        EXPECT_FALSE(std::filesystem::exists(user.Path("work.txt")));
+        EXPECT_FALSE(std::filesystem::exists(user.Path("work.2024/.txt")));
+    }
 }
 } // namespace

@@ -177,7 +177,11 @@ TEST(PathFunctions, SlashesAndExtensions)
         {"a.dxf", ".txt", "a.txt"},
         {"a", ".txt", "a.txt"},
         {"a", "txt", "a.txt"},
-        {"C:\\my.dir\\file", "dxf", "C:\\my.dxf"},
+        // Only the file name has an extension.
+        {"C:\\my.dir\\file", "dxf", "C:\\my.dir\\file.dxf"},
+        {"Z:\\work.2024/beam", "txt", "Z:\\work.2024/beam.txt"},
+        {"C:\\my.dir\\.beam", "txt", "C:\\my.dir\\.beam.txt"},
+        {"C:\\my.dir\\.beam.vlb", "txt", "C:\\my.dir\\.beam.txt"},
     };
     for (auto [path, ext, out] : extensions)
         EXPECT_STREQ(MvReplaceExtension(path, ext), out) << path << " " << ext;

@@ -1,4 +1,5 @@
 // CCPPath: a path split into drive, folders, name and extension, and its arguments.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <mvmfc/CPPath.h>
@@ -269,8 +270,11 @@ bool MvIsExistingDirectory(const CString& text)
 CString MvReplaceExtension(const CString& path, const CString& extension)
 {
     CString dotted = extension.Find('.') >= 0 ? extension : "." + extension;
-    int dot = path.ReverseFind('.');
-    return (dot >= 0 ? path.Left(dot) : path) + dotted;
+    // Only the file name has an extension: a dot of a folder ("work.2024\beam") or the first character of
+    // a name (".beam") begins none.
+    const int name = std::max(path.ReverseFind('\\'), path.ReverseFind('/')) + 1;
+    const int dot = path.ReverseFind('.');
+    return (dot > name ? path.Left(dot) : path) + dotted;
 }
 
 namespace

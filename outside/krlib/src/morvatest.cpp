@@ -190,8 +190,11 @@ std::string DefaultOutput(const std::string& project, int verb)
     const char* extension = verb == KRLIB_SHELLVERB_RTF    ? ".rtf"
                             : verb == KRLIB_SHELLVERB_TEXT ? ".txt"
                                                            : ".csv";
+    // Only the file name has an extension (as MvReplaceExtension takes it).
+    const size_t slash = project.find_last_of("\\/");
+    const size_t name = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = project.rfind('.');
-    return (dot == std::string::npos ? project : project.substr(0, dot)) + extension;
+    return (dot != std::string::npos && dot > name ? project.substr(0, dot) : project) + extension;
 }
 
 bool IsPdfName(const std::string& name)

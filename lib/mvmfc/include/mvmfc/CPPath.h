@@ -80,7 +80,9 @@ CString MvAddSlash(const CString& text, bool forward = false);
 CString MvRemoveSlash(const CString& text);
 // True when the text is not empty and names an existing folder.
 bool MvIsExistingDirectory(const CString& text);
-// The path with the text after its last "." replaced; a "." is put in front of an extension without one.
+// The path with the file name's extension (from its last "." on, a leading "." of the name not counted)
+// replaced, or the extension appended to a name without one; a "." is put in front of an extension
+// without one.
 CString MvReplaceExtension(const CString& path, const CString& extension);
 // Creates the folder of the text (the text itself when it ends in a slash or is a folder, else its
 // parent) and its missing parents; false when one cannot be made or the text is empty. An existing
