@@ -1,5 +1,6 @@
 // A path means what it means to Linux: two names that differ only in case are two files, ".." after a
-// link is the kernel's, the same file is what the file system says and an extension is the file name's.
+// link is the kernel's, the same file is what the file system says, an extension is the file name's and
+// nothing in a path is expanded.
 #include "run.h"
 
 #include <gtest/gtest.h>
@@ -181,5 +182,25 @@ TEST(LinuxPaths, AnOutputWithoutANameTakesTheProjectsNameWithoutItsExtension)
         EXPECT_FALSE(std::filesystem::exists(user.Path("work.txt")));
         EXPECT_FALSE(std::filesystem::exists(user.Path("work.2024/.txt")));
     }
+}
+
+TEST(LinuxPaths, NamesFromTheEnvironmentAndTheCommandLineAreNeverExpanded)
+{
+    // HOME=.../%TEMP% made the settings folders "Z:/tmp/..." in the current folder.
+    User user;
+    const std::string home = user.Path("h/%TEMP%");
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(user.Path("cwd"));
+    user.extras = {"HOME=" + home, "XDG_CONFIG_HOME=", "XDG_DATA_HOME="};
+    std::filesystem::copy_file(Example("beam-300x500.vlb"), user.Path("100%USER%.vlb"));
+    Result result =
+        RunProgram(user, {"../100%USER%.vlb", "/txt=../%APPDATA%.txt"}, "", kRunSeconds, user.Path("cwd"));
+    EXPECT_EQ(result.status, 0) << result.errors;
+    std::string text = ReadFile(user.Path("%APPDATA%.txt"));
+    EXPECT_TRUE(Has(text, "Beam 300x500"));
+    EXPECT_EQ(HeadPath(text), user.Path("100%USER%.vlb"));
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/.config/Morvath Calcora"));
+    EXPECT_TRUE(std::filesystem::is_empty(user.Path("cwd")));
+    EXPECT_FALSE(std::filesystem::exists(user.Path("h/Z:")));
 }
 } // namespace

@@ -38,6 +38,7 @@ const std::vector<std::string>& Names()
         "n\nb.txt",                   // newline
         "-lead.txt",                  // a leading dash is no switch
         "c:d*e?f<g>h|i.txt",          // what Windows forbids
+        "100%USER%.txt",              // a "%" is never expanded
         "del\x7F"
         "7F.txt",                         // the escape byte itself, before hex digits
         "bad\xFF\xFE\xC3.txt",            // no UTF-8
@@ -54,12 +55,12 @@ TEST(Names, EveryNameComesBackByteForByteAndIsAWindowsName)
         SCOPED_TRACE(native);
         const std::string inside = win32::InsideName(native);
         EXPECT_EQ(win32::NativeName(inside), native);
-        // Nothing of it that the program's path handling would take for a separator, a drive, a wildcard
-        // or a quote, and no control character but the escape.
+        // Nothing of it that the program's path handling would take for a separator, a drive, a wildcard,
+        // a quote or a name to expand, and no control character but the escape.
         for (char c : inside)
         {
             const auto b = static_cast<unsigned char>(c);
-            EXPECT_TRUE(std::string("\\/\":*?<>|").find(c) == std::string::npos && (b >= 0x20 || b == 0))
+            EXPECT_TRUE(std::string("\\/\":*?<>|%").find(c) == std::string::npos && (b >= 0x20 || b == 0))
                 << static_cast<int>(b);
         }
     }

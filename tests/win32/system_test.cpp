@@ -55,6 +55,19 @@ TEST(Environment, KnownFoldersAndExpansionUseTheXdgFolders)
     SetEnvironmentVariableA("KRVLB_T", nullptr);
     EXPECT_EQ(GetEnvironmentVariableA("KRVLB_T", buf, MAX_PATH), 0u);
     EXPECT_EQ(GetLastError(), ERROR_ENVVAR_NOT_FOUND);
+
+    // A folder named "%TEMP%" and a value that holds a "%" are taken as they are, however often the text
+    // is expanded (the settings folders were "Z:\tmp" inside the home folder).
+    setenv("XDG_CONFIG_HOME", c.Native("%TEMP%").c_str(), 1);
+    setenv("KRVLB_T", "a%TEMP%b", 1);
+    ExpandEnvironmentStringsA("%APPDATA%\\x;%KRVLB_T%", buf, MAX_PATH);
+    char again[MAX_PATH];
+    ExpandEnvironmentStringsA(buf, again, MAX_PATH);
+    EXPECT_STREQ(again, buf);
+    EXPECT_EQ(win32::NativeName(buf), "C:\\%TEMP%\\x;a%TEMP%b");
+    EXPECT_EQ(win32::NativePath(std::string(buf).substr(0, std::string(buf).find(';'))),
+              c.Native("%TEMP%/x"));
+    unsetenv("KRVLB_T");
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
 }

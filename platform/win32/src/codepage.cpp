@@ -147,11 +147,12 @@ std::string AnsiFromUtf16(std::u16string_view utf16)
 
 namespace
 {
-// Characters that a Windows name may not hold, and the escape byte itself: escaped in an inside name.
+// Characters that a Windows name may not hold, the escape byte itself, and "%", so that no expansion of
+// "%NAME%" reaches a name of the file system: escaped in an inside name.
 bool Reserved(unsigned char b)
 {
     return b < 0x20 || b == static_cast<unsigned char>(win32::kNameEscape) || b == '\\' || b == '"' ||
-           b == ':' || b == '*' || b == '?' || b == '<' || b == '>' || b == '|';
+           b == ':' || b == '*' || b == '?' || b == '<' || b == '>' || b == '|' || b == '%';
 }
 
 int HexValue(char c)

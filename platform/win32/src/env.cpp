@@ -171,7 +171,9 @@ DWORD ExpandEnvironmentStringsA(LPCSTR source, LPSTR destination, DWORD size)
                 std::string value;
                 if (end > i + 1 && win32::GetEnvironment(s.substr(i + 1, end - i - 1), value))
                 {
-                    out += value;
+                    // A value is taken as it is: a "%" in it (a folder's name) is never expanded again.
+                    for (char c : value)
+                        out += c == '%' ? win32::InsideName("%") : std::string(1, c);
                     i = end + 1;
                     continue;
                 }

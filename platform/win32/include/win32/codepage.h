@@ -24,10 +24,11 @@ std::string AnsiFromUtf16(std::u16string_view utf16);
 
 // Names of the file system inside the program. A Linux name holds any byte but "/" and NUL; the program
 // holds it in code page 1252, where each byte of a character that 1252 cannot carry (and of malformed
-// UTF-8), and each character a Windows name may not hold (\ " : * ? < > |, the controls and the escape
-// byte itself), is written as kNameEscape and two hexadecimal digits ("plan \x7F" "E5\x7F" "B7..."). The form
-// is a valid Windows name, survives the program's path handling (splitting at "\", case folding, quoting
-// of command lines) and comes back byte for byte.
+// UTF-8), each character a Windows name may not hold (\ " : * ? < > |, the controls and the escape
+// byte itself) and "%" (a name is never expanded as "%NAME%") is written as kNameEscape and two
+// hexadecimal digits ("plan \x7F" "E5\x7F" "B7..."). The form is a valid Windows name, survives the
+// program's path handling (splitting at "\", expanding "%NAME%", quoting of command lines) and comes back
+// byte for byte.
 inline constexpr char kNameEscape = '\x7F';
 // The inside form of native bytes (UTF-8 as a rule); a "/" stays a "/".
 std::string InsideName(std::string_view native);

@@ -11,7 +11,8 @@
 
 DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size);
 BOOL SetEnvironmentVariableA(LPCSTR name, LPCSTR value);
-// Replaces each %NAME% by its value (synthesised names included); unknown names stay as written.
+// Replaces each %NAME% by its value (synthesised names included); unknown names stay as written. A value
+// is taken as it is: a "%" in it stays a "%" of its name (escaped in the inside form) and is never expanded.
 DWORD ExpandEnvironmentStringsA(LPCSTR source, LPSTR destination, DWORD size);
 BOOL GetUserNameA(LPSTR buffer, LPDWORD size);
 BOOL GetComputerNameA(LPSTR buffer, LPDWORD size);
