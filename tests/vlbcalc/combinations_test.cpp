@@ -252,6 +252,42 @@ TEST(Generation, TheCapAsksThroughTheMessageService)
     }
 }
 
+// Only combinations whose bars lie within the concrete with their covers are offered, whatever the detailing
+// asks. T1 900 x 550, b1 = b2 = 300, flanges 100 thick, covers 40/25, stirrups Ø8, Dutch annex, C30/37
+// XC1: a bar of the top face needs 48 + Ø + cnom (Ø + 5) below the top, so Ø20 fits (48 + 20 + 25 = 93) and
+// Ø25 does not (48 + 25 + 30 = 103). The bottom face's bars lie in the web: all are offered.
+TEST(Generation, OnlyBarsThatLieWithinTheConcrete)
+{
+    CalculationInput in = Beam();
+    in.vorm = 5;
+    in.breedte = 900;
+    in.hoogte = 550;
+    in.breedte1 = in.hoogte2 = 300;
+    in.hoogte1 = in.breedte2 = 450;
+    in.dekkingBeugel[0] = 40;
+    in.vlak[0].diameters = in.vlak[1].diameters = {16, 20, 25, 32};
+    InitCoverRecords(in);
+    for (const int eisen : {1, 0})
+    {
+        in.detailleringsEisen = eisen;
+        Lists lists = Generate(in);
+        ASSERT_TRUE(lists.face[0] && lists.face[1]);
+        double grootste[2] = {0.0, 0.0};
+        for (int R = 0; R < 2; ++R)
+            for (const structWapeningCombinatie& c : *lists.face[R])
+                grootste[R] = std::max({grootste[R], c.diameter1, c.aantal1b > 0 ? c.diameter1b : 0.0});
+        EXPECT_EQ(20.0, grootste[0]) << eisen;
+        EXPECT_EQ(32.0, grootste[1]) << eisen;
+    }
+    // Flanges of 80 hold no bar of the top face (Ø16: 48 + 16 + 21 = 85), nor does the I-section's rule give
+    // them room: no list for the top face; the bottom face's lies in the web.
+    in.hoogte1 = in.breedte2 = 470;
+    Lists dun = Generate(in);
+    EXPECT_FALSE(dun.face[0]);
+    ASSERT_TRUE(dun.face[1]);
+    EXPECT_FALSE(dun.face[1]->IsEmpty());
+}
+
 TEST(FitCheck, ClearDistanceLargestSpacingAndCastingGap)
 {
     Norm norm(NORM_EC_NL);

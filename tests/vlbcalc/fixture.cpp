@@ -168,6 +168,8 @@ std::string Dump(const structBerekeningResultaat& r)
             Line(out, "%-22s %-12s %6.0f %7.1f %7.1f %5.0f %6.4f %6.4f %5.1f %d %s", Utf8(g.laag1).c_str(),
                  Utf8(g.laag2).c_str(), g.As, g.MRd, g.MR, g.z, g.kx, g.wapeningsPercentage / 100.0,
                  g.scheurWaarde, g.melding101, g.opmerkingen.GetString());
+        for (const CString& regel : r.geweigerd[R])
+            Line(out, "refused %s", Utf8(regel).c_str());
     }
     const structAfschuiving& a = r.afschuiving;
     Line(out,

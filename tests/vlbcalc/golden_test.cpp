@@ -212,16 +212,53 @@ detail 1/1 3Ø20    toestand 1000 xu 82.9 d 545.0 z 517.1 vezel 0.0 rek 0.001936
               Table("t-beam-compression-layer.vlb"));
 }
 
-// Flanges of 80 mm leave no room for reinforcement under the room rule of the T-shapes (each flange holds
-// the covers of both faces and a band, 35 + 45 + 10 = 90 mm): the calculation stops with its message.
-TEST(Golden, TBeamWithoutRoomForItsBars)
+// The example T-beam with thinner flanges. Its top bars (Ø10 and Ø12 on stirrups Ø10, cover 25) lie 45 and 47
+// mm deep and need the bottom face's cnom (XC3) under them, of the concrete between them and the underside:
+// that reaches through the 60 mm layer, so C25/30 (S4, cmin,dur 25, cnom 30): 75 and 77 mm. Flanges of 65
+// hold none of the top face's bars (nor does the I-section's rule give room, 2 x 35 + 2 x 45 + 10 = 170):
+// its stored combinations are refused by name, and the bottom face, in the web, is computed as before.
+// Flanges of 75 hold the Ø10 but not the Ø12.
+TEST(Golden, TBeamWhoseFlangesHoldNotAllItsBars)
 {
-    EXPECT_EQ("(no result)", Table("t-beam-compression-layer.vlb",
-                                   [](CVelbarnDoc& doc)
-                                   {
-                                       doc.geometrie.h1 = 520;
-                                       doc.geometrie.h2 = 520;
-                                   }));
+    auto weigering = [](const char* staven, int flens, int minimum)
+    {
+        return "refused Top face, " + std::string(staven) +
+               ": not computed, its bars do not lie within the concrete with their covers: h - h1 = " +
+               std::to_string(flens) + " mm, it must be at least " + std::to_string(minimum) + " mm.\n";
+    };
+    const std::string dun = Table("t-beam-compression-layer.vlb",
+                                  [](CVelbarnDoc& doc)
+                                  {
+                                      doc.geometrie.h1 = 535;
+                                      doc.geometrie.h2 = 535;
+                                  });
+    EXPECT_NE(std::string::npos, dun.find("face 0  bits 0x00\n" +
+                                          weigering("2\xC3\x98"
+                                                    "10",
+                                                    65, 75) +
+                                          weigering("4\xC3\x98"
+                                                    "10",
+                                                    65, 75) +
+                                          weigering("4\xC3\x98"
+                                                    "12",
+                                                    65, 77) +
+                                          "face 1  bits 0x00\n2\xC3\x98"
+                                          "16"))
+        << dun;
+
+    const std::string dikker = Table("t-beam-compression-layer.vlb",
+                                     [](CVelbarnDoc& doc)
+                                     {
+                                         doc.geometrie.h1 = 525;
+                                         doc.geometrie.h2 = 525;
+                                     });
+    EXPECT_NE(std::string::npos, dikker.find("\n4\xC3\x98"
+                                             "10 "))
+        << dikker;
+    EXPECT_NE(std::string::npos, dikker.find(weigering("4\xC3\x98"
+                                                       "12",
+                                                       75, 77)))
+        << dikker;
 }
 
 // The slab 1000 x 250, C25/30 (fcd 16.67, fctm 2.565), B500B, distribution bars Ø8 at cover 25, XC1.

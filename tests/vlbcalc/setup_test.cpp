@@ -63,11 +63,12 @@ TEST(Setup, RoomForReinforcementPerShape)
         {17, 300, 600, 150, 100, 100, 100, 0, 0}, // G - 4s < 20
         {17, 300, 600, 100, 100, 100, 100, 0, 1},
         {17, 300, 600, 100, 100, 160, 100, 0, 0}, // B - H2 - 4s < 20
-        // T1: the web b - b1 - b2 with its side covers; each flange, h - h1 and h - h2 thick, with the covers
-        // of both faces once
-        {5, 900, 550, 250, 474, 250, 400, 0, 1}, // 76 - 66 = 10
-        {5, 900, 550, 250, 475, 250, 400, 0, 0}, // 75 - 66 < 10
-        {5, 900, 550, 250, 400, 250, 475, 0, 0}, // h - h2: 75 - 66 < 10
+        // T1: the web b - b1 - b2 with its side covers; each flange, h - h1 and h - h2 thick, by the
+        // I-section's rule (2 x 33 + 2 x 33 + 10 = 142), or holding the thinnest bar of the top face, Ø8,
+        // with the top cover 33 above and the bottom face's cnom below (max(8, cmin,dur 10) + 5 = 15): 56
+        {5, 900, 550, 250, 494, 250, 400, 0, 1}, // 56
+        {5, 900, 550, 250, 495, 250, 400, 0, 0}, // 55 < 56
+        {5, 900, 550, 250, 400, 250, 495, 0, 0}, // h - h2: 55 < 56
         {5, 900, 550, 325, 400, 500, 400, 0, 0}, // b - b1 - b2: 75 - 66 < 10
         {25, 400, 600, 100, 76, 100, 76, 0, 1},
         {25, 400, 600, 100, 75, 100, 76, 0, 0},
@@ -80,27 +81,181 @@ TEST(Setup, RoomForReinforcementPerShape)
     }
 }
 
-// A T-beam T1 900 x 550 with flanges 150 thick (h1 = h2 = 400), stirrup covers 30 at the top and 25 at the
-// bottom, stirrups Ø8: each flange holds the covers of both faces and a band, 150 - 38 - 33 = 79 >= 10. The
-// rule of the I-section (flanges (h - h1) / 2 thick) applied to one flange asked 2 x 38 + 2 x 33 + 10 = 152
-// mm and refused it; 155 mm passed.
-TEST(Setup, ATBeamsFlangeHoldsTheCoversOfBothFacesOnce)
+// A T-beam's flange has room for reinforcement by the I-section's rule, h - h1 - 2 ct - 2 cb >= 10, or where
+// it holds the thinnest bar of its face within the covers: the face's cover above, the other face's nominal
+// cover below (Dutch annex, C30/37 in XC1: cnom = max(Ø, 10) + 5). T1 900 x 550, b1 = b2 = 250.
+// - 150 thick, covers 30/25 and stirrups Ø8 (ct 38, cb 33): 150 - 142 < 10, but Ø8 needs 38 + 8 + 15 = 61.
+// - the top face's bars only Ø40: 38 + 40 + 45 = 123 mm; a flange of 120 has no room, the least is 123.
+// - covers 15/15 and stirrups Ø6 (ct = cb = 21), a flange of 100 and Ø40 only: the I-section's rule gives
+//   room (100 - 84 >= 10), though no bar fits (21 + 40 + 45 = 106): the list is made, its bars are refused.
+// - T2 (the flange at the bottom) 55 thick, covers 25/25 and Ø8: the bottom face's Ø8 needs 33 + 8 + 15 = 56.
+// The flange holds the bars of its own face only: the other face, in the web, has room all the same.
+TEST(Setup, ATBeamsFlangeHasRoomWhereItsThinnestBarFits)
 {
-    CalculationInput in = Shape(5, 900, 550, 250, 400, 250, 400);
-    in.dekkingBeugel[0] = 30;
-    in.dekkingBeugel[1] = 25;
-    Made m(in);
-    ASSERT_TRUE(m.ok);
-    RoomShortage tekort;
-    EXPECT_EQ(1, m.calc.CheckLayerRoom(&tekort));
-    EXPECT_TRUE(tekort.maat.IsEmpty());
+    const struct
+    {
+        int vorm, flens, boven, onder;
+        double beugel;
+        std::vector<double> diameters;
+        int room;
+        double minimum;
+    } cases[] = {
+        {5, 150, 30, 25, 8, {8, 12, 16, 20, 25}, 1, 0},
+        {5, 150, 30, 25, 8, {40}, 1, 0},
+        {5, 120, 30, 25, 8, {40}, 0, 123},
+        {5, 100, 15, 15, 6, {40}, 1, 0},
+        {6, 56, 25, 25, 8, {8, 12}, 1, 0},
+        {6, 55, 25, 25, 8, {8, 12}, 0, 56},
+    };
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Shape(c.vorm, 900, 550, 250, 550 - c.flens, 250, 550 - c.flens);
+        in.dekkingBeugel[0] = c.boven;
+        in.dekkingBeugel[1] = c.onder;
+        in.beugelDiameter = c.beugel;
+        in.vlak[c.vorm == 5 ? 0 : 1].diameters = c.diameters;
+        InitCoverRecords(in);
+        Made m(in);
+        ASSERT_TRUE(m.ok);
+        RoomShortage tekort;
+        EXPECT_EQ(c.room, m.calc.CheckLayerRoom(&tekort)) << c.vorm << " " << c.flens;
+        EXPECT_STREQ(c.room ? "" : "h - h1", tekort.maat) << c.vorm << " " << c.flens;
+        EXPECT_EQ(c.room ? 0.0 : c.flens, tekort.waarde) << c.vorm << " " << c.flens;
+        EXPECT_EQ(c.minimum, tekort.minimum) << c.vorm << " " << c.flens;
+        const int flensVlak = c.vorm == 5 ? 0 : 1;
+        EXPECT_EQ(c.room, m.calc.CheckLayerRoom(nullptr, flensVlak)) << c.vorm << " " << c.flens;
+        EXPECT_EQ(1, m.calc.CheckLayerRoom(nullptr, 1 - flensVlak)) << c.vorm << " " << c.flens;
+    }
+}
 
-    in.hoogte1 = in.breedte2 = 480; // flanges 70: 70 - 71 < 10
-    Made dun(in);
-    EXPECT_EQ(0, dun.calc.CheckLayerRoom(&tekort));
-    EXPECT_STREQ("h - h1", tekort.maat);
-    EXPECT_EQ(70.0, tekort.waarde);
-    EXPECT_EQ(81.0, tekort.minimum);
+// The bars of a face lie anywhere along its bands; where the concrete under a band is thinner than the
+// section (a flange, the wall over a slot or a hollow), it holds them with the face's cover above and the
+// other face's nominal cover below. Covers 25/25 and stirrups Ø8, side cover 25: the bars begin 33 mm in;
+// 2Ø12 needs 33 + 12 + cnom 17 (Dutch annex, C30/37 XC1: 12 + 5) = 62 mm. The I-section's flanges and the
+// walls beside a side slot are (h - h1) / 2 thick, so h - h1 needs 124. With a second layer 2Ø12 at 50 mm
+// (centre to centre): 33 + 6 + 50 + 6 + 17 = 112.
+TEST(Setup, BarsLieWithinTheConcreteWithTheirCovers)
+{
+    const structWapeningCombinatie twee = Comb(2, 12), tweeLagen = Comb(2, 12, 0, 0.0, 2, 12);
+    const struct
+    {
+        const char* naam;
+        int vorm, B, H, B1, H1, H2, B2, face;
+        structWapeningCombinatie combinatie;
+        const char* maat; // empty: the bars fit
+        double waarde, minimum;
+    } cases[] = {
+        {"rectangle", 0, 300, 100, 0, 0, 0, 0, 0, twee, "", 0, 0},
+        {"L1 bottom flange", 1, 600, 500, 200, 439, 0, 0, 1, twee, "h - h1", 61, 62},
+        {"L1 top, over the web", 1, 600, 500, 200, 439, 0, 0, 0, twee, "", 0, 0},
+        {"L4 top flange", 4, 600, 500, 200, 438, 0, 0, 0, twee, "", 0, 0},
+        {"L4 top flange", 4, 600, 500, 200, 439, 0, 0, 0, twee, "h - h1", 61, 62},
+        {"T1 top flanges", 5, 900, 550, 300, 488, 300, 489, 0, twee, "h - h2", 61, 62},
+        {"T1 top flanges, a second layer", 5, 900, 550, 300, 439, 300, 438, 0, tweeLagen, "h - h1", 111, 112},
+        {"T1 bottom, the web", 5, 900, 550, 300, 530, 300, 530, 1, twee, "", 0, 0},
+        {"T1 overhangs narrower than the side cover", 5, 900, 550, 30, 530, 30, 530, 0, twee, "", 0, 0},
+        {"T2 bottom flanges", 6, 900, 550, 300, 489, 300, 400, 1, twee, "h - h1", 61, 62},
+        {"T3 top over the middle part", 7, 600, 500, 100, 50, 300, 439, 0, twee, "h - h2", 61, 62},
+        {"U1 bottom under the slot", 11, 600, 500, 200, 439, 0, 0, 1, twee, "h - h1", 61, 62},
+        {"U3 top over the side slot", 13, 600, 500, 200, 378, 0, 0, 0, twee, "h - h1", 122, 124},
+        {"U3 top over the side slot", 13, 600, 500, 200, 376, 0, 0, 0, twee, "", 0, 0},
+        {"box top slab", 15, 600, 500, 100, 61, 100, 100, 0, twee, "h1", 61, 62},
+        {"box bottom slab", 15, 600, 500, 100, 100, 100, 61, 1, twee, "h2", 61, 62},
+        {"I flanges", 16, 600, 500, 200, 378, 200, 300, 1, twee, "h - h1", 122, 124},
+        {"Z1 top flange", 18, 600, 500, 200, 439, 200, 300, 0, twee, "h - h1", 61, 62},
+        {"B1 top over the haunch", 22, 600, 500, 100, 439, 100, 0, 0, twee, "h - h1", 61, 62},
+        {"I2 top flange", 25, 600, 500, 150, 61, 150, 100, 0, twee, "h1", 61, 62},
+    };
+    for (const auto& c : cases)
+    {
+        Made m(Shape(c.vorm, c.B, c.H, c.B1, c.H1, c.H2, c.B2));
+        ASSERT_TRUE(m.ok) << c.naam;
+        RoomShortage tekort;
+        const bool past = *c.maat == '\0';
+        EXPECT_EQ(past ? 1 : 0, m.calc.CheckBarRoom(c.face, c.combinatie, &tekort)) << c.naam;
+        EXPECT_STREQ(c.maat, tekort.maat) << c.naam;
+        EXPECT_EQ(c.waarde, tekort.waarde) << c.naam;
+        EXPECT_EQ(c.minimum, tekort.minimum) << c.naam;
+    }
+}
+
+// The rule against the outline itself, for every shape and face: along vertical lines through the face's
+// bands, the concrete under the face ends at an underside (not the other face) no nearer than the rule
+// says. With the face's cover set so that 2Ø12 needs just that least depth (cover + 8 + 12 + cnom 17), the
+// bars fit; 1 mm more and they are refused, the dimension named no thicker than the outline. The chamfers of
+// A1 and A2 count with their least depth, at the section's edge, where the band begins a side cover in: there
+// the rule asks a little more than the outline.
+TEST(Setup, BarRoomFollowsTheOutlineOfEveryShape)
+{
+    const double H = 600;
+    for (int vorm = 1; vorm <= VORM_I2; ++vorm)
+        for (int R = 0; R < 2; ++R)
+        {
+            const CalculationInput in = Shape(vorm, 900, 600, 150, 250, 200, 200);
+            Made m(in);
+            ASSERT_TRUE(m.ok) << vorm;
+            const CContour& c = m.calc.GetBuitenContour();
+            std::vector<double> begin, eind;
+            m.calc.GetLayerRanges(R, begin, eind);
+            // The depth of the concrete under the face at x, or 0 where it reaches the other face.
+            auto diepte = [&](double x)
+            {
+                const size_t n = c.size();
+                auto zelfde = [](const ContourPunt& p, const ContourPunt& q)
+                { return p.x == q.x && p.y == q.y; };
+                std::vector<double> ys;
+                for (size_t i = 0; i < n; ++i)
+                {
+                    const ContourPunt &a = c[i], &b = c[(i + 1) % n];
+                    // the hollow's slit runs there and back: no surface
+                    bool spleet = false;
+                    for (size_t j = 0; j < n; ++j)
+                        spleet = spleet || (zelfde(c[j], b) && zelfde(c[(j + 1) % n], a));
+                    if (!spleet && (a.x < x) != (b.x < x))
+                        ys.push_back(a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x));
+                }
+                std::sort(ys.begin(), ys.end());
+                if (ys.size() < 2)
+                    return 0.0;
+                const double t = R == 0 ? H - ys[ys.size() - 2] : ys[1];
+                return t < H - 1e-9 ? t : 0.0;
+            };
+            double minst = HUGE_VAL;
+            for (size_t i = 0; i < begin.size(); ++i)
+            {
+                std::vector<double> xs = {begin[i] + 1e-3, eind[i] - 1e-3};
+                for (const ContourPunt& p : c)
+                    for (const double dx : {-1e-3, 1e-3})
+                        if (p.x + dx > begin[i] && p.x + dx < eind[i])
+                            xs.push_back(p.x + dx);
+                for (const double x : xs)
+                    if (const double t = diepte(x); t > 0.0)
+                        minst = std::min(minst, t);
+            }
+            if (minst == HUGE_VAL)
+            {
+                EXPECT_EQ(1, m.calc.CheckBarRoom(R, Comb(2, 12))) << vorm << " " << R;
+                continue;
+            }
+            for (const int extra : {0, 1})
+            {
+                CalculationInput dik = in;
+                dik.dekkingBeugel[R] = static_cast<int>(std::lround(minst)) - 37 + extra;
+                Made n(dik);
+                RoomShortage tekort;
+                const bool schuin = vorm == VORM_A1 || vorm == VORM_A2;
+                if (extra == 0 && !schuin)
+                {
+                    EXPECT_EQ(1, n.calc.CheckBarRoom(R, Comb(2, 12), &tekort)) << vorm << " " << R;
+                }
+                if (extra == 1)
+                {
+                    EXPECT_EQ(0, n.calc.CheckBarRoom(R, Comb(2, 12), &tekort)) << vorm << " " << R;
+                    const double deler = tekort.minimum / (minst + extra);
+                    EXPECT_LE(tekort.waarde / std::round(deler), minst + 1e-9) << vorm << " " << R;
+                }
+            }
+        }
 }
 
 TEST(Setup, BandRangesPerShapeAndFace)

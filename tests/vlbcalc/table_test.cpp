@@ -97,20 +97,20 @@ TEST(Table, SectionThatCannotBeComputedStopsWithItsMessage)
          },
          "The program was unable to create the concrete cross section.\rCheck your input.\nb - b1 = 75 mm "
          "leaves no room for the reinforcement within the covers: it must be at least 76 mm."},
-        // A T-beam's flange 70 thick: the covers of both faces (25 + 8 each) and a band of 10.
-        {"a flange without room for its covers",
+        // A T-beam's web 900 - 325 - 500 = 75 wide: the side covers 2 x (25 + 8) and a band of 10.
+        {"a web without room for its covers",
          [](CalculationInput& in)
          {
              in.vorm = 5;
              in.breedte = 900;
              in.hoogte = 550;
-             in.breedte1 = 250;
-             in.hoogte1 = 480;
-             in.hoogte2 = 250;
+             in.breedte1 = 325;
+             in.hoogte1 = 400;
+             in.hoogte2 = 500;
              in.breedte2 = 400;
          },
-         "The program was unable to create the concrete cross section.\rCheck your input.\nh - h1 = 70 mm "
-         "leaves no room for the reinforcement within the covers: it must be at least 76 mm."},
+         "The program was unable to create the concrete cross section.\rCheck your input.\nb - b1 - b2 = 75 "
+         "mm leaves no room for the reinforcement within the covers: it must be at least 76 mm."},
         {"steel grade without strength", [](CalculationInput& in) { in.staalSoort = 10; },
          "The program was unable to create the concrete cross section.\rCheck your input."},
         {"stirrup steel that is no number", [](CalculationInput& in) { in.staalSoortBeugel = "abc"; },
@@ -195,6 +195,78 @@ TEST(Table, AnEmptyTableOfARequestedFaceSaysWhy)
         }
         EXPECT_FALSE(r.result->regels[1].empty() && r.result->leegReden[1].IsEmpty() && c.bottomRequested)
             << "a requested face has rows or its reason";
+    }
+}
+
+// A T-beam's top bars lie over the whole flange, the outer ones in the overhangs: a combination is computed
+// only where they lie within the flange with the top cover above and the bottom face's nominal cover below.
+// T1 900 x 550, b1 = b2 = 300, C30/37, Dutch annex, XC1: cnom of a Ø32 = max(32, cmin,dur 10) + 5 = 37.
+// - fits: flange 150, covers 30/25, stirrups Ø8: 30 + 8 + 32 = 70, and 37 below: 107 <= 150;
+// - sticks out: flange 68, covers 31/15, Ø6: 31 + 6 + 32 = 69 > 68, the overhang bars 1 mm out of the
+//   concrete (printed before with MRd 527.8 kNm): 69 + 37 = 106 asked;
+// - loses its underside cover: flange 100, covers 40/25, Ø8: 40 + 8 + 32 = 80 leaves 20 < 37: 117 asked;
+// - a flange of 50 with covers 25/25, Ø8 holds no bar of the top face (Ø8 needs 33 + 8 + 15 = 56): the
+//   calculation goes on, 4Ø32 asks 33 + 32 + 37 = 102.
+// A refused combination is named, not computed; the bottom face's 4Ø16 lie in the web and are computed.
+TEST(Table, BarsOfAFlangeLieWithinItWithTheirCovers)
+{
+    const struct
+    {
+        int flens, boven, onder;
+        double beugel;
+        const char* geweigerd;
+    } cases[] = {
+        {150, 30, 25, 8, ""},
+        {68, 31, 15, 6,
+         "Top face, 4\xD8"
+         "32: not computed, its bars do not lie within the concrete with their covers: h - h1 = 68 mm, it "
+         "must be at least 106 mm."},
+        {100, 40, 25, 8,
+         "Top face, 4\xD8"
+         "32: not computed, its bars do not lie within the concrete with their covers: h - h1 = 100 mm, it "
+         "must be at least 117 mm."},
+        {50, 25, 25, 8,
+         "Top face, 4\xD8"
+         "32: not computed, its bars do not lie within the concrete with their covers: h - h1 = 50 mm, it "
+         "must be at least 102 mm."},
+    };
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Beam();
+        in.vorm = 5;
+        in.breedte = 900;
+        in.hoogte = 550;
+        in.breedte1 = in.hoogte2 = 300;
+        in.hoogte1 = in.breedte2 = 550 - c.flens;
+        in.dekkingBeugel[0] = c.boven;
+        in.dekkingBeugel[1] = c.onder;
+        in.beugelDiameter = c.beugel;
+        InitCoverRecords(in);
+        krlib::MessageBoxRecorder boxes;
+        Calc r(in, List({Detail(Comb(4, 32))}), List({Comb(4, 16)}));
+        ASSERT_TRUE(r.result) << c.flens;
+        const bool past = *c.geweigerd == '\0';
+        EXPECT_EQ(past ? 1u : 0u, r.result->regels[0].size()) << c.flens;
+        EXPECT_EQ(past ? 1u : 0u, r.result->details[0].size()) << c.flens;
+        EXPECT_EQ(1u, r.result->regels[1].size()) << c.flens;
+        if (past)
+        {
+            EXPECT_TRUE(r.result->geweigerd[0].empty());
+            EXPECT_TRUE(boxes.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, r.result->geweigerd[0].size()) << c.flens;
+        EXPECT_STREQ(c.geweigerd, r.result->geweigerd[0][0]);
+        EXPECT_TRUE(r.result->geweigerd[1].empty());
+        EXPECT_STREQ(
+            "The table of the top face is empty: no marked combination lies within the concrete with "
+            "its covers (1 marked for the table).",
+            r.result->leegReden[0]);
+        // Told once, then the empty table.
+        ASSERT_EQ(2u, boxes.Boxes().size()) << c.flens;
+        EXPECT_EQ(c.geweigerd, boxes.Boxes()[0].text);
+        EXPECT_EQ("Warning", boxes.Boxes()[0].caption);
+        EXPECT_EQ(MB_ICONWARNING, boxes.Boxes()[0].type);
     }
 }
 
@@ -759,9 +831,18 @@ TEST(Table, CombinationsFromADamagedFileAreComputedWithoutHarm)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const int many = std::numeric_limits<int>::max();
-    for (int elementType : {0, 1})
+    for (int elementType : {0, 1, 2})
     {
-        CalculationInput in = elementType == 0 ? Beam() : Slab();
+        CalculationInput in = elementType == 1 ? Slab() : Beam();
+        if (elementType == 2)
+        {
+            // a T-beam whose flanges hold some bars and refuse others
+            in.vorm = 5;
+            in.breedte = 900;
+            in.hoogte = 550;
+            in.breedte1 = in.hoogte2 = 300;
+            in.hoogte1 = in.breedte2 = 450;
+        }
         in.detailleringsEisen = 0; // everything is computed
         const Combs hostile = {Comb(many, 16),
                                Comb(3, nan),
@@ -778,7 +859,9 @@ TEST(Table, CombinationsFromADamagedFileAreComputedWithoutHarm)
         ASSERT_TRUE(r.result) << elementType;
         for (int R = 0; R < 2; ++R)
         {
-            EXPECT_EQ(hostile.size(), r.result->regels[R].size());
+            EXPECT_EQ(hostile.size(), r.result->regels[R].size() + r.result->geweigerd[R].size());
+            for (const CString& regel : r.result->geweigerd[R])
+                EXPECT_FALSE(regel.IsEmpty());
             for (const structUitvoerRegel& g : r.result->regels[R])
             {
                 EXPECT_TRUE(std::isfinite(g.MRd)) << g.laag1.GetString();

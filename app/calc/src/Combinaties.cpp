@@ -61,7 +61,7 @@ std::unique_ptr<CWapeningCombinatieArray> CBetonRekenen::GenerateCombinations(in
                                                                               int count, double W, double t,
                                                                               int v, int metLaag2)
 {
-    if (!CheckLayerRoom())
+    if (!CheckLayerRoom(nullptr, R))
         return nullptr;
     auto lijst = std::make_unique<CWapeningCombinatieArray>();
     int added = 0;
@@ -187,6 +187,9 @@ bool CBetonRekenen::AddCombination(CWapeningCombinatieArray& lijst, int R, int* 
     c.aantal2b = aantal2b;
     c.diameter2b = diameter2b;
     c.past = fit;
+    // Bars that would leave the concrete or their cover are never offered, whatever the detailing asks.
+    if (!CheckBarRoom(R, c))
+        return true;
     if (invoer.filter.toepassen && !FilterCheck(R, c))
         return true;
     lijst.Add(c);

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -27,6 +30,130 @@ CContour TakeOver(ContourPunt*& p, INT n)
 bool Is(const CContour& c, size_t n)
 {
     return c.size() >= n;
+}
+
+// A part of the section under a face's bars that is thinner than the section: over x0..x1 the concrete
+// reaches waarde / deler from that face (a flange, the wall over a slot or a hollow), the dimension named as
+// the geometry page names it (B2 holds h2, H2 holds b2). A sloping underside counts with its least depth.
+struct ThinPart
+{
+    const char* maat;
+    double waarde;
+    double deler;
+    double x0, x1;
+};
+
+std::vector<ThinPart> ThinPartsUnderFace(int vorm, bool boven, double B, double B1, double H2, double H,
+                                         double H1, double B2)
+{
+    std::vector<ThinPart> delen;
+    auto deel = [&delen](const char* maat, double waarde, double deler, double x0, double x1)
+    {
+        if (x1 > x0)
+            delen.push_back(ThinPart{maat, waarde, deler, x0, x1});
+    };
+    const double t1 = H - H1, t2 = H - B2;
+    auto flenzen = [&](double deler)
+    {
+        deel("h - h1", t1, deler, 0.0, B1);
+        deel("h - h2", t2, deler, B - H2, B);
+    };
+    switch (vorm)
+    {
+    case VORM_L1:
+    case VORM_L2:
+    case VORM_L3:
+    case VORM_L4:
+        // the flange h - h1 thick lies at the bottom of L1 and L2, at the top of L3 and L4
+        if (boven == (vorm == VORM_L3 || vorm == VORM_L4))
+        {
+            if (vorm == VORM_L1 || vorm == VORM_L3)
+                deel("h - h1", t1, 1.0, B - B1, B);
+            else
+                deel("h - h1", t1, 1.0, 0.0, B1);
+        }
+        break;
+    case VORM_T1:
+    case VORM_T2:
+    case VORM_A1:
+    case VORM_A2:
+        if (boven == (vorm == VORM_T1 || vorm == VORM_A2))
+            flenzen(1.0);
+        break;
+    case VORM_T3:
+        boven ? deel("h - h2", t2, 1.0, B - H2, B - B1) : deel("h - h1", t1, 1.0, B - B1, B - H2);
+        break;
+    case VORM_T4:
+        boven ? deel("h - h2", t2, 1.0, B1, H2) : deel("h - h1", t1, 1.0, H2, B1);
+        break;
+    case VORM_KR1:
+        if (boven)
+        {
+            deel("h - h2", t2, 1.0, B1, H2);
+            deel("h - h2", t2, 1.0, B - H2, B - B1);
+        }
+        else
+        {
+            deel("h - h1", t1, 1.0, H2, B1);
+            deel("h - h1", t1, 1.0, B - B1, B - H2);
+        }
+        break;
+    case VORM_U1:
+    case VORM_U2:
+        if (boven == (vorm == VORM_U2))
+            deel("h - h1", t1, 1.0, (B - B1) / 2.0, (B + B1) / 2.0);
+        break;
+    case VORM_U3:
+        deel("h - h1", t1, 2.0, B - B1, B);
+        break;
+    case VORM_U4:
+        deel("h - h1", t1, 2.0, 0.0, B1);
+        break;
+    case VORM_KOKER:
+        boven ? deel("h1", H1, 1.0, B1, B - H2) : deel("h2", B2, 1.0, B1, B - H2);
+        break;
+    case VORM_I:
+        flenzen(2.0);
+        break;
+    case VORM_H:
+        boven ? deel("h - h2", t2, 1.0, (B - H2) / 2.0, (B + H2) / 2.0)
+              : deel("h - h1", t1, 1.0, (B - B1) / 2.0, (B + B1) / 2.0);
+        break;
+    case VORM_Z1:
+    case VORM_Z2:
+        if (boven == (vorm == VORM_Z1))
+            deel("h - h1", t1, 1.0, 0.0, B1);
+        else
+            deel("h - h2", t2, 1.0, B - H2, B);
+        break;
+    case VORM_B1:
+        if (boven)
+            deel("h - h1", t1, 1.0, B - B1 - H2, B);
+        break;
+    case VORM_B2:
+        if (boven)
+            deel("h - h1", t1, 1.0, 0.0, B1 + H2);
+        break;
+    case VORM_B3:
+        if (boven)
+        {
+            deel("h - h1", t1, 1.0, 0.0, B1 + H2);
+            deel("h - h1", t1, 1.0, B - B1 - H2, B);
+        }
+        break;
+    case VORM_I2:
+    {
+        const double m = std::max(B1, H2);
+        const char* maat = boven ? "h1" : "h2";
+        const double dikte = boven ? H1 : B2, uitsteek = boven ? B1 : H2;
+        deel(maat, dikte, 1.0, m - uitsteek, m);
+        deel(maat, dikte, 1.0, B - m, B - m + uitsteek);
+        break;
+    }
+    default: // 0, 10 and the shapes above 25: no part under a band is thinner than the section
+        break;
+    }
+    return delen;
 }
 } // namespace
 
@@ -245,7 +372,7 @@ int CBetonRekenen::DetermineSectionQuantities(int wat)
     return KRBET_Bepaal_Drsn_Grootheden(Norm(), doorsnede.get(), wat, 2, 0, 0);
 }
 
-int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort) const
+int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort, int vlakR) const
 {
     const double B = Breedte, B1 = Breedte1, B2 = Breedte2, H = Hoogte, H1 = Hoogte1, H2 = Hoogte2;
     const double dB = invoer.beugelDiameter;
@@ -267,6 +394,20 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort) const
     // Each flange of the I-section, (h - h1) / 2 and (h - h2) / 2 thick, holds the covers of both faces.
     auto flenzenI = [&]
     { return eis("h - h1", H - H1, 2 * ct + 2 * cb) && eis("h - h2", H - B2, 2 * ct + 2 * cb); };
+    // A T-beam's flange by the I-section's rule, unless it holds the thinnest bar of its face with the face's
+    // cover above and the underside's nominal cover below: then that bar fits, and the flange has room. The
+    // flange holds the bars of its own face only: the other face's lie in the web.
+    const int flensVlak = vorm == VORM_T1 ? 0 : 1;
+    auto flensT = [&](const char* maat, double dikte)
+    {
+        if (vlakR >= 0 && vlakR != flensVlak)
+            return true;
+        const int R = flensVlak;
+        const std::vector<double>& d = invoer.vlak[R].diameters;
+        const double staaf =
+            d.empty() ? HUGE_VAL : UndersideNeed(R, (R == 0 ? ct : cb) + d.front(), d.front(), dikte);
+        return eis(maat, dikte, std::min(2 * ct + 2 * cb, staaf - 10.0));
+    };
     switch (vorm)
     {
     case VORM_L1:
@@ -281,9 +422,7 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort) const
         break;
     case VORM_T1:
     case VORM_T2:
-        // The web, and each flange (h - h1 and h - h2 thick, one flange each) with the covers of both faces.
-        eis("b - b1 - b2", B - B1 - H2, 2 * s) && eis("h - h1", H - H1, ct + cb) &&
-            eis("h - h2", H - B2, ct + cb);
+        eis("b - b1 - b2", B - B1 - H2, 2 * s) && flensT("h - h1", H - H1) && flensT("h - h2", H - B2);
         break;
     case VORM_T3:
     case VORM_T4:
@@ -336,11 +475,89 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort) const
     return ruimte ? 1 : 0;
 }
 
+int CBetonRekenen::CheckBarRoom(int R, const structWapeningCombinatie& c, RoomShortage* tekort) const
+{
+    const std::vector<ThinPart> delen =
+        ThinPartsUnderFace(vorm, R == 0, Breedte, Breedte1, Hoogte2, Hoogte, Hoogte1, Breedte2);
+    if (delen.empty())
+        return 1;
+    std::vector<double> begin, eind;
+    BandRanges(R, begin, eind);
+
+    // The bars' groups: the depth of their inner side below the face and their diameter. Layer 1 lies on
+    // the stirrups, layer 2 the layer distance further in (centre to centre); each group may lie anywhere
+    // along the face's bands, as the outer bars do at their ends.
+    const double cVlak = dekking[R].dekkingBeugel + invoer.beugelDiameter;
+    const double midden2 = cVlak + c.diameter1 / 2.0 + invoer.vlak[R].afstandTussenLagen;
+    const std::pair<int, double> groepen[] = {{c.aantal1, c.diameter1},
+                                              {c.aantal1b, c.diameter1b},
+                                              {c.aantal2, c.diameter2},
+                                              {c.aantal2b, c.diameter2b}};
+    for (const ThinPart& deel : delen)
+    {
+        const bool onderBand = [&]
+        {
+            for (size_t i = 0; i < begin.size(); ++i)
+                if (std::min(eind[i], deel.x1) - std::max(begin[i], deel.x0) > 1e-9)
+                    return true;
+            return false;
+        }();
+        if (!onderBand)
+            continue;
+        const double dikte = deel.waarde / deel.deler;
+        double nodig = 0.0;
+        for (size_t g = 0; g < std::size(groepen); ++g)
+        {
+            const auto [aantal, d] = groepen[g];
+            if (aantal < 1 || !(d > 0.0))
+                continue;
+            const double diepte = g < 2 ? cVlak + d : midden2 + d / 2.0;
+            // a depth that is no number (a damaged file) never fits
+            const double n = UndersideNeed(R, diepte, d, dikte);
+            nodig = std::isnan(n) ? HUGE_VAL : std::max(nodig, n);
+        }
+        if (dikte < nodig - 1e-9)
+        {
+            if (tekort != nullptr)
+                *tekort = RoomShortage{deel.maat, deel.waarde, nodig * deel.deler};
+            return 0;
+        }
+    }
+    return 1;
+}
+
+double CBetonRekenen::UndersideNeed(int R, double diepte, double d, double dikte) const
+{
+    // The underside faces as the other face does: that face's exposure, with the concrete between the bar
+    // and the underside (depths below the top face).
+    const double H = Hoogte;
+    const double van = std::min(diepte, dikte);
+    double sterkte = 0.0;
+    CString naam;
+    if (R == 0)
+        ZoneConcrete(van, dikte, sterkte, naam);
+    else
+        ZoneConcrete(H - dikte, H - van, sterkte, naam);
+    EN_min_dekking_inv record = invoer.minDekking[1 - R];
+    double nominaal = 0.0;
+    NominalCover(d, sterkte, naam, record, nominaal);
+    return diepte + nominaal;
+}
+
 int CBetonRekenen::GetLayerRanges(int R, std::vector<double>& begin, std::vector<double>& eind) const
 {
     begin.clear();
     eind.clear();
-    if (!CheckLayerRoom() || vorm > VORM_I2 || vorm < 0)
+    if (!CheckLayerRoom(nullptr, R))
+        return 0;
+    return BandRanges(R, begin, eind);
+}
+
+int CBetonRekenen::BandRanges(int R, std::vector<double>& begin, std::vector<double>& eind) const
+{
+    begin.clear();
+    eind.clear();
+    if (vorm > VORM_I2 || vorm < 0)
         return 0;
     const double B = Breedte, B1 = Breedte1, H2 = Hoogte2;
     const double s = invoer.elementType == 0 ? invoer.zijDekking + invoer.beugelDiameter : 0.0;
@@ -481,13 +698,25 @@ void CBetonRekenen::CreateLayerContours(std::vector<CContour>& lagen) const
 
 void CBetonRekenen::CoverConcrete(int R, double& sterkte, CString& naam) const
 {
+    // The compression layer lies at the top: it forms the top face and so that face's cover.
+    const double diepte = R == 0 ? 0.0 : Hoogte;
+    ZoneConcrete(diepte, diepte, sterkte, naam);
+}
+
+void CBetonRekenen::ZoneConcrete(double van, double tot, double& sterkte, CString& naam) const
+{
+    // EN 1992-1-1 4.4.1.2(5): Table 4.3N reads the strength class of the concrete that forms the cover. The
+    // compression layer lies at the top, HoogteDruklaag deep: it forms a zone it holds whole; a zone that
+    // reaches through its underside lies in both concretes and takes the weaker.
     sterkte = invoer.betonKwaliteit;
     naam = invoer.betonNaam;
-    // The compression layer lies at the top: it forms the top face and so that face's cover (EN 1992-1-1
-    // 4.4.1.2(5), Table 4.3N reads the strength class of the concrete of the cover).
-    if (R != 0 || HoogteDruklaag <= 0.0)
+    const double laag = HoogteDruklaag;
+    if (laag <= 0.0 || van >= laag)
         return;
-    sterkte = invoer.betonKwaliteitDruklaag;
+    const double laagSterkte = invoer.betonKwaliteitDruklaag;
+    if (tot > laag && laagSterkte >= sterkte)
+        return;
+    sterkte = laagSterkte;
     const MateriaalSoort* kwaliteit =
         KRFRMLIB_GetMateriaalUitSterkte(invoer.norm, 2, static_cast<float>(sterkte), nullptr);
     naam.Empty();
@@ -499,15 +728,21 @@ void CBetonRekenen::CoverConcrete(int R, double& sterkte, CString& naam) const
 void CBetonRekenen::GetMinimumCover(int R, double staafDiameter, EN_min_dekking_inv& record,
                                     double& nominaleDekking) const
 {
+    double sterkte = 0.0;
+    CString naam;
+    CoverConcrete(R, sterkte, naam);
+    NominalCover(staafDiameter, sterkte, naam, record, nominaleDekking);
+}
+
+void CBetonRekenen::NominalCover(double staafDiameter, double sterkte, const CString& naam,
+                                 EN_min_dekking_inv& record, double& nominaleDekking) const
+{
     record.staaf.dDiameter = staafDiameter;
     if (!record.staaf.bEigenDiameter)
         record.staaf.dDiameterKopie = staafDiameter;
     record.beugel.dDiameter = invoer.beugelDiameter;
     if (!record.beugel.bEigenDiameter)
         record.beugel.dDiameterKopie = invoer.beugelDiameter;
-    double sterkte = 0.0;
-    CString naam;
-    CoverConcrete(R, sterkte, naam);
     record.dBetonSterkte = sterkte;
     std::memset(record.szBetonKlasse, 0, sizeof record.szBetonKlasse);
     std::strncpy(record.szBetonKlasse, naam, sizeof record.szBetonKlasse - 1);

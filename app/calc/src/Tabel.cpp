@@ -38,9 +38,11 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
         Melding(MeldingTekst(1), MB_ICONERROR);
         return nullptr;
     }
-    // No bars can be placed where a dimension does not hold its covers: the message names it.
+    // No bars can be placed where a dimension does not hold its covers: the message names it. A face without
+    // room while the other has some (a T-beam's thin flange) leaves its combinations to CheckBarRoom, which
+    // names those that do not fit.
     RoomShortage tekort;
-    if (!CheckLayerRoom(&tekort))
+    if (!CheckLayerRoom(&tekort, 0) && !CheckLayerRoom(&tekort, 1))
     {
         const CString regel = CMvRct("TXT_GEEN_RUIMTE").GetText(0);
         CString reden;
@@ -55,8 +57,10 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
         return nullptr;
     }
 
-    // Per face the combinations marked for the table; -1 while the face has no list.
+    // Per face the combinations marked for the table (-1 while the face has no list), and those of them
+    // refused because their bars do not lie within the concrete.
     int gemarkeerd[2] = {-1, -1};
+    int geweigerd[2] = {0, 0};
     auto resultaat = std::make_unique<structBerekeningResultaat>();
     // The covers as read, before the crack checks write their results into the cover records.
     resultaat->dekkingen = MinimumCovers();
@@ -87,6 +91,16 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
                 continue;
             if (combinatie.buiging)
                 ++gemarkeerd[R];
+            // A stored combination whose bars would leave the concrete or their cover is not computed as if
+            // they fitted: it is named with the dimension that lacks.
+            RoomShortage buiten;
+            if (!CheckBarRoom(R, combinatie, &buiten))
+            {
+                resultaat->geweigerd[R].push_back(RefusalText(R, combinatie, buiten));
+                if (combinatie.buiging)
+                    ++geweigerd[R];
+                continue;
+            }
             const int fit = FitCheck(R, combinatie.aantal1, combinatie.diameter1, combinatie.aantal1b,
                                      combinatie.diameter1b, combinatie.aantal2, combinatie.diameter2,
                                      combinatie.aantal2b, combinatie.diameter2b);
@@ -103,7 +117,13 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
         }
     }
 
-    LegeTabellen(*resultaat, gemarkeerd);
+    CString weigeringen;
+    for (const std::vector<CString>& regels : resultaat->geweigerd)
+        for (const CString& regel : regels)
+            weigeringen += (weigeringen.IsEmpty() ? "" : "\n") + regel;
+    if (!weigeringen.IsEmpty())
+        MvMessageBoxRegular(weigeringen, MeldingTekst(0), MB_ICONWARNING);
+    LegeTabellen(*resultaat, gemarkeerd, geweigerd);
     CreateShearSection(resultaat->afschuiving);
     if (dLangs >= resultaat->afschuiving.h)
         dLangs = resultaat->afschuiving.h - 1.0;
@@ -112,10 +132,29 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
     return resultaat;
 }
 
-void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2]) const
+CString CBetonRekenen::RefusalText(int R, const structWapeningCombinatie& combinatie,
+                                   const RoomShortage& tekort) const
+{
+    const CMvRct teksten("TXT_GEEN_RUIMTE");
+    CString laag1, laag2;
+    GetCombinationTexts(combinatie, laag1, laag2);
+    laag1.TrimRight();
+    laag2.TrimRight();
+    if (!laag2.IsEmpty())
+        laag1 += " / " + laag2;
+    const CString regel = teksten.GetText(1);
+    CString tekst;
+    if (teksten.GetCount() >= 4 && krlib::FormatFits(regel, "sssff"))
+        tekst.Format(regel, teksten.GetText(2 + R).GetString(), laag1.GetString(), tekort.maat.GetString(),
+                     tekort.waarde, tekort.minimum);
+    return tekst;
+}
+
+void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],
+                                 const int (&geweigerd)[2]) const
 {
     const CMvRct teksten("TXT_LEGE_TABEL");
-    if (teksten.GetCount() < 5)
+    if (teksten.GetCount() < 6)
         return;
     CString melding;
     for (int R = 0; R < 2; ++R)
@@ -128,7 +167,7 @@ void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int
         else if (gemarkeerd[R] == 0)
             reden = teksten.GetText(3);
         else
-            reden.Format(teksten.GetText(4), gemarkeerd[R]);
+            reden.Format(teksten.GetText(geweigerd[R] == gemarkeerd[R] ? 5 : 4), gemarkeerd[R]);
         resultaat.leegReden[R] = teksten.GetText(R) + " " + reden;
         melding += (melding.IsEmpty() ? "" : "\n") + resultaat.leegReden[R];
     }

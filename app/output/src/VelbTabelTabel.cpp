@@ -105,6 +105,9 @@ void CVelbTabelKrg::PrintTabel(int face)
     if (std::any_of(rijen.begin(), rijen.end(),
                     [](const structUitvoerRegel& r) { return r.melding101 != 0; }))
         m_opmerkingen.AddRegel(Message101(norm), "");
+    // The marked combinations left out because their bars do not lie within the concrete, each named.
+    for (const CString& regel : m_results->geweigerd[f])
+        m_opmerkingen.AddRegel(regel, "");
     if (m_opmerkingen.GetAantalRegels() == 0)
     {
         m_opmerkingen.Reset();
@@ -163,6 +166,8 @@ void CVelbTabelKrg::PrintLegeTabel(const CMvRct& t, int face)
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
     krg_PrintMultiLineMelding(m_pDC, "%s", "", reden, 7, 80);
+    for (const CString& regel : m_results->geweigerd[face])
+        krg_PrintMultiLineMelding(m_pDC, "%s", "", regel, 7, 80);
 }
 
 // ---- shear ----

@@ -155,8 +155,13 @@ public:
     void CreateLayerContours(std::vector<CContour>& lagen) const;
     // The x ranges of the bands of face vlak; their number.
     int GetLayerRanges(int vlak, std::vector<double>& begin, std::vector<double>& eind) const;
-    // 1 when the shape leaves room for reinforcement within the covers, else 0 and, when asked, what lacks.
-    int CheckLayerRoom(RoomShortage* tekort = nullptr) const;
+    // 1 when the shape leaves room for reinforcement within the covers, else 0 and, when asked, what lacks;
+    // with a face R, for that face's bars only (a T-beam's flange holds those of its own face).
+    int CheckLayerRoom(RoomShortage* tekort = nullptr, int R = -1) const;
+    // 1 when every bar of a combination of face R lies within the concrete with the cover of each side:
+    // the face's above, the side cover beside and, under a flange or over a slot or a hollow, the other
+    // face's nominal cover below; else 0 and, when asked, the dimension that lacks and its least value.
+    int CheckBarRoom(int R, const structWapeningCombinatie& combinatie, RoomShortage* tekort = nullptr) const;
     double GetSectionWidth(int vlak, int zonderDekking) const;
     int DetermineSectionQuantities(int wat);
     // Nominal cover of a bar diameter for face R's minimum-cover record (which receives the results), with
@@ -251,9 +256,24 @@ private:
     void StartRulesUnderInputNorm() const;
     const KRBET_MNK_PUNT* CapaciteitsPunt(int R, int diagram);
     void ShearPart(structBerekeningResultaat& resultaat);
-    // Why the table of each requested face without rows is empty, into the result and told.
-    void LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2]) const;
+    // Why the table of each requested face without rows is empty, into the result and told; gemarkeerd the
+    // combinations marked for the table, geweigerd those of them whose bars do not lie within the concrete.
+    void LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],
+                      const int (&geweigerd)[2]) const;
+    // The line that names a combination of face R refused by CheckBarRoom, with what lacks.
+    CString RefusalText(int R, const structWapeningCombinatie& combinatie, const RoomShortage& tekort) const;
     void SectionWideResults(structBerekeningResultaat& resultaat);
+    // The bands of face R as the shape places them, whether or not the room rule gives them.
+    int BandRanges(int R, std::vector<double>& begin, std::vector<double>& eind) const;
+    // The depth a bar group of face R (inner side diepte below the face, diameter d) needs where the
+    // concrete under it is dikte thick: diepte and the other face's nominal cover for d.
+    double UndersideNeed(int R, double diepte, double d, double dikte) const;
+    // The grade of the concrete of a zone between two depths below the top face: the compression layer's
+    // where the layer holds the zone whole, the section's below the layer, else the weaker of the two.
+    void ZoneConcrete(double van, double tot, double& sterkte, CString& naam) const;
+    // The nominal cover of a bar diameter for a cover record with a concrete grade.
+    void NominalCover(double staafDiameter, double sterkte, const CString& naam, EN_min_dekking_inv& record,
+                      double& nominaleDekking) const;
     // Index of the concrete part at the tension fibre of a moment direction (positive: the top face).
     int TrekOppervlak(double richting) const;
     void CrackDetail(structDetail& detail, int R, double MR);

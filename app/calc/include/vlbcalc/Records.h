@@ -207,7 +207,10 @@ struct structBerekeningResultaat
     int opmerkingBits[2] = {0, 0};
     std::vector<structUitvoerRegel> regels[2]; // per face, in calculation order
     CString leegReden[2];                      // per requested face without rows: why its table is empty
-    std::vector<structDetail> details[4];      // index R * 2 + k: k 0 strength, k 1 crack
+    // Per face the marked combinations not computed because their bars do not lie within the concrete with
+    // their covers, each named with the dimension that lacks (as told).
+    std::vector<CString> geweigerd[2];
+    std::vector<structDetail> details[4]; // index R * 2 + k: k 0 strength, k 1 crack
 };
 
 using CBerekeningResultaat = std::unique_ptr<structBerekeningResultaat>;
