@@ -265,6 +265,52 @@ TEST(ClauseChecks, TheCoverOfAFaceInTheCompressionLayerIsTheLayers)
     EXPECT_EQ(25.0, cnom);
 }
 
+// The compression layer forms the top face's cover only where it holds that cover whole, from the face to the
+// main bars (cover 30 + stirrups Ø8 = 38 mm); a cover that reaches through the layer lies in both concretes
+// and takes the weaker (EN 1992-1-1 4.4.1.2(5): Table 4.3N reads the class of the concrete of the cover).
+// Beam 300 x 500, Dutch annex, top XC3 (Table 4.4N S4: cmin,dur 25; Table 4.3N one class down from C35/45:
+// S3, 20), top 3Ø16 (cmin,b 16): cnom = 25 + 5 = 30 in C20/25, 20 + 5 = 25 in C50/60; the crack widths'
+// wmax = 0.3 kx with kx = cnom / cmin,dur: 30 / 25 = 1.20 (0.36), 25 / 20 = 1.25 (0.375).
+// - a 20 mm C50/60 layer on C20/25: the bars lie in the C20/25, kx 1.20 (printed 1.25 with the layer's S3);
+// - a 38 mm C50/60 layer holds the cover: C50/60, kx 1.25; 37 mm does not: C20/25;
+// - a 20 mm C20/25 layer on C50/60: the weaker is the layer's, C20/25.
+TEST(ClauseChecks, TheLayerFormsTheCoverOnlyWhereItHoldsItWhole)
+{
+    const struct
+    {
+        double beton, laag;
+        int hoogte;
+        const char* klasse;
+        double cminDur, cnom, kx;
+    } cases[] = {
+        {20, 50, 20, "C20/25", 25, 30, 1.20},
+        {20, 50, 38, "C50/60", 20, 25, 1.25},
+        {20, 50, 37, "C20/25", 25, 30, 1.20},
+        {50, 20, 20, "C20/25", 25, 30, 1.20},
+    };
+    for (const auto& c : cases)
+    {
+        CalculationInput in =
+            Rectangle(NORM_EC_NL, 300, c.beton, c.beton == 20 ? "C20/25" : "C50/60", MIL_XC3, 30);
+        in.druklaag = 1;
+        in.hoogteDruklaag = c.hoogte;
+        in.betonKwaliteitDruklaag = c.laag;
+        in.scheurBerekeningsType = 2;
+        InitCoverRecords(in);
+        Rows r(in, 0, {Comb(3, 16)});
+        ASSERT_TRUE(r.result);
+        const EN_min_dekking_inv& top = r.calc.Invoer().minDekking[0];
+        EXPECT_STREQ(c.klasse, top.szBetonKlasse) << c.hoogte << " " << c.laag;
+        EXPECT_EQ(c.cminDur, top.staaf.dCminDur) << c.hoogte << " " << c.laag;
+        EXPECT_EQ(c.cnom, top.staaf.dCnom) << c.hoogte << " " << c.laag;
+        EXPECT_EQ(c.cminDur, r.result->dekkingen.klein[0].staaf.dCminDur) << c.hoogte << " " << c.laag;
+        const KRBET_SCHEUR_TUSSEN* t = r.result->details[1][0].tussenResultaten.Scheur();
+        ASSERT_NE(t, nullptr);
+        EXPECT_NEAR(c.kx, t->kx, 1e-12) << c.hoogte << " " << c.laag;
+        EXPECT_NEAR(0.3 * c.kx, t->wmax, 1e-12) << c.hoogte << " " << c.laag;
+    }
+}
+
 // Two diameters in one layer: every bar touches the stirrups, so the smaller bar's centre lies nearer the
 // tension face, and the crack check takes the stress of that bar, the most strained, not of the layer's
 // centroid (the rule of the two-layer case). Beam 300 x 500, C30/37 (Ecm 32 837, alpha_e 6.091), stirrups Ø8

@@ -698,9 +698,12 @@ void CBetonRekenen::CreateLayerContours(std::vector<CContour>& lagen) const
 
 void CBetonRekenen::CoverConcrete(int R, double& sterkte, CString& naam) const
 {
-    // The compression layer lies at the top: it forms the top face and so that face's cover.
-    const double diepte = R == 0 ? 0.0 : Hoogte;
-    ZoneConcrete(diepte, diepte, sterkte, naam);
+    // The cover of a face reaches from the face to its main bars, which lie on the stirrups.
+    const double c = invoer.dekkingBeugel[R] + invoer.beugelDiameter;
+    if (R == 0)
+        ZoneConcrete(0.0, c, sterkte, naam);
+    else
+        ZoneConcrete(Hoogte - c, Hoogte, sterkte, naam);
 }
 
 void CBetonRekenen::ZoneConcrete(double van, double tot, double& sterkte, CString& naam) const

@@ -168,8 +168,9 @@ public:
     // the concrete of that face's cover.
     void GetMinimumCover(int R, double staafDiameter, EN_min_dekking_inv& record,
                          double& nominaleDekking) const;
-    // The grade of the concrete that forms face R's cover: the compression layer's at the top face when
-    // the section has one, else the section's.
+    // The grade of the concrete that forms face R's cover (from the face to the main bars): the compression
+    // layer's where the layer holds that cover whole, the weaker of the two where the cover reaches through
+    // the layer, else the section's.
     void CoverConcrete(int R, double& sterkte, CString& naam) const;
     // The covers of both faces as read, with the nominal covers of each face's smallest and largest
     // diameter (needs no section: ReadInput is enough).
