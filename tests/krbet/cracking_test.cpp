@@ -341,6 +341,107 @@ TEST(CrackingMoment, TeeWebAndFlangeByHand)
     }
 }
 
+namespace
+{
+// A second concrete for the test section's last part (a layer on top), owned for the test.
+struct Layer
+{
+    Layer(TestSection& t, double fck) : t(t)
+    {
+        KRBET_Create_Beton(&t.normRec, fck, SPAN_REK_BETON_PARABOOL, 0, 0.0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2,
+                           &concrete);
+    }
+    ~Layer() { KRBET_Delete_Materiaal(&t.normRec, &concrete); }
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+    int Set()
+    {
+        if (t.SetConcrete() != 1)
+            return 0;
+        t.surfaces.back().pMateriaal = concrete;
+        return KRBET_Set_Drsn_Oppervlak(&t.normRec, &t.drsn, 0, static_cast<int>(t.surfaces.size()),
+                                        t.surfaces.data());
+    }
+    TestSection& t;
+    Materiaal* concrete = nullptr;
+};
+} // namespace
+
+// The cracking moment is the least moment at which a concrete part in tension reaches its own fctm, each
+// part's stress n = Ecm,i / Ecm,ref times that of the reference concrete. Beam 300 x 500 of two concretes:
+// 0..480 and a 20 mm layer on top. Ecm = 22000 (fcm / 10)^0.3: C20/25 29 962, C50/60 37 278; fctm = 0.3
+// fck^(2/3): 2.2104 and 4.0716.
+// - C50/60 layer on C20/25 (in C20/25: n = 1.24417): A = 144 000 + 1.24417 x 6000 = 151 465 mm2, zc =
+//   (144 000 x 240 + 7465 x 490) / A = 252.321, I = 300 x 480^3 / 12 + 144 000 x 12.321^2 + 1.24417 x 300
+//   x 20^3 / 12 + 7465 x 237.679^2 = 3.208619e9 mm4. Top in tension: the layer would crack at 4.0716 /
+//   1.24417 x I / 247.679 = 42.40 kNm, the C20/25 under it, at 480, cracks first at 2.2104 x I / 227.679 =
+//   31.15 kNm (the tension fibre's fctm gave 42.40). Bottom in tension: 2.2104 x I / 252.321 = 28.11 kNm.
+// - C20/25 layer on C50/60 (n = 0.80375): zc = 248.101, I = 3.056599e9; the layer, weaker and outermost,
+//   cracks first: 2.2104 / 0.80375 x I / 251.899 = 33.37 kNm (the C50/60 at 480: 53.67); bottom 4.0716 x I
+//   / 248.101 = 50.16 kNm.
+// Under the Dutch annex the capacity rule compares MRd with that moment: top bars Ø12 + Ø10 (191.6 mm2) at
+// 450 carry about 37 kNm, above 31.15 and below 42.40: no "MRd < Mcr" status with the C50/60 layer (the
+// tension fibre's moment gave one); on C50/60 the bars lie above 33.37 kNm but below As,min of 7.3.2 (web
+// fct,eff 4.07).
+TEST(CrackingMoment, APartUnderAStrongerLayerCracksFirst)
+{
+    const struct
+    {
+        double main, layer, top, bottom;
+        int status;
+    } cases[] = {
+        {20, 50, 31.1509e6, -28.1086e6, KRBET_STATUS_OK},
+        {50, 20, 33.3709e6, -50.1623e6, KRBET_STATUS_ASMIN_NL},
+    };
+    for (const auto& c : cases)
+    {
+        TestSection t(NORM_EC_NL, c.main);
+        t.AddRectangle(0, 0, 300, 480);
+        t.AddRectangle(0, 480, 300, 500);
+        Layer layer(t, c.layer);
+        ASSERT_EQ(layer.Set(), 1);
+        ASSERT_EQ(t.SetBars({{100, 450, 12}, {200, 450, 10}}), 1);
+        // the gross section, as the calculation prints it
+        ASSERT_EQ(t.SetBars({}), 1);
+        double Mcr = 0;
+        ASSERT_EQ(KRBET_BepaalScheurMoment(&t.normRec, &t.drsn, 2.0, 0.0, &Mcr), 1);
+        EXPECT_TRUE(Rel(c.top, Mcr, 1e-5)) << c.main << " " << Mcr;
+        ASSERT_EQ(KRBET_BepaalScheurMoment(&t.normRec, &t.drsn, -2.0, 0.0, &Mcr), 1);
+        EXPECT_TRUE(Rel(c.bottom, Mcr, 1e-5)) << c.main << " " << Mcr;
+
+        ASSERT_EQ(t.SetBars({{100, 450, 12}, {200, 450, 10}}), 1);
+        double MRd = 0;
+        EXPECT_EQ(c.status, t.Capacity(2.0, &MRd, nullptr, 0.0, 1)) << c.main;
+        EXPECT_GT(MRd, std::fabs(c.top)) << c.main;
+        EXPECT_LT(MRd, 42.40e6) << c.main;
+    }
+}
+
+// 7.3.2 reads the cracking moment through Fcr, the flange's tensile force at that moment. The tee 800 x 120
+// on a 300 web, 600 high, C30/37, with the flange's top 20 mm of C50/60, the flange in tension. In C50/60 (n
+// of C30/37 0.88086): A = 213 312.6 mm2, zc = 362.055, I = 7.203254e9 mm4. The C30/37 at 580 cracks at
+// 2.8965 / 0.88086 x I / 217.945 = 108.68 kNm, before the layer (4.0716 x I / 237.945 = 123.26). At that
+// moment the tension fibre stands at 108.68e6 x 237.945 / I = 3.5900 N/mm2 (of C50/60), not fctm 4.0716:
+// Fcr = sum of n x 3.5900 / 237.945 x the flange parts' first moments about zc = 233.58 kN (264.92 with
+// 4.0716), kc = 0.9 x 233 583 / (96 000 x 4.0716) = 0.53783 (0.60999); As,min = (0.4 x 0.79 x 2.8965 x 300 x
+// 117.945 + 0.53783 x 0.65 x 4.0716 x 96 000) / 500 = 338.06 mm2 (374.73).
+TEST(CrackingMoment, MinimumReinforcementAtTheMomentAPartCracks)
+{
+    TestSection t;
+    t.AddTee(800, 100, 300, 580);
+    t.AddRectangle(0, 580, 800, 600);
+    Layer layer(t, 50);
+    ASSERT_EQ(layer.Set(), 1);
+    ASSERT_EQ(t.SetBars(Row(4, 25, 50, 300, 500)), 1);
+    KRBET_MINWAP_7_3_2 r{};
+    ASSERT_EQ(EN2_P11_7_3_2(&t.normRec, &t.drsn, 0.0, 2.0, 0.0, 0, &r, nullptr), 1);
+    EXPECT_TRUE(Rel(600 - 362.0554, r.hcr, 1e-6));
+    EXPECT_TRUE(Rel(96000, r.ActFlens, 1e-9));
+    EXPECT_TRUE(Rel(233583.4, r.Fcr, 1e-5));
+    EXPECT_TRUE(Rel(0.53783, r.kcFlens, 1e-4));
+    EXPECT_TRUE(Rel(338.064, r.wapRes.dAsMin, 1e-5));
+}
+
 // 7.3.3 for the same beam: uncracked, hcr = zc = 244.69 mm, kc = 0.4; (7.6N) Ø*s = 16 * 2.9/2.8965 * 2 * 50 /
 // (0.4 * 244.69) = 16.367; Table 7.2N (wk 0.4) allows 240 + 40 (20 - 16.367)/4 = 276.33 N/mm2; Table 7.3N
 // allows 360 for s = 66.7 (< 100). Either table suffices: 360 governs and MR = 360/239.88 * 80 = 120.06 kNm

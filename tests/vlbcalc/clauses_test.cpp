@@ -122,6 +122,29 @@ TEST(ClauseChecks, BelowTheMinimumOf91NUnderTheRecommendedValues)
     EXPECT_STREQ("", nl.result->regels[0][0].opmerkingen);
 }
 
+// The cracking moment of remark 6 and of the capacity's minimum rule is the least moment at which a concrete
+// part in tension reaches its own fctm. A beam 300 x 500 of C20/25 with a 20 mm C50/60 layer, the top in
+// tension (worked in the rules' tests): the layer would crack at 42.40 kNm (its fctm 4.0716 at the tension
+// fibre, what was printed), the C20/25 under it cracks at 31.15 kNm (2.2104 x 3.208619e9 / 227.679); the
+// bottom 28.11 kNm. Top Ø12 + Ø10 (191.6 mm2) carry about 37 kNm: above the cracking moment, no remark "6".
+TEST(ClauseChecks, TheCrackingMomentOfAThinStrongerLayer)
+{
+    CalculationInput in = Rectangle(NORM_EC_NL, 300, 20, "C20/25", MIL_XC1, 25);
+    in.druklaag = 1;
+    in.hoogteDruklaag = 20;
+    in.betonKwaliteitDruklaag = 50;
+    InitCoverRecords(in);
+    Rows r(in, 0, {Comb(1, 12, 1, 10)});
+    ASSERT_TRUE(r.result);
+    EXPECT_NEAR(31.15, r.result->McrBoven, 0.005);
+    EXPECT_NEAR(-28.11, r.result->McrOnder, 0.005);
+    const structUitvoerRegel& row = r.result->regels[0][0];
+    EXPECT_GT(row.MRd, 31.15);
+    EXPECT_LT(row.MRd, 42.40);
+    EXPECT_EQ(std::string::npos, std::string(row.opmerkingen).find('6')) << row.opmerkingen;
+    EXPECT_EQ(0, r.result->opmerkingBits[0] & OPMERKING_MCR);
+}
+
 // Dutch annex 7.3.1(5): wmax = 0.3 kx in XC3 with kx = cnom / cmin,dur, cmin,dur being the cover's. A beam
 // 300 x 500, C35/45: Table 4.3N lowers the structural class to S3 (XC3 from C35/45), so cmin,dur = 20
 // (Table 4.4N), as the cover printout shows. Bottom 4Ø16: cnom = max(16, 20) + 5 = 25, kx = 25 / 20 = 1.25,

@@ -193,28 +193,14 @@ void CBetonRekenen::SectionWideResults(structBerekeningResultaat& resultaat)
 
     for (const double richting : {+2.0, -2.0})
     {
-        double A = 0.0, W = 0.0, x = 0.0, fct = 0.0, Mcr = 0.0;
-        KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(Norm(), doorsnede.get(), richting, &A, &W);
-        // fctm of the concrete at the fibre in tension (a compression layer's at the top), as the rules
-        // take it when they compare a capacity with this moment.
-        KRBET_BepaalBetonGegevensVanOppervlak(doorsnede.get(), TrekOppervlak(richting), 0, &x, &x, &x, &fct);
-        KRBET_BepaalScheurBelasting(Norm(), richting, 0.0, A, W, fct, &x, &Mcr, &x);
+        // The least moment at which a concrete part in tension reaches its own fctm (a thin stronger layer at
+        // the tension face cracks after the concrete under it), as the rules take it when they compare a
+        // capacity with it.
+        double Mcr = 0.0;
+        KRBET_BepaalScheurMoment(Norm(), doorsnede.get(), richting, 0.0, &Mcr);
         const double kNm = static_cast<float>(Mcr) / static_cast<float>(NMM_PER_KNM);
         (richting > 0.0 ? resultaat.McrBoven : resultaat.McrOnder) = kNm;
     }
-}
-
-int CBetonRekenen::TrekOppervlak(double richting) const
-{
-    int index = 0;
-    for (int i = 1; i < doorsnede->nOppervlakken; ++i)
-    {
-        const BETON_OPPERVLAK& deel = doorsnede->pOppervlakken[i];
-        const BETON_OPPERVLAK& beste = doorsnede->pOppervlakken[index];
-        if (richting > 0.0 ? deel.zMax > beste.zMax : deel.zMin < beste.zMin)
-            index = i;
-    }
-    return index;
 }
 
 CombinatieWaarden CBetonRekenen::ComputeCombination(const structWapeningCombinatie& combinatie, int R)

@@ -22,10 +22,10 @@
 // yields in compression, else concrete in tension, else unknown.
 //
 // The minimum-reinforcement rule of a capacity call (9.2.1.1(1)): when MRd lies below the cracking moment of
-// the gross section (fctm of the concrete at the tension face, the moment the calculation prints), or, where
-// the annex takes the recommended As,min, the tension bars lie below (9.1N), the capacity is that of As
-// divided by the annex's factor (Note 2: 1.2 times the area required) in diagram 5 with the annex's status;
-// else tension bars below the As,min of 7.3.2 give the other status.
+// the gross section (the least moment at which a concrete part reaches its own fctm, the moment the
+// calculation prints), or, where the annex takes the recommended As,min, the tension bars lie below (9.1N),
+// the capacity is that of As divided by the annex's factor (Note 2: 1.2 times the area required) in diagram
+// 5 with the annex's status; else tension bars below the As,min of 7.3.2 give the other status.
 //
 // A capacity call seeks only the ultimate state of the direction asked: it leaves diagram 0 (and diagram 5
 // when its status calls for it) with that state and the origin, ordered by curvature as in the whole diagram,

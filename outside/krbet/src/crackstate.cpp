@@ -4,16 +4,19 @@
 // moment the crack criterion allows, found with a bracketed root finder on the curvature.
 //
 // Cracking moment: the uncracked section with the concrete gross and the bars added with (alpha_e - 1) As,
-// alpha_e = Es/Ecm (parts of another concrete weighted by their Ecm); Mcr = (fctm - N/A) W to the tension
-// fibre, fctm and Ecm of the concrete at that face.
+// alpha_e = Es/Ecm (parts of another concrete weighted by their Ecm, each part's stress n times that of the
+// reference concrete, the one at the tension face); Mcr is the least moment at which a concrete part in
+// tension reaches its own fctm at its fibre furthest in tension, (fctm / n - N/A) I / e: a thin stronger
+// layer at the tension face cracks after the concrete under it.
 //
 // 7.3.2: on the concrete alone, for the uncracked gross section under N just before cracking. The tension
 // zone is split by height: where the section is no wider than its least width bw it is web, elsewhere flange
 // at its whole width (7.3.2(2): a T-beam's flange in tension counts over its full width). kc by (7.2) for
-// the web and 0.9 Fcr/(Act fct,eff) >= 0.5 (7.3) for the flanges, Fcr from the stresses just before cracking
-// (each concrete by its Ecm); kc = 1 when N alone puts the whole section in tension. k by h for the web and
-// by the largest width in the tension zone for the flanges; fct,eff the fctm of the web's own concrete for
-// the web, of the tension face for the flanges. sigma_s = fyk of the bars' steel, else of the stirrup steel.
+// the web and 0.9 Fcr/(Act fct,eff) >= 0.5 (7.3) for the flanges, Fcr from the stresses at the cracking
+// moment (each concrete by its Ecm); kc = 1 when N alone puts the whole section in tension. k by h for the
+// web and by the largest width in the tension zone for the flanges; fct,eff the fctm of the web's own
+// concrete for the web, of the tension face for the flanges. sigma_s = fyk of the bars' steel, else of the
+// stirrup steel.
 //
 // Crack width (7.3.4): sigma_s of the most strained tension bar of the cracked section; x and d (centroid of
 // the tension bars, or of the outer layer when the whole section is in tension, Fig. 7.1 d) from the same
@@ -125,18 +128,42 @@ bool UncrackedOf(BETONDRSN* drsn, int dir, bool withBars, Uncracked* u)
     return u->I > 0.0 && std::isfinite(u->I);
 }
 
-// Cracking moment of an uncracked section [Nmm, signed with dir]: the tension fibre reaches fct under N.
-double CrackingMoment(const Uncracked& u, int dir, double N)
+// Cracking moment of an uncracked section [Nmm, signed with dir]: the least moment under N at which a
+// concrete part reaches its own fctm at its fibre furthest in tension; 0 when N alone cracks a part.
+double CrackingMoment(const KrbetDrsnIntern& s, const Uncracked& u, int dir, double N)
 {
-    const double W = u.I / std::fabs(u.zt - u.zc);
-    return dir * std::fmax(u.fct - N / u.A, 0.0) * W;
+    double Mcr = kInf;
+    for (const ConcretePart& part : s.parts)
+    {
+        const double n = part.material->Ecm / u.Ecm;
+        // the stress of the reference concrete at which the part cracks, less that of N
+        const double reserve = part.material->fctm / n - N / u.A;
+        if (!(reserve > 0.0))
+        {
+            return 0.0;
+        }
+        const double e = dir * ((dir > 0 ? part.yMax : part.yMin) - u.zc);
+        if (e > 0.0)
+        {
+            Mcr = std::fmin(Mcr, reserve * u.I / e);
+        }
+    }
+    return std::isfinite(Mcr) ? dir * Mcr : 0.0;
+}
+
+// The stress of the reference concrete at the tension fibre at the cracking moment Mcr [N/mm2]: fct where
+// the tension face's concrete cracks first (or N alone cracks the section), less where another part does.
+double CrackingStressAtFibre(const Uncracked& u, double Mcr, double N)
+{
+    return Mcr == 0.0 ? u.fct : N / u.A + std::fabs(Mcr) * std::fabs(u.zt - u.zc) / u.I;
 }
 
 // Height of the tension zone just before cracking and the neutral axis [mm]; the whole height when N alone
 // cracks the section.
-double TensionHeight(const Uncracked& u, const Geometry& g, int dir, double N, double* z0)
+double TensionHeight(const KrbetDrsnIntern& s, const Uncracked& u, const Geometry& g, int dir, double N,
+                     double* z0)
 {
-    const double Mcr = CrackingMoment(u, dir, N);
+    const double Mcr = CrackingMoment(s, u, dir, N);
     if (Mcr == 0.0)
     {
         *z0 = dir > 0 ? g.yBot : g.yTop;
@@ -204,7 +231,7 @@ struct TensionZone
 };
 
 TensionZone SplitTensionZone(const BETONDRSN* drsn, const Uncracked& u, double zLo, double zHi, double z0,
-                             double bw)
+                             double bw, double sigmaT)
 {
     const KrbetDrsnIntern& s = *drsn->pIntern;
     std::vector<double>& heights = drsn->pIntern->heights;
@@ -246,9 +273,9 @@ TensionZone SplitTensionZone(const BETONDRSN* drsn, const Uncracked& u, double z
             else
             {
                 t.ActFlange += A;
-                // sigma linear from 0 at z0 to fct at the tension fibre, in each concrete by its Ecm
+                // sigma linear from 0 at z0 to sigmaT at the tension fibre, in each concrete by its Ecm
                 const double n = part.material->Ecm / u.Ecm;
-                t.Fcr += dist > 0.0 ? n * u.fct / dist * std::fabs(S - z0 * A) : 0.0;
+                t.Fcr += dist > 0.0 ? n * sigmaT / dist * std::fabs(S - z0 * A) : 0.0;
             }
         }
     }
@@ -269,7 +296,7 @@ bool CrackingMomentGross(BETONDRSN* drsn, int dir, double N, double* Mcr)
     {
         return false;
     }
-    *Mcr = CrackingMoment(u, dir, N);
+    *Mcr = CrackingMoment(*drsn->pIntern, u, dir, N);
     return true;
 }
 
@@ -289,7 +316,7 @@ bool MinimumReinforcementOf(const NormFnRecord*, BETONDRSN* drsn, int dir, doubl
     r->sigmaS = steel->fyk;
     r->sigmaC = -N / u.A;
     double z0 = 0.0;
-    r->hcr = TensionHeight(u, g, dir, N, &z0);
+    r->hcr = TensionHeight(*drsn->pIntern, u, g, dir, N, &z0);
     r->zNul = z0;
     const bool tension = r->hcr >= g.h;
     const double zLo = dir > 0 ? z0 : g.yBot, zHi = dir > 0 ? g.yTop : z0;
@@ -297,7 +324,8 @@ bool MinimumReinforcementOf(const NormFnRecord*, BETONDRSN* drsn, int dir, doubl
     WidthExtremes(drsn, g.yBot, g.yTop, &bMinAll, &bMaxAll);
     WidthExtremes(drsn, zLo, zHi, &bMinZone, &r->bFlens);
     r->bw = bMinAll;
-    const TensionZone zone = SplitTensionZone(drsn, u, zLo, zHi, z0, r->bw);
+    const double sigmaT = CrackingStressAtFibre(u, CrackingMoment(*drsn->pIntern, u, dir, N), N);
+    const TensionZone zone = SplitTensionZone(drsn, u, zLo, zHi, z0, r->bw, sigmaT);
     const double Act = zone.ActWeb + zone.ActFlange;
     r->ActLijf = zone.ActWeb;
     r->ActFlens = zone.ActFlange;
@@ -361,7 +389,7 @@ public:
             return false;
         }
         double z0 = 0.0;
-        hcr_ = TensionHeight(u, g_, dir, N, &z0);
+        hcr_ = TensionHeight(*drsn_->pIntern, u, g_, dir, N, &z0);
         const double sigmaC = -N / u.A;
         const double hStar = std::fmin(g_.h, 1000.0);
         kc_ = hcr_ >= g_.h ? 1.0
@@ -819,6 +847,25 @@ int KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(const NormFnRecord*, BET
     }
     Store(pA, u.A);
     Store(pW, W);
+    return 1;
+}
+
+int KRBET_BepaalScheurMoment(const NormFnRecord*, BETONDRSN* pDrsn, double dRichting, double dN, double* pMcr)
+{
+    Store(pMcr, 0.0);
+    const int dir = dRichting > 0.0 ? 1 : dRichting < 0.0 ? -1 : 0;
+    Uncracked u;
+    if (pDrsn == nullptr || pDrsn->pIntern == nullptr || dir == 0 || !std::isfinite(dN) ||
+        !UncrackedOf(pDrsn, dir, true, &u))
+    {
+        return 0;
+    }
+    const double Mcr = CrackingMoment(*pDrsn->pIntern, u, dir, dN);
+    if (!Finite(Mcr))
+    {
+        return 0;
+    }
+    Store(pMcr, Mcr);
     return 1;
 }
 

@@ -192,7 +192,7 @@ bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, 
                   double areaDivisor = 1.0, int side = -1);
 
 // Cracking moment of direction dir under N [Nmm, signed]: the gross concrete section (parts weighted by their
-// Ecm), fctm of the concrete at the tension fibre; the value the calculation prints.
+// Ecm), the least moment at which a part reaches its own fctm; the value the calculation prints.
 bool CrackingMomentGross(BETONDRSN* drsn, int dir, double N, double* Mcr);
 // EN 1992-1-1 7.3.2 of direction dir under N on the concrete alone.
 bool MinimumReinforcementOf(const NormFnRecord* norm, BETONDRSN* drsn, int dir, double N,

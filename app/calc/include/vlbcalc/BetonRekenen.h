@@ -275,8 +275,6 @@ private:
     // The nominal cover of a bar diameter for a cover record with a concrete grade.
     void NominalCover(double staafDiameter, double sterkte, const CString& naam, EN_min_dekking_inv& record,
                       double& nominaleDekking) const;
-    // Index of the concrete part at the tension fibre of a moment direction (positive: the top face).
-    int TrekOppervlak(double richting) const;
     void CrackDetail(structDetail& detail, int R, double MR);
     void FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt,
                     const structWapeningCombinatie& combinatie);

@@ -54,6 +54,12 @@ int EN2_P11_7_3_2(const NormFnRecord* norm, BETONDRSN* pDrsn, double dN, double 
 // and section modulus to the tension fibre of dRichting [mm3]; 1 on success.
 int KRBET_BepaalOngescheurdeOppervlakEnWeerstandsmoment(const NormFnRecord* norm, BETONDRSN* pDrsn,
                                                         double dRichting, double* pA, double* pW);
+// EN 1992-1-1 7.1(2), 9.2.1.1(1): the cracking moment of the uncracked section (concrete gross, the bars as
+// set transformed) in direction dRichting under the axial force dN [N, tension positive]: the least moment at
+// which a concrete part reaches its own fctm at its fibre furthest in tension, each part's stress by its Ecm
+// [Nmm, with the sign of dRichting; 0 when N alone cracks a part]; 1 on success.
+int KRBET_BepaalScheurMoment(const NormFnRecord* norm, BETONDRSN* pDrsn, double dRichting, double dN,
+                             double* pMcr);
 // Strength data of concrete part iOppervlak: fck, fcd, Ecm and fctm [N/mm2]; 1 on success.
 int KRBET_BepaalBetonGegevensVanOppervlak(const BETONDRSN* pDrsn, int iOppervlak, int iReserve, double* pFck,
                                           double* pFcd, double* pEcm, double* pFctm);
