@@ -167,8 +167,10 @@ detail 1/1 4Ø16    toestand 0 xu 0.0 d 0.0 z 0.0 vezel 0.0 rek 0.000000 0.00000
 //   Fcr / (160 000 x 2.565) = 0.534, k = 0.65: 284.6 mm2; the web below it, 300 x (400 - 368.8) = 9 361 mm2,
 //   kc 0.4, k 0.79 with its own fctm 3.21: 19.0 mm2; As,min = 303.6 mm2.
 // - shear: no longitudinal area is given; every value of the block takes the page's effective height 600 -
-//   35 - 10 - 12.5 = 542.5: vRd,c = vmin = 0.035 k^1.5 sqrt(35) with k = 1 + sqrt(200 / 542.5) = 1.6072:
-//   0.4219; VRd,c = 300 x 0.4219 x 542.5 = 68.66 kN; z = 0.9 d = 488.2.
+//   35 - 10 - 12.5 = 542.5. The layer lies within d and is the weaker concrete: vRd,c = vmin = 0.035 k^1.5
+//   sqrt(25) with k = 1 + sqrt(200 / 542.5) = 1.6072: 0.3566; VRd,c = 300 x 0.3566 x 542.5 = 58.03 kN (the
+//   C35/45 gave 0.4219, 68.66 kN); z = 0.9 d = 488.2, vRd,max = 0.9 x 0.6 (1 - 25 / 250) x 16.67 / 2.9 =
+//   2.793 (3.737), and message 135 says so.
 TEST(Golden, TBeam)
 {
     EXPECT_EQ(R"(
@@ -184,7 +186,7 @@ face 1  bits 0x00
 2Ø25                                  982  -238.8  -139.3   525 0.0777 0.0023  25.0 0 
 3Ø25                                 1473  -344.8  -268.0   517 0.1139 0.0034  25.0 0 
 3Ø25                  2Ø25          2454  -525.5  -403.3   481 0.1782 0.0059  25.0 0 
-shear bw 300 h 600 Asl 0.0 d 542.5 [] vRdc 0.422 VRdc 68662 vRdmax 3.737 VRdmax 608124 z 488.2 1/3
+shear bw 300 h 600 Asl 0.0 d 542.5 [] vRdc 0.357 VRdc 58030 vRdmax 2.793 VRdmax 454578 z 488.2 1/3
 stirrups legs 2 Asw 157.1
   s 300 vRds 1.707 VRds 277877
   s 250 vRds 2.049 VRds 333453
@@ -192,6 +194,7 @@ stirrups legs 2 Asw 157.1
   s 150 vRds 3.415 VRds 555755
   s 100 vRds 5.122 VRds 833632
   s 50 vRds 10.244 VRds 1667264
+  message 135
 detail 1/0 3Ø20    toestand 1004 xu 40.6 d 545.0 z 528.1 vezel 600.0 rek 0.048239 -0.003500 MR 0.0
   nivo 0 600.0 -0.003500 -16.7 583.1 -438097 0.0
   nivo 0 540.0 0.001674 0.0 540.0 -0 0.0

@@ -505,6 +505,61 @@ TEST(Shear, EffectiveHeightAndItsCap)
     EXPECT_DOUBLE_EQ(300 * b.result->afschuiving.vRdmax * 499, b.result->afschuiving.VRdmax);
 }
 
+// EN 1992-1-1 gives no rule for vRd,c or vRd,max of a section of two concretes: the calculation takes the
+// weaker of the concretes between the compressed top face and the tension bars, d below it, and says so in
+// the shear block's messages. Beam 300 x 500 (Dutch annex), Asl 1256.6 mm2 at d = 457, z = 0.9 d, cot theta
+// 2.5: k = 1 + sqrt(200 / 457) = 1.66154, rho_l = 0.0091656, vRd,c = 0.12 k (100 rho_l fck)^(1/3) (above
+// vmin) and vRd,max = (z / d) nu1 fcd / (cot + tan) = 0.9 x 0.6 (1 - fck / 250) fck / 1.5 / 2.9:
+// - C30/37: 0.60180 and 3.27724; a layer of 80 mm C20/25: 0.52572 and 2.28414 (VRd,c 72.1 kN for 82.5);
+// - a stronger C35/45 layer leaves the C30/37 values; a layer 470 deep holds d: its C20/25 alone.
+// A slab 1000 x 240 of C50/60 with a 70 mm C20/25 layer, no longitudinal area, d = 184: k = 2 (capped),
+// vRd,c = vmin = 0.035 x 2^1.5 x sqrt(20) = 0.44272, VRd,c = 81.46 kN (C50/60 gave 0.7000, 128.8 kN).
+TEST(Shear, TheWeakerConcreteWithinD)
+{
+    const struct
+    {
+        int elementType, druklaag;
+        double laag, vRdc, vRdmax, fck;
+    } cases[] = {
+        {0, 0, 0, 0.60180, 3.27724, 0},    {0, 80, 20, 0.52572, 2.28414, 20},
+        {0, 80, 35, 0.60180, 3.27724, 30}, {0, 470, 20, 0.52572, 2.28414, 0},
+        {1, 70, 20, 0.44272, 0, 20},
+    };
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Beam();
+        in.inwendigeHefboomsArm = 3;
+        if (c.elementType == 1)
+        {
+            in = Slab();
+            in.hoogte = 240;
+            in.betonKwaliteit = 50;
+            in.betonNaam = "C50/60";
+            in.posLangswapening = 184;
+            InitCoverRecords(in);
+        }
+        in.druklaag = c.druklaag > 0;
+        in.hoogteDruklaag = c.druklaag;
+        in.betonKwaliteitDruklaag = c.laag;
+        Calc r(in);
+        ASSERT_TRUE(r.result) << c.druklaag;
+        const structAfschuiving& a = r.result->afschuiving;
+        EXPECT_NEAR(c.vRdc, a.vRdc, 1e-5) << c.druklaag << " " << c.laag;
+        EXPECT_DOUBLE_EQ(a.bw * a.vRdc * a.dEffectief, a.VRdc);
+        if (c.elementType == 0)
+        {
+            EXPECT_NEAR(c.vRdmax, a.vRdmax, 1e-5) << c.druklaag << " " << c.laag;
+        }
+        const CMeldingen& m = r.result->meldingen;
+        ASSERT_EQ(c.fck > 0 ? 1 : 0, m.GetCount()) << c.druklaag << " " << c.laag;
+        if (c.fck > 0)
+        {
+            EXPECT_EQ(KRBETMLD_TWEE_BETONSOORTEN, m.Lijst()->pMeldingen[0].iNummer);
+            EXPECT_EQ(c.fck, m.Lijst()->pMeldingen[0].d1);
+        }
+    }
+}
+
 TEST(Shear, LegsGivenByTheUser)
 {
     CalculationInput in = Beam();

@@ -4,6 +4,7 @@
 
 #include <krbet/bars.h>
 #include <krbet/materials.h>
+#include <krbet/messages.h>
 #include <krbet/shear.h>
 #include <krfrmlib/profielelement.h>
 #include <krutl/contour.h>
@@ -134,6 +135,12 @@ void CBetonRekenen::ShearPart(structBerekeningResultaat& resultaat)
     ConcreteShear(bw, &a.vRdc, &a.VRdc);
     MaxShear(bw, h, &a.vRdmax, &a.VRdmax, &a.hefboomsarm, -1.0);
     resultaat.meldingen.Leeg();
+    // The printout says which concrete vRd,c and vRd,max take where two lie within d.
+    const Materiaal* schuif = ShearConcrete();
+    if (beton[1] != nullptr && HoogteDruklaag > 0.0 && HoogteDruklaag < dLangs &&
+        Bepaal_fck(beton[0].get()) != Bepaal_fck(beton[1].get()))
+        KRBET_AddMeldingA(Norm(), resultaat.meldingen.Lijst(), KRBET_MELDING_OPMERKING,
+                          KRBETMLD_TWEE_BETONSOORTEN, 1, -1, 0, Bepaal_fck(schuif), 0.0, 0.0, 0);
 
     a.beugels.assign(beugelAfstanden.size(), structBeugel{});
     double smax = 0.0;
@@ -147,11 +154,25 @@ void CBetonRekenen::ShearPart(structBerekeningResultaat& resultaat)
     }
 }
 
+const Materiaal* CBetonRekenen::ShearConcrete() const
+{
+    // EN 1992-1-1 gives no rule for vRd,c or vRd,max of a section of two concretes. The shear crack and the
+    // strut run through every concrete between the compressed top face and the tension bars, d below it:
+    // the weaker of those is taken, on the safe side (the compression layer lies at the top, within d).
+    const Materiaal* hoofd = beton[0].get();
+    const Materiaal* laag = beton[1].get();
+    if (laag == nullptr || HoogteDruklaag <= 0.0)
+        return hoofd;
+    if (hoofd == nullptr || HoogteDruklaag >= dLangs)
+        return laag;
+    return Bepaal_fck(laag) < Bepaal_fck(hoofd) ? laag : hoofd;
+}
+
 void CBetonRekenen::ConcreteShear(double bw, double* vRdc, double* VRdc)
 {
     double x = 0.0;
     *vRdc = 0.0;
-    KRBET_tau_opneembaar_beton(Norm(), Bepaal_fck(beton[0].get()), doorsnede.get(), bw, 0.0, 1e30, 0.0, Asl,
+    KRBET_tau_opneembaar_beton(Norm(), Bepaal_fck(ShearConcrete()), doorsnede.get(), bw, 0.0, 1e30, 0.0, Asl,
                                100.0, vRdc, &x, &x);
     *VRdc = bw * *vRdc * dLangs;
 }
@@ -162,7 +183,7 @@ void CBetonRekenen::MaxShear(double bw, double h, double* vRdmax, double* VRdmax
     double x = 0.0;
     *vRdmax = 0.0;
     *hefboomsarm = KRBET_HEFBOOMSARM{0.0, invoer.inwendigeHefboomsArm, 0};
-    KRBET_bepaal_tau_max(Norm(), Bepaal_fck(beton[0].get()), 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 1,
+    KRBET_bepaal_tau_max(Norm(), Bepaal_fck(ShearConcrete()), 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 1,
                          doorsnede.get(), bw, h, 90.0, invoer.theta, invoer.inwendigeHefboomsArm, 0.0, factor,
                          0.0, 0, 0.0, hefboomsarm, vRdmax, &x, &hefboomsarm->iGebruikt);
     *VRdmax = bw * *vRdmax * dLangs;

@@ -22,6 +22,10 @@ const char* Text(int soort, int nummer)
                    "(EN 1992-1-1 7.3.2(3)).";
         case KRBETMLD_MILIEUKLASSE:
             return "Unknown exposure class: the crack check cannot be made.";
+        case KRBETMLD_TWEE_BETONSOORTEN:
+            return "vRd,c and vRd,max are those of the weaker of the two concretes within d: EN 1992-1-1 "
+                   "gives "
+                   "no rule for a section of two concretes.";
         default:
             return nullptr;
         }
@@ -115,6 +119,13 @@ int KRBET_GetMeldingRegel(const NormFnRecord*, const KRBET_MELDINGEN* pLijst, in
     else if (m.iSoort == KRBET_MELDING_WAARSCHUWING && m.iNummer == KRBETMLD_BEUGELAFSTAND)
     {
         std::snprintf(szTekst, size, "%s Spacing %.0f mm > %.0f mm.", text, m.d1, m.d2);
+    }
+    else if (m.iSoort == KRBET_MELDING_OPMERKING && m.iNummer == KRBETMLD_TWEE_BETONSOORTEN)
+    {
+        std::snprintf(szTekst, size,
+                      "vRd,c and vRd,max are those of the weaker of the two concretes within d, fck = %.0f "
+                      "N/mm2: EN 1992-1-1 gives no rule for a section of two concretes.",
+                      m.d1);
     }
     else
     {

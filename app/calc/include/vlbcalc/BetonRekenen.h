@@ -257,6 +257,8 @@ private:
     void StartRulesUnderInputNorm() const;
     const KRBET_MNK_PUNT* CapaciteitsPunt(int R, int diagram);
     void ShearPart(structBerekeningResultaat& resultaat);
+    // The concrete of vRd,c and vRd,max: the weaker of those within d of the compressed top face.
+    const Materiaal* ShearConcrete() const;
     // Why the table of each requested face without rows is empty, into the result and told; gemarkeerd the
     // combinations marked for the table, geweigerd those of them whose bars do not lie within the concrete.
     void LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],

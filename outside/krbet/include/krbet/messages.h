@@ -13,14 +13,15 @@ enum KRBET_MELDING_SOORT : INT
 // Message numbers.
 enum KRBETMLD : INT
 {
-    KRBETMLD_HEFBOOMSARM_MRD = 47,   // kind 1: z taken from MRd
-    KRBETMLD_HEFBOOMSARM_09D = 48,   // kind 1: z taken as 0.9 d
-    KRBETMLD_HCEF_VERHOOGD = 101,    // kind 2: hc,ef raised to c + Ø
-    KRBETMLD_MILIEUKLASSE = 102,     // kind 2: unknown exposure class
-    KRBETMLD_BEUGELSNEDEN = 131,     // kind 1: fewer legs than required (leg spacing, largest spacing)
-    KRBETMLD_BEUGELAFSTAND = 132,    // kind 1: stirrup spacing above the largest (spacing, largest spacing)
-    KRBETMLD_GEEN_BEUGELSTAAL = 133, // kind 1: no stirrup steel
-    KRBETMLD_VRDC_NUL = 134,         // kind 1: axial tension leaves vRd,c of 6.2.2(1) negative: taken as 0
+    KRBETMLD_HEFBOOMSARM_MRD = 47,    // kind 1: z taken from MRd
+    KRBETMLD_HEFBOOMSARM_09D = 48,    // kind 1: z taken as 0.9 d
+    KRBETMLD_HCEF_VERHOOGD = 101,     // kind 2: hc,ef raised to c + Ø
+    KRBETMLD_MILIEUKLASSE = 102,      // kind 2: unknown exposure class
+    KRBETMLD_BEUGELSNEDEN = 131,      // kind 1: fewer legs than required (leg spacing, largest spacing)
+    KRBETMLD_BEUGELAFSTAND = 132,     // kind 1: stirrup spacing above the largest (spacing, largest spacing)
+    KRBETMLD_GEEN_BEUGELSTAAL = 133,  // kind 1: no stirrup steel
+    KRBETMLD_VRDC_NUL = 134,          // kind 1: axial tension leaves vRd,c of 6.2.2(1) negative: taken as 0
+    KRBETMLD_TWEE_BETONSOORTEN = 135, // kind 2: vRd,c and vRd,max of two concretes within d (fck taken)
 };
 
 struct KRBET_MELDING
