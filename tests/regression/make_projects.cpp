@@ -1,7 +1,7 @@
 // Writes the projects of the regression suite into a folder: regression_projects FOLDER
 // The three examples, then cases the examples do not reach: a T-beam under a hogging moment, a slab under
-// the recommended values, a second layer with mixed diameters, an old file (version 258) and a section
-// too small for its reinforcement.
+// the recommended values, a second layer with mixed diameters, an old file (version 258), a section too
+// small for its reinforcement and a stored combination its flange does not hold.
 #include "../vlbdoc/environment.h"
 #include "../vlbdoc/examples.h"
 #include "../vlbdoc/fixture_writer.h"
@@ -95,6 +95,35 @@ void SecondLayerMixed(CVelbarnDoc& doc)
                   {3, 2, 3, 0, 32, 25, 25, 0, 1, 0, 0}});
 }
 
+// A T-beam whose flanges (100 mm, covers 40/25, stirrups Ø8) hold the top face's Ø20 within their covers (48
+// + 20 + 25 = 93 mm) but not its Ø32 (48 + 32 + 37 = 117), stored from a thicker flange: 4Ø32 is refused.
+void ThinFlange(CVelbarnDoc& doc)
+{
+    Common(doc, "T-beam, thin flanges");
+    CGeometrie& g = doc.geometrie;
+    g.vorm = 5;
+    g.b = 900;
+    g.h = 550;
+    g.b1 = 300;
+    g.h1 = 450;
+    g.b2 = 300;
+    g.h2 = 450;
+    g.betonKwaliteit = 30.0;
+    std::strcpy(g.betonNaam, "C30/37");
+    CWapening& w = doc.wapening;
+    w.staalSoort = 5;
+    w.diameters[0] = "20;32";
+    w.diameters[1] = "16";
+    w.beugelDiameter = 8;
+    w.beugelAfstanden = "250;150";
+    doc.dekking.dekkingBeugel[0] = 40;
+    doc.dekking.dekkingBeugel[1] = 25;
+    doc.dekking.InitMinDekking();
+    w.BerekenEffectieveHoogte();
+    Combinations(doc, 0, {Layer(4, 20), Layer(4, 32)});
+    Combinations(doc, 1, {Layer(3, 16)});
+}
+
 // A T-beam whose web is deeper than the beam: no section can be made of it.
 void NoSection(CVelbarnDoc& doc)
 {
@@ -128,6 +157,7 @@ int main(int argc, char** argv)
     files.push_back(doctest::Stored("slab-recommended-values.vlb", SlabRecommended));
     files.push_back(doctest::Stored("beam-second-layer-mixed.vlb", SecondLayerMixed));
     files.push_back(doctest::Stored("t-beam-no-section.vlb", NoSection));
+    files.push_back(doctest::Stored("t-beam-thin-flange.vlb", ThinFlange));
     files.push_back({"version-258.vlb", []
                      {
                          fixture::Project old;
