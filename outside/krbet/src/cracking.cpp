@@ -1,5 +1,5 @@
 // EN 1992-1-1 section 7: the clause functions and tables of crack control (7.3) and the interpolation of
-// deformations (7.4.3). The section-level checks are in crackstate.cpp.
+// deformations (7.4.3). The section-level checks are in uncracked.cpp and crackstate.cpp.
 #include <krbet/cover.h>
 #include <krbet/cracking.h>
 

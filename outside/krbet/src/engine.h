@@ -191,6 +191,27 @@ void Publish(BETONDRSN* drsn, int slot);
 bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, Ultimate ult[2], bool ok[2],
                   double areaDivisor = 1.0, int side = -1);
 
+// Uncracked section: the concrete gross, parts weighted by Ecm / Eref (Eref that of the concrete at the
+// tension face), the bars (when asked) by alpha_e - 1 = Es / Eref - 1 since the gross concrete already fills
+// their place.
+struct Uncracked
+{
+    double A = 0.0, zc = 0.0, I = 0.0; // transformed area, centroid and second moment [mm2, mm, mm4]
+    double fct = 0.0;                  // fctm of the concrete at the tension face
+    double Ecm = 0.0;
+    double zt = 0.0; // tension fibre
+};
+// The concrete part at the tension face of direction dir (+1: top face).
+const ConcretePart* TensionPart(const KrbetDrsnIntern& s, int dir);
+// The uncracked section of direction dir, with the bars when asked; false when it has no area.
+bool UncrackedOf(BETONDRSN* drsn, int dir, bool withBars, Uncracked* u);
+// Cracking moment of an uncracked section [Nmm, signed with dir]: the least moment under N at which a
+// concrete part reaches its own fctm at its fibre furthest in tension; 0 when N alone cracks a part.
+double CrackingMoment(const KrbetDrsnIntern& s, const Uncracked& u, int dir, double N);
+// Height of the tension zone just before cracking and the neutral axis [mm]; the whole height when N alone
+// cracks the section.
+double TensionHeight(const KrbetDrsnIntern& s, const Uncracked& u, const Geometry& g, int dir, double N,
+                     double* z0);
 // Cracking moment of direction dir under N [Nmm, signed]: the gross concrete section (parts weighted by their
 // Ecm), the least moment at which a part reaches its own fctm; the value the calculation prints.
 bool CrackingMomentGross(BETONDRSN* drsn, int dir, double N, double* Mcr);
