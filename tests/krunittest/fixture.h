@@ -3,6 +3,7 @@
 #pragma once
 
 #include <krunittest/context.h>
+#include <krunittest/slots.h>
 
 #include <krio/folders.h>
 #include <krio/mvtest.h>
@@ -105,7 +106,8 @@ protected:
 inline bool TESTPROC_BepaalLijnLengte(STR_MVLIB_UNITTEST_CONTEXT* context, double x1, double y1, double x2,
                                       double y2, double expected, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 1, 56);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::BepaalLijnLengte);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "BepaalLijnLengte", 0);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -129,7 +131,8 @@ inline bool TESTPROC_MakeName(STR_MVLIB_UNITTEST_CONTEXT* context, const char* p
                               const char* expectedName, int expectedStatus)
 {
     std::vector<char> name(static_cast<size_t>(size > 0 ? size : 1), '\0');
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 2, 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRFRMLIB_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "MakeName", 2);
     MvLib_UnitTest_WriteLine(context, "[input]");

@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "wrapper_kinds.h"
 
+#include <kinds/slots.h>
 #include <kinds/wrappers.h>
 #include <krlib/krlib.h>
 #include <krunittest/wrappers.h>
@@ -40,7 +41,11 @@ protected:
         Open();
     }
     void TearDown() override { KRLIB_GetNormFnPointer(1)->sNorm = loadsNorm; }
-    const STR_MVLIB_UNITTEST_COUNTER& Slot(int number) const { return context->aTellers[2][number]; }
+    // The counter of a slot the generator named.
+    const STR_MVLIB_UNITTEST_COUNTER& Slot(krunittest::CounterSlot slot) const
+    {
+        return *MvLib_UnitTest_GetCounter(context.get(), slot);
+    }
 };
 
 // Every kind of procedure in turn; the log between the banner and the summary is the golden one.
@@ -96,19 +101,20 @@ TEST_F(WrapperKinds, WriteTheirRecordsAsTheGoldenLog)
     EXPECT_EQ(4, context->iAantalFout);
 }
 
+// Each procedure counts on the slot named after its function.
 TEST_F(WrapperKinds, CountOnTheirOwnSlots)
 {
     TESTPROC_Lengte(context.get(), 3, 4, 5, 0.001);
     TESTPROC_Lengte(context.get(), 3, 4, 6, 0.001);
     TESTPROC_Vergeet(context.get());
     TESTPROC_Vlag(context.get(), JA, TRUE, true);
-    EXPECT_EQ(2, Slot(1).iAantalCalls);
-    EXPECT_EQ(1, Slot(1).iAantalFout);
-    EXPECT_EQ(1, Slot(9).iAantalCalls);
-    EXPECT_EQ(0, Slot(9).iAantalFout);
-    EXPECT_EQ(1, Slot(6).iAantalCalls);
-    EXPECT_EQ(1, Slot(6).iAantalFout);
-    EXPECT_EQ(0, Slot(2).iAantalCalls);
+    EXPECT_EQ(2, Slot(slots::Lengte).iAantalCalls);
+    EXPECT_EQ(1, Slot(slots::Lengte).iAantalFout);
+    EXPECT_EQ(1, Slot(slots::Vergeet).iAantalCalls);
+    EXPECT_EQ(0, Slot(slots::Vergeet).iAantalFout);
+    EXPECT_EQ(1, Slot(slots::Vlag).iAantalCalls);
+    EXPECT_EQ(1, Slot(slots::Vlag).iAantalFout);
+    EXPECT_EQ(0, Slot(slots::Waarden).iAantalCalls);
 }
 
 // A text buffer that cannot be had: false, no line, nothing counted, the function not called.
@@ -116,8 +122,8 @@ TEST_F(WrapperKinds, WithoutTheirBufferLogAndCountNothing)
 {
     EXPECT_FALSE(TESTPROC_Naam(context.get(), &recommended, 30, -1, "C30", 1, 0.001));
     EXPECT_FALSE(TESTPROC_Vertaal(context.get(), SOORT_IPE, "IPE", "IPE-4", -5));
-    EXPECT_EQ(0, Slot(4).iAantalCalls);
-    EXPECT_EQ(0, Slot(3).iAantalCalls);
+    EXPECT_EQ(0, Slot(slots::Naam).iAantalCalls);
+    EXPECT_EQ(0, Slot(slots::Vertaal).iAantalCalls);
     EXPECT_EQ(0, context->iAantalGoed + context->iAantalFout);
     EXPECT_TRUE(Body(Close()).empty());
 }

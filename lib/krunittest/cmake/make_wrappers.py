@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Writes the test procedures of the self-test from their table (data/wrappers.tsv).
 
-    make_wrappers.py --table TSV --out DIR [--names TSV] [--namespace NS] [--include HEADER]...
+    make_wrappers.py --table TSV --out DIR [--names TSV] [--slots TSV] [--namespace NS] [--include HEADER]...
 
 One row per tested function: the procedure TESTPROC_<function> logs its inputs, calls the function once,
 checks every output and the result, writes and counts the verdict on the function's counter slot and
 returns it. With --names the table is held against the function-name tables, which also name the
 libraries: one row per slot, each slot's row naming its function (or empty); the build stops otherwise.
+With --slots the slots of the hand-written tests are named too (name, library index, function number,
+what counts there): every name and every slot stands once, and a slot the function-name tables give a
+function goes by that function's name.
 
 Out: wrappers.h (the declarations and the table of all procedures), wrappers_<library>.cpp (the
 procedures of one library of the function-name tables, its name in lower case; wrappers_<index>.cpp
-without them) and wrapper_table.cpp. Files are written only when their text changes.
+without them), wrapper_table.cpp and slots.h (the counter slots by name: each row's slot by its function,
+then the hand-written tests' slots). Files are written only when their text changes.
 """
 
 import argparse
@@ -139,6 +143,51 @@ def read_names(path):
             names[(int(index), int(number))] = name
             libraries.setdefault(int(index), library)
     return names, libraries
+
+
+class OwnSlot:
+    """A slot of hand-written tests: its name, library index, function number and what counts there."""
+
+    def __init__(self, cells, line):
+        where = f"line {line}"
+        if len(cells) != 4:
+            raise TableError(f"{where}: not the four columns name, library, number, comment")
+        self.name, library, number, self.comment = cells
+        if not re.fullmatch(r"[A-Za-z]\w*", self.name):
+            raise TableError(f"{where}: no slot name")
+        if not re.fullmatch(r"\d+", library) or not re.fullmatch(r"\d+", number):
+            raise TableError(f"{where} ({self.name}): library and number are no numbers")
+        self.library, self.number = int(library), int(number)
+
+
+def read_slots(path):
+    slots = []
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            slots.append(OwnSlot(line.split("\t"), n))
+    return slots
+
+
+def check_slots(rows, slots, names):
+    """Every slot name and every slot once; a slot of a named function by that function's name."""
+    errors = []
+    named = {r.function: (r.library, r.number) for r in rows}
+    taken = {(r.library, r.number): r.function for r in rows}
+    for s in slots:
+        slot = (s.library, s.number)
+        if s.name in named:
+            errors.append(f"the slot name {s.name} stands twice")
+        if slot in taken:
+            errors.append(f"{s.name} and {taken[slot]} name one slot {slot}")
+        elif names is not None and names.get(slot):
+            errors.append(f"{s.name}: slot {slot} is the slot of {names[slot]}")
+        named[s.name] = slot
+        taken[slot] = s.name
+    if errors:
+        raise TableError("; ".join(errors))
 
 
 def check_against_names(rows, names):
@@ -340,6 +389,7 @@ def main():
     parser.add_argument("--table", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--names")
+    parser.add_argument("--slots")
     parser.add_argument("--namespace", default="")
     parser.add_argument("--include", action="append", default=[])
     args = parser.parse_args()
@@ -350,6 +400,11 @@ def main():
             check_against_names(rows, names)
     except TableError as e:
         sys.exit(f"{args.table}: {e}")
+    try:
+        slots = read_slots(args.slots) if args.slots else []
+        check_slots(rows, slots, names)
+    except TableError as e:
+        sys.exit(f"{args.slots}: {e}")
     # One source per library: every library of the function-name tables (the build expects them all), or
     # every index the rows use.
     if libraries is not None:
@@ -391,6 +446,22 @@ def main():
     table += ["};", "static_assert(sizeof kWrappers / sizeof kWrappers[0] == kWrapperCount);"]
     table += close_namespace(table_ns)
     write_if_changed(os.path.join(args.out, "wrapper_table.cpp"), "\n".join(table) + "\n")
+
+    sources = os.path.basename(args.table) + (" and " + os.path.basename(args.slots) if args.slots else "")
+    named = [f"// Written by make_wrappers.py from {sources}.", "#pragma once", "",
+             "#include <krunittest/context.h>", ""]
+    named += open_namespace(table_ns + "::slots")
+    named.append("// The slots of the tested functions, by their names.")
+    for r in rows:
+        named.append(f"inline constexpr krunittest::CounterSlot {r.function}{{{r.library}, {r.number}}};")
+    if slots:
+        named.append("// The slots of the hand-written tests.")
+    for s in slots:
+        if s.comment:
+            named.append(f"// {s.comment}")
+        named.append(f"inline constexpr krunittest::CounterSlot {s.name}{{{s.library}, {s.number}}};")
+    named += close_namespace(table_ns + "::slots")
+    write_if_changed(os.path.join(args.out, "slots.h"), "\n".join(named) + "\n")
 
 
 if __name__ == "__main__":

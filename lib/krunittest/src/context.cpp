@@ -1,5 +1,6 @@
 // The log core: the suite log, test records, value and verdict lines, and the counting.
 #include <krunittest/context.h>
+#include <krunittest/slots.h>
 
 #include "format.h"
 
@@ -118,7 +119,8 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 int CompareRecord(STR_MVLIB_UNITTEST_CONTEXT* context, const char* procedure, const char* variable,
                   const char* expected, const char* actual, bool caseSensitive)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 3, 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRIO_Handwritten);
     if (slot != nullptr)
         ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, procedure, 0);

@@ -40,6 +40,23 @@ STR_MVLIB_UNITTEST_CONTEXT* MvLib_UnitTest_GetContext();
 STR_MVLIB_UNITTEST_COUNTER* MvLib_UnitTest_GetCounter(STR_MVLIB_UNITTEST_CONTEXT* context, int libraryIndex,
                                                       int number);
 
+namespace krunittest
+{
+// A counter slot: library index and function number. <krunittest/slots.h> names them.
+struct CounterSlot
+{
+    int library;
+    int number;
+};
+} // namespace krunittest
+
+// The counter of a named slot.
+inline STR_MVLIB_UNITTEST_COUNTER* MvLib_UnitTest_GetCounter(STR_MVLIB_UNITTEST_CONTEXT* context,
+                                                             krunittest::CounterSlot slot)
+{
+    return MvLib_UnitTest_GetCounter(context, slot.library, slot.number);
+}
+
 // ---- the suite log ----
 // The self-test result folder (made) followed by the file name: the format with its "%d" replaced by
 // the norm when the norm is not 0, else the format as it stands.

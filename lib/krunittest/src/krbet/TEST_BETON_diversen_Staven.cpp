@@ -19,7 +19,8 @@ bool TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(STR_MVLIB_UNITTE
                                                                 int eVertDrukStavenOfInOverlap, double rcode,
                                                                 double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 17, 344);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::EN2_P11_8_9_1_h2_frm_8_14);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters", 0);
     MvLib_UnitTest_WriteLine(context, "[input]");

@@ -11,6 +11,7 @@
 #include <krfrmlib/meldingen.h>
 #include <krlib/norm.h>
 #include <krunittest/context.h>
+#include <krunittest/slots.h>
 #include <krunittest/wrappers.h>
 
 #include <span>
@@ -58,7 +59,7 @@ std::span<const Row> DutchOrOthers(SHORT code, std::span<const Row> dutch, std::
 // count on a slot count on it.
 inline STR_MVLIB_UNITTEST_COUNTER* SpareSlot(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    return MvLib_UnitTest_GetCounter(context, 17, 0);
+    return MvLib_UnitTest_GetCounter(context, krunittest::slots::KRBET_Handwritten);
 }
 
 // The closing line of a record of a scenario's own procedure and its verdict counted on the slot (without

@@ -4,13 +4,12 @@
 
 #include <krprf/profielextra.h>
 #include <krunittest/context.h>
+#include <krunittest/slots.h>
 #include <mfc/afxstr.h>
 #include <win32/types.h>
 
 namespace krprf_suite
 {
-// The profile library's index in the counter table; the hand-written procedures count on its slot 0.
-constexpr int kLibrary = 0;
 // Profile-name buffers, the terminating zero included.
 constexpr int kNaam = 48;
 // Relative tolerance of the name-generation procedure's floating comparisons.
@@ -18,7 +17,9 @@ constexpr double kTolerance = 0.01;
 // This program's number in the maker's list of programs (the application's GetProgramNumber).
 constexpr int kProgramNumber = 23;
 
-STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context, int number = 0);
+// A counter slot of the profile library; the hand-written procedures count on the first.
+STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context,
+                                 krunittest::CounterSlot slot = krunittest::slots::KRPRF_Handwritten);
 // A profile record as the suite hands it to the library: zero but for the type, -1.
 ProfielExtra LegeExtra();
 // Whether the open database holds the Sigmabeam sections (the beam-family cases run only then).

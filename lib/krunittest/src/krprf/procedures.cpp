@@ -14,9 +14,9 @@
 
 namespace krprf_suite
 {
-STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context, int number)
+STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context, krunittest::CounterSlot slot)
 {
-    return MvLib_UnitTest_GetCounter(context, kLibrary, number);
+    return MvLib_UnitTest_GetCounter(context, slot);
 }
 
 ProfielExtra LegeExtra()

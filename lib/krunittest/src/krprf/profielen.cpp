@@ -18,11 +18,6 @@ namespace krprf_suite
 {
 namespace
 {
-// The counter slots of KRPRF_MakeProfNameVerlI and KRPRF_BepaalProfielGewicht, which the weights and
-// values test counts its verdict on as well.
-constexpr int kSlotMakeProfNameVerlI = 57;
-constexpr int kSlotBepaalProfielGewicht = 58;
-
 struct Gewicht
 {
     const char* szNaam; // null: the lookup before
@@ -187,8 +182,10 @@ bool TESTMAIN_KRPRF_ProfielenTest(STR_MVLIB_UNITTEST_CONTEXT* context)
                                                      *Veld(w, i), 0.01, "");
     }
     MvLib_UnitTest_CountResult(context, verdict, slot);
-    MvLib_UnitTest_CountResult(context, verdict, Slot(context, kSlotMakeProfNameVerlI));
-    MvLib_UnitTest_CountResult(context, verdict, Slot(context, kSlotBepaalProfielGewicht));
+    // and on the slots of the two functions it checks, whose calls stay as they are
+    MvLib_UnitTest_CountResult(context, verdict, Slot(context, krunittest::slots::KRPRF_MakeProfNameVerlI));
+    MvLib_UnitTest_CountResult(context, verdict,
+                               Slot(context, krunittest::slots::KRPRF_BepaalProfielGewicht));
     return verdict;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <krunittest/context.h>
+#include <krunittest/slots.h>
 
 #include <vector>
 
@@ -12,7 +13,8 @@
 inline STR_MVLIB_UNITTEST_COUNTER* BeginClassLibraryRecord(STR_MVLIB_UNITTEST_CONTEXT* context,
                                                            const char* name)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 12, 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::MVMFC_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, name, 0);
     return slot;

@@ -7,6 +7,7 @@
 #include <krfrmlib/services.h>
 #include <krfrmlib/units.h>
 #include <krlib/trace.h>
+#include <krunittest/slots.h>
 #include <krunittest/suites.h>
 #include <krunittest/wrappers.h>
 #include <krutl/utl.h>
@@ -33,7 +34,8 @@ bool IsSelected(int number)
 bool LogSelectionVerdict(STR_MVLIB_UNITTEST_CONTEXT* context, bool verdict)
 {
     MvLib_UnitTest_CheckBOOL(context, "BOOL", "bTestResult", verdict, 1, "");
-    MvLib_UnitTest_CountResult(context, verdict, MvLib_UnitTest_GetCounter(context, 2, 0));
+    MvLib_UnitTest_CountResult(context, verdict,
+                               MvLib_UnitTest_GetCounter(context, krunittest::slots::KRFRMLIB_Handwritten));
     return verdict;
 }
 

@@ -6,6 +6,7 @@
 #include <krio/krio.h>
 #include <krio/mvtest.h>
 #include <krlib/krlib.h>
+#include <krunittest/slots.h>
 #include <krunittest/suites.h>
 #include <krunittest/wrappers.h>
 #include <krutl/enumops.h>
@@ -47,7 +48,8 @@ bool Test_MV_Setting(STR_MVLIB_UNITTEST_CONTEXT* context)
         char text[100] = {};
         MV_SettingPrivStr(0, "UnitTesten", "TestTekst", defaultText, text, sizeof text, path);
         const bool whole = std::strcmp(text, defaultText) == 0;
-        MvLib_UnitTest_CountResult(context, whole, MvLib_UnitTest_GetCounter(context, 22, 14));
+        MvLib_UnitTest_CountResult(
+            context, whole, MvLib_UnitTest_GetCounter(context, krunittest::slots::KRMAJ_SettingDefault));
         ok &= whole;
 
         MV_SettingSetString("Test_MV_Setting", "String", "Test1", path);

@@ -1,13 +1,15 @@
 // The utility library's statistics procedure: mean, standard deviation and coefficient of variation.
 #include "utlextra.h"
 
+#include <krunittest/slots.h>
 #include <krutl/utl.h>
 
 bool TESTPROC_KRUTL_BepaalStdAfwEnVarCoeff(STR_MVLIB_UNITTEST_CONTEXT* context, const double* values,
                                            int count, int type, double som, double gem, double var,
                                            double std, double vac, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context, 1, 0);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRUTL_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRUTL_BepaalStdAfwEnVarCoeff", 0);
     MvLib_UnitTest_WriteLine(context, "[input]");
