@@ -1,10 +1,12 @@
 // The EN 1990 scenario: the deflection limits of Annex A1.4.3, the default reference period, the reduction
 // factor xi of permanent loads and the horizontal displacement limits.
-#include "frame.h"
+#include "scenario_frame.h"
+
+#include <krunittest/krbel_scenarios.h>
 
 #include <array>
 
-namespace krbel_scenarios::en0
+namespace scenarios::en0
 {
 
 // Final and additional deflection ratio per condition 0 to 8; codes 2 and 4 only, others skip silently.
@@ -17,10 +19,10 @@ bool VerticalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
     static constexpr Limits cen[] = {{0.0f, 0.0f},     {1.0f, 1.0f},     {0.002f, 0.002f},
                                      {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f},
                                      {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f}};
-    const int code = Norm();
-    if (code != kEcNl && code != kEcCen)
+    const int code = NormCode();
+    if (!IsNlOrCen(code))
         return true;
-    const Limits* limits = code == kEcNl ? nl : cen;
+    const Limits* limits = IsDutch(code) ? nl : cen;
     bool ok = true;
     for (int condition = 0; condition <= 8; ++condition)
         ok &= TESTPROC_NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(context, condition, limits[condition][0],
@@ -31,10 +33,10 @@ bool VerticalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
 // xi for the code itself: codes 2 to 4, others skip silently.
 bool ReductionFactor(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    const int code = Norm();
-    if (code < kEcNl || code > kEcCen)
+    const int code = NormCode();
+    if (!IsEurocode(code))
         return true;
-    const double xi = code == kEcNl ? 1.2 / 1.35 : 1.15 / 1.35;
+    const double xi = IsDutch(code) ? 1.2 / 1.35 : 1.15 / 1.35;
     return TESTPROC_NA0_Ksi_direct(context, static_cast<SHORT>(code), xi, kTolerance);
 }
 
@@ -42,8 +44,8 @@ bool ReductionFactor(STR_MVLIB_UNITTEST_CONTEXT* context)
 // building: one case under every code, with the fallback values 1 under codes other than 2 and 4.
 bool HorizontalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    const int code = Norm();
-    const bool listed = code == kEcNl || code == kEcCen;
+    const int code = NormCode();
+    const bool listed = IsNlOrCen(code);
     const float portal = listed ? 150.0f : 1.0f;
     const float singleStorey = listed ? 300.0f : 1.0f;
     const float storey = listed ? 300.0f : 1.0f;
@@ -51,12 +53,12 @@ bool HorizontalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
     return TESTPROC_NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(context, portal, singleStorey, storey, total,
                                                         kTolerance);
 }
-} // namespace krbel_scenarios::en0
+} // namespace scenarios::en0
 
 bool TEST_EN0(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en0;
+    using namespace scenarios;
+    using namespace scenarios::en0;
     bool ok = true;
     ok &= VerticalLimits(context);
     ok &= TESTPROC_EN0_GetDefaultReferentiePeriode(context, 50);

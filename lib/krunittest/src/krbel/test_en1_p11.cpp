@@ -1,8 +1,10 @@
 // The EN 1991-1-1 scenario: the building-area category of a bar, the unit weights of Table A.1 and the use
 // function of a bar by its category.
-#include "frame.h"
+#include "scenario_frame.h"
 
-namespace krbel_scenarios::en1_p11
+#include <krunittest/krbel_scenarios.h>
+
+namespace scenarios::en1_p11
 {
 
 bool BuildingAreaCategories(STR_MVLIB_UNITTEST_CONTEXT* context)
@@ -51,7 +53,7 @@ bool UseFunctions(STR_MVLIB_UNITTEST_CONTEXT* context)
         int use;
         int status;
     };
-    const int categoryEightUse = Norm() == kEcNl ? 17 : 16;
+    const int categoryEightUse = IsDutch(NormCode()) ? 17 : 16;
     const Case cases[] = {
         {16, 0, 0, 0},  {16, 2, 3, 0},  {16, 3, 3, 0},  {2, 1, 9, 0},
         {3, 1, 21, 0},  {1, 1, 4, 0},   {5, 1, 13, 0},  {0, 1, 1, 0},
@@ -65,12 +67,12 @@ bool UseFunctions(STR_MVLIB_UNITTEST_CONTEXT* context)
                                                                 c.status);
     return ok;
 }
-} // namespace krbel_scenarios::en1_p11
+} // namespace scenarios::en1_p11
 
 bool TEST_EN1_P11(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p11;
+    using namespace scenarios;
+    using namespace scenarios::en1_p11;
     bool ok = true;
     ok &= BuildingAreaCategories(context);
     ok &= UnitWeights(context);

@@ -1,11 +1,13 @@
 // The EN 1991-1-2 scenario: the standard, external and hydrocarbon fire curves, the RWS curve of the Dutch
 // annex, their convection coefficients, the net heat flux and its convective and radiative parts.
-#include "frame.h"
+#include "scenario_frame.h"
+
+#include <krunittest/krbel_scenarios.h>
 
 #include <iterator>
 #include <utility>
 
-namespace krbel_scenarios::en1_p12
+namespace scenarios::en1_p12
 {
 
 using TimeCase = std::pair<double, double>; // time [min], gas temperature [C]
@@ -22,7 +24,7 @@ bool Curve(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure, const doubl
         ok &= procedure(context, kTimes[i], temperatures[i], kTolerance);
     return ok;
 }
-} // namespace krbel_scenarios::en1_p12
+} // namespace scenarios::en1_p12
 
 bool TEST_EN1_P12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* loads)
 {
@@ -31,8 +33,8 @@ bool TEST_EN1_P12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* loads)
 
 bool TEST_EN1_P12_Brand(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p12;
+    using namespace scenarios;
+    using namespace scenarios::en1_p12;
     bool ok = true;
     ok &= Curve(context, TESTPROC_EN1_P12_3_2_1_h1_frm_3_4,
                 {20, 678.4, 781.4, 841.8, 884.7, 918.1, 1021.8, 1082.4, 1125.5, 1186.2, 1229.3});

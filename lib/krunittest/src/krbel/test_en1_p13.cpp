@@ -1,15 +1,17 @@
 // The EN 1991-1-3 scenarios: the snow line load, snow on the ground, the shape coefficients of flat,
 // monopitch and duopitch roofs, the drift and sliding limits, Ce, and the rain-water ponding rules of the
 // national annex.
-#include "frame.h"
+#include "scenario_frame.h"
+
+#include <krunittest/krbel_scenarios.h>
 
 #include <span>
 #include <utility>
 
-namespace krbel_scenarios::en1_p13
+namespace scenarios::en1_p13
 {
 
-constexpr const char* kFile = "lib/krunittest/src/krbel/test_en1_p13.cpp";
+constexpr const char* kSource = "lib/krunittest/src/krbel/test_en1_p13.cpp";
 
 using SlopeCase = std::pair<double, double>; // roof slope [degrees], shape coefficient
 
@@ -25,10 +27,10 @@ bool LineLoad(STR_MVLIB_UNITTEST_CONTEXT* context)
         {1, 1.1, 2.1, 1.75, 100, 404.25},
         {1.1, 1, 0.95, 0.611, 0.75, 0.479},
     };
-    const int code = Norm();
-    if (code < kNen || code > kEcCen)
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     const Case& c = cases[code - 1];
@@ -53,26 +55,14 @@ bool GroundSnow(STR_MVLIB_UNITTEST_CONTEXT* context)
         {100, 490, 200, 1.188, 1.357, 1}, {0, 60, 60, 0.523, 0.523, 1}, {5, 75, 25, 0.5, 0.2563, 1},
         {50, 70, 20, 0.5, 0.5, 1},        {100, 0, 0, 0.5, 0.571, 1},
     };
-    std::span<const Case> cases;
-    switch (Norm())
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-    case kNen:
-        cases = nen;
-        break;
-    case kEcNl:
-        cases = nl;
-        break;
-    case kEcB:
-        cases = b;
-        break;
-    case kEcCen:
-        break;
-    default:
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
-    for (const Case& c : cases)
+    for (const Case& c : RowsByCode<Case>(code, nen, nl, b, {}))
         ok &= TESTPROC_KRBEL_SneeuwBelastingOpGrond(context, c.period, 0, 0, c.groundLevel, c.roofHeight,
                                                     c.sk, c.sn, c.psi, kTolerance);
     return ok;
@@ -91,10 +81,10 @@ constexpr std::span<const SlopeCase> kSlopeSets[] = {kSlopes1, kSlopes2, kSlopes
 
 bool FlatAndMonopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    const int code = Norm();
-    if (code < kNen || code > kEcCen)
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
@@ -107,10 +97,10 @@ bool FlatAndMonopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
 bool DuopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     static constexpr int rotated[] = {3, 1, 4, 2};
-    const int code = Norm();
-    if (code < kNen || code > kEcCen)
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
@@ -142,10 +132,10 @@ bool CodeFreeCases(STR_MVLIB_UNITTEST_CONTEXT* context)
 
 bool PondingLimitAngle(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    const int code = Norm();
-    if (code < kNen || code > kEcCen)
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     return TESTPROC_KRBEL_WaterAccumulatie_GrensHoek(context, 5.0f, kTolerance);
@@ -154,12 +144,12 @@ bool PondingLimitAngle(STR_MVLIB_UNITTEST_CONTEXT* context)
 // The ponding rules of the annex: codes 2 and 4 share one branch, codes 1 and 3 have none.
 bool PondingRules(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    const int code = Norm();
-    if (code == kNen || code == kEcB)
+    const int code = NormCode();
+    if (code == NORM_NEN || code == NORM_EC_B)
         return true;
-    if (code != kEcNl && code != kEcCen)
+    if (!IsNlOrCen(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     struct OverflowCase
@@ -197,34 +187,30 @@ bool PondingRainIntensity(STR_MVLIB_UNITTEST_CONTEXT* context)
     using Case = std::pair<int, float>; // reference period [years], intensity [m/s]
     static constexpr Case nl[] = {{0, 2.15e-05f},  {1, 2.15e-05f}, {5, 2.696e-05f}, {15, 4.06e-05f},
                                   {25, 4.33e-05f}, {50, 5e-05f},   {100, 5.61e-05f}};
+    const int code = NormCode();
     bool ok = true;
-    switch (Norm())
+    if (IsDutch(code))
     {
-    case kNen:
-    case kEcB:
-        break;
-    case kEcNl:
         for (const auto& [period, intensity] : nl)
             ok &= TESTPROC_NA1_P13_7_2_h4(context, period, static_cast<double>(intensity), kTolerance);
         for (const auto& [period, intensity] : nl)
             ok &= TESTPROC_KRBEL_WaterAccumulatie_RegenIntensiteit(context, period, intensity, kTolerance);
-        break;
-    case kEcCen:
+    }
+    else if (code == NORM_EC_CEN)
+    {
         ok &= TESTPROC_NA1_P13_7_2_h4(context, 100, static_cast<double>(5e-05f), kTolerance);
         ok &= TESTPROC_KRBEL_WaterAccumulatie_RegenIntensiteit(context, 100, 1.0f, kTolerance);
-        break;
-    default:
-        UnknownNorm(kFile, __LINE__);
-        break;
     }
+    else if (!IsKnownNorm(code))
+        UnknownEurocode(kSource, __LINE__);
     return ok;
 }
-} // namespace krbel_scenarios::en1_p13
+} // namespace scenarios::en1_p13
 
 bool TEST_EN1_P13(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* loads)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p13;
+    using namespace scenarios;
+    using namespace scenarios::en1_p13;
     bool ok = true;
     ok &= LineLoad(context);
     ok &= GroundSnow(context);
@@ -238,31 +224,27 @@ bool TEST_EN1_P13(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* loads)
 // Listed codes 2 to 4 with a warning for every other code, code 1 included.
 bool TEST_EN1_P13_cw_max(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p13;
-    switch (Norm())
-    {
-    case kEcNl:
-    case kEcCen:
+    using namespace scenarios;
+    using namespace scenarios::en1_p13;
+    const int code = NormCode();
+    if (IsNlOrCen(code))
         return TESTPROC_NA1_P13_7_4_cw_max(context, 4, kTolerance);
-    case kEcB:
+    if (code == NORM_EC_B)
         return TESTPROC_NA1_P13_7_4_cw_max(context, 2, kTolerance);
-    default:
-        UnknownNorm(kFile, __LINE__);
-        return true;
-    }
+    UnknownEurocode(kSource, __LINE__);
+    return true;
 }
 
 bool TEST_EN1_P13_WaterAccumulatie(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p13;
+    using namespace scenarios;
+    using namespace scenarios::en1_p13;
     bool ok = true;
     ok &= PondingLimitAngle(context);
     ok &= PondingRules(context);
     ok &= PondingRainIntensity(context);
-    // a closing switch without cases: it only warns of a code it does not know
-    if (const int code = Norm(); code < kNen || code > kEcCen)
-        UnknownNorm(kFile, __LINE__);
+    // a closing check without cases: it only warns of a code it does not know
+    if (const int code = NormCode(); !IsKnownNorm(code))
+        UnknownEurocode(kSource, __LINE__);
     return ok;
 }

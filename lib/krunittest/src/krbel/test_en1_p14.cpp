@@ -1,18 +1,19 @@
 // The EN 1991-1-4 scenarios: the factors of the basic wind velocity per wind area, the loaded areas of
 // cpe,1 and cpe,10 and the external pressure coefficients of duopitch roofs (Table 7.4), in the
 // recommended version under code 4 and the Dutch annex's under code 2.
-#include "frame.h"
+#include "scenario_frame.h"
+
+#include <krunittest/krbel_scenarios.h>
 
 #include <array>
 #include <initializer_list>
-#include <span>
 #include <utility>
 #include <vector>
 
-namespace krbel_scenarios::en1_p14
+namespace scenarios::en1_p14
 {
 
-constexpr const char* kFile = "lib/krunittest/src/krbel/test_en1_p14.cpp";
+constexpr const char* kSource = "lib/krunittest/src/krbel/test_en1_p14.cpp";
 
 // cpe,10 and cpe,1 of the zones F, G, H, I, J.
 using Cpe = std::array<double, 10>;
@@ -137,22 +138,22 @@ const std::vector<PitchRow>& Rows(int directionCase)
 // Listed codes, silent: the Dutch table under code 2, the recommended one under code 4.
 bool PressureCoefficients(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    const int code = Norm();
-    if (code != kEcNl && code != kEcCen)
+    const int code = NormCode();
+    if (!IsNlOrCen(code))
         return true;
     bool ok = true;
     for (int directionCase = 0; directionCase < 3; ++directionCase)
     {
         for (const PitchRow& row : Rows(directionCase))
         {
-            if (code == kEcNl && row.runs != Runs::CenOnly)
+            if (IsDutch(code) && row.runs != Runs::CenOnly)
             {
                 const Cpe& v = row.nl;
                 ok &= TESTPROC_NA1_P14_T7_4(context, directionCase, row.pitch, v[F10], v[F1], v[G10], v[G1],
                                             v[H10], v[H1], v[I10], v[I1], v[J10], v[J1], row.found != 0,
                                             kTolerance);
             }
-            else if (code == kEcCen && row.runs != Runs::NlOnly)
+            else if (code == NORM_EC_CEN && row.runs != Runs::NlOnly)
             {
                 const Cpe& v = row.cen;
                 ok &=
@@ -200,36 +201,24 @@ bool WindFactors(STR_MVLIB_UNITTEST_CONTEXT* context)
         {4, 35, 12, 0, 0, 0, 0, 0, 0},
     };
     static constexpr WindCase cen[] = {{0, 0, 0, 0, 1, 1, 1, 0.2, 0.5}};
-    std::span<const WindCase> cases;
-    switch (Norm())
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-    case kNen:
-        break;
-    case kEcNl:
-        cases = nl;
-        break;
-    case kEcB:
-        cases = b;
-        break;
-    case kEcCen:
-        cases = cen;
-        break;
-    default:
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
-    for (const WindCase& c : cases)
+    for (const WindCase& c : RowsByCode<WindCase>(code, {}, nl, b, cen))
         ok &= TESTPROC_KRBEL_BepaalWindfactoren(context, c.area, c.direction, c.month, c.vb0, c.altitude,
                                                 c.directionFactor, c.season, c.k, c.n, kTolerance);
     return ok;
 }
-} // namespace krbel_scenarios::en1_p14
+} // namespace scenarios::en1_p14
 
 bool TEST_EN1_P14(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* loads)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p14;
+    using namespace scenarios;
+    using namespace scenarios::en1_p14;
     bool ok = true;
     ok &= TEST_EN1_P14_Tabel_7_4(context, loads);
     ok &= WindFactors(context);
@@ -238,8 +227,8 @@ bool TEST_EN1_P14(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* loads)
 
 bool TEST_EN1_P14_Tabel_7_4(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::en1_p14;
+    using namespace scenarios;
+    using namespace scenarios::en1_p14;
     bool ok = true;
     ok &= TESTPROC_EN1_P14_7_2_1_waarde_1_m2(context, 1, kTolerance);
     ok &= TESTPROC_EN1_P14_7_2_1_waarde_10_m2(context, 10, kTolerance);

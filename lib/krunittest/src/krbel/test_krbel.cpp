@@ -1,7 +1,9 @@
 // The load rules' general scenario: the release, the default load factors of permanent and variable loads,
 // the crack-width and deflection combinations, the rain intensity, the direction of a bar, straight-line
 // interpolation, the categories of load cases and the fire curves.
-#include "frame.h"
+#include "scenario_frame.h"
+
+#include <krunittest/krbel_scenarios.h>
 
 #include <krbel/krbel.h>
 
@@ -10,10 +12,10 @@
 #include <span>
 #include <utility>
 
-namespace krbel_scenarios::general
+namespace scenarios::general
 {
 
-constexpr const char* kFile = "lib/krunittest/src/krbel/test_krbel.cpp";
+constexpr const char* kSource = "lib/krunittest/src/krbel/test_krbel.cpp";
 
 constexpr int kFundamental = 1; // combination type of the fundamental combination
 constexpr int kPermanent = 1;   // load-case types
@@ -41,11 +43,6 @@ bool Factor(STR_MVLIB_UNITTEST_CONTEXT* context, int loadCase, const FactorRow& 
                                                        0, static_cast<double>(expected), true, kTolerance);
 }
 
-bool IsKnown(int code)
-{
-    return code >= kNen && code <= kEcCen;
-}
-
 bool PermanentFactors(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     static constexpr FactorRow rows[] = {
@@ -57,10 +54,10 @@ bool PermanentFactors(STR_MVLIB_UNITTEST_CONTEXT* context)
         {2, TRUE, TRUE, {1.35f, 1.35f, 1.35f, 1.35f}},
         {1, TRUE, TRUE, {1.35f, 1.215f, 1.08f, 1.215f}},
     };
-    const int code = Norm();
-    if (!IsKnown(code))
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
@@ -76,10 +73,10 @@ bool VariableFactors(STR_MVLIB_UNITTEST_CONTEXT* context)
         {2, TRUE, TRUE, {1.3f, 1.5f, 1.5f, 1.5f}},
         {1, TRUE, TRUE, {1.2f, 1.35f, 1.17f, 1.35f}},
     };
-    const int code = Norm();
-    if (!IsKnown(code))
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
@@ -92,10 +89,10 @@ bool VariableFactors(STR_MVLIB_UNITTEST_CONTEXT* context)
 bool CrackWidthCombinations(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     static constexpr int crackType[] = {8, 2, 8, 3, 3};
-    const int code = Norm();
-    if (code < 0 || code > kEcCen)
+    const int code = NormCode();
+    if (code < 0 || code > NORM_EC_CEN)
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
@@ -107,10 +104,10 @@ bool CrackWidthCombinations(STR_MVLIB_UNITTEST_CONTEXT* context)
 bool CrackWidthCombinationType(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     static constexpr int crackType[] = {2, 8, 3, 3};
-    const int code = Norm();
-    if (!IsKnown(code))
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     return TESTPROC_KRBEL_ScheurvormingsCombinatie(context, crackType[code - 1]);
@@ -123,25 +120,14 @@ bool RainIntensity(STR_MVLIB_UNITTEST_CONTEXT* context)
     static constexpr Case nl[] = {{0, 2.15e-05f}, {1, 2.15e-05f}, {9, 3.24e-05f},  {15, 4.06e-05f},
                                   {35, 4.6e-05f}, {50, 5e-05f},   {80, 5.37e-05f}, {100, 5.61e-05f}};
     static constexpr Case other[] = {{0, 1.0f}, {15, 1.0f}, {100, 1.0f}};
-    std::span<const Case> cases;
-    switch (Norm())
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-    case kNen:
-        cases = nen;
-        break;
-    case kEcNl:
-        cases = nl;
-        break;
-    case kEcB:
-    case kEcCen:
-        cases = other;
-        break;
-    default:
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
-    for (const auto& [period, intensity] : cases)
+    for (const auto& [period, intensity] : RowsByCode<Case>(code, nen, nl, other, other))
         ok &= TESTPROC_KRBEL_WaterAccumulatie_RegenIntensiteit(context, period, intensity, kTolerance);
     return ok;
 }
@@ -160,10 +146,10 @@ bool BarAngle(STR_MVLIB_UNITTEST_CONTEXT* context)
         {{0, 230, 0, 500, 90}, {227, 80, 115, 16, 209.745}},
         {{-50, 70, 51, 53, -9.554}, {0, 15, 0, 23, 90}},
     };
-    const int code = Norm();
-    if (!IsKnown(code))
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
@@ -185,27 +171,14 @@ bool Interpolation(STR_MVLIB_UNITTEST_CONTEXT* context)
     static constexpr InterpolationCase nl[] = {{50, 40, 30, 10, 7.5, -55, true}, {0, 0, 0, 0, 0, 0, false}};
     static constexpr InterpolationCase b[] = {{-0.001, 2, 0.001, -2.02, 0, -1e-05, true}};
     static constexpr InterpolationCase cen[] = {{1.23, -4.5, -8.72, 15.03, -17, 66.841, true}};
-    std::span<const InterpolationCase> cases;
-    switch (Norm())
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-    case kNen:
-        cases = nen;
-        break;
-    case kEcNl:
-        cases = nl;
-        break;
-    case kEcB:
-        cases = b;
-        break;
-    case kEcCen:
-        cases = cen;
-        break;
-    default:
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
     bool ok = true;
-    for (const InterpolationCase& c : cases)
+    for (const InterpolationCase& c : RowsByCode<InterpolationCase>(code, nen, nl, b, cen))
         ok &= TESTPROC_KRBEL_Interpolatie(context, c.x1, c.x2, c.y1, c.y2, c.x, c.y, c.found, kTolerance);
     return ok;
 }
@@ -216,26 +189,18 @@ bool DeflectionCombinations(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     static constexpr int nen[] = {2, 3, 4};
     static constexpr int eurocode[] = {2, 3, 7, 8};
-    std::span<const int> deflection;
-    switch (Norm())
+    const int code = NormCode();
+    if (!IsKnownNorm(code))
     {
-    case kNen:
-        deflection = nen;
-        break;
-    case kEcNl:
-    case kEcB:
-    case kEcCen:
-        deflection = eurocode;
-        break;
-    default:
-        UnknownNorm(kFile, __LINE__);
+        UnknownEurocode(kSource, __LINE__);
         return true;
     }
+    const std::span<const int> deflection = RowsByCode<int>(code, nen, eurocode, eurocode, eurocode);
     bool ok = true;
     for (int type = -1; type <= 10; ++type)
     {
         const bool expected = std::find(deflection.begin(), deflection.end(), type) != deflection.end();
-        ok &= TESTPROC_KRBEL_IsCombTypeDoorbuiging(context, static_cast<SHORT>(Norm()), type, expected);
+        ok &= TESTPROC_KRBEL_IsCombTypeDoorbuiging(context, NormCode(), type, expected);
     }
     return ok;
 }
@@ -275,12 +240,12 @@ bool FireCurves(STR_MVLIB_UNITTEST_CONTEXT* context)
         ok &= TESTPROC_KRBEL_GetArtikelBrandKromme(context, curve, article);
     return ok;
 }
-} // namespace krbel_scenarios::general
+} // namespace scenarios::general
 
 bool TEST_KRBEL(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbel_scenarios;
-    using namespace krbel_scenarios::general;
+    using namespace scenarios;
+    using namespace scenarios::general;
     bool ok = true;
     ok &= TESTPROC_Rel_Info_KRBEL(context, Rel_Info_KRBEL(), kTolerance);
     ok &= PermanentFactors(context);

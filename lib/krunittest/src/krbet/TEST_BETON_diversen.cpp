@@ -4,9 +4,10 @@
 // steel names and the numbering of reinforcement layers.
 #include "TEST_BETON_diversen.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::beton_diversen
+namespace scenarios::beton_diversen
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_BETON_diversen.cpp";
 // The elastic-modulus cases.
@@ -18,47 +19,49 @@ constexpr double kTolE = 0.02;
 bool ConcreteAndPunching(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
-    ok &= TESTPROC_KRBET_Bepaal_SM_Beton(context, norm, 0, 1, NormCode(norm) == NORM_NEN ? 2400 : 2500, kTol);
-    ok &= TESTPROC_KRBET_Bepaal_SM_Beton(context, norm, 0, 0, 2400, kTol);
-    ok &= TESTPROC_KRBET_Bep_tau_s(context, norm, 4.0, 1.0, NormCode(norm) == NORM_NEN ? 3.0 : 4.0, kTol);
+    ok &= TESTPROC_KRBET_Bepaal_SM_Beton(context, norm, 0, 1, NormCode(norm) == NORM_NEN ? 2400 : 2500,
+                                         kTolerance);
+    ok &= TESTPROC_KRBET_Bepaal_SM_Beton(context, norm, 0, 0, 2400, kTolerance);
+    ok &=
+        TESTPROC_KRBET_Bep_tau_s(context, norm, 4.0, 1.0, NormCode(norm) == NORM_NEN ? 3.0 : 4.0, kTolerance);
     if (IsNlOrCen(NormCode(norm)))
     {
         for (const TangentialSpacing& c : kTangentialSpacings)
             ok &= TESTPROC_KRBET_BepaalTangentieleAfstandPonswapening(
-                context, norm, c.perimeter, c.controlPerimeter, 100, c.spacing, kTol);
+                context, norm, c.perimeter, c.controlPerimeter, 100, c.spacing, kTolerance);
     }
 
     // alpha_cc and alpha_ct by aggregate and reinforcement: unreinforced concrete by code
-    ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 1, 1.0, 1.0, kTol);
+    ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 1, 1.0, 1.0, kTolerance);
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
-        ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 0, 0.8, 0.8, kTol);
+        ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 0, 0.8, 0.8, kTolerance);
     else if (code == NORM_EC_B)
-        ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 0, 0, 0, kTol);
+        ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 0, 0, 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 2, 1, 0.85, 0.85, kTol);
-    ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 2, 0, 0.85, 0.85, kTol);
+    ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 2, 1, 0.85, 0.85, kTolerance);
+    ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 2, 0, 0.85, 0.85, kTolerance);
 
     for (const BetaBound& c : kBetaBounds)
-        ok &=
-            TESTPROC_KRBET_BepaalVerhoudingsgetalPonsOmtrek(context, norm, c.position, c.beta, c.rcode, kTol);
+        ok &= TESTPROC_KRBET_BepaalVerhoudingsgetalPonsOmtrek(context, norm, c.position, c.beta, c.rcode,
+                                                              kTolerance);
 
     // code 3 with values of its own
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
         ok &= TESTPROC_KRBET_BepaalStraalUiterstePerimeterPonsWapening(context, norm, 0.75, 400, 500, 300,
-                                                                       200, kTol);
-        ok &= TESTPROC_KRBET_BepaalRadialeAfstandPonswapening(context, norm, 400, 300, kTol);
+                                                                       200, kTolerance);
+        ok &= TESTPROC_KRBET_BepaalRadialeAfstandPonswapening(context, norm, 400, 300, kTolerance);
         ok &= TESTPROC_KRBET_BepaalMinimumOppervlakPonsWapening(context, norm, 30, 600, 800, 700, 30, 253.07,
-                                                                18, 1, kTol);
+                                                                18, 1, kTolerance);
     }
     else if (code == NORM_EC_B)
     {
         ok &= TESTPROC_KRBET_BepaalStraalUiterstePerimeterPonsWapening(context, norm, 0.75, 400, 500, 0, 0,
-                                                                       kTol);
-        ok &= TESTPROC_KRBET_BepaalRadialeAfstandPonswapening(context, norm, 400, 9999, kTol);
+                                                                       kTolerance);
+        ok &= TESTPROC_KRBET_BepaalRadialeAfstandPonswapening(context, norm, 400, 9999, kTolerance);
         ok &= TESTPROC_KRBET_BepaalMinimumOppervlakPonsWapening(context, norm, 30, 600, 800, 70, 30, 999999,
-                                                                999, 0, kTol);
+                                                                999, 0, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
@@ -106,15 +109,15 @@ bool MaterialsAndDiagrams(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* nor
                                             {2, 1, 2},    {3, 1, 3}, {6, 0, 4}, {7, 1, 5}, {8, -1, -1}};
     bool ok = true;
     for (const Fixity& c : fixities)
-        ok &= TESTPROC_KRBET_FactorToevalligeInklemming(context, norm, c.code, c.factor, kTol);
+        ok &= TESTPROC_KRBET_FactorToevalligeInklemming(context, norm, c.code, c.factor, kTolerance);
     // between (-2, -210) and (4, 390)
     for (const Interpolation& c : interpolations)
-        ok &= TESTPROC_KRBET_IntPol(context, norm, -2, 4, c.x, -210, 390, c.y, kTol);
+        ok &= TESTPROC_KRBET_IntPol(context, norm, -2, 4, c.x, -210, 390, c.y, kTolerance);
     for (const Modulus& c : moduli)
         ok &= TESTPROC_KRBET_Bepaal_Elasticiteitsmodulus_Beton(context, norm, c.fck, c.E, 1, kTolE);
     for (const PrestressBar& c : prestressBars)
         ok &= TESTPROC_KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(context, norm, c.diameter, c.kind, c.type,
-                                                                 c.area, 1, kTol);
+                                                                 c.area, 1, kTolerance);
     for (const Diagrams& d : diagrams)
         ok &= TESTPROC_KRBET_Bepaal_SE_diagrammen(context, d.type, d.steel, d.concrete);
     return ok;
@@ -144,17 +147,17 @@ bool BarsAndBond(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
             const double expected = IsDutch(code) ? c.dutch : c.others;
             if (expected >= 0)
                 ok &= TESTPROC_KRBET_bepaal_min_diameter(context, norm, c.type, c.main, c.mesh, c.largest,
-                                                         expected, 0, kTol);
+                                                         expected, 0, kTolerance);
         }
     }
     else
         UnknownEurocode(kSource, __LINE__);
     for (const Bond& c : kBond)
         ok &= TESTPROC_KRBET_bepaal_aanhechting(context, norm, c.height, c.position, c.angle, c.condition, 0,
-                                                kTol);
+                                                kTolerance);
     for (const Relaxation& c : kRelaxation)
         ok &= TESTPROC_KRBET_Bepaal_Relaxatie_Verlies(context, norm, 1000, c.relaxationClass, 750, 500,
-                                                      c.loss, kTol);
+                                                      c.loss, kTolerance);
     return ok;
 }
 
@@ -168,16 +171,16 @@ bool CracksAndDeepBeams(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     else
         UnknownEurocode(kSource, __LINE__);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_KRBET_BepaalMinimumBeugelDiameter(context, norm, IsDutch(code) ? 5 : 0, kTol);
+        ok &= TESTPROC_KRBET_BepaalMinimumBeugelDiameter(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     ok &= TESTPROC_KRBET_Bepaal_Scheurtype(context, norm, 1, 1);
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
         for (const DeepMember& c : kDeepMembers)
-            ok &= TESTPROC_KRBET_Is_Gedrongen_Ligger(context, norm, 1, c.h, c.l, c.l0, c.deep, kTol);
+            ok &= TESTPROC_KRBET_Is_Gedrongen_Ligger(context, norm, 1, c.h, c.l, c.l0, c.deep, kTolerance);
         for (const DeepMember& c : kDeepMembers)
-            ok &= TESTPROC_KRBET_Is_Gedrongen_Ligger(context, norm, 0, c.h, c.l, c.l0, 0, kTol);
+            ok &= TESTPROC_KRBET_Is_Gedrongen_Ligger(context, norm, 0, c.h, c.l, c.l0, 0, kTolerance);
     }
     else if (!IsEurocode(code))
         UnknownEurocode(kSource, __LINE__);
@@ -221,11 +224,11 @@ bool NamesAndNumbering(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         ok &= TESTPROC_KRBET_Kolwap_BevatNormVoegberekening(context, code, IsDutch(code));
     return ok;
 }
-} // namespace krbet_scenarios::beton_diversen
+} // namespace scenarios::beton_diversen
 
 BOOL TEST_BETON_diversen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios::beton_diversen;
+    using namespace scenarios::beton_diversen;
     bool ok = true;
     ok &= ConcreteAndPunching(context, norm);
     ok &= MaterialsAndDiagrams(context, norm);

@@ -2,12 +2,13 @@
 // area, which logs its cases and counts none.
 #include "krbet/TEST_BETON_diversen_Hulp.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
 #include <krbet/bars.h>
 #include <krlib/krlib.h>
 
-namespace krbet_scenarios::beton_diversen_hulp
+namespace scenarios::beton_diversen_hulp
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_BETON_diversen_Hulp.cpp";
 
@@ -27,12 +28,12 @@ bool TESTPROC_KRBET_Bepaal_Staaf_Oppervlak(STR_MVLIB_UNITTEST_CONTEXT* context, 
                                                     "u Test returncode");
     return MvLib_UnitTest_LogTestResult(context, verdict);
 }
-} // namespace krbet_scenarios::beton_diversen_hulp
+} // namespace scenarios::beton_diversen_hulp
 
 BOOL TEST_BETON_diversen_Hulpfuncties(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_hulp;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_hulp;
     struct Direction
     {
         double moment;
@@ -67,9 +68,9 @@ BOOL TEST_BETON_diversen_Hulpfuncties(STR_MVLIB_UNITTEST_CONTEXT* context)
                                        {4, 13},  {5, 53},  {6, 53}, {7, 53}, {255, 53}, {256, -1}};
     bool ok = true;
     for (const Direction& c : directions)
-        ok &= TESTPROC_KRBET_BepBuigrichting(context, c.moment, c.direction, kTol);
+        ok &= TESTPROC_KRBET_BepBuigrichting(context, c.moment, c.direction, kTolerance);
     for (const Whole& c : wholes)
-        ok &= TESTPROC_KRBET_IsGeheelAantal(context, c.number, c.whole, kTol);
+        ok &= TESTPROC_KRBET_IsGeheelAantal(context, c.number, c.whole, kTolerance);
     ok &= TESTPROC_KRBET_CountBetonStaalOmschrijvingen(context, NORM_NEN, 7);
     ok &= TESTPROC_KRBET_CountBetonStaalOmschrijvingen(context, NORM_EC_NL, 10);
     ok &= TESTPROC_KRBET_CountBetonStaalOmschrijvingen(context, NORM_EC_B, 10);
@@ -81,7 +82,7 @@ BOOL TEST_BETON_diversen_Hulpfuncties(STR_MVLIB_UNITTEST_CONTEXT* context)
         ok &= TESTPROC_KRBET_ControleerTypeWapeningsstaal(context, NORM_EC_NL, steel, true);
     ok &= TESTPROC_KRBET_ControleerTypeWapeningsstaal(context, NORM_EC_NL, 10, false);
     for (const Strain& c : strains)
-        ok &= TESTPROC_KRBET_FindEps(context, c.eps, -200, -2, 400, 4, c.value, kTol);
+        ok &= TESTPROC_KRBET_FindEps(context, c.eps, -200, -2, 400, 4, c.value, kTolerance);
     for (const Error& e : errors)
         ok &= TESTPROC_KRBET_ConvertDwkError2BetonMelding(context, e.error, e.message);
     return ok;
@@ -89,7 +90,7 @@ BOOL TEST_BETON_diversen_Hulpfuncties(STR_MVLIB_UNITTEST_CONTEXT* context)
 
 BOOL TEST_BETON_diversen_Oppervlak(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
+    using namespace scenarios;
     // a moment and the side of the reinforcement, the moment forced to its sign
     struct Moment
     {
@@ -102,23 +103,23 @@ BOOL TEST_BETON_diversen_Oppervlak(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRe
                                          {0.0, 1, 1},           {-0.0, 1, 1},
                                          {0.0, 0, -1},          {-0.0, 0, -1}};
     bool ok = true;
-    ok &= TESTPROC_KRBET_WapOpp(context, 10, 78.53981633974483, kTol);
+    ok &= TESTPROC_KRBET_WapOpp(context, 10, 78.53981633974483, kTolerance);
     // a round (1) and a rectangular (0) shape of 10 by 5
-    ok &= TESTPROC_KRBET_Opp(context, 1, 10, 5, 78.53981633974483, kTol);
-    ok &= TESTPROC_KRBET_Opp(context, 0, 10, 5, 50, kTol);
-    ok &= TESTPROC_KRBET_Trgh(context, 1, 10, 5, 490.8738521234052, kTol);
-    ok &= TESTPROC_KRBET_Trgh(context, 0, 10, 5, 104.16666666666667, kTol);
+    ok &= TESTPROC_KRBET_Opp(context, 1, 10, 5, 78.53981633974483, kTolerance);
+    ok &= TESTPROC_KRBET_Opp(context, 0, 10, 5, 50, kTolerance);
+    ok &= TESTPROC_KRBET_Trgh(context, 1, 10, 5, 490.8738521234052, kTolerance);
+    ok &= TESTPROC_KRBET_Trgh(context, 0, 10, 5, 104.16666666666667, kTolerance);
     for (const Moment& c : moments)
-        ok &= TESTPROC_KRBET_Forceer_Momentrichting(context, c.moment, c.side, c.forced, kTol);
+        ok &= TESTPROC_KRBET_Forceer_Momentrichting(context, c.moment, c.side, c.forced, kTolerance);
     if (NormCode(norm) != NORM_NEN)
-        ok &= TESTPROC_KRBET_GetDefaultTheta(context, norm->sNorm, 21.8, kTol);
+        ok &= TESTPROC_KRBET_GetDefaultTheta(context, norm->sNorm, 21.8, kTolerance);
     return ok;
 }
 
 BOOL TEST_BETON_diversen_Betonkwaliteit(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_hulp;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_hulp;
     struct HighStrength
     {
         double fck;
@@ -131,13 +132,14 @@ BOOL TEST_BETON_diversen_Betonkwaliteit(STR_MVLIB_UNITTEST_CONTEXT* context, Nor
     {
         norm->sNorm = code;
         for (const StrengthClassText& c : kStrengthClassTexts)
-            ok &= TESTPROC_KRBET_Str2Betonkwaliteit(context, norm, c.text, c.first, c.second, c.rcode, kTol);
+            ok &= TESTPROC_KRBET_Str2Betonkwaliteit(context, norm, c.text, c.first, c.second, c.rcode,
+                                                    kTolerance);
     }
     for (SHORT code : {NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         norm->sNorm = code;
         for (const HighStrength& c : highStrength)
-            ok &= TESTPROC_EN2_P11_IsHogeSterkteBeton(context, norm, c.fck, c.high, kTol);
+            ok &= TESTPROC_EN2_P11_IsHogeSterkteBeton(context, norm, c.fck, c.high, kTolerance);
     }
     norm->sNorm = kept;
     return ok;
@@ -145,8 +147,8 @@ BOOL TEST_BETON_diversen_Betonkwaliteit(STR_MVLIB_UNITTEST_CONTEXT* context, Nor
 
 BOOL TEST_BETON_diversen_Staalsoort(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_hulp;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_hulp;
     struct Ribbed
     {
         double quality;
@@ -191,18 +193,19 @@ BOOL TEST_BETON_diversen_Staalsoort(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnR
     for (SHORT code : {NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         norm->sNorm = code;
-        ok &= TESTPROC_KRBET_Bepaal_Emodulus_BetonStaal(context, norm, 200000, kTol);
+        ok &= TESTPROC_KRBET_Bepaal_Emodulus_BetonStaal(context, norm, 200000, kTolerance);
         for (const Ribbed& c : ribbed)
-            ok &= TESTPROC_KRBET_IsGeribd(context, c.quality, c.ribbed, kTol);
+            ok &= TESTPROC_KRBET_IsGeribd(context, c.quality, c.ribbed, kTolerance);
         // the code the library was started with, not the one written into the record
         const SHORT started = KRLIB_GetNormBeton();
         for (const Kind& k : kinds)
             ok &= TESTPROC_KRBET_BepStaalSoort(context, norm, k.quality, k.code,
-                                               started == NORM_NEN ? k.kind : 0, kTol);
+                                               started == NORM_NEN ? k.kind : 0, kTolerance);
         for (const BarArea& c : barAreas)
-            ok &= TESTPROC_KRBET_Bepaal_Staaf_Oppervlak(context, c.diameter, c.type, 0, 0.0, c.area, kTol);
+            ok &= TESTPROC_KRBET_Bepaal_Staaf_Oppervlak(context, c.diameter, c.type, 0, 0.0, c.area,
+                                                        kTolerance);
         for (const BarType& c : barTypes)
-            ok &= TESTPROC_KRBET_BepWapStaafTypeUitKwaliteit(context, c.quality, c.type, kTol);
+            ok &= TESTPROC_KRBET_BepWapStaafTypeUitKwaliteit(context, c.quality, c.type, kTolerance);
     }
     for (const Prestressing& p : prestressing)
         ok &= TESTPROC_KRBET_BepaalWapStaafType_Uit_TypenaamEnIndented(context, p.grade, p.letter, p.indented,
@@ -213,8 +216,8 @@ BOOL TEST_BETON_diversen_Staalsoort(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnR
 
 BOOL TEST_BETON_diversen_EigenBetonStaal(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_hulp;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_hulp;
     if (NormCode(norm) == NORM_NEN)
         return 1;
     bool ok = true;

@@ -3,16 +3,17 @@
 // texts and bundles compare directly: they write no log line and count nothing.
 #include "krbet/TEST_BETON_diversen_Staven.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
 #include <krbet/bars.h>
 #include <krbet/detailing.h>
 #include <krlib/krlib.h>
 #include <krutl/utl.h>
 
-namespace krbet_scenarios::beton_diversen_staven
+namespace scenarios::beton_diversen_staven
 {
-const char kSource[] = "lib/krunittest/src/krbet/TEST_BETON_diversen_Staven.cpp";
+constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_BETON_diversen_Staven.cpp";
 
 bool TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(STR_MVLIB_UNITTEST_CONTEXT* context,
                                                                 const double* pDiameters, int nStavenInBundel,
@@ -87,7 +88,8 @@ bool TESTPROC_KRBET_IsOngewapendToegestaanBijBoorpaal(STR_MVLIB_UNITTEST_CONTEXT
                                                       double dMyd, double dAbenodigd, int eKeuze, int rcode,
                                                       double /*tolerance*/)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRBET_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRBET_IsOngewapendToegestaanBijBoorpaal", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -110,7 +112,8 @@ bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(STR_MVLIB_UNITTES
                                                                int eKeuze, int toepassen, double Amin,
                                                                double minDiameter, int bars, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRBET_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -138,7 +141,8 @@ bool TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(STR_MVLIB_UNITTEST_CONTEXT* c
                                                    double dStaafDiameter, double Amin, double minDiameter,
                                                    int bars, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRBET_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRBET_BepaalMinimaleWapeningBoorpaal", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -202,8 +206,8 @@ BOOL TEST_BETON_diversen_ControleerOptelling(STR_MVLIB_UNITTEST_CONTEXT*, const 
 BOOL TEST_BETON_diversen_ControleerStr2Diam(int result, int expectedResult, double area, double expectedArea,
                                             double spacing, double expectedSpacing)
 {
-    const BOOL bRet = result == expectedResult && KRUTL_dTestEqualRel(expectedArea, area, kTol) &&
-                              KRUTL_dTestEqualRel(expectedSpacing, spacing, kTol)
+    const BOOL bRet = result == expectedResult && KRUTL_dTestEqualRel(expectedArea, area, kTolerance) &&
+                              KRUTL_dTestEqualRel(expectedSpacing, spacing, kTolerance)
                           ? 1
                           : 0;
     if (bRet != 1)
@@ -217,10 +221,10 @@ BOOL TEST_BETON_diversen_ControleerStaaf(const StaafGroep* groups, int /*capacit
                                          double diameter, double bundle, int kind)
 {
     const StaafGroep& g = groups[index];
-    const BOOL bRet = KRUTL_dTestEqualRel(diameter, g.dDiameter, kTol) &&
-                              KRUTL_dTestEqualRel(bars, g.dAantal, kTol) &&
-                              KRUTL_dTestEqualRel(bundle, g.dBundel, kTol) &&
-                              KRUTL_dTestEqualRel(static_cast<double>(kind), g.dBundelSoort, kTol)
+    const BOOL bRet = KRUTL_dTestEqualRel(diameter, g.dDiameter, kTolerance) &&
+                              KRUTL_dTestEqualRel(bars, g.dAantal, kTolerance) &&
+                              KRUTL_dTestEqualRel(bundle, g.dBundel, kTolerance) &&
+                              KRUTL_dTestEqualRel(static_cast<double>(kind), g.dBundelSoort, kTolerance)
                           ? 1
                           : 0;
     if (bRet != 1)
@@ -229,12 +233,12 @@ BOOL TEST_BETON_diversen_ControleerStaaf(const StaafGroep* groups, int /*capacit
     }
     return bRet;
 }
-} // namespace krbet_scenarios::beton_diversen_staven
+} // namespace scenarios::beton_diversen_staven
 
 BOOL TEST_BETON_diversen_Bundels(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_staven;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_staven;
     struct Mixed
     {
         double diameters[3];
@@ -246,14 +250,14 @@ BOOL TEST_BETON_diversen_Bundels(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnReco
     bool ok = true;
     for (const Mixed& c : mixed)
         ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(context, c.diameters, c.bars, 0,
-                                                                         c.phiN, kTol);
+                                                                         c.phiN, kTolerance);
     return ok;
 }
 
 BOOL TEST_BETON_diversen_Boorpaal(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_staven;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_staven;
     // the forces on a pile of diameter 500 with the area needed by strength, and whether it may stay
     // unreinforced (unreinforced piles allowed)
     struct Load
@@ -272,24 +276,24 @@ BOOL TEST_BETON_diversen_Boorpaal(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRec
     bool ok = true;
     for (const Load& c : loads)
         ok &= TESTPROC_KRBET_IsOngewapendToegestaanBijBoorpaal(context, norm, 500, c.Nxd, c.Myd, c.needed, 1,
-                                                               c.unreinforced, kTol);
+                                                               c.unreinforced, kTolerance);
     // an unreinforced pile needs no minimum, a reinforced one eight bars
     for (const Load& c : loads)
     {
         const bool minimum = c.unreinforced == 0;
         ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(
             context, norm, 500, c.Nxd, c.Myd, 16, c.needed, 1, minimum ? 1 : 0, minimum ? Amin : 0,
-            minimum ? dmin : 0, minimum ? 8 : 0, kTol);
+            minimum ? dmin : 0, minimum ? 8 : 0, kTolerance);
     }
-    ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(context, norm, 500, 16, Amin, dmin, 8, kTol);
-    ok &= TESTPROC_KRBET_BepaalMinimaleLengteKopWapeningBoorpaal(context, 2.0, kTol);
+    ok &= TESTPROC_KRBET_BepaalMinimaleWapeningBoorpaal(context, norm, 500, 16, Amin, dmin, 8, kTolerance);
+    ok &= TESTPROC_KRBET_BepaalMinimaleLengteKopWapeningBoorpaal(context, 2.0, kTolerance);
     return ok;
 }
 
 BOOL TEST_BETON_diversen_FictieveDiameter(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::beton_diversen_staven;
+    using namespace scenarios;
+    using namespace scenarios::beton_diversen_staven;
     // two texts bundled in a width: the four integers of the groups of the expected record, the first and
     // fourth arguments of the bundling and its flag
     struct Bundling
@@ -316,7 +320,7 @@ BOOL TEST_BETON_diversen_FictieveDiameter(STR_MVLIB_UNITTEST_CONTEXT* context, N
     bool ok = true;
     for (const Bundle& c : kBundles)
         ok &= TESTPROC_KRBET_BepaalFictieveKenmiddellijnBijBundels(context, norm, c.phi, c.bars, c.lap,
-                                                                   c.phiN, kTol);
+                                                                   c.phiN, kTolerance);
     if (KRLIB_GetNormBeton() != NORM_EC_NL)
         return ok;
     WapComb a{}, b{}, expected{};
@@ -332,7 +336,7 @@ BOOL TEST_BETON_diversen_FictieveDiameter(STR_MVLIB_UNITTEST_CONTEXT* context, N
 
 BOOL TEST_BETON_diversen_WapCombOptellen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
-    using namespace krbet_scenarios::beton_diversen_staven;
+    using namespace scenarios::beton_diversen_staven;
     struct Sum
     {
         const char* first;
@@ -364,7 +368,7 @@ BOOL TEST_BETON_diversen_WapCombOptellen(STR_MVLIB_UNITTEST_CONTEXT* context, No
 
 BOOL TEST_BETON_diversen_Str2Diam(STR_MVLIB_UNITTEST_CONTEXT*, NormFnRecord*)
 {
-    using namespace krbet_scenarios::beton_diversen_staven;
+    using namespace scenarios::beton_diversen_staven;
     struct Group
     {
         double diameter, bars, bundle;

@@ -2,13 +2,13 @@
 // of 10.9.8 and the compression joints between precast elements of 10.9.4.3(8).
 #include "TEST_EN2_10.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
 #include <krlib/krlib.h>
 
 BOOL TEST_EN2_10(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
+    using namespace scenarios;
     // k1 by joint kind, the user's k1 0.95
     struct JointK1
     {
@@ -28,26 +28,26 @@ BOOL TEST_EN2_10(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
 
     // 10.9.8: minimum wall thicknesses.
-    ok &= TESTPROC_EN2_P11_NA_10_9_8_h3(context, norm, 150, kTol);
-    ok &= TESTPROC_EN2_P11_NA_10_9_8_h4(context, norm, 1, 100, kTol);
-    ok &= TESTPROC_EN2_P11_NA_10_9_8_h4(context, norm, 0, 1, kTol);
+    ok &= TESTPROC_EN2_P11_NA_10_9_8_h3(context, norm, 150, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_10_9_8_h4(context, norm, 1, 100, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_10_9_8_h4(context, norm, 0, 1, kTolerance);
 
     // 10.9.4.3(8): joint thickness by joint type, unconfined part 30 mm.
     for (int type = 0; type <= 3; ++type)
-        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(context, type, 30, 50, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(context, 4, 30, 20, kTol);
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(context, type, 30, 50, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(context, 4, 30, 20, kTolerance);
 
     for (const JointK1& c : jointK1)
-        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, c.kind, 0.95, c.k1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k1(context, c.kind, 0.95, c.k1, kTolerance);
 
     // fmd, k5, k3, k4, k2 and fvd.
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_f_md(context, 100, 60, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k5(context, 0.5, kTol);
+    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_f_md(context, 100, 60, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k5(context, 0.5, kTolerance);
     for (const Factor& c : k3)
-        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k3(context, 5, c.input, 30, c.factor, kTol);
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k3(context, 5, c.input, 30, c.factor, kTolerance);
     for (const Factor& c : k4)
-        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k4(context, 200, 4, c.input, c.factor, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k2(context, 0.25, 4, 0.637, kTol);
-    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_f_vd(context, 2, 3, 4, 24, kTol);
+        ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k4(context, 200, 4, c.input, c.factor, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_k2(context, 0.25, 4, 0.637, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_NL_10_9_4_3_h8_f_vd(context, 2, 3, 4, 24, kTolerance);
     return ok;
 }

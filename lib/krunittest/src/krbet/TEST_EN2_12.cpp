@@ -3,9 +3,9 @@
 // factors of 12.3.
 #include "TEST_EN2_12.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::en2_12
+namespace scenarios::en2_12
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_12.cpp";
 
@@ -59,51 +59,51 @@ bool Walls(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
                                                   {0, 150, 0}, {1, 80, -1},  {1, 150, -1}};
     bool ok = true;
     for (const Resistance& c : resistances)
-        ok &= TESTPROC_EN2_P11_12_6_1_h3(context, norm, c.etaFcd, c.b, c.hw, c.e, c.NRd, kTol);
+        ok &= TESTPROC_EN2_P11_12_6_1_h3(context, norm, c.etaFcd, c.b, c.hw, c.e, c.NRd, kTolerance);
     for (const Length& c : lengths)
         ok &= TESTPROC_EN2_P11_12_6_5_h1(context, norm, c.sides, c.b, c.lw, c.i, c.factor, c.l0,
-                                         c.slenderness, kTol);
+                                         c.slenderness, kTolerance);
     for (const Table12_1& c : table12_1)
-        ok &= TESTPROC_EN2_P11_12_6_5_1_h1_Table_12_1(context, norm, c.sides, c.b, c.lw, c.beta, kTol);
+        ok &= TESTPROC_EN2_P11_12_6_5_1_h1_Table_12_1(context, norm, c.sides, c.b, c.lw, c.beta, kTolerance);
     for (const EdgeMoments& c : edgeMoments)
-        ok &= TESTPROC_EN2_P11_12_6_5_h4(context, norm, c.precast, c.taken, c.factor, kTol);
+        ok &= TESTPROC_EN2_P11_12_6_5_h4(context, norm, c.precast, c.taken, c.factor, kTolerance);
     for (const Slenderness& c : slenderness)
-        ok &= TESTPROC_EN2_P11_12_6_5_h5(context, norm, c.precast, c.lambda, 86, c.within, kTol);
+        ok &= TESTPROC_EN2_P11_12_6_5_h5(context, norm, c.precast, c.lambda, 86, c.within, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_12
+} // namespace scenarios::en2_12
 
 BOOL TEST_EN2_12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_12;
+    using namespace scenarios;
+    using namespace scenarios::en2_12;
     if (NormCode(norm) == NORM_NEN)
         return 1;
     bool ok = true;
     ok &= Walls(context, norm);
 
     // 12.9.1: the minimum wall thickness, cast in place and precast.
-    ok &= TESTPROC_EN2_P11_12_9_1_h1(context, norm, 0, 120, kTol);
-    ok &= TESTPROC_EN2_P11_12_9_1_h1(context, norm, 1, 0, kTol);
+    ok &= TESTPROC_EN2_P11_12_9_1_h1(context, norm, 0, 120, kTolerance);
+    ok &= TESTPROC_EN2_P11_12_9_1_h1(context, norm, 1, 0, kTolerance);
 
     // 12.3.1(1): alpha_cc,pl and alpha_ct,pl; 0 under code 3.
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
-        ok &= TESTPROC_EN2_P11_12_3_h1(context, norm, 0.8, 0.8, kTol);
+        ok &= TESTPROC_EN2_P11_12_3_h1(context, norm, 0.8, 0.8, kTolerance);
     else if (code == NORM_EC_B)
-        ok &= TESTPROC_EN2_P11_12_3_h1(context, norm, 0, 0, kTol);
+        ok &= TESTPROC_EN2_P11_12_3_h1(context, norm, 0, 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
 
     // 12.3.1(3) (12.1): fctd,pl by fctk,0.05 and gamma_c; 0 under code 3.
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
-        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 1.1, 1.15, 0.765, kTol);
-        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 3.5, 0.9, 3.11, kTol);
+        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 1.1, 1.15, 0.765, kTolerance);
+        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 3.5, 0.9, 3.11, kTolerance);
     }
     else if (code == NORM_EC_B)
     {
-        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 1.1, 1.15, 0, kTol);
-        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 3.5, 0.9, 0, kTol);
+        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 1.1, 1.15, 0, kTolerance);
+        ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 3.5, 0.9, 0, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);

@@ -3,17 +3,17 @@
 // and the factor for favourable prestress (2.4.2.2(1)).
 #include "TEST_EN2_2.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::en2_2
+namespace scenarios::en2_2
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_2.cpp";
-} // namespace krbet_scenarios::en2_2
+} // namespace scenarios::en2_2
 
 BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_2;
+    using namespace scenarios;
+    using namespace scenarios::en2_2;
     // whether the diameter is reduced (no permanent casing), the nominal diameter and the one computed
     struct Pile
     {
@@ -29,20 +29,20 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
         const double gammaP = IsDutch(code) ? 1.1 : 1.15;
-        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTol);
-        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 1, 1.2, 1.0, 1.0, 1, kTol);
-        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, -1, 1.0, 1.0, 1.0, 0, kTol);
-        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, TRUE, 1.5, 1.65, kTol);
-        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, FALSE, 1.5, 1.5, kTol);
+        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTolerance);
+        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 1, 1.2, 1.0, 1.0, 1, kTolerance);
+        ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, -1, 1.0, 1.0, 1.0, 0, kTolerance);
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, TRUE, 1.5, 1.65, kTolerance);
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_gamma_c(context, norm, FALSE, 1.5, 1.5, kTolerance);
     }
     else if (code != NORM_EC_B)
         UnknownEurocode(kSource, __LINE__);
 
     // k_f of 2.4.2.5(2).
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
-        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 1.1, kTol);
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 1.1, kTolerance);
     else if (code == NORM_EC_B)
-        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 0.0, kTol);
+        ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 0.0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
 
@@ -51,7 +51,7 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     {
         for (const Pile& p : piles)
             ok &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, p.reduced, p.diameter,
-                                                                      p.computed, kTol);
+                                                                      p.computed, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
@@ -60,7 +60,7 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     if (IsNlOrCen(NormCode(norm)))
     {
         for (int situation : {0, 2, 1})
-            ok &= TESTPROC_EN2_P11_NA_2_4_2_2_h1(context, norm, situation, 1.0, kTol);
+            ok &= TESTPROC_EN2_P11_NA_2_4_2_2_h1(context, norm, situation, 1.0, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);

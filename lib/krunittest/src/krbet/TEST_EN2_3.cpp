@@ -3,7 +3,8 @@
 // annex factors of 3.1.6, fctm,fl of 3.1.8, the names of strength classes and the reading of their texts.
 #include "TEST_EN2_3.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
 #include <krbet/materials.h>
 #include <krlib/krlib.h>
@@ -11,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace krbet_scenarios::en2_3
+namespace scenarios::en2_3
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_3.cpp";
 
@@ -63,7 +64,7 @@ bool CreepCase(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& ve
     SetDoubleAt(expected, kAtPhi0, phi0);
     SetDoubleAt(expected, kAtBetaC, betaC);
     verdict &= TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(context, norm, fck, h0, RH, t0, cement, t, expected,
-                                                        phi, kTol);
+                                                        phi, kTolerance);
     std::free(expected);
     return true;
 }
@@ -78,16 +79,16 @@ bool Concrete(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     static constexpr Density densities[] = {{2, 2400}, {11, 2000}, {1, 0}};
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_3_1_1_fctm(context, norm, 30, 2.896, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_Ecm(context, norm, 30, 32837, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_fctk95(context, norm, 30, 3.765, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_fctk05(context, norm, 30, 2.028, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_eps_c23(context, norm, 30, 2, 0.00175, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_eps_cu23(context, norm, 30, 2, 0.0035, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 0, 0.2, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 1, 0.0, kTol);
+    ok &= TESTPROC_EN2_P11_3_1_1_fctm(context, norm, 30, 2.896, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_Ecm(context, norm, 30, 32837, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_fctk95(context, norm, 30, 3.765, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_fctk05(context, norm, 30, 2.028, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_eps_c23(context, norm, 30, 2, 0.00175, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_eps_cu23(context, norm, 30, 2, 0.0035, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 0, 0.2, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_1_Poisson(context, norm, 1, 0.0, kTolerance);
     for (const Density& c : densities)
-        ok &= TESTPROC_EN2_P11_3_1_2_Rho_Sterkte(context, c.kind, c.density, kTol);
+        ok &= TESTPROC_EN2_P11_3_1_2_Rho_Sterkte(context, c.kind, c.density, kTolerance);
     return ok;
 }
 
@@ -153,20 +154,20 @@ bool ShrinkageAndSteel(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
     for (const Shrinkage& c : shrinkage)
         ok &= TESTPROC_EN2_P11_3_1_4_h6_epscs(context, norm, c.fck, c.h0, c.RH, c.ts, c.cement, c.t, c.eps_cs,
-                                              kTol);
-    ok &= TESTPROC_EN2_P11_3_2_7_Bepaal_eps_sud(context, 0.1, 0.09, kTol);
+                                              kTolerance);
+    ok &= TESTPROC_EN2_P11_3_2_7_Bepaal_eps_sud(context, 0.1, 0.09, kTolerance);
     for (const Relaxation& c : kRelaxation)
-        ok &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, c.relaxationClass, 750, 500, c.loss, kTol);
-    ok &= TESTPROC_EN2_P11_3_3_6_h4_SM_voorspanstaal(context, 7850, kTol);
-    ok &= TESTPROC_EN2_P11_3_3_6_Bepaal_eps_sud(context, 0.1, 0.09, kTol);
-    ok &= TESTPROC_EN2_P11_NA_3_1_6(context, norm, 1, 1, 1, kTol);
+        ok &= TESTPROC_EN2_P11_3_3_2(context, norm, 1000, c.relaxationClass, 750, 500, c.loss, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_3_6_h4_SM_voorspanstaal(context, 7850, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_3_6_Bepaal_eps_sud(context, 0.1, 0.09, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_3_1_6(context, norm, 1, 1, 1, kTolerance);
     // fctm 20
     for (const Flexural& c : flexural)
-        ok &= TESTPROC_EN2_P11_3_1_8_Bep_fctm_fl(context, c.h, 20, c.byFormula, c.fctmfl, kTol);
+        ok &= TESTPROC_EN2_P11_3_1_8_Bep_fctm_fl(context, c.h, 20, c.byFormula, c.fctmfl, kTolerance);
     for (const CementS& c : cementS)
-        ok &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, c.cement, c.s, kTol);
-    ok &= TESTPROC_EN2_P11_3_2_7_Es(context, norm, 200000, kTol);
-    ok &= TESTPROC_EN2_P11_3_2_7_h3_SM_betonstaal(context, 7850, kTol);
+        ok &= TESTPROC_EN2_P11_3_1_2_h9_Bepaal_s(context, c.cement, c.s, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_2_7_Es(context, norm, 200000, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_2_7_h3_SM_betonstaal(context, 7850, kTolerance);
     return ok;
 }
 
@@ -191,21 +192,21 @@ bool ClassNames(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     bool ok = true;
     for (const ClassName& c : normal)
-        ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 0, 21, c.name, 1, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 0, 21, "", 0, kTol);
+        ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 0, 21, c.name, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 0, 21, "", 0, kTolerance);
     for (const ClassName& c : light)
-        ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 6, 21, c.name, 1, kTol);
-    ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 6, 21, "", 0, kTol);
+        ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, c.fck, 6, 21, c.name, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_3_1_SetBetonKwaliteit(context, norm, 4.5, 6, 21, "", 0, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_3
+} // namespace scenarios::en2_3
 
 bool TESTPROC_EN2_P11_3_1_4_h6_epscs(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/, double fck,
                                      double h0, double RH, double ts, int cement, double t, double eps_cs,
                                      double tolerance)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_3;
+    using namespace scenarios;
+    using namespace scenarios::en2_3;
     void* block = std::calloc(1, kShrinkageBlock);
     if (block == nullptr)
         return false;
@@ -226,8 +227,8 @@ bool TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(STR_MVLIB_UNITTEST_CONTEXT* contex
                                               double t, const unsigned char* expected, double phi,
                                               double tolerance)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_3;
+    using namespace scenarios;
+    using namespace scenarios::en2_3;
     auto* block = static_cast<unsigned char*>(std::calloc(1, kCreepBlock));
     if (block == nullptr)
         return false;
@@ -261,7 +262,7 @@ bool TESTPROC_EN2_P11_Bijlage_B1_tbv_3_1_4_h4(STR_MVLIB_UNITTEST_CONTEXT* contex
 
 BOOL TEST_EN2_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios::en2_3;
+    using namespace scenarios::en2_3;
     bool ok = true;
     ok &= Concrete(context, norm);
     if (!Creep(context, norm, ok))
@@ -274,9 +275,9 @@ BOOL TEST_EN2_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 
 BOOL TEST_EN2_3_Str2Betonkwaliteit(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
+    using namespace scenarios;
     bool ok = true;
     for (const StrengthClassText& c : kStrengthClassTexts)
-        ok &= TESTPROC_EN2_Str2Betonkwaliteit(context, norm, c.text, c.first, c.second, c.rcode, kTol);
+        ok &= TESTPROC_EN2_Str2Betonkwaliteit(context, norm, c.text, c.first, c.second, c.rcode, kTolerance);
     return ok;
 }

@@ -3,9 +3,9 @@
 // 4.4.1 with the national annex, and the conversion of the older code's exposure classes.
 #include "TEST_EN2_4.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::en2_4
+namespace scenarios::en2_4
 {
 // EN 206-1 Table F.1 by exposure class (1000 X0 ... 1017 XA3, 0 none), in a buffer of 20; not under the
 // older code.
@@ -44,7 +44,7 @@ bool ExposureLimits(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
     for (const Exposure& c : exposures)
         ok &= TESTPROC_EN_206_1_Tabel_F1_Bepaal_WCF_Cement(context, norm, c.klasse, c.wcf, c.cement,
-                                                           c.strength, 20, c.rcode, kTol);
+                                                           c.strength, 20, c.rcode, kTolerance);
     return ok;
 }
 
@@ -53,12 +53,12 @@ bool PartialFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     const SHORT code = NormCode(norm);
     if (!IsEurocode(code))
-        return TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.0, 1.0, 1.0, 0, kTol);
+        return TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.0, 1.0, 1.0, 0, kTolerance);
     const double gammaP = IsDutch(code) ? 1.1 : 1.15;
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, -1, 1.0, 1.0, 1.0, 0, kTol);
-    ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTol);
-    ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 1, 1.2, 1.0, 1.0, 1, kTol);
+    ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, -1, 1.0, 1.0, 1.0, 0, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 1, 1.2, 1.0, 1.0, 1, kTolerance);
     return ok;
 }
 
@@ -77,19 +77,19 @@ bool MinimumCover(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     const SHORT code = NormCode(norm);
     if (!IsEurocode(code))
-        return TESTPROC_EN2_P11_4_4_1_2_table_4_5_N(context, norm, 2, 1002, 0, kTol);
+        return TESTPROC_EN2_P11_4_4_1_2_table_4_5_N(context, norm, 2, 1002, 0, kTolerance);
     bool ok = true;
     for (const Cover& c : covers)
         ok &= TESTPROC_EN2_P11_4_4_1_2_table_4_5_N(context, norm, c.structural, c.exposure,
-                                                   IsDutch(code) ? c.dutch : c.recommended, kTol);
+                                                   IsDutch(code) ? c.dutch : c.recommended, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_4
+} // namespace scenarios::en2_4
 
 BOOL TEST_EN2_4(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_4;
+    using namespace scenarios;
+    using namespace scenarios::en2_4;
     // the exposure class of the older code and the one it becomes
     struct OlderClass
     {
@@ -102,15 +102,16 @@ BOOL TEST_EN2_4(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     ok &= PartialFactors(context, norm);
     ok &= MinimumCover(context, norm);
     // cmin of 4.4.1.2(2) is at least 10 mm.
-    ok &= TESTPROC_EN2_P11_4_4_1_h4_2_Min(context, 10, kTol);
+    ok &= TESTPROC_EN2_P11_4_4_1_h4_2_Min(context, 10, kTolerance);
     // Delta c,dev of 4.4.1.3 without and with quality control under codes 2 to 4.
     if (const SHORT code = NormCode(norm); IsEurocode(code))
     {
-        ok &= TESTPROC_EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(context, norm, 0, IsDutch(code) ? 5 : 10, kTol);
-        ok &= TESTPROC_EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(context, norm, 1, 5, kTol);
+        ok &= TESTPROC_EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(context, norm, 0, IsDutch(code) ? 5 : 10,
+                                                           kTolerance);
+        ok &= TESTPROC_EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(context, norm, 1, 5, kTolerance);
     }
-    ok &= TESTPROC_EN2_P11_4_4_1_2_h9_min_sterkte(context, norm, 25, kTol);
-    ok &= TESTPROC_EN2_P11_NA_4_4_1_2(context, norm, 0, 0, 0, kTol);
+    ok &= TESTPROC_EN2_P11_4_4_1_2_h9_min_sterkte(context, norm, 25, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_4_4_1_2(context, norm, 0, 0, 0, kTolerance);
     for (const OlderClass& c : olderClasses)
         ok &= TESTPROC_EN2_P11_4_2_h3_milieu_oud2nieuw(context, norm, c.older, c.exposure);
     return ok;

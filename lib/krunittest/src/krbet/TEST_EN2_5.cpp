@@ -3,7 +3,8 @@
 // and torn down for every case; their test procedures are this file's own and count in the suite alone.
 #include "TEST_EN2_5.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
 #include <krbet/analysis.h>
 #include <krbet/prestress.h>
@@ -13,7 +14,7 @@
 
 #include <cstdlib>
 
-namespace krbet_scenarios::en2_5
+namespace scenarios::en2_5
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_5.cpp";
 
@@ -231,7 +232,7 @@ bool DeepMembers(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     }
     bool ok = true;
     for (const DeepMember& m : kDeepMembers)
-        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, m.h, m.l, m.l0, m.deep, kTol);
+        ok &= TESTPROC_EN2_P11_5_3_1_h3_Is_Gedrongen(context, norm, m.h, m.l, m.l0, m.deep, kTolerance);
     return ok;
 }
 
@@ -265,7 +266,7 @@ bool TableNB1(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& ok)
         TEST_EN2_5_CreateDoorsnede(norm, 400, 300, c.fck, 12, 2, 0, &h);
         const KRBET_TABEL_NB1 expected{0.0, c.alpha_n, c.rho, c.E_f, 0.0, c.id};
         ok &= TESTPROC_EN2_P11_5_8_5_table_NB1(context, norm, h.drsn, c.fck, c.As, 435, -10000000, -10000000,
-                                               expected, kTol);
+                                               expected, kTolerance);
         TEST_EN2_5_DeleteDoorsnede(norm, &h);
     }
     return true;
@@ -307,7 +308,7 @@ bool StressAtTransfer(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, b
         TEST_EN2_5_CreateDoorsnede(norm, 400, 300, 30, 10, 4, c.p, &h);
         expected->sigma_max = c.sigma_max;
         ok &= TESTPROC_EN2_P11_5_10_2_2_h5(context, norm, h.drsn, 25, 2.2, 28500, 60000000, c.langsscheuren,
-                                           *expected, 0, kTol);
+                                           *expected, 0, kTolerance);
         TEST_EN2_5_DeleteDoorsnede(norm, &h);
     }
     std::free(expected);
@@ -346,7 +347,7 @@ bool PrestressLosses(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     if (IsEurocode(NormCode(norm)))
     {
         for (const Initial& c : initial)
-            ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, c.Pmax, c.deltaPi, c.Pm0, kTol);
+            ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, c.Pmax, c.deltaPi, c.Pm0, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
@@ -354,7 +355,7 @@ bool PrestressLosses(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     {
         for (const Immediate& c : immediate)
             ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, c.elastic, c.relaxation, c.friction, c.slip,
-                                             c.total, kTol);
+                                             c.total, kTolerance);
     }
     else if (!IsEurocode(code))
         UnknownEurocode(kSource, __LINE__);
@@ -362,7 +363,7 @@ bool PrestressLosses(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     {
         for (const TimeDependent& c : timeDependent)
             ok &= TESTPROC_EN2_P11_5_10_6(context, norm, c.eps_cs, c.Ep, c.relaxation, c.Ecm, c.phi,
-                                          c.sigma_c, c.Ap, c.Ac, c.Ic, c.z_cp, c.loss, kTol);
+                                          c.sigma_c, c.Ap, c.Ac, c.Ic, c.z_cp, c.loss, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
@@ -376,21 +377,22 @@ bool ImperfectionAndRedistribution(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRe
 {
     bool ok = true;
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_5_2_h5_theta_0(context, norm, IsDutch(code) ? 1.0 / 300 : 0.005, kTol);
+        ok &=
+            TESTPROC_EN2_P11_NA_5_2_h5_theta_0(context, norm, IsDutch(code) ? 1.0 / 300 : 0.005, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0.7, 0.8, kTol);
+        ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0.7, 0.8, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     const SHORT kept = norm->sNorm;
     norm->sNorm = 0;
-    ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0, 0, kTol);
+    ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0, 0, kTolerance);
     norm->sNorm = kept;
     if (IsEurocode(NormCode(norm)))
     {
-        ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 2, 0.7, kTol);
-        ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 10, 0.8, kTol);
+        ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 2, 0.7, kTolerance);
+        ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 10, 0.8, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
@@ -407,16 +409,16 @@ bool SecondOrderEffects(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     static constexpr Equivalent equivalent[] = {{20, 10, 14}, {10, 20, 16}, {-15, 20, 8}};
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 0.99, 1, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 1.01, 0, kTol);
+    ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 0.99, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 1.01, 0, kTolerance);
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_EN2_P11_NA_5_8_6(context, norm, 1.2, 1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_5_8_6(context, norm, 1.2, 1, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     for (const Equivalent& c : equivalent)
-        ok &= TESTPROC_EN2_P11_5_8_8_2_frm_5_32_Meq(context, c.first, c.second, c.equivalent, kTol);
+        ok &= TESTPROC_EN2_P11_5_8_8_2_frm_5_32_Meq(context, c.first, c.second, c.equivalent, kTolerance);
     for (const Equivalent& c : equivalent)
-        ok &= TESTPROC_EN2_P11_5_8_8_2_h2(context, norm, c.first, c.second, c.equivalent, kTol);
+        ok &= TESTPROC_EN2_P11_5_8_8_2_h2(context, norm, c.first, c.second, c.equivalent, kTolerance);
     return ok;
 }
 
@@ -440,37 +442,40 @@ bool PrestressFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 
     bool ok = true;
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_EN2_P11_NA_5_10_2_2_h5_k6(context, norm, 0.7, kTol);
+        ok &= TESTPROC_EN2_P11_NA_5_10_2_2_h5_k6(context, norm, 0.7, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    ok &= TESTPROC_EN2_P11_5_10_2_1_frm5_41(context, norm, 1000, 500, 500000, kTol);
+    ok &= TESTPROC_EN2_P11_5_10_2_1_frm5_41(context, norm, 1000, 500, 500000, kTolerance);
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
-        ok &= TESTPROC_EN2_P11_NA_5_10_2_1_k(context, norm, 0.8, 0.9, IsDutch(code) ? 0.9 : 0.95, 1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_5_10_2_1_k(context, norm, 0.8, 0.9, IsDutch(code) ? 0.9 : 0.95, 1,
+                                             kTolerance);
     else if (!IsEurocode(code))
         UnknownEurocode(kSource, __LINE__);
     for (const Allowed& c : allowed)
-        ok &= TESTPROC_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(context, norm, c.fpk, c.fp01k, c.sigma, kTol);
+        ok &= TESTPROC_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(context, norm, c.fpk, c.fp01k, c.sigma,
+                                                              kTolerance);
     // Ap 1000
     for (const Allowed& c : allowed)
-        ok &= TESTPROC_EN2_P11_5_10_3_h2_Pm0_toegestaan(context, norm, c.fpk, c.fp01k, 1000, c.force, kTol);
+        ok &= TESTPROC_EN2_P11_5_10_3_h2_Pm0_toegestaan(context, norm, c.fpk, c.fp01k, 1000, c.force,
+                                                        kTolerance);
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
         for (const GammaDeltaP& c : DutchOrOthers<GammaDeltaP>(code, gammaDutch, gammaRecommended))
-            ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, c.linear, c.inf, c.sup, kTol);
+            ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, c.linear, c.inf, c.sup, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
-        ok &= TESTPROC_EN2_P11_5_10_8_h2(context, norm, IsDutch(code) ? 50 : 100, kTol);
+        ok &= TESTPROC_EN2_P11_5_10_8_h2(context, norm, IsDutch(code) ? 50 : 100, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     if (IsNlOrCen(NormCode(norm)))
-        ok &= TESTPROC_EN2_P11_NA_5_10_9_Opm(context, norm, 1.0, 1.0, kTol);
+        ok &= TESTPROC_EN2_P11_NA_5_10_9_Opm(context, norm, 1.0, 1.0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    ok &= TESTPROC_EN2_P11_5_10_8_h1(context, norm, 1.5, 1000, 1500, kTol);
-    ok &= TESTPROC_EN2_P11_5_10_8_h3(context, norm, 1.2, 1.3, 1.56, kTol);
-    ok &= TESTPROC_EN2_P11_5_10_9_h1(context, norm, 1.3, 1.1, 1000, 1300, 1100, kTol);
+    ok &= TESTPROC_EN2_P11_5_10_8_h1(context, norm, 1.5, 1000, 1500, kTolerance);
+    ok &= TESTPROC_EN2_P11_5_10_8_h3(context, norm, 1.2, 1.3, 1.56, kTolerance);
+    ok &= TESTPROC_EN2_P11_5_10_9_h1(context, norm, 1.3, 1.1, 1000, 1300, 1100, kTolerance);
     return ok;
 }
 
@@ -495,18 +500,18 @@ bool Slenderness(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {85.55, 0, 3043, 319.75, 85.55},     {0.874, 3043, 319.75, 35.57, 333.77}};
     bool ok = true;
     for (const Exponent& c : exponents)
-        ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, c.shape, c.NEd, c.NRd, c.a, kTol);
-    ok &= TESTPROC_EN2_P11_5_8_8_2_h4_c(context, norm, 10, 8, 12, kTol);
+        ok &= TESTPROC_EN2_P11_5_8_9_h4_factor_a(context, c.shape, c.NEd, c.NRd, c.a, kTolerance);
+    ok &= TESTPROC_EN2_P11_5_8_8_2_h4_c(context, norm, 10, 8, 12, kTolerance);
     for (const Moment& c : moments)
-        ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, c.M0Ed, c.beta, c.NB, c.NEd, c.MEd, kTol);
+        ok &= TESTPROC_EN2_P11_5_8_7_3_frm_5_28(context, c.M0Ed, c.beta, c.NB, c.NEd, c.MEd, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_5
+} // namespace scenarios::en2_5
 
 BOOL TEST_EN2_5(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_5;
+    using namespace scenarios;
+    using namespace scenarios::en2_5;
     // the scenario's own check of the code, before any block
     if (!IsEurocode(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);

@@ -4,14 +4,14 @@
 #include "TEST_EN2_6.h"
 #include "TEST_EN2_6_4.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
 #include <cmath>
 
-namespace krbet_scenarios::en2_6
+namespace scenarios::en2_6
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_6.cpp";
-} // namespace krbet_scenarios::en2_6
+} // namespace scenarios::en2_6
 
 BOOL TEST_EN2_6(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
@@ -26,28 +26,28 @@ BOOL TEST_EN2_6(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 
 BOOL TEST_EN2_6_1(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    return TESTPROC_EN2_P11_6_1_h2_Max_Spanning(context, norm, 435, krbet_scenarios::kTol);
+    return TESTPROC_EN2_P11_6_1_h2_Max_Spanning(context, norm, 435, scenarios::kTolerance);
 }
 
 BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_6;
+    using namespace scenarios;
+    using namespace scenarios::en2_6;
     BOOL verdict = 1;
 
     // Shear stress and force, strut angle and vmin.
-    verdict &= TESTPROC_EN2_P11_6_2(context, norm, 120000, 0, 0, 0, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2(context, norm, 120000, 300, 200, 2, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_b(context, norm, 2, 0, 0, 0, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_b(context, norm, 2, 300, 200, 120000, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_2_theta(context, norm, 4, 50, 0.954, kTol);
-    verdict &= TESTPROC_NA2_P11_6_2_2_h1_frm_6_3N_vmin(context, norm, 35, 2, 0.586, kTol);
+    verdict &= TESTPROC_EN2_P11_6_2(context, norm, 120000, 0, 0, 0, kTolerance);
+    verdict &= TESTPROC_EN2_P11_6_2(context, norm, 120000, 300, 200, 2, kTolerance);
+    verdict &= TESTPROC_EN2_P11_6_2_b(context, norm, 2, 0, 0, 0, kTolerance);
+    verdict &= TESTPROC_EN2_P11_6_2_b(context, norm, 2, 300, 200, 120000, kTolerance);
+    verdict &= TESTPROC_EN2_P11_6_2_2_theta(context, norm, 4, 50, 0.954, kTolerance);
+    verdict &= TESTPROC_NA2_P11_6_2_2_h1_frm_6_3N_vmin(context, norm, 35, 2, 0.586, kTolerance);
 
     // CRd,c of 6.2.2(1) by gamma_c.
     if (IsEurocode(NormCode(norm)))
     {
-        verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.0, 0.18, kTol);
-        verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.5, 0.12, kTol);
+        verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.0, 0.18, kTolerance);
+        verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.5, 0.12, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
@@ -59,11 +59,11 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     static constexpr SizeFactor sizeFactors[] = {{210, 1.9759}, {200, 2.0}, {190, 2.0}};
     for (const SizeFactor& c : sizeFactors)
-        verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, c.d, c.k, kTol);
+        verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, c.d, c.k, kTolerance);
 
     // k1 of 6.2.2(1).
     if (IsEurocode(NormCode(norm)))
-        verdict &= TESTPROC_NA2_P11_6_2_2_h1_k1(context, norm, 0.15, kTol);
+        verdict &= TESTPROC_NA2_P11_6_2_2_h1_k1(context, norm, 0.15, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
 
@@ -81,8 +81,8 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {2100, 500, 200, 1, 217.5, 435, 0.0105},
     };
     for (const RhoL& c : kRhoL)
-        verdict &=
-            TESTPROC_EN2_P11_6_2_2_h1_rho_l(context, c.Asl, c.bw, c.d, c.fire, c.fsdfi, c.fyk, c.rho, kTol);
+        verdict &= TESTPROC_EN2_P11_6_2_2_h1_rho_l(context, c.Asl, c.bw, c.d, c.fire, c.fsdfi, c.fyk, c.rho,
+                                                   kTolerance);
 
     // sigma_cp of 6.2.2(1) by fck (Ac 100000, NEd 1000000, gamma_c 1.5) and of the annex to 6.2.3.
     struct Compression
@@ -91,29 +91,30 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     static constexpr Compression compressions[] = {{100, 10}, {75, 10}, {70, 9.333}};
     for (const Compression& c : compressions)
-        verdict &= TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, c.fck, 1.5, c.sigmaCp, kTol);
-    verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 500, 200, kTol);
-    verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 0, 99999, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_Bep_tau_s(context, 4, 4, kTol);
+        verdict &=
+            TESTPROC_EN2_P11_6_2_2_h1_sigma_cp(context, 100000, 1000000, c.fck, 1.5, c.sigmaCp, kTolerance);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 500, 200, kTolerance);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_sigma_cp(context, 100000, 0, 99999, kTolerance);
+    verdict &= TESTPROC_EN2_P11_6_2_Bep_tau_s(context, 4, 4, kTolerance);
 
     // Members with shear reinforcement: (6.13), (6.14), (6.15).
-    verdict &=
-        TESTPROC_EN2_P11_NA_6_2_3_frm_6_13_VRd_s(context, 1, 1, 418.39, 347.83, 21.801, 90, 363819.15, kTol);
-    verdict &=
-        TESTPROC_EN2_P11_NA_6_2_3_frm_6_13_VRd_s(context, 3, 1.5, 418.39, 347.83, 21.801, 90, 727638.3, kTol);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_13_VRd_s(context, 1, 1, 418.39, 347.83, 21.801, 90, 363819.15,
+                                                        kTolerance);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_13_VRd_s(context, 3, 1.5, 418.39, 347.83, 21.801, 90, 727638.3,
+                                                        kTolerance);
     verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_14_FRd_max(context, 1, 300, 418.39, 0.48, 33.33, 21.801, 90,
-                                                          692511, kTol);
+                                                          692511, kTolerance);
     verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_14_FRd_max(context, 2, 150, 418.39, 0.48, 33.33, 21.801, 90,
-                                                          692511, kTol);
-    verdict &=
-        TESTPROC_EN2_P11_NA_6_2_3_frm_6_15_Asw_max(context, 1, 0.48, 33.33, 90, 300, 1, 347.83, 6.9, kTol);
-    verdict &=
-        TESTPROC_EN2_P11_NA_6_2_3_frm_6_15_Asw_max(context, 2, 0.48, 33.33, 90, 150, 1, 347.83, 6.9, kTol);
+                                                          692511, kTolerance);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_15_Asw_max(context, 1, 0.48, 33.33, 90, 300, 1, 347.83, 6.9,
+                                                          kTolerance);
+    verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_15_Asw_max(context, 2, 0.48, 33.33, 90, 150, 1, 347.83, 6.9,
+                                                          kTolerance);
 
     // Members without shear reinforcement: (6.2a), (6.2b).
     verdict &= TESTPROC_EN2_P11_6_2_2_h1_frm_6_2_a(context, 0.4, 0.8, 0.9, 0.75, 35, 0.85, 25, 1000, 200,
-                                                   5044570, kTol);
-    verdict &= TESTPROC_EN2_P11_6_2_2_h1_frm_6_2_b(context, 20, 0.5, 35, 1000, 200, 7500000, kTol);
+                                                   5044570, kTolerance);
+    verdict &= TESTPROC_EN2_P11_6_2_2_h1_frm_6_2_b(context, 20, 0.5, 35, 1000, 200, 7500000, kTolerance);
 
     // alpha_cw of (6.11aN) to (6.11cN).
     struct AlphaCw
@@ -129,8 +130,8 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {100000, 45, 40, 0},
     };
     for (const AlphaCw& c : kAlphaCw)
-        verdict &=
-            TESTPROC_EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(context, c.Npw, c.sigmaCp, c.fcd, c.alphaCw, kTol);
+        verdict &= TESTPROC_EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(context, c.Npw, c.sigmaCp, c.fcd, c.alphaCw,
+                                                               kTolerance);
 
     // c and mu of 6.2.5(2) by joint surface (11 very smooth ... 14 indented, 0 none).
     struct Joint
@@ -143,18 +144,18 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {11, 0.025, 0.5, 1}, {12, 0.2, 0.6, 1}, {13, 0.4, 0.7, 1}, {14, 0.5, 0.9, 1}, {0, 0, 0, 0},
     };
     for (const Joint& c : kJoint)
-        verdict &= TESTPROC_EN2_P11_6_2_5_Bepaal_c_en_mu(context, c.surface, c.c, c.mu, c.rcode, kTol);
+        verdict &= TESTPROC_EN2_P11_6_2_5_Bepaal_c_en_mu(context, c.surface, c.c, c.mu, c.rcode, kTolerance);
     return verdict;
 }
 
 BOOL TEST_EN2_6_3(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    return TESTPROC_EN2_P11_6_3_2_h1_u(context, norm, 200, 500, 1400, krbet_scenarios::kTol);
+    return TESTPROC_EN2_P11_6_3_2_h1_u(context, norm, 200, 500, 1400, scenarios::kTolerance);
 }
 
 BOOL TEST_EN2_6_7(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
 {
-    using krbet_scenarios::kTol;
+    using scenarios::kTolerance;
     // a loaded area of 300 x 400 with the distances ar and br and the height h
     struct Spread
     {
@@ -173,17 +174,17 @@ BOOL TEST_EN2_6_7(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
                                          {350, 450, 950, 3}};
     bool ok = true;
     for (const Spread& c : spreads)
-        ok &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, c.ar, c.br, c.h, c.b2, c.d2, kTol);
+        ok &= TESTPROC_EN2_P11_6_7_h2_b2d2(context, 300, 400, c.ar, c.br, c.h, c.b2, c.d2, kTolerance);
     for (const Factor& c : factors)
-        ok &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, c.ar, c.br, c.h, c.kb, kTol);
+        ok &= TESTPROC_EN2_P11_6_7_h2_kb(context, 300, 400, c.ar, c.br, c.h, c.kb, kTolerance);
     return ok;
 }
 
 BOOL TEST_EN2_6_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
 {
-    using krbet_scenarios::kTol;
+    using scenarios::kTolerance;
     BOOL verdict = 1;
-    verdict &= TESTPROC_EN2_P11_6_8_2_h2(context, 10, 150, 1.6 * std::sqrt(150.0), kTol);
+    verdict &= TESTPROC_EN2_P11_6_8_2_h2(context, 10, 150, 1.6 * std::sqrt(150.0), kTolerance);
     // k of Table 6.2 by bar kind, not straightened, fck 0.
     struct Kind
     {
@@ -192,6 +193,6 @@ BOOL TEST_EN2_6_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* /*norm*/)
     };
     static const Kind kKinds[] = {{0, 0}, {1, 0}, {3, 0}, {2, 0.8}, {4, 0.8}, {6, 0.6}, {5, 0.6}};
     for (const Kind& c : kKinds)
-        verdict &= TESTPROC_EN2_P11_6_8_2_t6_2(context, c.kind, FALSE, 0, c.expected, kTol);
+        verdict &= TESTPROC_EN2_P11_6_8_2_t6_2(context, c.kind, FALSE, 0, c.expected, kTolerance);
     return verdict;
 }

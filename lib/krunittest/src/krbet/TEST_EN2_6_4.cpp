@@ -1,9 +1,10 @@
 // The concrete rules' scenario of punching shear, 6.4 and 11.6.4.1 of EN 1992-1-1.
 #include "krbet/TEST_EN2_6_4.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::en2_6_4
+namespace scenarios::en2_6_4
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_6_4.cpp";
 
@@ -30,16 +31,17 @@ bool FirstPerimeter(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
     for (const Lightweight& c : lightweight)
         ok &= TESTPROC_EN2_P11_11_6_4_1_h2_frm_11_6_50_vlRd_c(context, 0.15, 2, c.rho, 50, 0.8, 200, 5000,
-                                                              c.vmin, c.vRdc1, c.vRdc2, c.vRdc, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1(context, 300, 600, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1(context, 350, 700, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1_incl(context, 300, 100, 650, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1_incl(context, 350, 100, 750, kTol);
+                                                              c.vmin, c.vRdc1, c.vRdc2, c.vRdc, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1(context, 300, 600, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1(context, 350, 700, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1_incl(context, 300, 100, 650, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h1_eerste_u1_incl(context, 350, 100, 750, kTolerance);
     for (const BetaBound& c : kBetaBounds)
         ok &= TESTPROC_NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(context, norm, c.position, c.beta, c.rcode,
-                                                                 kTol);
+                                                                 kTolerance);
     for (const Reduced& r : reduced)
-        ok &= TESTPROC_EN2_P11_6_4_3_h4_u1ster(context, r.position, r.shape, r.c1, r.c2, r.d, r.u1ster, kTol);
+        ok &= TESTPROC_EN2_P11_6_4_3_h4_u1ster(context, r.position, r.shape, r.c1, r.c2, r.d, r.u1ster,
+                                               kTolerance);
     return ok;
 }
 
@@ -60,26 +62,26 @@ bool ShearReinforcement(STR_MVLIB_UNITTEST_CONTEXT* context)
     static constexpr Unreduced unreduced[] = {
         {200, 150, 1100, 112500}, {0, 150, 1100, 0}, {200, 0, 1100, 0}, {200, 150, 0, 0}};
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_6_4_5_fywd_ef(context, 1100, 500, 500, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_fywd_ef(context, 900, 500, 475, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_Asw_sr(context, 500000, 200, 1, 500, 1000, 30, 1333333, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_4_h1_k(context, 190, 2, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_4_h1_k(context, 210, 1.976, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s(context, 250000, 100000, 175000, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s(context, 200000, 100000, 125000, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s(context, 200000, 200000, 50000, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_u_out_ef(context, 0.75, 300000, 500000, 200, 0.00225, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_v_Ed(context, 0.75, 300000, 300, 500, 1.5, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_42_beta(context, 200, 400, 150, 1.377, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_43_beta(context, 10, 100, 15, 200, 1.225, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_44_beta(context, 10, 100, 2, 25, 15, 12.1, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_46_beta(context, 10, 100, 0.1, kTol);
+    ok &= TESTPROC_EN2_P11_6_4_5_fywd_ef(context, 1100, 500, 500, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_fywd_ef(context, 900, 500, 475, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_Asw_sr(context, 500000, 200, 1, 500, 1000, 30, 1333333, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_4_h1_k(context, 190, 2, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_4_h1_k(context, 210, 1.976, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s(context, 250000, 100000, 175000, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s(context, 200000, 100000, 125000, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s(context, 200000, 200000, 50000, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_u_out_ef(context, 0.75, 300000, 500000, 200, 0.00225, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_v_Ed(context, 0.75, 300000, 300, 500, 1.5, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_42_beta(context, 200, 400, 150, 1.377, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_43_beta(context, 10, 100, 15, 200, 1.225, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_44_beta(context, 10, 100, 2, 25, 15, 12.1, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_46_beta(context, 10, 100, 0.1, kTolerance);
     for (const Table6_1& t : table6_1)
-        ok &= TESTPROC_EN2_P11_6_4_3_h3_T_6_1(context, t.c1c2, t.k, kTol);
+        ok &= TESTPROC_EN2_P11_6_4_3_h3_T_6_1(context, t.c1c2, t.k, kTolerance);
     // vRd,c 150000, Asw 250, fywd,ef 435, alpha 30
     for (const Unreduced& c : unreduced)
         ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_ongereduceerd(context, 150000, c.d, c.sr, 250, 435,
-                                                                    c.u1, 30, c.vRdcs, kTol);
+                                                                    c.u1, 30, c.vRdcs, kTolerance);
     return ok;
 }
 
@@ -100,23 +102,23 @@ bool ReinforcedResistance(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* nor
                                                 {0.383, 300, 1, 2.29, 325, 2785, 90, 1.5, 0.575}};
     bool ok = true;
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_NA2_P11_6_4_5_h1_k_max(context, norm, IsDutch(code) ? 1.6 : 1.5, kTol);
+        ok &= TESTPROC_NA2_P11_6_4_5_h1_k_max(context, norm, IsDutch(code) ? 1.6 : 1.5, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(context, 1.5, 150000, 225000, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(context, 2, 150000, 300000, kTol);
+    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(context, 1.5, 150000, 225000, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(context, 2, 150000, 300000, kTolerance);
     for (const Reinforced& r : reinforced)
         ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52(context, r.vRdc, r.d, r.sr, r.Asw, r.fywdef, r.u1,
-                                                      r.alpha, r.kmax, r.vRdcs, kTol);
+                                                      r.alpha, r.kmax, r.vRdcs, kTolerance);
     // kmax, vRd,cs, its upper bound and vRd,s
     if (const SHORT code = NormCode(norm); IsEurocode(code))
         ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s_frm_6_52_max(context, norm, 0.383, 300, 1, 2.29, 325, 2785, 90,
                                                          IsDutch(code) ? 1.6 : 1.5, 0.6881,
-                                                         IsDutch(code) ? 0.6128 : 0.575, 0.4009, kTol);
+                                                         IsDutch(code) ? 0.6128 : 0.575, 0.4009, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_NA2_P11_6_4_5_h4_k(context, norm, 1.5, kTol);
+        ok &= TESTPROC_NA2_P11_6_4_5_h4_k(context, norm, 1.5, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     return ok;
@@ -135,31 +137,31 @@ bool ColumnHeads(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     static constexpr K1 k1Dutch[] = {{2, 0.5}, {3, 0.1}};
     static constexpr K1 k1Others[] = {{2, 0.1}, {3, 0.1}};
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_6_4_2_BepRondeKolom_c1_c2(context, 300, 235.62, 235.62, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h8_frm_6_33(context, 350, 100, 300, 700, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h8_frm_6_34(context, 400, 300, 250, 953.36, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h8_frm_6_35(context, 400, 300, 1007, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h11_frm_6_36(context, 350, 100, 300, 700, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h11_frm_6_37(context, 450, 100, 300, 1250, kTol);
+    ok &= TESTPROC_EN2_P11_6_4_2_BepRondeKolom_c1_c2(context, 300, 235.62, 235.62, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h8_frm_6_33(context, 350, 100, 300, 700, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h8_frm_6_34(context, 400, 300, 250, 953.36, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h8_frm_6_35(context, 400, 300, 1007, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h11_frm_6_36(context, 350, 100, 300, 700, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h11_frm_6_37(context, 450, 100, 300, 1250, kTolerance);
     ok &= TESTPROC_EN2_P11_6_4_4_h1_frm_6_47_vRd_c(context, 0.18, 2, 0.02, 35, 0.1, 2, 1.3, 1.684, 1.5, 1.684,
-                                                   kTol);
+                                                   kTolerance);
     ok &= TESTPROC_EN2_P11_6_4_4_h1_frm_6_47_vRd_c(context, 0.18, 2, 0.02, 35, 0.1, 2, 1.5, 1.684, 1.7, 1.7,
-                                                   kTol);
+                                                   kTolerance);
     ok &= TESTPROC_EN2_P11_6_4_4_h2_frm_6_50_vRd_c(context, 0.18, 2, 0.02, 35, 250, 150, 1.3, 4.946, 4.333,
-                                                   4.946, kTol);
+                                                   4.946, kTolerance);
     ok &= TESTPROC_EN2_P11_6_4_4_h2_frm_6_50_vRd_c(context, 0.18, 2, 0.02, 35, 250, 150, 1.5, 4.946, 5, 5,
-                                                   kTol);
+                                                   kTolerance);
     if (!IsEurocode(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const K1& c : DutchOrOthers<K1>(NormCode(norm), k1Dutch, k1Others))
-        ok &= TESTPROC_NA2_P11_6_4_4_h1_k1(context, norm, c.load, c.k1, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h8_Bep_l1(context, 400, 300, 1000, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h8_Bep_l2(context, 450, 300, 1050, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(context, 400, 199, true, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(context, 400, 201, false, kTol);
-    ok &= TESTPROC_NA2_P11_6_4_3_frm_6_6N(context, norm, 50, 0.48, kTol);
+        ok &= TESTPROC_NA2_P11_6_4_4_h1_k1(context, norm, c.load, c.k1, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h8_Bep_l1(context, 400, 300, 1000, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h8_Bep_l2(context, 450, 300, 1050, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(context, 400, 199, true, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(context, 400, 201, false, kTolerance);
+    ok &= TESTPROC_NA2_P11_6_4_3_frm_6_6N(context, norm, 50, 0.48, kTolerance);
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_NA2_P11_6_4_5_h3_vRd_max(context, norm, 2, 20, 16, kTol);
+        ok &= TESTPROC_NA2_P11_6_4_5_h3_vRd_max(context, norm, 2, 20, 16, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     return ok;
@@ -213,27 +215,28 @@ bool PerimeterShapes(STR_MVLIB_UNITTEST_CONTEXT* context)
                                       {1, 2, 0, 445.63}, {0, 2, 1, 436.62}, {2, 2, 1, 636.62}};
     bool ok = true;
     for (const Basic& b : basic)
-        ok &= TESTPROC_EN2_P11_6_4_5_h3_u0(context, b.position, b.shape, b.by, b.bz, b.d, b.u0, kTol);
+        ok &= TESTPROC_EN2_P11_6_4_5_h3_u0(context, b.position, b.shape, b.by, b.bz, b.d, b.u0, kTolerance);
     // a column of 400 x 300
     for (const Edges& e : rectangular)
         ok &= TESTPROC_EN2_P11_6_4_2_VormRechthoek_Omtrek(context, 400, 300, e.quadrants, e.distance,
                                                           e.edgesY, e.distanceY, e.edgesZ, e.distanceZ,
-                                                          e.perimeter, kTol);
+                                                          e.perimeter, kTolerance);
     // a column of diameter 200
     for (const Edges& e : round)
         ok &= TESTPROC_EN2_P11_6_4_2_VormRond_Omtrek(context, 200, e.quadrants, e.distance, e.edgesY,
-                                                     e.distanceY, e.edgesZ, e.distanceZ, e.perimeter, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_39_beta(context, 2, 20, 10, 30, 6, 21, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_41_W1(context, 300, 200, 150, 867743.3, kTol);
-    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_45_W1(context, 300, 200, 150, 524247.8, kTol);
+                                                     e.distanceY, e.edgesZ, e.distanceZ, e.perimeter,
+                                                     kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_39_beta(context, 2, 20, 10, 30, 6, 21, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_41_W1(context, 300, 200, 150, 867743.3, kTolerance);
+    ok &= TESTPROC_EN2_P11_6_4_3_h3_frm_6_45_W1(context, 300, 200, 150, 524247.8, kTolerance);
     // normal-weight concrete, CRd,c 0.18, k 2, rho_l 0.02, fck 35, eta1 and k2 0
     for (const Unreinforced& u : unreinforced)
         ok &= TESTPROC_EN2_P11_6_4_4_v_Rd_c(context, 0, u.where, 0.18, 2, 0.02, 35, u.k1, u.sigmaCp, u.vmin,
-                                            u.d, u.aa, 0, 0, u.vRdc, kTol);
+                                            u.d, u.aa, 0, 0, u.vRdc, kTolerance);
     // c1 400, c2 300, edge distances 50 and 200, d 100, uout,ef 1700
     for (const Outer& o : outer)
         ok &= TESTPROC_EN2_P11_6_4_2_r_out(context, o.head, o.position, o.shape, 400, 300, 50, 200, 100, 1700,
-                                           o.rout, kTol);
+                                           o.rout, kTolerance);
     return ok;
 }
 
@@ -271,7 +274,7 @@ bool ControlSections(STR_MVLIB_UNITTEST_CONTEXT* context)
                     e.ui = 2199.6;
                 ok &= TESTPROC_EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede(
                     context, g.head, position, g.columnShape, g.headShape, perimeter, 400, 300, 350, 250, 350,
-                    150, e.ui, e.Ai, kTol);
+                    150, e.ui, e.Ai, kTolerance);
             }
         }
     }
@@ -294,17 +297,17 @@ bool EdgeDistances(STR_MVLIB_UNITTEST_CONTEXT* context)
     bool ok = true;
     for (const Distance& c : rectangular)
         ok &= TESTPROC_EN2_P11_6_4_Bepaal_AfstandRandTotPeriferieBijLengteRechthoekig(
-            context, c.position, 400, 300, c.edgeY, c.edgeZ, 5000, c.distance, kTol);
+            context, c.position, 400, 300, c.edgeY, c.edgeZ, 5000, c.distance, kTolerance);
     for (const Distance& c : round)
         ok &= TESTPROC_EN2_P11_6_4_Bepaal_AfstandRandTotPeriferieBijLengteRond(
-            context, c.position, 500, c.edgeY, c.edgeZ, 5000, c.distance, kTol);
+            context, c.position, 500, c.edgeY, c.edgeZ, 5000, c.distance, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_6_4
+} // namespace scenarios::en2_6_4
 
 BOOL TEST_EN2_6_4(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios::en2_6_4;
+    using namespace scenarios::en2_6_4;
     bool ok = true;
     ok &= FirstPerimeter(context, norm);
     ok &= ShearReinforcement(context);

@@ -2,11 +2,11 @@
 // hc,ef, Table 7.2N, alpha_e, eps_sm - eps_cm, wk) and the interpolation of deflections of 7.4.3.
 #include "TEST_EN2_7.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
 #include <krlib/krlib.h>
 
-namespace krbet_scenarios::en2_7
+namespace scenarios::en2_7
 {
 // xi1 of (7.5), alpha_e, wk of (7.8), and k3, k4 and kt by load-duration diagram kind (not under the older
 // code).
@@ -25,16 +25,17 @@ bool CrackFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     static constexpr Kt kt[] = {{0, 0.4}, {3, 0.4}, {2, 0.4}};
     bool ok = true;
     for (const Xi1& c : xi1)
-        ok &= TESTPROC_EN2_P11_7_3_2_ksi1(context, c.xi, c.phiS, c.phiP, c.xi1, kTol);
-    ok &= TESTPROC_EN2_P11_7_3_4_alpha_e(context, norm, 210000, 30000, 7, kTol);
-    ok &= TESTPROC_EN2_P11_7_3_4_h1(context, 0.02, 0.03, 0.0006, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_2_ksi1(context, c.xi, c.phiS, c.phiP, c.xi1, kTolerance);
+    ok &= TESTPROC_EN2_P11_7_3_4_alpha_e(context, norm, 210000, 30000, 7, kTolerance);
+    ok &= TESTPROC_EN2_P11_7_3_4_h1(context, 0.02, 0.03, 0.0006, kTolerance);
     if (NormCode(norm) != NORM_NEN)
     {
-        ok &= TESTPROC_EN2_P11_7_3_4_k3(context, norm, 3.4, kTol);
-        ok &= TESTPROC_EN2_P11_7_3_4_k4(context, norm, 0.425, kTol);
-        ok &= TESTPROC_EN2_P11_7_3_4_kt(context, norm, 1, IsDutch(KRLIB_GetNormBeton()) ? 0.4 : 0.6, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_4_k3(context, norm, 3.4, kTolerance);
+        ok &= TESTPROC_EN2_P11_7_3_4_k4(context, norm, 0.425, kTolerance);
+        ok &= TESTPROC_EN2_P11_7_3_4_kt(context, norm, 1, IsDutch(KRLIB_GetNormBeton()) ? 0.4 : 0.6,
+                                        kTolerance);
         for (const Kt& c : kt)
-            ok &= TESTPROC_EN2_P11_7_3_4_kt(context, norm, c.diagram, c.kt, kTol);
+            ok &= TESTPROC_EN2_P11_7_3_4_kt(context, norm, c.diagram, c.kt, kTolerance);
     }
     return ok;
 }
@@ -62,11 +63,13 @@ bool Deflections(STR_MVLIB_UNITTEST_CONTEXT* context)
         {1, 1, 1, 0}, {0.5, 1, 1, 0.5}, {1, 1, 1, 0}, {1, 2, 1, 0.75}, {1, 100, 1, 1.0}};
     bool ok = true;
     for (const Interpolation& c : interpolations)
-        ok &= TESTPROC_EN2_P11_7_4_3_h3_formule_7_18(context, c.zeta, c.alphaI, c.alphaII, c.alpha, kTol);
+        ok &=
+            TESTPROC_EN2_P11_7_4_3_h3_formule_7_18(context, c.zeta, c.alphaI, c.alphaII, c.alpha, kTolerance);
     for (const Beta& c : betas)
-        ok &= TESTPROC_EN2_P11_7_4_3_h3_formule_7_19_beta(context, c.kind, c.beta, kTol);
+        ok &= TESTPROC_EN2_P11_7_4_3_h3_formule_7_19_beta(context, c.kind, c.beta, kTolerance);
     for (const Zeta& c : zetas)
-        ok &= TESTPROC_EN2_P11_7_4_3_h3_formule_7_19(context, c.beta, c.sigmaS, c.sigmaSr, c.zeta, kTol);
+        ok &=
+            TESTPROC_EN2_P11_7_4_3_h3_formule_7_19(context, c.beta, c.sigmaS, c.sigmaSr, c.zeta, kTolerance);
     return ok;
 }
 
@@ -99,13 +102,13 @@ bool MinimumReinforcement(STR_MVLIB_UNITTEST_CONTEXT* context)
                               {250, 1, 1.0}, {400, 1, 0.93}, {800, 1, 0.65}};
     bool ok = true;
     for (const Hcef& c : hcef)
-        ok &= TESTPROC_EN2_P11_7_3_2_h_cef(context, 400, c.d, c.x, c.german, 0, c.hcef, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_2_h_cef(context, 400, c.d, c.x, c.german, 0, c.hcef, kTolerance);
     // h 200, h* 350
     for (const K1& c : k1)
-        ok &= TESTPROC_EN2_P11_7_3_2_Bepaal_k1(context, c.Nx, 200, 350, c.k1, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_2_Bepaal_k1(context, c.Nx, 200, 350, c.k1, kTolerance);
     // the flange as wide as the section is high
     for (const K& c : k)
-        ok &= TESTPROC_EN2_P11_7_3_2_Bepaal_k(context, c.h, c.flange, c.h, c.k, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_2_Bepaal_k(context, c.h, c.flange, c.h, c.k, kTolerance);
     return ok;
 }
 
@@ -132,18 +135,19 @@ bool BarDiameters(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     static constexpr Stress stresses[] = {{32, 0.3, 0}, {10, 0.4, 360}, {26, 0.4, 220}};
     bool ok = true;
     for (const Table72& c : table72)
-        ok &= TESTPROC_EN2_P11_7_3_3_table_7_2_N(context, norm, c.sigma, c.wk, c.within, c.diameter, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_3_table_7_2_N(context, norm, c.sigma, c.wk, c.within, c.diameter,
+                                                 kTolerance);
     for (const Stress& c : stresses)
-        ok &= TESTPROC_EN2_P11_7_3_3b_table_7_2_N(context, norm, c.diameter, c.wk, c.sigma, kTol);
+        ok &= TESTPROC_EN2_P11_7_3_3b_table_7_2_N(context, norm, c.diameter, c.wk, c.sigma, kTolerance);
     ok &= TESTPROC_EN2_P11_7_3_4_eps_sm_Min_eps_cm(context, 400, 0.6, 1.2, 1.1, 13, 200000, 0.00195, 0.0012,
-                                                   0.00195, kTol);
+                                                   0.00195, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_7
+} // namespace scenarios::en2_7
 
 BOOL TEST_EN2_7(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios::en2_7;
+    using namespace scenarios::en2_7;
     bool ok = true;
     ok &= CrackFactors(context, norm);
     ok &= Deflections(context);

@@ -3,9 +3,10 @@
 // bundles of 8.9.1 and the transmission of prestress of 8.10.2.
 #include "TEST_EN2_8.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::en2_8
+namespace scenarios::en2_8
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_8.cpp";
 
@@ -28,16 +29,16 @@ bool SpacingAndBundles(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {1, 0, 0, 0},        {3, 0, 0, 0},        {0, 0, 0, 0}};
     bool ok = true;
     for (const Spacing& c : spacings)
-        ok &= TESTPROC_EN2_P11_NA_8_2_h2(context, norm, c.diameter, c.aggregate, c.spacing, kTol);
+        ok &= TESTPROC_EN2_P11_NA_8_2_h2(context, norm, c.diameter, c.aggregate, c.spacing, kTolerance);
     for (const Transmission& c : transmissions)
-        ok &= TESTPROC_EN2_P11_8_10_2_2_alpha2(context, c.kind, c.alpha2, kTol);
+        ok &= TESTPROC_EN2_P11_8_10_2_2_alpha2(context, c.kind, c.alpha2, kTolerance);
     for (const Transmission& c : transmissions)
-        ok &= TESTPROC_EN2_P11_8_10_2_2_eta_p1(context, c.kind, c.etaP1, kTol);
+        ok &= TESTPROC_EN2_P11_8_10_2_2_eta_p1(context, c.kind, c.etaP1, kTolerance);
     for (const Transmission& c : transmissions)
-        ok &= TESTPROC_EN2_P11_8_10_2_3_eta_p2(context, c.kind, c.etaP2, kTol);
+        ok &= TESTPROC_EN2_P11_8_10_2_3_eta_p2(context, c.kind, c.etaP2, kTolerance);
     for (const Bundle& c : kBundles)
-        ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14(context, c.phi, c.bars, c.lap, c.phiN, kTol);
-    ok &= TESTPROC_EN2_P11_8_9_1_h1_diameterVerhouding(context, 1.7, kTol);
+        ok &= TESTPROC_EN2_P11_8_9_1_h2_frm_8_14(context, c.phi, c.bars, c.lap, c.phiN, kTolerance);
+    ok &= TESTPROC_EN2_P11_8_9_1_h1_diameterVerhouding(context, 1.7, kTolerance);
     return ok;
 }
 
@@ -55,17 +56,19 @@ bool BondAndAnchorage(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
     bool ok = true;
     for (const Bond& c : kBond)
-        ok &= TESTPROC_EN2_P11_8_4_2_Fig8_2(context, norm, c.height, c.position, c.angle, c.condition, kTol);
+        ok &= TESTPROC_EN2_P11_8_4_2_Fig8_2(context, norm, c.height, c.position, c.angle, c.condition,
+                                            kTolerance);
     for (const Anchorage& c : anchorages)
-        ok &= TESTPROC_EN2_P11_8_4_1_lb(context, norm, c.kind, c.tension, 500, 400, 50, c.th, c.lb, kTol);
+        ok &=
+            TESTPROC_EN2_P11_8_4_1_lb(context, norm, c.kind, c.tension, 500, 400, 50, c.th, c.lb, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_8
+} // namespace scenarios::en2_8
 
 BOOL TEST_EN2_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_8;
+    using namespace scenarios;
+    using namespace scenarios::en2_8;
     bool ok = true;
     ok &= SpacingAndBundles(context, norm);
     ok &= BondAndAnchorage(context, norm);
@@ -73,8 +76,8 @@ BOOL TEST_EN2_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     // Mandrel diameters of Table 8.1N under the recommended values; codes 2 and 3 have none.
     if (const SHORT code = NormCode(norm); code == NORM_EC_CEN)
     {
-        ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 15.0f, 60.0f, kTol);
-        ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 17.0f, 119.0f, kTol);
+        ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 15.0f, 60.0f, kTolerance);
+        ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 17.0f, 119.0f, kTolerance);
     }
     else if (!IsEurocode(code))
         UnknownEurocode(kSource, __LINE__);
@@ -82,8 +85,8 @@ BOOL TEST_EN2_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     // Anchorage of Figure 8.1 by nominal bar diameter; code 3 has none.
     if (const SHORT code = NormCode(norm); IsNlOrCen(code))
     {
-        ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 6, 30, kTol);
-        ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 8, 40, kTol);
+        ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 6, 30, kTolerance);
+        ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 8, 40, kTolerance);
     }
     else if (code != NORM_EC_B)
         UnknownEurocode(kSource, __LINE__);

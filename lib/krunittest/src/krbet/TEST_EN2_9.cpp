@@ -2,13 +2,14 @@
 // test procedures of the bored-pile and column minimum reinforcement.
 #include "krbet/TEST_EN2_9.h"
 
-#include "frame.h"
+#include "cases.h"
+#include "scenario_frame.h"
 
 #include <krbet/detailing.h>
 #include <krlib/krlib.h>
 #include <krprf/doorsnede.h>
 
-namespace krbet_scenarios::en2_9
+namespace scenarios::en2_9
 {
 constexpr const char* kSource = "lib/krunittest/src/krbet/TEST_EN2_9.cpp";
 
@@ -16,7 +17,8 @@ bool TESTPROC_EN2_P11_9_8_5_h3(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFn
                                double dPaalDiameter, double Ac, double dStaafDiameter, double As_bpmin,
                                double min_stf_diameter, int min_aantal, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRBET_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "EN2_P11_9_8_5_h3", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -41,7 +43,8 @@ bool TESTPROC_EN2_P11_9_8_5_h3(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFn
 bool TESTPROC_EN2_P11_NA_9_5_2_h2(STR_MVLIB_UNITTEST_CONTEXT* context, const NormFnRecord* norm, double Nsd,
                                   double fyd, double Ac, double As_min, double tolerance)
 {
-    STR_MVLIB_UNITTEST_COUNTER* slot = SpareSlot(context);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context, krunittest::slots::KRBET_Handwritten);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "EN2_P11_NA_9_5_2_h2", norm->sNorm);
     MvLib_UnitTest_WriteLine(context, "[input]");
@@ -72,16 +75,16 @@ bool Beams(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {0, 0, 600, 0, 0, 350}, {0, 1, 600, 0, 650, 650},
     };
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_NA_9_2_1_h1(context, norm, 99, 0, 31.5, 0, 100, 1, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_2_1_h1(context, norm, 124, 0, 50, 0, 125, 1, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_2_1_1_h3(context, norm, 10000, 400, 800, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_2_1_2_h1(context, norm, 0.15, kTol);
+    ok &= TESTPROC_EN2_P11_NA_9_2_1_h1(context, norm, 99, 0, 31.5, 0, 100, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_2_1_h1(context, norm, 124, 0, 50, 0, 125, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_2_1_1_h3(context, norm, 10000, 400, 800, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_2_1_2_h1(context, norm, 0.15, kTolerance);
     for (const Curtailment& c : curtailments)
         ok &= TESTPROC_EN2_P11_9_2_1_3(context, norm, 1, 300, 50, c.support, c.direction, c.position,
-                                       c.fieldOffset, c.fieldLength, 0, 0, c.shifted, 0, 1, kTol);
-    ok &= TESTPROC_EN2_P11_9_2_2_h5_frm_9_4(context, norm, 1000, 200, 250, 45, 0.02828, kTol);
-    ok &= TESTPROC_EN2_P11_9_2_2_h5_frm_9_4_reverse(context, norm, 0.02828, 200, 250, 45, 1000, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_2_2_h5_frm_9_5N(context, norm, 30, 500, 0.000876356, kTol);
+                                       c.fieldOffset, c.fieldLength, 0, 0, c.shifted, 0, 1, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_2_2_h5_frm_9_4(context, norm, 1000, 200, 250, 45, 0.02828, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_2_2_h5_frm_9_4_reverse(context, norm, 0.02828, 200, 250, 45, 1000, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_2_2_h5_frm_9_5N(context, norm, 30, 500, 0.000876356, kTolerance);
     return ok;
 }
 
@@ -116,20 +119,21 @@ bool ShearReinforcementSpacing(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord
     if (!IsEurocode(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const Spacing& c : DutchOrOthers<Spacing>(NormCode(norm), spacingsDutch, spacingsOthers))
-        ok &= TESTPROC_EN2_P11_NA_9_2_2_h6(context, norm, c.d, c.shearReinforcement, c.alpha, c.sMax, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_2_2_h6(context, norm, c.d, c.shearReinforcement, c.alpha, c.sMax,
+                                           kTolerance);
 
     if (!IsEurocode(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const BentUp& c : DutchOrOthers<BentUp>(NormCode(norm), bentUp, bentUp))
-        ok &= TESTPROC_EN2_P11_NA_9_2_2_h7(context, norm, c.d, c.alpha, c.sMax, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_2_2_h7(context, norm, c.d, c.alpha, c.sMax, kTolerance);
 
     if (!IsEurocode(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const Legs& c : DutchOrOthers<Legs>(NormCode(norm), legsDutch, legsOthers))
-        ok &= TESTPROC_EN2_P11_NA_9_2_2_h8(context, norm, c.d, c.VEd, c.VRdMax, c.sMax, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_2_2_h8(context, norm, c.d, c.VEd, c.VRdMax, c.sMax, kTolerance);
 
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_EN2_P11_NA_9_2_2_h9(context, norm, 5, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_2_2_h9(context, norm, 5, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     return ok;
@@ -140,19 +144,19 @@ bool AnnexValues(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_2_1_1_h5(context, norm, IsDutch(code) ? 6 : 0, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_2_1_1_h5(context, norm, IsDutch(code) ? 6 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h5(context, norm, IsDutch(code) ? 5 : 0, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h5(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h6(context, norm, IsDutch(code) ? 5 : 0, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h6(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_6_2_h1_Note1(context, norm, 10000, IsDutch(code) ? 0 : 20, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_6_2_h1_Note1(context, norm, 10000, IsDutch(code) ? 0 : 20, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     return ok;
@@ -171,15 +175,15 @@ bool Slabs(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     static constexpr Restraint restraintOthers[] = {{1, 1}, {0, 1}};
 
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_9_3_2_h1(context, norm, true, 199, 200, 2, kTol);
-    ok &= TESTPROC_EN2_P11_9_3_2_h1(context, norm, true, 201, 200, 0, kTol);
-    ok &= TESTPROC_EN2_P11_9_3_2_h5(context, norm, 200, 300, kTol);
+    ok &= TESTPROC_EN2_P11_9_3_2_h1(context, norm, true, 199, 200, 2, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_3_2_h1(context, norm, true, 201, 200, 0, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_3_2_h5(context, norm, 200, 300, kTolerance);
     if (!IsEurocode(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const Restraint& c : DutchOrOthers<Restraint>(NormCode(norm), restraintDutch, restraintOthers))
         ok &= TESTPROC_EN2_P11_NA_9_3_1_2_h3(context, norm, c.restraint, c.applies);
-    ok &= TESTPROC_EN2_P11_NA_9_4_h1(context, norm, 79, 31.5, 80, 2, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_4_h1(context, norm, 99, 40, 100, 2, kTol);
+    ok &= TESTPROC_EN2_P11_NA_9_4_h1(context, norm, 79, 31.5, 80, 2, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_4_h1(context, norm, 99, 40, 100, 2, kTolerance);
     ok &= TESTPROC_EN2_P11_9_5_2_h4(context, norm, 4);
     return ok;
 }
@@ -231,32 +235,34 @@ bool Columns(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {36, 350, 350}, {16, 350, 320}, {36, 450, 400}, {0, 350, 350}, {0, 450, 400}};
 
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_9_5_1_h1(context, norm, 4, kTol);
+    ok &= TESTPROC_EN2_P11_9_5_1_h1(context, norm, 4, kTolerance);
     ok &= TESTPROC_EN2_P11_9_5_2_h4(context, norm, 4);
-    ok &= TESTPROC_EN2_P11_NA_9_5_2_h1(context, norm, 8, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 435000, 0, 100000, 200, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 435000, 435, 100000, 200, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 1305000, 435, 100000, 300, kTol);
+    ok &= TESTPROC_EN2_P11_NA_9_5_2_h1(context, norm, 8, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 435000, 0, 100000, 200, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 435000, 435, 100000, 200, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 1305000, 435, 100000, 300, kTolerance);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_5_1_h2(context, norm, IsDutch(code) ? 200 : 1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_5_1_h2(context, norm, IsDutch(code) ? 200 : 1, kTolerance);
     if (IsEurocode(NormCode(norm)))
-        ok &= TESTPROC_EN2_P11_NA_9_5_2_h3(context, norm, 100000, 4000, 8000, kTol);
-    ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 32, 0, 8, kTol);
-    ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 24, 0, 6, kTol);
-    ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 24, 1, 5, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_5_2_h3(context, norm, 100000, 4000, 8000, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 32, 0, 8, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 24, 0, 6, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 24, 1, 5, kTolerance);
     if (IsEurocode(NormCode(norm)))
     {
         // without and with prestressing reinforcement
         for (const Links& l : links)
         {
-            ok &= TESTPROC_EN2_P11_NA_9_5_3_h3(context, norm, l.diameter, l.dimension, 0, l.spacing, kTol);
-            ok &= TESTPROC_EN2_P11_NA_9_5_3_h3(context, norm, l.diameter, l.dimension, 1, l.spacing, kTol);
+            ok &= TESTPROC_EN2_P11_NA_9_5_3_h3(context, norm, l.diameter, l.dimension, 0, l.spacing,
+                                               kTolerance);
+            ok &= TESTPROC_EN2_P11_NA_9_5_3_h3(context, norm, l.diameter, l.dimension, 1, l.spacing,
+                                               kTolerance);
         }
     }
     if (IsEurocode(NormCode(norm)))
     {
-        ok &= TESTPROC_EN2_P11_9_5_3_h6(context, norm, 0, 9999, kTol);
-        ok &= TESTPROC_EN2_P11_9_5_3_h6(context, norm, 1, 150, kTol);
+        ok &= TESTPROC_EN2_P11_9_5_3_h6(context, norm, 0, 9999, kTolerance);
+        ok &= TESTPROC_EN2_P11_9_5_3_h6(context, norm, 1, 150, kTolerance);
     }
     return ok;
 }
@@ -270,11 +276,11 @@ bool PunchingReinforcement(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* no
     {
         for (const TangentialSpacing& c : kTangentialSpacings)
             ok &= TESTPROC_EN2_P11_9_4_3_St_Max(context, norm, c.perimeter, c.controlPerimeter, 100,
-                                                c.spacing, kTol);
+                                                c.spacing, kTolerance);
     }
-    ok &= TESTPROC_EN2_P11_9_4_3_Sr_Max(context, norm, 400, 300, kTol);
-    ok &= TESTPROC_EN2_P11_9_4_3_Afstand_kd(context, norm, 0.75, 400, 300, kTol);
-    ok &= TESTPROC_EN2_P11_9_4_3_Asw_min(context, norm, 30, 600, 800, 700, 30, 253.07, kTol);
+    ok &= TESTPROC_EN2_P11_9_4_3_Sr_Max(context, norm, 400, 300, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_4_3_Afstand_kd(context, norm, 0.75, 400, 300, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_4_3_Asw_min(context, norm, 30, 600, 800, 700, 30, 253.07, kTolerance);
     return ok;
 }
 
@@ -283,13 +289,13 @@ bool AnnexWalls(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_6_1_h3(context, norm, IsDutch(code) ? 5 : 0, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_6_1_h3(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
-        ok &= TESTPROC_EN2_P11_NA_9_6_1_h2d(context, norm, IsDutch(code) ? 120 : 1, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_6_1_h2d(context, norm, IsDutch(code) ? 120 : 1, kTolerance);
     if (const SHORT code = NormCode(norm); IsEurocode(code))
     {
-        ok &= TESTPROC_EN2_P11_NA_9_6_1_h2f(context, norm, 10, IsDutch(code) ? 25 : 0, kTol);
-        ok &= TESTPROC_EN2_P11_NA_9_6_1_h2f(context, norm, 20, IsDutch(code) ? 50 : 0, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_6_1_h2f(context, norm, 10, IsDutch(code) ? 25 : 0, kTolerance);
+        ok &= TESTPROC_EN2_P11_NA_9_6_1_h2f(context, norm, 20, IsDutch(code) ? 50 : 0, kTolerance);
     }
     return ok;
 }
@@ -320,19 +326,19 @@ bool WallsSlabsAndSpacings(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* no
     static constexpr Horizontal horizontalOthers[] = {{10000, 500, 125}, {100000, 300, 100}};
 
     bool ok = true;
-    ok &= TESTPROC_EN2_P11_NA_9_6_2_h1_Note2(context, norm, 10000, 400, 800, kTol);
-    ok &= TESTPROC_EN2_P11_9_6_2_h3(context, norm, 100, 300, kTol);
-    ok &= TESTPROC_EN2_P11_9_6_2_h3(context, norm, 150, 400, kTol);
-    ok &= TESTPROC_EN2_P11_9_6_1_h1(context, norm, 4, kTol);
-    ok &= TESTPROC_EN2_P11_9_3_1_1_h3(context, norm, 100, 200, kTol);
-    ok &= TESTPROC_EN2_P11_9_3_1_1_h3(context, norm, 150, 250, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h3(context, norm, 100, 200, kTol);
-    ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h3(context, norm, 150, 250, kTol);
+    ok &= TESTPROC_EN2_P11_NA_9_6_2_h1_Note2(context, norm, 10000, 400, 800, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_6_2_h3(context, norm, 100, 300, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_6_2_h3(context, norm, 150, 400, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_6_1_h1(context, norm, 4, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_3_1_1_h3(context, norm, 100, 200, kTolerance);
+    ok &= TESTPROC_EN2_P11_9_3_1_1_h3(context, norm, 150, 250, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h3(context, norm, 100, 200, kTolerance);
+    ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h3(context, norm, 150, 250, kTolerance);
     for (const Spacing& s : spacings)
         ok &= TESTPROC_EN2_P11_9_Max_hoh(context, norm, s.kind, s.b, s.h, s.diameter, s.prestressed,
-                                         s.spacing, kTol);
+                                         s.spacing, kTolerance);
     for (const Horizontal& c : DutchOrOthers<Horizontal>(NormCode(norm), horizontalDutch, horizontalOthers))
-        ok &= TESTPROC_EN2_P11_NA_9_6_3_h2(context, norm, c.Ac, c.AsVertical, c.AsMin, kTol);
+        ok &= TESTPROC_EN2_P11_NA_9_6_3_h2(context, norm, c.Ac, c.AsVertical, c.AsMin, kTolerance);
     return ok;
 }
 
@@ -352,15 +358,15 @@ bool LeastDimensions(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
     for (const Dimensions& d : dimensions)
         ok &= TESTPROC_EN2_P11_NA_9_Minimale_Afmetingen(context, norm, d.h, d.b, 0, d.kind, 0, d.D, d.hmin,
-                                                        d.bmin, d.error, 1, kTol);
+                                                        d.bmin, d.error, 1, kTolerance);
     return ok;
 }
-} // namespace krbet_scenarios::en2_9
+} // namespace scenarios::en2_9
 
 BOOL TEST_EN2_9(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_9;
+    using namespace scenarios;
+    using namespace scenarios::en2_9;
     if (NormCode(norm) == NORM_NEN)
         return 1;
     bool ok = true;

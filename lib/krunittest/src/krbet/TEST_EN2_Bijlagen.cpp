@@ -2,11 +2,11 @@
 // reinforcing-steel classes of annex C and Table C.1, and whether annex E applies.
 #include "TEST_EN2_Bijlagen.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
 BOOL TEST_EN2_Bijlagen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
+    using namespace scenarios;
     // alpha, alpha_ds1 and alpha_ds2 of the cement classes S, N, R (1, 2, 3) and of no class (0)
     struct Cement
     {
@@ -40,19 +40,19 @@ BOOL TEST_EN2_Bijlagen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 
     // B.1.
     for (const Cement& c : cements)
-        ok &= TESTPROC_EN2_P11_Bijlage_B1_Bepaal_alpha(context, c.cementClass, c.alpha, kTol);
+        ok &= TESTPROC_EN2_P11_Bijlage_B1_Bepaal_alpha(context, c.cementClass, c.alpha, kTolerance);
     for (const Cement& c : cements)
-        ok &= TESTPROC_EN2_P11_Bijlage_B1_Bepaal_alpha_ds1(context, c.cementClass, c.alphaDs1, kTol);
+        ok &= TESTPROC_EN2_P11_Bijlage_B1_Bepaal_alpha_ds1(context, c.cementClass, c.alphaDs1, kTolerance);
     for (const Cement& c : cements)
-        ok &= TESTPROC_EN2_P11_Bijlage_B1_Bepaal_alpha_ds2(context, c.cementClass, c.alphaDs2, kTol);
+        ok &= TESTPROC_EN2_P11_Bijlage_B1_Bepaal_alpha_ds2(context, c.cementClass, c.alphaDs2, kTolerance);
 
     // C.1: the limits of fyk; Table C.1 and the class of a steel.
-    ok &= TESTPROC_EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(context, 600, 220, 400, kTol);
+    ok &= TESTPROC_EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(context, 600, 220, 400, kTolerance);
     for (const TableC1& c : tableC1)
         ok &= TESTPROC_EN2_P11_Bijlage_C_Table_C1(context, norm, c.klasse, c.kwaliteit, c.fyk, c.ftk,
-                                                  c.eps_uk, c.k, c.naam, 24, 1, kTol);
+                                                  c.eps_uk, c.k, c.naam, 24, 1, kTolerance);
     for (const SteelClass& c : steelClasses)
-        ok &= TESTPROC_EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(context, c.eps_uk, c.klasse, kTol);
+        ok &= TESTPROC_EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(context, c.eps_uk, c.klasse, kTolerance);
 
     // Annex E: not under the Dutch annex.
     if (const SHORT code = NormCode(norm); IsEurocode(code))

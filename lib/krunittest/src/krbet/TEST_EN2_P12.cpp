@@ -3,9 +3,9 @@
 // and the isotherm method's temperature limit with the minimum wall thickness in fire.
 #include "TEST_EN2_P12.h"
 
-#include "frame.h"
+#include "scenario_frame.h"
 
-namespace krbet_scenarios::en2_p12
+namespace scenarios::en2_p12
 {
 // A temperature that a series leaves out.
 constexpr double kNone = -1;
@@ -121,18 +121,18 @@ bool HighStrengthConcrete(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* nor
                                       {1, 85, 1 | 2, 1, 0.9}, {1, 85, 2, 1, 0.95}};
     bool ok = true;
     for (const FireClass& c : fireClasses)
-        ok &= TESTPROC_EN2_P12_NA_6_1(context, norm, c.fck, c.fireClass, kTol);
+        ok &= TESTPROC_EN2_P12_NA_6_1(context, norm, c.fck, c.fireClass, kTolerance);
     for (const Strength& c : strengths)
-        ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, c.type, c.fck, c.factor, kTol);
+        ok &= TESTPROC_EN2_P12_NA_6_4_2_1_h3(context, norm, c.type, c.fck, c.factor, kTolerance);
     for (const HighStrengthRow& row : kHighStrength)
     {
         for (int i = 0; i < 8; ++i)
             ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, row.type, kHighStrengthFck[i], row.h, 2, 0,
-                                                 row.factor[i], kTol);
+                                                 row.factor[i], kTolerance);
     }
     for (const Sides& c : sides)
         ok &= TESTPROC_EN2_P12_NA_6_4_2_2_h2(context, norm, c.type, 80, c.h, c.heated, c.tension, c.factor,
-                                             kTol);
+                                             kTolerance);
     return ok;
 }
 
@@ -156,14 +156,16 @@ bool ReducedSection(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     static constexpr Shell shells[] = {{2, 45, 80}, {2, 55, 88},   {2, 75, 104},  {2, 90, 799920},
                                        {3, 45, 49}, {3, 55, 53.9}, {3, 75, 63.7}, {3, 90, 489951}};
     bool ok = true;
-    ok &= TESTPROC_EN2_P12_Bijlage_B_1(context, 500, kTol);
+    ok &= TESTPROC_EN2_P12_Bijlage_B_1(context, 500, kTolerance);
     for (const TableB1Case& c : kTableB1)
-        ok &= TESTPROC_EN2_P12_Bijlage_B1_1_Tabel_B1_a(context, c.R, c.b, kTol);
+        ok &= TESTPROC_EN2_P12_Bijlage_B1_1_Tabel_B1_a(context, c.R, c.b, kTolerance);
     for (const Distance& c : distances)
-        ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, c.ax, c.thetaA, c.minutes, c.a, kTol);
+        ok &= TESTPROC_EN2_P12_Bijlage_A_Bepaal_a(context, norm, 2, 0, c.ax, c.thetaA, c.minutes, c.a,
+                                                  kTolerance);
     for (const Shell& c : shells)
-        ok &= TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, c.type, 0, 50, 400, 120, c.fck, c.a, kTol);
-    ok &= TESTPROC_EN2_P12_NA_2_3_Gamma_M_fi(context, norm, 1.0, 1.0, kTol);
+        ok &=
+            TESTPROC_KRBET_Bep_a_schil_Brand(context, norm, c.type, 0, 50, 400, 120, c.fck, c.a, kTolerance);
+    ok &= TESTPROC_EN2_P12_NA_2_3_Gamma_M_fi(context, norm, 1.0, 1.0, kTolerance);
     return ok;
 }
 
@@ -181,20 +183,24 @@ bool SteelInFire(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
             switch (series)
             {
             case 0:
-                ok &= TESTPROC_EN2_P12_3_2_3_Tabel_3_2b(context, norm, row.theta, expected, kTol);
+                ok &= TESTPROC_EN2_P12_3_2_3_Tabel_3_2b(context, norm, row.theta, expected, kTolerance);
                 break;
             case 1:
             case 2:
-                ok &= TESTPROC_EN2_P12_3_2_3_Tabel_3_2a(context, norm, row.theta, series - 1, expected, kTol);
+                ok &= TESTPROC_EN2_P12_3_2_3_Tabel_3_2a(context, norm, row.theta, series - 1, expected,
+                                                        kTolerance);
                 break;
             case 3:
-                ok &= TESTPROC_EN2_P12_4_2_4_3_ks_Compression_Class_N(context, row.theta, expected, kTol);
+                ok &=
+                    TESTPROC_EN2_P12_4_2_4_3_ks_Compression_Class_N(context, row.theta, expected, kTolerance);
                 break;
             case 4:
-                ok &= TESTPROC_EN2_P12_4_2_4_3_ks_Compression_Class_X(context, row.theta, expected, kTol);
+                ok &=
+                    TESTPROC_EN2_P12_4_2_4_3_ks_Compression_Class_X(context, row.theta, expected, kTolerance);
                 break;
             default:
-                ok &= TESTPROC_EN2_P12_4_2_4_3_ks(context, norm, row.theta, 1, series - 5, 1, expected, kTol);
+                ok &= TESTPROC_EN2_P12_4_2_4_3_ks(context, norm, row.theta, 1, series - 5, 1, expected,
+                                                  kTolerance);
                 break;
             }
         }
@@ -207,34 +213,34 @@ bool TemperatureProfiles(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm
 {
     bool ok = true;
     for (const SlabCase& c : kProfileA2)
-        ok &= TESTPROC_EN2_P12_Bijlage_A_2_Bepaal_theta(context, norm, 50, c.minutes, c.theta, kTol);
+        ok &= TESTPROC_EN2_P12_Bijlage_A_2_Bepaal_theta(context, norm, 50, c.minutes, c.theta, kTolerance);
     for (const ProfileSeries& series : kProfiles16_19)
     {
         for (const ProfileCase& c : series.cases)
             ok &= TESTPROC_EN2_P12_Bijlage_A_16_19_Bepaal_theta(context, norm, c.a, series.minutes, c.theta,
-                                                                kTol);
+                                                                kTolerance);
     }
     return ok;
 }
-} // namespace krbet_scenarios::en2_p12
+} // namespace scenarios::en2_p12
 
 BOOL TEST_EN2_P12_Isotherm(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_p12;
+    using namespace scenarios;
+    using namespace scenarios::en2_p12;
     if (NormCode(norm) == NORM_NEN)
         return 1;
     bool ok = true;
-    ok &= TESTPROC_KRBET_Bep_TempGrens_Isotherm_Methode(context, 500, kTol);
+    ok &= TESTPROC_KRBET_Bep_TempGrens_Isotherm_Methode(context, 500, kTolerance);
     for (const TableB1Case& c : kTableB1)
-        ok &= TESTPROC_KRBET_Bep_Min_Wanddikte_Bij_Brand(context, c.R, c.b, kTol);
+        ok &= TESTPROC_KRBET_Bep_Min_Wanddikte_Bij_Brand(context, c.R, c.b, kTolerance);
     return ok;
 }
 
 BOOL TEST_EN2_P12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    using namespace krbet_scenarios;
-    using namespace krbet_scenarios::en2_p12;
+    using namespace scenarios;
+    using namespace scenarios::en2_p12;
     if (NormCode(norm) == NORM_NEN)
         return 1;
     bool ok = true;

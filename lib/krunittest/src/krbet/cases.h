@@ -2,7 +2,7 @@
 // of it: the scenario files of both run the same rows.
 #pragma once
 
-namespace krbet_scenarios
+namespace scenarios
 {
 // Texts of strength classes (EN2_Str2Betonkwaliteit, KRBET_Str2Betonkwaliteit): the strengths and the
 // return code expected.
@@ -90,4 +90,4 @@ inline constexpr Bundle kBundles[] = {
     {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
     {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55},
 };
-} // namespace krbet_scenarios
+} // namespace scenarios
