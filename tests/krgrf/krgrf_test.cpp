@@ -412,6 +412,7 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
         LinkToNothing,
         PlantedLinks,
         Pipe,
+        LinkToUnnamedPipe,
         FullDevice,
         Folder
     };
@@ -426,6 +427,8 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
         {Kind::LinkToNothing, "a link that leads nowhere", false},
         {Kind::PlantedLinks, "links planted at temporary names", true},
         {Kind::Pipe, "a pipe", true},
+        // "/dev/stdout" into a pipe: the link leads to "pipe:[...]", which names no file.
+        {Kind::LinkToUnnamedPipe, "a link to a pipe without a name", true},
         {Kind::FullDevice, "a full device", false},
         {Kind::Folder, "a folder", false},
     };
@@ -438,7 +441,7 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
         const std::string target = out.drive.Native("out.txt");
         const std::string victim = out.drive.Native("victim.txt");
         out.drive.WriteFile("victim.txt", "keep me\n");
-        int reader = -1;
+        int reader = -1, unnamedWriter = -1;
         switch (c.kind)
         {
         case Kind::File:
@@ -461,6 +464,15 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
             reader = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(reader, 0);
             break;
+        case Kind::LinkToUnnamedPipe:
+        {
+            int ends[2] = {-1, -1};
+            ASSERT_EQ(pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+            reader = ends[0];
+            unnamedWriter = ends[1];
+            std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), target);
+            break;
+        }
         case Kind::FullDevice:
             if (!testkit::MakeFullDevice(target))
             {
@@ -504,6 +516,16 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
             EXPECT_EQ(read(reader, buffer, sizeof buffer), static_cast<ssize_t>(text.size() + 1));
             EXPECT_EQ(std::string(buffer), text + "\n");
             close(reader);
+            break;
+        }
+        case Kind::LinkToUnnamedPipe:
+        {
+            EXPECT_TRUE(std::filesystem::is_symlink(target));
+            char buffer[64] = {};
+            EXPECT_EQ(read(reader, buffer, sizeof buffer), static_cast<ssize_t>(text.size() + 1));
+            EXPECT_EQ(std::string(buffer), text + "\n");
+            close(reader);
+            close(unnamedWriter);
             break;
         }
         case Kind::FullDevice:

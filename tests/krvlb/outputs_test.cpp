@@ -106,6 +106,35 @@ TEST(OutputFiles, AnRtfIntoAPipeIsWrittenOnceAndNeverReadBack)
     EXPECT_EQ(received.rfind("{\\rtf1", 0), 0u) << received.substr(0, 40);
 }
 
+TEST(OutputFiles, StandardOutputIntoAPipeIsWrittenInPlaceByAnyName)
+{
+    // "/txt=/dev/stdout" into a pipe was refused: the link leads to "pipe:[...]", which names no file.
+    for (const auto& [verb, start] : {std::pair<std::string, std::string>{"/txt=/dev/stdout", "File"},
+                                      std::pair<std::string, std::string>{"/rtf=/proc/self/fd/1", "{\\rtf1"}})
+    {
+        SCOPED_TRACE(verb);
+        User user;
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        std::string received;
+        std::thread reader(
+            [&]
+            {
+                char buffer[4096];
+                for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+                    received.append(buffer, static_cast<size_t>(n));
+            });
+        Result result = RunProgram(user, {Example("beam-300x500.vlb"), verb}, "", kRunSeconds, "", ends[1]);
+        close(ends[1]);
+        reader.join();
+        close(ends[0]);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(received.find(start), std::string::npos) << received.substr(0, 80);
+        EXPECT_NE(received.find("300"), std::string::npos);
+    }
+}
+
 TEST(OutputFiles, AnOutputWithoutANameGoesBesideTheProjectButNeverOverIt)
 {
     // "/txt=" wrote PROJECT.txt without a check: a project named b.txt was overwritten by its own text.

@@ -74,9 +74,10 @@ public:
 constexpr int kRunSeconds = KRVLB_RUN_SECONDS;
 
 // Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
-// most seconds.
+// most seconds. Its standard output goes to the descriptor output, or nowhere.
 inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
-                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "")
+                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "",
+                         int output = -1)
 {
     if (program.empty())
         program = std::string(KRVLB_BIN_DIR) + "/krvlb";
@@ -105,7 +106,10 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (output >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     if (!folder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;

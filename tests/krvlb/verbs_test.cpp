@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <sys/stat.h>
 
@@ -298,6 +300,61 @@ TEST(Verbs, AnOutputPathOfAnyLengthTheSystemTakesIsWrittenWhole)
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.errors.find("longer than the system allows"), std::string::npos) << result.errors;
     }
+}
+
+TEST(Verbs, JustUnderPathMaxEveryVerbWritesAndWithoutRoomForItsTemporarySaysTooLong)
+{
+    // A target of 4,090 to 4,095 bytes was refused as "disk full or write protected" (its temporary was
+    // longer than the system takes), and /saveas said no reason at all.
+    User user;
+    std::string folder = user.root;
+    while (folder.size() < PATH_MAX - 300)
+        folder += "/" + std::string(200, 'd');
+    const std::string deep = folder + "/" + std::string(PATH_MAX - 20 - folder.size() - 1, 'e');
+    folder += "/" + std::string(PATH_MAX - 80 - folder.size() - 1, 'f');
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(deep);
+    const std::string project = user.Path("b.vlb");
+    std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+    const struct
+    {
+        const char* verb;
+        const char* extension;
+        size_t length;
+        const char* content;
+    } cases[] = {{"/txt=", ".txt", PATH_MAX - 6, "Beam 300x500"},
+                 {"/rtf=", ".rtf", PATH_MAX - 4, "{\\rtf1"},
+                 {"/saveas=", ".vlb", PATH_MAX - 2, "VLB"},
+                 {"/print=", ".pdf", PATH_MAX - 1, "%PDF"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.verb);
+        const std::string target = folder + "/" +
+                                   std::string(c.length - folder.size() - 1 - std::strlen(c.extension), 'n') +
+                                   c.extension;
+        ASSERT_EQ(target.size(), c.length);
+        Result result = RunProgram(user, {project, c.verb + target});
+        EXPECT_EQ(result.status, 0) << result.errors.substr(result.errors.size() -
+                                                            std::min<size_t>(result.errors.size(), 300));
+        const std::string written = ReadFile(target);
+        EXPECT_TRUE(std::string(c.verb) == "/saveas=" ? written == ReadFile(project)
+                                                      : written.find(c.content) != std::string::npos);
+        std::filesystem::remove(target);
+
+        const std::string refused = deep + "/o" + c.extension;
+        result = RunProgram(user, {project, c.verb + refused});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.errors.find("longer than the system allows"), std::string::npos)
+            << result.errors.substr(0, 100);
+        EXPECT_FALSE(std::filesystem::exists(refused));
+    }
+    // A save that fails says why, however long its path.
+    const std::string missing = folder + "/missing/o.vlb";
+    Result result = RunProgram(user, {project, "/saveas=" + missing});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find("Failed to save document " + missing + ". The system cannot find"),
+              std::string::npos)
+        << result.errors.substr(result.errors.size() - std::min<size_t>(result.errors.size(), 300));
 }
 
 TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)

@@ -140,3 +140,58 @@ TEST(TemporaryNames, ANameOfNameMaxBytesGetsATemporaryThatFitsAndKeepsItsOwnName
     }
 }
 } // namespace
+
+namespace
+{
+// A folder under root whose path is length bytes long (names of at most 200 bytes).
+std::string FolderOfLength(const std::string& root, size_t length)
+{
+    std::string folder = root;
+    while (folder.size() < length)
+    {
+        const size_t left = length - folder.size() - 1;
+        folder += "/" + std::string(left > 200 && left - 200 < 2 ? 150 : std::min<size_t>(left, 200), 'd');
+    }
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST(TemporaryNames, APathJustUnderPathMaxGetsATemporaryThatFitsAndOneWithoutRoomIsTooLong)
+{
+    // A target of 4,090 to 4,095 bytes was refused: its temporary, the target's path and its own part, was
+    // longer than the system takes.
+    testkit::TempDrive c;
+    const std::string folder = FolderOfLength(c.Root(), PATH_MAX - 80);
+    for (size_t length = PATH_MAX - 6; length < PATH_MAX; ++length)
+    {
+        SCOPED_TRACE(length);
+        const std::string target = folder + "/" + std::string(length - folder.size() - 1, 'n');
+        ASSERT_EQ(target.size(), length);
+        EXPECT_TRUE(win32::TemporaryFits(target));
+        std::string temporary;
+        const int fd = win32::CreateTemporaryBeside(target, temporary);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        close(fd);
+        EXPECT_LT(temporary.size(), size_t{PATH_MAX});
+        std::filesystem::remove(temporary);
+        ASSERT_TRUE(win32::WriteOutputFile(target, "whole")) << std::strerror(errno);
+        // The temporary a killed writer left there is known as its own.
+        const std::string left = win32::TemporaryStem(target, ".tmp-", 21) + "999999999-1";
+        ASSERT_LT(left.size(), size_t{PATH_MAX});
+        std::ofstream(left) << "left";
+        ASSERT_TRUE(win32::WriteOutputFile(target, "again"));
+        EXPECT_FALSE(std::filesystem::exists(left));
+        std::ifstream in(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "again");
+        std::filesystem::remove(target);
+    }
+    // A folder that leaves no room for a temporary: the target is too long, and said so.
+    const std::string deep = FolderOfLength(c.Root(), PATH_MAX - 20);
+    const std::string target = deep + "/" + std::string(10, 'n');
+    EXPECT_FALSE(win32::TemporaryFits(target));
+    errno = 0;
+    EXPECT_FALSE(win32::WriteOutputFile(target, "never"));
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+} // namespace

@@ -209,8 +209,16 @@ void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL savi
     if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CUserException)))
         return;
     CString reason;
+    char system[512] = {};
+    auto* file = dynamic_cast<CFileException*>(e);
     if (auto* mv = dynamic_cast<CMvException*>(e))
         reason = mv->GetMessageText();
+    else if (file != nullptr && file->m_lOsError > 0 &&
+             FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, static_cast<DWORD>(file->m_lOsError), 0,
+                            system, sizeof system, nullptr) != 0)
+        // The system's words, not the framework's sentence that names the file again (a long path would
+        // cut it before its reason).
+        reason = CString(system).Trim();
     else if (e != nullptr)
     {
         char text[512] = {};

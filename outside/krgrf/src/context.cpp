@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -114,12 +115,13 @@ int Columns(const Session& s, int font)
     return std::max(1, static_cast<int>(TextWidth(s) / s.doc.CharWidth(font) + 0.001f));
 }
 
-std::string Message(HINSTANCE module, const char* list, const std::string& arg)
+// The lines of a text list after its caption (at most last), each "%s" the argument.
+std::string Message(HINSTANCE module, const char* list, const std::string& arg, int last = INT_MAX)
 {
     int count = 0;
     char** lines = GetResTeksten(module, list, &count, 0);
     std::string text;
-    for (int i = 1; i < count; ++i)
+    for (int i = 1; i < count && i <= last; ++i)
     {
         std::string line = lines[i];
         const auto at = line.find("%s");
@@ -709,7 +711,11 @@ BOOL krg_End(tagTHDC* ctx)
         if (!Finish(ctx, *s, file, error))
         {
             ok = FALSE;
-            std::string text = krgrf::Message(s->resources, "BEST_WRITE_ERR", win32::DisplayPath(file));
+            // A path too long for the system is no full disk nor a write-protected file: its first line and
+            // the reason.
+            const bool tooLong = error == std::strerror(ENAMETOOLONG);
+            std::string text = krgrf::Message(s->resources, "BEST_WRITE_ERR", win32::DisplayPath(file),
+                                              tooLong ? 1 : INT_MAX);
             text += "\n(" + error + ")";
             MvMessageBoxRegular(text.c_str(), "Error", MB_OK | MB_ICONERROR);
         }

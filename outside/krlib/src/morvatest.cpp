@@ -16,6 +16,7 @@
 #include <win32/files.h>
 #include <win32/paths.h>
 #include <win32/process.h>
+#include <win32/replace.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,6 +139,19 @@ bool IsTooLong(const std::string& inside)
         if (slash - from > NAME_MAX)
             return true;
     return native.size() - from > NAME_MAX;
+}
+
+// An output replaced through a temporary beside it whose folder leaves the temporary no room within
+// PATH_MAX: too long to be written whole. A pipe or a device is written in place.
+bool LeavesNoRoomForTemporary(const std::string& inside)
+{
+    const std::string native = AbsoluteNative(inside);
+    struct stat st
+    {
+    };
+    if (native.empty() || (::stat(native.c_str(), &st) == 0 && !S_ISREG(st.st_mode)))
+        return false;
+    return !win32::TemporaryFits(native);
 }
 
 // Where a write to a native absolute path lands: its folder resolved, and a symbolic link followed to
@@ -311,7 +325,7 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
             fail(krlib::ShellVerbsProblem::PathTooLong, project);
         for (size_t a = 0; a < files.size(); ++a)
         {
-            if (IsTooLong(files[a].first))
+            if (IsTooLong(files[a].first) || LeavesNoRoomForTemporary(files[a].first))
                 fail(krlib::ShellVerbsProblem::PathTooLong, files[a].first);
             if (!project.empty() && !files[a].second && IsSameFile(files[a].first, project))
                 fail(krlib::ShellVerbsProblem::OutputIsProject, files[a].first);

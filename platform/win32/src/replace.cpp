@@ -96,7 +96,11 @@ std::string TemporaryStem(const std::string& path, const std::string& mark, size
     const size_t slash = path.rfind('/');
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::string_view name = std::string_view(path).substr(start);
-    if (name.size() + mark.size() + own <= NAME_MAX)
+    // The temporary's name fits NAME_MAX, and its whole path PATH_MAX (with its NUL).
+    const size_t fixed = mark.size() + own;
+    const size_t room =
+        std::min<size_t>(NAME_MAX - fixed, start + fixed < PATH_MAX ? PATH_MAX - 1 - start - fixed : 0);
+    if (name.size() <= room)
         return path + mark;
     // The name gives way (its first bytes, whole UTF-8 characters, and a hash of all of it), never the
     // folder or the temporary's own part.
@@ -105,7 +109,10 @@ std::string TemporaryStem(const std::string& path, const std::string& mark, size
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     char tag[16];
     std::snprintf(tag, sizeof tag, "~%08x", static_cast<unsigned>(hash));
-    size_t keep = NAME_MAX - mark.size() - own - std::strlen(tag);
+    // A folder that leaves no room even for the hash: the system refuses the temporary as too long.
+    if (room < std::strlen(tag))
+        return path + mark;
+    size_t keep = room - std::strlen(tag);
     while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
         --keep;
     return path.substr(0, start + keep) + tag + mark;
@@ -126,10 +133,15 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path)
 }
 } // namespace
 
+bool TemporaryFits(const std::string& target)
+{
+    return TemporaryStem(target, ".tmp-", kTemporaryOwn).size() + kTemporaryOwn < PATH_MAX;
+}
+
 void RemoveStaleTemporaries(const std::string& target)
 {
-    const auto [folder, name] = FolderAndName(target);
-    const std::string prefix = TemporaryStem(name, ".tmp-", kTemporaryOwn);
+    const std::string folder = FolderAndName(target).first;
+    const std::string prefix = FolderAndName(TemporaryStem(target, ".tmp-", kTemporaryOwn)).second;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
@@ -213,7 +225,14 @@ bool Resolve(const std::string& target, std::string& file)
         return true;
     char* resolved = ::realpath(target.c_str(), nullptr);
     if (resolved == nullptr)
-        return false;
+    {
+        // A link that leads to a pipe or a device without a name ("/dev/stdout" into a pipe: "pipe:[...]")
+        // is written in place through the link.
+        struct stat to
+        {
+        };
+        return ::stat(target.c_str(), &to) == 0 && !S_ISREG(to.st_mode) && !S_ISDIR(to.st_mode);
+    }
     file = resolved;
     std::free(resolved);
     return true;

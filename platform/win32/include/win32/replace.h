@@ -21,9 +21,13 @@ bool CopyAll(int in, int out);
 void RemoveStaleTemporaries(const std::string& target);
 
 // The start of the path of a temporary beside the file of this path (or name): path + mark, or, when its
-// name, mark and the temporary's own part (own characters) would pass NAME_MAX, the folder, the name's
-// first bytes and a hash of all of it + mark. The file's own name is never changed.
+// name, mark and the temporary's own part (own characters) would pass NAME_MAX, or the whole path
+// PATH_MAX, the folder, the name's first bytes and a hash of all of it + mark. The file's own name is never
+// changed.
 std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own);
+// Whether a temporary of CreateTemporaryBeside fits beside target: false when its folder's path leaves no
+// room for one within PATH_MAX (the target is then too long to be written whole).
+bool TemporaryFits(const std::string& target);
 
 // Makes an empty temporary file beside target, with a name no other write uses ("<target>.tmp-<pid>-<n>",
 // the target's name shortened by TemporaryStem where the whole would be longer than the system allows)
