@@ -88,6 +88,38 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
     }
 }
 
+TEST(StartUp, AnUnusableRuntimeFolderIsLeftAsIfUnsetAndSaidOnce)
+{
+    // Every run stopped with "Out of memory.", exit 1.
+    std::vector<std::pair<std::string, std::string>> kinds = {{"a file", "it is not a folder"}};
+    if (geteuid() == 0) // only root can give a folder to another user
+        kinds.push_back({"another user's folder", "it belongs to another user"});
+    for (const auto& [kind, why] : kinds)
+    {
+        SCOPED_TRACE(kind);
+        User user;
+        const std::string runtime = user.Path("unusable-runtime");
+        if (kind == "a file")
+            std::ofstream(runtime) << "not a folder";
+        else
+        {
+            std::filesystem::create_directory(runtime);
+            ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0);
+        }
+        user.extras = {"XDG_RUNTIME_DIR=" + runtime};
+        Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + user.Path("o.txt"),
+                                          "/saveas=" + user.Path("o.vlb")});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const std::string said = "'" + runtime + "' (XDG_RUNTIME_DIR) cannot be used: " + why;
+        const size_t at = result.errors.find(said);
+        EXPECT_NE(at, std::string::npos) << result.errors;
+        EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once";
+        EXPECT_NE(ReadFile(user.Path("o.txt")).find("Beam 300x500"), std::string::npos);
+        EXPECT_EQ(ReadFile(user.Path("o.vlb")), ReadFile(Example("beam-300x500.vlb")));
+    }
+}
+
 TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
 {
     // The check that runs last before the window is left to its user: the library's bitmap 20028.

@@ -1,9 +1,12 @@
 // Errors, environment and known folders, processes and semaphores of the Win32 layer.
 #include <cerrno>
+#include <string>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <testkit.h>
 #include <unistd.h>
+#include <vector>
 #include <win32/win32.h>
 
 namespace
@@ -170,5 +173,68 @@ TEST(Semaphores, WaitTakesTheUnitAcrossProcesses)
                   }),
               7);
     CloseHandle(h);
+}
+
+TEST(Semaphores, AnUnusableRuntimeFolderIsLeftAsIfUnsetAndTheRunSaysOnceWhy)
+{
+    // A runtime folder that was a file (or another user's, after su) stopped every run: "Out of memory.".
+    testkit::TempDrive c;
+    c.WriteFile("file", "not a folder");
+    c.WriteFile("open/.keep", "");
+    chmod(c.Native("open").c_str(), 0777);
+    c.WriteFile("other/.keep", "");
+    c.WriteFile("own/.keep", "");
+    const char* old = getenv("XDG_RUNTIME_DIR");
+    const std::string kept = old != nullptr ? old : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string unset = win32::LockFolder();
+    struct Case
+    {
+        std::string folder;
+        const char* why;
+    };
+    std::vector<Case> cases = {{c.Native("file"), "it is not a folder"},
+                               {c.Native("missing"), "No such file or directory"},
+                               {"relative/run", "it is not an absolute path"},
+                               {c.Native("open"), "other users may write in it"}};
+    if (geteuid() == 0 && chown(c.Native("other").c_str(), 65534, 65534) == 0)
+        cases.push_back({c.Native("other"), "it belongs to another user"});
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.folder);
+        // A run of its own: the locks where they are without the setting, the reason said once.
+        const int status = InChild(
+            [&]
+            {
+                static std::vector<std::string> said;
+                win32::SetMessageBoxHandler(
+                    [](HWND, LPCSTR text, LPCSTR, UINT)
+                    {
+                        said.push_back(text);
+                        return IDOK;
+                    });
+                setenv("XDG_RUNTIME_DIR", k.folder.c_str(), 1);
+                const std::string name = "C:/proj/runtime-" + std::to_string(getpid()) + ".vlb";
+                HANDLE h = CreateSemaphoreA(nullptr, 1, 999, name.c_str());
+                HANDLE again = CreateSemaphoreA(nullptr, 1, 999, name.c_str());
+                const bool locked =
+                    h != nullptr && again != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
+                if (!locked || win32::LockFolder() != unset || !win32::RuntimeFolder().empty())
+                    return 1;
+                if (said.size() != 1)
+                    return 2;
+                const std::string expected = "'" + k.folder + "' (XDG_RUNTIME_DIR) cannot be used: " + k.why;
+                return said[0].find(expected) != std::string::npos ? 7 : 3;
+            });
+        EXPECT_EQ(status, 7);
+    }
+    // A folder of the user's own takes the locks.
+    setenv("XDG_RUNTIME_DIR", c.Native("own").c_str(), 1);
+    EXPECT_EQ(win32::RuntimeFolder(), c.Native("own"));
+    EXPECT_EQ(win32::LockFolder(), c.Native("own") + "/krvlb-locks");
+    if (kept.empty())
+        unsetenv("XDG_RUNTIME_DIR");
+    else
+        setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
 }
 } // namespace

@@ -16,6 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
+#include <win32/sync.h>
 
 namespace
 {
@@ -31,8 +32,9 @@ std::string SocketPath(LPCSTR name)
     unsigned long long hash = 1469598103934665603ull;
     for (unsigned char c : text)
         hash = (hash ^ c) * 1099511628211ull;
-    const char* runtime = getenv("XDG_RUNTIME_DIR");
-    std::string folder = runtime != nullptr && *runtime != '\0' ? runtime : "/tmp";
+    std::string folder = win32::RuntimeFolder();
+    if (folder.empty())
+        folder = "/tmp";
     char file[64];
     std::snprintf(file, sizeof file, "/krvlb-%u-%016llx.sock", static_cast<unsigned>(getuid()), hash);
     return folder + file;

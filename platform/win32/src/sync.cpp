@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 #include <win32/errors.h>
 #include <win32/files.h>
+#include <win32/msgbox.h>
+#include <win32/paths.h>
 #include <win32/sync.h>
 
 namespace
@@ -65,7 +68,10 @@ bool TryTake(SemaphoreState& s)
     return true;
 }
 
-std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, bool& existed)
+// The state of a named semaphore; its lock files are in folder (found before the lock is taken: finding it
+// may say why the runtime folder is not used).
+std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, bool& existed,
+                                          const std::string& folder)
 {
     auto it = g_named.find(name);
     if (it != g_named.end())
@@ -74,7 +80,7 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
             existed = true;
             return s;
         }
-    std::string base = win32::LockFolder() + "/" + HashName(name);
+    std::string base = folder + "/" + HashName(name);
     auto s = std::make_shared<SemaphoreState>();
     s->name = name;
     int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
@@ -110,14 +116,60 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
 }
 } // namespace
 
+namespace
+{
+// Why the user's runtime folder cannot take the program's locks and sockets, or empty when it can: it must
+// be an absolute path of a folder of the user's own that no one else may write and the user may.
+std::string RuntimeFolderProblem(const std::string& folder)
+{
+    if (folder.front() != '/')
+        return "it is not an absolute path";
+    struct stat st
+    {
+    };
+    if (::stat(folder.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return "it is not a folder";
+    if (st.st_uid != ::geteuid())
+        return "it belongs to another user";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return "other users may write in it";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return std::strerror(errno);
+    return {};
+}
+} // namespace
+
 namespace win32
 {
+std::string RuntimeFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0')
+        return {};
+    const std::string folder = runtime;
+    const std::string problem = RuntimeFolderProblem(folder);
+    if (problem.empty())
+        return folder;
+    // Said once a run, in the words of the system where it has them.
+    static std::once_flag said;
+    std::call_once(said,
+                   [&]
+                   {
+                       const std::string text = "The runtime folder '" + DisplayPath(InsidePath(folder)) +
+                                                "' (XDG_RUNTIME_DIR) cannot be used: " + problem +
+                                                ". The program keeps its locks in the temporary folder.";
+                       MessageBoxA(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+                   });
+    return {};
+}
+
 std::string LockFolder()
 {
     std::string folder;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/')
-        folder = std::string(runtime) + "/krvlb-locks";
+    if (const std::string runtime = RuntimeFolder(); !runtime.empty())
+        folder = runtime + "/krvlb-locks";
     else
     {
         const char* tmp = std::getenv("TMPDIR");
@@ -135,6 +187,7 @@ HANDLE CreateSemaphoreA(SECURITY_ATTRIBUTES*, LONG initialCount, LONG maximumCou
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    const std::string folder = name == nullptr || *name == 0 ? std::string() : win32::LockFolder();
     std::lock_guard lock(g_syncMutex);
     std::shared_ptr<SemaphoreState> state;
     bool existed = false;
@@ -142,7 +195,7 @@ HANDLE CreateSemaphoreA(SECURITY_ATTRIBUTES*, LONG initialCount, LONG maximumCou
         state = std::make_shared<SemaphoreState>();
     else
     {
-        state = OpenState(name, true, existed);
+        state = OpenState(name, true, existed, folder);
         if (!state)
             return nullptr;
     }
@@ -162,9 +215,10 @@ HANDLE OpenSemaphoreA(DWORD, BOOL, LPCSTR name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    const std::string folder = win32::LockFolder();
     std::lock_guard lock(g_syncMutex);
     bool existed = false;
-    auto state = OpenState(name, false, existed);
+    auto state = OpenState(name, false, existed, folder);
     if (!state)
         return nullptr;
     auto obj = std::make_unique<SemaphoreObject>();
