@@ -3,6 +3,10 @@
 #include <krgrf/qtdevice.h>
 
 #include <testkit.h>
+#include <win32/codepage.h>
+#include <win32/paths.h>
+
+#include <filesystem>
 
 #include <QApplication>
 #include <QClipboard>
@@ -146,6 +150,66 @@ TEST(KrgrfQt, ThePrintDialogProposesThePdfOfTheProjectWithItsTitle)
     EXPECT_EQ(title, "Velbarn - beam.vlb");
     // The offscreen system has no printer: the dialog starts with the PDF beside the project.
     EXPECT_EQ(file.toStdString(), drive.Native("projects/beam.pdf"));
+}
+
+// Prints the sample into the printer's file; false when the output failed.
+bool PrintSample(HDC printer)
+{
+    tagTHDC ctx;
+    krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+    krg_InitPrnthDC(&ctx, 1, 20, 10, 20, 10);
+    if (!krg_Init(&ctx, nullptr, printer, 2))
+        return false;
+    krg_Printf(&ctx, "row");
+    return krg_End(&ctx) != FALSE;
+}
+
+TEST(KrgrfQt, APdfNameThatIsNoUtf8IsWrittenByItsBytes)
+{
+    // The name passed through Qt, which holds each such byte as U+FFFD: "Balk\xE9.pdf" replaced an existing
+    // "Balk\uFFFD.pdf", and a name of 255 bytes \xFF became one of 765, refused.
+    App();
+    testkit::TempDrive drive;
+    const std::string twin = "Balk\xEF\xBF\xBD.pdf";
+    drive.WriteFile(twin, "another file");
+    drive.WriteFile("dir\xE9/.keep", "");
+    for (const std::string& name : {std::string("Balk\xE9.pdf"), std::string(251, '\xFF') + ".pdf"})
+    {
+        SCOPED_TRACE(name.size());
+        HDC printer = nullptr;
+        ASSERT_TRUE(krg_OpenPdfPrinter(("C:\\" + win32::InsideName(name)).c_str(), &printer));
+        ASSERT_TRUE(PrintSample(printer));
+        EXPECT_EQ(drive.ReadFile(name).rfind("%PDF-", 0), 0u);
+    }
+    // Printed into a file from the print dialog (the system has no printer: it proposes the PDF), also where
+    // the folder's name is no UTF-8, which the dialog cannot show: it proposes the name in the folder above.
+    const struct
+    {
+        std::string proposed, written;
+    } proposals[] = {{"Balk\xE9.pdf", "Balk\xE9.pdf"}, {"dir\xE9/D\xE9.pdf", "D\xE9.pdf"}};
+    for (const auto& k : proposals)
+    {
+        SCOPED_TRACE(k.proposed);
+        std::filesystem::remove(drive.Native(k.written));
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             for (QWidget* w : QApplication::topLevelWidgets())
+                                 if (auto* dialog = qobject_cast<QPrintDialog*>(w);
+                                     dialog && dialog->isVisible())
+                                     dialog->accept();
+                         });
+        timer.start(10);
+        HDC printer = nullptr;
+        const std::string proposed = win32::InsidePath(drive.Native(k.proposed));
+        const BOOL chosen = krg_PrintDialog(nullptr, &printer, proposed.c_str(), "Velbarn - Balk.vlb");
+        timer.stop();
+        ASSERT_TRUE(chosen);
+        ASSERT_TRUE(PrintSample(printer));
+        EXPECT_EQ(drive.ReadFile(k.written).rfind("%PDF-", 0), 0u);
+    }
+    EXPECT_EQ(drive.ReadFile(twin), "another file");
 }
 
 TEST(KrgrfQt, RtfGoesOnTheClipboardAsRtf)

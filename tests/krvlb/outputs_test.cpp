@@ -135,6 +135,39 @@ TEST(OutputFiles, StandardOutputIntoAPipeIsWrittenInPlaceByAnyName)
     }
 }
 
+TEST(OutputFiles, APdfNameThatIsNoUtf8IsWrittenByItsBytesAndNoOtherFile)
+{
+    // The PDF's name passed through Qt, which holds such a byte as U+FFFD: another file was replaced, a
+    // project was overwritten by its own printout, a name of 255 bytes was refused.
+    const struct
+    {
+        const char* what;
+        std::string project, pdf, other; // other: a file that stays as it is
+    } cases[] = {
+        {"beside its twin", "b.vlb", "Balk\xE9.pdf", "Balk\xEF\xBF\xBD.pdf"},
+        {"the project its twin", "p\xEF\xBF\xBD.pdf", "p\xE9.pdf", ""},
+        {"a name of 255 bytes", "b.vlb", std::string(251, '\xFF') + ".pdf", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        User user;
+        const std::string project = user.Path(c.project);
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+        if (!c.other.empty())
+            std::ofstream(user.Path(c.other)) << "another file";
+        Result result = RunProgram(user, {project, "/print=" + user.Path(c.pdf)});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(ReadFile(user.Path(c.pdf)).rfind("%PDF-", 0), 0u);
+        EXPECT_EQ(ReadFile(project), ReadFile(Example("beam-300x500.vlb")));
+        if (!c.other.empty())
+        {
+            EXPECT_EQ(ReadFile(user.Path(c.other)), "another file");
+        }
+    }
+}
+
 TEST(OutputFiles, AnOutputWithoutANameGoesBesideTheProjectButNeverOverIt)
 {
     // "/txt=" wrote PROJECT.txt without a check: a project named b.txt was overwritten by its own text.

@@ -3,7 +3,15 @@
 #include <templates.h>
 
 #include <gtest/gtest.h>
+#include <mfc/afxdlgs.h>
 #include <mfc/afxtesting.h>
+#include <testkit.h>
+#include <win32/paths.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <locale.h>
 #include <cstdlib>
@@ -486,3 +494,89 @@ TEST(UpDown, JoinsItsBuddyAndSteps)
     EXPECT_FALSE(error);
     dlg.DestroyWindow();
 }
+
+namespace
+{
+// Runs the open or save dialog on the screen (no script) and accepts what it shows, after the folder, when
+// given, is entered and type is typed into the name field.
+CString AcceptOnScreen(bool save, const std::string& initialDir, const std::string& proposed,
+                       const QString& typed = {})
+{
+    char file[KRVLB_MAX_INSIDE_PATH] = {};
+    std::snprintf(file, sizeof file, "%s", proposed.c_str());
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrInitialDir = initialDir.c_str();
+    ofn.Flags = OFN_HIDEREADONLY;
+    if (QApplication::instance() == nullptr)
+    {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv); // kept for the process, as the window layer keeps its own
+    }
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* w : QApplication::topLevelWidgets())
+                             if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+                             {
+                                 if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                     edit && !typed.isEmpty())
+                                     edit->setText(typed);
+                                 static_cast<QDialog*>(dialog)->accept();
+                             }
+                     });
+    timer.start(10);
+    const BOOL ok = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+    timer.stop();
+    return ok ? CString(file) : CString();
+}
+
+TEST(FileDialogs, OnTheScreenANameThatIsNoUtf8ComesBackByItsBytes)
+{
+    // Qt holds such a byte as U+FFFD: the dialog gave back "Balk\uFFFD.pdf", another file, and it cannot show
+    // a folder of such a name at all (it started in the current folder).
+    testkit::TempDrive c;
+    const std::string folder = "dir\xE9", name = "Balk\xE9.pdf", twin = "Balk\xEF\xBF\xBD.pdf";
+    c.WriteFile(folder + "/.keep", "");
+    c.WriteFile(folder + "/" + twin, "another file");
+    c.WriteFile("plain/.keep", "");
+    const std::string insideFolder = win32::InsidePath(c.Native(folder));
+    const std::string insidePlain = win32::InsidePath(c.Native("plain"));
+    const struct
+    {
+        const char* what;
+        bool save;
+        std::string folder, proposed;
+        QString typed;
+        std::string chosen; // native
+    } cases[] = {
+        // The folder's name is no UTF-8: the dialog starts in the one above it.
+        {"the proposed name", true, insideFolder, win32::InsideName(name), {}, c.Native(name)},
+        {"a name typed there", true, insideFolder, win32::InsideName(name), "new.pdf", c.Native("new.pdf")},
+        {"the proposed name in a plain folder",
+         true,
+         insidePlain,
+         win32::InsideName(name),
+         {},
+         c.Native("plain/" + name)},
+        {"a name that is UTF-8",
+         false,
+         insidePlain,
+         "\xE9t\xE9.vlb",
+         {},
+         c.Native("plain/\xC3\xA9t\xC3\xA9.vlb")},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.what);
+        const CString chosen = AcceptOnScreen(k.save, k.folder, k.proposed, k.typed);
+        EXPECT_EQ(win32::NativePath(chosen.GetString()), k.chosen);
+    }
+    EXPECT_EQ(c.ReadFile(folder + "/" + twin), "another file");
+}
+} // namespace

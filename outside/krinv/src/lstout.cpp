@@ -9,7 +9,6 @@
 #include <win32/paths.h>
 
 #include <QAction>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
@@ -21,6 +20,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <fstream>
+#include <cstring>
+#include <cerrno>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -194,14 +197,14 @@ public:
     bool Load()
     {
         std::string native, text, error;
-        QFile file;
+        // Read by its bytes: Qt's form of a name that is no UTF-8 names another file.
         if (win32::NativePath(m_strFile.GetString(), native))
         {
-            file.setFileName(QFile::decodeName(native.c_str()));
-            if (file.open(QIODevice::ReadOnly))
-                text = file.readAll().toStdString();
+            std::ifstream file(native, std::ios::binary);
+            if (file)
+                text.assign(std::istreambuf_iterator<char>(file), {});
             else
-                error = file.errorString().toStdString();
+                error = std::strerror(errno);
         }
         krgrf::Document doc;
         if (error.empty() && !krgrf::ReadDisplayList(text, doc, error) && error.empty())

@@ -1,6 +1,8 @@
 // The file open and save dialogs on Qt's own (non-native) file dialog, and CFileDialog.
 #include "wndimpl.h"
 
+#include <mfc/afxqt.h>
+
 #include <mfc/afxdlgs.h>
 #include <mfc/afxdocview.h>
 #include <win32/errors.h>
@@ -22,10 +24,37 @@ namespace
 DWORD g_commDlgError = 0;
 afx::FileDialogScript* g_script = nullptr;
 
-// The program's form of a path that the dialog gives, from its bytes as the file system has them.
-CString InsideOf(const QString& native)
+// The program's form of a path that the dialog gives, from its bytes as the file system has them (those of
+// the folder and name it was given where Qt could not hold them).
+CString InsideOf(const QString& path, const std::vector<std::string>& given)
 {
-    return win32::InsidePath(QFile::encodeName(native).toStdString()).c_str();
+    return win32::InsidePath(afx::NativePathOf(path, given)).c_str();
+}
+
+// The folder (native path) the dialog starts in: the initial folder, or the nearest one above it that Qt
+// can show (it would start in the current folder); empty without an initial folder.
+std::string StartFolder(LPOPENFILENAMEA ofn)
+{
+    if (ofn->lpstrInitialDir == nullptr || *ofn->lpstrInitialDir == '\0')
+        return {};
+    return afx::FolderQtCanShow(win32::NativePath(ofn->lpstrInitialDir));
+}
+
+// The native paths the dialog starts from: its folder, and the proposed file in it (or where the proposal
+// names its own folder).
+std::vector<std::string> GivenPaths(LPOPENFILENAMEA ofn, const CString& proposed, const CString& nameOnly)
+{
+    std::vector<std::string> given;
+    const std::string name = win32::NativeName(nameOnly.GetString());
+    if (const std::string folder = StartFolder(ofn); !folder.empty())
+    {
+        given.push_back(folder);
+        if (!name.empty())
+            given.push_back(folder + "/" + name);
+    }
+    if (proposed.Find('\\') >= 0)
+        given.push_back(win32::NativePath(proposed.GetString()));
+    return given;
 }
 
 // "Text files (*.txt)" and "*.txt;*.text" pairs of a NUL-separated filter list.
@@ -188,22 +217,21 @@ void SetUpDialog(QFileDialog& d, LPOPENFILENAMEA ofn, bool open, const QStringLi
     }
     if (ofn->lpstrDefExt)
         d.setDefaultSuffix(afx::ToQt(ofn->lpstrDefExt));
-    CString initial = ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "";
-    if (!initial.IsEmpty())
-        d.setDirectory(QFile::decodeName(win32::NativePath(initial.GetString()).c_str()));
+    if (const std::string folder = StartFolder(ofn); !folder.empty())
+        d.setDirectory(afx::QtPathOf(folder));
     if (!nameOnly.IsEmpty())
-        d.selectFile(afx::ToQt(nameOnly));
+        d.selectFile(afx::QtPathOf(win32::NativeName(nameOnly.GetString())));
 }
 
 // The hooked CFileDialog follows the folder, the file type and the name while the dialog runs.
-void ConnectHook(QFileDialog& d, CFileDialog* hook)
+void ConnectHook(QFileDialog& d, CFileDialog* hook, const std::vector<std::string>& given)
 {
     hook->m_runningDialog = &d;
-    hook->m_currentFolder = InsideOf(d.directory().absolutePath());
+    hook->m_currentFolder = InsideOf(d.directory().absolutePath(), given);
     QObject::connect(&d, &QFileDialog::directoryEntered, &d,
-                     [hook](const QString& dir)
+                     [hook, given](const QString& dir)
                      {
-                         hook->m_currentFolder = InsideOf(dir);
+                         hook->m_currentFolder = InsideOf(dir, given);
                          hook->OnFolderChange();
                      });
     QObject::connect(&d, &QFileDialog::filterSelected, &d, [hook](const QString&) { hook->OnTypeChange(); });
@@ -213,12 +241,12 @@ void ConnectHook(QFileDialog& d, CFileDialog* hook)
 }
 
 // The file an accepted dialog chose; false when it chose none.
-bool SelectedFile(const QFileDialog& d, CString& chosen)
+bool SelectedFile(const QFileDialog& d, const std::vector<std::string>& given, CString& chosen)
 {
     const QStringList files = d.selectedFiles();
     if (files.isEmpty())
         return false;
-    chosen = InsideOf(files.first());
+    chosen = InsideOf(files.first(), given);
     // Qt reads a '"' in the name field as the quotes around several names: a name that holds one is taken
     // as it was typed.
     const auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
@@ -228,15 +256,16 @@ bool SelectedFile(const QFileDialog& d, CString& chosen)
         QString path = typed.startsWith(u'/') ? typed : d.directory().absoluteFilePath(typed);
         if (!d.defaultSuffix().isEmpty() && !typed.section(u'/', -1).contains(u'.'))
             path += "." + d.defaultSuffix();
-        chosen = InsideOf(path);
+        chosen = InsideOf(path, given);
     }
     return true;
 }
 
 // The dialog on the screen: false when it ends without a name.
 bool AnswerOnScreen(LPOPENFILENAMEA ofn, bool open, const std::vector<std::pair<CString, CString>>& filters,
-                    CFileDialog* hook, const CString& nameOnly, CString& chosen)
+                    CFileDialog* hook, const CString& proposed, const CString& nameOnly, CString& chosen)
 {
+    const std::vector<std::string> given = GivenPaths(ofn, proposed, nameOnly);
     afx::EnsureApplication();
     QWidget* parent = nullptr;
     if (QWidget* w = afx::WidgetOf(ofn->hwndOwner))
@@ -247,7 +276,7 @@ bool AnswerOnScreen(LPOPENFILENAMEA ofn, bool open, const std::vector<std::pair<
         names << QtFilter(f);
     SetUpDialog(d, ofn, open, names, nameOnly);
     if (hook)
-        ConnectHook(d, hook);
+        ConnectHook(d, hook, given);
     const int result = d.exec();
     if (hook)
         hook->m_runningDialog = nullptr;
@@ -255,7 +284,7 @@ bool AnswerOnScreen(LPOPENFILENAMEA ofn, bool open, const std::vector<std::pair<
         return false;
     if (hook && hook->m_endResult == IDOK)
         chosen = hook->m_endPath;
-    else if (!SelectedFile(d, chosen))
+    else if (!SelectedFile(d, given, chosen))
         return false;
     for (int i = 0; i < names.size(); ++i)
         if (names[i] == d.selectedNameFilter())
@@ -309,7 +338,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
     }
     CString chosen;
     const bool answered = g_script ? AnswerFromScript(ofn, hook, chosen)
-                                   : AnswerOnScreen(ofn, open, filters, hook, nameOnly, chosen);
+                                   : AnswerOnScreen(ofn, open, filters, hook, proposed, nameOnly, chosen);
     return answered ? HandOut(ofn, chosen) : FALSE;
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <krgrf/devices.h>
 
+#include <mfc/afxqt.h>
 #include <mfc/afxwin.h>
 #include <win32/codepage.h>
 #include <win32/files.h>
@@ -33,6 +34,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,10 +43,18 @@ namespace krgrf
 {
 namespace
 {
-// Printer handles: numbers, never pointers into anything.
-std::map<std::uintptr_t, std::unique_ptr<QPrinter>>& Printers()
+// A printer of a handle, and the file (native path) it prints into: a PDF, or empty for a printer of the
+// system. The file's bytes are kept here: Qt holds a name that is no UTF-8 only in a lossy form.
+struct KeptPrinter
 {
-    static std::map<std::uintptr_t, std::unique_ptr<QPrinter>> printers;
+    std::unique_ptr<QPrinter> printer;
+    std::string pdf;
+};
+
+// Printer handles: numbers, never pointers into anything.
+std::map<std::uintptr_t, KeptPrinter>& Printers()
+{
+    static std::map<std::uintptr_t, KeptPrinter> printers;
     return printers;
 }
 
@@ -58,24 +69,26 @@ void EnsureApplication()
     }
 }
 
-QPrinter* PrinterOf(HDC handle)
+KeptPrinter* PrinterOf(HDC handle)
 {
     auto it = Printers().find(reinterpret_cast<std::uintptr_t>(handle));
-    return it == Printers().end() ? nullptr : it->second.get();
+    return it == Printers().end() ? nullptr : &it->second;
 }
 
 // The file (native path) a printer prints into: a PDF, chosen in the print dialog or given by name; empty
-// for a printer of the system.
-std::string PdfTarget(const QPrinter& printer)
+// for a printer of the system. given are the native paths the printer was given (its proposed file and
+// folder), whose bytes a name that Qt gives back keeps.
+std::string PdfTarget(const QPrinter& printer, const std::vector<std::string>& given = {})
 {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return {};
-    return QFile::encodeName(printer.outputFileName()).toStdString();
+    return afx::NativePathOf(printer.outputFileName(), given);
 }
 
 bool Paper(HDC handle, float& width, float& height)
 {
-    QPrinter* printer = PrinterOf(handle);
+    KeptPrinter* kept = PrinterOf(handle);
+    QPrinter* printer = kept != nullptr ? kept->printer.get() : nullptr;
     if (printer == nullptr)
         return false;
     const QSizeF size = printer->pageLayout().fullRect(QPageLayout::Millimeter).size();
@@ -86,20 +99,21 @@ bool Paper(HDC handle, float& width, float& height)
 
 std::string File(HDC handle)
 {
-    QPrinter* printer = PrinterOf(handle);
-    const std::string target = printer == nullptr ? std::string() : PdfTarget(*printer);
-    return target.empty() ? std::string() : win32::InsidePath(target);
+    const KeptPrinter* kept = PrinterOf(handle);
+    return kept == nullptr || kept->pdf.empty() ? std::string() : win32::InsidePath(kept->pdf);
 }
+
+bool PrintInto(QPrinter& printer, const std::string& pdf, const Document& doc, std::string& error);
 
 bool Print(HDC handle, const Document& doc, std::string& error)
 {
-    QPrinter* printer = PrinterOf(handle);
-    if (printer == nullptr)
+    KeptPrinter* kept = PrinterOf(handle);
+    if (kept == nullptr)
     {
         error = "the printer is not open";
         return false;
     }
-    const bool ok = PrintDocument(*printer, doc, error);
+    const bool ok = PrintInto(*kept->printer, kept->pdf, doc, error);
     krg_ClosePrinter(handle);
     return ok;
 }
@@ -112,7 +126,8 @@ void NameDocument(QPrinter& printer, const char* title)
         printer.setDocName(QString::fromUtf8(win32::NativeName(title)));
 }
 
-HDC Keep(std::unique_ptr<QPrinter> printer)
+// A handle of the printer, which prints into the file pdf (native path) or, when that is empty, on paper.
+HDC Keep(std::unique_ptr<QPrinter> printer, const std::string& pdf)
 {
     static std::uintptr_t next = 0x4B520001;
     SetPrinterDevice({&Paper, &Print, &krg_ClosePrinter, &File});
@@ -120,7 +135,7 @@ HDC Keep(std::unique_ptr<QPrinter> printer)
     printer->setFullPage(true);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     const std::uintptr_t id = next++;
-    Printers().emplace(id, std::move(printer));
+    Printers().emplace(id, KeptPrinter{std::move(printer), pdf});
     return reinterpret_cast<HDC>(id);
 }
 
@@ -186,12 +201,10 @@ bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int res
     }
     return true;
 }
-} // namespace
-
-bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
+// Prints on the printer, or into the PDF file target (native path) when it is not empty.
+bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc, std::string& error)
 {
     EnsureApplication();
-    const std::string target = PdfTarget(printer);
     if (target.empty())
         return PaintDocument(printer, printer.pageLayout(), printer.resolution(), doc, error);
     // A PDF is made in memory and handed whole to the output writer, as every other output file: the
@@ -218,6 +231,12 @@ bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
     }
     return true;
 }
+} // namespace
+
+bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
+{
+    return PrintInto(printer, PdfTarget(printer), doc, error);
+}
 } // namespace krgrf
 
 BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* title)
@@ -231,9 +250,15 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
     krgrf::NameDocument(*p, title);
     // Without a printer of the system the PDF is the only way to print: the dialog starts with the
     // project's own name and folder (it would propose print.pdf in the home folder).
+    // A folder whose name Qt cannot hold gives way to the nearest one above it that it can.
     std::string native;
     if (pdfFile && *pdfFile && QPrinterInfo::defaultPrinter().isNull() && win32::NativePath(pdfFile, native))
-        p->setOutputFileName(QFile::decodeName(native.c_str()));
+    {
+        const size_t slash = native.rfind('/');
+        if (slash != std::string::npos && slash > 0)
+            native = afx::FolderQtCanShow(native.substr(0, slash)) + native.substr(slash);
+        p->setOutputFileName(afx::QtPathOf(native));
+    }
     QPrintDialog dialog(p.get());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     const bool enabled = owner && IsWindowEnabled(owner);
@@ -244,7 +269,11 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
         EnableWindow(owner, TRUE);
     if (result != QDialog::Accepted)
         return FALSE;
-    *printer = krgrf::Keep(std::move(p));
+    std::vector<std::string> given;
+    if (!native.empty())
+        given = {native, native.substr(0, native.rfind('/'))};
+    const std::string pdf = krgrf::PdfTarget(*p, given);
+    *printer = krgrf::Keep(std::move(p), pdf);
     return TRUE;
 }
 
@@ -266,7 +295,7 @@ BOOL krg_MvOpenPrinter(tagTHDC*, HWND, HDC* printer, int, int, const char* name,
     if (!p->isValid())
         return FALSE;
     krgrf::NameDocument(*p, title);
-    *printer = krgrf::Keep(std::move(p));
+    *printer = krgrf::Keep(std::move(p), {});
     return TRUE;
 }
 
@@ -282,10 +311,11 @@ BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title)
     krgrf::EnsureApplication();
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(QFile::decodeName(native.c_str()));
+    // Qt's form of the name only marks the printer as one of a file: the file is the native bytes.
+    p->setOutputFileName(afx::QtPathOf(native));
     p->setPageSize(QPageSize(QPageSize::A4));
     krgrf::NameDocument(*p, title);
-    *printer = krgrf::Keep(std::move(p));
+    *printer = krgrf::Keep(std::move(p), native);
     return TRUE;
 }
 

@@ -4,9 +4,11 @@
 #include <mfc/afxwin.h>
 #include <win32/paths.h>
 
-#include <QFile>
 #include <QImage>
 
+#include <string>
+#include <iterator>
+#include <fstream>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -72,8 +74,12 @@ BOOL krg_InitDIB(KRG_DIB* dib, const char* file)
     krg_FreeDib(dib);
     if (file == nullptr || *file == '\0')
         return FALSE;
+    // Read by its bytes: Qt's form of a name that is no UTF-8 names another file.
+    std::ifstream in(win32::NativePath(file), std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
     QImage beeld;
-    if (!beeld.load(QFile::decodeName(win32::NativePath(file).c_str())))
+    if (!in ||
+        !beeld.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
         return FALSE;
     // 32 bits a pixel, rows without padding: the layout a 32-bit bitmap of the window layer takes
     auto* pixels = new QImage(beeld.convertToFormat(QImage::Format_RGB32));
