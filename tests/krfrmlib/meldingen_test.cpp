@@ -40,15 +40,18 @@ TEST(MvWarning, BoxOrTheReferenceOutputOfTheAutomaticTest)
     EXPECT_EQ("Warning", boxen.Boxes()[0].caption);
     EXPECT_EQ(MB_ICONEXCLAMATION, boxen.Boxes()[0].type);
 
+    // In a test the warning goes into the project's reference output (which the test writes into its
+    // reference file when the project is done), not into a box.
     testkit::TempDrive c;
-    c.WriteFile("test.ref", "output\n");
+    c.WriteFile("test.ref", "old reference\n");
     KRLIB_SetMorvaTestRefFile("C:\\test.ref");
     MV_Warning("n > 0", "a.cpp", 7, std::string(2000, 'x').c_str()); // cut to the buffer
+    const std::string ref = krlib::TakeMorvaTestRefOutput();
     KRLIB_SetMorvaTestRefFile("");
     EXPECT_EQ(1u, boxen.Boxes().size());
-    const std::string ref = c.ReadFile("test.ref");
-    EXPECT_EQ(0u, ref.find("output\nMV warning: n > 0\nFile a.cpp\nLine 7\nDescription xxx"));
-    EXPECT_EQ(7u + 1023u, ref.size());
+    EXPECT_EQ(0u, ref.find("MV warning: n > 0\nFile a.cpp\nLine 7\nDescription xxx"));
+    EXPECT_EQ(1023u, ref.size());
+    EXPECT_EQ(c.ReadFile("test.ref"), "old reference\n");
 }
 
 TEST(MvWarning, TheAutomaticTestsWarningWritesOnlyInThatMode)
@@ -61,9 +64,9 @@ TEST(MvWarning, TheAutomaticTestsWarningWritesOnlyInThatMode)
     KRLIB_SetMorvaTestAuto(TRUE);
     MV_WarningAutoTest("FALSE", "TEST_EN2_3", 41, "check failed");
     KRLIB_SetMorvaTestAuto(FALSE);
-    KRLIB_SetMorvaTestRefFile("");
     EXPECT_EQ("MV warning: FALSE\nFile TEST_EN2_3\nLine 41\nDescription check failed\n",
-              c.ReadFile("test.ref"));
+              krlib::TakeMorvaTestRefOutput());
+    KRLIB_SetMorvaTestRefFile("");
     // Without a reference output it writes nothing and shows nothing.
     KRLIB_SetMorvaTestAuto(TRUE);
     MV_WarningAutoTest("FALSE", "TEST_EN2_3", 42, "check failed");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sys/stat.h>
 
 namespace
@@ -117,6 +118,48 @@ TEST(TestMode, AProjectThatCannotBeReadKeepsItsReferenceAndTheRunSaysWhy)
             << report;
         EXPECT_EQ(report.find("ongeldig bestandstype"), std::string::npos) << report;
         // The other project of the folder is tested as ever.
+        EXPECT_NE(ReadFile(results + "/b.ref").find("Beam 300x500"), std::string::npos);
+    }
+}
+
+TEST(TestMode, AReferenceThatCannotBeWrittenOrIsItsProjectCostsNothingAndFailsTheRun)
+{
+    // A write-protected reference (run as root) became the error text and the rest of the folder was
+    // skipped, exit 0; a reference that is a link to its project emptied the project.
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"a write-protected reference", "reference file not written: Permission denied"},
+        {"a symbolic link to its project", "not tested: its reference file"},
+        {"a hard link to its project", "not tested: its reference file"}};
+    for (const auto& [kind, said] : kinds)
+    {
+        SCOPED_TRACE(kind);
+        TestFolder t;
+        const std::string project = t.tests + "/a.vlb", results = t.user.Path("results");
+        std::filesystem::copy_file(Example("slab-250.vlb"), project);
+        std::filesystem::create_directories(results);
+        const std::string reference = results + "/a.ref";
+        if (kind == "a write-protected reference")
+        {
+            std::ofstream(reference) << "the old reference";
+            ASSERT_EQ(chmod(reference.c_str(), 0444), 0);
+        }
+        else if (kind == "a symbolic link to its project")
+            std::filesystem::create_symlink(project, reference);
+        else
+            std::filesystem::create_hard_link(project, reference);
+        Result result = t.Run(results + "/");
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 1) << result.errors;
+        EXPECT_NE(result.errors.find("a.ref"), std::string::npos) << result.errors;
+        EXPECT_EQ(ReadFile(project), ReadFile(Example("slab-250.vlb")));
+        if (kind == "a write-protected reference")
+        {
+            EXPECT_EQ(ReadFile(reference), "the old reference");
+        }
+        EXPECT_NE(ReadFile(results + "/krvlb_morvtest.out").find("a.vlb" + std::string(37, ' ') + said),
+                  std::string::npos)
+            << ReadFile(results + "/krvlb_morvtest.out");
+        // The next project of the folder is tested.
         EXPECT_NE(ReadFile(results + "/b.ref").find("Beam 300x500"), std::string::npos);
     }
 }

@@ -501,9 +501,10 @@ TEST(Settings, PageMarginsOutOfRangePrintAsTheDefaultsDo)
     }
 }
 
-TEST(RegressionMode, APipeOrAnEmptyFileAmongTheProjectsIsSaidAndTheRunGoesOn)
+TEST(RegressionMode, APipeOrAnEmptyFileAmongTheProjectsIsSaidAndTheRunGoesOnAndFails)
 {
-    // A pipe named like a project blocked the run for ever; an empty file was "Cannot find file".
+    // A pipe named like a project blocked the run for ever; an empty file was "Cannot find file"; a
+    // project that does not open ended a run well.
     User user;
     user.extras = {"KRVLB_USERLEVEL=4"};
     const std::string tests = user.Path("mv-vlb"), results = user.Path("results");
@@ -514,7 +515,9 @@ TEST(RegressionMode, APipeOrAnEmptyFileAmongTheProjectsIsSaidAndTheRunGoesOn)
     Result result = RunProgram(user, {"/MVTESTAUTO", "/OVERWRITE=YES", "/BATCH", "/testpath=" + tests + "/",
                                       "/resultpath=" + results + "/"});
     EXPECT_TRUE(result.exited) << "the run ended by itself";
-    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.status, 1) << result.errors;
+    EXPECT_NE(result.errors.find("The project " + tests + "/pipe.vlb cannot be opened."), std::string::npos)
+        << result.errors;
     EXPECT_NE(ReadFile(results + "/slab.ref").find("Slab"), std::string::npos);
     EXPECT_NE(ReadFile(results + "/pipe.ref").find("is not a file"), std::string::npos);
     EXPECT_NE(ReadFile(results + "/empty.ref").find("is empty"), std::string::npos);

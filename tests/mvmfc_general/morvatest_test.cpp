@@ -10,6 +10,7 @@
 #include <mvmfc/MorvaTest.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvException.h>
+#include <fstream>
 #include <stdexcept>
 #include <win32/seh.h>
 #include <win32/paths.h>
@@ -88,12 +89,19 @@ public:
     int CalculateMorvaTest() override
     {
         ++calculated;
+        std::ifstream reference(win32::NativePath(KRLIB_GetMorvaTestRefFile()), std::ios::binary);
+        referenceWhileTested.assign(std::istreambuf_iterator<char>(reference), {});
         std::string output =
             "output of " + std::string(MV_GetFileNamePart(m_project.c_str())) + "\r\n" + m_text;
+        if (Has("big"))
+            output += std::string(64 * 1024, 'x');
         MV_WriteFile(KRLIB_GetMorvaTestRefOutputHandle(), output.data(), static_cast<DWORD>(output.size()),
                      nullptr);
         if (Has("message"))
             MvMessageBoxRegular(nullptr, "No room for the bars", "Velbarn", MB_ICONERROR);
+        // The disk is full from here on: room for the reports' lines, not for the big output.
+        if (Has("disk full"))
+            fullDisk = std::make_unique<testkit::FileSizeLimit>(4096);
         if (Has("fault=access"))
         {
 #if defined(__x86_64__)
@@ -143,6 +151,9 @@ public:
     double result = 0;
     std::vector<int> languages;
     std::vector<std::string> statuses, saved;
+    // The reference file as it was while its project was calculated.
+    std::string referenceWhileTested;
+    std::unique_ptr<testkit::FileSizeLimit> fullDisk;
 
 private:
     bool Has(const char* word) const
@@ -330,17 +341,20 @@ TEST_F(MorvaTestRun, KeepModeLeavesAnExistingReferenceAndItsProjectAlone)
     EXPECT_EQ(Status("Run"), 1);
 }
 
-TEST_F(MorvaTestRun, AProjectThatDoesNotOpenIsAnInvalidFileLineAndCountsAsRun)
+TEST_F(MorvaTestRun, AProjectThatDoesNotOpenIsAnInvalidFileLineCountsAsRunAndFails)
 {
+    // Its reference was left empty, and the run ended well.
     Project("bad.vlb", "unreadable");
     Project("good.vlb", "norm=2\r\n");
     RunFolder();
     const std::vector<std::string> lines = ReportLines("out");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "bad.vlb                                   ongeldig bestandstype ");
+    const std::string invalid = "bad.vlb                                   ongeldig bestandstype ";
+    EXPECT_EQ(lines[0], invalid);
     EXPECT_NE(lines[1].find(" good.vlb"), std::string::npos);
-    EXPECT_EQ(Ref("bad"), "");
+    EXPECT_EQ(Ref("bad"), invalid + "\r\n") << "its reference says why";
     EXPECT_EQ(Status("Run"), 2);
+    EXPECT_EQ(test.GetFailedCount(), 1);
 }
 
 TEST_F(MorvaTestRun, NoOutputOrACancelStopsTheRunAfterThatProject)
@@ -385,6 +399,26 @@ TEST_F(MorvaTestRun, AResultFolderUnderIoTestingTestsASavedCopyAndRemovesIt)
     EXPECT_EQ(c.ReadFile("io_testing/a.vlb_IO_Test.ref"), "output of a.vlb_IO_Test.vlb\r\nnorm=2\r\n");
     EXPECT_FALSE(c.Exists("mv-vlb/a.vlb_IO_Test.vlb"));
     EXPECT_TRUE(c.Exists("mv-vlb/a.vlb"));
+    EXPECT_EQ(test.GetUntestedCount(), 0);
+
+    // A project whose copy cannot be made (its name too long for one more part) was passed over without a
+    // word, and the run ended well.
+    const std::string name = std::string(240, 'n') + ".vlb";
+    Project(name, "norm=2\r\n");
+    static std::string said;
+    said.clear();
+    auto previous = krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { said += text; });
+    test.TestFiles("c:\\mv-vlb\\", "c:\\io_testing\\", "vlb", CMorvaTest::ModeOverwrite);
+    krlib::SetUnshownMessageSink(previous);
+    EXPECT_EQ(test.GetUntestedCount(), 1);
+    EXPECT_NE(said.find(name + " is not tested: its input-output copy cannot be made (The filename or "
+                               "extension is too long.)"),
+              std::string::npos)
+        << said;
+    const CString report = test.GetReportPath("c:\\io_testing\\", CMorvaTest::ReportOut);
+    EXPECT_NE(c.ReadFile(std::string("io_testing/") + MV_GetFileNamePart(report))
+                  .find("not tested: its input-output copy"),
+              std::string::npos);
     KRLIB_SetMorvaTestIO(FALSE);
 }
 
@@ -459,12 +493,10 @@ TEST_F(MorvaTestRun, AMessageNoOneSeesGoesIntoTheReferenceOfItsProject)
 
 TEST_F(MorvaTestRun, FoldersThatCannotBeReadOrMadeEndTheRunWithTheirMessage)
 {
-    // A test folder that is not there, a results folder where a file is, and a reference where a folder
-    // is: each is said, nothing is written, and the run does not count as finished (the program then ends
-    // with status 1).
+    // A test folder that is not there and a results folder where a file is: each is said, nothing is
+    // written, and the run does not count as finished (the program then ends with status 1).
     Project("a.vlb", "norm=2\r\n");
     c.WriteFile("results-file", "a file");
-    c.WriteFile("results-taken/a.ref/in-the-way", "");
     CMvApplicationInfo info;
     MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
     const struct
@@ -475,8 +507,6 @@ TEST_F(MorvaTestRun, FoldersThatCannotBeReadOrMadeEndTheRunWithTheirMessage)
     } cases[] = {
         {"c:\\mv-vlb\\missing\\", "c:\\results\\", "cannot be read"},
         {"c:\\mv-vlb\\", "c:\\results-file\\", "results-file"},
-        {"c:\\mv-vlb\\", "c:\\results-taken\\",
-         "Unable to create testoutputfile:" + c.Native("results-taken/a.ref")},
     };
     for (const auto& k : cases)
     {
@@ -515,3 +545,96 @@ TEST_F(MorvaTestRun, ANameThatWouldBreakAReportLineIsOneLineInUtf8)
     EXPECT_NE(lines.find(" two?lines.vlb"), std::string::npos) << lines;
     EXPECT_NE(lines.find(" \xC3\xA9t\xC3\xA9.vlb"), std::string::npos) << lines;
 }
+
+namespace
+{
+// A reference that cannot be written whole, or that is its project: its old file stays as it was and its
+// project too, the reports and the run's messages say why, the next project is tested, and the run fails.
+TEST_F(MorvaTestRun, AReferenceIsReplacedOnlyWholeAndNeverOverItsProject)
+{
+    enum class Kind
+    {
+        WriteProtected,
+        Folder,
+        FullDisk,
+        SymbolicLinkToProject,
+        HardLinkToProject
+    };
+    const struct
+    {
+        Kind kind;
+        const char* what;
+        const char* said; // in the report line
+    } cases[] = {
+        {Kind::WriteProtected, "a write-protected reference",
+         "reference file not written: Permission denied"},
+        {Kind::Folder, "a folder in its place", "reference file not written: Is a directory"},
+        {Kind::FullDisk, "a full disk", "reference file not written: File too large"},
+        {Kind::SymbolicLinkToProject, "a symbolic link to its project", "not tested: its reference file"},
+        {Kind::HardLinkToProject, "a hard link to its project", "not tested: its reference file"},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.what);
+        std::filesystem::remove_all(c.Native("mv-vlb"));
+        std::filesystem::remove_all(c.Native("results"));
+        Project("a.vlb", k.kind == Kind::FullDisk ? "norm=2\r\nbig\r\ndisk full\r\n" : "norm=2\r\nbig\r\n");
+        Project("b.vlb", "norm=2\r\n");
+        const std::string project = c.ReadFile("mv-vlb/a.vlb");
+        const std::string reference = c.Native("results/a.ref");
+        c.WriteFile("results/a.ref", "old reference");
+        switch (k.kind)
+        {
+        case Kind::WriteProtected:
+            chmod(reference.c_str(), 0444);
+            break;
+        case Kind::Folder:
+            std::filesystem::remove(reference);
+            c.WriteFile("results/a.ref/in-the-way", "");
+            break;
+        case Kind::FullDisk:
+            break;
+        case Kind::SymbolicLinkToProject:
+            std::filesystem::remove(reference);
+            std::filesystem::create_symlink(c.Native("mv-vlb/a.vlb"), reference);
+            break;
+        case Kind::HardLinkToProject:
+            std::filesystem::remove(reference);
+            std::filesystem::create_hard_link(c.Native("mv-vlb/a.vlb"), reference);
+            break;
+        }
+        static std::string said;
+        said.clear();
+        auto previous =
+            krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { said += text; });
+        RunFolder();
+        app.fullDisk.reset();
+        krlib::SetUnshownMessageSink(previous);
+        EXPECT_EQ(c.ReadFile("mv-vlb/a.vlb"), project);
+        if (k.kind == Kind::WriteProtected || k.kind == Kind::FullDisk)
+        {
+            EXPECT_EQ(c.ReadFile("results/a.ref"), "old reference");
+        }
+        EXPECT_EQ(Ref("b"), "output of b.vlb\r\nnorm=2\r\n") << "the next project is tested";
+        EXPECT_NE(Report("out").find(k.said), std::string::npos) << Report("out");
+        EXPECT_NE(said.find("a.ref"), std::string::npos) << said;
+        EXPECT_EQ(test.GetFailedCount() + test.GetUntestedCount(), 1);
+        EXPECT_TRUE(test.IsFinished());
+        // No temporary of the writer is left.
+        for (const auto& entry : std::filesystem::directory_iterator(c.Native("results")))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+        chmod(reference.c_str(), 0644);
+    }
+}
+
+TEST_F(MorvaTestRun, AnOldReferenceStaysWholeWhileItsProjectIsTested)
+{
+    // It was emptied before the project was tested: a run killed meanwhile left it empty.
+    Project("a.vlb", "norm=2\r\n");
+    c.WriteFile("results/a.ref", "old reference");
+    RunFolder();
+    EXPECT_EQ(app.referenceWhileTested, "old reference");
+    EXPECT_EQ(Ref("a"), "output of a.vlb\r\nnorm=2\r\n");
+    EXPECT_EQ(test.GetFailedCount(), 0);
+}
+} // namespace

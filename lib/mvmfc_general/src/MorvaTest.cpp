@@ -18,6 +18,7 @@
 #include <mvmfc/StructuredException.h>
 #include <win32/codepage.h>
 #include <win32/paths.h>
+#include <win32/replace.h>
 #include <win32/seh.h>
 
 #include <cerrno>
@@ -154,6 +155,9 @@ void ResetFloatingPoint()
 krlib::UnshownMessageSink g_previousSink = nullptr;
 // The messages of the project being tested that no one saw.
 CString g_messages;
+// The reference of the project being tested, as it is made (UTF-8): its output, its warnings, the messages
+// no one saw and its fatal lines, in their order. It goes into the reference file when the project is done.
+std::string g_reference;
 
 // A message that no one sees during a test is kept for the project's reference file, so that its
 // reference shows it.
@@ -164,25 +168,39 @@ void KeepMessage(const char* text, const char* caption, UINT type)
         g_previousSink(text, caption, type);
 }
 
-// Appends the text to the file (created when missing); the general library's handle on it is closed
-// first. Nothing happens when the file cannot be opened.
-void AppendToFile(const CString& path, const CString& text)
+// What the output and the warnings wrote into the general library's reference output so far goes into the
+// reference being made.
+void TakeReferenceOutput()
 {
-    KRLIB_CloseMorvaTestRefOutput();
-    HANDLE file = MV_OpenFile(path, nullptr, MV_MODE_APPEND | CFile::modeCreate | CFile::modeWrite);
-    if (!MV_IsValidHandle(file))
-        return;
-    WriteAll(file, text);
-    MV_CloseFile(file);
+    g_reference += krlib::TakeMorvaTestRefOutput();
 }
 
-// The kept messages go into the reference file after what the output wrote there.
-void AppendMessages(const CString& referenceFile)
+// Appends the text to the reference being made, after what the output wrote there.
+void AppendToReference(const CString& text)
+{
+    TakeReferenceOutput();
+    g_reference += win32::NativeName(static_cast<LPCTSTR>(text));
+}
+
+// The kept messages go into the reference after what the output wrote there.
+void AppendMessages()
 {
     if (g_messages.IsEmpty())
         return;
-    AppendToFile(referenceFile, g_messages);
+    AppendToReference(g_messages);
     g_messages.Empty();
+}
+
+// Whether two paths name one file that exists, by the file system's word (links followed).
+bool IsSameFile(const CString& a, const CString& b)
+{
+    std::string na, nb;
+    struct stat sa
+    {
+    }, sb{};
+    return win32::NativePath(static_cast<LPCTSTR>(a), na) && win32::NativePath(static_cast<LPCTSTR>(b), nb) &&
+           ::stat(na.c_str(), &sa) == 0 && ::stat(nb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 // The translator of a test, the floating-point traps and the messages into the reference output, for
@@ -251,9 +269,9 @@ HANDLE CreateTestFile(HWND window, const CString& path)
     return nullptr;
 }
 
-// A project's reference file made empty, its folder first when a folder run needs one; false, and said,
-// when either cannot be made.
-bool MakeReferenceFile(const CString& reference, bool singleFile)
+// The folder of a project's reference file, when a folder run needs one; false, and said, when it cannot be
+// made. The reference file itself is written when its project is done.
+bool MakeReferenceFolder(const CString& reference, bool singleFile)
 {
     CCPPath referencePath(reference);
     if (!singleFile && !referencePath.DirectoryExists() && !MvCreateDirectories(reference))
@@ -263,11 +281,17 @@ bool MakeReferenceFile(const CString& reference, bool singleFile)
         MvMessageBoxRegular(nullptr, text, "CreateDirectory Error", MB_ICONINFORMATION);
         return false;
     }
-    HANDLE created = CreateTestFile(nullptr, reference);
-    if (created == nullptr)
-        return false;
-    MV_CloseFile(created);
     return true;
+}
+
+// The system's words for the last error of a Win32 call.
+CString LastErrorText()
+{
+    char text[512] = {};
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text, nullptr) ==
+        0)
+        return "an unknown error";
+    return CString(text).Trim();
 }
 } // namespace
 
@@ -358,6 +382,7 @@ BOOL CMorvaTest::Run(CMvApplicationInfo* info)
     const int overwrite = KRLIB_GetMorvaTestPars()->iOverwrite;
     m_bFinished = false;
     m_nUntested = 0;
+    m_nFailed = 0;
     if (info == nullptr || !info->SetUpMorvaTestFolders(program, testDir, resultDir))
         return FALSE;
     if (overwrite == -1)
@@ -385,6 +410,8 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     plan.singleFile = CCPPath(plan.testPath).HasFileName();
     plan.mode = mode;
     plan.mainWindow = m_pHost ? m_pHost->GetMorvaTestMainWindow() : nullptr;
+    m_nUntested = 0;
+    m_nFailed = 0;
     bool finished = false;
     int files = 0;
     int run = 0;
@@ -464,7 +491,10 @@ CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CStrin
     {
         file = MakeIoTestFile(project);
         if (file.IsEmpty())
+        {
+            NotTested(project, "its input-output copy cannot be made (" + LastErrorText() + ")");
             return ProjectEnd::Skipped;
+        }
     }
     // The copy of an input-output test goes once its project is done with.
     auto removeCopy = [&]
@@ -480,18 +510,28 @@ CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CStrin
         removeCopy();
         return ProjectEnd::Done;
     }
-    if (!CanTest(file, reference))
+    if (!CanTest(project, file, reference))
     {
         removeCopy();
         return ProjectEnd::Skipped;
     }
     const time_t start = time(nullptr);
     MVTEST_SetParPath(KRLIB_GetMorvaTestPars()->szOutputFile, 260, reference);
-    if (!MakeReferenceFile(reference, plan.singleFile))
+    if (!MakeReferenceFolder(reference, plan.singleFile))
         return ProjectEnd::Stopped;
     TestCaught(plan.mainWindow, file, reference, value);
-    if (!m_bFatal && m_bOpened == 1)
+    const bool written = WriteReference(file, reference);
+    if (written && !m_bFatal && m_bOpened == 1)
         WriteProjectLines(file, reference, start);
+    if (m_bOpened != 1)
+    {
+        // A file that is no project the program opens: its reference says why, and the run fails.
+        ++m_nFailed;
+        CString message;
+        message.Format("The project %s cannot be opened.",
+                       win32::DisplayPath(static_cast<LPCTSTR>(file)).c_str());
+        MvMessageBoxRegular(nullptr, message, "MorvaTest", MB_ICONEXCLAMATION);
+    }
     ++run;
     removeCopy();
     return ProjectEnd::Done;
@@ -519,19 +559,28 @@ void CMorvaTest::TestCaught(HWND mainWindow, const CString& file, const CString&
     }
 }
 
-// A project the run may not read, or whose reference file the test mode's 260-character field cannot
-// hold, is not tested: its old reference stays as it was, the reports and the run's messages say why, and
-// the run ends with status 1.
-bool CMorvaTest::CanTest(const CString& project, const CString& reference)
+// A project the run may not read, whose reference file the test mode's 260-character field cannot hold,
+// or whose reference file is the project itself (a link to it, another name of it) is not tested: its old
+// reference stays as it was, the reports and the run's messages say why, and the run ends with status 1.
+bool CMorvaTest::CanTest(const CString& project, const CString& file, const CString& reference)
 {
     CString why;
     if (reference.GetLength() >= static_cast<int>(sizeof KRLIB_GetMorvaTestPars()->szOutputFile))
         why.Format("its reference file %s is longer than the test mode holds (259 characters)",
                    win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
-    else if (const std::string reason = UnreadableReason(project); !reason.empty())
+    else if (const std::string reason = UnreadableReason(file); !reason.empty())
         why.Format("it cannot be read (%s)", reason.c_str());
+    else if (IsSameFile(reference, project) || IsSameFile(reference, file))
+        why.Format("its reference file %s is the project itself",
+                   win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
     if (why.IsEmpty())
         return true;
+    NotTested(file, why);
+    return false;
+}
+
+void CMorvaTest::NotTested(const CString& project, const CString& why)
+{
     ++m_nUntested;
     CString line;
     line.Format("%-40.40s  not tested: %s \r\n", static_cast<LPCTSTR>(ReportName(FileNameOf(project))),
@@ -541,6 +590,36 @@ bool CMorvaTest::CanTest(const CString& project, const CString& reference)
     message.Format("The project %s is not tested: %s.",
                    win32::DisplayPath(static_cast<LPCTSTR>(project)).c_str(), why.GetString());
     MvMessageBoxRegular(nullptr, message, "MorvaTest", MB_ICONEXCLAMATION);
+}
+
+// The reference made for the project goes into its file through the one output writer: the file is
+// replaced only when the new one is whole on disk. A failure is said in the reports and the run's
+// messages, and the run ends with status 1; the next projects are still tested.
+bool CMorvaTest::WriteReference(const CString& project, const CString& reference)
+{
+    std::string native;
+    std::string why;
+    if (!win32::NativePath(static_cast<LPCTSTR>(reference), native))
+        why = "no valid file name";
+    else
+    {
+        win32::OutputFile out;
+        if (!out.Open(native) || !out.Write(g_reference.data(), g_reference.size()) || !out.Commit())
+            why = std::strerror(errno);
+    }
+    g_reference.clear();
+    if (why.empty())
+        return true;
+    ++m_nFailed;
+    CString line;
+    line.Format("%-40.40s  reference file not written: %s \r\n",
+                static_cast<LPCTSTR>(ReportName(FileNameOf(project))), why.c_str());
+    WriteToReports(line);
+    CString message;
+    message.Format("Unable to create testoutputfile:%s (%s): the reference of %s is not written.",
+                   win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str(), why.c_str(),
+                   win32::DisplayPath(static_cast<LPCTSTR>(project)).c_str());
+    MvMessageBoxRegular(nullptr, message, "Error", MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -704,6 +783,8 @@ int CMorvaTest::TestFile(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile,
 {
     KRLIB_SetMorvaTestPrjFile(project);
     KRLIB_SetMorvaTestRefFile(referenceFile);
+    KRLIB_CloseMorvaTestRefOutput();
+    g_reference.clear();
     if (ContainsNoCase(project, "\\mvtestextra\\"))
         KRLIB_SetMorvaTestExtra(TRUE);
     if (ContainsNoCase(project, "\\csv_testing\\"))
@@ -751,7 +832,8 @@ int CMorvaTest::TestFile(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile,
             ReportFatalException(project, referenceFile, "unknown exception type", "");
         }
     }
-    AppendMessages(referenceFile);
+    AppendMessages();
+    TakeReferenceOutput();
     KRLIB_SetMorvaTestPrjFile("");
     KRLIB_SetMorvaTestRefFile("");
     return value;
@@ -779,6 +861,7 @@ int CMorvaTest::TestFile_Handler_SEH(HWND, LPCTSTR project, LPCTSTR settingsFile
         ReportStructuredException(code, KRLIB_GetMorvaTestPrjFile(), KRLIB_GetMorvaTestRefFile());
         if (!m_strFatalLine.IsEmpty())
             AppendToReferenceFile(referenceFile, m_strFatalLine);
+        TakeReferenceOutput();
         KRLIB_SetMorvaTestPrjFile("");
         KRLIB_SetMorvaTestRefFile("");
         return 0;
@@ -804,16 +887,16 @@ void CMorvaTest::ReportFatalException(const CString& project, const CString& ref
                 static_cast<LPCTSTR>(ReportName(FileNameOf(project))), static_cast<LPCTSTR>(type),
                 static_cast<LPCTSTR>(description));
     WriteToReports(line);
-    AppendMessages(referenceFile);
+    AppendMessages();
     AppendToReferenceFile(referenceFile, line);
     m_strFatalLine = line;
     KRLIB_SetTraceOn(TRUE);
     TRACE("%s", static_cast<LPCTSTR>(line));
 }
 
-void CMorvaTest::AppendToReferenceFile(const CString& referenceFile, const CString& line)
+void CMorvaTest::AppendToReferenceFile(const CString&, const CString& line)
 {
-    AppendToFile(referenceFile, "\r\n" + line);
+    AppendToReference("\r\n" + line);
 }
 
 int CMorvaTest::TestFile_Handler_CPP(LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile)
@@ -833,19 +916,23 @@ int CMorvaTest::TestFile_Handler_CPP(LPCTSTR project, LPCTSTR settingsFile, LPCT
 
 int CMorvaTest::OpenAndRunProject(const CString& project, const CString& name, const CString& referenceFile)
 {
+    // Not opened until it is: an exception while it opens leaves a project that could not be opened.
+    m_bOpened = 0;
     if (m_pHost == nullptr || !m_pHost->OpenMorvaTestFile(project, "dummy", referenceFile))
     {
-        m_bOpened = 0;
         CString line;
         line.Format("%-40.40s  ongeldig bestandstype \r\n", static_cast<LPCTSTR>(ReportName(name)));
         WriteToReports(line);
+        // The reference says why: the messages of the opening, or else this line.
+        if (g_messages.IsEmpty())
+            AppendToReference(line);
         return 0;
     }
     m_bOpened = 1;
     KRLIB_SetMorvaTestCSV(ContainsNoCase(project, "\\csv_testing\\"));
     m_pHost->RepaintMorvaTestWindow();
     const int value = m_pHost->CalculateMorvaTest();
-    AppendMessages(referenceFile);
+    AppendMessages();
     short norm = 0;
     int version = 0;
     if (m_pHost->GetMorvaTestDocument(norm, version))

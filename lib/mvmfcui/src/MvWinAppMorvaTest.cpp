@@ -8,10 +8,10 @@
 BOOL CMvWinApp::RunMorvaTest()
 {
     m_MorvaTest.SetHost(this);
-    // FALSE when the run could not start, stopped before its last project or left a project untested
-    // (the program then ends with status 1).
+    // FALSE when the run could not start, stopped before its last project, left a project untested or a
+    // project failed (the program then ends with status 1).
     return m_MorvaTest.Run(GetMvApplicationInfo()) && m_MorvaTest.IsFinished() &&
-                   m_MorvaTest.GetUntestedCount() == 0
+                   m_MorvaTest.GetUntestedCount() == 0 && m_MorvaTest.GetFailedCount() == 0
                ? TRUE
                : FALSE;
 }

@@ -590,6 +590,20 @@ std::pair<std::string, std::string>& LastRtf()
     return last;
 }
 
+bool WriteReferenceOutput(const std::string& bytes, std::string& error)
+{
+    HANDLE output = KRLIB_GetMorvaTestRefOutputHandle();
+    DWORD written = 0;
+    if (output == nullptr ||
+        !WriteFile(output, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size())
+    {
+        error = std::strerror(ENOMEM);
+        return false;
+    }
+    return true;
+}
+
 bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
 {
     using namespace krgrf;
@@ -597,7 +611,13 @@ bool Finish(tagTHDC* ctx, Session& s, std::string& file, std::string& error)
     {
     case KRG_DEVICE_TEXT:
         file = s.textFile;
-        return s.textFile.empty() || WriteFileWhole(s.textFile, TextFile(s.doc), error);
+        if (s.textFile.empty())
+            return true;
+        // The automatic test's output goes into the general library's reference output of the project
+        // being tested, which the test writes into the reference file when the project is done.
+        if (s.textFile == KRLIB_GetMorvaTestRefFile())
+            return WriteReferenceOutput(TextFile(s.doc), error);
+        return WriteFileWhole(s.textFile, TextFile(s.doc), error);
     case KRG_DEVICE_RTF:
     {
         file = s.rtfFile;

@@ -551,18 +551,28 @@ LPCSTR KRLIB_GetMorvaTestRefFile()
 
 HANDLE KRLIB_GetMorvaTestRefOutputHandle()
 {
+    // Kept aside in memory: the test mode writes it into the reference file, whole, when the project is
+    // done (krlib::TakeMorvaTestRefOutput).
     if (g_refOutput == nullptr && !g_refFile.empty())
     {
-        HANDLE h = CreateFileA(g_refFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE h = win32::CreateMemoryFile("krvlb-reference");
         if (h != INVALID_HANDLE_VALUE)
-        {
-            SetFilePointer(h, 0, nullptr, FILE_END);
             g_refOutput = h;
-        }
     }
     return g_refOutput;
 }
+
+namespace krlib
+{
+std::string TakeMorvaTestRefOutput()
+{
+    std::string bytes;
+    if (g_refOutput != nullptr)
+        win32::ReadWholeFile(g_refOutput, bytes);
+    KRLIB_CloseMorvaTestRefOutput();
+    return bytes;
+}
+} // namespace krlib
 
 void KRLIB_CloseMorvaTestRefOutput()
 {

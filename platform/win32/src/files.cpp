@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -258,6 +259,40 @@ int FileDescriptor(HANDLE file)
 {
     FileObject* f = detail::Lookup<FileObject>(file);
     return f ? f->fd : -1;
+}
+
+HANDLE CreateMemoryFile(const char* name)
+{
+    const int fd = ::memfd_create(name != nullptr ? name : "", MFD_CLOEXEC);
+    if (fd < 0)
+    {
+        SetLastError(ErrorFromErrno(errno));
+        return INVALID_HANDLE_VALUE;
+    }
+    auto obj = std::make_unique<FileObject>();
+    obj->fd = fd;
+    return detail::RegisterHandle(std::move(obj));
+}
+
+bool ReadWholeFile(HANDLE file, std::string& bytes)
+{
+    bytes.clear();
+    const int fd = FileDescriptor(file);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    for (off_t at = 0;;)
+    {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes.append(buffer, static_cast<size_t>(n));
+        at += n;
+    }
 }
 } // namespace win32
 

@@ -3,7 +3,8 @@
 // file (".ref") in a results folder that mirrors the test folder; the run keeps the report files
 // krvlb_morvtest.out and krvlb_morvtest.tim. A fault of one project (any exception, a hardware fault
 // turned into one) becomes one fatal line in the reports and in that project's reference file, and the
-// run goes on with the next project. It does not compare reference files; it only (re)creates them.
+// run goes on with the next project. It does not compare reference files; it only (re)creates them: a
+// project's reference is made aside while it is tested and written whole when it is done.
 #pragma once
 
 #include <mfc/afx.h>
@@ -107,6 +108,9 @@ public:
     // The number of projects of the last run that were not tested because the run could not read them or
     // name their reference file (each said in the reports; their old references are kept).
     int GetUntestedCount() const { return m_nUntested; }
+    // The number of projects of the last run that failed: not opened as a project, or their reference file
+    // could not be written (each said in the reports and the run's messages; the program ends with 1).
+    int GetFailedCount() const { return m_nFailed; }
     const CString& GetFatalLine() const { return m_strFatalLine; }
     BOOL HasFatal() const { return m_bFatal; }
     BOOL WasOpened() const { return m_bOpened; }
@@ -151,7 +155,9 @@ private:
     void DetectIoTesting(const CString& resultPath);
     void SetLanguageFromPath(const CString& testPath);
     CString MakeIoTestFile(const CString& project);
-    bool CanTest(const CString& project, const CString& reference);
+    bool CanTest(const CString& project, const CString& file, const CString& reference);
+    void NotTested(const CString& project, const CString& why);
+    bool WriteReference(const CString& project, const CString& reference);
 
     int TestFile_Handler_SEH(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile);
     int TestFile_Handler_CPP(LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile);
@@ -175,4 +181,5 @@ private:
     bool m_bProgress = false;
     bool m_bFinished = false;
     int m_nUntested = 0;
+    int m_nFailed = 0;
 };

@@ -55,8 +55,10 @@ void KRLIB_SetMorvaTestPrjFile(LPCSTR file);
 LPCSTR KRLIB_GetMorvaTestPrjFile();
 void KRLIB_SetMorvaTestRefFile(LPCSTR file);
 LPCSTR KRLIB_GetMorvaTestRefFile();
-// The reference output: opened on first use for the reference file (appending), closed when the
-// reference file changes or by KRLIB_CloseMorvaTestRefOutput; null without a reference file.
+// The reference output of the project being tested: a file in memory, made on first use, that the test
+// mode takes (krlib::TakeMorvaTestRefOutput) and writes into the reference file whole when the project is
+// done; what it holds is dropped when the reference file changes or by KRLIB_CloseMorvaTestRefOutput.
+// Null without a reference file.
 HANDLE KRLIB_GetMorvaTestRefOutputHandle();
 void KRLIB_CloseMorvaTestRefOutput();
 // Run status and counts, written into "MorvaTest.status" of the result folder.
@@ -91,6 +93,10 @@ bool IsSwitchArgument(const char* argument);
 // in the native form (absolute, or relative to an existing file) become the inside form; the rest only
 // changes its encoding.
 std::string InsideCommandLineArgument(const std::string& native);
+
+// What the reference output holds (empty when it was not made), and the reference output closed: what is
+// written next goes into a new one.
+std::string TakeMorvaTestRefOutput();
 
 // What makes the shell verbs of a run without a user impossible, found before anything is read or written
 // (first found; the names are as given, inside paths): a switch that is none of the program's, a second

@@ -3,6 +3,8 @@
 // protects its project files with named locks (sync.h).
 #pragma once
 
+#include <string>
+
 #include <win32/errors.h>
 #include <win32/types.h>
 
@@ -181,4 +183,9 @@ FILETIME FileTimeFromUnix(std::int64_t seconds, std::int64_t nanoseconds);
 std::int64_t UnixSecondsFromFileTime(const FILETIME& fileTime);
 // The POSIX descriptor behind a file handle, or -1.
 int FileDescriptor(HANDLE file);
+// A file handle (read, write, seek) on an anonymous file in memory that goes with its handle;
+// INVALID_HANDLE_VALUE when none can be made.
+HANDLE CreateMemoryFile(const char* name);
+// All the bytes of a file of a handle, from its start; false when it cannot be read.
+bool ReadWholeFile(HANDLE file, std::string& bytes);
 } // namespace win32
