@@ -5,6 +5,8 @@
 #include "fixture_writer.h"
 
 #include <functional>
+#include <cstring>
+#include <krdlg/dekking.h>
 #include <krlib/msgbox.h>
 
 using namespace doctest;
@@ -73,7 +75,7 @@ TEST(FileVersions, EveryVersionReadsItsFieldsAndDefaultsTheOthers)
         {"BeugelSnedeBerekening", 515, [](CVelbarnDoc& d) { return Text(d.wapening.beugelSnedeBerekening); },
          "1", "0"},
         {"environment records", 258, [](CVelbarnDoc& d) { return Text(d.dekking.milieugegevens[0].iXC); },
-         "3", "0"},
+         "3", "3 (made from its class XC3)"},
         {"minimum-cover records", 260,
          [](CVelbarnDoc& d) { return Text(d.dekking.minDekking[1].staaf.dDiameter); }, "25",
          "12 (the first bottom diameter)"},
@@ -153,7 +155,7 @@ TEST(FileVersions, EveryVersionReadsItsFieldsAndDefaultsTheOthers)
     }
 }
 
-TEST(FileVersions, OldEnvironmentClassesAreConvertedAndTheirRecordsCleared)
+TEST(FileVersions, OldEnvironmentClassesAreConvertedAndTheirRecordsMadeFromThem)
 {
     fixture::Project p;
     p.version = 257;
@@ -164,9 +166,49 @@ TEST(FileVersions, OldEnvironmentClassesAreConvertedAndTheirRecordsCleared)
     EXPECT_EQ(1003, doc.dekking.milieuKlasse[0]);
     EXPECT_EQ(1007, doc.dekking.milieuKlasse[1]);
     EXPECT_EQ(1007, doc.dekking.milieugegevens[1].iKlasse);
-    EXPECT_EQ(0, doc.dekking.milieugegevens[1].iXD) << "the record is cleared, only its class is set";
+    // The record as a Eurocode project of that class has it (it was left cleared, and its next load made
+    // it: the project changed at its second save).
+    int klasse = 1007;
+    STR_MILIEUGEGEVENS record{};
+    KRDLGDLL_BetonMilieuklasseConverter_Simpel(1, &klasse, &record);
+    EXPECT_EQ(0, std::memcmp(&record, &doc.dekking.milieugegevens[1], sizeof record));
+    EXPECT_NE(0, record.iXD + record.iXC + record.iXS) << "an attack is set";
     EXPECT_EQ(1007, doc.dekking.minDekking[1].iMilieuklasse);
     EXPECT_EQ(10.0, doc.dekking.minDekking[0].beugel.dDiameter) << "made from the input that was read";
+}
+
+TEST(FileVersions, AProjectOfTheOldDutchCodeStoresAtItsFirstSaveWhatItStoresLater)
+{
+    // Converted to the Eurocode on loading, its environment records kept the attacks unset that the old
+    // code's load leaves; loaded again as a Eurocode project they were set: the second save changed
+    // both faces (bytes 369 and 397 of the version-258 file of fuzz/corpus/document, 0 -> 3 and 0 -> 4).
+    const struct
+    {
+        int version;
+        bool attacks; // the records of the file hold their attacks
+        int norm = 1; // TGB 1990
+    } cases[] = {{258, false}, {258, true}, {257, false}, {256, false}, {257, false, 2}, {256, true, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.version) + (c.attacks ? " with attacks" : "") + " norm " +
+                     std::to_string(c.norm));
+        fixture::Project p;
+        p.version = c.version;
+        p.norm = c.norm;
+        if (!c.attacks)
+            for (auto& record : p.milieuInts)
+                record[4] = 0;
+        CVelbarnDoc doc;
+        ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
+        const std::string first = Store(doc);
+        CVelbarnDoc again;
+        ASSERT_EQ("", LoadError(again, first));
+        EXPECT_EQ(-1, FirstDifference(first, Store(again)));
+        EXPECT_EQ(c.norm == 1 ? 2 : c.norm, again.algemeen.norm) << "the old code becomes the Dutch annex";
+        EXPECT_EQ(1003, again.dekking.milieuKlasse[0]);
+        EXPECT_EQ(3, again.dekking.milieugegevens[0].iXC) << "XC3 set from its class";
+        EXPECT_EQ(4, again.dekking.milieugegevens[1].iXC);
+    }
 }
 
 TEST(FileVersions, Version260CoverRecordsGetTheFieldsTheirFormLacks)

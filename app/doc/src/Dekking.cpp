@@ -176,10 +176,6 @@ void CDekking::Serialize(CArchive& ar)
     {
         for (STR_MILIEUGEGEVENS& record : milieugegevens)
             SerializeEnvironment(ar, record);
-        if (ar.IsLoading())
-            for (int face = 0; face < 2; ++face)
-                KRDLGDLL_BetonMilieuklasseConverter_Simpel(norm->sNorm > 1 ? 1 : 0, &milieuKlasse[face],
-                                                           &milieugegevens[face]);
     }
     else
     {
@@ -189,6 +185,12 @@ void CDekking::Serialize(CArchive& ar)
             milieugegevens[face] = STR_MILIEUGEGEVENS{};
         }
     }
+    // A record of an older file, cleared, is completed as the record that its first save stores is when it
+    // is read again: a project stores at its first save what it stores at every later one.
+    if (ar.IsLoading())
+        for (int face = 0; face < 2; ++face)
+            KRDLGDLL_BetonMilieuklasseConverter_Simpel(norm->sNorm > 1 ? 1 : 0, &milieuKlasse[face],
+                                                       &milieugegevens[face]);
     if (ar.IsLoading())
         for (int face = 0; face < 2; ++face)
             milieugegevens[face].iKlasse = milieuKlasse[face];

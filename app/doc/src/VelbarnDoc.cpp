@@ -4,6 +4,7 @@
 #include "Record.h"
 
 #include <krbet/types.h>
+#include <krdlg/dekking.h>
 #include <krfrmlib/normteksten.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvApplicationInfo.h>
@@ -262,6 +263,22 @@ void CVelbarnDoc::SerializeRecords(CArchive& ar)
     EndRecord(ar, fileVersion);
 }
 
+namespace
+{
+// The environment records of a project that leaves the old Dutch code as a project of the new norm reads
+// them (the old code's load leaves their attacks unset): its first save writes what every later one does.
+void CompleteEnvironmentRecords(CDekking& dekking)
+{
+    for (int face = 0; face < 2; ++face)
+    {
+        KRDLGDLL_BetonMilieuklasseConverter_Simpel(1, &dekking.milieuKlasse[face],
+                                                   &dekking.milieugegevens[face]);
+        dekking.milieugegevens[face].iKlasse = dekking.milieuKlasse[face];
+        dekking.minDekking[face].iMilieuklasse = dekking.milieuKlasse[face];
+    }
+}
+} // namespace
+
 void CVelbarnDoc::MigreerNormNEN()
 {
     if (algemeen.norm > 1)
@@ -273,6 +290,7 @@ void CVelbarnDoc::MigreerNormNEN()
     algemeen.ConverteerFilterPercentages(oud, kVervangendeNorm);
     algemeen.norm = kVervangendeNorm;
     algemeen.PasMilieuklassenAan();
+    CompleteEnvironmentRecords(dekking);
     if (!IsTestAuto())
         ResTekstMessageBox(MainWindow(), KRLIB_GetTxtLib(), "BEST_TGB_V6", MB_ICONEXCLAMATION);
 }
