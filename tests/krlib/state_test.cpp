@@ -42,8 +42,9 @@ TEST(MessageBoxes, FolderThatCannotBeMadeIsReportedWithAMessageThatFitsItsOneArg
     krlib::MessageBoxRecorder boxes;
     EXPECT_TRUE(EnsureExistenceOfDirectory("C:\\made\\here", "Cannot make '%s'"));
     EXPECT_TRUE(boxes.Boxes().empty());
-    const std::pair<const char*, const char*> cases[] = {
-        {"Cannot make '%s'", "Cannot make 'C:\\file\\sub'"},
+    // The folder as the user knows it (it was said in the program's own form, "Z:\...").
+    const std::pair<const char*, std::string> cases[] = {
+        {"Cannot make '%s'", "Cannot make '" + drive.Native("file/sub") + "'"},
         {"Cannot make '%s' on %s at %d", "Cannot make '%s' on %s at %d"}, // shown unfilled
     };
     for (auto [format, text] : cases)

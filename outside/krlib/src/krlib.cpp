@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <win32/paths.h>
 #include <vector>
 #include <win32/codepage.h>
 #include <win32/env.h>
@@ -479,8 +480,9 @@ BOOL EnsureExistenceOfDirectory(LPCSTR folder, LPCSTR messageFormat)
     if (messageFormat != nullptr)
     {
         char text[1024];
+        // The folder as the user knows it, never in the program's own form ("Z:\...").
         if (krlib::FormatFits(messageFormat, "s"))
-            std::snprintf(text, sizeof text, messageFormat, folder ? folder : "");
+            std::snprintf(text, sizeof text, messageFormat, win32::DisplayPath(folder ? folder : "").c_str());
         else
             std::snprintf(text, sizeof text, "%s", messageFormat);
         MvMessageBoxRegular(nullptr, text, KRLIB_GetProductName(), MB_ICONEXCLAMATION);
