@@ -81,7 +81,7 @@ TEST(TestMode, AResultsPathLongerThanItsFieldIsRefusedAndNothingGoesIntoTheTestF
 
 TEST(TestMode, AProjectThatCannotBeReadKeepsItsReferenceAndTheRunSaysWhy)
 {
-    // The report said "ongeldig bestandstype", an empty reference replaced the old one, and the run ended
+    // The report said "invalid file type", an empty reference replaced the old one, and the run ended
     // with 0.
     std::vector<std::pair<std::string, std::string>> kinds = {
         {"a link to itself", "Too many levels of symbolic links"},
@@ -116,7 +116,7 @@ TEST(TestMode, AProjectThatCannotBeReadKeepsItsReferenceAndTheRunSaysWhy)
             report.find("p.vlb                                     not tested: it cannot be read (" + reason),
             std::string::npos)
             << report;
-        EXPECT_EQ(report.find("ongeldig bestandstype"), std::string::npos) << report;
+        EXPECT_EQ(report.find("invalid file type"), std::string::npos) << report;
         // The other project of the folder is tested as ever.
         EXPECT_NE(ReadFile(results + "/b.ref").find("Beam 300x500"), std::string::npos);
     }

@@ -222,8 +222,7 @@ protected:
 std::string FatalLine(const std::string& name, const std::string& type, const std::string& description)
 {
     char line[400];
-    snprintf(line, sizeof line,
-             "%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s').\r\n",
+    snprintf(line, sizeof line, "%-40.40s  A 'fatal' exception was found (type '%s', description '%s').\r\n",
              name.c_str(), type.c_str(), description.c_str());
     return line;
 }
@@ -349,7 +348,7 @@ TEST_F(MorvaTestRun, AProjectThatDoesNotOpenIsAnInvalidFileLineCountsAsRunAndFai
     RunFolder();
     const std::vector<std::string> lines = ReportLines("out");
     ASSERT_EQ(lines.size(), 3u);
-    const std::string invalid = "bad.vlb                                   ongeldig bestandstype ";
+    const std::string invalid = "bad.vlb                                   invalid file type ";
     EXPECT_EQ(lines[0], invalid);
     EXPECT_NE(lines[1].find(" good.vlb"), std::string::npos);
     EXPECT_EQ(Ref("bad"), invalid + "\r\n") << "its reference says why";
@@ -434,7 +433,7 @@ TEST_F(MorvaTestRun, TheExceptionSelfTestProjectsEndInTheirFatalLines)
     EXPECT_NE(Ref("mvtest_fileexception").find("(type 'CFileException', "), std::string::npos);
     EXPECT_NE(Ref("mvtest_memoryexception").find("(type 'CMemoryException', "), std::string::npos);
     EXPECT_NE(Ref("mvtest_floatdividebyzero")
-                  .find("(type 'MATH exception', omschrijving 'except code=-1073741682 (c000008e)"),
+                  .find("(type 'MATH exception', description 'except code=-1073741682 (c000008e)"),
               std::string::npos);
     EXPECT_EQ(Ref("mvtest_floatdividebyzero").rfind("output of mvtest_floatdividebyzero.vlb", 0), 0u);
     for (const auto& box : boxes.Boxes())
@@ -513,8 +512,8 @@ TEST_F(MorvaTestRun, FoldersThatCannotBeReadOrMadeEndTheRunWithTheirMessage)
         SCOPED_TRACE(k.tests + std::string(" ") + k.results);
         static std::string said;
         said.clear();
-        auto previous =
-            krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { said += text; });
+        auto previous = krlib::SetUnshownMessageSink([](const char* text, const char* caption, UINT)
+                                                     { said += std::string(caption) + ": " + text; });
         pars->bBatch = 1;
         pars->iOverwrite = 1;
         strcpy(pars->szTestPath, k.tests);
@@ -523,6 +522,7 @@ TEST_F(MorvaTestRun, FoldersThatCannotBeReadOrMadeEndTheRunWithTheirMessage)
         krlib::SetUnshownMessageSink(previous);
         EXPECT_FALSE(test.IsFinished());
         EXPECT_NE(said.find(k.message), std::string::npos) << said;
+        EXPECT_EQ(said.find("mislukt"), std::string::npos) << "said in English: " << said;
         EXPECT_EQ(app.calculated, 0);
         EXPECT_FALSE(c.Exists("results/a.ref"));
         EXPECT_EQ(c.ReadFile("results-file"), "a file");

@@ -121,7 +121,7 @@ elif [[ $mode == --fault ]]; then
         compare "$suite/$name.ref" "$results/$name.ref" || failed=1
     done
     fatal() {
-        printf "%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s')." "$1" "$2" "$3"
+        printf "%-40.40s  A 'fatal' exception was found (type '%s', description '%s')." "$1" "$2" "$3"
     }
     declare -A line=(
         [mvtest_fileexception]=$(fatal mvtest_fileexception.vlb CFileException "An invalid file handle was associated with an unnamed file.")

@@ -10,6 +10,7 @@
 #include <krlib/msgbox.h>
 #include <krlib/norm.h>
 #include <krlib/settings.h>
+#include <krlib/texts.h>
 #include <krlib/trace.h>
 #include <mvmfc/CPPath.h>
 #include <mvmfc/FileFinder.h>
@@ -60,6 +61,15 @@ const CodeName kCodeNames[] = {
     {0xC000013A, "CONTROL_C_EXIT                    "}, {0xC00002B4, "STATUS_FLOAT_MULTIPLE_FAULTS      "},
     {0xC00002B5, "STATUS_FLOAT_MULTIPLE_TRAPS       "},
 };
+
+// A text of the test mode in the run's language (the text library's list "IDTXT_MORVATEST"), else
+// English; a line of the library whose placeholders are not those of the English one is not used.
+CString TestText(int line, const char* english, const char* kinds = "")
+{
+    char text[512] = {};
+    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_MORVATEST", line, text, sizeof text);
+    return *text != '\0' && krlib::FormatFits(text, kinds) ? CString(text) : CString(english);
+}
 
 bool Contains(const CString& text, const char* part)
 {
@@ -387,9 +397,9 @@ BOOL CMorvaTest::Run(CMvApplicationInfo* info)
         return FALSE;
     if (overwrite == -1)
     {
-        const int answer =
-            MvMessageBoxAfx("MorvaTest wordt nu gestart.\nWilt u bestaande .REF-bestanden overschrijven?\n",
-                            MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+        const int answer = MvMessageBoxAfx(
+            TestText(4, "MorvaTest starts now.\nDo you want to overwrite existing .REF files?\n"),
+            MB_YESNOCANCEL | MB_ICONQUESTION, 0);
         if (answer == IDCANCEL)
             return FALSE;
         mode = answer == IDYES ? ModeOverwrite : ModeKeep;
@@ -479,7 +489,7 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     KRLIB_MorvaTest_Status(reportFolder, finished ? 9 : 2);
     m_bFinished = finished;
     if (KRLIB_GetMorvaTestPars()->iOverwrite == -1)
-        MvMessageBoxRegular(nullptr, "MorvaTest is gereed", "MorvaTest", MB_OK);
+        MvMessageBoxRegular(nullptr, TestText(5, "MorvaTest is done"), "MorvaTest", MB_OK);
 }
 
 CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CString& project, int& value,
@@ -882,10 +892,11 @@ void CMorvaTest::ReportFatalException(const CString& project, const CString& ref
 {
     m_bFatal = TRUE;
     ResetFloatingPoint();
+    CString fatal;
+    fatal.Format(TestText(1, "A 'fatal' exception was found (type '%s', description '%s').", "ss"),
+                 static_cast<LPCTSTR>(type), static_cast<LPCTSTR>(description));
     CString line;
-    line.Format("%-40.40s  Er is een 'fatal' exception geconstateerd, (type '%s', omschrijving '%s').\r\n",
-                static_cast<LPCTSTR>(ReportName(FileNameOf(project))), static_cast<LPCTSTR>(type),
-                static_cast<LPCTSTR>(description));
+    line.Format("%-40.40s  %s\r\n", static_cast<LPCTSTR>(ReportName(FileNameOf(project))), fatal.GetString());
     WriteToReports(line);
     AppendMessages();
     AppendToReferenceFile(referenceFile, line);
@@ -921,7 +932,8 @@ int CMorvaTest::OpenAndRunProject(const CString& project, const CString& name, c
     if (m_pHost == nullptr || !m_pHost->OpenMorvaTestFile(project, "dummy", referenceFile))
     {
         CString line;
-        line.Format("%-40.40s  ongeldig bestandstype \r\n", static_cast<LPCTSTR>(ReportName(name)));
+        line.Format("%-40.40s  %s \r\n", static_cast<LPCTSTR>(ReportName(name)),
+                    TestText(2, "invalid file type").GetString());
         WriteToReports(line);
         // The reference says why: the messages of the opening, or else this line.
         if (g_messages.IsEmpty())

@@ -5,6 +5,7 @@
 #include <krio/krio.h>
 #include <krio/mvtest.h>
 #include <krlib/krlib.h>
+#include <krlib/texts.h>
 #include <mvmfc/CPPath.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <win32/paths.h>
@@ -747,7 +748,9 @@ bool CMvApplicationInfo::SetUpMorvaTestFolders(CString programName, CString& tes
         return true;
     }
     // Also in a batch run: a run that writes nothing says why (its boxes go to standard error).
+    char caption[128] = {};
+    GetResTekst(KRLIB_GetTxtLib(), "IDTXT_MORVATEST", 3, caption, sizeof caption);
     MvMessageBoxRegular(nullptr, win32::DisplayPath(static_cast<LPCTSTR>(folder)).c_str(),
-                        "Directory maken is mislukt", MB_ICONEXCLAMATION);
+                        *caption != '\0' ? caption : "The folder cannot be made", MB_ICONEXCLAMATION);
     return false;
 }
