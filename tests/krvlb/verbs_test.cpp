@@ -4,6 +4,7 @@
 #include "run.h"
 
 #include <gtest/gtest.h>
+#include <testkit.h>
 
 #include <climits>
 #include <cstdlib>
@@ -470,6 +471,42 @@ TEST(Settings, ASettingsFolderThatCannotBeWrittenRunsWithTheDefaultsAndSaysSoOnc
         EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once: " << result.errors;
         EXPECT_NE(ReadFile(text).find("Beam 300x500"), std::string::npos);
         EXPECT_EQ(ReadFile(pdf).rfind("%PDF", 0), 0u);
+    }
+}
+
+TEST(Settings, SettingsThatExistButCannotBeWrittenAreSaidOnce)
+{
+    // The changes were dropped without a word.
+    const std::string said = "krvlb.xml' cannot be written. The program goes on and does not keep changes of "
+                             "its settings.";
+    std::vector<std::string> kinds = {"a full disk"};
+    if (geteuid() != 0) // the owner of every file may write it
+        kinds.push_back("a write-protected settings folder");
+    for (const std::string& kind : kinds)
+    {
+        SCOPED_TRACE(kind);
+        User user;
+        ASSERT_EQ(RunProgram(user, {Example("beam-300x500.vlb"), "/silent"}).status, 0);
+        const std::string folder = user.Path("config/Morvath Calcora/Velbarn V6/Settings");
+        const std::string settings = ReadFile(folder + "/krvlb.xml");
+        Result result;
+        if (kind == "a full disk")
+        {
+            testkit::FileSizeLimit full(512);
+            result = RunProgram(user, {Example("beam-300x500.vlb"), "/silent"});
+        }
+        else
+        {
+            chmod(folder.c_str(), 0555);
+            result = RunProgram(user, {Example("beam-300x500.vlb"), "/silent"});
+            chmod(folder.c_str(), 0755);
+        }
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const size_t at = result.errors.find(said);
+        EXPECT_NE(at, std::string::npos) << result.errors;
+        EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once";
+        EXPECT_EQ(ReadFile(folder + "/krvlb.xml"), settings);
     }
 }
 

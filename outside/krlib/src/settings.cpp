@@ -334,7 +334,11 @@ BOOL MV_SettingEndXML(LPCSTR file, BOOL save)
     BOOL ok = TRUE;
     if (save && doc->IsDirty() && !SaveDocument(*doc))
     {
+        // Its caller does not say it (a flush hands the failure to its caller, who does): a file that
+        // cannot be written now (its folder or itself write-protected, a full disk) is told once, and its
+        // folder's settings are then kept in memory.
         KRFRMLIB_DebugPrint("Settings file '%s' cannot be written\n", doc->Path().c_str());
+        krlib::SettingsFileNotKept(doc->Path());
         ok = FALSE;
     }
     if (ok)
@@ -808,22 +812,40 @@ BOOL MV_SettingCopyFile(LPCSTR from, LPCSTR to)
 
 namespace krlib
 {
-void SettingsNotKept(const std::string& folder)
+namespace
+{
+// Marks the folder's settings as not kept; true when the user is yet to be told (the first of a run).
+bool MarkNotKept(const std::string& folder)
 {
     Store& s = TheStore();
     std::string key = Key(folder);
     if (!key.empty() && key.back() != '\\')
         key += '\\';
     if (key.size() < 2 || !AreSettingsKept(key))
-        return;
+        return false;
     const bool told = !s.notKept.empty();
     s.notKept.push_back(key);
-    if (told)
-        return;
-    TellSettingsProblem(3,
-                        "The settings folder '%s' cannot be written. The program goes on with its default "
-                        "settings and does not keep them.",
-                        {folder});
+    return !told;
+}
+} // namespace
+
+void SettingsNotKept(const std::string& folder)
+{
+    if (MarkNotKept(folder))
+        TellSettingsProblem(
+            3,
+            "The settings folder '%s' cannot be written. The program goes on with its default "
+            "settings and does not keep them.",
+            {folder});
+}
+
+void SettingsFileNotKept(const std::string& file)
+{
+    if (MarkNotKept(file.substr(0, file.find_last_of("\\/") + 1)))
+        TellSettingsProblem(4,
+                            "The settings file '%s' cannot be written. The program goes on and does not keep "
+                            "changes of its settings.",
+                            {file});
 }
 
 bool AreSettingsKept(const std::string& file)

@@ -111,6 +111,10 @@ void ResetSettingsStore();
 // user is told once that the program goes on with its default settings and does not keep them, and from
 // then on a settings file there that cannot be written is kept in memory only, without a word.
 void SettingsNotKept(const std::string& folder);
+// A settings file (inside path) that exists could not be written (its folder or itself write-protected, a
+// full disk): unless the user was told of settings not kept already, told once that the program goes on
+// and does not keep changes of its settings; its folder then counts as one whose settings are not kept.
+void SettingsFileNotKept(const std::string& file);
 // Whether the settings of the file are kept on disk (false once they lie under a folder SettingsNotKept
 // was told of).
 bool AreSettingsKept(const std::string& file);
