@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <testkit.h>
+#include <win32/win32.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -332,6 +334,55 @@ TEST(Verbs, AnOutputPathOfAnyLengthTheSystemTakesIsWrittenWhole)
         result = RunProgram(user, {project, "/txt=" + refused});
         EXPECT_EQ(result.status, 1);
         EXPECT_NE(result.errors.find("longer than the system allows"), std::string::npos) << result.errors;
+    }
+}
+
+TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
+{
+    // A run without a user asked "Continue opening/saving?" on standard error and went on: it saved over
+    // the project of the other copy, which did not even ask when it was another project's /saveas target.
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> args; // "@" is the user's folder
+        int status;
+        const char* said;
+    } cases[] = {
+        {"its text", {"@p.vlb", "/txt=@o.txt"}, 0, ""},
+        {"saved over itself", {"@p.vlb", "/saveas=@p.vlb"}, 1, "A run without a user does not save over it."},
+        {"another project saved over it",
+         {"@q.vlb", "/saveas=@p.vlb"},
+         1,
+         "A run without a user does not save over it."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        User user;
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), user.Path("p.vlb"));
+        std::filesystem::copy_file(Example("slab-250.vlb"), user.Path("q.vlb"));
+        // Another copy has p.vlb open: it holds the project's lock in the user's runtime folder.
+        const char* runtime = getenv("XDG_RUNTIME_DIR");
+        const std::string kept = runtime != nullptr ? runtime : "";
+        setenv("XDG_RUNTIME_DIR", user.Path("runtime").c_str(), 1);
+        std::string lock = win32::InsidePath(user.Path("p.vlb"));
+        std::replace(lock.begin(), lock.end(), '\\', '/');
+        HANDLE other = CreateSemaphoreA(nullptr, 1, 999, lock.c_str());
+        ASSERT_NE(other, nullptr);
+        std::vector<std::string> args;
+        for (std::string a : c.args)
+            args.push_back(a.replace(a.find('@'), 1, user.root + "/"));
+        Result result = RunProgram(user, args);
+        CloseHandle(other);
+        if (kept.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, c.status) << result.errors;
+        EXPECT_EQ(result.errors.find("Continue opening/saving?"), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find(c.said), std::string::npos) << result.errors;
+        EXPECT_EQ(ReadFile(user.Path("p.vlb")), ReadFile(Example("beam-300x500.vlb")));
     }
 }
 

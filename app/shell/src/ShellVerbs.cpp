@@ -7,6 +7,7 @@
 #include <krio/projectfile.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvException.h>
+#include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
 #include <vlbout/AlgKrg.h>
 #include <win32/paths.h>
@@ -113,7 +114,15 @@ BOOL CVelbarnApp::ProcessShellVerbs(CWnd* mainWnd)
         if (verbs.flags[KRLIB_SHELLVERB_SAVEAS])
         {
             CString target = ProjectFile() != nullptr ? ProjectFile()->GetOutputProjectFileName() : CString();
-            if (target.IsEmpty() || frame == nullptr || !frame->SaveProjectAs(target))
+            // A run without a user saves over no project that another copy has open: its user would lose
+            // the one or the other.
+            if (!target.IsEmpty() && IsProjectFileOpenElsewhere(target))
+            {
+                ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "TXT_MULTIFILESAVEERR", MB_ICONEXCLAMATION,
+                                   win32::DisplayPath(target.GetString()).c_str());
+                written = false;
+            }
+            else if (target.IsEmpty() || frame == nullptr || !frame->SaveProjectAs(target))
                 written = false;
         }
         KRLIB_SetKeepStatus_InvKontrMeldingen(0);

@@ -62,6 +62,14 @@ void LockName(const std::string& path, char* name, size_t size)
     strncpy_s(name, size, text.c_str(), _TRUNCATE);
 }
 
+// No one answers: the automatic test, or shell verbs that write outputs or run pending.
+bool RunWithoutUser()
+{
+    const KRLIB_SHELLVERBS* verbs = KRLIB_GetShellVerbs();
+    return KRLIB_GetMorvaTestAuto() || verbs->flags[KRLIB_SHELLVERB_PENDING] != 0 ||
+           KRLIB_GetShellVerbsAnyOutput();
+}
+
 const char kRecentSection[] = "FILE-INFO";
 
 CMvApplicationInfo* Info()
@@ -242,7 +250,11 @@ BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
     m_pProjectFileLock = std::make_unique<CSemaphore>(1, 999, name);
     const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
     std::memcpy(m_szLockedFile, name, sizeof name);
+    m_bLockShared = existed;
     if (!existed)
+        return TRUE;
+    // Without a user nothing is asked: reading a project changes nothing of it.
+    if (ask && RunWithoutUser())
         return TRUE;
     if (ask)
     {
@@ -262,6 +274,20 @@ void CMvWinApp::ReleaseProjectFileLock()
 {
     m_pProjectFileLock.reset();
     m_szLockedFile[0] = '\0';
+    m_bLockShared = false;
+}
+
+BOOL CMvWinApp::IsProjectFileOpenElsewhere(LPCTSTR path) const
+{
+    char name[260] = {};
+    LockName(path != nullptr ? path : "", name, sizeof name);
+    if (m_pProjectFileLock != nullptr && std::strcmp(name, m_szLockedFile) == 0)
+        return m_bLockShared ? TRUE : FALSE;
+    HANDLE other = OpenSemaphoreA(SEMAPHORE_ALL_ACCESS, FALSE, name);
+    if (other == nullptr)
+        return FALSE;
+    CloseHandle(other);
+    return TRUE;
 }
 
 CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)

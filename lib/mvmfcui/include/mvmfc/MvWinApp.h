@@ -96,8 +96,12 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* document) { m_pDocument = document; }
 
+    // A run without a user (shell verbs, the automatic test) does not ask: it opens a project another
+    // copy has open, and saves over none (IsProjectFileOpenElsewhere).
     BOOL AcquireProjectFileLock(LPCTSTR path, BOOL ask) override;
     void ReleaseProjectFileLock() override;
+    // Whether another running copy of the program has the project of this path open.
+    BOOL IsProjectFileOpenElsewhere(LPCTSTR path) const;
     void SetLanguage(int language, BOOL restart);
     BOOL RestartInLanguage();
     BOOL OpenProfielDatabase();
@@ -145,6 +149,7 @@ protected:
     BYTE m_bNoVisualThemes = 0;
     std::unique_ptr<CSemaphore> m_pProjectFileLock;
     char m_szLockedFile[260] = {};
+    bool m_bLockShared = false; // another copy had the locked project open when it was locked
     UINT m_nIDResource = 0;
     int m_iTaalIndex = 0;
     int m_iTaalCode = 278;
