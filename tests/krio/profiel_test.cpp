@@ -81,3 +81,15 @@ TEST_F(ProfielUpdate, PackageFolderSettingAndLimitedRoamingProfile)
     EXPECT_FALSE(c.Exists("lib/Sections/bmp"));
     EXPECT_EQ(Copied(), "2026-05-01 10:00.00"); // written in any case
 }
+
+TEST_F(ProfielUpdate, ALibraryThatIsThePackageFolderIsReadWhereItIs)
+{
+    // Where the user's settings are not kept the library is the package's own folder: the database was
+    // copied onto itself, leaving a backup and a bitmap folder in the installation.
+    MV_SettingSetString("Sectora V6", "PakketDir", "C:\\base\\Sectedit V6\\", MV_GetMvWinXml());
+    EXPECT_TRUE(MV_UpdateProfielDatabase("C:\\prg\\", "C:\\base\\Sectedit V6", 13));
+    EXPECT_EQ(c.ReadFile("base/Sectedit V6/mvprofiel.mdb"), "profiles v2");
+    EXPECT_FALSE(c.Exists("base/Sectedit V6/mvprofiel.mdb.bak"));
+    EXPECT_FALSE(c.Exists("base/Sectedit V6/bmp"));
+    EXPECT_EQ(KRLIB_GetProgressMessagePointer(), nullptr);
+}

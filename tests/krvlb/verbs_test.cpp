@@ -513,8 +513,22 @@ TEST(Settings, ASettingsFolderThatCannotBeWrittenRunsWithTheDefaultsAndSaysSoOnc
             std::filesystem::permissions(user.Path("config"), std::filesystem::perms::owner_read |
                                                                   std::filesystem::perms::owner_exec);
         }
+        // An installation of its own: the program reads its package's profile database there and must not
+        // write into it (it copied the database onto itself: mvprofiel.mdb.bak and bmp/ in the build).
+        const std::string program = InstallationWithout(user, "");
+        const std::string installation = program.substr(0, program.rfind('/'));
+        auto listing = [&]
+        {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(installation))
+                names.push_back(entry.path().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> installed = listing();
         const std::string text = user.Path("o.txt"), pdf = user.Path("o.pdf");
-        Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + text, "/print=" + pdf});
+        Result result =
+            RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + text, "/print=" + pdf}, program);
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.status, 0) << result.errors;
         const size_t at = result.errors.find(said);
@@ -522,6 +536,7 @@ TEST(Settings, ASettingsFolderThatCannotBeWrittenRunsWithTheDefaultsAndSaysSoOnc
         EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once: " << result.errors;
         EXPECT_NE(ReadFile(text).find("Beam 300x500"), std::string::npos);
         EXPECT_EQ(ReadFile(pdf).rfind("%PDF", 0), 0u);
+        EXPECT_EQ(listing(), installed) << "nothing is written into the installation";
     }
 }
 

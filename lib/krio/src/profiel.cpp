@@ -5,6 +5,9 @@
 #include <krlib/krlib.h>
 #include <krlib/settings.h>
 #include <mvmfc/FileFinder.h>
+#include <string>
+#include <sys/stat.h>
+#include <win32/paths.h>
 
 namespace
 {
@@ -12,6 +15,17 @@ const char* const kGroup = "Morvath-konfiguratie";
 const char* const kAvailable = "BibliotheekDirProfielUpdateAvailable";
 const char* const kCopied = "BibliotheekDirProfielUpdateCopied";
 const int kStampSize = 64;
+
+// Whether two folders (inside paths) are one folder by the file system's word (device and inode).
+bool IsSameFolder(const char* a, const char* b)
+{
+    std::string na, nb;
+    struct stat sa
+    {
+    }, sb{};
+    return win32::NativePath(a, na) && win32::NativePath(b, nb) && ::stat(na.c_str(), &sa) == 0 &&
+           ::stat(nb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
 } // namespace
 
 void GetMvWinXmlMasterEntry(const char* section, const char* key, const char* defaultValue, char* buffer,
@@ -56,6 +70,13 @@ bool MV_UpdateProfielDatabase(const char*, const char* libraryFolder, DWORD flag
     sprintf_s(packageDefault, sizeof packageDefault, "%sSectedit V6\\", MV_GetBaseDir());
     char package[MAX_PATH] = {};
     MV_SettingGetString("Sectora V6", "PakketDir", packageDefault, package, MAX_PATH, MV_GetMvWinXml(), 0);
+    // A library that is the package's own folder (the user's settings are not kept) is read where it is:
+    // nothing is copied onto itself, no backup and no bitmap folder is made in the installation.
+    if (IsSameFolder(library, package))
+    {
+        KRLIB_CloseProgressMessage(1);
+        return true;
+    }
 
     MV_CreateDirectoryRecursive(library);
     MV_CopyFileIfNeeded("mvprofiel.mdb", package, library, flags | 0x10);
