@@ -79,24 +79,34 @@ TEST(ListWindow, ShowsRefreshesAndGoes)
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_FALSE(UpdateLstoutWindow(window, 0));
 }
-// The main window of the list window: counts the moves it hears of and the print commands.
+// The main window of the list window: counts the moves it hears of, the print and the preview commands.
 class Owner : public CWnd
 {
 public:
     int moved = 0;
     int printed = 0;
+    int previewed = 0;
     afx_msg LRESULT OnMoved(WPARAM, LPARAM)
     {
         ++moved;
         return 0;
     }
     afx_msg void OnPrint() { ++printed; }
+    afx_msg void OnPreview() { ++previewed; }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Owner, CWnd)
 ON_MESSAGE(WM_USER + 100, &Owner::OnMoved)
 ON_COMMAND(57607, &Owner::OnPrint)
+ON_COMMAND(57609, &Owner::OnPreview)
 END_MESSAGE_MAP()
+
+void Trigger(HWND window, const char* action)
+{
+    for (QAction* a : afx::QtWidgetOf(window)->findChildren<QAction*>())
+        if (a->text() == action)
+            a->trigger();
+}
 
 TEST(ListWindow, ItsBarsHaveTheirBackgroundAndItsPagesCanBeOutOfDate)
 {
@@ -128,7 +138,7 @@ TEST(ListWindow, ItsBarsHaveTheirBackgroundAndItsPagesCanBeOutOfDate)
     EXPECT_FALSE(KRINV_SetUitvoerResultatenVerouderd(window, 1)) << "no window, nothing marked";
 }
 
-TEST(ListWindow, TellsItsOwnerWhereItIsAndLeavesPrintingToIt)
+TEST(ListWindow, TellsItsOwnerWhereItIsAndLeavesPrintingAndRefreshingToIt)
 {
     testkit::TempDrive drive;
     WriteOverview(1);
@@ -144,13 +154,45 @@ TEST(ListWindow, TellsItsOwnerWhereItIsAndLeavesPrintingToIt)
     ::SetWindowPos(window, nullptr, 0, 0, 640, 480, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(owner.moved, 2) << "a new size";
 
-    for (QAction* a : afx::QtWidgetOf(window)->findChildren<QAction*>())
-        if (a->text() == "Print")
-            a->trigger();
+    Trigger(window, "Print");
     test::ProcessEvents();
     EXPECT_EQ(owner.printed, 1) << "the owner prints the output on its sheets";
+    // Its file holds the output as it was made: the owner makes it anew from the input as it now is.
+    Trigger(window, "Refresh");
+    test::ProcessEvents();
+    EXPECT_EQ(owner.previewed, 1) << "the owner makes the output again";
     DestroyLstoutWindow(window);
     owner.DestroyWindow();
     test::ProcessEvents();
+}
+
+// Escape and Ctrl+W close the window; other keys and Ctrl+Shift+W leave it.
+TEST(ListWindow, EscapeAndCtrlWCloseIt)
+{
+    testkit::TempDrive drive;
+    WriteOverview(1);
+    const struct
+    {
+        UINT key;
+        UINT modifiers;
+        bool closes;
+    } cases[] = {{VK_ESCAPE, 0, true},
+                 {'W', test::Control, true},
+                 {'W', 0, false},
+                 {'W', test::Control | test::Shift, false},
+                 {VK_ESCAPE, test::Shift, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.key) + " " + std::to_string(c.modifiers));
+        HWND window = CreateLstoutWindowEx(nullptr, nullptr, "Output", "C:\\out.ovz", 20, 20, 500, 400, 0,
+                                           nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        test::ProcessEvents();
+        test::PressKey(c.key, c.modifiers, window);
+        test::ProcessEvents();
+        EXPECT_EQ(::IsWindow(window) == FALSE, c.closes);
+        DestroyLstoutWindow(window);
+        test::ProcessEvents();
+    }
 }
 } // namespace

@@ -905,10 +905,10 @@ TEST(Output, PrintPreviewShowsTheListWindowWhosePlaceIsKept)
     HWND list = GetLstoutVenster();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(::IsWindowVisible(list));
-    // The list window tells the frame when the user moves it or gives it a size: its place is the next
-    // list window's.
+    // The list window tells the frame when the user moves it or gives it a size: its place (below the
+    // main window's tabs) is the next list window's.
     TheApplicationInfo().SetViewRect(RECT{0, 0, 0, 0});
-    ::SetWindowPos(list, nullptr, 70, 60, 640, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(list, nullptr, 70, PagesTop() + 10, 640, 500, SWP_NOZORDER | SWP_NOACTIVATE);
     afx::test::ProcessEvents();
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;

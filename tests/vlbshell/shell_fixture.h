@@ -10,6 +10,7 @@
 #include <vlbdoc/VelbarnDoc.h>
 #include <vlbshell/MainFrm.h>
 #include <vlbshell/VelbarnApp.h>
+#include <vlbshell/VelbarnView.h>
 #include <win32/registry.h>
 
 #include <cstdlib>
@@ -69,6 +70,16 @@ inline void Command(UINT id)
 {
     Frame()->SendMessage(WM_COMMAND, id, 0);
     afx::test::ProcessEvents();
+}
+
+// The screen's y where the main window's pages begin, below its menu, tool bars and tabs.
+inline int PagesTop()
+{
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    CRect tabs, area;
+    view->GetTabWnd().GetWindowRect(&tabs);
+    view->GetTabWnd().GetWndArea(area);
+    return tabs.top + area.top;
 }
 
 // The native path of an example project.

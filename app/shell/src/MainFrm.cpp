@@ -14,6 +14,7 @@
 #include <vlbout/VelbTabelKrg.h>
 #include <win32/registry.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -25,7 +26,7 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_COPYDATA()
 ON_COMMAND(ID_FILE_PRINT, &CMvMainFrame::OnPrint)
-ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CMvMainFrame::OnPrintPreview)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CMainFrame::OnPreviewCommand)
 ON_COMMAND(31771, &CMvMainFrame::OnOutputRtf)
 ON_COMMAND(31772, &CMvMainFrame::OnOutputMode8)
 ON_COMMAND(32786, &CMainFrame::OnBerekeningInstellingenCommand)
@@ -260,6 +261,40 @@ BOOL CMainFrame::SaveProjectAs(const CString& path)
 {
     CDocument* document = TheApp().GetDocument();
     return document != nullptr && document->DoSave(path, TRUE);
+}
+
+void CMainFrame::OnPreviewCommand()
+{
+    if (GetLstoutWindow() == nullptr)
+        KeepListWindowClear();
+    CMvMainFrame::OnPrintPreview();
+}
+
+void CMainFrame::KeepListWindowClear()
+{
+    // The band of the menu, the tool bars and the tab strip: down to the top of the pages.
+    CRect frame;
+    GetWindowRect(&frame);
+    int bandBottom = frame.top;
+    if (auto* view = dynamic_cast<CVelbarnView*>(GetActiveView()); view && view->GetTabWnd().m_hWnd)
+    {
+        CRect tabs, area;
+        view->GetTabWnd().GetWindowRect(&tabs);
+        view->GetTabWnd().GetWndArea(area);
+        bandBottom = std::clamp(static_cast<int>(tabs.top + area.top), static_cast<int>(frame.top),
+                                static_cast<int>(frame.bottom));
+    }
+    CMvApplicationInfo& info = TheApplicationInfo();
+    CRect list(info.GetViewRect());
+    const CRect band(frame.left, frame.top, frame.right, bandBottom);
+    CRect common;
+    if (!common.IntersectRect(&list, &band))
+        return;
+    // Below the band, as high as the screen leaves; the output engine keeps it on the screen.
+    const int height = std::min(list.Height(), GetSystemMetrics(SM_CYSCREEN) - bandBottom);
+    list.top = bandBottom;
+    list.bottom = bandBottom + std::max(height, 0);
+    info.SetViewRect(list);
 }
 
 int MarkeerUitvoerVerouderd(int flag)

@@ -60,8 +60,10 @@ const char* const kDefaults[tCount] = {
     "The output '%s' cannot be shown: %s",
     "The input has changed since this output was made: it is out of date."};
 
-// The print command of the program's main window, which prints the output on sheets.
+// The print command of the program's main window, which prints the output on sheets, and its preview
+// command, which makes the output anew from the input.
 constexpr UINT kPrintCommand = 57607;
+constexpr UINT kPreviewCommand = 57609;
 // The message that tells the owner the window has moved or changed its size.
 constexpr UINT kMovedMessage = WM_USER + 100;
 
@@ -186,7 +188,7 @@ public:
         action(
             tPrint, [this] { Print(); }, QKeySequence(QKeySequence::Print));
         action(
-            tRefresh, [this] { Load(); }, QKeySequence(QKeySequence::Refresh));
+            tRefresh, [this] { Refresh(); }, QKeySequence(QKeySequence::Refresh));
         m_page = new QLabel(bar);
         bar->addSeparator();
         bar->addWidget(m_page);
@@ -272,11 +274,8 @@ public:
     {
         // The program prints the output on sheets, with their heads: the pages shown are laid out for the
         // screen.
-        if (HWND owner = ::GetWindow(m_hWnd, GW_OWNER); owner != nullptr && ::IsWindow(owner))
-        {
-            ::PostMessageA(owner, WM_COMMAND, kPrintCommand, 0);
+        if (AskOwner(kPrintCommand))
             return;
-        }
         if (m_view->doc.pages.empty())
             return;
         QPrinter printer(QPrinter::HighResolution);
@@ -287,6 +286,42 @@ public:
         std::string error;
         if (!krgrf::PrintDocument(printer, m_view->doc, error))
             MessageBox(error.c_str(), nullptr, MB_OK | MB_ICONERROR);
+    }
+
+    // The pages as the input now is: the owner makes the output anew (the same file only repeats what
+    // was made, also after the input changed); a window without an owner reads its file again.
+    void Refresh()
+    {
+        if (!AskOwner(kPreviewCommand))
+            Load();
+    }
+
+    // Sends a command to the owner, unless the owner has a dialog open (it is disabled then). FALSE
+    // without an owner.
+    bool AskOwner(UINT command)
+    {
+        HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+        if (owner == nullptr || !::IsWindow(owner))
+            return false;
+        if (::IsWindowEnabled(owner))
+            ::PostMessageA(owner, WM_COMMAND, command, 0);
+        return true;
+    }
+
+    // Escape and Ctrl+W close the window, as they close a viewer's window.
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN && msg->hwnd == m_hWnd)
+        {
+            const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+            const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+            if ((msg->wParam == VK_ESCAPE && !control && !shift) || (msg->wParam == 'W' && control && !shift))
+            {
+                PostMessage(WM_CLOSE);
+                return TRUE;
+            }
+        }
+        return CWnd::PreTranslateMessage(msg);
     }
 
     void SetOutOfDate(bool outOfDate) { m_outOfDate->setVisible(outOfDate); }

@@ -53,6 +53,8 @@ protected:
     afx_msg void OnUpdateFilter(CCmdUI* ui);
     afx_msg LRESULT OnLstoutVensterVerplaatst(WPARAM, LPARAM);
     afx_msg void OnTabHelp();
+    // The preview; a new list window opens clear of the menu, the tool bars and the tabs.
+    afx_msg void OnPreviewCommand();
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -63,6 +65,8 @@ private:
     CVelbarnDoc* Document() const;
     // Makes the renderer and the calculation object.
     void CreateOutput();
+    // Moves the stored place of the list window below this window's tabs where it would cover them.
+    void KeepListWindowClear();
     std::unique_ptr<CShellOutput> m_pOutput; // the renderer and the calculation object
 };
 
