@@ -9,6 +9,7 @@
 #include <mvmfc/MvRegKey.h>
 #include <vlbshell/UitvoerSelectie.h>
 #include <vlbshell/VelbarnView.h>
+#include <win32/resources.h>
 
 #include <chrono>
 #include <cstring>
@@ -422,17 +423,50 @@ TEST(Commands, AFileSentByAnotherStartOpensOnlyWithItsCodeAndWhileNoDialogIsOpen
     }
 }
 
-TEST(Commands, TheLanguageMenuShowsTheLanguageInUse)
+// The language menu offers the languages whose text library is installed and checks the one in use. Only
+// the English library is delivered: Dutch was offered and restarted the program in English.
+TEST(Commands, TheLanguageMenuOffersTheInstalledLanguagesAndShowsTheOneInUse)
 {
-    CMenu menu;
-    ASSERT_TRUE(menu.LoadMenu(128));
-    CMenu* settings = menu.GetSubMenu(2);
-    CMenu* languages = settings->GetSubMenu(4);
-    ASSERT_NE(languages, nullptr);
-    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(languages->GetSafeHmenu()), 4);
-    const bool english = TheApplicationInfo().GetTaalUI() == 279;
-    EXPECT_EQ((languages->GetMenuState(32792, MF_BYCOMMAND) & MF_CHECKED) != 0, english);
-    EXPECT_EQ((languages->GetMenuState(32791, MF_BYCOMMAND) & MF_CHECKED) != 0, !english);
+    // The menu states of Dutch and English as the Language menu opens (0xFFFFFFFF: not in the menu).
+    auto states = []
+    {
+        CMenu menu;
+        EXPECT_TRUE(menu.LoadMenu(128));
+        CMenu* languages = menu.GetSubMenu(2)->GetSubMenu(4);
+        Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(languages->GetSafeHmenu()), 4);
+        return std::pair(languages->GetMenuState(32791, MF_BYCOMMAND),
+                         languages->GetMenuState(32792, MF_BYCOMMAND));
+    };
+    ASSERT_EQ(TheApplicationInfo().GetTaalUI(), 279);
+    auto [dutch, english] = states();
+    EXPECT_EQ(dutch, 0xFFFFFFFFu) << "Dutch is not installed";
+    EXPECT_EQ(english & (MF_CHECKED | MF_GRAYED), static_cast<UINT>(MF_CHECKED));
+
+    // A Dutch library beside the program is offered.
+    const std::string folder = std::string(getenv("HOME")) + "/languages";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::string(KRVLB_BIN_DIR) + "/libkrvlbte.so", folder + "/libkrvlbtn.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    win32::SetModuleSearchPath(folder);
+    std::tie(dutch, english) = states();
+    win32::SetModuleSearchPath("");
+    EXPECT_EQ(dutch & (MF_CHECKED | MF_GRAYED), 0u) << "offered, not in use";
+    EXPECT_NE(dutch, 0xFFFFFFFFu);
+
+    // The command of a language that is not installed asks nothing and restarts nothing.
+    static int restarts = 0;
+    const auto previous = CMvWinApp::SetRestartLauncher(
+        [](const CString&)
+        {
+            ++restarts;
+            return TRUE;
+        });
+    krlib::MessageBoxRecorder boxes;
+    Frame()->SendMessage(WM_COMMAND, 32791, 0);
+    CMvWinApp::SetRestartLauncher(previous);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(TheApplicationInfo().GetTaalUI(), 279);
 }
 
 TEST(Commands, TheFileMenuSpeaksOfTheHostInLinkMode)

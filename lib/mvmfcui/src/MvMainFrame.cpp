@@ -372,8 +372,15 @@ void CMvMainFrame::ReplaceMenuItemBySubmenu(CBCGPPopupMenu* menu, BOOL show, UIN
 BOOL CMvMainFrame::OnShowPopupMenu(CBCGPPopupMenu* menu)
 {
     CBCGPFrameWnd::OnShowPopupMenu(menu);
-    if (menu != nullptr)
-        ReplaceMenuItemBySubmenu(menu, TRUE, 32960, KRLIB_GetMVUserLevel() < 3 ? 0 : 32961);
+    if (menu == nullptr)
+        return TRUE;
+    ReplaceMenuItemBySubmenu(menu, TRUE, 32960, KRLIB_GetMVUserLevel() < 3 ? 0 : 32961);
+    // The languages whose text library is not installed are not offered.
+    if (auto* app = dynamic_cast<CMvWinApp*>(AfxGetApp()))
+        for (UINT id = 32791; id <= 32793; ++id)
+            if (menu->GetMenuBar()->CommandToIndex(id) >= 0 &&
+                !app->IsTaalBeschikbaar(static_cast<int>(id - 32791 + 278)))
+                RemoveMenuCommand(menu, id);
     return TRUE;
 }
 

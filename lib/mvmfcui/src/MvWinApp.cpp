@@ -86,6 +86,15 @@ void CMvWinApp::PropagateVisualStyle(int)
     KRGEN_SetBcgStyle(KRLIB_GetTxtLib(), GetVisualTheme());
 }
 
+BOOL CMvWinApp::IsTaalBeschikbaar(int language) const
+{
+    if (m_strTaalPattern.IsEmpty())
+        return TRUE;
+    CString file = m_strTaalPattern;
+    file.Replace("?", CString("n...def"[LanguageIndex(language)]));
+    return KRLIB_TaalDllAanwezig(file, m_strRelInfoExport, static_cast<double>(m_fTaalVersion));
+}
+
 BOOL CMvWinApp::InitTaal(int language, float version, const CString& pattern, const CString& relInfoExport,
                          const CString& languageExport)
 {

@@ -497,13 +497,16 @@ CMvWinApp::RestartLauncher CMvWinApp::SetRestartLauncher(RestartLauncher launche
 
 void CMvWinApp::OnLanguage(UINT id)
 {
-    SetLanguage(static_cast<int>(id - 32791 + 278), TRUE);
+    // A language that is not installed would restart the program in the language it falls back to.
+    const int language = static_cast<int>(id - 32791 + 278);
+    if (IsTaalBeschikbaar(language))
+        SetLanguage(language, TRUE);
 }
 
 void CMvWinApp::OnUpdateLanguage(CCmdUI* ui)
 {
     CMvApplicationInfo* info = Info();
-    ui->Enable(TRUE);
+    ui->Enable(IsTaalBeschikbaar(static_cast<int>(ui->m_nID - 32791 + 278)));
     ui->SetCheck(info != nullptr && info->GetTaalUI() == static_cast<int>(ui->m_nID - 32791 + 278) ? 1 : 0);
 }
 

@@ -106,6 +106,16 @@ HINSTANCE KRLIB_OpenTaalDll(HINSTANCE, LPCSTR fileName, LPCSTR relInfoExport, LP
     return module;
 }
 
+BOOL KRLIB_TaalDllAanwezig(LPCSTR fileName, LPCSTR relInfoExport, double version)
+{
+    HINSTANCE module = nullptr;
+    if (fileName == nullptr || *fileName == 0 ||
+        TryOpen(fileName, relInfoExport, nullptr, version, module) != 0)
+        return FALSE;
+    FreeLibrary(module);
+    return TRUE;
+}
+
 void KRLIB_CloseTaalDll(HINSTANCE library)
 {
     if (library == nullptr)

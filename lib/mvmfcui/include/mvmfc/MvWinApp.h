@@ -92,6 +92,9 @@ public:
     // pattern with "?" for the language letter, the two export names).
     BOOL InitTaal(int language, float version, const CString& pattern, const CString& relInfoExport,
                   const CString& languageExport);
+    // Whether the text library of a language (278 Dutch, 279 English, 280 German) is installed: the
+    // language menu offers only these. TRUE for every language before InitTaal has set the binding.
+    BOOL IsTaalBeschikbaar(int language) const;
     void DisableLoadWindowPlacement() { m_bRestoreWindowState = FALSE; }
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* document) { m_pDocument = document; }

@@ -11,6 +11,10 @@
 HINSTANCE KRLIB_OpenTaalDll(HINSTANCE program, LPCSTR fileName, LPCSTR relInfoExport, LPCSTR languageExport,
                             double version, int report, int* status);
 void KRLIB_CloseTaalDll(HINSTANCE library);
+// Whether the text library of that file name is installed and opens as KRLIB_OpenTaalDll opens it (its
+// release export within 0.00005 of the version), without falling back to another language; nothing is
+// kept open.
+BOOL KRLIB_TaalDllAanwezig(LPCSTR fileName, LPCSTR relInfoExport, double version);
 // The current text library's module, or null (lists then come from the program's own module).
 HINSTANCE KRLIB_GetTxtLib();
 void KRLIB_SetTxtLib(HINSTANCE module);
