@@ -36,6 +36,8 @@ std::string ControlKind(const win32::DialogItemTemplate& c)
         return "check";
     case BS_AUTORADIOBUTTON:
         return "radio";
+    case BS_RADIOBUTTON:
+        return "radio-plain";
     case BS_DEFPUSHBUTTON:
         return "defbutton";
     default:
@@ -92,7 +94,8 @@ TEST_F(TextLibrary, DialogTemplatesHaveTheIdsKindsAndOrderOfTheMainWindow)
     const Case cases[] = {
         {1190, "", 371, 287, "1191:grey"},
         {102, "General", 300, 154,
-         "31780:edit 31782:edit 31785:edit-ro 31786:edit 31789:radio 31790:radio -1:label -1:label -1:group "
+         "31780:edit 31782:edit 31785:edit-ro 31786:edit 31789:radio-plain 31790:radio-plain -1:label "
+         "-1:label -1:group "
          "-1:label -1:label 31787:edit -1:label"},
         {105, "Geometry", 347, 234,
          "1069:droplist 1010:edit 1011:edit 1012:edit 1013:edit 1014:edit 1015:edit 1017:droplist "

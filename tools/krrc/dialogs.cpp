@@ -25,6 +25,7 @@ const ControlKind kControls[] = {
     {"edit", WC_EDIT, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
     {"check", WC_BUTTON, BS_AUTOCHECKBOX | WS_TABSTOP},
     {"radio", WC_BUTTON, BS_AUTORADIOBUTTON},
+    {"radio-plain", WC_BUTTON, BS_RADIOBUTTON},
     {"button", WC_BUTTON, BS_PUSHBUTTON | WS_TABSTOP},
     {"defbutton", WC_BUTTON, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {"droplist", WC_COMBOBOX, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},

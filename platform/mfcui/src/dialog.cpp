@@ -123,7 +123,10 @@ HWND NavigationRoot(HWND dialog)
 bool IsTabStop(HWND h)
 {
     WndState* s = StateOf(h);
-    return s && (s->style & WS_TABSTOP) && Usable(h);
+    if (!s || !(s->style & WS_TABSTOP) || !Usable(h))
+        return false;
+    // A read-only field takes nothing from the keyboard: Tab goes past it (a click still reaches it).
+    return !(StateAs<EditState>(h) && (s->style & ES_READONLY));
 }
 
 bool IsGroupStart(HWND h)
@@ -234,14 +237,19 @@ void SyncQtFocus()
         target->setFocus(Qt::OtherFocusReason);
 }
 
-// Puts the focus on a control as the dialog manager does (selecting an edit's text).
-void DialogFocus(HWND control)
+// Puts the focus on a control as the dialog manager does (selecting an edit's text). Moved there by a key,
+// the control shows its focus mark, as every control of its window does from then on.
+void DialogFocus(HWND control, bool byKey = false)
 {
     if (!control)
         return;
+    if (QWidget* w = byKey ? WidgetOf(control) : nullptr)
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     ::SetFocus(control);
     if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageA(control, EM_SETSEL, 0, -1);
+    if (QWidget* w = byKey ? WidgetOf(control) : nullptr)
+        w->update();
 }
 
 std::unique_ptr<WndState> NewDialogState()
@@ -783,7 +791,7 @@ BOOL afx::DialogKeyboard(CWnd* dialog, MSG* msg)
             return FALSE;
         HWND next = NextTabItem(root, target, shift);
         if (next)
-            DialogFocus(next);
+            DialogFocus(next, true);
         return TRUE;
     }
     case VK_LEFT:
@@ -797,7 +805,7 @@ BOOL afx::DialogKeyboard(CWnd* dialog, MSG* msg)
         HWND next = NextGroupItem(target, previous);
         if (next && next != target)
         {
-            DialogFocus(next);
+            DialogFocus(next, true);
             auto* b = StateAs<ButtonState>(next);
             if (b && b->Type() == BS_AUTORADIOBUTTON)
                 ::SendMessageA(next, BM_CLICK, 0, 0);

@@ -1,6 +1,7 @@
 // The edit control: one line of text with a selection, a modified flag and a limit. Typing reaches it as
 // WM_CHAR (so that a subclass can refuse characters); the layer inserts the character itself. The
-// selection survives losing the focus, as in Windows.
+// selection survives losing the focus, as in Windows, but is shown only while the edit has the focus
+// (unless ES_NOHIDESEL): of two fields only the one in use looks selected.
 #include "classes.h"
 
 #include <mfc/afxwinclass.h>
@@ -9,16 +10,42 @@
 #include <QLineEdit>
 
 #include <cstring>
+#include <functional>
 
 namespace afx
 {
 namespace
 {
-// The edit's widget: a line edit whose selection the state keeps.
+// The edit's widget: a line edit whose selection the state keeps; focusIn shows it again when the focus
+// comes back (also with the window's activation, which sends no WM_SETFOCUS).
 class EditWidget : public QLineEdit
 {
 public:
-    explicit EditWidget(QWidget* parent) : QLineEdit(parent) {}
+    EditWidget(QWidget* parent, std::function<void()> focusIn)
+        : QLineEdit(parent), m_focusIn(std::move(focusIn))
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        m_focusIn();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        // Qt keeps the selection shown when the window loses the activation or a popup opens.
+        if (hasSelectedText())
+        {
+            const int cursor = cursorPosition();
+            deselect();
+            setCursorPosition(cursor);
+        }
+    }
+
+private:
+    std::function<void()> m_focusIn;
 };
 } // namespace
 
@@ -51,7 +78,7 @@ void EditState::ShowSelection(HWND hwnd)
     updating = true;
     const int n = text.GetLength();
     int s = std::clamp(selStart, 0, n), t = std::clamp(selEnd, 0, n);
-    if (s == t)
+    if (s == t || (!e->hasFocus() && !(style & ES_NOHIDESEL)))
     {
         e->deselect();
         e->setCursorPosition(t);
@@ -63,7 +90,12 @@ void EditState::ShowSelection(HWND hwnd)
 
 QWidget* EditState::MakeWidget(HWND hwnd, QWidget* parent)
 {
-    auto* e = new EditWidget(parent);
+    auto* e = new EditWidget(parent,
+                             [this, hwnd]
+                             {
+                                 if (IsLive(hwnd) && StateOf(hwnd) == this)
+                                     ShowSelection(hwnd);
+                             });
     QObject::connect(e, &QLineEdit::textEdited, e,
                      [this, hwnd](const QString& now)
                      {
