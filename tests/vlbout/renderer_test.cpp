@@ -613,6 +613,30 @@ TEST(RendererDetail, MasksStayOnTheirCharactersBehindWideFields)
     EXPECT_EQ('F', attribuut("kx    ", "k", 2));
 }
 
+// The shear block writes every area's unit as mm², as its longitudinal reinforcement did: the stirrups'
+// Abls and As,min printed a plain "[mm2]" beside it, beam and floor alike.
+TEST(RendererDetail, TheShearBlocksAreasAreInMmSquared)
+{
+    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb"})
+    {
+        SCOPED_TRACE(example);
+        vlbtest::Printout p(example, {2});
+        krgrf::Document doc;
+        ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+        int units = 0;
+        for (const krgrf::Page& page : doc.pages)
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                    for (size_t at = t->text.find("mm2]"); at != std::string::npos;
+                         at = t->text.find("mm2]", at + 1))
+                    {
+                        ++units;
+                        EXPECT_TRUE(at + 2 < t->attr.size() && t->attr[at + 2] == 'G') << t->text;
+                    }
+        EXPECT_GE(units, 2);
+    }
+}
+
 // The input's lines end at the right-hand rule (80 columns): the reinforcement's list of both faces moves
 // its bottom column left by the blanks it had too many, head and values together, and the steel's
 // stress-strain diagram gives up a blank before its colon.

@@ -201,7 +201,9 @@ void CVelbTabelKrg::PrintDwarskrachtVloer(const CMvRct& t)
     const structAfschuiving& a = m_results->afschuiving;
     Printf("%s", vlbout::Fill(t.GetText(3), a.bw).GetString());
     Printf("%s", vlbout::Fill(t.GetText(4), a.h).GetString());
-    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
+    const vlbout::GemaskeerdeTekst asMin =
+        vlbout::FillMasked(t.GetText(6), t.GetText(5), m_results->wapRes.dAsMin);
+    PrintMetAttribuut(m_pDC, asMin.tekst, asMin.masker);
     const CString vRdc = vlbout::Fill(t.GetText(10), a.vRdc);
     const CString VRdc =
         vlbout::Fill(t.GetText(25), static_cast<double>(static_cast<float>(a.VRdc) / 1000.0f));
@@ -239,12 +241,16 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
         if (s <= smax)
             smax = s;
     }
-    Printf("%s",
-           vlbout::Fill(t.GetText(1), a.aantalSneden, w.beugelDiameter.ValueField(), a.Asw).GetString());
+    // The mask of the stirrup line (its unit's power raised) stands at the end of the list.
+    const vlbout::GemaskeerdeTekst beugel =
+        vlbout::FillMasked(t.GetText(1), t.GetText(61), a.aantalSneden, w.beugelDiameter.ValueField(), a.Asw);
+    PrintMetAttribuut(m_pDC, beugel.tekst, beugel.masker);
     Printf("%s", vlbout::Fill(t.GetText(2), w.staalSoortBeugel.GetString()).GetString());
     Printf("%s", vlbout::Fill(t.GetText(3), a.bw).GetString());
     Printf("%s", vlbout::Fill(t.GetText(4), a.h).GetString());
-    PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(6), m_results->wapRes.dAsMin), t.GetText(5));
+    const vlbout::GemaskeerdeTekst asMin =
+        vlbout::FillMasked(t.GetText(6), t.GetText(5), m_results->wapRes.dAsMin);
+    PrintMetAttribuut(m_pDC, asMin.tekst, asMin.masker);
     const int gebruikt = a.hefboomsarm.iGebruikt;
     const CString herkomst = gebruikt == 1 ? t.GetText(56) : gebruikt == 3 ? t.GetText(57) : CString();
     const vlbout::GemaskeerdeTekst oppervlak =
