@@ -52,6 +52,22 @@ void SetPane(CBCGPStatusBar* bar, UINT id, const CString& text)
     if (index >= 0)
         bar->SetPaneText(index, text);
 }
+
+// A pane whose text is a name the program gives (the norm) is wide enough to show it whole, in the bar's
+// font; its width in the table is its least.
+void FitPane(CBCGPStatusBar* bar, UINT id)
+{
+    const int index = bar->CommandToIndex(id);
+    if (index < 0 || bar->GetSafeHwnd() == nullptr)
+        return;
+    int least = 0;
+    for (const MvStatusPane& pane : kPanes)
+        if (pane.id == id)
+            least = pane.width;
+    CClientDC dc(bar);
+    const int needed = dc.GetTextExtent(bar->GetPaneText(index)).cx + 10; // the pane's frame and margins
+    bar->SetPaneWidth(index, std::max(least, needed));
+}
 } // namespace
 
 CVelbarnDoc* CMainFrame::Document() const
@@ -168,6 +184,7 @@ void CMainFrame::UpdateStatusPanes(CDocument* document)
         CString text = LoadStringA(AfxGetResourceHandle(), 34004, format, sizeof format) > 0 ? format : "%s";
         text.Replace("%s", name);
         SetPane(&m_wndStatusBar, 34004, text);
+        FitPane(&m_wndStatusBar, 34004);
         SetPane(&m_wndStatusBar, 34006, "");
     }
     CMvMainFrame::UpdateStatusPanes(document);

@@ -353,6 +353,8 @@ T* StateAs(HWND hwnd)
 
 // Text of a control without the '&' of its mnemonic ("&&" stays one "&").
 QString WithoutMnemonic(const CString& text);
+// The texts a status bar shows in its panes, "|" between them, each cut as the bar cuts it.
+CString ShownStatusText(HWND hwnd);
 // Text of a button with its mnemonic for Qt.
 QString ButtonText(const CString& text);
 } // namespace afx

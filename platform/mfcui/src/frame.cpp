@@ -138,6 +138,46 @@ struct StatusState : WndState
     QWidget* MakeWidget(HWND hwnd, QWidget* parent) override;
 };
 
+// The panes of a status bar as it shows them at a width: each pane's box and its text as it fits there
+// (elided where it does not).
+struct ShownPane
+{
+    QRect box;
+    QString text;
+    bool border = true;
+};
+
+std::vector<ShownPane> StatusPanes(const CStatusBar& bar, const QFontMetrics& fm, int width, int height)
+{
+    const int n = static_cast<int>(bar.m_panes.size());
+    std::vector<int> widths(static_cast<size_t>(n));
+    int fixed = 0, stretch = -1;
+    for (int i = 0; i < n; ++i)
+    {
+        const CStatusBar::Pane& pane = bar.m_panes[static_cast<size_t>(i)];
+        if ((pane.style & SBPS_STRETCH) && stretch < 0)
+            stretch = i;
+        else
+            widths[static_cast<size_t>(i)] =
+                pane.width > 0 ? pane.width : fm.horizontalAdvance(ToQt(pane.text)) + 8;
+        fixed += widths[static_cast<size_t>(i)] + 2;
+    }
+    if (stretch >= 0)
+        widths[static_cast<size_t>(stretch)] = std::max(0, width - fixed - 4);
+    std::vector<ShownPane> shown;
+    int x = 2;
+    for (int i = 0; i < n; ++i)
+    {
+        const CStatusBar::Pane& pane = bar.m_panes[static_cast<size_t>(i)];
+        const QRect r(x, 2, widths[static_cast<size_t>(i)], height - 4);
+        shown.push_back(
+            {r, fm.elidedText(WithoutMnemonic(pane.text), Qt::ElideRight, std::max(0, r.width() - 6)),
+             !(pane.style & SBPS_NOBORDERS)});
+        x += r.width() + 2;
+    }
+    return shown;
+}
+
 class StatusWidget : public QWidget
 {
 public:
@@ -151,36 +191,15 @@ protected:
         if (!bar)
             return;
         QPainter p(this);
-        const int n = static_cast<int>(bar->m_panes.size());
-        std::vector<int> widths(static_cast<size_t>(n));
-        int fixed = 0, stretch = -1;
-        QFontMetrics fm(font());
-        for (int i = 0; i < n; ++i)
+        for (const ShownPane& pane : StatusPanes(*bar, QFontMetrics(font()), width(), height()))
         {
-            const CStatusBar::Pane& pane = bar->m_panes[static_cast<size_t>(i)];
-            if ((pane.style & SBPS_STRETCH) && stretch < 0)
-                stretch = i;
-            else
-                widths[static_cast<size_t>(i)] =
-                    pane.width > 0 ? pane.width : fm.horizontalAdvance(ToQt(pane.text)) + 8;
-            fixed += widths[static_cast<size_t>(i)] + 2;
-        }
-        if (stretch >= 0)
-            widths[static_cast<size_t>(stretch)] = std::max(0, width() - fixed - 4);
-        int x = 2;
-        for (int i = 0; i < n; ++i)
-        {
-            QRect r(x, 2, widths[static_cast<size_t>(i)], height() - 4);
-            const CStatusBar::Pane& pane = bar->m_panes[static_cast<size_t>(i)];
-            if (!(pane.style & SBPS_NOBORDERS))
+            if (pane.border)
             {
                 p.setPen(palette().color(QPalette::Mid));
-                p.drawRect(r.adjusted(0, 0, -1, -1));
+                p.drawRect(pane.box.adjusted(0, 0, -1, -1));
             }
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       fm.elidedText(WithoutMnemonic(pane.text), Qt::ElideRight, std::max(0, r.width() - 6)));
-            x += r.width() + 2;
+            p.drawText(pane.box.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, pane.text);
         }
     }
 };
@@ -297,6 +316,18 @@ void LayoutFrame(HWND hwnd)
     HWND__* r = Rec(hwnd);
     if (auto* fs = dynamic_cast<FrameState*>(StateOf(hwnd)); fs && r && r->widget)
         fs->Layout(r->widget);
+}
+
+CString ShownStatusText(HWND hwnd)
+{
+    auto* bar = dynamic_cast<CStatusBar*>(CWnd::FromHandle(hwnd));
+    QWidget* w = WidgetOf(hwnd);
+    if (!bar || !w)
+        return CString();
+    QString all;
+    for (const ShownPane& pane : StatusPanes(*bar, QFontMetrics(w->font()), w->width(), w->height()))
+        all += (all.isEmpty() ? "" : "|") + pane.text;
+    return FromQt(all);
 }
 } // namespace afx
 

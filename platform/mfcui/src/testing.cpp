@@ -1,6 +1,7 @@
 // Test support: synthetic input through Qt's event delivery, pictures and layout checks.
 #include "classes.h"
 
+#include <mfc/afxdocview.h>
 #include <mfc/afxtesting.h>
 
 #include <QAbstractButton>
@@ -280,6 +281,8 @@ CString ShownText(HWND window)
         return FromQt(b->text());
     if (auto* b = StateAs<ButtonState>(window); b && b->IsGroupBox())
         return b->text;
+    if (dynamic_cast<CStatusBar*>(CWnd::FromHandle(window)))
+        return ShownStatusText(window);
     return CString();
 }
 

@@ -51,7 +51,8 @@ struct LayoutProblem
 std::vector<LayoutProblem> CheckLayout(HWND parent);
 // The tool tip the mouse resting at a point of a window's client area shows ("" for none).
 CString ToolTipAt(HWND window, int x, int y);
-// The text a control shows on screen (as its widget holds it).
+// The text a control shows on screen (as its widget holds it); of a status bar its panes' texts as they
+// are shown (cut with "…" where a pane is too narrow), "|" between them.
 CString ShownText(HWND window);
 // The width in pixels the shown text of a control (a label, button, group box, edit, or the widest line of
 // a list box) needs, and the width it has for it.
