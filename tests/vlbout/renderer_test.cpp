@@ -249,6 +249,46 @@ TEST(RendererGolden, NoSheetBeginsWithTheRuleOfTheSheetBefore)
     }
 }
 
+// A detail's table of internal forces stays whole with its two totals: whatever the height of the sheets,
+// no sheet begins with a total (with sheets 100 mm high "total external Nx = 0.000 My = ..." stood alone
+// at the top of a sheet), and a sheet that holds the table's head holds its totals.
+TEST(RendererGolden, TheInternalForcesStayWithTheirTotalsOnAnySheetHeight)
+{
+    vlbtest::Printout p("beam-300x500.vlb", {5});
+    p.setting.info.SetKoppeling(1);
+    p.setting.info.SetKoppelingUitvoerBestand("C:\\details.ovz");
+    p.setting.info.SetHoogteKopTD(5);
+    for (int height = 60; height <= 200; ++height)
+    {
+        SCOPED_TRACE("sheets " + std::to_string(height) + " mm high");
+        p.setting.info.SetPaginaHoogteTD(height);
+        ASSERT_EQ(p.Run(3), 0);
+        krgrf::Document doc;
+        std::string error;
+        ASSERT_TRUE(krgrf::ReadDisplayList(p.setting.drive.ReadFile("details.ovz"), doc, error)) << error;
+        for (size_t page = 0; page < doc.pages.size(); ++page)
+        {
+            std::vector<std::string> lines;
+            for (const krgrf::Element& e : doc.pages[page].elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->flow)
+                    lines.push_back(krgrf::PlainUtf8(t->text, t->attr));
+            auto has = [&](size_t from, const char* what)
+            {
+                return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                                   [&](const std::string& l) { return l.find(what) != std::string::npos; });
+            };
+            if (lines.empty())
+                continue; // a sheet of a figure alone
+            EXPECT_EQ(lines.front().find("total "), std::string::npos) << "page " << page + 1;
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].rfind("Internal forces", 0) == 0)
+                {
+                    EXPECT_TRUE(has(i, "total internal") && has(i, "total external")) << "page " << page + 1;
+                }
+        }
+    }
+}
+
 // The input section prints the covers the calculation computed with, from the result: a cover page that
 // changed after the calculation (stirrup cover 30 to 45, side cover 25 to 40, class XC1 to XC4) does not
 // show in the printout of that result.

@@ -182,7 +182,9 @@ void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
     krachten.AddRegel(vlbout::Fill(t.GetText(20), det.zwaartelijn), "");
     krachten.AddRegel(t.GetText(21), "");
     krachten.AddRegel(t.GetText(22), "");
-    PrintVrij(static_cast<float>(det.niveaus.size()) + 7, 0, &PrintTekstBlok, &krachten, 1, 0);
+    // The head (a line skipped, four lines and a rule), the levels, a rule and the two totals stay on one
+    // sheet: a total alone at the top of the next sheet reads as no part of the table.
+    PrintVrij(static_cast<float>(det.niveaus.size()) + 8, 0, &PrintTekstBlok, &krachten, 1, 0);
     double somKracht = 0, somMoment = 0;
     for (const structDetailNivo& n : det.niveaus)
     {
