@@ -249,10 +249,11 @@ TEST(RendererGolden, NoSheetBeginsWithTheRuleOfTheSheetBefore)
     }
 }
 
-// A detail's table of internal forces stays whole with its two totals: whatever the height of the sheets,
-// no sheet begins with a total (with sheets 100 mm high "total external Nx = 0.000 My = ..." stood alone
-// at the top of a sheet), and a sheet that holds the table's head holds its totals.
-TEST(RendererGolden, TheInternalForcesStayWithTheirTotalsOnAnySheetHeight)
+// A detail's table of internal forces stays whole with its two totals, and its kx check with the lines
+// above it: whatever the height of the sheets, no sheet begins with a total or the kx check (with sheets
+// 81 mm high "total external Nx = 0.000 My = ..." stood alone at the top of a sheet, with others the kx
+// line), and a sheet that holds the table's head holds its totals.
+TEST(RendererGolden, TheInternalForcesAndKxStayWithTheirDetailOnAnySheetHeight)
 {
     vlbtest::Printout p("beam-300x500.vlb", {5});
     p.setting.info.SetKoppeling(1);
@@ -280,6 +281,7 @@ TEST(RendererGolden, TheInternalForcesStayWithTheirTotalsOnAnySheetHeight)
             if (lines.empty())
                 continue; // a sheet of a figure alone
             EXPECT_EQ(lines.front().find("total "), std::string::npos) << "page " << page + 1;
+            EXPECT_NE(lines.front().rfind("kx = ", 0), 0u) << "page " << page + 1;
             for (size_t i = 0; i < lines.size(); ++i)
                 if (lines[i].rfind("Internal forces", 0) == 0)
                 {

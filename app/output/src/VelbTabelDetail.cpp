@@ -200,7 +200,8 @@ void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
         somKracht = 0;
     Printf("%s", vlbout::Fill(t.GetText(27), somKracht, somMoment).GetString());
     Printf("%s", vlbout::Fill(t.GetText(28), 0.0, -somMoment).GetString());
-    PrintVrij(0, 0, nullptr, nullptr, 0, 4);
+    // x, d and z after a skipped line, and a strength detail's kx check with them.
+    PrintVrij(0, 0, nullptr, nullptr, 0, 5);
     PrintSkipLine(1);
     Printf("%s", vlbout::Fill(t.GetText(29), det.xu).GetString());
     Printf("%s", vlbout::Fill(t.GetText(30), det.d).GetString());
@@ -209,7 +210,9 @@ void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
 
 void CVelbTabelKrg::PrintKxCheck(const structDetail& det, const CMvRct& t)
 {
-    PrintVrij(5, 0, nullptr, nullptr, 0, 1);
+    // The line belongs to the lines above it (x, d and z, or the cracking moment), which kept its room: a
+    // larger room here would put it alone at the top of the next sheet.
+    PrintVrij(1, 0, nullptr, nullptr, 0, 0);
     const double kx = det.d != 0 ? det.xu / det.d : 0;
     const double kxMax = m_results->kxMax;
     if (m_pDoc->GetNorm() == 2)
