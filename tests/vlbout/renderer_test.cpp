@@ -291,6 +291,84 @@ TEST(RendererGolden, TheInternalForcesAndKxStayWithTheirDetailOnAnySheetHeight)
     }
 }
 
+// Long texts stay within the rules of the sheet: the project and component names of every sheet's head
+// go on in lines below their values, and a detail's title with two layers of bars goes on after its comma.
+// They were cut at the paper's edge ("2nd layer 2Ø2" for 2Ø25); a word longer than a line is cut, but not
+// inside its number. The text file has no sheet and keeps each of them on one line.
+TEST(Renderer, LongTextsStayWithinTheRulesAndNumbersWhole)
+{
+    const std::string project =
+        "Renovation of the municipal swimming pool Westerpark, phase 2, north wing, level 3 floor beams";
+    const std::string code = "ContractWesterparkZwembadRenovatieFaseTweeNoordvleugel2026004517VerdiepingDrie";
+    vlbtest::Printout p("t-beam-compression-layer.vlb");
+    p.doc->algemeen.project = project.c_str();
+    p.doc->algemeen.onderdeel = code.c_str();
+    CWapeningCombinatieArray& bottom = *p.doc->combinaties.GetCombinaties(1);
+    int marked = 0;
+    for (INT_PTR i = 0; i < bottom.GetSize(); ++i)
+    {
+        structWapeningCombinatie& c = bottom[i];
+        c.detail = c.aantal1 == 3 && c.diameter1 == 25 && c.aantal2 == 2 && c.diameter2 == 25 ? 1 : 0;
+        marked += c.detail;
+    }
+    ASSERT_EQ(marked, 1);
+    krgrf::Document doc;
+    ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+    const float right = doc.pageWidth - doc.marginRight;
+    std::vector<std::string> lines;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item);
+                t && t->flow && t->align == krgrf::AlignLeftBase)
+            {
+                const size_t letters = t->text.find_last_not_of(' ') + 1;
+                EXPECT_LE(t->at.x + static_cast<float>(letters) * doc.CharWidth(t->font), right + 0.01f)
+                    << "sheet " << page.number << ": " << krgrf::PlainUtf8(t->text, t->attr);
+                lines.push_back(krgrf::PlainUtf8(t->text, t->attr));
+            }
+    // The names read whole, line after line; no line ends inside a number that the next goes on with.
+    auto joined = [&](const std::string& label)
+    {
+        std::string all;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(label, 0) == 0)
+            {
+                all = lines[i].substr(lines[i].find(": ") + 2);
+                for (size_t j = i + 1; j < lines.size() && lines[j].rfind("    ", 0) == 0; ++j)
+                {
+                    const std::string next = lines[j].substr(lines[j].find_first_not_of(' '));
+                    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(all.back())) &&
+                                 std::isdigit(static_cast<unsigned char>(next.front())))
+                        << all << " / " << next;
+                    all += " " + next;
+                }
+                break;
+            }
+        return all;
+    };
+    EXPECT_EQ(joined("Project"), project);
+    std::string component = joined("Component");
+    component.erase(std::remove(component.begin(), component.end(), ' '), component.end());
+    EXPECT_EQ(component, code);
+    const std::string bars = "1st layer 3\xC3\x98"
+                             "25";
+    size_t titles = 0;
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind("Detail output", 0) == 0)
+        {
+            ++titles;
+            EXPECT_EQ(lines[i].substr(lines[i].size() - bars.size() - 3), bars + "  ,") << lines[i];
+            EXPECT_NE(lines[i + 1].find("2nd layer 2\xC3\x98"
+                                        "25"),
+                      std::string::npos)
+                << lines[i + 1];
+        }
+    EXPECT_EQ(titles, 2u);
+
+    const std::string text = TextOutput(p);
+    EXPECT_NE(text.find("Project           : " + project + "\n"), std::string::npos) << text.substr(0, 400);
+}
+
 // The input section prints the covers the calculation computed with, from the result: a cover page that
 // changed after the calculation (stirrup cover 30 to 45, side cover 25 to 40, class XC1 to XC4) does not
 // show in the printout of that result.

@@ -25,7 +25,104 @@ void PrintAttributed(tagTHDC* ctx, const char* text, const char* mask)
     krg_Printf(ctx, "%s", text);
     krg_SetAttrib(ctx, nullptr);
 }
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the character at i belongs to a number: a digit, or a point or comma between digits.
+bool InNumber(const CString& text, int i)
+{
+    if (i < 0 || i >= text.GetLength())
+        return false;
+    if (IsDigit(text[i]))
+        return true;
+    return (text[i] == '.' || text[i] == ',') && i > 0 && i + 1 < text.GetLength() && IsDigit(text[i - 1]) &&
+           IsDigit(text[i + 1]);
+}
+
+// The lines a text takes in `columns` characters, broken at blanks, the lines after the first behind
+// `indent` blanks. A word longer than a line is cut, before the number that the cut would split.
+std::vector<CString> BreakLines(const CString& text, int columns, int indent)
+{
+    columns = std::max(columns, 8);
+    // Below the text after the colon while that leaves lines of some length, else at the rule.
+    if (indent < 0 || columns - indent < 20)
+        indent = 0;
+    CString rest = text;
+    rest.TrimRight();
+    if (rest.GetLength() <= columns)
+        return {text}; // as it stands, its trailing blanks too
+    std::vector<CString> lines;
+    for (bool first = true; !rest.IsEmpty(); first = false)
+    {
+        const int width = first ? columns : columns - indent;
+        const CString lead = first ? CString() : CString(' ', indent);
+        if (rest.GetLength() <= width)
+        {
+            lines.push_back(lead + rest);
+            break;
+        }
+        // The last blank that fits, after the label of the first line (the lines below give a word no
+        // more room); after a list's comma when one stands in the line's second half.
+        int cut = -1, comma = -1;
+        for (int i = width; i > (first ? indent : 0); --i)
+            if (rest[i] == ' ' && rest[i - 1] != ' ')
+            {
+                if (cut < 0)
+                    cut = i;
+                if (rest[i - 1] == ',' && i >= width / 2)
+                {
+                    comma = i;
+                    break;
+                }
+            }
+        if (comma > 0)
+            cut = comma;
+        int next = cut;
+        if (cut < 0)
+        {
+            cut = width;
+            int start = cut;
+            while (start > 0 && InNumber(rest, start - 1))
+                --start;
+            if (InNumber(rest, cut) && start > 0)
+                cut = start;
+            next = cut;
+        }
+        lines.push_back(lead + rest.Left(cut));
+        rest = rest.Mid(next);
+        rest.TrimLeft();
+    }
+    return lines;
+}
+
+// The lines of a text within the sheet's rules in a font; on the text file (no sheet) the text is one
+// line. Lines after the first start below the text after its first ": ", or at the rule.
+std::vector<CString> LinesWithinRules(tagTHDC* ctx, const CString& text, int font)
+{
+    const krgrf::Document* doc = krg_GetDocument(ctx);
+    const float cell = doc != nullptr ? doc->CharWidth(font) : 0;
+    if (ctx->iDevice == KRG_DEVICE_TEXT || ctx->iDevice == KRG_DEVICE_NONE || cell <= 0)
+        return {text};
+    const int columns =
+        static_cast<int>((ctx->fPageWidth - ctx->fLeftOffset - ctx->fRightOffset) / cell + 0.001f);
+    const int colon = text.Find(": ");
+    return BreakLines(text, columns, colon >= 0 ? colon + 2 : 0);
+}
 } // namespace
+
+void PrintBinnenRegels(tagTHDC* ctx, const CString& text, int font)
+{
+    for (const CString& line : LinesWithinRules(ctx, text, font))
+        krg_Printf(ctx, "%s", line.GetString());
+}
+
+int RegelsBinnenRegels(tagTHDC* ctx, const CString& text, int font)
+{
+    return static_cast<int>(LinesWithinRules(ctx, text, font).size());
+}
 
 void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask)
 {

@@ -93,15 +93,17 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
         titel.SetTitel("%s", vlbout::Fill(t.GetText(17 + face), lagen.GetString()).GetString());
     }
 
+    // A title that goes on below (a long list of bars) keeps the room of its further lines too.
+    const float verder = static_cast<float>(RegelsBinnenRegels(m_pDC, titel.GetTitel(), 3) - 1);
     if (det.toestand == 0)
     {
-        PrintVrij(kind == 0 ? 5.0f : 12.0f, 0, &PrintTekstBlok, &titel, 1, 1);
+        PrintVrij((kind == 0 ? 5.0f : 12.0f) + verder, 0, &PrintTekstBlok, &titel, 1, 1);
         PrintSkipLine(1);
         PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(101), det.MR), t.GetText(100));
     }
     else
     {
-        PrintVrij(1, 80, &PrintTekstBlok, &titel, 1, 1);
+        PrintVrij(1 + verder, 80, &PrintTekstBlok, &titel, 1, 1);
         PrintDetailState(det, t, blauw, zwart);
         PrintDetailLevels(det, kind, t);
         PrintDetailForces(det, t);
@@ -151,7 +153,11 @@ void CVelbTabelKrg::PrintDetailLevels(const structDetail& det, int kind, const C
     tabel.AddRegel(vlbout::Fill(t.GetText(7), det.toestandTekst.GetString(), det.vezel), "");
     tabel.AddRegel(t.GetText(12), "");
     tabel.AddRegel(t.GetText(9), "");
-    PrintVrij(static_cast<float>(det.niveaus.size()) + 7, 0, &PrintTekstBlok, &tabel, 1, 0);
+    // A head line wider than the rules goes on below (the condition with its fibre).
+    float verder = 0;
+    for (int i = 0; i < tabel.GetAantalRegels(); ++i)
+        verder += static_cast<float>(RegelsBinnenRegels(m_pDC, tabel.GetRegel(i), 2) - 1);
+    PrintVrij(static_cast<float>(det.niveaus.size()) + 7 + verder, 0, &PrintTekstBlok, &tabel, 1, 0);
     for (const structDetailNivo& n : det.niveaus)
     {
         if (n.soort == 1)

@@ -36,7 +36,7 @@ void PrintBlock(tagTHDC* ctx, void* data, bool melding)
     {
         krg_Sel_font(ctx, block->GroteTitel() ? 4 : 3);
         krg_SetAttrib(ctx, nullptr);
-        krg_Printf(ctx, "%s", block->GetTitel().GetString());
+        PrintBinnenRegels(ctx, block->GetTitel(), block->GroteTitel() ? 4 : 3);
         if (block->LijnNaTitel())
             krg_PrintUnderLine(ctx);
         krg_Sel_font(ctx, 2);
@@ -45,6 +45,8 @@ void PrintBlock(tagTHDC* ctx, void* data, bool melding)
     {
         if (melding)
             krg_PrintMultiLineMelding(ctx, "%s", block->GetAttribuut(i), block->GetRegel(i), 7, 80);
+        else if (block->GetAttribuut(i).IsEmpty())
+            PrintBinnenRegels(ctx, block->GetRegel(i), 2);
         else
             PrintMetAttribuut(ctx, block->GetRegel(i), block->GetAttribuut(i));
     }
@@ -61,14 +63,18 @@ float TekstBlokHoogte(tagTHDC* ctx, const CTekstBlok& block, bool melding)
     float hoogte = tekst; // the line skipped before the block
     if (block.HeeftTitel())
     {
-        const float titel = regel(block.GroteTitel() ? 4 : 3);
-        hoogte += titel;
+        const int font = block.GroteTitel() ? 4 : 3;
+        const float titel = regel(font);
+        hoogte += titel * static_cast<float>(RegelsBinnenRegels(ctx, block.GetTitel(), font));
         if (block.LijnNaTitel())
             hoogte += titel / 2;
     }
     for (int i = 0; i < block.GetAantalRegels(); ++i)
-        hoogte += tekst * static_cast<float>(
-                              melding ? krg_MultiLineMeldingRegels("%s", block.GetRegel(i), 7, 80) : 1);
+        hoogte +=
+            tekst * static_cast<float>(melding ? krg_MultiLineMeldingRegels("%s", block.GetRegel(i), 7, 80)
+                                       : block.GetAttribuut(i).IsEmpty()
+                                           ? RegelsBinnenRegels(ctx, block.GetRegel(i), 2)
+                                           : 1);
     if (block.LijnAanEinde())
         hoogte += tekst / 2;
     return hoogte;
@@ -92,8 +98,8 @@ void PrintPaginaKop(tagTHDC* ctx)
     const CAlgemeen& algemeen = g_actief->GetDocument()->algemeen;
     krg_PrintSkipLine(ctx, 1);
     krg_Sel_font(ctx, 2);
-    krg_Printf(ctx, "%s", vlbout::Fill(tekst.GetText(2), algemeen.project.GetString()).GetString());
-    krg_Printf(ctx, "%s", vlbout::Fill(tekst.GetText(3), algemeen.onderdeel.GetString()).GetString());
+    PrintBinnenRegels(ctx, vlbout::Fill(tekst.GetText(2), algemeen.project.GetString()), 2);
+    PrintBinnenRegels(ctx, vlbout::Fill(tekst.GetText(3), algemeen.onderdeel.GetString()), 2);
 }
 
 CVelbTabelKrg::CVelbTabelKrg(CMvApplicationInfo* info) : CAlgKrg(info)
@@ -137,11 +143,11 @@ void CVelbTabelKrg::PrintHeader(int mode)
     if (mode != OUTPUT_PRINTER)
     {
         PrintSkipLine(1);
-        Printf("%s", vlbout::Fill(tekst.GetText(2), a.project.GetString()).GetString());
-        Printf("%s", vlbout::Fill(tekst.GetText(3), a.onderdeel.GetString()).GetString());
+        PrintBinnenRegels(m_pDC, vlbout::Fill(tekst.GetText(2), a.project.GetString()), 2);
+        PrintBinnenRegels(m_pDC, vlbout::Fill(tekst.GetText(3), a.onderdeel.GetString()), 2);
     }
-    Printf("%s", vlbout::Fill(tekst.GetText(4), a.dimensies.GetString()).GetString());
-    Printf("%s", vlbout::Fill(tekst.GetText(5), a.datum.GetString()).GetString());
+    PrintBinnenRegels(m_pDC, vlbout::Fill(tekst.GetText(4), a.dimensies.GetString()), 2);
+    PrintBinnenRegels(m_pDC, vlbout::Fill(tekst.GetText(5), a.datum.GetString()), 2);
     CCPPath pad(m_pDoc->GetPathName());
     char nieuw[128] = {};
     LoadStringA(KRLIB_GetTxtLib(), 1129, nieuw, sizeof nieuw);

@@ -177,6 +177,12 @@ private:
 
 // Prints a text with its attribute mask (a mask of blanks or an empty mask prints it plainly).
 void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask);
+// Prints a text in a font (the one selected) within the sheet's rules: a text wider than they are goes on
+// in lines below, broken at blanks (a word longer than a line is cut, never inside a number) and starting
+// below the text after its first ": ". The text file has no sheet: there the text is one line.
+void PrintBinnenRegels(tagTHDC* ctx, const CString& text, int font);
+// The number of lines PrintBinnenRegels prints.
+int RegelsBinnenRegels(tagTHDC* ctx, const CString& text, int font);
 
 // Writes one DXF line (at most 1022 characters) and "\r\n" to the file; true when both were written.
 bool WriteDxfRegel(HANDLE file, const char* format, ...) __attribute__((format(printf, 2, 3)));
