@@ -833,12 +833,12 @@ TEST(RendererFigure, DimensionChainsAtTheIntLimitsLabelExactDistances)
         const tagTHDC* dc = p.renderer.GetDC();
         const size_t before = krg_GetDocument(dc)->pages.back().elements.size();
         p.renderer.TekenMaatvoering();
+        p.renderer.EindFiguur(); // the labels that did not fit between their ticks stand now
         std::vector<long long> labels;
         const auto& elements = krg_GetDocument(dc)->pages.back().elements;
         for (size_t i = before; i < elements.size(); ++i)
             if (const auto* t = std::get_if<krgrf::Text>(&elements[i].item))
                 labels.push_back(std::stoll(t->text));
-        p.renderer.EindFiguur();
         krg_End(p.renderer.GetDC());
         ASSERT_FALSE(labels.empty()) << vorm;
         EXPECT_TRUE(std::all_of(labels.begin(), labels.end(), [](long long v) { return v > 0; })) << vorm;
@@ -967,5 +967,110 @@ TEST(RendererFigure, TextsOfAFigureNeitherOverlapNorLeaveTheSheet)
         krgrf::Document doc;
         ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
         FigureTextsStandClear(doc, example);
+    }
+}
+
+namespace
+{
+// Whether a line crosses a box.
+bool Crosses(const krgrf::Line& l, const Box& b)
+{
+    // Liang-Barsky: the part of the segment inside the box.
+    const float dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
+    float t0 = 0, t1 = 1;
+    const float p[4] = {-dx, dx, -dy, dy}, q[4] = {l.a.x - b.x0, b.x1 - l.a.x, l.a.y - b.y0, b.y1 - l.a.y};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0)
+        {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+} // namespace
+
+// The figures of the section's dimension chains stand beside the section: a figure carried beyond its chain
+// never stands past the section's outline, where the chains across it stand (the T-beam's top cover "25"
+// stood above the section, among the chains above it), and no figure stands on the ticks of another chain
+// (the compression layer's "70" stood on the ticks of the top cover's "10").
+TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
+{
+    const struct
+    {
+        const char* example;
+        int druklaag; // the compression layer's height, 0 as the example has it
+    } cases[] = {{"t-beam-compression-layer.vlb", 70},
+                 {"t-beam-compression-layer.vlb", 60},
+                 {"beam-300x500.vlb", 0},
+                 {"slab-250.vlb", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.druklaag));
+        vlbtest::Printout p(c.example, {1});
+        if (c.druklaag != 0)
+        {
+            RoomyTBeam(p);
+            p.doc->geometrie.hoogteDruklaag = c.druklaag;
+        }
+        krgrf::Document doc;
+        ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+        const auto withFigure = std::find_if(doc.pages.begin(), doc.pages.end(),
+                                             [](const krgrf::Page& pg) { return !pg.figures.empty(); });
+        ASSERT_NE(withFigure, doc.pages.end());
+        const krgrf::Page& page = *withFigure;
+        // The section's outline: the lines drawn before its bars.
+        Box outline{1e9f, 1e9f, -1e9f, -1e9f, "outline"};
+        std::vector<krgrf::Line> ticks;
+        std::vector<std::pair<Box, bool>> figures; // and whether it stands at 90 degrees
+        bool bars = false;
+        for (const krgrf::Element& e : page.elements)
+        {
+            if (e.figure < 0)
+                continue;
+            bars = bars || std::holds_alternative<krgrf::Polygon>(e.item);
+            if (const auto* l = std::get_if<krgrf::Line>(&e.item))
+            {
+                if (!bars)
+                {
+                    outline.x0 = std::min({outline.x0, l->a.x, l->b.x});
+                    outline.y0 = std::min({outline.y0, l->a.y, l->b.y});
+                    outline.x1 = std::max({outline.x1, l->a.x, l->b.x});
+                    outline.y1 = std::max({outline.y1, l->a.y, l->b.y});
+                }
+                else if (std::abs(l->a.x - l->b.x) > 0.01f && std::abs(l->a.y - l->b.y) > 0.01f)
+                    ticks.push_back(*l); // the oblique stroke of a tick
+            }
+            else if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                figures.emplace_back(BoxOf(doc, *t), std::abs(t->angle - 90) < 0.01f);
+        }
+        ASSERT_TRUE(bars);
+        ASSERT_FALSE(figures.empty());
+        for (const auto& [f, vertical] : figures)
+        {
+            if (vertical)
+            {
+                EXPECT_GE(f.y0, outline.y0 - 0.01f) << f.text;
+                EXPECT_LE(f.y1, outline.y1 + 0.01f) << f.text;
+            }
+            else
+            {
+                EXPECT_GE(f.x0, outline.x0 - 0.01f) << f.text;
+                EXPECT_LE(f.x1, outline.x1 + 0.01f) << f.text;
+            }
+            // The letters (a little inside the figure's box) cross no tick.
+            const Box letters{f.x0 + 0.3f, f.y0 + 0.3f, f.x1 - 0.3f, f.y1 - 0.3f, f.text};
+            for (const krgrf::Line& tick : ticks)
+                EXPECT_FALSE(Crosses(tick, letters))
+                    << f.text << " on a tick at " << (tick.a.x + tick.b.x) / 2 << ", "
+                    << (tick.a.y + tick.b.y) / 2;
+        }
     }
 }

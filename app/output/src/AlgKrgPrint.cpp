@@ -266,6 +266,9 @@ void CAlgKrg::InitFiguur(double x, double, double width, double height, double x
                          double yMax, bool keepProportion, bool startFigure, int fit)
 {
     m_maatVakken.clear();
+    m_maatStukken.clear();
+    m_maatKetens = 0;
+    m_bMaatOmtrek = false;
     m_maatWachtrij.clear();
     m_maatMidden[0] = (xMin + xMax) / 2;
     m_maatMidden[1] = (yMin + yMax) / 2;
@@ -362,15 +365,30 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
     // In a wide type: the sums and differences of world coordinates near the int limits stay exact.
     const double unit = 1.0 / m_pDC->fSchaalX;
     const double pos = static_cast<double>(position);
+    const int keten = ++m_maatKetens;
     auto at = [&](long long p, double& x, double& y)
     {
         x = orientation == 0 ? static_cast<double>(p) : pos;
         y = orientation == 0 ? pos : static_cast<double>(p);
     };
+    // The ticks and the line, which the figures of the other chains keep clear of.
+    const double across = std::trunc(15 * unit), along = std::trunc(10 * unit);
+    for (int i = 0; i < count; ++i)
+    {
+        const double p = static_cast<double>(points[i]);
+        if (orientation == 0)
+            MaatStukErbij(p - along, pos - across, p + along, pos + across, keten, true);
+        else
+            MaatStukErbij(pos - across, p - along, pos + across, p + along, keten, true);
+    }
+    const auto [lo, hi] = std::minmax_element(points, points + count);
+    if (orientation == 0)
+        MaatStukErbij(static_cast<double>(*lo), pos, static_cast<double>(*hi), pos, keten, false);
+    else
+        MaatStukErbij(pos, static_cast<double>(*lo), pos, static_cast<double>(*hi), keten, false);
     double x = 0, y = 0;
     at(points[0], x, y);
     MaatStreep(x, y, orientation, unit);
-    const auto [lo, hi] = std::minmax_element(points, points + count);
     for (int i = 1; i < count; ++i)
     {
         if (points[i] == points[i - 1])
@@ -382,11 +400,11 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
                      b = static_cast<double>(std::max(points[i - 1], points[i]));
         const double w = MaatLengte(orientation, label), mid = (a + b) / 2;
         const MaatVak vak = MaatTekstVak(orientation, pos, mid, w, 1);
-        if (w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && MaatVakVrij(vak)))
+        if (w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && MaatVakVrij(vak, keten)))
             MaatTekstUit(orientation, pos, mid, 1, label, vak);
         else
             m_maatWachtrij.push_back(
-                {orientation, pos, static_cast<double>(*lo), static_cast<double>(*hi), a, b, label});
+                {orientation, pos, static_cast<double>(*lo), static_cast<double>(*hi), a, b, label, keten});
         double x0 = 0, y0 = 0;
         at(points[i - 1], x0, y0);
         at(points[i], x, y);
@@ -394,6 +412,21 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
         LineTo(x, y);
         MaatStreep(x, y, orientation, unit);
     }
+}
+
+void CAlgKrg::SetMaatOmtrek(double x0, double y0, double x1, double y1)
+{
+    m_bMaatOmtrek = true;
+    m_maatOmtrek[0] = std::min(x0, x1);
+    m_maatOmtrek[1] = std::min(y0, y1);
+    m_maatOmtrek[2] = std::max(x0, x1);
+    m_maatOmtrek[3] = std::max(y0, y1);
+}
+
+void CAlgKrg::MaatStukErbij(double x0, double y0, double x1, double y1, int keten, bool streep)
+{
+    m_maatStukken.push_back(
+        {{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, keten, streep});
 }
 
 double CAlgKrg::MaatMm(int orientation, double mm) const
@@ -423,14 +456,19 @@ CAlgKrg::MaatVak CAlgKrg::MaatTekstVak(int orientation, double position, double 
     return {position - a1, c - w / 2, position - a0, c + w / 2};
 }
 
-bool CAlgKrg::MaatVakVrij(const MaatVak& v) const
+bool CAlgKrg::MaatVakVrij(const MaatVak& v, int keten, bool eigenStrepen) const
 {
-    const double gx = MaatMm(0, 1.0), gy = MaatMm(90, 1.0); // clearance between two figures
-    return std::none_of(m_maatVakken.begin(), m_maatVakken.end(),
-                        [&](const MaatVak& o) {
-                            return v.x0 < o.x1 + gx && o.x0 < v.x1 + gx && v.y0 < o.y1 + gy &&
-                                   o.y0 < v.y1 + gy;
-                        });
+    // A millimetre between two figures, half of one between a figure and another chain's tick or line.
+    auto vrij = [&v](const MaatVak& o, double gx, double gy)
+    { return !(v.x0 < o.x1 + gx && o.x0 < v.x1 + gx && v.y0 < o.y1 + gy && o.y0 < v.y1 + gy); };
+    const double gx = MaatMm(0, 1.0), gy = MaatMm(90, 1.0);
+    return std::all_of(m_maatVakken.begin(), m_maatVakken.end(),
+                       [&](const MaatVak& o) { return vrij(o, gx, gy); }) &&
+           std::all_of(m_maatStukken.begin(), m_maatStukken.end(),
+                       [&](const MaatStuk& o) {
+                           return (o.keten == keten && !(eigenStrepen && o.streep)) ||
+                                  vrij(o.vak, gx / 2, gy / 2);
+                       });
 }
 
 void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
@@ -455,46 +493,77 @@ void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side,
 
 void CAlgKrg::MaatTekstenPlaatsen()
 {
-    // A figure that does not fit between its ticks: beyond the end of its chain on its side, the dimension
-    // line carried on beneath it; where another figure stands there, on the other side of the line at its
-    // segment; else further out beyond the end.
+    // A figure that does not fit between its ticks: beyond an end of its chain on its side, the dimension
+    // line carried on beneath it, as near as it is free; where that is not free, on the other side of the
+    // line at its segment; else beyond the other end. Never beyond the outline of what the chains measure
+    // (where the chains across stand) while there is room inside; as the last way out, further beyond the
+    // first end.
     std::vector<MaatTekst> wachtrij;
     wachtrij.swap(m_maatWachtrij);
     for (const MaatTekst& t : wachtrij)
     {
         const int o = t.orientation;
-        const double w = MaatLengte(o, t.text), tick = MaatMm(o, 1.0);
-        // in the chain's first half: before its start; the one segment of a chain: away from the middle
+        const double w = MaatLengte(o, t.text), tick = MaatMm(o, 1.0), stap = MaatMm(o, 0.5);
+        const double eps = MaatMm(o, 0.01);
+        const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+        auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
+        auto binnen = [&](double c)
+        { return !m_bMaatOmtrek || (c - w / 2 >= omLo - eps && c + w / 2 <= omHi + eps); };
+        // in the chain's first half: before its start; the one segment of a chain: away from the middle;
+        // not from an end on the outline when the other end is inside it
         const double midden = m_maatMidden[o == 0 ? 0 : 1];
-        const bool voor = t.a + t.b != t.lo + t.hi ? t.a + t.b < t.lo + t.hi : t.lo + t.hi < 2 * midden;
-        const double richting = voor ? -1 : 1, eind = voor ? t.lo : t.hi;
-        double c = eind + richting * (tick + w / 2);
-        MaatVak vak = MaatTekstVak(o, t.position, c, w, 1);
-        int side = 1;
-        if (!MaatVakVrij(vak))
+        bool voor = t.a + t.b != t.lo + t.hi ? t.a + t.b < t.lo + t.hi : t.lo + t.hi < 2 * midden;
+        if (opOmtrek(voor ? t.lo : t.hi) && !opOmtrek(voor ? t.hi : t.lo))
+            voor = !voor;
+        // Beyond an end, stepping outwards until it is free (inside the outline when asked).
+        auto voorbij = [&](bool vanafBegin, bool binnenOmtrek, int stappen, double& c, MaatVak& vak)
         {
-            const MaatVak onder = MaatTekstVak(o, t.position, (t.a + t.b) / 2, w, -1);
-            if (MaatVakVrij(onder))
+            const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
+            c = eind + richting * (tick + w / 2);
+            for (int i = 0; i <= stappen; ++i, c += richting * stap)
             {
-                c = (t.a + t.b) / 2;
-                vak = onder;
-                side = -1;
+                if (binnenOmtrek && !binnen(c))
+                    return false;
+                vak = MaatTekstVak(o, t.position, c, w, 1);
+                if (MaatVakVrij(vak, t.keten))
+                    return true;
             }
-            else
-            {
-                for (int stap = 0; stap < 100 && !MaatVakVrij(vak); ++stap)
-                {
-                    c += richting * MaatMm(o, 0.5);
-                    vak = MaatTekstVak(o, t.position, c, w, 1);
-                }
-            }
+            return false;
+        };
+        double c = 0;
+        MaatVak vak{};
+        int side = 1;
+        bool vanafBegin = voor;
+        const bool eindBinnen = !opOmtrek(voor ? t.lo : t.hi), anderBinnen = !opOmtrek(voor ? t.hi : t.lo);
+        const MaatVak onder = MaatTekstVak(o, t.position, (t.a + t.b) / 2, w, -1);
+        bool geplaatst = eindBinnen && voorbij(voor, true, 0, c, vak);
+        if (!geplaatst && MaatVakVrij(onder, t.keten, true))
+        {
+            c = (t.a + t.b) / 2;
+            vak = onder;
+            side = -1;
+            geplaatst = true;
         }
+        if (!geplaatst)
+            geplaatst = eindBinnen && voorbij(voor, true, 100, c, vak);
+        if (!geplaatst && anderBinnen && voorbij(!voor, true, 100, c, vak))
+        {
+            vanafBegin = !voor;
+            geplaatst = true;
+        }
+        if (!geplaatst)
+            voorbij(voor, false, 100, c, vak);
         MaatTekstUit(o, t.position, c, side, t.text, vak);
         if (side > 0)
         {
+            const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
             const double van = std::round(eind), tot = std::round(c + richting * w / 2);
             MoveTo(o == 0 ? van : t.position, o == 0 ? t.position : van);
             LineTo(o == 0 ? tot : t.position, o == 0 ? t.position : tot);
+            if (o == 0)
+                MaatStukErbij(van, t.position, tot, t.position, t.keten, false);
+            else
+                MaatStukErbij(t.position, van, t.position, tot, t.keten, false);
         }
     }
 }

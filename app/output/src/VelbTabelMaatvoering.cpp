@@ -366,6 +366,8 @@ void CVelbTabelKrg::TekenMaatvoering()
     const int vorm = g.vorm;
     // 55 tenths of a millimetre between levels, in world units.
     Maten m(*this, Whole(55.0 / m_pDC->fSchaalX), d.b, d.h);
+    // The chains of one side stand beyond the section on the others: no figure is carried there.
+    SetMaatOmtrek(0, 0, static_cast<double>(d.b), static_cast<double>(d.h));
     CoversBelow(m, vorm, d);
     CoversAbove(m, vorm, d);
     RightSide(m, doc, d);

@@ -102,6 +102,10 @@ public:
     void Maatlijn(int orientation, int position, const int* points, int count);
     void Maatlijn(int orientation, long long position, const long long* points, int count);
     void MaatStreep(double x, double y, int orientation, double unit);
+    // The outline of what the current figure's chains measure (world): a chain's figure that does not fit
+    // between its ticks is not carried along its chain beyond it, where the chains of the sides across
+    // stand. No outline until it is set; a new figure has none.
+    void SetMaatOmtrek(double x0, double y0, double x1, double y1);
 
 protected:
     tagTHDC m_thDC;
@@ -152,10 +156,19 @@ private:
         double lo, hi; // the chain's ends along it (world)
         double a, b;   // the segment, a < b
         CString text;
+        int keten; // the chain's number in the figure
     };
     struct MaatVak
     {
         double x0, y0, x1, y1; // a placed figure's box (world)
+    };
+    // A tick or a line of a chain, which the figures of the other chains keep clear of (and a figure under
+    // its own chain's line keeps clear of its ticks).
+    struct MaatStuk
+    {
+        MaatVak vak;
+        int keten;
+        bool streep; // a tick
     };
     // The length of a figure along its chain and a length of the sheet (mm), in world units; 0 without a
     // drawing model to measure with.
@@ -164,14 +177,21 @@ private:
     // The box of a figure of length w centred at c, on the side of its chain where the text's top is
     // (side +1) or on the other (-1).
     MaatVak MaatTekstVak(int orientation, double position, double c, double w, int side) const;
-    bool MaatVakVrij(const MaatVak& vak) const;
+    // Whether a figure of a chain can stand there: clear of the figures placed and of the ticks and lines
+    // of the other chains, and of its own chain's ticks when it stands on the other side of the line.
+    bool MaatVakVrij(const MaatVak& vak, int keten, bool eigenStrepen = false) const;
+    void MaatStukErbij(double x0, double y0, double x1, double y1, int keten, bool streep);
     void MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
                       const MaatVak& vak);
     void MaatTekstenPlaatsen();
 
     bool m_bFonts = false; // this engine counts in the font users
     std::vector<MaatVak> m_maatVakken;
+    std::vector<MaatStuk> m_maatStukken;
+    int m_maatKetens = 0;
     double m_maatMidden[2] = {}; // the middle of the figure's world box, x and y
+    bool m_bMaatOmtrek = false;
+    double m_maatOmtrek[4] = {}; // x0, y0, x1, y1
     std::vector<MaatTekst> m_maatWachtrij;
 };
 
