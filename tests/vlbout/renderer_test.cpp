@@ -1074,3 +1074,39 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
         }
     }
 }
+
+// The values of a detail's strain and stress diagrams stand off the diagrams' lines: a value at the height
+// of a line of the stress outline ("0.0" at the boundary of the compression layer, "-193.2" on the curve)
+// moves off it, up or down, or sideways.
+TEST(RendererFigure, DetailValuesStandOffTheDiagramsLines)
+{
+    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb", "t-beam-compression-layer.vlb"})
+    {
+        SCOPED_TRACE(example);
+        vlbtest::Printout p(example, {5});
+        if (std::string(example).rfind("t-beam", 0) == 0)
+        {
+            RoomyTBeam(p);
+            p.doc->geometrie.hoogteDruklaag = 70;
+            CWapeningCombinatieArray& bottom = *p.doc->combinaties.GetCombinaties(1);
+            for (INT_PTR i = 0; i < bottom.GetSize(); ++i)
+                bottom[i].detail = bottom[i].aantal2 > 0 ? 1 : 0;
+        }
+        krgrf::Document doc;
+        ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+        size_t values = 0;
+        for (const krgrf::Page& page : doc.pages)
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && e.figure >= 0)
+                {
+                    ++values;
+                    const Box box = BoxOf(doc, *t);
+                    for (const krgrf::Element& o : page.elements)
+                        if (const auto* l = std::get_if<krgrf::Line>(&o.item); l && o.figure == e.figure)
+                        {
+                            EXPECT_FALSE(Crosses(*l, box)) << "sheet " << page.number << ": " << box.text;
+                        }
+                }
+        EXPECT_GE(values, 6u);
+    }
+}

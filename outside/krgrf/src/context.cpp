@@ -1320,21 +1320,46 @@ void TxtColPlot(tagTHDC* ctx)
         s->font = saved;
         return;
     }
-    // Labels of one column that would overlap move apart by a line.
+    // Labels of one column that would overlap move apart by a line; a label on a line of its figure moves
+    // off it by as little as clears it: up or down by at most a line, else sideways by at most two letters.
     const float lh = s->doc.LineHeight(1);
     std::vector<krgrf::Point> placed;
+    std::vector<krgrf::Line> lines;
+    for (const krgrf::Element& e : s->CurrentPage().elements)
+        if (const auto* l = std::get_if<krgrf::Line>(&e.item); l && e.figure == s->figure && s->figure >= 0)
+            lines.push_back(*l);
+    auto clash = [&](const krgrf::Point& at)
+    {
+        return std::any_of(placed.begin(), placed.end(),
+                           [&](const krgrf::Point& p)
+                           { return std::fabs(p.x - at.x) < 1.0f && std::fabs(p.y - at.y) < lh * 0.8f; });
+    };
     for (krgrf::Text& t : texts)
     {
-        for (int tries = 0; tries < 50; ++tries)
-        {
-            const bool clash =
-                std::any_of(placed.begin(), placed.end(),
-                            [&](const krgrf::Point& p) {
-                                return std::fabs(p.x - t.at.x) < 1.0f && std::fabs(p.y - t.at.y) < lh * 0.8f;
-                            });
-            if (!clash)
-                break;
+        for (int tries = 0; tries < 50 && clash(t.at); ++tries)
             t.at.y -= lh * 0.8f;
+        if (krgrf::LabelOnLine(t, s->doc.FontOf(t.font), lines))
+        {
+            // Up or down first; beside a line along it, left or right by up to two letters.
+            const float cell = s->doc.CharWidth(t.font);
+            std::vector<krgrf::Point> shifts;
+            for (int step = 1; step <= 6; ++step)
+                for (float sign : {-1.0f, 1.0f})
+                    shifts.push_back({0, sign * static_cast<float>(step) * lh / 6});
+            for (int step = 1; step <= 4; ++step)
+                for (float sign : {-1.0f, 1.0f})
+                    shifts.push_back({sign * static_cast<float>(step) * cell / 2, 0});
+            const krgrf::Point start = t.at;
+            for (const krgrf::Point& shift : shifts)
+            {
+                krgrf::Text moved = t;
+                moved.at = {start.x + shift.x, start.y + shift.y};
+                if (!clash(moved.at) && !krgrf::LabelOnLine(moved, s->doc.FontOf(t.font), lines))
+                {
+                    t.at = moved.at;
+                    break;
+                }
+            }
         }
         placed.push_back(t.at);
         s->Add(std::move(t));

@@ -66,6 +66,8 @@ public:
     void Room(tagTHDC* ctx, float height);
 };
 
+// Whether the letters of an unrotated label touch one of the lines (a quarter of a millimetre around them).
+bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines);
 // Fonts of a device as they are set now (process-wide).
 std::vector<Font> DeviceFonts(int device);
 // Writes bytes to a file (inside path) through the platform's one output writer: a file is replaced only

@@ -214,4 +214,45 @@ const Font& Document::FontOf(int number) const
     }
     return fonts.size() > 2 ? fonts[2] : fallback;
 }
+
+// Whether the letters of a label (unrotated) touch a line: their box, with a quarter of a millimetre
+// around it, crosses the line.
+bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines)
+{
+    if (std::fabs(t.angle) > 0.01f)
+        return false;
+    float dx = 0, dy = 0;
+    TextOffset(t, f, dx, dy);
+    const size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    const float cell = f.height * kMonoAdvance, margin = 0.25f;
+    const float x0 = t.at.x + dx + cell * static_cast<float>(first) - margin,
+                x1 = t.at.x + dx + cell * static_cast<float>(last + 1) + margin;
+    const float y0 = t.at.y + dy - 0.75f * f.height - margin, y1 = t.at.y + dy + 0.25f * f.height + margin;
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Line& l)
+                       {
+                           // The part of the line inside the box (Liang-Barsky).
+                           const float ddx = l.b.x - l.a.x, ddy = l.b.y - l.a.y;
+                           const float p[4] = {-ddx, ddx, -ddy, ddy};
+                           const float q[4] = {l.a.x - x0, x1 - l.a.x, l.a.y - y0, y1 - l.a.y};
+                           float t0 = 0, t1 = 1;
+                           for (int i = 0; i < 4; ++i)
+                           {
+                               if (p[i] == 0)
+                               {
+                                   if (q[i] < 0)
+                                       return false;
+                                   continue;
+                               }
+                               const float r = q[i] / p[i];
+                               if (p[i] < 0)
+                                   t0 = std::max(t0, r);
+                               else
+                                   t1 = std::min(t1, r);
+                           }
+                           return t0 <= t1;
+                       });
+}
 } // namespace krgrf
