@@ -136,10 +136,10 @@ TEST_F(Refusals, ReinforcementNumbersAndListsOutsideTheirRange)
     EXPECT_EQ(w.tussenruimte[0].ValueField(), 20.0);
     doc->SetModifiedFlag(FALSE);
 
-    // A refused list asks nothing about the combinations; a good one is taken, with a decimal comma.
+    // A refused list asks nothing about the combinations; a good one is taken, with a decimal point.
     boxes.Answer(IDYES);
-    TypeInto(w, IDC_DIAMETERS_TOP, "10; 13,5");
-    EXPECT_EQ(w.diameters[0], "10; 13,5");
+    TypeInto(w, IDC_DIAMETERS_TOP, "10; 13.5");
+    EXPECT_EQ(w.diameters[0], "10; 13.5");
     double* values = nullptr;
     int count = 0;
     w.GetDiameters(0, &values, &count);

@@ -199,6 +199,59 @@ TEST_F(ReinforcementPage, TheDiameterListsSetTheVariationsSpin)
     EXPECT_EQ(Text(page(), IDC_VARIATION_TOP), "0");
 }
 
+TEST_F(ReinforcementPage, ACommaInAListSeparatesItsItemsAsThePrintoutWritesThem)
+{
+    // The list fields as the program reads them: the diameters of a face, the spacings of a slab's face
+    // and the stirrups' spacings.
+    auto diameters = [this] { return Diameters(0); };
+    auto spacings = [this]
+    {
+        double* values = nullptr;
+        int count = 0;
+        page().GetHohAfstanden(0, &values, &count);
+        std::vector<double> out(values, values + count);
+        std::free(values);
+        return out;
+    };
+    auto stirrups = [this]
+    {
+        double* values = nullptr;
+        int count = 0;
+        page().GetBeugelAfstanden(&values, &count);
+        std::vector<double> out(values, values + count);
+        std::free(values);
+        return out;
+    };
+    const struct
+    {
+        int id;
+        const char* typed;
+        std::function<std::vector<double>()> read;
+        std::vector<double> items;
+    } cases[] = {
+        {IDC_DIAMETERS_TOP, "10,12", diameters, {10, 12}},
+        {IDC_DIAMETERS_TOP, " 8, 10 ;12 ", diameters, {8, 10, 12}},
+        {IDC_DIAMETERS_TOP, "10;13.5", diameters, {10, 13.5}},
+        {1034, "250,200", spacings, {200, 250}},
+        {1039, "250,200", stirrups, {250, 200}},
+    };
+    doc->geometrie.elementType = 1; // a slab's spacing lists are open
+    page().UpdateControls();
+    for (const auto& c : cases)
+    {
+        boxes.Answer(IDYES);
+        TypeInto(page(), c.id, c.typed);
+        EXPECT_EQ(c.read(), c.items) << c.typed;
+        EXPECT_EQ(Text(page(), c.id), c.typed);
+    }
+    // A comma never joins two numbers into one: what it leaves that is no number is refused.
+    const size_t shown = boxes.Boxes().size();
+    TypeInto(page(), IDC_DIAMETERS_TOP, "10,,12,x");
+    ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+    EXPECT_EQ(BoxText(shown), "Preset diameters top: \"x\" is no number between 4 and 50 mm.");
+    EXPECT_EQ(Diameters(0), (std::vector<double>{10, 13.5}));
+}
+
 TEST_F(ReinforcementPage, TheEffectiveHeightFollowsTheInputUntilTheUserGivesIt)
 {
     // 300 - cover 25 - stirrup 6 - half the largest diameter 16.

@@ -354,9 +354,9 @@ bool FirstError(const VeldBereik& b, const CString& tekst, CString& item)
     int begin = 0;
     while (begin <= tekst.GetLength())
     {
-        int einde = tekst.Find(';', begin);
-        if (einde < 0)
-            einde = tekst.GetLength();
+        int einde = begin;
+        while (einde < tekst.GetLength() && !IsLijstScheiding(tekst[einde]))
+            ++einde;
         item = tekst.Mid(begin, einde - begin);
         item.Trim(" \t");
         double waarde = 0;

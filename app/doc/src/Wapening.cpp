@@ -22,8 +22,8 @@ namespace
 const char* const kDiameters = "8;10;12;16";
 const char* const kAfstanden = "300;250;200;150;100;50";
 
-// The items of a ";" list as numbers, read as the fields' ranges read them; an item that is no finite
-// number counts as 0.
+// The items of a list as numbers, read as the fields' ranges read them; an item that is no finite number
+// counts as 0.
 std::vector<double> ParseList(const CString& text)
 {
     std::vector<double> values;
@@ -31,7 +31,7 @@ std::vector<double> ParseList(const CString& text)
     const char* end = p + text.GetLength();
     for (;;)
     {
-        const char* stop = std::find(p, end, ';');
+        const char* stop = std::find_if(p, end, IsLijstScheiding);
         double value = 0.0;
         if (!LeesGetal(CString(p, static_cast<int>(stop - p)), value))
             value = 0.0;

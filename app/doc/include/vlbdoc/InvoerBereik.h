@@ -111,7 +111,7 @@ struct VeldBereik
     {
         Getal,      // a number within min..max
         Keuze,      // one of the allowed values
-        Lijst,      // a ";" list whose every item is a number within min..max (blank items are skipped)
+        Lijst,      // a list whose every item is a number within min..max (blank items are skipped)
         TekstGetal, // a text that reads as one number within min..max
         Gelezen,    // a value of every combination: checked while the list is read
         Datum       // a text that, when it reads as day/month/year, is a date of the calendar
@@ -148,6 +148,12 @@ bool InBestandsBereik(InvoerVeld veld, double waarde);
 CString TekstFout(InvoerVeld veld, const CString& tekst);
 // A text of one number: blanks around it, a decimal comma as a point; false for anything else.
 bool LeesGetal(CString tekst, double& waarde);
+// A number list separates its items by ";" or by "," as the printout writes it: a comma never joins two
+// numbers into a decimal one, which a list writes with a point.
+inline bool IsLijstScheiding(char c)
+{
+    return c == ';' || c == ',';
+}
 // The message of a number the field refuses; empty when it takes it.
 CString GetalFout(InvoerVeld veld, double waarde);
 
