@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <locale.h>
@@ -580,3 +582,62 @@ TEST(FileDialogs, OnTheScreenANameThatIsNoUtf8ComesBackByItsBytes)
     EXPECT_EQ(c.ReadFile(folder + "/" + twin), "another file");
 }
 } // namespace
+
+TEST(SaveDialog, TheTypesExtensionIsAddedBeforeTheDialogAsksToReplaceAFile)
+{
+    test::ProcessEvents(); // the application the dialog runs in
+    testkit::TempDrive drive('C');
+    drive.WriteFile("balk.v2.vlb", "old");
+    const struct
+    {
+        const char* typed;
+        const char* chosen;
+        bool asksToReplace;
+    } cases[] = {{"Balk B1.2", "Balk B1.2.vlb", false},
+                 {"balk.v2", "balk.v2.vlb", true},
+                 {"beam.vlb", "beam.vlb", false},
+                 {"Hall.VLB", "Hall.VLB", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        char file[260] = "";
+        OPENFILENAMEA ofn{};
+        ofn.lStructSize = sizeof ofn;
+        ofn.lpstrFilter = "Projects (*.vlb)\0*.vlb\0\0";
+        ofn.lpstrFile = file;
+        ofn.nMaxFile = sizeof file;
+        ofn.lpstrInitialDir = "C:\\";
+        ofn.lpstrDefExt = "vlb";
+        ofn.Flags = OFN_OVERWRITEPROMPT;
+        // The user types the name into the dialog on the screen and presses Enter; a question whether to
+        // replace a file is answered Yes.
+        QString question;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             for (QWidget* w : QApplication::topLevelWidgets())
+                             {
+                                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                                 {
+                                     question = box->text();
+                                     box->button(QMessageBox::Yes)->click();
+                                     return;
+                                 }
+                                 auto* dialog = qobject_cast<QFileDialog*>(w);
+                                 auto* edit =
+                                     dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                                 if (edit != nullptr && dialog->isVisible() && edit->text().isEmpty())
+                                 {
+                                     edit->setText(QString::fromUtf8(c.typed));
+                                     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                                 }
+                             }
+                         });
+        timer.start(10);
+        ASSERT_TRUE(GetSaveFileNameA(&ofn));
+        timer.stop();
+        EXPECT_EQ(std::string(file), std::string("C:\\") + c.chosen);
+        EXPECT_EQ(question.contains(QString::fromUtf8(c.chosen)), c.asksToReplace) << question.toStdString();
+    }
+}

@@ -9,6 +9,8 @@
 #include <mvmfc/MvApplicationInfo.h>
 #include <win32/paths.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -122,6 +124,41 @@ TEST(Proposals, SaveAsOfANewProjectProposesItsNameInTheProjectsFolder)
     Command(ID_FILE_SAVE_AS);
     ASSERT_EQ(files.Dialogs().size(), 1u);
     EXPECT_STREQ(files.Dialogs()[0].initialDir, MV_GetProjektDirDefault());
+}
+
+TEST(Proposals, SaveAsAddsTheProjectExtensionUnlessTheNameEndsInIt)
+{
+    // A name with a dot of its own ("B1.2", "v2") is still a project that File > Open lists.
+    const struct
+    {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"Balk B1.2", "Balk B1.2.vlb"},
+                 {"balk.v2", "balk.v2.vlb"},
+                 {"beam", "beam.vlb"},
+                 {"beam.vlb", "beam.vlb"},
+                 {"Hall.VLB", "Hall.VLB"}};
+    const std::string home = getenv("HOME");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        NewProjectNamed("Saved");
+        afx::FileDialogScript files;
+        files.Choose(win32::InsidePath(home + "/" + c.typed).c_str());
+        Command(ID_FILE_SAVE_AS);
+        const std::string saved = home + "/" + c.saved;
+        struct stat st
+        {
+        };
+        EXPECT_EQ(::stat(saved.c_str(), &st), 0) << saved;
+        EXPECT_EQ(win32::NativePath(Document()->GetPathName().GetString()), saved);
+        if (std::string(c.typed) != c.saved)
+        {
+            EXPECT_NE(::stat((home + "/" + c.typed).c_str(), &st), 0) << "nothing under the name typed";
+        }
+        Command(ID_FILE_NEW);
+        std::remove(saved.c_str());
+    }
 }
 
 TEST(Proposals, PrintingANewProjectProposesItsPdfInTheProjectsFolder)

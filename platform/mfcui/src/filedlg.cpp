@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,31 @@ bool BadNameCharacter(const CString& name)
     return name.FindOneOf("<>:\"|?*/") >= 0;
 }
 
+// A saved file is of the dialog's type: its extension is added unless the name already ends in it (in any
+// case), also to a name that has a dot of its own ("Beam B1.2", "beam.v2").
+bool EndsInExtension(const QString& name, const QString& extension)
+{
+    return name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
+}
+
+QString WithExtension(const QString& name, const QString& extension)
+{
+    if (extension.isEmpty() || name.isEmpty() || EndsInExtension(name, extension))
+        return name;
+    return (name.endsWith(QLatin1Char('.')) ? name.chopped(1) : name) + QLatin1Char('.') + extension;
+}
+
+// The same for the chosen path in the program's form, whose bytes stay as they are.
+CString WithExtension(const CString& path, LPCSTR extension)
+{
+    if (extension == nullptr || *extension == '\0' || path.IsEmpty())
+        return path;
+    const CString ending = CString(".") + extension;
+    if (path.GetLength() >= ending.GetLength() && path.Right(ending.GetLength()).CompareNoCase(ending) == 0)
+        return path;
+    return (path.Right(1) == "." ? path.Left(path.GetLength() - 1) : path) + ending;
+}
+
 class HookedDialog : public QFileDialog
 {
 public:
@@ -103,6 +129,11 @@ public:
 
     void accept() override
     {
+        // The extension before Qt looks at the name: the question whether to replace a file is asked of the
+        // file that will be written.
+        if (QLineEdit* e = NameEdit(); e && acceptMode() == AcceptSave && !defaultSuffix().isEmpty() &&
+                                       !QFileInfo(directory().absoluteFilePath(e->text())).isDir())
+            e->setText(WithExtension(e->text(), defaultSuffix()));
         if (!owner)
         {
             QFileDialog::accept();
@@ -254,9 +285,7 @@ bool SelectedFile(const QFileDialog& d, const std::vector<std::string>& given, C
     {
         const QString typed = edit->text();
         QString path = typed.startsWith(u'/') ? typed : d.directory().absoluteFilePath(typed);
-        if (!d.defaultSuffix().isEmpty() && !typed.section(u'/', -1).contains(u'.'))
-            path += "." + d.defaultSuffix();
-        chosen = InsideOf(path, given);
+        chosen = InsideOf(WithExtension(path, d.defaultSuffix()), given);
     }
     return true;
 }
@@ -339,6 +368,8 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
     CString chosen;
     const bool answered = g_script ? AnswerFromScript(ofn, hook, chosen)
                                    : AnswerOnScreen(ofn, open, filters, hook, proposed, nameOnly, chosen);
+    if (answered && !open)
+        chosen = WithExtension(chosen, ofn->lpstrDefExt);
     return answered ? HandOut(ofn, chosen) : FALSE;
 }
 } // namespace
