@@ -322,6 +322,47 @@ TEST(FieldRanges, AFileOfAnEarlierVersionWithWhatCannotBeBuiltOpensAndIsNotCalcu
     }
 }
 
+TEST(FieldRanges, WhatTheFileHoldsAndThePagesRefuseIsReplacedByTheNearestValueTheyTake)
+{
+    const struct
+    {
+        std::function<void(fixture::Project&)> make;
+        const char* told; // the line of the replacement
+        std::function<bool(CVelbarnDoc&)> replaced;
+    } cases[] = {
+        {[](fixture::Project& p) { p.beugelDiameter = 0; }, "Stirrup diameter: 0 mm is replaced by 4 mm.",
+         [](CVelbarnDoc& d) { return d.wapening.beugelDiameter.ValueField() == 4.0; }},
+        {[](fixture::Project& p) { p.bottom.tussenruimte = 19.5; },
+         "Minimum spacing bottom: 19.5 mm is replaced by 20 mm.",
+         [](CVelbarnDoc& d) { return d.wapening.tussenruimte[1].ValueField() == 20.0; }},
+        {[](fixture::Project& p) { p.datum = "0/1/2026"; },
+         "Date: \"0/1/2026\" is replaced by \"1/1/2026\", the nearest date of the calendar.",
+         [](CVelbarnDoc& d) { return d.algemeen.datum == "1/1/2026"; }},
+        {[](fixture::Project& p) { p.datum = " 2026-04-31"; },
+         "Date: \" 2026-04-31\" is replaced by \"2026-04-30\", the nearest date of the calendar.",
+         [](CVelbarnDoc& d) { return d.algemeen.datum == "2026-04-30"; }},
+        {[](fixture::Project& p) { p.datum = "29.02.25"; },
+         "Date: \"29.02.25\" is replaced by \"28.02.25\", the nearest date of the calendar.",
+         [](CVelbarnDoc& d) { return d.algemeen.datum == "28.02.25"; }},
+        {[](fixture::Project& p) { p.datum = "12/13/2026"; },
+         "Date: \"12/13/2026\" is replaced by \"12/12/2026\", the nearest date of the calendar.",
+         [](CVelbarnDoc& d) { return d.algemeen.datum == "12/12/2026"; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        fixture::Project p = AtTheEdge(false);
+        c.make(p);
+        CVelbarnDoc doc;
+        ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
+        const std::string told = vlbdoc::VervangGeweigerd(doc).GetString();
+        EXPECT_EQ(told.substr(told.find('\n') + 1), c.told);
+        EXPECT_TRUE(c.replaced(doc));
+        EXPECT_EQ("", vlbdoc::InvoerFout(doc)) << "the project is one the calculation takes";
+        EXPECT_EQ("", vlbdoc::VervangGeweigerd(doc)) << "nothing is left to replace";
+    }
+}
+
 TEST(FieldRanges, EveryFieldHasItsNameAndItsKey)
 {
     // The names come in field order from the text library: the last one closes the list.

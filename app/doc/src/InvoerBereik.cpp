@@ -48,21 +48,22 @@ double AsDouble(T value)
 B Getal(V veld, const char* sleutel, R record, double min, double max, double (*getal)(CVelbarnDoc&),
         const char* eigenBericht = nullptr)
 {
-    return {veld, sleutel, record, B::Getal, min, max, {}, 0, getal, nullptr, eigenBericht, min};
+    return {veld, sleutel, record, B::Getal, min, max, {}, 0, getal, nullptr, eigenBericht, min, nullptr};
 }
 
 // A number of which the pages and the calculation take only what can be built (from bouwbaar); a project
-// file of an earlier version may hold less.
-B Bouwbaar(B bereik, double bouwbaar)
+// file of an earlier version may hold less, which zet replaces when the project opens.
+B Bouwbaar(B bereik, double bouwbaar, void (*zet)(CVelbarnDoc&, double))
 {
     bereik.min = bouwbaar;
+    bereik.zet = zet;
     return bereik;
 }
 
 B Keuze(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes,
         double (*getal)(CVelbarnDoc&))
 {
-    B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr, 0};
+    B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr, 0, nullptr};
     for (int k : keuzes)
         b.keuzes[b.aantalKeuzes++] = k;
     b.min = b.bestandMin = *std::min_element(keuzes.begin(), keuzes.end());
@@ -70,24 +71,26 @@ B Keuze(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes
     return b;
 }
 
-B Lijst(V veld, const char* sleutel, double min, double max, const CString& (*tekst)(CVelbarnDoc&))
+B Lijst(V veld, const char* sleutel, double min, double max, CString& (*tekst)(CVelbarnDoc&))
 {
-    return {veld, sleutel, R::Wapening, B::Lijst, min, max, {}, 0, nullptr, tekst, nullptr, min};
+    return {veld, sleutel, R::Wapening, B::Lijst, min, max, {}, 0, nullptr, tekst, nullptr, min, nullptr};
 }
 
 B Gelezen(V veld, const char* sleutel, double min, double max)
 {
-    return {veld, sleutel, R::Combinaties, B::Gelezen, min, max, {}, 0, nullptr, nullptr, nullptr, min};
+    return {veld, sleutel, R::Combinaties, B::Gelezen, min, max,    {},
+            0,    nullptr, nullptr,        nullptr,    min, nullptr};
 }
 
-B Datum(V veld, const char* sleutel, R record, const CString& (*tekst)(CVelbarnDoc&))
+B Datum(V veld, const char* sleutel, R record, CString& (*tekst)(CVelbarnDoc&))
 {
-    return {veld, sleutel, record, B::Datum, 0, 0, {}, 0, nullptr, tekst, nullptr, 0};
+    return {veld, sleutel, record, B::Datum, 0, 0, {}, 0, nullptr, tekst, nullptr, 0, nullptr};
 }
 
 #define LEES(expr) [](CVelbarnDoc& d) { return AsDouble(expr); }
 #define TEKST(expr)                                                                                          \
-    [](CVelbarnDoc& d) -> const CString& { return expr; }
+    [](CVelbarnDoc& d) -> CString& { return expr; }
+#define ZET(expr) [](CVelbarnDoc& d, double waarde) { expr = waarde; }
 
 const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
     Getal(V::SorteerSelectie, "SorteerSelectie", R::Document, 0, 5, LEES(d.SorteerSelectie)),
@@ -123,10 +126,10 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
           LEES(d.wapening.diamVariatie[1].ValueField())),
     Bouwbaar(Getal(V::TussenruimteBoven, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
                    LEES(d.wapening.tussenruimte[0].ValueField())),
-             kMinTussenruimte),
+             kMinTussenruimte, ZET(d.wapening.tussenruimte[0].ValueField())),
     Bouwbaar(Getal(V::TussenruimteOnder, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
                    LEES(d.wapening.tussenruimte[1].ValueField())),
-             kMinTussenruimte),
+             kMinTussenruimte, ZET(d.wapening.tussenruimte[1].ValueField())),
     Getal(V::Wap2eLaagBoven, "Wap2eLaag", R::Wapening, 0, 1, LEES(d.wapening.wap2eLaag[0])),
     Getal(V::Wap2eLaagOnder, "Wap2eLaag", R::Wapening, 0, 1, LEES(d.wapening.wap2eLaag[1])),
     Getal(V::AfstandTussenLagenBoven, "AfstandTussenLagen", R::Wapening, 0, kMaxAfstand,
@@ -137,7 +140,7 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
     Lijst(V::HohAfstandenOnder, "HohAfstanden", 10, kMaxMaat, TEKST(d.wapening.hohAfstanden[1])),
     Bouwbaar(Getal(V::BeugelDiameter, "BeugelDiameter", R::Wapening, 0, kMaxStaaf,
                    LEES(d.wapening.beugelDiameter.ValueField())),
-             kMinStaaf),
+             kMinStaaf, ZET(d.wapening.beugelDiameter.ValueField())),
     {V::StaalSoortBeugel,
      "StaalSoortBeugel",
      R::Wapening,
@@ -149,7 +152,8 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
      nullptr,
      TEKST(d.wapening.staalSoortBeugel),
      nullptr,
-     kMinFyk},
+     kMinFyk,
+     nullptr},
     Lijst(V::BeugelAfstanden, "BeugelAfstanden", 10, kMaxMaat, TEKST(d.wapening.beugelAfstanden)),
     Getal(V::OppLangswapening, "OppLangswapening", R::Wapening, 0, kMaxOppervlak,
           LEES(d.wapening.oppLangswapening)),
@@ -216,6 +220,7 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
 
 #undef LEES
 #undef TEKST
+#undef ZET
 
 // The lines of "IDTXT_INVOER_BEREIK".
 enum
@@ -226,7 +231,10 @@ enum
     kLijstItem = 4,
     kInBestand = 5,
     kGeenGetal = 6,
-    kGeenDatum = 7
+    kGeenDatum = 7,
+    kVervangenKop = 8,
+    kVervangen = 9,
+    kVervangenDatum = 10,
 };
 
 CString LineText(int regel)
@@ -323,6 +331,13 @@ bool DateForm(const CString& tekst, int& dag, int& maand, int& jaar)
     return true;
 }
 
+int DaysOfMonth(int maand, int jaar)
+{
+    const bool schrikkel = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
+    const int dagen[12] = {31, schrikkel ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return dagen[maand - 1];
+}
+
 // True when the text reads as a date (DateForm) that the calendar does not have: 31/02/2026.
 bool IsNoDate(CString tekst)
 {
@@ -330,9 +345,42 @@ bool IsNoDate(CString tekst)
     int dag = 0, maand = 0, jaar = 0;
     if (!DateForm(tekst, dag, maand, jaar))
         return false;
-    const bool schrikkel = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
-    const int dagen[12] = {31, schrikkel ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return maand < 1 || maand > 12 || dag < 1 || dag > dagen[maand - 1];
+    return maand < 1 || maand > 12 || dag < 1 || dag > DaysOfMonth(maand, jaar);
+}
+
+// The date of the calendar nearest to a text that IsNoDate refuses, in its own form: the month within 1 to
+// 12, the day within the month (31/02/2026 becomes 28/02/2026).
+CString NearestDate(CString tekst)
+{
+    tekst.Trim(" \t");
+    int dag = 0, maand = 0, jaar = 0;
+    DateForm(tekst, dag, maand, jaar);
+    maand = std::clamp(maand, 1, 12);
+    dag = std::clamp(dag, 1, DaysOfMonth(maand, jaar));
+    // Day and month written again with as many digits as they had, the year and the separators as they are.
+    const bool jaarEerst = tekst.FindOneOf("/-.") == 4;
+    const int getallen[3] = {jaarEerst ? 0 : dag, maand, jaarEerst ? dag : 0};
+    const int jaarDeel = jaarEerst ? 0 : 2;
+    CString uit;
+    int deel = 0;
+    for (int i = 0; i < tekst.GetLength();)
+    {
+        int einde = i;
+        while (einde < tekst.GetLength() && tekst[einde] >= '0' && tekst[einde] <= '9')
+            ++einde;
+        if (einde == i)
+        {
+            uit += tekst[i++];
+            continue;
+        }
+        CString getal = tekst.Mid(i, einde - i);
+        if (deel != jaarDeel)
+            getal.Format("%0*d", einde - i, getallen[deel]);
+        uit += getal;
+        ++deel;
+        i = einde;
+    }
+    return uit;
 }
 
 // The first item of the text that the field refuses, or false when it takes every item.
@@ -515,6 +563,35 @@ void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record)
                 FaalRecord(b.sleutel, "\"" + tekst + "\"", fout);
         }
     }
+}
+
+CString VervangGeweigerd(CVelbarnDoc& doc)
+{
+    using namespace bereik;
+    CString regels;
+    for (const VeldBereik& b : kVelden)
+    {
+        CString naam, eenheid;
+        NameAndUnit(b.veld, naam, eenheid);
+        if (b.zet != nullptr && b.getal != nullptr)
+        {
+            const double waarde = b.getal(doc);
+            if (InBereik(b.veld, waarde) || !InBestandsBereik(b.veld, waarde))
+                continue;
+            const double nieuw = std::clamp(waarde, b.min, b.max);
+            b.zet(doc, nieuw);
+            regels +=
+                "\n" + Fill(LineText(kVervangen), {naam, Shown(waarde), eenheid, Shown(nieuw), eenheid});
+        }
+        else if (b.soort == B::Datum && IsNoDate(b.tekst(doc)))
+        {
+            CString& tekst = b.tekst(doc);
+            const CString nieuw = NearestDate(tekst);
+            regels += "\n" + Fill(LineText(kVervangenDatum), {naam, tekst, nieuw});
+            tekst = nieuw;
+        }
+    }
+    return regels.IsEmpty() ? CString() : LineText(kVervangenKop) + regels;
 }
 
 CString InvoerFout(CVelbarnDoc& doc)

@@ -3,6 +3,7 @@
 
 #include <mfc/afxdialog.h>
 #include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvPropertyViewPage.h>
 #include <mvmfc/MvRct.h>
 
 namespace vlbdoc
@@ -42,6 +43,9 @@ bool NeemTekstOver(const CWnd& page, int id, CString& waarde, InvoerVeld veld)
 {
     CString tekst;
     page.GetDlgItemText(id, tekst);
+    // The text the project holds is its own, not typed: nothing to take or refuse.
+    if (tekst == waarde)
+        return true;
     const CString fout = TekstFout(veld, tekst);
     if (fout.IsEmpty())
     {
@@ -62,8 +66,10 @@ bool DDX_FloatEditBereik(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVe
         dx->PrepareEditCtrl(id);
         genomen = NeemGetalOver(*dx->m_pDlgWnd, edit, veld);
         // A dialog's field takes its text when it is left, without a page to check it: the value from
-        // before the typing comes back here.
-        if (genomen && !InBereik(veld, edit.ValueField()))
+        // before the typing comes back here. A page checks what is typed when its field is left; a value
+        // it holds untyped is the project's own (its calculation names it), never replaced by another.
+        const bool pagina = dynamic_cast<CMvPropertyViewPage*>(dx->m_pDlgWnd) != nullptr;
+        if (genomen && !pagina && !InBereik(veld, edit.ValueField()))
         {
             const VeldBereik& b = Bereik(veld);
             const double voor = edit.GetPrevValue();

@@ -9,6 +9,7 @@
 #include <krlib/krlib.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
 #include <mvmfc/MvRegKey.h>
 #include <mvmfc/MvSerialize.h>
 
@@ -127,6 +128,45 @@ void CVelbarnDoc::ResetPages()
     SorteerSelectie = 0;
     normMigratie = 0;
     combinaties.SetGegenereerd(0);
+}
+
+void CVelbarnDoc::OnDocumentLoaded()
+{
+    // What an earlier version let through and the pages refuse is replaced before any page shows it, so
+    // that no page takes another value in its place unasked; the user is told which. A run without a user
+    // keeps the project as it is read, and its calculation names the field.
+    m_vervangen.Empty();
+    if (KRLIB_AreQuestionsAllowed())
+    {
+        m_vervangen = VervangGeweigerd(*this);
+        if (!m_vervangen.IsEmpty())
+        {
+            // Everything that follows from the values is made anew with them.
+            DocumentGewijzigd(TRUE);
+            wapening.BerekenEffectieveHoogte();
+            dekking.LeegTeksten();
+        }
+    }
+    RefreshPages();
+    // Without a main window there is no opened project to show first.
+    if (MainWindow() == nullptr)
+        MeldVervangen();
+}
+
+void CVelbarnDoc::OnDocumentOpened()
+{
+    MeldVervangen();
+}
+
+void CVelbarnDoc::MeldVervangen()
+{
+    if (m_vervangen.IsEmpty())
+        return;
+    const CString vervangen = m_vervangen;
+    m_vervangen.Empty();
+    const CMvRct teksten("IDTXT_INVOER_BEREIK");
+    AppMessageBox(MainWindow(), vervangen, teksten.GetCount() > 0 ? teksten.GetText(0) : CString(),
+                  MB_ICONEXCLAMATION);
 }
 
 int CVelbarnDoc::UpdateViews(BOOL save)

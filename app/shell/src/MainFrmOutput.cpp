@@ -72,6 +72,9 @@ int CMainFrame::Calculate(int mode)
         document->algemeen.onderdeel = info.GetKoppelingOnderdeel();
     }
     CWaitCursor wait;
+    // The printout is made of one input: what follows from the values (the effective height, unless the
+    // user gives it) is made anew from them.
+    document->wapening.BerekenEffectieveHoogte();
     const short norm = document->GetNorm();
     if (norm != 2 && norm != 4)
         return -1;

@@ -123,14 +123,16 @@ struct VeldBereik
     double min, max;
     int keuzes[4]; // Keuze: the allowed values, as many as aantalKeuzes
     int aantalKeuzes;
-    // The field in a project: its number (Getal, Keuze) or its text (Lijst, TekstGetal).
+    // The field in a project: its number (Getal, Keuze) or its text (Lijst, TekstGetal, Datum).
     double (*getal)(CVelbarnDoc&);
-    const CString& (*tekst)(CVelbarnDoc&);
+    CString& (*tekst)(CVelbarnDoc&);
     // The page's own message (a printf form of the minimum and maximum as integers), else none.
     const char* eigenBericht;
     // The lowest number a project file may hold: below min where earlier versions let through what
     // cannot be built (a stirrup of 0 mm). Such a file opens; the pages and the calculation refuse it.
     double bestandMin;
+    // Sets the number of such a field when a project opens with one below min.
+    void (*zet)(CVelbarnDoc&, double);
 };
 
 const VeldBereik& Bereik(InvoerVeld veld);
@@ -164,6 +166,10 @@ void ControleerGelezen(InvoerVeld veld, double waarde);
 [[noreturn]] void WeigerGelezen(InvoerVeld veld, double waarde, const char* sleutel);
 // Every field of a record with an accessor, read from the project.
 void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record);
+// The values of an opened project that a file may hold and the pages refuse (what earlier versions let
+// through: a stirrup of 3 mm, a date the calendar does not have) replaced by the nearest value the field
+// takes; the message that names each with its replacement, empty when the project holds none.
+CString VervangGeweigerd(CVelbarnDoc& doc);
 
 // The first field of the project outside its range, or a dimension that does not fit the others (the
 // compression layer as high as the section, a stirrup cover past the middle): its message, else empty.

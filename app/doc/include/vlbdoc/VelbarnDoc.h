@@ -91,9 +91,14 @@ public:
     int normMigratie = 0;
 
 protected:
-    void OnDocumentLoaded() override { RefreshPages(); }
+    // Replaces what the pages refuse (VervangGeweigerd), then shows the pages; the user is told which once
+    // the main window shows the opened project (OnDocumentOpened).
+    void OnDocumentLoaded() override;
+    void OnDocumentOpened() override;
 
 private:
     void SerializeRecords(CArchive& ar);
+    void MeldVervangen();
+    CString m_vervangen; // what the last opening replaced, until the user is told
     void LoadKeepingProject(CArchive& ar);
 };
