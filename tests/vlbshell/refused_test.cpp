@@ -8,6 +8,7 @@
 #include <win32/paths.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -91,5 +92,102 @@ TEST(RefusedInput, AProjectsValuesThePagesRefuseAreReplacedAsToldAndEverythingFo
     EXPECT_EQ(Line(text, "Effective height"), "Effective height               : 548.5 [mm]");
     doc.SetModifiedFlag(FALSE);
     Command(ID_FILE_NEW);
+}
+// Types into a field of a page without leaving it, as a user does before choosing a command.
+void TypeWithoutLeaving(CWnd& page, int id, const char* text)
+{
+    CWnd* field = page.GetDlgItem(id);
+    ASSERT_NE(field, nullptr) << id;
+    field->SetFocus();
+    afx::test::ProcessEvents();
+    field->SendMessage(EM_SETSEL, 0, -1);
+    afx::test::Type(text, field->m_hWnd);
+    afx::test::ProcessEvents();
+}
+
+// Runs an output command; true when it began an output (its selection dialog, which is cancelled).
+bool BeginsOutput(const std::function<void()>& command)
+{
+    bool shown = false;
+    afx::test::WhenModal(
+        [&shown](HWND dialog)
+        {
+            shown = true;
+            CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    command();
+    afx::test::ProcessEvents();
+    afx::test::ForgetWhenModal();
+    return shown;
+}
+
+TEST(RefusedInput, NoToTheCoverWarningStopsTheOutputThatAskedAndYesMarksTheCoverOnThePrintout)
+{
+    const std::string native = std::string(getenv("HOME")) + "/cover.vlb";
+    std::ofstream(native, std::ios::binary) << ReadText(Example("beam-300x500.vlb"));
+    ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(native).c_str()));
+    Frame()->SetForegroundWindow();
+    Command(32783);
+    CDekking& cover = Document()->dekking;
+    CWnd* field = cover.GetDlgItem(1057);
+    const char* const question = "Coverage stirrup top 10 < nominal coverage 15.\rDo you want to continue?";
+    krlib::MessageBoxRecorder boxes;
+
+    // A cover below cnom typed, then Preview: No stops the preview and the focus is on the cover again.
+    boxes.Answer(IDNO);
+    TypeWithoutLeaving(cover, 1057, "10");
+    EXPECT_FALSE(BeginsOutput([] { Command(ID_FILE_PRINT_PREVIEW); }));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, question);
+    EXPECT_EQ(::GetFocus(), field->GetSafeHwnd());
+
+    // The next output asks again, from any tab, until the cover is accepted.
+    Command(32780);
+    boxes.Answer(IDNO);
+    EXPECT_FALSE(BeginsOutput([] { Frame()->Calculate(1); }));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, question);
+    EXPECT_EQ(::GetFocus(), field->GetSafeHwnd()) << "the cover's tab is shown with the focus on it";
+
+    // Yes: the output is made, and the cover printed below cnom is marked there.
+    boxes.Answer(IDYES);
+    const std::string text = TextOutput();
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(Line(text, "Cover stirrups"), "Cover stirrups [mm]     10.0*  30.0");
+    EXPECT_EQ(Line(text, "Cover main bars"), "Cover main bars [mm]    18.0   38.0") << "18 is not below 15";
+    EXPECT_EQ(Line(text, "* "), "* less than cnom in this table");
+    EXPECT_TRUE(BeginsOutput([] { Command(ID_FILE_PRINT_PREVIEW); }));
+    EXPECT_EQ(boxes.Boxes().size(), 3u) << "an accepted cover is not asked for again";
+    Document()->SetModifiedFlag(FALSE);
+    Command(ID_FILE_NEW);
+}
+TEST(RefusedInput, AValueRefusedWhereTheOutputCommandLeavesItsFieldStopsTheOutput)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(Example("beam-300x500.vlb")).c_str()));
+    Frame()->SetForegroundWindow();
+    const struct
+    {
+        UINT tab;
+        int id;
+        const char* typed;
+        const char* told;
+    } cases[] = {{32782, 1036, "999", "Stirrup diameter must lie between 4 and 50 mm."},
+                 {32781, 1011, "20", "Height h must lie between 50 and 10000 mm."},
+                 {32782, 1024, "10;x", "Preset diameters top: \"x\" is no number between 4 and 50 mm."}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        Command(c.tab);
+        CMvPropertyViewPage* page = c.tab == 32781 ? static_cast<CMvPropertyViewPage*>(&Document()->geometrie)
+                                                   : &Document()->wapening;
+        krlib::MessageBoxRecorder boxes;
+        TypeWithoutLeaving(*page, c.id, c.typed);
+        EXPECT_FALSE(BeginsOutput([] { Command(ID_FILE_PRINT_PREVIEW); }));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, c.told);
+        // The field shows the value that stays; the next output takes it.
+        EXPECT_TRUE(BeginsOutput([] { Command(ID_FILE_PRINT_PREVIEW); }));
+    }
+    Document()->SetModifiedFlag(FALSE);
 }
 } // namespace

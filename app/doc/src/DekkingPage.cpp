@@ -54,6 +54,8 @@ const int kRegelHoofd[2] = {1, 5};
 const int kRegelBeugel[2] = {6, 7};
 
 const int kProgrammaNummer = 23;
+// The main window's command that shows this page's tab.
+const UINT kTabDekking = 32783;
 const UINT kHelpNominaleDekking = 34701;
 
 CString WholeText(double waarde, const char* formaat = "%.0f")
@@ -191,10 +193,8 @@ int CDekking::DekkingBericht(int captionRegel, int regel, UINT type, int a, int 
     return AppMessageBox(GetSafeHwnd(), bericht, teksten_.GetText(captionRegel), type);
 }
 
-void CDekking::ControleerDekking(int face)
+CDekking::Antwoord CDekking::VraagOnderNominaal(int face)
 {
-    if (m_pDoc == nullptr)
-        return;
     CMvIntEdit& beugelEdit = dekkingBeugel[face];
     const int cs = beugelEdit.ValueField();
     const int ns = std::atoi(teksten[kNominaalBeugel[face]]);
@@ -203,29 +203,35 @@ void CDekking::ControleerDekking(int face)
     auto vraag = [&](int regel, int a, int b)
     {
         if (geaccepteerd[face])
-            return false;
+            return Antwoord::Eerder;
         if (DekkingBericht(kRegelWaarschuwing, regel, MB_YESNO | MB_ICONEXCLAMATION, a, b) == IDYES)
         {
             geaccepteerd[face] = 1;
-            return true;
+            return Antwoord::Ja;
         }
         geaccepteerd[face] = 0;
+        TelAfgewezen();
         TerugNaar(beugelEdit);
-        return false;
+        return Antwoord::Nee;
     };
     if (ns > cs)
-    {
-        if (!vraag(kRegelBeugel[face], cs, ns))
-            return;
-    }
-    else if (cm < nm)
-    {
-        if (!vraag(kRegelHoofd[face], cm, nm))
-            return;
-    }
-    else
-        geaccepteerd[face] = 0;
+        return vraag(kRegelBeugel[face], cs, ns);
+    if (cm < nm)
+        return vraag(kRegelHoofd[face], cm, nm);
+    geaccepteerd[face] = 0;
+    return Antwoord::Goed;
+}
 
+void CDekking::ControleerDekking(int face)
+{
+    if (m_pDoc == nullptr)
+        return;
+    const Antwoord antwoord = VraagOnderNominaal(face);
+    if (antwoord == Antwoord::Eerder || antwoord == Antwoord::Nee)
+        return;
+
+    CMvIntEdit& beugelEdit = dekkingBeugel[face];
+    const int cs = beugelEdit.ValueField();
     const int grens =
         m_pDoc->geometrie.h.ValueField() / 2 - static_cast<int>(m_pDoc->wapening.beugelDiameter.ValueField());
     if (cs <= grens)
@@ -234,14 +240,34 @@ void CDekking::ControleerDekking(int face)
         beugelEdit.UpdateText();
     if (!IsTestAuto())
         DekkingBericht(kRegelFout, kRegelTeGroot, MB_OK | MB_ICONEXCLAMATION, cs, grens);
+    TelAfgewezen();
     TerugNaar(beugelEdit);
+}
+
+BOOL CDekking::DekkingenGeaccepteerd()
+{
+    if (m_pDoc == nullptr)
+        return TRUE;
+    // The covers of the project as it is now, whichever page was shown last.
+    BerekenNominaleDekking();
+    if (GetSafeHwnd() != nullptr)
+        ToonTeksten();
+    for (int face = 0; face < 2; ++face)
+        if (VraagOnderNominaal(face) == Antwoord::Nee)
+            return FALSE;
+    return TRUE;
 }
 
 void CDekking::TerugNaar(CWnd& veld)
 {
+    if (GetSafeHwnd() == nullptr || veld.GetSafeHwnd() == nullptr)
+        return;
+    // The page's tab first when another one is shown (the main window's command of this tab).
+    if (!IsWindowVisible())
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMMAND, kTabDekking);
     // After the focus change under way (the check runs when a field is left).
-    if (GetSafeHwnd() != nullptr && veld.GetSafeHwnd() != nullptr)
-        PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(veld.m_hWnd), TRUE);
+    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(veld.m_hWnd), TRUE);
 }
 
 void CDekking::OnMilieuKlasse(UINT id)

@@ -317,6 +317,7 @@ bool CGeometrie::DruklaagHoogteGoed(int getypt)
     const int hoogte = h.ValueField();
     if (getypt < hoogte)
         return true;
+    TelAfgewezen();
     if (!IsTestAuto())
         ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "TXT_GEOMETRIE_MESSAGE_BOX", MB_ICONEXCLAMATION,
                            getypt, hoogte);

@@ -8,8 +8,25 @@
 
 namespace vlbdoc
 {
+namespace
+{
+unsigned g_afgewezen = 0;
+} // namespace
+
+unsigned AfgewezenInvoer()
+{
+    // The integer fields refuse a value outside their range themselves.
+    return g_afgewezen + CMvIntEdit::GetRangeRefusals();
+}
+
+void TelAfgewezen()
+{
+    ++g_afgewezen;
+}
+
 void WeigerInvoer(const CWnd& page, const CString& bericht)
 {
+    TelAfgewezen();
     const CMvRct teksten("IDTXT_INVOER_BEREIK");
     AppMessageBox(page.GetSafeHwnd(), bericht, teksten.GetCount() > 0 ? teksten.GetText(0) : CString(),
                   MB_ICONEXCLAMATION);

@@ -577,6 +577,8 @@ void CWapening::OnStaalSoortBeugel()
         CheckYieldStrength(GetSafeHwnd(), norm, static_cast<UINT>(std::max(0, std::atoi(tekst))));
     if (grens != 0)
     {
+        // Told and replaced by the limit: an output asked for meanwhile shows it first.
+        TelAfgewezen();
         staalSoortBeugel.Format("%d", grens);
         m_staalSoortenBeugel.SetWindowText(staalSoortBeugel);
     }
@@ -635,6 +637,7 @@ void CWapening::OnLangswapening()
     if (!BepaalOppLangswapening(tekst, oppervlak))
     {
         // Neither an area nor bars: refused where it was typed, the previous input stays.
+        TelAfgewezen();
         ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "VRAAG_FOUT_IN_HOOFDWAP_STR",
                            MB_ICONEXCLAMATION);
         SetDlgItemText(IDC_LANGSWAPENING, langswapening);

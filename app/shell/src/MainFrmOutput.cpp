@@ -11,6 +11,7 @@
 #include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
 #include <vlbcalc/Document.h>
+#include <vlbdoc/InvoerBereik.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <vlbout/VelbTabelKrg.h>
 
@@ -61,9 +62,14 @@ bool ReportGeometryError(CVelbarnDoc& document, HWND owner)
 
 int CMainFrame::Calculate(int mode)
 {
+    // The field being typed in is left: what it refuses, or the user declines there, stops the output.
+    const unsigned afgewezen = vlbdoc::AfgewezenInvoer();
     SetFocus();
     CVelbarnDoc* document = Document();
-    if (document == nullptr || m_pOutput == nullptr)
+    if (document == nullptr || m_pOutput == nullptr || vlbdoc::AfgewezenInvoer() != afgewezen)
+        return -1;
+    // A cover below its nominal one reaches paper only when the user has accepted it.
+    if (!document->dekking.DekkingenGeaccepteerd())
         return -1;
     CMvApplicationInfo& info = TheApplicationInfo();
     if (info.IsKoppeling())

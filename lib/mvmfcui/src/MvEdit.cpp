@@ -213,12 +213,23 @@ void CMvIntEdit::UpdateValueFromText()
     CheckRange();
 }
 
+namespace
+{
+unsigned g_rangeRefusals = 0;
+} // namespace
+
+unsigned CMvIntEdit::GetRangeRefusals()
+{
+    return g_rangeRefusals;
+}
+
 void CMvIntEdit::CheckRange()
 {
     if (!m_bRangeCheck || !GetModify())
         return;
     if (m_nMin <= m_nValue && m_nValue <= m_nMax)
         return;
+    ++g_rangeRefusals;
     MvMessageBoxRegular(m_strRangeMessage, mvmfc::RctLine("IDTXT_MVMFC_EDIT", 0), MB_ICONEXCLAMATION);
     m_nValue = m_nPrevValue;
     SetModify(FALSE);

@@ -3,8 +3,10 @@
 
 #include <krlib/texts.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -32,6 +34,8 @@ enum Rij
     rAantal
 };
 constexpr int kEersteRij = 4;
+// After the rows: the note of a cover marked below the nominal cover of its table.
+constexpr int kOnderNominaal = kEersteRij + 2 * rAantal;
 
 class Tekst
 {
@@ -41,6 +45,7 @@ public:
     Tekst(const Tekst&) = delete;
     Tekst& operator=(const Tekst&) = delete;
     bool Ok() const { return m_lines && m_count >= kEersteRij + 2 * rAantal; }
+    int Count() const { return m_count; }
     const char* operator[](int i) const { return m_lines[i]; }
 
 private:
@@ -88,6 +93,30 @@ std::string Picture(const char* line)
     return out;
 }
 
+// The layout line cut at its column separators "@", each part as a printf format.
+std::vector<std::string> Columns(const char* line)
+{
+    std::vector<std::string> parts;
+    std::string deel;
+    for (const char* p = line;; ++p)
+        if (*p == '@' || *p == '\0')
+        {
+            parts.push_back(Picture(deel.c_str()));
+            deel.clear();
+            if (*p == '\0')
+                break;
+        }
+        else
+            deel += *p;
+    return parts;
+}
+
+// A cover below the nominal cover, compared as both are printed (one decimal).
+bool BelowNominal(double dekking, double cnom)
+{
+    return std::lround(dekking * 10.0) < std::lround(cnom * 10.0);
+}
+
 const char* ClassName(int code)
 {
     const int i = code - 1000;
@@ -108,16 +137,41 @@ void EN_PrintDekking(tagTHDC* ctx, HINSTANCE module, int, int, const EN_DEKKING_
     const EN_min_dekking_inv& bottom = pRecords[nVlakken > 1 ? 1 : 0];
     const EN_DEKKING_PRINT& pTop = pPrint[0];
     const EN_DEKKING_PRINT& pBottom = pPrint[nVlakken > 1 ? 1 : 0];
-    auto row = [&](Rij r, double a, double b)
+    // A value below the nominal cover of its face is marked: the mark takes the blank after it.
+    const std::vector<std::string> kolommen = Columns(t[1]);
+    const bool markeerbaar = kolommen.size() == 3 && krlib::FormatFits(kolommen[0].c_str(), "s") &&
+                             krlib::FormatFits(kolommen[1].c_str(), "f") &&
+                             krlib::FormatFits(kolommen[2].c_str(), "f");
+    auto row = [&](Rij r, double a, double b, bool markA = false, bool markB = false)
     {
         char line[256];
         std::snprintf(line, sizeof line, number.c_str(), t[kEersteRij + 2 * r + 1], a, b);
+        std::string regel = line;
+        if ((markA || markB) && markeerbaar)
+        {
+            char label[128], waardeA[64], waardeB[64];
+            std::snprintf(label, sizeof label, kolommen[0].c_str(), t[kEersteRij + 2 * r + 1]);
+            std::snprintf(waardeA, sizeof waardeA, kolommen[1].c_str(), a);
+            std::snprintf(waardeB, sizeof waardeB, kolommen[2].c_str(), b);
+            regel = std::string(label) + " " + waardeA + (markA ? "*" : " ") + waardeB + (markB ? "*" : "");
+        }
         krg_SetAttrib(ctx, t[kEersteRij + 2 * r]);
-        krg_Printf(ctx, "%s", line);
+        krg_Printf(ctx, "%s", regel.c_str());
         krg_SetAttrib(ctx, nullptr);
     };
     const bool zij = pTop.iZijDekking >= 0;
-    krg_PrintVrij(ctx, static_cast<float>(rAantal + 4), 2, 0.0f, nullptr, nullptr, 1);
+    const double hoofdTop = pTop.iDekkingBeugel + pTop.dBeugelDiameter;
+    const double hoofdBottom = pBottom.iDekkingBeugel + pBottom.dBeugelDiameter;
+    const bool beugelOnder[2] = {BelowNominal(pTop.iDekkingBeugel, top.beugel.dCnom),
+                                 BelowNominal(pBottom.iDekkingBeugel, bottom.beugel.dCnom)};
+    const bool hoofdOnder[2] = {BelowNominal(hoofdTop, top.staaf.dCnom),
+                                BelowNominal(hoofdBottom, bottom.staaf.dCnom)};
+    const bool zijOnder[2] = {zij && BelowNominal(pTop.iZijDekking, top.beugel.dCnom),
+                              zij && BelowNominal(pBottom.iZijDekking, bottom.beugel.dCnom)};
+    const bool noot =
+        markeerbaar && t.Count() > kOnderNominaal &&
+        (beugelOnder[0] || beugelOnder[1] || hoofdOnder[0] || hoofdOnder[1] || zijOnder[0] || zijOnder[1]);
+    krg_PrintVrij(ctx, static_cast<float>(rAantal + (noot ? 5 : 4)), 2, 0.0f, nullptr, nullptr, 1);
     krg_PrintSkipLine(ctx, 1);
     if (bTitel)
     {
@@ -140,9 +194,11 @@ void EN_PrintDekking(tagTHDC* ctx, HINSTANCE module, int, int, const EN_DEKKING_
     row(rDcdev, top.staaf.dDeltaCdev, bottom.staaf.dDeltaCdev);
     row(rCnom, top.staaf.dCnom, bottom.staaf.dCnom);
     row(rCnomBeugel, top.beugel.dCnom, bottom.beugel.dCnom);
-    row(rBeugel, pTop.iDekkingBeugel, pBottom.iDekkingBeugel);
-    row(rHoofd, pTop.iDekkingBeugel + pTop.dBeugelDiameter, pBottom.iDekkingBeugel + pBottom.dBeugelDiameter);
+    row(rBeugel, pTop.iDekkingBeugel, pBottom.iDekkingBeugel, beugelOnder[0], beugelOnder[1]);
+    row(rHoofd, hoofdTop, hoofdBottom, hoofdOnder[0], hoofdOnder[1]);
     if (zij)
-        row(rZij, pTop.iZijDekking, pBottom.iZijDekking);
+        row(rZij, pTop.iZijDekking, pBottom.iZijDekking, zijOnder[0], zijOnder[1]);
+    if (noot)
+        krg_Printf(ctx, "%s", t[kOnderNominaal]);
     krg_PrintUnderLine(ctx);
 }

@@ -411,4 +411,11 @@ void WhenModal(std::function<void(HWND dialog)> action)
 {
     ModalHooks().push_back(std::move(action));
 }
+
+size_t ForgetWhenModal()
+{
+    const size_t pending = ModalHooks().size();
+    ModalHooks().clear();
+    return pending;
+}
 } // namespace afx::test

@@ -33,6 +33,9 @@ public:
     void UpdateZijDekking();
     // The chosen covers of a face against the nominal ones and half the height; asks or reports.
     void ControleerDekking(int face);
+    // Before an output: each face whose cover is below its nominal one and not accepted yet is asked for;
+    // FALSE when the user declines one (the focus goes to its cover).
+    BOOL DekkingenGeaccepteerd();
     BOOL DestroyWindow() override;
 
     int milieuKlasse[2] = {1001, 1001};
@@ -57,6 +60,16 @@ protected:
     CComboBox m_klassen[2];
 
 private:
+    // The question of a face's cover below its nominal one: none asked (the covers are not below), accepted
+    // earlier, or the user's answer.
+    enum class Antwoord
+    {
+        Goed,
+        Eerder,
+        Ja,
+        Nee
+    };
+    Antwoord VraagOnderNominaal(int face);
     // A message of "TXT_DEKKING_MESSAGE_BOX": caption line, message line filled with two numbers.
     int DekkingBericht(int captionRegel, int regel, UINT type, int a, int b);
     // The focus back on a field once the focus change under way is done.

@@ -171,6 +171,11 @@ void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record);
 // takes; the message that names each with its replacement, empty when the project holds none.
 CString VervangGeweigerd(CVelbarnDoc& doc);
 
+// Every input the user is refused, or declines when asked, where it is typed: an output command that takes
+// the focus from a field stops when the count moved meanwhile, so that nothing declined reaches paper.
+unsigned AfgewezenInvoer();
+void TelAfgewezen();
+
 // The first field of the project outside its range, or a dimension that does not fit the others (the
 // compression layer as high as the section, a stirrup cover past the middle): its message, else empty.
 CString InvoerFout(CVelbarnDoc& doc);

@@ -59,6 +59,8 @@ public:
     // the minus key in.
     void SetRange(const int& minimum, const int& maximum, const CString& format);
     void ClearRange() { m_bRangeCheck = 0; }
+    // How many values outside their range the integer edits of the process have refused.
+    static unsigned GetRangeRefusals();
 
     // Reads the typed text (only while it is modified) and checks the range.
     void UpdateValueFromText();

@@ -61,4 +61,6 @@ int AvailableTextWidth(HWND window);
 
 // Runs the function once the next modal loop (DoModal of a dialog) has started, with the dialog's window.
 void WhenModal(std::function<void(HWND dialog)> action);
+// Drops the functions no modal loop has run yet (a dialog that was not shown); how many there were.
+size_t ForgetWhenModal();
 } // namespace afx::test
