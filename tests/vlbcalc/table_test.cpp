@@ -151,6 +151,54 @@ TEST(Table, AProjectOutsideItsRangesIsNotCalculated)
         boxes.Boxes()[0].text);
 }
 
+TEST(Table, AFaceWithoutCombinationsSaysWhatLeavesNone)
+{
+    // The top face's list as the combinations page makes it of this input: empty; the bottom one is not
+    // asked for.
+    const int all = []
+    {
+        CalculationInput in = Beam();
+        return static_cast<int>(Generate(in).face[0]->GetSize());
+    }();
+    ASSERT_GT(all, 0);
+    const std::string empty = "The table of the top face is empty: ";
+    const struct
+    {
+        std::function<void(CalculationInput&)> make;
+        std::string reason;
+    } cases[] = {
+        {[](CalculationInput& in) { in.vlak[0].diameters.clear(); },
+         "the diameters or c-to-c distances of this face are empty (tab Reinforcement)."},
+        // 300 - 2 x (25 + 8) = 234 mm between the stirrups: two bars of 8 with 500 mm between them need 516.
+        {[](CalculationInput& in) { in.vlak[0].tussenruimte = 500; },
+         "in the 234 mm left between the side covers and the stirrups no two bars \xD8"
+         "8 fit at the minimum spacing of 500 mm."},
+        {[](CalculationInput& in) { in.zijDekking = 120; },
+         "in the 44 mm left between the side covers and the stirrups no two bars \xD8"
+         "8 fit at the minimum spacing of 30 mm."},
+        {[](CalculationInput& in)
+         {
+             in.filter.toepassen = 1;
+             in.filter.minMuSelectie = 1;
+             in.filter.minMu = 1e5;
+         },
+         "the filter leaves none of the " + std::to_string(all) + " combinations of this face (Filter)."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.reason);
+        CalculationInput in = Beam();
+        in.onderSelectie = 0;
+        c.make(in);
+        krlib::MessageBoxRecorder boxes;
+        Calc r(in);
+        ASSERT_TRUE(r.result);
+        EXPECT_EQ(std::string(r.result->leegReden[0]), empty + c.reason);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, empty + c.reason) << "the only message";
+    }
+}
+
 TEST(Table, AnEmptyTableOfARequestedFaceSaysWhy)
 {
     structWapeningCombinatie detailOnly = Detail(Comb(3, 16), 0);

@@ -54,6 +54,7 @@ TEST_F(Dialogs, AFilterValueIsEditableExactlyWhileItsBoxIsMarked)
             }
             ClickIn(dialog, 1110);
             EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 1112)));
+            ClickIn(dialog, 1118); // a maximum ratio of 0 would be below the minimum
             TypeIn(dialog, 1111, "400");
             TypeIn(dialog, 1119, "0,012");
             ClickIn(dialog, 1116);
@@ -90,6 +91,66 @@ TEST_F(Dialogs, AFilterValueIsEditableExactlyWhileItsBoxIsMarked)
         });
     EXPECT_EQ(doc->filter.DoModal(), IDCANCEL);
     EXPECT_EQ(f.minOppervlakSelectie, 1);
+}
+
+TEST_F(Dialogs, AFilterMinimumAboveItsMaximumIsRefusedAndCancelKeepsWhatTheProjectHeld)
+{
+    // Each pair of limits: the check boxes and fields of its minimum and maximum, what is typed, the message.
+    const struct
+    {
+        int minCheck, minEdit, maxCheck, maxEdit;
+        const char *minimum, *maximum, *told;
+    } cases[] = {
+        {1109, 1111, 1110, 1112, "400", "300",
+         "Minimum reinforcement surface (400 mm2) is above Maximum reinforcement surface (300 mm2)."},
+        {1117, 1119, 1118, 1120, "0,02", "0.01",
+         "Minimum reinforcement ratio (0.02) is above Maximum reinforcement ratio (0.01)."},
+        {1121, 1123, 1122, 1124, "300", "100", "Minimum MRd (300 kNm) is above Maximum MRd (100 kNm)."},
+        {1125, 1127, 1126, 1128, "80.5", "80", "Minimum MRk (80.5 kNm) is above Maximum MRk (80 kNm)."},
+    };
+    CFilter& f = doc->filter;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        const size_t shown = boxes.Boxes().size();
+        bool stillOpen = false;
+        test::WhenModal(
+            [&](HWND dialog)
+            {
+                ClickIn(dialog, c.minCheck);
+                TypeIn(dialog, c.minEdit, c.minimum);
+                ClickIn(dialog, c.maxCheck);
+                TypeIn(dialog, c.maxEdit, c.maximum);
+                ClickIn(dialog, 1116);
+                ClickIn(dialog, IDOK);
+                stillOpen = IsWindowVisible(dialog) != FALSE;
+                EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.minEdit)) << "the minimum has the focus";
+                test::PressKey(VK_ESCAPE);
+            });
+        EXPECT_EQ(f.DoModal(), IDCANCEL);
+        EXPECT_TRUE(stillOpen);
+        ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+        EXPECT_EQ(BoxText(shown), c.told);
+        // Cancel leaves the project as it was: no switch and no value of the dialog is taken.
+        EXPECT_EQ(f.filterToepassenSelectie, 0);
+        for (const CMvFloatEdit* value : {&f.minOppervlak, &f.maxOppervlak, &f.minPercentage,
+                                          &f.maxPercentage, &f.minMu, &f.maxMu, &f.minMrep, &f.maxMrep})
+            EXPECT_EQ(const_cast<CMvFloatEdit*>(value)->ValueField(), 0.0);
+        EXPECT_FALSE(doc->IsModified());
+    }
+    // A minimum equal to its maximum is a filter.
+    test::WhenModal(
+        [&](HWND dialog)
+        {
+            ClickIn(dialog, 1121);
+            TypeIn(dialog, 1123, "100");
+            ClickIn(dialog, 1122);
+            TypeIn(dialog, 1124, "100");
+            ClickIn(dialog, IDOK);
+        });
+    EXPECT_EQ(f.DoModal(), IDOK);
+    EXPECT_EQ(f.minMu.ValueField(), 100.0);
+    EXPECT_EQ(f.maxMu.ValueField(), 100.0);
 }
 
 TEST_F(Dialogs, TheFilterRemakesTheShownListsWithItsNewLimitsAtOnce)

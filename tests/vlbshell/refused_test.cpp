@@ -190,4 +190,20 @@ TEST(RefusedInput, AValueRefusedWhereTheOutputCommandLeavesItsFieldStopsTheOutpu
     }
     Document()->SetModifiedFlag(FALSE);
 }
+TEST(RefusedInput, AnEmptyTableOfTheTypedInputSaysWhy)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(Example("beam-300x500.vlb")).c_str()));
+    Command(32782);
+    krlib::MessageBoxRecorder boxes;
+    // 300 - 2 x (25 + 8) = 234 mm between the stirrups: no two bars of 10 with 500 mm between them.
+    TypeWithoutLeaving(Document()->wapening, 1028, "500");
+    const std::string text = TextOutput();
+    const std::string why = "The table of the top face is empty: in the 234 mm left between the side covers "
+                            "and the stirrups no two bars \xD8"
+                            "10 fit at the minimum spacing of 500 mm.";
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, why);
+    EXPECT_NE(text.find(why.substr(0, 60)), std::string::npos) << "the printout says it under the table";
+    Document()->SetModifiedFlag(FALSE);
+}
 } // namespace

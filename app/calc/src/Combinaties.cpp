@@ -5,6 +5,8 @@
 #include <krbet/detailing.h>
 #include <krfrmlib/profielelement.h>
 #include <krlib/krlib.h>
+#include <krlib/texts.h>
+#include <mvmfc/MvRct.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -160,12 +162,58 @@ CBetonRekenen::GenerateCombinationsFromLists(int R, const double* diameters, int
     return lijst;
 }
 
+CString CBetonRekenen::GeenCombinaties(int R)
+{
+    const CMvRct teksten("TXT_LEGE_TABEL");
+    if (teksten.GetCount() < 10)
+        return teksten.GetCount() > 2 ? teksten.GetText(2) : CString();
+    const CalculationInput::Vlak& v = invoer.vlak[R];
+    const bool balk = invoer.elementType == 0;
+    if (v.diameters.empty() || (!balk && v.hohAfstanden.empty()))
+        return teksten.GetText(6);
+    // Two bars of the smallest diameter at the minimum spacing are the least a beam's face holds.
+    const double W = GetSectionWidth(R, 1);
+    const double d = v.diameters.front();
+    if (balk && W < 2.0 * d + v.tussenruimte)
+    {
+        CString reden;
+        if (krlib::FormatFits(teksten.GetText(7), "fff"))
+            reden.Format(teksten.GetText(7), W, d, v.tussenruimte);
+        return reden;
+    }
+    // The face's list as the combinations page makes it, without the filter.
+    const int filter = invoer.filter.toepassen;
+    invoer.filter.toepassen = 0;
+    alleenTellen = true;
+    const int n = static_cast<int>(v.diameters.size());
+    const std::unique_ptr<CWapeningCombinatieArray> lijst =
+        balk ? GenerateCombinations(R, v.diameters.data(), n, W, v.tussenruimte, v.diamVariatie, v.wap2eLaag)
+             : GenerateCombinationsFromLists(R, v.diameters.data(), n, v.hohAfstanden.data(),
+                                             static_cast<int>(v.hohAfstanden.size()), W, v.tussenruimte,
+                                             v.diamVariatie, v.wap2eLaag);
+    alleenTellen = false;
+    invoer.filter.toepassen = filter;
+    const INT_PTR zonderFilter = lijst ? lijst->GetSize() : 0;
+    if (zonderFilter > 0 && filter)
+    {
+        CString reden;
+        if (krlib::FormatFits(teksten.GetText(8), "d"))
+            reden.Format(teksten.GetText(8), static_cast<int>(zonderFilter));
+        return reden;
+    }
+    if (zonderFilter == 0 && invoer.detailleringsEisen)
+        return teksten.GetText(9);
+    return teksten.GetText(2);
+}
+
 bool CBetonRekenen::AddCombination(CWapeningCombinatieArray& lijst, int R, int* added, int aantal1,
                                    double diameter1, int aantal1b, double diameter1b, int aantal2,
                                    double diameter2, int aantal2b, double diameter2b)
 {
     if (*added >= MAX_COMBINATIES)
     {
+        if (alleenTellen)
+            return false;
         CString tekst;
         tekst.Format(MeldingTekst(3), MAX_COMBINATIES);
         Melding(tekst, MB_ICONWARNING);

@@ -151,7 +151,7 @@ CString CBetonRekenen::RefusalText(int R, const structWapeningCombinatie& combin
 }
 
 void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],
-                                 const int (&geweigerd)[2]) const
+                                 const int (&geweigerd)[2])
 {
     const CMvRct teksten("TXT_LEGE_TABEL");
     if (teksten.GetCount() < 6)
@@ -163,7 +163,7 @@ void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int
             continue;
         CString reden;
         if (gemarkeerd[R] < 0 || combinaties[R]->IsEmpty())
-            reden = teksten.GetText(2);
+            reden = GeenCombinaties(R);
         else if (gemarkeerd[R] == 0)
             reden = teksten.GetText(3);
         else

@@ -6,6 +6,8 @@
 #include <krlib/krlib.h>
 #include <vlbdoc/VelbarnDoc.h>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace
@@ -37,6 +39,9 @@ const Veld kVelden[] = {
     {1125, 1127, &CFilter::minMrepSelectie, &CFilter::minMrep, InvoerVeld::MinMrep},
     {1126, 1128, &CFilter::maxMrepSelectie, &CFilter::maxMrep, InvoerVeld::MaxMrep},
 };
+
+// The limits in pairs of a minimum and its maximum (indices into kVelden).
+const std::pair<int, int> kParen[] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFilter, CBCGPDialog)
@@ -60,6 +65,9 @@ BOOL CFilter::OnInitDialog()
     EnableVisualManagerStyle(TRUE, TRUE);
     CBCGPDialog::OnInitDialog();
     m_nIDHelp = kHelpFilter;
+    // What Cancel brings back: a value field takes its text when it is left.
+    for (size_t i = 0; i < std::size(kVelden); ++i)
+        m_waardenBijOpenen[i] = (this->*kVelden[i].waarde).ValueField();
     for (const Veld& veld : kVelden)
         CheckDlgButton(veld.check, this->*veld.vlag ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_TOEPASSEN, filterToepassenSelectie ? BST_CHECKED : BST_UNCHECKED);
@@ -103,6 +111,21 @@ void CFilter::OnOK()
     // once are made with the limits as typed.
     if (!UpdateData(TRUE))
         return;
+    // A minimum above its maximum leaves no combination: refused, with the dialog open on the minimum.
+    for (const auto& [laag, hoog] : kParen)
+    {
+        const Veld& a = kVelden[laag];
+        const Veld& b = kVelden[hoog];
+        const double minimum = (this->*a.waarde).ValueField(), maximum = (this->*b.waarde).ValueField();
+        if (IsDlgButtonChecked(a.check) == BST_CHECKED && IsDlgButtonChecked(b.check) == BST_CHECKED &&
+            minimum > maximum)
+        {
+            vlbdoc::WeigerInvoer(*this, vlbdoc::BovenMaximum(a.bereik, minimum, b.bereik, maximum));
+            if (CWnd* veld = GetDlgItem(a.edit))
+                GotoDlgCtrl(veld);
+            return;
+        }
+    }
     for (const Veld& veld : kVelden)
         this->*veld.vlag = IsDlgButtonChecked(veld.check) == BST_CHECKED ? 1 : 0;
     filterToepassenSelectie = IsDlgButtonChecked(IDC_TOEPASSEN) == BST_CHECKED ? 1 : 0;
@@ -118,6 +141,14 @@ void CFilter::OnOK()
             combinaties.VulLijsten();
     }
     CBCGPDialog::OnOK();
+}
+
+void CFilter::OnCancel()
+{
+    // Nothing typed reaches the project: each value as the dialog opened with it.
+    for (size_t i = 0; i < std::size(kVelden); ++i)
+        (this->*kVelden[i].waarde).ValueField() = m_waardenBijOpenen[i];
+    CBCGPDialog::OnCancel();
 }
 
 void CFilter::WinHelp(DWORD_PTR, UINT)

@@ -235,6 +235,7 @@ enum
     kVervangenKop = 8,
     kVervangen = 9,
     kVervangenDatum = 10,
+    kBovenMaximum = 11,
 };
 
 CString LineText(int regel)
@@ -516,6 +517,15 @@ CString GetalFout(InvoerVeld veld, double waarde)
 {
     using namespace bereik;
     return InBereik(veld, waarde) ? CString() : BereikBericht(veld);
+}
+
+CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b)
+{
+    using namespace bereik;
+    CString naamA, eenheidA, naamB, eenheidB;
+    NameAndUnit(minimum, naamA, eenheidA);
+    NameAndUnit(maximum, naamB, eenheidB);
+    return Fill(LineText(kBovenMaximum), {naamA, Shown(a), eenheidA, naamB, Shown(b), eenheidB});
 }
 
 CString TekstFout(InvoerVeld veld, const CString& tekst)

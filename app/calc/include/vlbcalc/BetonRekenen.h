@@ -262,9 +262,12 @@ private:
     // Why the table of each requested face without rows is empty, into the result and told; gemarkeerd the
     // combinations marked for the table, geweigerd those of them whose bars do not lie within the concrete.
     void LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],
-                      const int (&geweigerd)[2]) const;
+                      const int (&geweigerd)[2]);
     // The line that names a combination of face R refused by CheckBarRoom, with what lacks.
     CString RefusalText(int R, const structWapeningCombinatie& combinatie, const RoomShortage& tekort) const;
+    // Why a face has no combinations: no diameters, no two bars in the width left after the covers at the
+    // minimum spacing, the filter, or the detailing requirements (its list made again, unfiltered).
+    CString GeenCombinaties(int R);
     void SectionWideResults(structBerekeningResultaat& resultaat);
     // The bands of face R as the shape places them, whether or not the room rule gives them.
     int BandRanges(int R, std::vector<double>& begin, std::vector<double>& eind) const;
@@ -313,4 +316,6 @@ private:
 
     // the rest of the input, copied; the cover records receive the rules' results here, not in the project
     CalculationInput invoer;
+    // A list is being made only to be counted: the cap of a list is not told.
+    bool alleenTellen = false;
 };

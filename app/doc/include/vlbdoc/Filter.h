@@ -48,9 +48,11 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     afx_msg void OnSelectie(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:
     CVelbarnDoc* m_pDoc = nullptr;
+    double m_waardenBijOpenen[8] = {}; // the eight values as the dialog opened with them
 };

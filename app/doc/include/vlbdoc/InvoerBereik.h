@@ -158,6 +158,8 @@ inline bool IsLijstScheiding(char c)
 }
 // The message of a number the field refuses; empty when it takes it.
 CString GetalFout(InvoerVeld veld, double waarde);
+// The message of a minimum above its maximum: "Minimum MRd (300 kNm) is above Maximum MRd (100 kNm)."
+CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b);
 
 // The project file: a value read that the field refuses in a file fails the record with "Error while
 // reading projectfile", the field's key, the value and its range. A date is taken as the file holds it.
