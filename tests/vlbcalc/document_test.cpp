@@ -185,6 +185,13 @@ TEST(Document, TheChecksOfTheProjectRefuseItsCalculation)
          },
          "Compression layer 500 too big (>= h = 500)"},
         {[](CVelbarnDoc& d) { d.dekking.dekkingBeugel[1] = 300; }, "Coverage 300 too big (> 0.5h = 242)"},
+        {[](CVelbarnDoc& d) { d.geometrie.druklaag = 1; },
+         "Height of the compression layer must lie between 1 and 499 mm."},
+        {[](CVelbarnDoc& d) { d.dekking.zijDekking = 143; }, "Side coverage 143 too big (> 0.5b = 142)"},
+        {[](CVelbarnDoc& d) { d.wapening.beugelAfstanden = "300;27"; },
+         "c-to-c distances of the stirrups: \"27\" leaves less than 20 mm between stirrups of 8 mm."},
+        {[](CVelbarnDoc& d) { d.wapening.oppLangswapening = 150001; },
+         "Area main reinforcement 150001 mm2 is more than the section holds: b x h = 150000 mm2."},
     };
     for (const auto& c : cases)
     {

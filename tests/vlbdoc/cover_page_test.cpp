@@ -124,6 +124,31 @@ TEST_F(CoverPage, TheSideCoverRemakesTheListsAndASlabHasNone)
     EXPECT_TRUE(Enabled(page(), IDC_SIDE));
 }
 
+TEST_F(CoverPage, ASideCoverPastHalfTheWidthIsRefusedAndOneBelowTheNominalCoverIsAsked)
+{
+    // 300 / 2 - stirrup 6: the bars and stirrups of both sides need the room between the side covers.
+    TypeInto(page(), IDC_SIDE, "500");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(BoxText(0), "Side coverage 500 too big (> 0.5b = 144)");
+    EXPECT_EQ(page().zijDekking.ValueField(), 25);
+    EXPECT_EQ(Text(page(), IDC_SIDE), "25");
+    EXPECT_FALSE(doc->IsModified());
+
+    // Below the nominal stirrup cover (20) it is asked as the covers of the faces are; No puts the focus
+    // back on it.
+    boxes.Answer(IDNO);
+    TypeInto(page(), IDC_SIDE, "0");
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(BoxText(1), "Side coverage 0 < nominal coverage 20.\rDo you want to continue?");
+    EXPECT_EQ(page().zijDekking.ValueField(), 0) << "the warning does not refuse";
+    EXPECT_EQ(CWnd::GetFocus(), page().GetDlgItem(IDC_SIDE));
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_SIDE, "15");
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(page().DekkingenGeaccepteerd(), TRUE);
+    EXPECT_EQ(boxes.Boxes().size(), 3u) << "accepted, it is not asked again";
+}
+
 TEST_F(CoverPage, TheEnvironmentDialogKeepsTheAttacksChosenAndSetsTheGoverningClass)
 {
     test::WhenModal(

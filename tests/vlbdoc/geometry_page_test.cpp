@@ -97,6 +97,25 @@ TEST_F(GeometryPage, ALayerAsHighAsTheSectionIsRefusedWhereTypedAndTheOldHeightS
     EXPECT_EQ(BoxText(1), "Compression layer 450 too big (>= h = 300)");
 }
 
+TEST_F(GeometryPage, ALayerSwitchedOnHasAHeight)
+{
+    // Switched on, the layer's field has the focus: it has no height yet.
+    ClickOn(page(), IDC_LAYER);
+    EXPECT_EQ(page().druklaag, 1);
+    EXPECT_EQ(CWnd::GetFocus(), page().GetDlgItem(IDC_LAYER_HEIGHT));
+    TypeInto(page(), IDC_LAYER_HEIGHT, "0");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(BoxText(0), "Height of the compression layer must lie between 1 and 299 mm.");
+    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 0);
+    EXPECT_EQ(vlbdoc::InvoerFout(*doc), "Height of the compression layer must lie between 1 and 299 mm.")
+        << "a layer without height is not calculated";
+    // A thin layer is a layer: it is calculated as it is.
+    TypeInto(page(), IDC_LAYER_HEIGHT, "5");
+    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 5);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(vlbdoc::InvoerFout(*doc), "");
+}
+
 TEST_F(GeometryPage, WidthsRemakeTheCombinationListsAndTheHeightMovesTheEffectiveHeight)
 {
     doc->combinaties.SetGegenereerd(1);

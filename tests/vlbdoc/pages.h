@@ -7,6 +7,7 @@
 #include <krlib/msgbox.h>
 #include <mfc/afxtesting.h>
 #include <vlbcalc/Document.h>
+#include <vlbdoc/InvoerBereik.h>
 #include <vlbdoc/VelbarnDoc.h>
 
 #include <memory>

@@ -344,6 +344,14 @@ TEST(FieldRanges, WhatTheFileHoldsAndThePagesRefuseIsReplacedByTheNearestValueTh
         {[](fixture::Project& p) { p.datum = "29.02.25"; },
          "Date: \"29.02.25\" is replaced by \"28.02.25\", the nearest date of the calendar.",
          [](CVelbarnDoc& d) { return d.algemeen.datum == "28.02.25"; }},
+        // A layer switched on without height was calculated as none.
+        {[](fixture::Project& p)
+         {
+             p.druklaag = 1;
+             p.hoogteDruklaag = 0;
+         },
+         "The compression layer of 0 mm is switched off.",
+         [](CVelbarnDoc& d) { return d.geometrie.druklaag == 0; }},
         {[](fixture::Project& p) { p.datum = "12/13/2026"; },
          "Date: \"12/13/2026\" is replaced by \"12/12/2026\", the nearest date of the calendar.",
          [](CVelbarnDoc& d) { return d.algemeen.datum == "12/12/2026"; }},

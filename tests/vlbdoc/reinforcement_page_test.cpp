@@ -175,12 +175,22 @@ TEST_F(ReinforcementPage, TheDiameterListsSetTheVariationsSpin)
     EXPECT_EQ(upper, 1);
     EXPECT_EQ(page().diamVariatie[0].ValueField(), 1);
 
+    // One diameter varies not, but the variation typed stays the user's: it counts again when the list
+    // grows back.
     boxes.Answer(IDYES);
     TypeInto(page(), IDC_DIAMETERS_TOP, "16");
     SpinRange(IDC_SPIN_TOP, lower, upper);
-    EXPECT_EQ(upper, 0);
-    EXPECT_EQ(page().diamVariatie[0].ValueField(), 0) << "one diameter varies not";
+    EXPECT_EQ(upper, 1) << "the spin keeps the variation";
+    EXPECT_EQ(page().diamVariatie[0].ValueField(), 1);
+    EXPECT_EQ(Text(page(), IDC_VARIATION_TOP), "1");
     EXPECT_TRUE(Enabled(page(), IDC_VARIATION_TOP));
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_DIAMETERS_TOP, "12;16;20");
+    SpinRange(IDC_SPIN_TOP, lower, upper);
+    EXPECT_EQ(upper, 2);
+    EXPECT_EQ(page().diamVariatie[0].ValueField(), 1);
+    boxes.Answer(IDYES);
+    TypeInto(page(), IDC_DIAMETERS_TOP, "16");
 
     boxes.Answer(IDYES);
     TypeInto(page(), IDC_DIAMETERS_TOP, "\b"); // the list emptied
@@ -195,8 +205,8 @@ TEST_F(ReinforcementPage, TheDiameterListsSetTheVariationsSpin)
     TypeInto(page(), IDC_VARIATION_TOP, "5");
     ASSERT_EQ(boxes.Boxes().size(), shown + 1);
     EXPECT_EQ(BoxText(shown), "Max diameter variation top must lie between 0 and 3.");
-    EXPECT_EQ(page().diamVariatie[0].ValueField(), 0);
-    EXPECT_EQ(Text(page(), IDC_VARIATION_TOP), "0");
+    EXPECT_EQ(page().diamVariatie[0].ValueField(), 1);
+    EXPECT_EQ(Text(page(), IDC_VARIATION_TOP), "1");
 }
 
 TEST_F(ReinforcementPage, ACommaInAListSeparatesItsItemsAsThePrintoutWritesThem)
@@ -302,6 +312,49 @@ TEST_F(ReinforcementPage, AMainReinforcementTextThatIsNoInputIsRefusedWhereTyped
 
     TypeInto(page(), IDC_MAIN_TEXT, "650");
     EXPECT_DOUBLE_EQ(page().oppLangswapening, 650.0);
+}
+
+TEST_F(ReinforcementPage, StirrupSpacingsAndAMainAreaThatCannotBeBuiltAreRefusedWhereTyped)
+{
+    const struct
+    {
+        int id;
+        const char* typed;
+        const char* told; // empty: taken
+    } cases[] = {
+        // A stirrup of 6 with 20 mm between it and the next (EN 1992-1-1 8.2(2)).
+        {1039, "300;10",
+         "c-to-c distances of the stirrups: \"10\" leaves less than 20 mm between stirrups of 6 mm."},
+        {1039, "300;25.9",
+         "c-to-c distances of the stirrups: \"25.9\" leaves less than 20 mm between stirrups of 6 mm."},
+        {1039, "300;26", ""},
+        // The section of 300 x 300 holds no more steel than its area.
+        {IDC_MAIN_TEXT, "99999999",
+         "Area main reinforcement 99999999 mm2 is more than the section holds: b x h = 90000 mm2."},
+        {IDC_MAIN_TEXT, "90000", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const CString before = Text(page(), c.id);
+        const size_t shown = boxes.Boxes().size();
+        TypeInto(page(), c.id, c.typed);
+        if (*c.told == '\0')
+        {
+            EXPECT_EQ(boxes.Boxes().size(), shown);
+            EXPECT_EQ(Text(page(), c.id), c.typed);
+            continue;
+        }
+        ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+        EXPECT_EQ(BoxText(shown), c.told);
+        EXPECT_EQ(Text(page(), c.id), before);
+    }
+    EXPECT_EQ(page().beugelAfstanden, "300;26");
+    EXPECT_DOUBLE_EQ(page().oppLangswapening, 90000.0);
+    // A stirrup changed later leaves spacings the calculation refuses, naming them.
+    page().beugelDiameter = 8;
+    EXPECT_EQ(vlbdoc::InvoerFout(*doc),
+              "c-to-c distances of the stirrups: \"26\" leaves less than 20 mm between stirrups of 8 mm.");
 }
 
 TEST_F(ReinforcementPage, AStirrupSteelOutsideItsLimitsBecomesTheLimit)

@@ -105,6 +105,7 @@ void CDekking::SetDefaults()
 {
     LeegTeksten();
     geaccepteerd[0] = geaccepteerd[1] = 0;
+    geaccepteerdZij = 0;
     NormFnRecord* record = KRLIB_GetNormFnPointer(2);
     const SHORT active = record->sNorm;
     record->sNorm = 2;

@@ -5,6 +5,7 @@
 #include "PageControls.h"
 #include "Record.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <krdlg/dialogs.h>
 #include <krlib/krlib.h>
@@ -52,6 +53,8 @@ const int kRegelFout = 2;
 const int kRegelTeGroot = 3;
 const int kRegelHoofd[2] = {1, 5};
 const int kRegelBeugel[2] = {6, 7};
+const int kRegelZijTeGroot = 8;
+const int kRegelZijOnder = 9;
 
 const int kProgrammaNummer = 23;
 // The main window's command that shows this page's tab.
@@ -244,6 +247,30 @@ void CDekking::ControleerDekking(int face)
     TerugNaar(beugelEdit);
 }
 
+CDekking::Antwoord CDekking::VraagZijOnderNominaal()
+{
+    if (m_pDoc == nullptr || m_pDoc->geometrie.elementType != 0)
+        return Antwoord::Goed;
+    // The sides against the larger nominal stirrup cover of the faces: the sides lie in both.
+    const int zij = zijDekking.ValueField();
+    const int ns = std::max(std::atoi(teksten[kNominaalBeugel[0]]), std::atoi(teksten[kNominaalBeugel[1]]));
+    if (zij >= ns)
+    {
+        geaccepteerdZij = 0;
+        return Antwoord::Goed;
+    }
+    if (geaccepteerdZij)
+        return Antwoord::Eerder;
+    if (DekkingBericht(kRegelWaarschuwing, kRegelZijOnder, MB_YESNO | MB_ICONEXCLAMATION, zij, ns) == IDYES)
+    {
+        geaccepteerdZij = 1;
+        return Antwoord::Ja;
+    }
+    TelAfgewezen();
+    TerugNaar(zijDekking);
+    return Antwoord::Nee;
+}
+
 BOOL CDekking::DekkingenGeaccepteerd()
 {
     if (m_pDoc == nullptr)
@@ -255,7 +282,7 @@ BOOL CDekking::DekkingenGeaccepteerd()
     for (int face = 0; face < 2; ++face)
         if (VraagOnderNominaal(face) == Antwoord::Nee)
             return FALSE;
-    return TRUE;
+    return VraagZijOnderNominaal() != Antwoord::Nee;
 }
 
 void CDekking::TerugNaar(CWnd& veld)
@@ -365,6 +392,19 @@ void CDekking::OnZijDekking()
     if (!zijDekking.GetModify() || !zijDekking.IsChanged() || m_pDoc == nullptr)
         return;
     zijDekking.SetModify(FALSE);
+    // Both sides' covers and stirrups within the width: a cover past its half is refused where typed.
+    const int getypt = zijDekking.ValueField();
+    const int grens =
+        m_pDoc->geometrie.b.ValueField() / 2 - static_cast<int>(m_pDoc->wapening.beugelDiameter.ValueField());
+    if (m_pDoc->geometrie.elementType == 0 && getypt > grens)
+    {
+        zijDekking = zijDekking.GetPrevValue();
+        TelAfgewezen();
+        DekkingBericht(kRegelFout, kRegelZijTeGroot, MB_OK | MB_ICONEXCLAMATION, getypt, grens);
+        return;
+    }
     m_pDoc->MarkeerInvoerGewijzigd();
     m_pDoc->DocumentGewijzigd(TRUE);
+    geaccepteerdZij = 0;
+    VraagZijOnderNominaal();
 }

@@ -315,6 +315,12 @@ void CGeometrie::UpdateControls()
 bool CGeometrie::DruklaagHoogteGoed(int getypt)
 {
     const int hoogte = h.ValueField();
+    // A layer switched on has a height.
+    if (druklaag && getypt < 1)
+    {
+        WeigerInvoer(*this, BereikBericht(InvoerVeld::HoogteDruklaag, 1, hoogte - 1));
+        return false;
+    }
     if (getypt < hoogte)
         return true;
     TelAfgewezen();
@@ -380,6 +386,10 @@ void CGeometrie::OnDruklaag()
     UpdatePreview();
     if (m_pDoc != nullptr)
         m_pDoc->DocumentGewijzigd(FALSE);
+    // A layer switched on without a height: its field is next.
+    if (aan && hoogteDruklaag.ValueField() < 1)
+        if (CWnd* veld = GetDlgItem(IDC_HOOGTE_DRUKLAAG))
+            GotoDlgCtrl(veld);
 }
 
 void CGeometrie::OnVorm()

@@ -236,6 +236,9 @@ enum
     kVervangen = 9,
     kVervangenDatum = 10,
     kBovenMaximum = 11,
+    kBeugelAfstand = 12,
+    kLangswapening = 13,
+    kDruklaagUit = 14,
 };
 
 CString LineText(int regel)
@@ -519,6 +522,52 @@ CString GetalFout(InvoerVeld veld, double waarde)
     return InBereik(veld, waarde) ? CString() : BereikBericht(veld);
 }
 
+CString BereikBericht(InvoerVeld veld, double min, double max)
+{
+    using namespace bereik;
+    return RangeText(min, max, veld);
+}
+
+double MinBeugelAfstand(double beugelDiameter)
+{
+    using namespace bereik;
+    return beugelDiameter + kMinTussenruimte;
+}
+
+CString BeugelAfstandFout(double beugelDiameter, const CString& tekst)
+{
+    using namespace bereik;
+    int begin = 0;
+    while (begin <= tekst.GetLength())
+    {
+        int einde = begin;
+        while (einde < tekst.GetLength() && !IsLijstScheiding(tekst[einde]))
+            ++einde;
+        CString item = tekst.Mid(begin, einde - begin);
+        item.Trim(" \t");
+        double waarde = 0;
+        if (LeesGetal(item, waarde) && waarde < MinBeugelAfstand(beugelDiameter))
+        {
+            CString naam, eenheid;
+            NameAndUnit(V::BeugelAfstanden, naam, eenheid);
+            return Fill(LineText(kBeugelAfstand),
+                        {naam, item, Shown(kMinTussenruimte), Shown(beugelDiameter)});
+        }
+        begin = einde + 1;
+    }
+    return CString();
+}
+
+CString LangswapeningFout(double oppervlak, double b, double h)
+{
+    using namespace bereik;
+    if (!(oppervlak > b * h))
+        return CString();
+    CString naam, eenheid;
+    NameAndUnit(V::OppLangswapening, naam, eenheid);
+    return Fill(LineText(kLangswapening), {naam, Shown(oppervlak), eenheid, Shown(b * h), eenheid});
+}
+
 CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b)
 {
     using namespace bereik;
@@ -601,6 +650,13 @@ CString VervangGeweigerd(CVelbarnDoc& doc)
             tekst = nieuw;
         }
     }
+    // A layer switched on without height was never calculated: it is switched off, as it was computed.
+    CGeometrie& g = doc.geometrie;
+    if (g.druklaag && g.hoogteDruklaag.ValueField() < 1)
+    {
+        regels += "\n" + Fill(LineText(kDruklaagUit), {Shown(g.hoogteDruklaag.ValueField())});
+        g.druklaag = 0;
+    }
     return regels.IsEmpty() ? CString() : LineText(kVervangenKop) + regels;
 }
 
@@ -634,6 +690,8 @@ CString InvoerFout(CVelbarnDoc& doc)
     // The dimensions that must fit the others, with the pages' own messages.
     CGeometrie& g = doc.geometrie;
     const int h = g.h.ValueField();
+    if (g.druklaag && g.hoogteDruklaag.ValueField() < 1)
+        return BereikBericht(V::HoogteDruklaag, 1, h - 1);
     if (g.druklaag && g.hoogteDruklaag.ValueField() >= h)
     {
         const CString tekst = PageMessage("TXT_GEOMETRIE_MESSAGE_BOX", 1, g.hoogteDruklaag.ValueField(), h);
@@ -646,6 +704,21 @@ CString InvoerFout(CVelbarnDoc& doc)
             const CString tekst = PageMessage("TXT_DEKKING_MESSAGE_BOX", 3, dekking.ValueField(), grens);
             return tekst.IsEmpty() ? BereikBericht(V::DekkingBeugelBoven) : tekst;
         }
-    return CString();
+    CWapening& w = doc.wapening;
+    if (g.elementType == 0)
+    {
+        // The side covers leave room for the stirrups and the bars between them.
+        const int zij = doc.dekking.zijDekking.ValueField();
+        const int zijGrens = g.b.ValueField() / 2 - static_cast<int>(w.beugelDiameter.ValueField());
+        if (zij > zijGrens)
+        {
+            const CString tekst = PageMessage("TXT_DEKKING_MESSAGE_BOX", 8, zij, zijGrens);
+            return tekst.IsEmpty() ? BereikBericht(V::ZijDekking) : tekst;
+        }
+        const CString beugels = BeugelAfstandFout(w.beugelDiameter.ValueField(), w.beugelAfstanden);
+        if (!beugels.IsEmpty())
+            return beugels;
+    }
+    return LangswapeningFout(w.oppLangswapening, g.b.ValueField(), h);
 }
 } // namespace vlbdoc

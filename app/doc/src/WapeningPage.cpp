@@ -219,7 +219,10 @@ void CWapening::DoDataExchange(CDataExchange* dx)
         DDX_TextBereik(dx, hohIds[face], hohAfstanden[face], v.hoh);
     }
     DDX_FloatEditBereik(dx, IDC_BEUGELDIAMETER, beugelDiameter, InvoerVeld::BeugelDiameter);
-    DDX_TextBereik(dx, IDC_BEUGELAFSTANDEN, beugelAfstanden, InvoerVeld::BeugelAfstanden);
+    const CString beugelsVoor = beugelAfstanden;
+    if (DDX_TextBereik(dx, IDC_BEUGELAFSTANDEN, beugelAfstanden, InvoerVeld::BeugelAfstanden) &&
+        dx->m_bSaveAndValidate && beugelAfstanden != beugelsVoor)
+        BeugelAfstandenGoed(beugelsVoor);
     // The main reinforcement text reaches the project only when it reads as an area or as bars.
     if (dx->m_bSaveAndValidate)
         OnLangswapening();
@@ -371,11 +374,11 @@ void CWapening::VolgDiameters(int face)
     CMvIntSpinEdit& spin = spinVariatie[face];
     if (n > 0)
     {
-        // The variation reaches at most the last diameter of the list.
+        // The spin steps up to the last diameter of the list; a larger variation the user gave stays his
+        // (it counts again when the list grows), and the spin's range keeps it.
         const int hoogste = n == 1 ? 0 : n - 1;
-        if (diamVariatie[face].ValueField() > hoogste)
-            diamVariatie[face] = hoogste;
-        spin.SetRange32(diamVariatie[face].ValueField(), 0, hoogste);
+        const int variatie = diamVariatie[face].ValueField();
+        spin.SetRange32(variatie, 0, std::max(hoogste, variatie));
     }
     if (GetSafeHwnd() == nullptr)
         return;
@@ -540,7 +543,22 @@ void CWapening::OnTekstKillFocus(UINT id)
     if (!NeemTekstOver(*this, static_cast<int>(id), *lid,
                        beugel ? InvoerVeld::BeugelAfstanden : kVelden[Face(id, IDC_HOH_BOVEN)].hoh))
         return;
+    if (beugel && *lid != oud && !BeugelAfstandenGoed(oud))
+        return;
     Meld(id, *lid != oud);
+}
+
+bool CWapening::BeugelAfstandenGoed(const CString& oud)
+{
+    // The stirrups of a beam stand at least the clear distance of bars apart; a slab has none.
+    const bool balk = m_pDoc == nullptr || m_pDoc->geometrie.elementType == 0;
+    const CString fout = balk ? BeugelAfstandFout(beugelDiameter.ValueField(), beugelAfstanden) : CString();
+    if (fout.IsEmpty())
+        return true;
+    beugelAfstanden = oud;
+    SetDlgItemText(IDC_BEUGELAFSTANDEN, oud);
+    WeigerInvoer(*this, fout);
+    return false;
 }
 
 void CWapening::OnPositieDoorGebruiker()
@@ -641,6 +659,16 @@ void CWapening::OnLangswapening()
         ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "VRAAG_FOUT_IN_HOOFDWAP_STR",
                            MB_ICONEXCLAMATION);
         SetDlgItemText(IDC_LANGSWAPENING, langswapening);
+        return;
+    }
+    // An area larger than the section can hold is refused with the section's b x h.
+    const CString teGroot = m_pDoc != nullptr ? LangswapeningFout(oppervlak, m_pDoc->geometrie.b.ValueField(),
+                                                                  m_pDoc->geometrie.h.ValueField())
+                                              : CString();
+    if (!teGroot.IsEmpty())
+    {
+        SetDlgItemText(IDC_LANGSWAPENING, langswapening);
+        WeigerInvoer(*this, teGroot);
         return;
     }
     langswapening = tekst;

@@ -42,6 +42,7 @@ public:
     CMvIntEdit dekkingBeugel[2]; // mm
     CMvIntEdit zijDekking;       // mm
     int geaccepteerd[2] = {0, 0};
+    int geaccepteerdZij = 0; // the user accepted a side cover below the nominal cover
     CString teksten[6];
     STR_MILIEUGEGEVENS milieugegevens[2] = {};
     EN_min_dekking_inv minDekking[2] = {};
@@ -70,6 +71,7 @@ private:
         Nee
     };
     Antwoord VraagOnderNominaal(int face);
+    Antwoord VraagZijOnderNominaal();
     // A message of "TXT_DEKKING_MESSAGE_BOX": caption line, message line filled with two numbers.
     int DekkingBericht(int captionRegel, int regel, UINT type, int a, int b);
     // The focus back on a field once the focus change under way is done.

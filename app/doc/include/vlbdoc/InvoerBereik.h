@@ -141,6 +141,8 @@ const VeldBereik& Bereik(InvoerVeld veld);
 CString VeldNaam(InvoerVeld veld);
 // What the user is told of the field's range: "Height h must lie between 50 and 10000 mm."
 CString BereikBericht(InvoerVeld veld);
+// The same of a range that the other fields set (a layer between 1 mm and the height h).
+CString BereikBericht(InvoerVeld veld, double min, double max);
 // True when the number lies in the field's range (or is one of its values); never for NaN.
 bool InBereik(InvoerVeld veld, double waarde);
 // The same for a number a project file holds (from bestandMin).
@@ -158,6 +160,12 @@ inline bool IsLijstScheiding(char c)
 }
 // The message of a number the field refuses; empty when it takes it.
 CString GetalFout(InvoerVeld veld, double waarde);
+// The least c-to-c distance of stirrups: the clear distance of bars (EN 1992-1-1 8.2(2)) between two.
+double MinBeugelAfstand(double beugelDiameter);
+// The message of the first stirrup spacing of the list below that, empty when there is none.
+CString BeugelAfstandFout(double beugelDiameter, const CString& tekst);
+// The message of a main reinforcement area above the section's b x h, else empty.
+CString LangswapeningFout(double oppervlak, double b, double h);
 // The message of a minimum above its maximum: "Minimum MRd (300 kNm) is above Maximum MRd (100 kNm)."
 CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b);
 

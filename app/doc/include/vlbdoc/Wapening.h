@@ -123,6 +123,9 @@ private:
     void ZetVariatieBereik();
     // The variation's spin and field follow the number of diameters of a face.
     void VolgDiameters(int face);
+    // The stirrups' spacings just taken, checked against the stirrup; a list that leaves too little between
+    // the stirrups is refused and the one before (oud) comes back: false.
+    bool BeugelAfstandenGoed(const CString& oud);
     // The area of a main reinforcement text, as an area or as bars; false when it is neither.
     bool BepaalOppLangswapening(const CString& tekst, double& oppervlak);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
