@@ -630,8 +630,13 @@ TEST_F(OutputSections, TheDialogShowsTheChosenOrderAndOkKeepsWhatTheUserMade)
     EXPECT_EQ(Frame()->m_aOverigeSecties.GetSize(), 6);
 }
 
-TEST_F(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
+TEST_F(OutputSections, TablesOfFacesThatAreOffAreNotOfferedButStayChosen)
 {
+    auto chosenCodes = []
+    {
+        return std::vector<int>(Frame()->m_aGekozenSecties.GetData(),
+                                Frame()->m_aGekozenSecties.GetData() + Frame()->m_aGekozenSecties.GetSize());
+    };
     Document()->combinaties.bovenSelectie = 0;
     Document()->combinaties.onderSelectie = 0;
     Frame()->m_aGekozenSecties.RemoveAll();
@@ -640,9 +645,16 @@ TEST_F(OutputSections, TablesOfFacesThatAreOffAreNotOffered)
     DialogLists seen = RunSelection({}, IDOK);
     EXPECT_EQ(seen.chosen, (std::vector<std::string>{"Grafical Input"}));
     EXPECT_EQ(seen.available, (std::vector<std::string>{"Input", "Shear force", "Detailed "}));
-    ASSERT_EQ(Frame()->m_aGekozenSecties.GetSize(), 1);
-    EXPECT_EQ(Frame()->m_aGekozenSecties[0], 1);
+    // OK keeps the tables the dialog could not offer, where they stood.
+    EXPECT_EQ(chosenCodes(), (std::vector<int>{3, 4, 1}));
+
+    // With the top face on again its table is chosen as before; what the user changes in the dialog keeps
+    // its order around the bottom table, which is still off.
     Document()->combinaties.bovenSelectie = 1;
+    seen = RunSelection({}, IDCANCEL);
+    EXPECT_EQ(seen.chosen, (std::vector<std::string>{"Table top reinforcement", "Grafical Input"}));
+    RunSelection({1056}, IDOK); // "<<": none of what is offered
+    EXPECT_EQ(chosenCodes(), (std::vector<int>{4}));
     Document()->combinaties.onderSelectie = 1;
 }
 

@@ -9,6 +9,9 @@
 #include <vlbout/VelbTabelKrg.h>
 #include <win32/icons.h>
 
+#include <algorithm>
+#include <vector>
+
 BEGIN_MESSAGE_MAP(CUitvoerSelectie, CBCGPDialog)
 ON_CBN_SELCHANGE(1074, &CUitvoerSelectie::OnSorteerWissel)
 END_MESSAGE_MAP()
@@ -128,10 +131,40 @@ void CUitvoerSelectie::OnOK()
 {
     if (CMainFrame* frame = Frame())
     {
+        // A chosen section the dialog did not offer (the table of a face that is off) stays chosen where
+        // it stood, after the chosen sections that stood before it: the next project with that face on
+        // prints it as the user chose.
+        auto offered = [this](int code)
+        {
+            return std::any_of(m_items.begin(), m_items.end(),
+                               [code](const CUitvoerItem& item) { return item.code == code; });
+        };
+        std::vector<int> chosen;
+        for (INT_PTR i = 0; i < m_selector.GetSelectedIds().GetSize(); ++i)
+            chosen.push_back(m_selector.GetSelectedIds()[i]);
+        std::vector<int> kept;
+        size_t next = 0;
+        for (INT_PTR i = 0; i < frame->m_aGekozenSecties.GetSize(); ++i)
+        {
+            const int code = frame->m_aGekozenSecties[i];
+            if (offered(code))
+            {
+                // The sections the user now chose up to this one keep their new order.
+                auto at = std::find(chosen.begin(), chosen.end(), code);
+                if (at != chosen.end())
+                    for (; next <= static_cast<size_t>(at - chosen.begin()); ++next)
+                        kept.push_back(chosen[next]);
+            }
+            else if (std::find(kept.begin(), kept.end(), code) == kept.end())
+                kept.push_back(code);
+        }
+        for (; next < chosen.size(); ++next)
+            kept.push_back(chosen[next]);
+
         frame->m_aGekozenSecties.RemoveAll();
         frame->m_aOverigeSecties.RemoveAll();
-        for (INT_PTR i = 0; i < m_selector.GetSelectedIds().GetSize(); ++i)
-            frame->m_aGekozenSecties.Add(m_selector.GetSelectedIds()[i]);
+        for (int code : kept)
+            frame->m_aGekozenSecties.Add(code);
         for (INT_PTR i = 0; i < m_selector.GetAvailableIds().GetSize(); ++i)
             frame->m_aOverigeSecties.Add(m_selector.GetAvailableIds()[i]);
     }
