@@ -201,7 +201,10 @@ TEST(Document, TheChecksOfTheProjectRefuseItsCalculation)
         c.change(doc);
         EXPECT_EQ(c.message, InputFromDocument(doc).invoerFout) << c.message;
         krlib::MessageBoxRecorder boxes;
-        EXPECT_FALSE(Calculate(doc)) << c.message;
+        const CBerekeningResultaat r = Calculate(doc);
+        ASSERT_TRUE(r) << c.message;
+        EXPECT_FALSE(r->berekend) << c.message;
+        EXPECT_TRUE(r->regels[0].empty() && r->regels[1].empty()) << c.message;
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(c.message));
     }

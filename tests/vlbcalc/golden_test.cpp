@@ -32,7 +32,7 @@ std::string Table(const char* name, void (*change)(CVelbarnDoc&) = nullptr)
     calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
     calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
     CBerekeningResultaat r = calc.CalculateTable();
-    return r ? "\n" + Dump(*r) : std::string("(no result)");
+    return r && r->berekend ? "\n" + Dump(*r) : std::string("(no result)");
 }
 } // namespace
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 using namespace vlbcalc_test;
 
@@ -47,6 +49,49 @@ structWapeningCombinatie Detail(structWapeningCombinatie c, int buiging = 1)
     c.detail = 1;
     c.buiging = buiging;
     return c;
+}
+
+// A refused project's result: its input and the covers as read (those a calculation of the input alone
+// gives), nothing computed.
+void ExpectRefused(const Calc& r, const CalculationInput& in, const char* name)
+{
+    ASSERT_TRUE(r.result) << name;
+    const structBerekeningResultaat& res = *r.result;
+    EXPECT_FALSE(res.berekend) << name;
+    const CalculationInput& kept = res.invoer;
+    EXPECT_EQ(std::tie(in.vorm, in.breedte, in.hoogte, in.breedte1, in.hoogte1, in.hoogte2, in.breedte2,
+                       in.betonKwaliteit, in.staalSoort, in.bovenSelectie, in.onderSelectie,
+                       in.geometrieFout),
+              std::tie(kept.vorm, kept.breedte, kept.hoogte, kept.breedte1, kept.hoogte1, kept.hoogte2,
+                       kept.breedte2, kept.betonKwaliteit, kept.staalSoort, kept.bovenSelectie,
+                       kept.onderSelectie, kept.geometrieFout))
+        << name;
+    EXPECT_STREQ(in.staalSoortBeugel, kept.staalSoortBeugel) << name;
+    EXPECT_STREQ(in.invoerFout, kept.invoerFout) << name;
+    CBetonRekenen alone;
+    alone.ReadInput(in);
+    const structDekkingen covers = alone.MinimumCovers();
+    for (int face = 0; face < 2; ++face)
+    {
+        EXPECT_EQ(in.vlak[face].diameters, kept.vlak[face].diameters) << name;
+        for (const auto& [expected, got] : {std::pair(covers.klein[face], res.dekkingen.klein[face]),
+                                            std::pair(covers.groot[face], res.dekkingen.groot[face])})
+        {
+            EXPECT_GT(got.staaf.dCnom, 0.0) << name;
+            EXPECT_EQ(expected.staaf.dDiameter, got.staaf.dDiameter) << name;
+            EXPECT_EQ(expected.staaf.dCminDur, got.staaf.dCminDur) << name;
+            EXPECT_EQ(expected.staaf.dCnom, got.staaf.dCnom) << name;
+            EXPECT_EQ(expected.beugel.dCnom, got.beugel.dCnom) << name;
+        }
+        EXPECT_TRUE(res.regels[face].empty()) << name;
+        EXPECT_TRUE(res.leegReden[face].IsEmpty()) << name;
+        EXPECT_TRUE(res.geweigerd[face].empty()) << name;
+        EXPECT_EQ(0, res.opmerkingBits[face]) << name;
+    }
+    for (const std::vector<structDetail>& details : res.details)
+        EXPECT_TRUE(details.empty()) << name;
+    EXPECT_TRUE(res.buitenContour.empty() && res.laagContour.empty() && res.lagen.empty()) << name;
+    EXPECT_TRUE(res.afschuiving.beugels.empty() && res.afschuiving.afschuifContouren.empty()) << name;
 }
 } // namespace
 
@@ -129,7 +174,7 @@ TEST(Table, SectionThatCannotBeComputedStopsWithItsMessage)
         c.change(in);
         krlib::MessageBoxRecorder boxes;
         Calc r(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
-        EXPECT_FALSE(r.result) << c.name;
+        ExpectRefused(r, in, c.name);
         ASSERT_EQ(1u, boxes.Boxes().size()) << c.name;
         EXPECT_EQ(c.text, boxes.Boxes()[0].text) << c.name;
         EXPECT_EQ(" Error", boxes.Boxes()[0].caption) << c.name;
@@ -143,7 +188,7 @@ TEST(Table, AProjectOutsideItsRangesIsNotCalculated)
     in.invoerFout = "Height h must lie between 50 and 10000 mm.";
     krlib::MessageBoxRecorder boxes;
     Calc r(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
-    EXPECT_FALSE(r.result);
+    ExpectRefused(r, in, "outside its range");
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_EQ(
         "The program was unable to create the concrete cross section.\rCheck your input.\nHeight h must "

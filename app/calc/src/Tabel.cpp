@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -21,22 +22,37 @@ bool IsMinimumStatus(int status)
     return status == KRBET_STATUS_MCR_NL || status == KRBET_STATUS_MCR_EN ||
            status == KRBET_STATUS_ASMIN_NL || status == KRBET_STATUS_ASMIN_EN;
 }
+
+// What a result keeps when the calculation refuses its project: the input and the covers, nothing computed.
+CBerekeningResultaat Refused(CBerekeningResultaat resultaat)
+{
+    auto geweigerd = std::make_unique<structBerekeningResultaat>();
+    geweigerd->berekend = false;
+    geweigerd->invoer = std::move(resultaat->invoer);
+    geweigerd->dekkingen = resultaat->dekkingen;
+    return geweigerd;
+}
 } // namespace
 
 CBerekeningResultaat CBetonRekenen::CalculateTable()
 {
+    // Every result holds the input and the covers as read, before the crack checks write their results into
+    // the cover records; a refused project's holds nothing else.
+    auto resultaat = std::make_unique<structBerekeningResultaat>();
+    resultaat->invoer = invoer;
+    resultaat->dekkingen = MinimumCovers();
     // A field outside its range is named after the message that the section cannot be made.
     if (!invoer.invoerFout.IsEmpty())
     {
         Melding(MeldingTekst(1) + "\n" + invoer.invoerFout, MB_ICONERROR);
-        return nullptr;
+        return Refused(std::move(resultaat));
     }
     if (doorsnede == nullptr || invoer.geometrieFout ||
         !CreateSection(invoer.elementType, vorm, Hoogte, Breedte, Hoogte1, Breedte1, Breedte2, Hoogte2,
                        HoogteDruklaag, invoer.betonKwaliteit, invoer.betonKwaliteitDruklaag))
     {
         Melding(MeldingTekst(1), MB_ICONERROR);
-        return nullptr;
+        return Refused(std::move(resultaat));
     }
     // No bars can be placed where a dimension does not hold its covers: the message names it. A face without
     // room while the other has some (a T-beam's thin flange) leaves its combinations to CheckBarRoom, which
@@ -49,27 +65,24 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
         if (krlib::FormatFits(regel, "sff"))
             reden.Format(regel, tekort.maat.GetString(), tekort.waarde, tekort.minimum);
         Melding(reden.IsEmpty() ? MeldingTekst(1) : MeldingTekst(1) + "\n" + reden, MB_ICONERROR);
-        return nullptr;
+        return Refused(std::move(resultaat));
     }
     if (!invoer.bovenSelectie && !invoer.onderSelectie)
     {
         Melding(MeldingTekst(8), MB_ICONERROR);
-        return nullptr;
+        return Refused(std::move(resultaat));
     }
 
     // Per face the combinations marked for the table (-1 while the face has no list), and those of them
     // refused because their bars do not lie within the concrete.
     int gemarkeerd[2] = {-1, -1};
     int geweigerd[2] = {0, 0};
-    auto resultaat = std::make_unique<structBerekeningResultaat>();
-    // The covers as read, before the crack checks write their results into the cover records.
-    resultaat->dekkingen = MinimumCovers();
     resultaat->buitenContour = buitenContour;
     resultaat->laagContour = laagContour;
     if (!CreateMaterials(resultaat.get()))
     {
         Melding(MeldingTekst(1), MB_ICONERROR);
-        return nullptr;
+        return Refused(std::move(resultaat));
     }
     resultaat->kxMax = GetKxMax();
 
@@ -105,7 +118,7 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
                                      combinatie.diameter1b, combinatie.aantal2, combinatie.diameter2,
                                      combinatie.aantal2b, combinatie.diameter2b);
             if (fit == -1)
-                return nullptr;
+                return Refused(std::move(resultaat));
             if (fit == 0 && invoer.detailleringsEisen)
                 continue;
             combinatie.past = fit != 0 ? 1 : 0;

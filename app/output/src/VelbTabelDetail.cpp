@@ -58,7 +58,7 @@ CString Formule76N(const CMvRct& t, const KRBET_SCHEUR_TUSSEN& r)
 
 void CVelbTabelKrg::PrintDetails()
 {
-    if (!m_results || m_pDoc == nullptr)
+    if (Computed() == nullptr || m_pDoc == nullptr)
         return;
     const CMvRct t("VELBTAB_DETAIL", m_pDoc->GetNorm());
     const KRG_PEN blauw{2, 0.2f, RGB(0, 0, 255)}, zwart{2, 0.2f, RGB(0, 0, 0)}; // dotted

@@ -104,8 +104,7 @@ structDekkingen CVelbTabelKrg::GebruikteDekkingen() const
 {
     if (m_results)
         return m_results->dekkingen;
-    // A project the calculation refused has no result: its input still prints, with the covers the same
-    // calculation gives them.
+    // Without a result the input still prints, with the covers the same calculation gives them.
     CBetonRekenen calc;
     calc.ReadInput(InputFromDocument(*m_pDoc));
     const structDekkingen dekkingen = calc.MinimumCovers();

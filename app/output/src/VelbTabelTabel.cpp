@@ -62,7 +62,7 @@ void CVelbTabelKrg::SorteerTabel(int selectie, std::vector<structUitvoerRegel>& 
 
 void CVelbTabelKrg::PrintTabel(int face)
 {
-    if (!m_results || m_pDoc == nullptr)
+    if (Computed() == nullptr || m_pDoc == nullptr)
         return;
     const int f = face == 0 ? 0 : 1;
     const short norm = m_pDoc->GetNorm();
@@ -174,7 +174,8 @@ void CVelbTabelKrg::PrintLegeTabel(const CMvRct& t, int face)
 
 void CVelbTabelKrg::PrintDwarskracht()
 {
-    if (!m_results || m_pDoc == nullptr || (m_results->regels[0].empty() && m_results->regels[1].empty()))
+    if (Computed() == nullptr || m_pDoc == nullptr ||
+        (m_results->regels[0].empty() && m_results->regels[1].empty()))
         return;
     const CMvRct t("VELBTAB_DWARSKRACHT_EN");
     SetTabelGeg(18004, "%s", t.GetText(0).GetString());

@@ -125,7 +125,9 @@ int CMainFrame::RunCalculation(WORD)
     calculation.SetCombinaties(1, document->combinaties.GetCombinaties(1));
     m_pOutput->renderer.SetResults(calculation.CalculateTable());
     calculation.FreeSection();
-    return m_pOutput->renderer.GetResults() != nullptr || KRLIB_GetMorvaTestAuto() ? 1 : 0;
+    // A refused project's result (its input and covers) is printed in the automatic test mode only.
+    const structBerekeningResultaat* resultaat = m_pOutput->renderer.GetResults();
+    return (resultaat != nullptr && resultaat->berekend) || KRLIB_GetMorvaTestAuto() ? 1 : 0;
 }
 
 HWND CMainFrame::GetLstoutWindow() const

@@ -13,6 +13,7 @@
 #include <krutl/contour.h>
 #include <mfc/afxstr.h>
 #include <mfc/afxtempl.h>
+#include <vlbcalc/CalculationInput.h>
 #include <vlbdoc/WapeningCombinatie.h>
 
 #include <memory>
@@ -188,11 +189,14 @@ struct structDekkingen
     double beugelDiameter = 0.0;   // [mm]
 };
 
-// The result of one calculation.
+// The result of one calculation. A project the calculation refuses has one too: its input and covers,
+// nothing computed.
 struct structBerekeningResultaat
 {
     structBerekeningResultaat() { KRBET_InitWapRes(&wapRes, 0.0, -1, 0); }
 
+    bool berekend = true;        // false: the calculation refused the project
+    CalculationInput invoer;     // the input as the calculation read it
     structDekkingen dekkingen;   // the covers of the input printout
     CContour buitenContour;      // the outer section contour
     CContour laagContour;        // the compression layer's contour, empty without one

@@ -89,6 +89,11 @@ private:
     // The covers the calculation computed with (the result's; without a result, as the calculation gives
     // them for the document).
     structDekkingen GebruikteDekkingen() const;
+    // The result of a calculation that ran (not of a refused project), or null.
+    const structBerekeningResultaat* Computed() const
+    {
+        return m_results && m_results->berekend ? m_results.get() : nullptr;
+    }
     // A detail's parts: the state line and the figure of its strains and stresses, the strains and
     // stresses per level, the internal forces with xu, d and z, the kx check of a strength detail and the
     // checks of 7.3.3 of a crack detail.
