@@ -44,8 +44,14 @@ struct Printout
     explicit Printout(const char* example, std::vector<int> secties = {0, 1, 2, 3, 4, 5})
         : doc(LoadExample(example)), renderer(&setting.info)
     {
-        renderer.SetDocument(doc.get());
         renderer.SetSecties(std::move(secties));
+        renderer.SetSorteerSelectie(doc->SorteerSelectie);
+    }
+    // A result made by a test, with the example's input as the calculation keeps it.
+    CBerekeningResultaat WithInput(CBerekeningResultaat r) const
+    {
+        r->invoer = InputFromDocument(*doc);
+        return r;
     }
     // Runs an output of a mode with a fresh result; 0 when done.
     int Run(int mode)

@@ -461,7 +461,7 @@ TEST(Renderer, ShearTableCellsLimitsAndMessagesOfThisPrintoutOnly)
 {
     vlbtest::Printout p("beam-300x500.vlb", {2, 2});
     p.setting.Automatic(true);
-    p.renderer.SetResults(ShearResult({100, 150, 300}));
+    p.renderer.SetResults(p.WithInput(ShearResult({100, 150, 300})));
     ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     const std::string text = p.setting.drive.ReadFile("test.txt");
     EXPECT_NE(text.find("Stirrup  c2c [mm] :   100   150   300 "), std::string::npos);
@@ -507,7 +507,7 @@ TEST(Renderer, FloorShearHasNoStirrupTableAndNoMessages)
 {
     vlbtest::Printout p("slab-250.vlb", {2});
     p.setting.Automatic(true);
-    p.renderer.SetResults(ShearResult({300}));
+    p.renderer.SetResults(p.WithInput(ShearResult({300})));
     ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     const std::string text = p.setting.drive.ReadFile("test.txt");
     EXPECT_EQ(text.find("Stirrup"), std::string::npos);
@@ -515,10 +515,21 @@ TEST(Renderer, FloorShearHasNoStirrupTableAndNoMessages)
     EXPECT_NE(text.find("VRd,c        [kN] :    50 "), std::string::npos);
 }
 
-TEST(Renderer, WithoutAResultOnlyTheInputAndTheFigureHeadPrint)
+// A project the calculation refuses has a result of its input and covers alone: the input and the figure's
+// head print from it, nothing computed does. The covers are the record's, not those of a calculation of
+// the printout's own, and a page changed after the calculation does not show. Without a result nothing
+// prints.
+TEST(Renderer, ARefusedProjectPrintsOnlyTheInputAndTheFigureHeadOfItsResult)
 {
     vlbtest::Printout p("beam-300x500.vlb");
     p.setting.Automatic(true);
+    p.doc->geometrie.geometrieFout = 1;
+    CBerekeningResultaat r = vlbtest::Calculate(*p.doc);
+    ASSERT_TRUE(r);
+    ASSERT_FALSE(r->berekend);
+    r->dekkingen.groot[1].staaf.dCnom = 99;
+    p.doc->geometrie.b = 450;
+    p.renderer.SetResults(std::move(r));
     ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     const std::string text = p.setting.drive.ReadFile("test.txt");
     EXPECT_NE(text.find("Concrete cover"), std::string::npos);
@@ -526,6 +537,14 @@ TEST(Renderer, WithoutAResultOnlyTheInputAndTheFigureHeadPrint)
     EXPECT_EQ(text.find("Shear reinforcement"), std::string::npos);
     EXPECT_EQ(text.find("reinforcement table"), std::string::npos);
     EXPECT_EQ(text.find("Detail output"), std::string::npos);
+    EXPECT_NE(text.find("Width  :  300  Height :  500\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("cnom main bars [mm]     21.0   99.0\n"), std::string::npos);
+
+    p.renderer.FreeResults();
+    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    const std::string none = p.setting.drive.ReadFile("test.txt");
+    EXPECT_EQ(none.find("Project"), std::string::npos) << none;
+    EXPECT_EQ(none.find("Input"), std::string::npos);
 }
 
 TEST(Renderer, AnEmptyTableOfARequestedFaceSaysWhyInItsPlace)
@@ -536,7 +555,7 @@ TEST(Renderer, AnEmptyTableOfARequestedFaceSaysWhyInItsPlace)
     r->leegReden[0] =
         "The table of the top face is empty: no combination meets the detailing requirements (12 "
         "marked for the table).";
-    p.renderer.SetResults(std::move(r));
+    p.renderer.SetResults(p.WithInput(std::move(r)));
     ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     const std::string text = p.setting.drive.ReadFile("test.txt");
     const size_t top = text.find("Top reinforcement table"), bottom = text.find("Bottom reinforcement table");
@@ -625,7 +644,7 @@ std::string DetailText(short norm, double s, double sMax)
     vlbtest::Printout p("beam-300x500.vlb", {5});
     p.doc->algemeen.norm = norm;
     p.setting.Automatic(true);
-    p.renderer.SetResults(DetailResult(s, sMax));
+    p.renderer.SetResults(p.WithInput(DetailResult(s, sMax)));
     EXPECT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     return p.setting.drive.ReadFile("test.txt");
 }
@@ -792,7 +811,7 @@ TEST(RendererDetail, OnlyStrengthDetailsHaveTableOfContentsEntries)
     vlbtest::Printout p("beam-300x500.vlb", {3, 4, 5});
     p.setting.info.SetKoppeling(1);
     p.setting.info.SetKoppelingUitvoerBestand("C:\\toc.ovz");
-    p.renderer.SetResults(DetailResult(50, 100));
+    p.renderer.SetResults(p.WithInput(DetailResult(50, 100)));
     ASSERT_EQ(p.renderer.RunOutput(3, 0, nullptr, nullptr), 0);
     krgrf::Document doc;
     std::string error;
@@ -828,6 +847,7 @@ TEST(RendererFigure, DimensionChainsAtTheIntLimitsLabelExactDistances)
         d.wapening.beugelDiameter = 1e300;
         d.wapening.wap2eLaag[0] = d.wapening.wap2eLaag[1] = 1;
         d.wapening.afstandTussenLagen[0] = -1e300;
+        p.renderer.SetResults(p.WithInput(std::make_unique<structBerekeningResultaat>()));
         ASSERT_EQ(p.renderer.PrepareDevice(4, nullptr, nullptr), 0);
         p.renderer.InitFiguur(0, 0, 150, 150, 0, 0, 1e9, 1e9, true, true, 0);
         const tagTHDC* dc = p.renderer.GetDC();
@@ -855,7 +875,7 @@ TEST(RendererFigure, AContourWhoseEveryPointEndsItsEdgeOnlyMoves)
     auto r = std::make_unique<structBerekeningResultaat>();
     r->buitenContour = {{0, 0, 1}, {300, 0, 1}, {300, 500, 1}, {0, 500, 1}};
     r->laagContour = {{0, 450, 0}, {300, 450, 0}, {300, 500, 1}, {0, 500, 0}};
-    p.renderer.SetResults(std::move(r));
+    p.renderer.SetResults(p.WithInput(std::move(r)));
     p.setting.info.SetKoppeling(1);
     p.setting.info.SetKoppelingUitvoerBestand("C:\\contour.ovz");
     ASSERT_EQ(p.renderer.RunOutput(3, 0, nullptr, nullptr), 0);

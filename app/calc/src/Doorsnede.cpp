@@ -769,10 +769,6 @@ structDekkingen CBetonRekenen::MinimumCovers() const
         GetMinimumCover(R, d.empty() ? 8.0 : d.front(), uit.klein[R], nominaal);
         uit.groot[R] = invoer.minDekking[R];
         GetMinimumCover(R, d.empty() ? 8.0 : d.back(), uit.groot[R], nominaal);
-        uit.milieuKlasse[R] = invoer.milieuKlasse[R];
-        uit.dekkingBeugel[R] = invoer.dekkingBeugel[R];
     }
-    uit.zijDekking = invoer.zijDekking;
-    uit.beugelDiameter = invoer.beugelDiameter;
     return uit;
 }

@@ -7,7 +7,6 @@
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
 #include <mvmfc/MvRct.h>
-#include <vlbdoc/VelbarnDoc.h>
 #include <vlbout/KrbetUi.h>
 
 #include <algorithm>
@@ -58,9 +57,9 @@ CString Formule76N(const CMvRct& t, const KRBET_SCHEUR_TUSSEN& r)
 
 void CVelbTabelKrg::PrintDetails()
 {
-    if (Computed() == nullptr || m_pDoc == nullptr)
+    if (Computed() == nullptr)
         return;
-    const CMvRct t("VELBTAB_DETAIL", m_pDoc->GetNorm());
+    const CMvRct t("VELBTAB_DETAIL", m_results->invoer.norm);
     const KRG_PEN blauw{2, 0.2f, RGB(0, 0, 255)}, zwart{2, 0.2f, RGB(0, 0, 0)}; // dotted
     for (int face = 0; face < 2; ++face)
     {
@@ -111,7 +110,7 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
 
     if (kind == 0)
         PrintKxCheck(det, t);
-    else if (m_pDoc->IsScheurBerekeningsType2())
+    else if (m_results->invoer.scheurBerekeningsType == 2)
     {
         KRBET_UI_OPTIES opties;
         opties.iProgramma = 23;
@@ -135,7 +134,7 @@ void CVelbTabelKrg::PrintDetailState(const structDetail& det, const CMvRct& t, c
     PrintRight(det.toestandTekst);
 
     // The strain diagram and the stress diagram beside it, in one figure.
-    const double h = m_pDoc->geometrie.h.ValueField();
+    const double h = m_results->invoer.hoogte;
     const double breedte = (m_fPageWidth - 45) / 2;
     const KRG_PEN oud = DrawStrainDiagram(det, h, breedte, blauw, zwart);
     DrawStressDiagram(det, h, breedte);
@@ -221,7 +220,7 @@ void CVelbTabelKrg::PrintKxCheck(const structDetail& det, const CMvRct& t)
     PrintVrij(1, 0, nullptr, nullptr, 0, 0);
     const double kx = det.d != 0 ? det.xu / det.d : 0;
     const double kxMax = m_results->kxMax;
-    if (m_pDoc->GetNorm() == 2)
+    if (m_results->invoer.norm == 2)
     {
         const bool voldoet = kx <= kxMax;
         PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax),

@@ -1,4 +1,5 @@
-// The input section (an echo of the input with the cover printout) and the section figure.
+// The input section (an echo of the input the calculation read, with the cover printout) and the section
+// figure, both from the result record.
 #include <vlbout/VelbTabelKrg.h>
 
 #include "Tekst.h"
@@ -11,14 +12,9 @@
 #include <krutl/contour.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRct.h>
-#include <vlbcalc/BetonRekenen.h>
-#include <vlbcalc/Document.h>
-#include <vlbdoc/VelbarnDoc.h>
 
-#include <cmath>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <vector>
 
 namespace
 {
@@ -29,24 +25,18 @@ const char* StaalSoort(int nummer)
     return nummer >= 1 && nummer <= 10 ? names[nummer - 1] : "";
 }
 
-// A list of numbers of the reinforcement page, each with a picture, joined by ",".
-struct Lijst
+// A list of numbers, each with a picture, joined by ",".
+CString JoinNumbers(const std::vector<double>& values, const CString& picture)
 {
-    double* values = nullptr;
-    int count = 0;
-    ~Lijst() { std::free(values); }
-    CString Tekst(const CString& picture) const
+    CString out;
+    for (size_t i = 0; i < values.size(); ++i)
     {
-        CString out;
-        for (int i = 0; i < count; ++i)
-        {
-            if (i > 0)
-                out += ",";
-            out += vlbout::Fill(picture, values[i]);
-        }
-        return out;
+        if (i > 0)
+            out += ",";
+        out += vlbout::Fill(picture, values[i]);
     }
-};
+    return out;
+}
 
 bool Eurocode(short norm)
 {
@@ -86,36 +76,21 @@ void CVelbTabelKrg::PrintBinnenRegel(const CString& regel)
     Printf("%s", tekst.GetString());
 }
 
-void CVelbTabelKrg::VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const
+void CVelbTabelKrg::VulDekkingRecord(EN_DEKKING_PRINT& record, const CalculationInput& invoer, int face)
 {
-    const CDekking& d = m_pDoc->dekking;
     const int f = face == 0 ? 0 : 1;
-    record.iMilieuKlasse = d.milieuKlasse[f];
-    record.milieu = d.milieugegevens[f];
-    record.iGeaccepteerd = d.geaccepteerd[f];
-    std::snprintf(record.szNominaalHoofd, sizeof record.szNominaalHoofd, "%s",
-                  d.teksten[f == 0 ? 0 : 2].GetString());
-    std::snprintf(record.szNominaalBeugel, sizeof record.szNominaalBeugel, "%s",
-                  d.teksten[f == 0 ? 1 : 3].GetString());
-    std::snprintf(record.szHoofdDekking, sizeof record.szHoofdDekking, "%s", d.teksten[4 + f].GetString());
-}
-
-structDekkingen CVelbTabelKrg::GebruikteDekkingen() const
-{
-    if (m_results)
-        return m_results->dekkingen;
-    // Without a result the input still prints, with the covers the same calculation gives them.
-    CBetonRekenen calc;
-    calc.ReadInput(InputFromDocument(*m_pDoc));
-    const structDekkingen dekkingen = calc.MinimumCovers();
-    calc.FreeSection();
-    return dekkingen;
+    record.iMilieuKlasse = invoer.milieuKlasse[f];
+    record.iDekkingBeugel = invoer.dekkingBeugel[f];
+    record.iZijDekking = invoer.elementType == 0 ? invoer.zijDekking : -1;
+    record.iReserve1 = record.iReserve2 = -1;
+    record.dBeugelDiameter = invoer.beugelDiameter;
 }
 
 void CVelbTabelKrg::PrintInvoer()
 {
-    if (m_pDoc == nullptr)
+    if (!m_results)
         return;
+    const CalculationInput& invoer = m_results->invoer;
     const CMvRct t("VELBTAB_INVOER");
     SetTabelGeg(18002, "%s", t.GetText(0).GetString());
     PrintVrij(26, 0, nullptr, nullptr, 0);
@@ -124,116 +99,105 @@ void CVelbTabelKrg::PrintInvoer()
     Printf("%s", t.GetText(0).GetString());
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
-    PrintInvoerGeometrie(t);
+    PrintInvoerGeometrie(t, invoer);
     PrintUnderLine();
-    PrintInvoerWapening(t);
+    PrintInvoerWapening(t, invoer);
     PrintInvoerDekking(t);
 }
 
-void CVelbTabelKrg::PrintInvoerGeometrie(const CMvRct& t)
+void CVelbTabelKrg::PrintInvoerGeometrie(const CMvRct& t, const CalculationInput& invoer)
 {
-    CVelbarnDoc& doc = *m_pDoc;
-    const short norm = doc.GetNorm();
+    const short norm = invoer.norm;
     const CMvRct vormen("PROFTDLG_VORMEN");
-    CGeometrie& g = doc.geometrie;
     krg_Sel_font(m_pDC, 4);
     Printf("%s", t.GetText(1).GetString());
     krg_Sel_font(m_pDC, 2);
-    Printf("%s", vlbout::Fill(t.GetText(2), t.GetText(g.elementType == 0 ? 3 : 4).GetString()).GetString());
-    const int vorm = g.vorm;
+    Printf("%s",
+           vlbout::Fill(t.GetText(2), t.GetText(invoer.elementType == 0 ? 3 : 4).GetString()).GetString());
+    const int vorm = invoer.vorm;
     const CString vormNaam = vorm < vormen.GetCount() ? vormen.GetText(vorm) : CString();
     Printf("%s", vlbout::Fill(t.GetText(5), vormNaam.GetString()).GetString());
-    Printf("%s", vlbout::Fill(t.GetText(6), g.b.ValueField(), g.h.ValueField()).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(6), invoer.breedte, invoer.hoogte).GetString());
     if (vorm >= VORM_L1 && vorm <= VORM_I2)
     {
-        Printf("%s", vlbout::Fill(t.GetText(7), g.b1.ValueField(), g.h1.ValueField()).GetString());
+        // b2 is stored as "Hoogte2", h2 as "Breedte2".
+        Printf("%s", vlbout::Fill(t.GetText(7), invoer.breedte1, invoer.hoogte1).GetString());
         if ((vorm >= VORM_T1 && vorm <= VORM_KR2) || (vorm >= VORM_KOKER && vorm <= VORM_A2) ||
             vorm == VORM_I2)
-            Printf("%s", vlbout::Fill(t.GetText(8), g.b2.ValueField(), g.h2.ValueField()).GetString());
+            Printf("%s", vlbout::Fill(t.GetText(8), invoer.hoogte2, invoer.breedte2).GetString());
         else if (vorm >= VORM_B1 && vorm <= VORM_B3)
-            Printf("%s", vlbout::Fill(t.GetText(9), g.b2.ValueField()).GetString());
+            Printf("%s", vlbout::Fill(t.GetText(9), invoer.hoogte2).GetString());
     }
-    if (const char* naam = MaterialName(norm, g.betonKwaliteit))
+    if (const char* naam = MaterialName(norm, invoer.betonKwaliteit))
         Printf("%s", vlbout::Fill(t.GetText(10), naam).GetString());
-    const CInstellingBerekening& instelling = doc.instellingBerekening;
     if (Eurocode(norm))
     {
         Printf("%s",
-               vlbout::Fill(t.GetText(13), t.GetText(instelling.typeSpanRekBeton == 3 ? 14 : 15).GetString())
+               vlbout::Fill(t.GetText(13), t.GetText(invoer.typeSpanRekBeton == 3 ? 14 : 15).GetString())
                    .GetString());
         Printf("%s",
-               vlbout::Fill(t.GetText(18), t.GetText(doc.IsScheurBerekeningsType2() ? 20 : 19).GetString())
+               vlbout::Fill(t.GetText(18), t.GetText(invoer.scheurBerekeningsType == 2 ? 20 : 19).GetString())
                    .GetString());
     }
-    if (g.druklaag)
+    if (invoer.druklaag)
     {
-        Printf("%s", vlbout::Fill(t.GetText(11), g.hoogteDruklaag.ValueField()).GetString());
-        if (const char* naam = MaterialName(norm, g.betonKwaliteitDruklaag))
+        Printf("%s", vlbout::Fill(t.GetText(11), invoer.hoogteDruklaag).GetString());
+        if (const char* naam = MaterialName(norm, invoer.betonKwaliteitDruklaag))
             Printf("%s", vlbout::Fill(t.GetText(12), naam).GetString());
     }
 }
 
-void CVelbTabelKrg::PrintInvoerWapening(const CMvRct& t)
+void CVelbTabelKrg::PrintInvoerWapening(const CMvRct& t, const CalculationInput& invoer)
 {
-    CVelbarnDoc& doc = *m_pDoc;
     const CMvRct neeJa("TXT_NEEJA");
-    CWapening& w = doc.wapening;
+    const CalculationInput::Vlak(&vlak)[2] = invoer.vlak;
     krg_Sel_font(m_pDC, 4);
     Printf("%s", t.GetText(35).GetString());
     krg_Sel_font(m_pDC, 2);
-    Printf("%s", vlbout::Fill(t.GetText(36), StaalSoort(w.staalSoort)).GetString());
-    if (Eurocode(doc.GetNorm()))
-        PrintBinnenRegel(vlbout::Fill(
-            t.GetText(13), t.GetText(doc.instellingBerekening.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
-    Printf("%s",
-           vlbout::Fill(t.GetText(37), neeJa.GetText(w.detailleringsEisen ? 1 : 0).GetString()).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(36), StaalSoort(invoer.staalSoort)).GetString());
+    if (Eurocode(invoer.norm))
+        PrintBinnenRegel(
+            vlbout::Fill(t.GetText(13), t.GetText(invoer.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
+    Printf("%s", vlbout::Fill(t.GetText(37), neeJa.GetText(invoer.detailleringsEisen ? 1 : 0).GetString())
+                     .GetString());
     PrintBinnenRegel(t.GetText(38));
-    Lijst diameters[2];
-    for (int face = 0; face < 2; ++face)
-        w.GetDiameters(face, &diameters[face].values, &diameters[face].count);
     const CString picture = t.GetText(39);
-    PrintBinnenRegel(vlbout::Fill(t.GetText(40), diameters[0].Tekst(picture).GetString(),
-                                  diameters[1].Tekst(picture).GetString()));
-    PrintBinnenRegel(
-        vlbout::Fill(t.GetText(41), w.diamVariatie[0].ValueField(), w.diamVariatie[1].ValueField()));
-    PrintBinnenRegel(
-        vlbout::Fill(t.GetText(42), w.tussenruimte[0].ValueField(), w.tussenruimte[1].ValueField()));
-    PrintBinnenRegel(vlbout::Fill(t.GetText(43), neeJa.GetText(w.wap2eLaag[0] ? 1 : 0).GetString(),
-                                  neeJa.GetText(w.wap2eLaag[1] ? 1 : 0).GetString()));
-    if (w.wap2eLaag[0] || w.wap2eLaag[1])
+    PrintBinnenRegel(vlbout::Fill(t.GetText(40), JoinNumbers(vlak[0].diameters, picture).GetString(),
+                                  JoinNumbers(vlak[1].diameters, picture).GetString()));
+    PrintBinnenRegel(vlbout::Fill(t.GetText(41), vlak[0].diamVariatie, vlak[1].diamVariatie));
+    PrintBinnenRegel(vlbout::Fill(t.GetText(42), vlak[0].tussenruimte, vlak[1].tussenruimte));
+    PrintBinnenRegel(vlbout::Fill(t.GetText(43), neeJa.GetText(vlak[0].wap2eLaag ? 1 : 0).GetString(),
+                                  neeJa.GetText(vlak[1].wap2eLaag ? 1 : 0).GetString()));
+    if (vlak[0].wap2eLaag || vlak[1].wap2eLaag)
     {
         const CString a =
-            w.wap2eLaag[0] ? vlbout::Fill(picture, w.afstandTussenLagen[0].ValueField()) : CString(" ");
+            vlak[0].wap2eLaag ? vlbout::Fill(picture, vlak[0].afstandTussenLagen) : CString(" ");
         const CString b =
-            w.wap2eLaag[1] ? vlbout::Fill(picture, w.afstandTussenLagen[1].ValueField()) : CString(" ");
+            vlak[1].wap2eLaag ? vlbout::Fill(picture, vlak[1].afstandTussenLagen) : CString(" ");
         PrintBinnenRegel(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
     }
-    if (doc.geometrie.elementType != 0)
+    if (invoer.elementType != 0)
     {
-        Lijst hoh[2];
-        for (int face = 0; face < 2; ++face)
-            w.GetHohAfstanden(face, &hoh[face].values, &hoh[face].count);
-        PrintBinnenRegel(vlbout::Fill(t.GetText(45), hoh[0].Tekst(picture).GetString(),
-                                      hoh[1].Tekst(picture).GetString()));
-        Printf("%s", vlbout::Fill(t.GetText(46), w.beugelDiameter.ValueField()).GetString());
+        PrintBinnenRegel(vlbout::Fill(t.GetText(45), JoinNumbers(vlak[0].hohAfstanden, picture).GetString(),
+                                      JoinNumbers(vlak[1].hohAfstanden, picture).GetString()));
+        Printf("%s", vlbout::Fill(t.GetText(46), invoer.beugelDiameter).GetString());
     }
-    else if (std::find(m_secties.begin(), m_secties.end(), 2) != m_secties.end())
+    else if (std::find(m_secties.begin(), m_secties.end(), SECTION_SHEAR) != m_secties.end())
     {
         krg_Sel_font(m_pDC, 4);
         Printf("%s", t.GetText(50).GetString());
         krg_Sel_font(m_pDC, 2);
-        Printf("%s", vlbout::Fill(t.GetText(51), w.beugelDiameter.ValueField()).GetString());
-        Printf("%s", vlbout::Fill(t.GetText(53), w.staalSoortBeugel.GetString()).GetString());
-        Lijst afstanden;
-        w.GetBeugelAfstanden(&afstanden.values, &afstanden.count);
-        Printf("%s", vlbout::Fill(t.GetText(54), afstanden.Tekst(picture).GetString()).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(51), invoer.beugelDiameter).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(53), invoer.staalSoortBeugel.GetString()).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(54), JoinNumbers(invoer.beugelAfstanden, picture).GetString())
+                         .GetString());
     }
-    if (w.detailleringsEisen)
+    if (invoer.detailleringsEisen)
     {
         krg_Sel_font(m_pDC, 4);
         Printf("%s", t.GetText(57).GetString());
         krg_Sel_font(m_pDC, 2);
-        Printf("%s", vlbout::Fill(t.GetText(58), w.stortSleuf.ValueField()).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(58), invoer.stortSleuf).GetString());
     }
 }
 
@@ -241,25 +205,17 @@ void CVelbTabelKrg::PrintInvoerDekking(const CMvRct& t)
 {
     // The covers the calculation computed with: those of the smallest and the largest diameter of each
     // face, and the covers chosen.
-    const structDekkingen dekkingen = GebruikteDekkingen();
-    const bool balk = m_pDoc->geometrie.elementType == 0;
+    const CalculationInput& invoer = m_results->invoer;
     EN_DEKKING_PRINT print[2];
     for (int face = 0; face < 2; ++face)
-    {
-        VulDekkingRecord(print[face], face);
-        print[face].iMilieuKlasse = dekkingen.milieuKlasse[face];
-        print[face].iDekkingBeugel = dekkingen.dekkingBeugel[face];
-        print[face].iZijDekking = balk ? dekkingen.zijDekking : -1;
-        print[face].iReserve1 = print[face].iReserve2 = -1;
-        print[face].dBeugelDiameter = dekkingen.beugelDiameter;
-    }
-    if (balk)
-        Printf("%s", vlbout::Fill(t.GetText(63), dekkingen.zijDekking).GetString());
+        VulDekkingRecord(print[face], invoer, face);
+    if (invoer.elementType == 0)
+        Printf("%s", vlbout::Fill(t.GetText(63), invoer.zijDekking).GetString());
     PrintUnderLine();
     const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(2);
-    const int actief = normRecord ? normRecord->sNorm : m_pDoc->GetNorm();
-    const EN_min_dekking_inv(&klein)[2] = dekkingen.klein;
-    const EN_min_dekking_inv(&groot)[2] = dekkingen.groot;
+    const int actief = normRecord ? normRecord->sNorm : invoer.norm;
+    const EN_min_dekking_inv(&klein)[2] = m_results->dekkingen.klein;
+    const EN_min_dekking_inv(&groot)[2] = m_results->dekkingen.groot;
     const bool gelijk =
         klein[0].staaf.dCnom == groot[0].staaf.dCnom && klein[1].staaf.dCnom == groot[1].staaf.dCnom;
     if (!gelijk)
@@ -312,10 +268,10 @@ void CVelbTabelKrg::TekenWapening()
 
 void CVelbTabelKrg::TekenAfschuifSchets(float textWidth)
 {
-    if (!m_results || m_pDoc == nullptr)
+    if (!m_results)
         return;
     const float y = m_pDC->fYPos;
-    const double b = m_pDoc->geometrie.b.ValueField(), h = m_pDoc->geometrie.h.ValueField();
+    const double b = m_results->invoer.breedte, h = m_results->invoer.hoogte;
     krg_FigStart(m_pDC, 0);
     const float x = std::max(100.0f, textWidth + 5) + (m_pDC->iDevice != 0 ? m_pDC->fLeftOffset : 0);
     krg_Init_Fig(m_pDC, x, m_pDC->fYPos, 15, 15, 0, -1, -1, static_cast<float>(b + 1),
@@ -342,7 +298,7 @@ void CVelbTabelKrg::TekenAfschuifSchets(float textWidth)
 
 void CVelbTabelKrg::PrintInvoerGrafisch()
 {
-    if (m_pDoc == nullptr)
+    if (!m_results)
         return;
     const CMvRct t("VELBTAB_INVOER_GRAFISCH");
     SetTabelGeg(18003, "%s", t.GetText(0).GetString());
@@ -353,7 +309,7 @@ void CVelbTabelKrg::PrintInvoerGrafisch()
     Printf("%s", t.GetText(0).GetString());
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
-    const double b = m_pDoc->geometrie.b.ValueField(), h = m_pDoc->geometrie.h.ValueField();
+    const double b = m_results->invoer.breedte, h = m_results->invoer.hoogte;
     InitFiguur(0, 0, 150, maxHoogte, -100, -100, b + 100, h + 200, true, true, 2);
     const KRG_BRUSH oud = krg_SelectBrush(m_pDC, {0, 0, RGB(0, 0, 0)});
     TekenContouren();

@@ -10,7 +10,6 @@
 #include <mvmfc/CPPath.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRct.h>
-#include <vlbdoc/VelbarnDoc.h>
 #include <win32/resources.h>
 
 namespace
@@ -92,14 +91,14 @@ void PrintTekstBlokMelding(tagTHDC* ctx, void* block)
 
 void PrintPaginaKop(tagTHDC* ctx)
 {
-    if (g_actief == nullptr || g_actief->GetDocument() == nullptr)
+    if (g_actief == nullptr || g_actief->GetResults() == nullptr)
         return;
     const CMvRct tekst("VELBTAB_UITVOER_PROJECTGEGEVENS");
-    const CAlgemeen& algemeen = g_actief->GetDocument()->algemeen;
+    const CalculationInput& invoer = g_actief->GetResults()->invoer;
     krg_PrintSkipLine(ctx, 1);
     krg_Sel_font(ctx, 2);
-    PrintBinnenRegels(ctx, vlbout::Fill(tekst.GetText(2), algemeen.project.GetString()), 2);
-    PrintBinnenRegels(ctx, vlbout::Fill(tekst.GetText(3), algemeen.onderdeel.GetString()), 2);
+    PrintBinnenRegels(ctx, vlbout::Fill(tekst.GetText(2), invoer.project.GetString()), 2);
+    PrintBinnenRegels(ctx, vlbout::Fill(tekst.GetText(3), invoer.onderdeel.GetString()), 2);
 }
 
 CVelbTabelKrg::CVelbTabelKrg(CMvApplicationInfo* info) : CAlgKrg(info)
@@ -122,12 +121,12 @@ CVelbTabelKrg::~CVelbTabelKrg()
 
 void CVelbTabelKrg::PrintHeader(int mode)
 {
-    if (m_pDoc == nullptr)
+    if (!m_results)
         return;
     const Actief actief(this);
     const CMvRct tekst("VELBTAB_UITVOER_PROJECTGEGEVENS");
-    CAlgemeen& a = m_pDoc->algemeen;
-    const int periode = a.referentiePeriode.ValueField();
+    const CalculationInput& a = m_results->invoer;
+    const int periode = a.referentiePeriode;
     if (mode == OUTPUT_LINK_OVERVIEW)
     {
         PrintfOleMeta("%s", vlbout::Fill(tekst.GetText(1), m_szHeaderName).GetString());
@@ -148,14 +147,14 @@ void CVelbTabelKrg::PrintHeader(int mode)
     }
     PrintBinnenRegels(m_pDC, vlbout::Fill(tekst.GetText(4), a.dimensies.GetString()), 2);
     PrintBinnenRegels(m_pDC, vlbout::Fill(tekst.GetText(5), a.datum.GetString()), 2);
-    CCPPath pad(m_pDoc->GetPathName());
+    CCPPath pad(a.bestand);
     char nieuw[128] = {};
     LoadStringA(KRLIB_GetTxtLib(), 1129, nieuw, sizeof nieuw);
     const CString nieuwProject = CString(nieuw) + pad.GetFileName();
-    const CString vol = m_pDoc->GetPathName().IsEmpty() ? CString() : pad.GetFullPath();
+    const CString vol = a.bestand.IsEmpty() ? CString() : pad.GetFullPath();
     krg_PrintBestandsnaam(m_pDC, vol, nieuwProject, tekst.GetText(8), 20, 73);
     Printf("%s", vlbout::Fill(tekst.GetText(6), periode).GetString());
-    const SHORT norm = a.GetNorm();
+    const SHORT norm = a.norm;
     std::vector<structToegepasteNorm> normen(30);
     int aantal = 0;
     AddAppliedNormEntries(norm, 2, 1, 30, normen.data(), &aantal);

@@ -3,7 +3,6 @@
 #include <vlbout/VelbTabelKrg.h>
 
 #include <krutl/contour.h>
-#include <vlbdoc/VelbarnDoc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -204,27 +203,25 @@ void CoversAbove(Maten& m, int vorm, const Dimensions& d)
 }
 
 // Right: the covers of the stirrups, the layer distances and the compression layer.
-void RightSide(Maten& m, CVelbarnDoc& doc, const Dimensions& d)
+void RightSide(Maten& m, const CalculationInput& invoer, const Dimensions& d)
 {
     const Maat h = d.h, ct = d.ct, cb = d.cb, o = d.o;
-    CGeometrie& g = doc.geometrie;
     m.Right({0, cb, cb + o});
     m.Right({h - ct - o, h - ct, h});
-    CWapening& w = doc.wapening;
-    if (w.wap2eLaag[0])
+    if (invoer.vlak[0].wap2eLaag)
     {
         const Maat a = h - o - ct - 5;
-        m.Right({a, a - Whole(w.afstandTussenLagen[0].ValueField())});
+        m.Right({a, a - Whole(invoer.vlak[0].afstandTussenLagen)});
     }
-    if (w.wap2eLaag[1])
+    if (invoer.vlak[1].wap2eLaag)
     {
         const Maat a = cb + o + 5;
-        m.Right({a, a + Whole(w.afstandTussenLagen[1].ValueField())});
+        m.Right({a, a + Whole(invoer.vlak[1].afstandTussenLagen)});
     }
     m.NextRight();
-    if (g.druklaag)
+    if (invoer.druklaag)
     {
-        m.Right({0, h - Maat{g.hoogteDruklaag.ValueField()}, h});
+        m.Right({0, h - Maat{invoer.hoogteDruklaag}, h});
         m.NextRight();
     }
 }
@@ -350,27 +347,25 @@ void ShapeDimensions(Maten& m, int vorm, const Dimensions& d)
 
 void CVelbTabelKrg::TekenMaatvoering()
 {
-    if (m_pDoc == nullptr || m_pDC->fSchaalX <= 0)
+    if (!m_results || m_pDC->fSchaalX <= 0)
         return;
-    CVelbarnDoc& doc = *m_pDoc;
-    CGeometrie& g = doc.geometrie;
+    // The dimensions and covers the calculation read (b2 is stored as "Hoogte2", h2 as "Breedte2").
+    const CalculationInput& invoer = m_results->invoer;
     Dimensions d{};
-    d.b = g.b.ValueField(), d.h = g.h.ValueField(), d.b1 = g.b1.ValueField(), d.h1 = g.h1.ValueField();
-    d.b2 = g.b2.ValueField(), d.h2 = g.h2.ValueField();
-    // The covers the calculation computed with.
-    const structDekkingen dekkingen = GebruikteDekkingen();
-    d.cs = dekkingen.zijDekking;
-    d.ct = dekkingen.dekkingBeugel[0], d.cb = dekkingen.dekkingBeugel[1];
-    d.o = Whole(dekkingen.beugelDiameter);
+    d.b = invoer.breedte, d.h = invoer.hoogte, d.b1 = invoer.breedte1, d.h1 = invoer.hoogte1;
+    d.b2 = invoer.hoogte2, d.h2 = invoer.breedte2;
+    d.cs = invoer.zijDekking;
+    d.ct = invoer.dekkingBeugel[0], d.cb = invoer.dekkingBeugel[1];
+    d.o = Whole(invoer.beugelDiameter);
     d.k = std::max(d.b1, d.b2);
-    const int vorm = g.vorm;
+    const int vorm = invoer.vorm;
     // 55 tenths of a millimetre between levels, in world units.
     Maten m(*this, Whole(55.0 / m_pDC->fSchaalX), d.b, d.h);
     // The chains of one side stand beyond the section on the others: no figure is carried there.
     SetMaatOmtrek(0, 0, static_cast<double>(d.b), static_cast<double>(d.h));
     CoversBelow(m, vorm, d);
     CoversAbove(m, vorm, d);
-    RightSide(m, doc, d);
+    RightSide(m, invoer, d);
     ShapeDimensions(m, vorm, d);
     // The overall height and width.
     m.Left({0, d.h});

@@ -9,7 +9,6 @@
 #include <krgrf/page.h>
 #include <krlib/krlib.h>
 #include <mvmfc/MvRct.h>
-#include <vlbdoc/VelbarnDoc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +61,11 @@ void CVelbTabelKrg::SorteerTabel(int selectie, std::vector<structUitvoerRegel>& 
 
 void CVelbTabelKrg::PrintTabel(int face)
 {
-    if (Computed() == nullptr || m_pDoc == nullptr)
+    if (Computed() == nullptr)
         return;
+    const CalculationInput& invoer = m_results->invoer;
     const int f = face == 0 ? 0 : 1;
-    const short norm = m_pDoc->GetNorm();
+    const short norm = invoer.norm;
     const CMvRct t("VELBTAB_TABEL", norm);
     const CMvRct opm("VELBTAB_OPMERKINGEN");
     SetTabelGeg(18006, "%s", t.GetText(f).GetString());
@@ -77,7 +77,7 @@ void CVelbTabelKrg::PrintTabel(int face)
     }
     // A stored combination may hold a second layer while the face's switch is off: its bars count in the
     // row's area and capacity, so the row shows them too.
-    const bool tweedeLaag = m_pDoc->wapening.wap2eLaag[f] != 0 ||
+    const bool tweedeLaag = invoer.vlak[f].wap2eLaag != 0 ||
                             std::any_of(rijen.begin(), rijen.end(),
                                         [](const structUitvoerRegel& r) { return !r.laag2.IsEmpty(); });
 
@@ -91,7 +91,7 @@ void CVelbTabelKrg::PrintTabel(int face)
     if (bits & 0x04)
         m_opmerkingen.AddRegel(opm.GetText(20), opm.GetText(5));
     if (bits & 0x08)
-        m_opmerkingen.AddRegel(opm.GetText(m_pDoc->geometrie.elementType == 0 ? 18 : 19), "");
+        m_opmerkingen.AddRegel(opm.GetText(invoer.elementType == 0 ? 18 : 19), "");
     if (bits & 0x10)
         m_opmerkingen.AddRegel(opm.GetText(12), opm.GetText(11));
     if (bits & 0x20)
@@ -123,8 +123,8 @@ void CVelbTabelKrg::PrintTabel(int face)
 
     // The rows in the user's order; the result keeps its own.
     std::vector<structUitvoerRegel> gesorteerd = rijen;
-    SorteerTabel(m_pDoc->SorteerSelectie, gesorteerd);
-    const CString regel = t.GetText(tweedeLaag ? 16 : m_pDoc->geometrie.elementType == 0 ? 17 : 18);
+    SorteerTabel(m_sorteerSelectie, gesorteerd);
+    const CString regel = t.GetText(tweedeLaag ? 16 : invoer.elementType == 0 ? 17 : 18);
     // The heights of the head and of the remarks in lines of the table's font. A row is printed only where
     // the remarks still fit below it, so that a page the table leaves ends with them whole; the head begins
     // where it has two rows and the remarks below it.
@@ -174,12 +174,11 @@ void CVelbTabelKrg::PrintLegeTabel(const CMvRct& t, int face)
 
 void CVelbTabelKrg::PrintDwarskracht()
 {
-    if (Computed() == nullptr || m_pDoc == nullptr ||
-        (m_results->regels[0].empty() && m_results->regels[1].empty()))
+    if (Computed() == nullptr || (m_results->regels[0].empty() && m_results->regels[1].empty()))
         return;
     const CMvRct t("VELBTAB_DWARSKRACHT_EN");
     SetTabelGeg(18004, "%s", t.GetText(0).GetString());
-    const bool vloer = m_pDoc->geometrie.elementType != 0;
+    const bool vloer = m_results->invoer.elementType != 0;
     PrintVrij(vloer ? 4.0f : 12.0f, 0, nullptr, nullptr, 0, 1);
     PrintSkipLine(1);
     krg_Sel_font(m_pDC, 3);
@@ -232,7 +231,7 @@ void CVelbTabelKrg::PrintDwarskrachtVloer(const CMvRct& t)
 void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct& t)
 {
     const structAfschuiving& a = m_results->afschuiving;
-    CWapening& w = m_pDoc->wapening;
+    const CalculationInput& invoer = m_results->invoer;
     double smax = 0, sb = 0, st = 0;
     KRBET_bep_max_hoh_bgl(norm, a.h, a.bw, a.h - a.dEffectief, 1, 90.0, 45.0, 0, 0.0, 9999.0, 9999.0, &smax,
                           &sb, &st);
@@ -244,9 +243,9 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
     }
     // The mask of the stirrup line (its unit's power raised) stands at the end of the list.
     const vlbout::GemaskeerdeTekst beugel =
-        vlbout::FillMasked(t.GetText(1), t.GetText(61), a.aantalSneden, w.beugelDiameter.ValueField(), a.Asw);
+        vlbout::FillMasked(t.GetText(1), t.GetText(61), a.aantalSneden, invoer.beugelDiameter, a.Asw);
     PrintMetAttribuut(m_pDC, beugel.tekst, beugel.masker);
-    Printf("%s", vlbout::Fill(t.GetText(2), w.staalSoortBeugel.GetString()).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(2), invoer.staalSoortBeugel.GetString()).GetString());
     Printf("%s", vlbout::Fill(t.GetText(3), a.bw).GetString());
     Printf("%s", vlbout::Fill(t.GetText(4), a.h).GetString());
     const vlbout::GemaskeerdeTekst asMin =
@@ -258,7 +257,7 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
         vlbout::FillMasked(t.GetText(46), t.GetText(45), a.Asl, a.langswapeningTekst.GetString());
     const CString beside[] = {oppervlak.tekst, vlbout::Fill(t.GetText(47), a.dEffectief),
                               vlbout::Fill(t.GetText(55), a.hefboomsarm.z, herkomst.GetString()),
-                              vlbout::Fill(t.GetText(60), w.theta.ValueField())};
+                              vlbout::Fill(t.GetText(60), invoer.theta)};
     float width = 0;
     for (const CString& line : beside)
         width = std::max(width, krg_Text_Afm(m_pDC, line.GetString()));

@@ -101,7 +101,7 @@ int CMainFrame::Calculate(int mode)
             renderer.FreeResults();
             return -1;
         }
-        renderer.SetDocument(document);
+        renderer.SetSorteerSelectie(document->SorteerSelectie);
         renderer.SetSecties(std::vector<int>(m_aGekozenSecties.GetData(),
                                              m_aGekozenSecties.GetData() + m_aGekozenSecties.GetSize()));
         CString prefix;
@@ -118,6 +118,8 @@ int CMainFrame::RunCalculation(WORD)
     CVelbarnDoc* document = Document();
     if (document == nullptr || m_pOutput == nullptr)
         return 0;
+    // The shell alone turns the document into the calculation's input; the renderer prints the result,
+    // which keeps that input.
     CBetonRekenen& calculation = m_pOutput->betonRekenen;
     calculation.ReadInput(InputFromDocument(*document));
     // The lists stay the combinations page's; the calculation borrows them.

@@ -25,6 +25,11 @@ CalculationInput InputFromDocument(CVelbarnDoc& doc)
     CalculationInput in;
     in.norm = doc.GetNorm();
     in.referentiePeriode = doc.algemeen.referentiePeriode.ValueField();
+    in.project = doc.algemeen.project;
+    in.onderdeel = doc.algemeen.onderdeel;
+    in.dimensies = doc.algemeen.dimensies;
+    in.datum = doc.algemeen.datum;
+    in.bestand = doc.GetPathName();
 
     CGeometrie& g = doc.geometrie;
     in.vorm = g.vorm;

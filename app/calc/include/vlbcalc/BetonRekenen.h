@@ -94,8 +94,8 @@ public:
     // layer's where the layer holds that cover whole, the weaker of the two where the cover reaches through
     // the layer, else the section's.
     void CoverConcrete(int R, double& sterkte, CString& naam) const;
-    // The covers of both faces as read, with the nominal covers of each face's smallest and largest
-    // diameter (needs no section: ReadInput is enough).
+    // The nominal covers of each face's smallest and largest diameter as read (needs no section: ReadInput
+    // is enough).
     structDekkingen MinimumCovers() const;
     const CContour& GetBuitenContour() const { return buitenContour; }
     // Concrete 0 of the section, 1 of the compression layer; steel 0 longitudinal, 1 stirrups (null: none).

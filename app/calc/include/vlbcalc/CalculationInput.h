@@ -7,11 +7,16 @@
 
 #include <vector>
 
-// Everything of a project that the calculation reads, as the input pages hold it.
+// Everything of a project that the calculation reads, as the input pages hold it, and the project block
+// its printout heads with.
 struct CalculationInput
 {
     SHORT norm = 4; // norm code of the project: the calculation's, the rules run under it
     int referentiePeriode = 50;
+
+    // the project block of the printout; the calculation reads none of it
+    CString project, onderdeel, dimensies, datum;
+    CString bestand; // the project's file, empty while it has none
 
     // geometry
     WORD vorm = 0; // shape code

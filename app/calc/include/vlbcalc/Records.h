@@ -177,16 +177,13 @@ struct structAfschuiving
     std::vector<structBeugel> beugels;       // one per stirrup spacing
 };
 
-// The covers a calculation computed with, per face: the minimum-cover records as the rules filled them
-// for the smallest and the largest diameter of the face's list (8 mm without one), and the covers chosen.
+// The nominal covers a calculation computed with, per face: the minimum-cover records as the rules filled
+// them for the smallest and the largest diameter of the face's list (8 mm without one). The covers chosen
+// are the input's.
 struct structDekkingen
 {
     EN_min_dekking_inv klein[2];
     EN_min_dekking_inv groot[2];
-    int milieuKlasse[2] = {0, 0};
-    int dekkingBeugel[2] = {0, 0}; // [mm]
-    int zijDekking = 0;            // [mm]
-    double beugelDiameter = 0.0;   // [mm]
 };
 
 // The result of one calculation. A project the calculation refuses has one too: its input and covers,

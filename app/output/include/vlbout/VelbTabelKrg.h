@@ -1,6 +1,6 @@
 // CVelbTabelKrg: the renderer of one table calculation. It prints the project block and the sections the
-// user chose (PrintSection), in the user's order. It owns the result record from the calculation to the end
-// of the output run.
+// user chose (PrintSection), in the user's order, from the result record alone: its input is the one the
+// calculation read. It owns the record from the calculation to the end of the output run.
 #pragma once
 
 #include <vlbcalc/Records.h>
@@ -10,9 +10,7 @@
 #include <vector>
 
 class CMvRct;
-class CVelbarnDoc;
 struct EN_DEKKING_PRINT;
-struct EN_min_dekking_inv;
 
 // The sections of the printout, as the output selection numbers them (its lines and the kept choice).
 enum PrintSection : int
@@ -35,14 +33,14 @@ public:
     void PrintBody(int mode) override;
     void PrintHeader(int mode) override;
 
-    // The project whose input and result are printed, and the chosen sections in their order (the main
-    // frame's list).
-    void SetDocument(CVelbarnDoc* document) { m_pDoc = document; }
-    CVelbarnDoc* GetDocument() const { return m_pDoc; }
+    // The chosen sections in their order (the main frame's list) and the sort selection of the tables (0..5):
+    // the output selection's, which the user may change after the calculation.
     void SetSecties(std::vector<int> secties) { m_secties = std::move(secties); }
     const std::vector<int>& GetSecties() const { return m_secties; }
+    void SetSorteerSelectie(int selectie) { m_sorteerSelectie = selectie; }
 
-    // The result of the last calculation: the renderer owns it until FreeResults.
+    // The result of the last calculation, with the input it read: the renderer owns it until FreeResults.
+    // Without one nothing prints.
     void SetResults(CBerekeningResultaat results) { m_results = std::move(results); }
     structBerekeningResultaat* GetResults() const { return m_results.get(); }
     void FreeResults() { m_results.reset(); }
@@ -59,7 +57,9 @@ public:
     // ones first, then those of its last run of blanks, so that the columns of equally long lines move
     // together); a line whose words alone are too long stays as it is.
     void PrintBinnenRegel(const CString& regel);
-    void VulDekkingRecord(EN_DEKKING_PRINT& record, int face) const;
+    // A face's part of the cover printout's record: the exposure class, the chosen covers and the stirrup
+    // diameter of the input.
+    static void VulDekkingRecord(EN_DEKKING_PRINT& record, const CalculationInput& invoer, int face);
     void TekenContouren();
     void TekenWapening();
     void TekenMaatvoering();
@@ -83,12 +83,9 @@ public:
 
 private:
     // The input section's parts: geometry, reinforcement, and the covers with their printout.
-    void PrintInvoerGeometrie(const CMvRct& tekst);
-    void PrintInvoerWapening(const CMvRct& tekst);
+    void PrintInvoerGeometrie(const CMvRct& tekst, const CalculationInput& invoer);
+    void PrintInvoerWapening(const CMvRct& tekst, const CalculationInput& invoer);
     void PrintInvoerDekking(const CMvRct& tekst);
-    // The covers the calculation computed with (the result's; without a result, as the calculation gives
-    // them for the document).
-    structDekkingen GebruikteDekkingen() const;
     // The result of a calculation that ran (not of a refused project), or null.
     const structBerekeningResultaat* Computed() const
     {
@@ -104,8 +101,8 @@ private:
     void PrintKxCheck(const structDetail& det, const CMvRct& tekst);
     void PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& tekst);
 
-    CVelbarnDoc* m_pDoc = nullptr;
     std::vector<int> m_secties;
+    int m_sorteerSelectie = 0;
     CBerekeningResultaat m_results;
     CTekstBlok m_kop; // the head block of a table, kept for the page breaks
     CTekstBlok m_opmerkingen;

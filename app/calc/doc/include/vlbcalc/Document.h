@@ -7,7 +7,8 @@
 
 class CVelbarnDoc;
 
-// The input of a document's pages; the pages are read, not changed.
+// The input of a document's pages, with the project block of its printout (the general page's texts, the
+// file); the pages are read, not changed.
 CalculationInput InputFromDocument(CVelbarnDoc& document);
 
 // The candidate lists of both faces from a document's input: the section is set up, the steels made when
