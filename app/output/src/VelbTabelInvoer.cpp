@@ -18,11 +18,12 @@
 
 namespace
 {
-const char* StaalSoort(int nummer)
+// The name of a main steel grade by its row of the grade table (1..10).
+const char* SteelGradeName(int row)
 {
     static const char* const names[] = {"B400A", "B400B", "B400C", "B500A", "B500B",
                                         "B500C", "B600A", "B600B", "B600C", "User"};
-    return nummer >= 1 && nummer <= 10 ? names[nummer - 1] : "";
+    return row >= 1 && row <= 10 ? names[row - 1] : "";
 }
 
 // A list of numbers, each with a picture, joined by ",".
@@ -50,7 +51,7 @@ const char* MaterialName(short norm, double sterkte)
 }
 } // namespace
 
-void CVelbTabelKrg::PrintBinnenRegel(const CString& regel)
+void CVelbTabelKrg::PrintWithinRule(const CString& regel)
 {
     // The columns between the page's margins, where its rules run.
     const krgrf::Document* pagina = krg_GetDocument(m_pDC);
@@ -99,13 +100,13 @@ void CVelbTabelKrg::PrintInvoer()
     Printf("%s", t.GetText(0).GetString());
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
-    PrintInvoerGeometrie(t, invoer);
+    PrintInputGeometry(t, invoer);
     PrintUnderLine();
-    PrintInvoerWapening(t, invoer);
-    PrintInvoerDekking(t);
+    PrintInputReinforcement(t, invoer);
+    PrintInputCovers(t);
 }
 
-void CVelbTabelKrg::PrintInvoerGeometrie(const CMvRct& t, const CalculationInput& invoer)
+void CVelbTabelKrg::PrintInputGeometry(const CMvRct& t, const CalculationInput& invoer)
 {
     const short norm = invoer.norm;
     const CMvRct vormen("PROFTDLG_VORMEN");
@@ -147,39 +148,39 @@ void CVelbTabelKrg::PrintInvoerGeometrie(const CMvRct& t, const CalculationInput
     }
 }
 
-void CVelbTabelKrg::PrintInvoerWapening(const CMvRct& t, const CalculationInput& invoer)
+void CVelbTabelKrg::PrintInputReinforcement(const CMvRct& t, const CalculationInput& invoer)
 {
     const CMvRct neeJa("TXT_NEEJA");
     const CalculationInput::Vlak(&vlak)[2] = invoer.vlak;
     krg_Sel_font(m_pDC, 4);
     Printf("%s", t.GetText(35).GetString());
     krg_Sel_font(m_pDC, 2);
-    Printf("%s", vlbout::Fill(t.GetText(36), StaalSoort(invoer.staalSoort)).GetString());
+    Printf("%s", vlbout::Fill(t.GetText(36), SteelGradeName(invoer.staalSoort)).GetString());
     if (Eurocode(invoer.norm))
-        PrintBinnenRegel(
+        PrintWithinRule(
             vlbout::Fill(t.GetText(13), t.GetText(invoer.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
     Printf("%s", vlbout::Fill(t.GetText(37), neeJa.GetText(invoer.detailleringsEisen ? 1 : 0).GetString())
                      .GetString());
-    PrintBinnenRegel(t.GetText(38));
+    PrintWithinRule(t.GetText(38));
     const CString picture = t.GetText(39);
-    PrintBinnenRegel(vlbout::Fill(t.GetText(40), JoinNumbers(vlak[0].diameters, picture).GetString(),
-                                  JoinNumbers(vlak[1].diameters, picture).GetString()));
-    PrintBinnenRegel(vlbout::Fill(t.GetText(41), vlak[0].diamVariatie, vlak[1].diamVariatie));
-    PrintBinnenRegel(vlbout::Fill(t.GetText(42), vlak[0].tussenruimte, vlak[1].tussenruimte));
-    PrintBinnenRegel(vlbout::Fill(t.GetText(43), neeJa.GetText(vlak[0].wap2eLaag ? 1 : 0).GetString(),
-                                  neeJa.GetText(vlak[1].wap2eLaag ? 1 : 0).GetString()));
+    PrintWithinRule(vlbout::Fill(t.GetText(40), JoinNumbers(vlak[0].diameters, picture).GetString(),
+                                 JoinNumbers(vlak[1].diameters, picture).GetString()));
+    PrintWithinRule(vlbout::Fill(t.GetText(41), vlak[0].diamVariatie, vlak[1].diamVariatie));
+    PrintWithinRule(vlbout::Fill(t.GetText(42), vlak[0].tussenruimte, vlak[1].tussenruimte));
+    PrintWithinRule(vlbout::Fill(t.GetText(43), neeJa.GetText(vlak[0].wap2eLaag ? 1 : 0).GetString(),
+                                 neeJa.GetText(vlak[1].wap2eLaag ? 1 : 0).GetString()));
     if (vlak[0].wap2eLaag || vlak[1].wap2eLaag)
     {
         const CString a =
             vlak[0].wap2eLaag ? vlbout::Fill(picture, vlak[0].afstandTussenLagen) : CString(" ");
         const CString b =
             vlak[1].wap2eLaag ? vlbout::Fill(picture, vlak[1].afstandTussenLagen) : CString(" ");
-        PrintBinnenRegel(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
+        PrintWithinRule(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
     }
     if (invoer.elementType != 0)
     {
-        PrintBinnenRegel(vlbout::Fill(t.GetText(45), JoinNumbers(vlak[0].hohAfstanden, picture).GetString(),
-                                      JoinNumbers(vlak[1].hohAfstanden, picture).GetString()));
+        PrintWithinRule(vlbout::Fill(t.GetText(45), JoinNumbers(vlak[0].hohAfstanden, picture).GetString(),
+                                     JoinNumbers(vlak[1].hohAfstanden, picture).GetString()));
         Printf("%s", vlbout::Fill(t.GetText(46), invoer.beugelDiameter).GetString());
     }
     else if (std::find(m_secties.begin(), m_secties.end(), SECTION_SHEAR) != m_secties.end())
@@ -201,7 +202,7 @@ void CVelbTabelKrg::PrintInvoerWapening(const CMvRct& t, const CalculationInput&
     }
 }
 
-void CVelbTabelKrg::PrintInvoerDekking(const CMvRct& t)
+void CVelbTabelKrg::PrintInputCovers(const CMvRct& t)
 {
     // The covers the calculation computed with: those of the smallest and the largest diameter of each
     // face, and the covers chosen.

@@ -56,7 +56,7 @@ public:
     // A line of the input within the right-hand rule: the blanks that pad it past the rule go (trailing
     // ones first, then those of its last run of blanks, so that the columns of equally long lines move
     // together); a line whose words alone are too long stays as it is.
-    void PrintBinnenRegel(const CString& regel);
+    void PrintWithinRule(const CString& regel);
     // A face's part of the cover printout's record: the exposure class, the chosen covers and the stirrup
     // diameter of the input.
     static void VulDekkingRecord(EN_DEKKING_PRINT& record, const CalculationInput& invoer, int face);
@@ -83,9 +83,9 @@ public:
 
 private:
     // The input section's parts: geometry, reinforcement, and the covers with their printout.
-    void PrintInvoerGeometrie(const CMvRct& tekst, const CalculationInput& invoer);
-    void PrintInvoerWapening(const CMvRct& tekst, const CalculationInput& invoer);
-    void PrintInvoerDekking(const CMvRct& tekst);
+    void PrintInputGeometry(const CMvRct& tekst, const CalculationInput& invoer);
+    void PrintInputReinforcement(const CMvRct& tekst, const CalculationInput& invoer);
+    void PrintInputCovers(const CMvRct& tekst);
     // The result of a calculation that ran (not of a refused project), or null.
     const structBerekeningResultaat* Computed() const
     {
