@@ -216,7 +216,7 @@ private:
     void Melding(const CString& tekst, UINT type) const;
     static CString MeldingTekst(int regel);
 
-    // fields as the Part names them
+    // the fields of the section, its faces and its stirrups
     SHORT vorm = 0;
     double Breedte = 0.0, Hoogte = 0.0, Breedte1 = 0.0, Hoogte1 = 0.0, Hoogte2 = 0.0, Breedte2 = 0.0;
     double HoogteDruklaag = 0.0;
