@@ -2,8 +2,8 @@
 // program has more members than these rules read, only the members read here are named.
 #pragma once
 
-// NORM_TYPE (norm codes), KRMAT_TYPE (material kinds) and Ok_or_Not_Ok are shared with the concrete rules.
-#include <krbet/types.h>
+// NORM_TYPE (norm codes), KRMAT_TYPE (material kinds) and Ok_or_Not_Ok are the general library's.
+#include <krlib/norm.h>
 #include <win32/types.h>
 
 // Load combinations (EN 1990 section 6). The program numbers more: 4 and 5 are short-term serviceability

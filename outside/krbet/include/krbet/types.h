@@ -8,31 +8,16 @@
 
 #include <win32/types.h>
 
-// The general library's norm record of one rule domain (the concrete rules read its active norm code) and
-// the contour point; the concrete rules read x and y of every point and integrate over all edges, whatever
-// their flags.
+// The general library's norm record of one rule domain (the concrete rules read its active norm code) with
+// the norm codes, material kinds and Ok_or_Not_Ok, and the contour point; the concrete rules read x and y of
+// every point and integrate over all edges, whatever their flags.
 #include <krlib/contourpunt.h>
 #include <krlib/norm.h>
-
-// Norm codes.
-enum NORM_TYPE : SHORT
-{
-    NORM_NEN = 1,
-    NORM_EC_NL = 2,
-    NORM_EC_B = 3,
-    NORM_EC_CEN = 4,
-};
 
 enum NEE_JA : INT
 {
     NEE = 0,
     JA = 1,
-};
-
-enum Ok_or_Not_Ok : INT
-{
-    Not_Ok = 0,
-    Ok = 1,
 };
 
 // Outcome of a check: 0 satisfied, 1 not satisfied (or refused).
@@ -171,15 +156,6 @@ enum OntwerpSituatie : INT
     SITUATIE_VERMOEIING = 2,
 };
 
-// Material kinds (16 bits).
-enum KRMAT_TYPE : SHORT
-{
-    KRMAT_STAAL = 1,
-    KRMAT_BETON = 2,
-    KRMAT_HOUT = 3,
-    KRMAT_LICHTBETON = 11,
-};
-
 // Kinds of reinforcing and prestressing bars.
 enum type_wapeningstaven : INT
 {
@@ -248,10 +224,10 @@ enum KRBET_STATUS : INT
 {
     KRBET_STATUS_OK = 0,
     KRBET_STATUS_GEEN_EVENWICHT = 1006,
-    KRBET_STATUS_MCR_NL = 1007, // MRd below the cracking moment: the area credited is As / 1.25 (codes 1, 2)
-    KRBET_STATUS_MCR_EN = 1011, // the same with As / 1.2 (codes 3, 4, 9.2.1.1(1) Note 2)
-    KRBET_STATUS_ASMIN_NL = 1016, // As below As,min of 7.3.2 (codes 1, 2)
-    KRBET_STATUS_ASMIN_EN = 1017, // As below As,min of 7.3.2 (codes 3, 4)
+    KRBET_STATUS_MCR_NL = 1007, // MRd below the cracking moment: the area credited is As / 1.25 (NEN, EC-NL)
+    KRBET_STATUS_MCR_EN = 1011, // the same with As / 1.2 (EC-B, EC-CEN, 9.2.1.1(1) Note 2)
+    KRBET_STATUS_ASMIN_NL = 1016, // As below As,min of 7.3.2 (NEN, EC-NL)
+    KRBET_STATUS_ASMIN_EN = 1017, // As below As,min of 7.3.2 (EC-B, EC-CEN)
     KRBET_STATUS_ONGELDIGE_INVOER = 1099,
 };
 
