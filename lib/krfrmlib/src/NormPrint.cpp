@@ -66,7 +66,8 @@ void PrintAppliedNorms(tagTHDC* ctx, HINSTANCE textModule, SHORT norm, structToe
     if (!KRLIB_GetMorvaTestAuto() &&
         MV_SettingGetInt("Morvath-konfiguratie", "LijstToegepasteNormenAfdrukken", 1, MV_GetMvWinXml()) == 0)
         return;
-    const Lines formats(textModule, 19000, 2), domains(textModule, 19001, 21), names(textModule, 19002, 4);
+    const Lines formats(textModule, 19000, 2), domains(textModule, 19001, DOMEIN_OVERIG + 1),
+        names(textModule, 19002, 4);
     if (!formats.Ok() || !domains.Ok() || !names.Ok())
         return;
     // Formats of a damaged library are not used.
@@ -85,12 +86,12 @@ void PrintAppliedNorms(tagTHDC* ctx, HINSTANCE textModule, SHORT norm, structToe
     krg_PrintSkipLine(ctx, 1);
     krg_SetAttrib(ctx, nullptr);
     krg_Sel_font(ctx, 3);
-    const int nameLine = norm >= 0 && norm <= 4 ? norm : 0;
+    const int nameLine = krlib::IsKnownNorm(norm) ? norm : 0;
     krg_Printf(ctx, "%s", Format(formats[1], names[nameLine]).c_str());
     krg_Sel_font(ctx, 2);
     krg_SetAttrib(ctx, nullptr);
     krg_PrintUnderLine(ctx);
-    for (int domein = 0; domein <= 20; ++domein)
+    for (int domein = DOMEIN_BASIS; domein <= DOMEIN_OVERIG; ++domein)
     {
         const structToegepasteNorm* previous = nullptr;
         for (int i = 0; i < count; ++i)

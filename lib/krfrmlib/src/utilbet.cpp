@@ -201,7 +201,7 @@ extern "C" BOOL KRFRMLIB_IsStandaardMateriaalBestand()
 
 extern "C" BOOL KRFRMLIB_IsEurocodeNorm()
 {
-    return KRLIB_GetNormBeton() != 1 ? TRUE : FALSE;
+    return KRLIB_GetNormBeton() != NORM_NEN ? TRUE : FALSE;
 }
 
 extern "C" const MateriaalSoort* KRFRMLIB_GetMateriaalUitSterkte(SHORT nNorm, INT nSoort, float fSterkte,
@@ -299,7 +299,7 @@ extern "C" void KRFRMLIB_SetSorteerNormFamilie(INT iFamilie)
 
 extern "C" INT KRFRMLIB_GetSorteerNormFamilie()
 {
-    return Cache().iSorteerFamilie != 0 ? Cache().iSorteerFamilie : 2;
+    return Cache().iSorteerFamilie != 0 ? Cache().iSorteerFamilie : NORM_EC_NL;
 }
 
 extern "C" void KRFRMLIB_GetBetonstaalEigenschappen(const NormFnRecord* pNorm, SHORT nNorm,
@@ -314,7 +314,7 @@ extern "C" void KRFRMLIB_GetBetonstaalEigenschappen(const NormFnRecord* pNorm, S
     if (szNaam == nullptr)
         return;
     const NormFnRecord* pNormRecord = pNorm;
-    if (nNorm == 1)
+    if (nNorm == NORM_NEN)
     {
         for (int i = 0; i < KRFRMLIB_AANTAL_BETONSTAAL_NEN; ++i)
         {
@@ -372,7 +372,7 @@ extern "C" void KRFRMLIB_BepaalBetonstaalUitEigenschappen(const NormFnRecord* pN
     double best1 = 9999;
     double best2 = 9999;
 
-    if (nDoelNorm == 1)
+    if (nDoelNorm == NORM_NEN)
     {
         int iBeste = -1;
         bool bBesteHWL = false;
@@ -391,8 +391,8 @@ extern "C" void KRFRMLIB_BepaalBetonstaalUitEigenschappen(const NormFnRecord* pN
             }
             INT iType = 0, iKlasse = 0, iRij = 0;
             double dRijFyk = 0, dRijTweede = 0;
-            KRFRMLIB_GetBetonstaalEigenschappen(pNorm, 1, rij.szNaam, &iType, &dRijFyk, &dRijTweede, &iKlasse,
-                                                &iRij);
+            KRFRMLIB_GetBetonstaalEigenschappen(pNorm, NORM_NEN, rij.szNaam, &iType, &dRijFyk, &dRijTweede,
+                                                &iKlasse, &iRij);
             const double d1 = std::fabs(dFyk - dRijFyk);
             const double d2 = std::fabs(dTweede - dRijTweede);
             bool bNieuw = false;
@@ -435,8 +435,8 @@ extern "C" void KRFRMLIB_BepaalBetonstaalUitEigenschappen(const NormFnRecord* pN
             }
             INT iType = 0, iKlasse = 0, iRij = 0;
             double dRijFpk = 0, dRijTweede = 0;
-            KRFRMLIB_GetBetonstaalEigenschappen(pNorm, 1, rij.szNaam, &iType, &dRijFpk, &dRijTweede, &iKlasse,
-                                                &iRij);
+            KRFRMLIB_GetBetonstaalEigenschappen(pNorm, NORM_NEN, rij.szNaam, &iType, &dRijFpk, &dRijTweede,
+                                                &iKlasse, &iRij);
             const double d1 = std::fabs(dFyk - dRijFpk);
             const double d2 = std::fabs(dTweede - dRijTweede);
             if (d1 + d2 <= best1)
@@ -600,7 +600,7 @@ extern "C" void KRFRMLIB_BepaalDekkingAfstanden(const DekkingZijde* pZijden, INT
 
 extern "C" void KRFRMLIB_WisMilieuklassen(MilieuklassenRecord* pRecord, INT bOokVorstEnChemisch, INT iBijlage)
 {
-    if (pRecord == nullptr || iBijlage < 2 || iBijlage > 4)
+    if (pRecord == nullptr || !krlib::IsEurocodeNorm(iBijlage))
         return;
     for (STR_MILIEUGEGEVENS& m : pRecord->milieu)
     {
@@ -622,7 +622,7 @@ extern "C" INT KRFRMLIB_ConverteerMilieuklassen(MilieuklassenRecord* pRecord, IN
 {
     if (!bConverteer || pRecord == nullptr)
         return 0;
-    if (iBijlage < 0 || iBijlage > 4)
+    if (iBijlage < 0 || iBijlage > NORM_EC_CEN)
     {
         MV_Warning("FALSE", __FILE__, __LINE__, "Unknown Eurocode NA");
         return 0;
@@ -630,7 +630,7 @@ extern "C" INT KRFRMLIB_ConverteerMilieuklassen(MilieuklassenRecord* pRecord, IN
     KRFRMLIB_WisMilieuklassen(pRecord, bOokVorstEnChemisch, iBijlage);
     int nGelukt = 0;
     for (int f = 0; f < 2; ++f)
-        nGelukt += KRDLGDLL_BetonMilieuklasseConverter_Simpel(iBijlage != 1, &pRecord->iKlasse[f],
+        nGelukt += KRDLGDLL_BetonMilieuklasseConverter_Simpel(iBijlage != NORM_NEN, &pRecord->iKlasse[f],
                                                               &pRecord->milieu[f]) != 0;
     return nGelukt == 2 ? 1 : 0;
 }

@@ -1,6 +1,8 @@
 // The register of expected failures held against the logs of a self-test run.
 #include <krunittest/register.h>
 
+#include <krlib/norm.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -368,7 +370,7 @@ std::vector<SuiteLogContents> ReadSuiteLogs(const std::string& resultFolder,
     for (int s = 0; s < kSuiteLogNameCount; ++s)
     {
         const SuiteLogName& name = kSuiteLogNames[s];
-        for (int norm : name.perNorm ? std::vector<int>{2, 4} : std::vector<int>{0})
+        for (int norm : name.perNorm ? std::vector<int>{NORM_EC_NL, NORM_EC_CEN} : std::vector<int>{0})
         {
             const std::string file = LogFileName(name, norm);
             bool found = false;

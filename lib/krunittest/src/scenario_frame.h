@@ -5,12 +5,11 @@
 // is built in units of several files).
 #pragma once
 
-// The norm codes NORM_NEN, NORM_EC_NL, NORM_EC_B and NORM_EC_CEN.
-#include <krbet/types.h>
+// The norm codes NORM_NEN, NORM_EC_NL, NORM_EC_B and NORM_EC_CEN and what they are.
+#include <krlib/norm.h>
 
 #include <krfrmlib/meldingen.h>
 #include <krlib/krlib.h>
-#include <krlib/norm.h>
 #include <krunittest/context.h>
 #include <krunittest/slots.h>
 #include <krunittest/wrappers.h>
@@ -34,28 +33,16 @@ inline SHORT NormCode(const NormFnRecord* norm)
     return norm->sNorm;
 }
 
-// The codes the scenarios know: the older Dutch codes and the three of the Eurocode.
-inline bool IsKnownNorm(int code)
-{
-    return code >= NORM_NEN && code <= NORM_EC_CEN;
-}
-
-// The codes of the Eurocode: the Dutch annex, the Belgian annex and the recommended values.
-inline bool IsEurocode(int code)
-{
-    return code >= NORM_EC_NL && code <= NORM_EC_CEN;
-}
+// The codes the scenarios know, those of the Eurocode and those the program offers (the suites run
+// these).
+using krlib::IsEurocodeNorm;
+using krlib::IsKnownNorm;
+using krlib::IsOfferedNorm;
 
 // The Dutch annex's code.
 inline bool IsDutch(int code)
 {
     return code == NORM_EC_NL;
-}
-
-// The Dutch annex and the recommended values, the codes the suites run.
-inline bool IsNlOrCen(int code)
-{
-    return code == NORM_EC_NL || code == NORM_EC_CEN;
 }
 
 // The rows of a block under a code, one set per code (an empty one for a code without cases); none under

@@ -976,7 +976,7 @@ void CMorvaTest::RunExceptionSelfTest(const CString& project)
 
 void CMorvaTest::Prepare()
 {
-    for (int domain = 1; domain <= 7; ++domain)
+    for (int domain = DOMEIN_BELASTINGEN; domain <= DOMEIN_GEOTECHNIEK; ++domain)
         if (NormFnRecord* record = KRLIB_GetNormFnPointer(domain))
             record->bTestModus = 1;
     MVTEST_GetTestsDir(KRLIB_GetMorvaTestPars(), MV_SettingGetCurrentFamilie(), m_szProjectDir,

@@ -87,7 +87,7 @@ BCT_TYPE KRBEL_ScheurvormingsCombinatie()
 BOOL KRBEL_IsCombTypeDoorbuiging(NORM_TYPE e2NormType, BCT_TYPE eBCT_Type)
 {
     // The Eurocode variants share EN 1990; the older Dutch codes are not among these rules.
-    if (e2NormType < NORM_EC_NL || e2NormType > NORM_EC_CEN)
+    if (!krlib::IsEurocodeNorm(e2NormType))
     {
         return FALSE;
     }

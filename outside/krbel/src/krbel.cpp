@@ -6,7 +6,7 @@
 
 int Init_Last_Dlls(HWND, SHORT norm, NormFnRecord* record)
 {
-    if (norm < NORM_NEN || norm > NORM_EC_CEN)
+    if (!krlib::IsKnownNorm(norm))
         return 0;
     krbel::SetStartedNorm(norm);
     if (record != nullptr)

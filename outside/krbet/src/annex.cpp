@@ -1,9 +1,9 @@
-// Nationally determined parameters of EN 1992-1-1: recommended values (4), Dutch annex (2), Belgian (3), and
-// the older Dutch code (1) as far as its projects need them.
+// Nationally determined parameters of EN 1992-1-1: recommended values (NORM_EC_CEN), Dutch annex
+// (NORM_EC_NL), Belgian (NORM_EC_B), and the older Dutch code (NORM_NEN) as far as its projects need them.
 //
 // The Dutch annex values are those the scenarios give; the Dutch Table 4.5N is Table 4.4N raised by 5 mm but
-// for X0 and XD3/XS3, which fits every given value; everything else is the recommended value. Code 3 follows
-// code 4 except k_f = 0. A code without a parameter holds NaN there.
+// for X0 and XD3/XS3, which fits every given value; everything else is the recommended value. The Belgian
+// annex follows the recommended values except k_f = 0. A code without a parameter holds NaN there.
 #include "annex.h"
 
 #include <limits>
@@ -316,7 +316,7 @@ Annex g_tables[] = {Blank(0), MakeOldDutch(), MakeDutch(), MakeBelgian(), MakeRe
 
 const Annex& AnnexOf(SHORT code)
 {
-    return code >= NORM_NEN && code <= NORM_EC_CEN ? g_tables[code] : g_tables[0];
+    return krlib::IsKnownNorm(code) ? g_tables[code] : g_tables[0];
 }
 
 SHORT NormCode(const NormFnRecord* norm)
@@ -331,7 +331,7 @@ const Annex& AnnexOf(const NormFnRecord* norm)
 
 Annex* AnnexTableForTest(SHORT code)
 {
-    return code >= NORM_NEN && code <= NORM_EC_CEN ? &g_tables[code] : nullptr;
+    return krlib::IsKnownNorm(code) ? &g_tables[code] : nullptr;
 }
 
 int CoverColumn(int exposureClass)
@@ -382,7 +382,7 @@ int Init_Beton_Dlls(HWND, SHORT sNorm, NormFnRecord* pNorm)
         pNorm->sNorm = sNorm;
     }
     g_gestarteNorm = sNorm;
-    return sNorm >= NORM_NEN && sNorm <= NORM_EC_CEN ? 1 : 0;
+    return krlib::IsKnownNorm(sNorm) ? 1 : 0;
 }
 
 void Desel_Beton_Dlls(NormFnRecord*)

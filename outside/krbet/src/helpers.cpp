@@ -30,11 +30,6 @@ constexpr double kLinkMinDiameter = 6.0;       // 9.5.3(1) [mm]
 constexpr double kLinkMinDiameterRatio = 0.25; // 9.5.3(1), of the largest main bar [-]
 constexpr double kMeshMinDiameter = 5.0;       // 9.5.3(1) wires of welded mesh [mm]
 
-bool IsEurocodeNorm(SHORT code)
-{
-    return code == NORM_EC_NL || code == NORM_EC_B || code == NORM_EC_CEN;
-}
-
 bool IsNeeJa(NEE_JA v)
 {
     return v == NEE || v == JA;
@@ -44,7 +39,8 @@ bool IsNeeJa(NEE_JA v)
 
 double KRBET_Bepaal_SM_Beton(toeslag_beton soort_toeslag, NEE_JA eGewapend)
 {
-    if (soort_toeslag != TOESLAG_GRIND || !IsNeeJa(eGewapend) || !IsEurocodeNorm(KRBET_GetGestarteNorm()))
+    if (soort_toeslag != TOESLAG_GRIND || !IsNeeJa(eGewapend) ||
+        !krlib::IsEurocodeNorm(KRBET_GetGestarteNorm()))
     {
         return kRefused;
     }
@@ -53,7 +49,7 @@ double KRBET_Bepaal_SM_Beton(toeslag_beton soort_toeslag, NEE_JA eGewapend)
 
 double KRBET_Bep_tau_s(double tau_d, double)
 {
-    return IsEurocodeNorm(KRBET_GetGestarteNorm()) ? EN2_P11_6_2_Bep_tau_s(tau_d) : kRefused;
+    return krlib::IsEurocodeNorm(KRBET_GetGestarteNorm()) ? EN2_P11_6_2_Bep_tau_s(tau_d) : kRefused;
 }
 
 double KRBET_BepaalTangentieleAfstandPonswapening(const NormFnRecord* norm, double dAfstandWapening,
@@ -95,9 +91,7 @@ Ok_or_Not_Ok KRBET_BepaalMinimumOppervlakPonsWapening(const NormFnRecord* norm, 
 
 double KRBET_FactorToevalligeInklemming(const NormFnRecord*, int eNormType)
 {
-    return eNormType >= NORM_NEN && eNormType <= NORM_EC_CEN
-               ? AnnexOf(static_cast<SHORT>(eNormType)).beta1Support
-               : kRefused;
+    return krlib::IsKnownNorm(eNormType) ? AnnexOf(static_cast<SHORT>(eNormType)).beta1Support : kRefused;
 }
 
 double KRBET_IntPol(const NormFnRecord*, double x_min, double x_max, double x, double y_min, double y_max)

@@ -3,7 +3,7 @@
 
 int Init_Hout_Dlls(HWND, SHORT norm, NormFnRecord* record)
 {
-    if (norm < 1 || norm > 4)
+    if (!krlib::IsKnownNorm(norm))
         return 0;
     if (record != nullptr)
         record->sNorm = norm;

@@ -102,7 +102,7 @@ bool AllocationFails()
     return n == 0;
 }
 
-NormFnRecord g_norms[8];
+NormFnRecord g_norms[DOMEIN_GEOTECHNIEK + 1];
 
 // Settings may name the installed program's folder as %KRVLB_PROGRAM_DIR% (the master of mvwin.xml
 // does, for the package folder).
@@ -638,7 +638,7 @@ void krlib::SetAllocFailAfter(int n)
 
 NormFnRecord* KRLIB_GetNormFnPointer(int domain)
 {
-    if (domain < 1 || domain >= static_cast<int>(std::size(g_norms)))
+    if (domain < DOMEIN_BELASTINGEN || domain >= static_cast<int>(std::size(g_norms)))
         return nullptr;
     g_norms[domain].sDomein = static_cast<SHORT>(domain);
     return &g_norms[domain];
@@ -646,12 +646,12 @@ NormFnRecord* KRLIB_GetNormFnPointer(int domain)
 
 SHORT KRLIB_GetNormLast()
 {
-    return KRLIB_GetNormFnPointer(1)->sNorm;
+    return KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN)->sNorm;
 }
 
 SHORT KRLIB_GetNormBeton()
 {
-    return KRLIB_GetNormFnPointer(2)->sNorm;
+    return KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm;
 }
 
 // ---- odds and ends ----

@@ -103,7 +103,7 @@ extern "C"
     void KRFRMLIB_SetStandaardMateriaal(INT iType, INT iSubType, const char* szNaam);
     // TRUE when the settings file of the standard materials exists.
     BOOL KRFRMLIB_IsStandaardMateriaalBestand();
-    // TRUE when the active concrete norm is not NEN 6720 (code 1).
+    // TRUE when the active concrete norm is not NEN 6720 (NORM_NEN).
     BOOL KRFRMLIB_IsEurocodeNorm();
 
     // The cached quality of that kind with the smallest strength not below fSterkte (the first on ties),
@@ -126,7 +126,7 @@ extern "C"
     void KRFRMLIB_SetSorteerNormFamilie(INT iFamilie);
     INT KRFRMLIB_GetSorteerNormFamilie();
 
-    // Properties of a reinforcing-steel grade (norm 1: the old Dutch tables, with prestressing steel;
+    // Properties of a reinforcing-steel grade (NORM_NEN: the old Dutch tables, with prestressing steel;
     // other norms: the EN table with the class of Annex C). Outputs start as -1, 0, 0, -1, -1.
     void KRFRMLIB_GetBetonstaalEigenschappen(const NormFnRecord* pNorm, SHORT nNorm, const char* szNaam,
                                              INT* piStaalType, double* pdFyk, double* pdTweede, INT* piKlasse,
@@ -146,11 +146,11 @@ extern "C"
     void KRFRMLIB_BepaalDekkingAfstanden(const DekkingZijde* pZijden, INT bVlag, float fA, float fB,
                                          DekkingAfstanden* pUit);
 
-    // For annex codes 2, 3 and 4: clears the environment data of both faces (the freeze and chemical attacks
-    // only with bOokVorstEnChemisch).
+    // For the annex codes of the Eurocode: clears the environment data of both faces (the freeze and chemical
+    // attacks only with bOokVorstEnChemisch).
     void KRFRMLIB_WisMilieuklassen(MilieuklassenRecord* pRecord, INT bOokVorstEnChemisch, INT iBijlage);
-    // Converts both faces' classes for the annex (0 to 4) through the dialog library's converter, after
-    // clearing as above: 1 when both faces converted. 0 when bConverteer is 0; an unknown annex warns.
+    // Converts both faces' classes for the annex (0 to NORM_EC_CEN) through the dialog library's converter,
+    // after clearing as above: 1 when both faces converted. 0 when bConverteer is 0; an unknown annex warns.
     INT KRFRMLIB_ConverteerMilieuklassen(MilieuklassenRecord* pRecord, INT bConverteer,
                                          INT bOokVorstEnChemisch, INT iBijlage);
 

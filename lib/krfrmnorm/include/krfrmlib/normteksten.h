@@ -2,9 +2,9 @@
 // the field pictures of report lines, and the table of applied standards.
 #pragma once
 
+// The norm codes (NORM_TYPE, 0 none) and domains (NORM_DOMEIN).
+#include <krlib/norm.h>
 #include <win32/types.h>
-
-// Norm codes: 0 none, 1 NEN, 2 EC-NL, 3 EC-B, 4 EC-CEN.
 
 // "-", "NEN", "EC NL", "EC B", "EC CEN"; with a buffer over 15 characters "EC " becomes "Eurocode ".
 void GetNormAbbreviation(SHORT norm, char* buffer, int size);
@@ -28,7 +28,7 @@ const char* ConvertPictureLine(const char* text);
 struct structToegepasteNorm
 {
     SHORT norm;
-    INT domein;    // 0 .. 20, named by text list 19001
+    INT domein;    // NORM_DOMEIN, DOMEIN_BASIS .. DOMEIN_OVERIG
     INT onderwerp; // -1 .. 21; -1: the caller supplies the texts
     INT index;     // 1 .. n among rows of the same norm, domain and topic
     char szNorm[70];

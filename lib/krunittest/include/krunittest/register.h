@@ -24,7 +24,7 @@ struct SuiteLogName
 {
     const char* suite;
     const char* fileFormat;
-    bool perNorm; // one log per norm code 2 and 4
+    bool perNorm; // one log per norm code the program offers (krlib::IsOfferedNorm)
 };
 extern const SuiteLogName kSuiteLogNames[];
 extern const int kSuiteLogNameCount;

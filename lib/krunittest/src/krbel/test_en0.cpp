@@ -20,7 +20,7 @@ bool VerticalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
                                      {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f},
                                      {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f}};
     const int code = NormCode();
-    if (!IsNlOrCen(code))
+    if (!IsOfferedNorm(code))
         return true;
     const Limits* limits = IsDutch(code) ? nl : cen;
     bool ok = true;
@@ -34,7 +34,7 @@ bool VerticalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
 bool ReductionFactor(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const int code = NormCode();
-    if (!IsEurocode(code))
+    if (!IsEurocodeNorm(code))
         return true;
     const double xi = IsDutch(code) ? 1.2 / 1.35 : 1.15 / 1.35;
     return TESTPROC_NA0_Ksi_direct(context, static_cast<SHORT>(code), xi, kTolerance);
@@ -45,7 +45,7 @@ bool ReductionFactor(STR_MVLIB_UNITTEST_CONTEXT* context)
 bool HorizontalLimits(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const int code = NormCode();
-    const bool listed = IsNlOrCen(code);
+    const bool listed = IsOfferedNorm(code);
     const float portal = listed ? 150.0f : 1.0f;
     const float singleStorey = listed ? 300.0f : 1.0f;
     const float storey = listed ? 300.0f : 1.0f;

@@ -33,7 +33,7 @@ bool LineLoad(STR_MVLIB_UNITTEST_CONTEXT* context)
         UnknownEurocode(kSource, __LINE__);
         return true;
     }
-    const Case& c = cases[code - 1];
+    const Case& c = cases[code - NORM_NEN];
     return TESTPROC_KRBEL_SneeuwBerekenQLast(context, c.shape, c.wind, c.thermal, c.spacing, c.snow, c.load,
                                              kTolerance);
 }
@@ -88,7 +88,7 @@ bool FlatAndMonopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
         return true;
     }
     bool ok = true;
-    for (const auto& [slope, mu] : kSlopeSets[code - 1])
+    for (const auto& [slope, mu] : kSlopeSets[code - NORM_NEN])
         ok &= TESTPROC_KRBEL_SneeuwPlatEnEenzijdig(context, slope, mu, kTolerance);
     return ok;
 }
@@ -96,7 +96,7 @@ bool FlatAndMonopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
 // Code 1 takes the slopes of code 3, code 2 those of code 1, code 3 those of code 4, code 4 those of code 2.
 bool DuopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    static constexpr int rotated[] = {3, 1, 4, 2};
+    static constexpr int rotated[] = {NORM_EC_B, NORM_NEN, NORM_EC_CEN, NORM_EC_NL};
     const int code = NormCode();
     if (!IsKnownNorm(code))
     {
@@ -104,7 +104,7 @@ bool DuopitchRoofs(STR_MVLIB_UNITTEST_CONTEXT* context)
         return true;
     }
     bool ok = true;
-    for (const auto& [slope, mu] : kSlopeSets[rotated[code - 1] - 1])
+    for (const auto& [slope, mu] : kSlopeSets[rotated[code - NORM_NEN] - NORM_NEN])
         ok &= TESTPROC_KRBEL_SneeuwZadeldak(context, slope, mu, mu, kTolerance);
     return ok;
 }
@@ -147,7 +147,7 @@ bool PondingRules(STR_MVLIB_UNITTEST_CONTEXT* context)
     const int code = NormCode();
     if (code == NORM_NEN || code == NORM_EC_B)
         return true;
-    if (!IsNlOrCen(code))
+    if (!IsOfferedNorm(code))
     {
         UnknownEurocode(kSource, __LINE__);
         return true;
@@ -227,7 +227,7 @@ bool TEST_EN1_P13_cw_max(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
     using namespace scenarios;
     using namespace scenarios::en1_p13;
     const int code = NormCode();
-    if (IsNlOrCen(code))
+    if (IsOfferedNorm(code))
         return TESTPROC_NA1_P13_7_4_cw_max(context, 4, kTolerance);
     if (code == NORM_EC_B)
         return TESTPROC_NA1_P13_7_4_cw_max(context, 2, kTolerance);

@@ -139,7 +139,7 @@ const std::vector<PitchRow>& Rows(int directionCase)
 bool PressureCoefficients(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const int code = NormCode();
-    if (!IsNlOrCen(code))
+    if (!IsOfferedNorm(code))
         return true;
     bool ok = true;
     for (int directionCase = 0; directionCase < 3; ++directionCase)

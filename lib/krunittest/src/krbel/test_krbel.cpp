@@ -24,7 +24,7 @@ constexpr int kVariable = 2;
 // Where a row has no case under a code.
 constexpr float kNoCase = -1.0f;
 
-// A default factor per code 1 to 4, as a single-precision literal widened to double.
+// A default factor per code NORM_NEN to NORM_EC_CEN, as a single-precision literal widened to double.
 struct FactorRow
 {
     int reliabilityClass;
@@ -35,7 +35,7 @@ struct FactorRow
 
 bool Factor(STR_MVLIB_UNITTEST_CONTEXT* context, int loadCase, const FactorRow& row, int code)
 {
-    const float expected = row.factor[static_cast<size_t>(code - 1)];
+    const float expected = row.factor[static_cast<size_t>(code - NORM_NEN)];
     if (expected == kNoCase)
         return true;
     return TESTPROC_KRBEL_BepaalDefaultBelastingFactor(context, kFundamental, loadCase, row.reliabilityClass,
@@ -110,7 +110,7 @@ bool CrackWidthCombinationType(STR_MVLIB_UNITTEST_CONTEXT* context)
         UnknownEurocode(kSource, __LINE__);
         return true;
     }
-    return TESTPROC_KRBEL_ScheurvormingsCombinatie(context, crackType[code - 1]);
+    return TESTPROC_KRBEL_ScheurvormingsCombinatie(context, crackType[code - NORM_NEN]);
 }
 
 bool RainIntensity(STR_MVLIB_UNITTEST_CONTEXT* context)
@@ -153,7 +153,7 @@ bool BarAngle(STR_MVLIB_UNITTEST_CONTEXT* context)
         return true;
     }
     bool ok = true;
-    for (const BarCase& c : cases[code - 1])
+    for (const BarCase& c : cases[code - NORM_NEN])
         ok &= TESTPROC_KRBEL_stf_hoek_xy(context, c.xb, c.yb, c.xe, c.ye, c.angle, kTolerance);
     return ok;
 }

@@ -24,7 +24,7 @@ bool ConcreteAndPunching(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm
     ok &= TESTPROC_KRBET_Bepaal_SM_Beton(context, norm, 0, 0, 2400, kTolerance);
     ok &=
         TESTPROC_KRBET_Bep_tau_s(context, norm, 4.0, 1.0, NormCode(norm) == NORM_NEN ? 3.0 : 4.0, kTolerance);
-    if (IsNlOrCen(NormCode(norm)))
+    if (IsOfferedNorm(NormCode(norm)))
     {
         for (const TangentialSpacing& c : kTangentialSpacings)
             ok &= TESTPROC_KRBET_BepaalTangentieleAfstandPonswapening(
@@ -33,7 +33,7 @@ bool ConcreteAndPunching(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm
 
     // alpha_cc and alpha_ct by aggregate and reinforcement: unreinforced concrete by code
     ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 1, 1.0, 1.0, kTolerance);
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
         ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 0, 0.8, 0.8, kTolerance);
     else if (code == NORM_EC_B)
         ok &= TESTPROC_KRBET_Bepaling_Alpha_cc_en_ct(context, norm, 0, 0, 0, 0, kTolerance);
@@ -47,7 +47,7 @@ bool ConcreteAndPunching(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm
                                                               kTolerance);
 
     // code 3 with values of its own
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         ok &= TESTPROC_KRBET_BepaalStraalUiterstePerimeterPonsWapening(context, norm, 0.75, 400, 500, 300,
                                                                        200, kTolerance);
@@ -77,7 +77,8 @@ bool MaterialsAndDiagrams(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* nor
         int code;
         double factor;
     };
-    static constexpr Fixity fixities[] = {{1, 0.3333}, {2, 0.15}, {3, 0.25}, {4, 0.15}};
+    static constexpr Fixity fixities[] = {
+        {NORM_NEN, 0.3333}, {NORM_EC_NL, 0.15}, {NORM_EC_B, 0.25}, {NORM_EC_CEN, 0.15}};
     struct Interpolation
     {
         double x, y;
@@ -140,7 +141,7 @@ bool BarsAndBond(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     };
 
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
     {
         for (const MinDiameter& c : minDiameters)
         {
@@ -166,23 +167,23 @@ bool BarsAndBond(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 bool CracksAndDeepBeams(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_KRBET_MinimumWapeningScheurenInstelbaar(context, norm, IsDutch(code));
     else
         UnknownEurocode(kSource, __LINE__);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_KRBET_BepaalMinimumBeugelDiameter(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     ok &= TESTPROC_KRBET_Bepaal_Scheurtype(context, norm, 1, 1);
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         for (const DeepMember& c : kDeepMembers)
             ok &= TESTPROC_KRBET_Is_Gedrongen_Ligger(context, norm, 1, c.h, c.l, c.l0, c.deep, kTolerance);
         for (const DeepMember& c : kDeepMembers)
             ok &= TESTPROC_KRBET_Is_Gedrongen_Ligger(context, norm, 0, c.h, c.l, c.l0, 0, kTolerance);
     }
-    else if (!IsEurocode(code))
+    else if (!IsEurocodeNorm(code))
         UnknownEurocode(kSource, __LINE__);
     return ok;
 }
@@ -220,7 +221,7 @@ bool NamesAndNumbering(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         ok &= TESTPROC_KRBET_GetWapPosFromLaagNr(context, l.number, l.expected);
     for (const Layer& l : sides)
         ok &= TESTPROC_KRBET_GetWapZijdeFromLaagNr(context, l.number, l.expected);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_KRBET_Kolwap_BevatNormVoegberekening(context, code, IsDutch(code));
     return ok;
 }

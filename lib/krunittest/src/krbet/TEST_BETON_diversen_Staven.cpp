@@ -271,7 +271,7 @@ BOOL TEST_BETON_diversen_Boorpaal(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRec
     if (code == NORM_NEN)
         return 1;
     // the minimum area of a pile of 500 with bars of 16
-    const double Amin = code == NORM_EC_NL ? 589.0 : IsEurocode(code) ? 981.7 : 0.0;
+    const double Amin = code == NORM_EC_NL ? 589.0 : IsEurocodeNorm(code) ? 981.7 : 0.0;
     const double dmin = KRLIB_GetNormBeton() == NORM_EC_NL ? 12 : 16;
     bool ok = true;
     for (const Load& c : loads)

@@ -87,7 +87,7 @@ BOOL TEST_EN2_12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     ok &= TESTPROC_EN2_P11_12_9_1_h1(context, norm, 1, 0, kTolerance);
 
     // 12.3.1(1): alpha_cc,pl and alpha_ct,pl; 0 under code 3.
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
         ok &= TESTPROC_EN2_P11_12_3_h1(context, norm, 0.8, 0.8, kTolerance);
     else if (code == NORM_EC_B)
         ok &= TESTPROC_EN2_P11_12_3_h1(context, norm, 0, 0, kTolerance);
@@ -95,7 +95,7 @@ BOOL TEST_EN2_12(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         UnknownEurocode(kSource, __LINE__);
 
     // 12.3.1(3) (12.1): fctd,pl by fctk,0.05 and gamma_c; 0 under code 3.
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 1.1, 1.15, 0.765, kTolerance);
         ok &= TESTPROC_EN2_P11_12_3_h2(context, norm, 3.5, 0.9, 3.11, kTolerance);

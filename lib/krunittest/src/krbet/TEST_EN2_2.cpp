@@ -26,7 +26,7 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
 
     // Table 2.1N: persistent and transient (0), accidental (1), no combination (-1); code 3 has none.
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         const double gammaP = IsDutch(code) ? 1.1 : 1.15;
         ok &= TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.5, 1.15, gammaP, 1, kTolerance);
@@ -39,7 +39,7 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         UnknownEurocode(kSource, __LINE__);
 
     // k_f of 2.4.2.5(2).
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
         ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 1.1, kTolerance);
     else if (code == NORM_EC_B)
         ok &= TESTPROC_EN2_P11_2_4_2_5_h2_k_f(context, norm, 0.0, kTolerance);
@@ -47,7 +47,7 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         UnknownEurocode(kSource, __LINE__);
 
     // Computational diameter of cast-in-place piles without permanent casing.
-    if (IsNlOrCen(NormCode(norm)))
+    if (IsOfferedNorm(NormCode(norm)))
     {
         for (const Pile& p : piles)
             ok &= TESTPROC_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(context, p.reduced, p.diameter,
@@ -57,7 +57,7 @@ BOOL TEST_EN2_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         UnknownEurocode(kSource, __LINE__);
 
     // gamma_P,fav of 2.4.2.2(1) for the design situations 0, 2 and 1.
-    if (IsNlOrCen(NormCode(norm)))
+    if (IsOfferedNorm(NormCode(norm)))
     {
         for (int situation : {0, 2, 1})
             ok &= TESTPROC_EN2_P11_NA_2_4_2_2_h1(context, norm, situation, 1.0, kTolerance);

@@ -108,7 +108,7 @@ bool Creep(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, bool& ok)
         {30, 1250, 100, 5, 1, 20, 2.49, 38, 2.06, 0.265, 0.548},
         {999, 9999, 999, 100, 3, 200, 103.6, 1007, 0.062, 0.665, 0.0412},
     };
-    if (!IsEurocode(KRLIB_GetNormBeton()))
+    if (!IsEurocodeNorm(KRLIB_GetNormBeton()))
     {
         UnknownEurocode(kSource, __LINE__);
         return true;

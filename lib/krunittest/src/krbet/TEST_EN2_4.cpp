@@ -52,7 +52,7 @@ bool ExposureLimits(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 bool PartialFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     const SHORT code = NormCode(norm);
-    if (!IsEurocode(code))
+    if (!IsEurocodeNorm(code))
         return TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N(context, norm, 0, 1.0, 1.0, 1.0, 0, kTolerance);
     const double gammaP = IsDutch(code) ? 1.1 : 1.15;
     bool ok = true;
@@ -76,7 +76,7 @@ bool MinimumCover(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {5, 1005, 45, 50}, {6, 1006, 55, 60}, {4, 1007, 45, 55}, {5, 1005, 45, 50}, {6, 1009, 55, 60},
     };
     const SHORT code = NormCode(norm);
-    if (!IsEurocode(code))
+    if (!IsEurocodeNorm(code))
         return TESTPROC_EN2_P11_4_4_1_2_table_4_5_N(context, norm, 2, 1002, 0, kTolerance);
     bool ok = true;
     for (const Cover& c : covers)
@@ -104,7 +104,7 @@ BOOL TEST_EN2_4(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     // cmin of 4.4.1.2(2) is at least 10 mm.
     ok &= TESTPROC_EN2_P11_4_4_1_h4_2_Min(context, 10, kTolerance);
     // Delta c,dev of 4.4.1.3 without and with quality control under codes 2 to 4.
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
     {
         ok &= TESTPROC_EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(context, norm, 0, IsDutch(code) ? 5 : 10,
                                                            kTolerance);

@@ -224,9 +224,9 @@ BETONDRSN* NewSection()
 // 5.3.1(3): deep members under codes 2 and 4.
 bool DeepMembers(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
-    if (const SHORT code = NormCode(norm); !IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); !IsOfferedNorm(code))
     {
-        if (!IsEurocode(code))
+        if (!IsEurocodeNorm(code))
             UnknownEurocode(kSource, __LINE__);
         return true;
     }
@@ -283,9 +283,9 @@ bool StressAtTransfer(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm, b
         double sigma_max;
     };
     static constexpr TransferCase cases[] = {{500, 1, 17.5}, {0, 1, 17.5}, {500, 0, 15}, {0, 0, 15}};
-    if (const SHORT code = NormCode(norm); !IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); !IsOfferedNorm(code))
     {
-        if (!IsEurocode(code))
+        if (!IsEurocodeNorm(code))
             UnknownEurocode(kSource, __LINE__);
         return true;
     }
@@ -344,22 +344,22 @@ bool PrestressLosses(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         {0.01, 50000, 0.25, 38000, 2, 0.05, 750, 25000, 5200000, 35, 293.09},
     };
     bool ok = true;
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
     {
         for (const Initial& c : initial)
             ok &= TESTPROC_EN2_P11_5_10_3_h2(context, norm, c.Pmax, c.deltaPi, c.Pm0, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         for (const Immediate& c : immediate)
             ok &= TESTPROC_EN2_P11_5_10_3_h3(context, norm, c.elastic, c.relaxation, c.friction, c.slip,
                                              c.total, kTolerance);
     }
-    else if (!IsEurocode(code))
+    else if (!IsEurocodeNorm(code))
         UnknownEurocode(kSource, __LINE__);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
     {
         for (const TimeDependent& c : timeDependent)
             ok &= TESTPROC_EN2_P11_5_10_6(context, norm, c.eps_cs, c.Ep, c.relaxation, c.Ecm, c.phi,
@@ -376,12 +376,12 @@ bool PrestressLosses(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 bool ImperfectionAndRedistribution(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &=
             TESTPROC_EN2_P11_NA_5_2_h5_theta_0(context, norm, IsDutch(code) ? 1.0 / 300 : 0.005, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0.7, 0.8, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -389,7 +389,7 @@ bool ImperfectionAndRedistribution(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRe
     norm->sNorm = 0;
     ok &= TESTPROC_EN2_P11_NA_5_5_k5_k6(context, norm, 0, 0, kTolerance);
     norm->sNorm = kept;
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
     {
         ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 2, 0.7, kTolerance);
         ok &= TESTPROC_EN2_P11_NA_5_5_h4_herverdeling(context, 10, 0.8, kTolerance);
@@ -411,7 +411,7 @@ bool SecondOrderEffects(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     bool ok = true;
     ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 0.99, 1, kTolerance);
     ok &= TESTPROC_EN2_P11_5_8_2_h6(context, norm, 11000000, 1000000, 1.01, 0, kTolerance);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_8_6(context, norm, 1.2, 1, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -441,15 +441,15 @@ bool PrestressFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     static constexpr GammaDeltaP gammaRecommended[] = {{1, 1.0, 1.0}, {0, 0.8, 1.2}};
 
     bool ok = true;
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_10_2_2_h5_k6(context, norm, 0.7, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
     ok &= TESTPROC_EN2_P11_5_10_2_1_frm5_41(context, norm, 1000, 500, 500000, kTolerance);
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
         ok &= TESTPROC_EN2_P11_NA_5_10_2_1_k(context, norm, 0.8, 0.9, IsDutch(code) ? 0.9 : 0.95, 1,
                                              kTolerance);
-    else if (!IsEurocode(code))
+    else if (!IsEurocodeNorm(code))
         UnknownEurocode(kSource, __LINE__);
     for (const Allowed& c : allowed)
         ok &= TESTPROC_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(context, norm, c.fpk, c.fp01k, c.sigma,
@@ -458,18 +458,18 @@ bool PrestressFactors(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     for (const Allowed& c : allowed)
         ok &= TESTPROC_EN2_P11_5_10_3_h2_Pm0_toegestaan(context, norm, c.fpk, c.fp01k, 1000, c.force,
                                                         kTolerance);
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         for (const GammaDeltaP& c : DutchOrOthers<GammaDeltaP>(code, gammaDutch, gammaRecommended))
             ok &= TESTPROC_EN2_P11_5_10_8_h3_Opm(context, norm, c.linear, c.inf, c.sup, kTolerance);
     }
     else
         UnknownEurocode(kSource, __LINE__);
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
         ok &= TESTPROC_EN2_P11_5_10_8_h2(context, norm, IsDutch(code) ? 50 : 100, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    if (IsNlOrCen(NormCode(norm)))
+    if (IsOfferedNorm(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_5_10_9_Opm(context, norm, 1.0, 1.0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -513,7 +513,7 @@ BOOL TEST_EN2_5(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     using namespace scenarios;
     using namespace scenarios::en2_5;
     // the scenario's own check of the code, before any block
-    if (!IsEurocode(NormCode(norm)))
+    if (!IsEurocodeNorm(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     bool ok = true;
     ok &= DeepMembers(context, norm);

@@ -44,7 +44,7 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     verdict &= TESTPROC_NA2_P11_6_2_2_h1_frm_6_3N_vmin(context, norm, 35, 2, 0.586, kTolerance);
 
     // CRd,c of 6.2.2(1) by gamma_c.
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
     {
         verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.0, 0.18, kTolerance);
         verdict &= TESTPROC_NA2_P11_6_2_2_h1_CRd_c(context, norm, 1.5, 0.12, kTolerance);
@@ -62,7 +62,7 @@ BOOL TEST_EN2_6_2(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         verdict &= TESTPROC_EN2_P11_6_2_2_h1_k(context, c.d, c.k, kTolerance);
 
     // k1 of 6.2.2(1).
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         verdict &= TESTPROC_NA2_P11_6_2_2_h1_k1(context, norm, 0.15, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);

@@ -101,7 +101,7 @@ bool ReinforcedResistance(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* nor
                                                 {150000, 200, 150, 250, 435, 0, 30, 1.5, 0},
                                                 {0.383, 300, 1, 2.29, 325, 2785, 90, 1.5, 0.575}};
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_NA2_P11_6_4_5_h1_k_max(context, norm, IsDutch(code) ? 1.6 : 1.5, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -111,13 +111,13 @@ bool ReinforcedResistance(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* nor
         ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_cs_frm_6_52(context, r.vRdc, r.d, r.sr, r.Asw, r.fywdef, r.u1,
                                                       r.alpha, r.kmax, r.vRdcs, kTolerance);
     // kmax, vRd,cs, its upper bound and vRd,s
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_6_4_5_v_Rd_s_frm_6_52_max(context, norm, 0.383, 300, 1, 2.29, 325, 2785, 90,
                                                          IsDutch(code) ? 1.6 : 1.5, 0.6881,
                                                          IsDutch(code) ? 0.6128 : 0.575, 0.4009, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_NA2_P11_6_4_5_h4_k(context, norm, 1.5, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -151,7 +151,7 @@ bool ColumnHeads(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
                                                    4.946, kTolerance);
     ok &= TESTPROC_EN2_P11_6_4_4_h2_frm_6_50_vRd_c(context, 0.18, 2, 0.02, 35, 250, 150, 1.5, 4.946, 5, 5,
                                                    kTolerance);
-    if (!IsEurocode(NormCode(norm)))
+    if (!IsEurocodeNorm(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const K1& c : DutchOrOthers<K1>(NormCode(norm), k1Dutch, k1Others))
         ok &= TESTPROC_NA2_P11_6_4_4_h1_k1(context, norm, c.load, c.k1, kTolerance);
@@ -160,7 +160,7 @@ bool ColumnHeads(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     ok &= TESTPROC_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(context, 400, 199, true, kTolerance);
     ok &= TESTPROC_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(context, 400, 201, false, kTolerance);
     ok &= TESTPROC_NA2_P11_6_4_3_frm_6_6N(context, norm, 50, 0.48, kTolerance);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_NA2_P11_6_4_5_h3_vRd_max(context, norm, 2, 20, 16, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);

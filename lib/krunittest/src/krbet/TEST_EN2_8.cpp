@@ -79,11 +79,11 @@ BOOL TEST_EN2_8(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 15.0f, 60.0f, kTolerance);
         ok &= TESTPROC_EN2_P11_8_3_table_8_1N(context, norm, 17.0f, 119.0f, kTolerance);
     }
-    else if (!IsEurocode(code))
+    else if (!IsEurocodeNorm(code))
         UnknownEurocode(kSource, __LINE__);
 
     // Anchorage of Figure 8.1 by nominal bar diameter; code 3 has none.
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 6, 30, kTolerance);
         ok &= TESTPROC_EN2_P11_8_4_1_fig_8_1(context, norm, 8, 40, kTolerance);

@@ -116,23 +116,23 @@ bool ShearReinforcementSpacing(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord
         {750, 9999, 9999, 500}, {800, 2500, 5000, 500}, {400, 9999, 9999, 300}, {400, 1, 2, 500}};
 
     bool ok = true;
-    if (!IsEurocode(NormCode(norm)))
+    if (!IsEurocodeNorm(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const Spacing& c : DutchOrOthers<Spacing>(NormCode(norm), spacingsDutch, spacingsOthers))
         ok &= TESTPROC_EN2_P11_NA_9_2_2_h6(context, norm, c.d, c.shearReinforcement, c.alpha, c.sMax,
                                            kTolerance);
 
-    if (!IsEurocode(NormCode(norm)))
+    if (!IsEurocodeNorm(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const BentUp& c : DutchOrOthers<BentUp>(NormCode(norm), bentUp, bentUp))
         ok &= TESTPROC_EN2_P11_NA_9_2_2_h7(context, norm, c.d, c.alpha, c.sMax, kTolerance);
 
-    if (!IsEurocode(NormCode(norm)))
+    if (!IsEurocodeNorm(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const Legs& c : DutchOrOthers<Legs>(NormCode(norm), legsDutch, legsOthers))
         ok &= TESTPROC_EN2_P11_NA_9_2_2_h8(context, norm, c.d, c.VEd, c.VRdMax, c.sMax, kTolerance);
 
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_9_2_2_h9(context, norm, 5, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -143,19 +143,19 @@ bool ShearReinforcementSpacing(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord
 bool AnnexValues(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_2_1_1_h5(context, norm, IsDutch(code) ? 6 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h5(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_3_1_1_h6(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_6_2_h1_Note1(context, norm, 10000, IsDutch(code) ? 0 : 20, kTolerance);
     else
         UnknownEurocode(kSource, __LINE__);
@@ -178,7 +178,7 @@ bool Slabs(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     ok &= TESTPROC_EN2_P11_9_3_2_h1(context, norm, true, 199, 200, 2, kTolerance);
     ok &= TESTPROC_EN2_P11_9_3_2_h1(context, norm, true, 201, 200, 0, kTolerance);
     ok &= TESTPROC_EN2_P11_9_3_2_h5(context, norm, 200, 300, kTolerance);
-    if (!IsEurocode(NormCode(norm)))
+    if (!IsEurocodeNorm(NormCode(norm)))
         UnknownEurocode(kSource, __LINE__);
     for (const Restraint& c : DutchOrOthers<Restraint>(NormCode(norm), restraintDutch, restraintOthers))
         ok &= TESTPROC_EN2_P11_NA_9_3_1_2_h3(context, norm, c.restraint, c.applies);
@@ -241,14 +241,14 @@ bool Columns(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 435000, 0, 100000, 200, kTolerance);
     ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 435000, 435, 100000, 200, kTolerance);
     ok &= TESTPROC_EN2_P11_NA_9_5_2_h2(context, norm, 1305000, 435, 100000, 300, kTolerance);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_5_1_h2(context, norm, IsDutch(code) ? 200 : 1, kTolerance);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
         ok &= TESTPROC_EN2_P11_NA_9_5_2_h3(context, norm, 100000, 4000, 8000, kTolerance);
     ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 32, 0, 8, kTolerance);
     ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 24, 0, 6, kTolerance);
     ok &= TESTPROC_EN2_P11_9_5_3_h2(context, norm, 24, 1, 5, kTolerance);
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
     {
         // without and with prestressing reinforcement
         for (const Links& l : links)
@@ -259,7 +259,7 @@ bool Columns(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
                                                kTolerance);
         }
     }
-    if (IsEurocode(NormCode(norm)))
+    if (IsEurocodeNorm(NormCode(norm)))
     {
         ok &= TESTPROC_EN2_P11_9_5_3_h6(context, norm, 0, 9999, kTolerance);
         ok &= TESTPROC_EN2_P11_9_5_3_h6(context, norm, 1, 150, kTolerance);
@@ -272,7 +272,7 @@ bool Columns(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 bool PunchingReinforcement(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsNlOrCen(code))
+    if (const SHORT code = NormCode(norm); IsOfferedNorm(code))
     {
         for (const TangentialSpacing& c : kTangentialSpacings)
             ok &= TESTPROC_EN2_P11_9_4_3_St_Max(context, norm, c.perimeter, c.controlPerimeter, 100,
@@ -288,11 +288,11 @@ bool PunchingReinforcement(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* no
 bool AnnexWalls(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 {
     bool ok = true;
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_6_1_h3(context, norm, IsDutch(code) ? 5 : 0, kTolerance);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_NA_9_6_1_h2d(context, norm, IsDutch(code) ? 120 : 1, kTolerance);
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
     {
         ok &= TESTPROC_EN2_P11_NA_9_6_1_h2f(context, norm, 10, IsDutch(code) ? 25 : 0, kTolerance);
         ok &= TESTPROC_EN2_P11_NA_9_6_1_h2f(context, norm, 20, IsDutch(code) ? 50 : 0, kTolerance);

@@ -55,7 +55,7 @@ BOOL TEST_EN2_Bijlagen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
         ok &= TESTPROC_EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(context, c.eps_uk, c.klasse, kTolerance);
 
     // Annex E: not under the Dutch annex.
-    if (const SHORT code = NormCode(norm); IsEurocode(code))
+    if (const SHORT code = NormCode(norm); IsEurocodeNorm(code))
         ok &= TESTPROC_EN2_P11_Bijlage_E_IsVanToepassing(context, norm, !IsDutch(code));
     return ok;
 }

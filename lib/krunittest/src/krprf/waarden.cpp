@@ -79,9 +79,9 @@ bool VersiesEnModuli(STR_MVLIB_UNITTEST_CONTEXT* context)
     verdict &= TESTPROC_KRPRF_I_Sz(context, 400, 180, 13.5, 8.6, 21, 114500, kTolerance);
     verdict &= TESTPROC_KRPRF_K_Sy(context, 200, 100, 10, 15, 25, 159050, kTolerance);
     verdict &= TESTPROC_KRPRF_K_Sy(context, 100, 200, 10, 15, 25, 97600, kTolerance);
-    verdict &= TESTPROC_KRPRF_GetNormNaam(context, 1, "NEN", 20);
-    verdict &= TESTPROC_KRPRF_GetNormNaam(context, 2, "Eurocode EN", 20);
-    verdict &= TESTPROC_KRPRF_GetNormNaam(context, 4, "Eurocode EN", 20);
+    verdict &= TESTPROC_KRPRF_GetNormNaam(context, NORM_NEN, "NEN", 20);
+    verdict &= TESTPROC_KRPRF_GetNormNaam(context, NORM_EC_NL, "Eurocode EN", 20);
+    verdict &= TESTPROC_KRPRF_GetNormNaam(context, NORM_EC_CEN, "Eurocode EN", 20);
     verdict &= TESTPROC_KRPRF_EN_10219_2_A2_KokerStralenKoud(context, 6, 6, 12, kTolerance);
     verdict &= TESTPROC_KRPRF_EN_10219_2_A2_KokerStralenKoud(context, 10, 15, 25, kTolerance);
     verdict &= TESTPROC_KRPRF_EN_10219_2_A2_KokerStralenKoud(context, 20, 40, 60, kTolerance);

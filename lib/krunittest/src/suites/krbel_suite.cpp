@@ -1,5 +1,6 @@
-// The load rules' suite: the suite entry restarts the load library under the norm codes 2, 3 and 4 and
-// runs the test main under 2 and 4, one log per code; the user's code is given back at the end.
+// The load rules' suite: the suite entry restarts the load library under each code of the Eurocode and
+// runs the test main under those the program offers, one log per code; the user's code is given back at
+// the end.
 #include <krunittest/krbel_scenarios.h>
 #include <krunittest/suites.h>
 #include <krunittest/wrappers.h>
@@ -9,14 +10,14 @@
 
 void TESTMAIN_KRBEL(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    NormFnRecord* loads = KRLIB_GetNormFnPointer(1);
+    NormFnRecord* loads = KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN);
     char path[260] = {};
     MvLib_UnitTest_GetLogPath("1bel-unittest-%d.log.htm", KRLIB_GetNormLast(), path, sizeof path);
     MvLib_UnitTest_OpenLog(context, path, &loads->bTestModus);
     context->iSuiteActief = 1;
     TESTPROC_KRBEL_Check_EN2006(context, 1);
     TEST_KRBEL(context, loads);
-    if (KRLIB_GetNormLast() > 1)
+    if (KRLIB_GetNormLast() > NORM_NEN)
     {
         TEST_EN0(context, loads);
         TEST_EN1_P11(context, loads);
@@ -31,16 +32,16 @@ void TESTMAIN_KRBEL(STR_MVLIB_UNITTEST_CONTEXT* context)
 int KRBEL_Unit_Test(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     int failed = 0;
-    NormFnRecord* loads = KRLIB_GetNormFnPointer(1);
+    NormFnRecord* loads = KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN);
     const SHORT userNorm = KRLIB_GetNormLast();
     loads->bTestModus = 1;
-    for (SHORT norm = 2; norm <= 4; ++norm)
+    for (SHORT norm : {NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         // a code without scenarios adds nothing
         context->iAantalGoed = 0;
         context->iAantalFout = 0;
         Init_Last_Dlls(nullptr, norm, loads);
-        if (norm == 2 || norm == 4)
+        if (krlib::IsOfferedNorm(norm))
             TESTMAIN_KRBEL(context);
         failed += MvLib_UnitTest_NonNegative(context->iAantalFout);
     }

@@ -42,7 +42,7 @@ void TESTMAIN_KRBET(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
     TEST_BETON_diversen_WapCombOptellen(context, norm);
     TEST_BETON_diversen(context, norm);
 
-    if (norm->sNorm != 1)
+    if (norm->sNorm != NORM_NEN)
     {
         TEST_EN2_2(context, norm);
         TEST_EN2_3(context, norm);
@@ -75,16 +75,16 @@ void TESTMAIN_KRBET(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 int KRBET_Unit_Test(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     int failed = 0;
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     const SHORT userNorm = norm->sNorm;
     norm->bTestModus = 1;
-    for (SHORT code : {2, 3, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         // a code without scenarios adds nothing
         context->iAantalGoed = 0;
         context->iAantalFout = 0;
         Init_Beton_Dlls(nullptr, code, norm);
-        if (code == 2 || code == 4)
+        if (krlib::IsOfferedNorm(code))
             TESTMAIN_KRBET(context, norm);
         failed += MvLib_UnitTest_NonNegative(context->iAantalFout);
     }

@@ -34,7 +34,7 @@ void TESTMAIN_KRBET_UI(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord* norm)
 int KRBET_UI_Unit_Test(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     NormFnRecord none;
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     TESTMAIN_KRBET_UI(context, norm != nullptr ? norm : &none);
     return MvLib_UnitTest_NonNegative(context->iAantalFout);
 }

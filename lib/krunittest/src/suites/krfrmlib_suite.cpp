@@ -243,7 +243,7 @@ int KRFRMLIB_Unit_Test(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     TESTMAIN_KRFRMLIB(context);
     const int failed = MvLib_UnitTest_NonNegative(context->iAantalFout);
-    for (SHORT norm = 0; norm <= 4; ++norm)
+    for (SHORT norm = 0; norm <= NORM_EC_CEN; ++norm)
         MANUAL_TESTPROC_KRFRMLIB_PostProcessNormTeksten(context, norm);
     return failed;
 }

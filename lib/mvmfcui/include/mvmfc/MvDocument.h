@@ -59,7 +59,7 @@ public:
     BOOL SaveModified() override;
     BOOL DoSave(LPCTSTR path, BOOL replace = TRUE) override;
 
-    // The document's norm code: 1 NEN, 2 Eurocode (NL), 3 Eurocode (B), 4 Eurocode (CEN).
+    // The document's norm code (NORM_TYPE of <krlib/norm.h>).
     virtual short GetNorm() = 0;
     virtual CString GetProjectName();
     virtual CString GetPartName();

@@ -10,8 +10,8 @@
 extern "C"
 {
 
-    // Starts the library for a norm code (1 NEN, 2 to 4 the Eurocode variants): the rules run under it and
-    // the record of the loads domain takes it. 1 on success, 0 for a code the library does not know (nothing
+    // Starts the library for a norm code (one krlib::IsKnownNorm takes): the rules run under it and the
+    // record of the loads domain takes it. 1 on success, 0 for a code the library does not know (nothing
     // changes).
     int Init_Last_Dlls(HWND owner, SHORT norm, NormFnRecord* record);
     // Stops it: the rules run under no norm, the record has none.

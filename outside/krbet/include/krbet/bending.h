@@ -9,17 +9,18 @@
 // is KRBET_STATUS_OK, KRBET_STATUS_GEEN_EVENWICHT when no equilibrium can be reached, or
 // KRBET_STATUS_ONGELDIGE_INVOER for a section that cannot be computed. With bMinimumWapening set, the
 // minimum-reinforcement rules follow a capacity: when MRd lies below the cracking moment of the section
-// (bars transformed, fctm) the status is KRBET_STATUS_MCR_NL (codes 1, 2) or KRBET_STATUS_MCR_EN (3, 4) and
-// MRd and z are those of the bar area divided by KRBET_GetMinimumWapeningFactor, held in diagram 5; else,
-// when the area of the bars on the tension side is below As,min of 7.3.2, KRBET_STATUS_ASMIN_NL or
+// (bars transformed, fctm) the status is KRBET_STATUS_MCR_NL (NEN, EC-NL) or KRBET_STATUS_MCR_EN (EC-B,
+// EC-CEN) and MRd and z are those of the bar area divided by KRBET_GetMinimumWapeningFactor, held in diagram
+// 5; else, when the area of the bars on the tension side is below As,min of 7.3.2, KRBET_STATUS_ASMIN_NL or
 // KRBET_STATUS_ASMIN_EN with MRd unchanged. Diagram 5 is empty unless the capacity was reduced.
 int KRBET_Bepaal_Opneembaar_Moment(const NormFnRecord* norm, BETONDRSN* pDrsn, double dN, double dRichting,
                                    int iReserve1, int iReserve2, double dMaxMoment, double dFactorAs,
                                    double dReserve1, double dReserve2, int iReserve3, double* pMRd,
                                    double* pZ, int bMinimumWapening, int iReserve4, int iReserve5,
                                    double dReserve3, int iReserve6, int iReserve7, int* pStatus);
-// Divisor of the bar area credited when MRd lies below the cracking moment: 1.25 under the Dutch annex (codes
-// 1, 2), 1.2 under codes 3, 4 (9.2.1.1(1) Note 2: As,min may be 1.2 times the area required).
+// Divisor of the bar area credited when MRd lies below the cracking moment: 1.25 under the Dutch codes
+// (NORM_NEN, NORM_EC_NL), 1.2 under the others (9.2.1.1(1) Note 2: As,min may be 1.2 times the area
+// required).
 double KRBET_GetMinimumWapeningFactor(const NormFnRecord* norm);
 // EN 1992-1-1 6.1 and 7: M-N-kappa diagram iDiagram under the axial force dN [N] with nTussen points between
 // the origin and each ultimate state, under the laws of its kind: the design laws for kinds 0, 4 and 5 (kind

@@ -203,7 +203,7 @@ void SetAllocFailAfter(int n);
 } // namespace krlib
 
 // ---- norm records ----
-// The record of one rule domain (<krlib/norm.h>): 1 loads, 2 concrete, 5 timber.
+// The record of one rule domain (<krlib/norm.h>: DOMEIN_BELASTINGEN to DOMEIN_GEOTECHNIEK), null for another.
 NormFnRecord* KRLIB_GetNormFnPointer(int domain);
 SHORT KRLIB_GetNormLast();
 SHORT KRLIB_GetNormBeton();
