@@ -12,7 +12,7 @@
 
 void CBetonRekenen::MateriaalDeleter::operator()(Materiaal* p) const
 {
-    KRBET_Delete_Materiaal(KRLIB_GetNormFnPointer(2), &p);
+    KRBET_Delete_Materiaal(KRLIB_GetNormFnPointer(DOMEIN_BETON), &p);
 }
 
 CBetonRekenen::CBetonRekenen() = default;
@@ -24,16 +24,16 @@ CBetonRekenen::~CBetonRekenen()
 
 const NormFnRecord* CBetonRekenen::Norm() const
 {
-    return KRLIB_GetNormFnPointer(2);
+    return KRLIB_GetNormFnPointer(DOMEIN_BETON);
 }
 
 void CBetonRekenen::StartRulesUnderInputNorm() const
 {
     // The rules read the code of their norm record, some of them the norm they were started under: both
     // follow the input. A code outside the norms starts nothing; such a project is refused.
-    NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     const SHORT norm = invoer.norm;
-    if (record == nullptr || norm < NORM_NEN || norm > NORM_EC_CEN)
+    if (record == nullptr || !krlib::IsKnownNorm(norm))
         return;
     if (record->sNorm != norm || KRBET_GetGestarteNorm() != norm)
         Init_Beton_Dlls(nullptr, norm, record);

@@ -24,7 +24,7 @@ ScheurwijdteDetail KRBET_UI_ScheurwijdteDetail(SHORT norm, const KRBET_SCHEURWIJ
 {
     ScheurwijdteDetail uit;
     const KRBET_SCHEUR_TUSSEN* r = tussen.pScheur;
-    if (norm <= 1 || r == nullptr)
+    if (norm <= NORM_NEN || r == nullptr)
         return uit;
     // The head of the printout: room for four lines, the head on a new page when they do not fit.
     uit.regels.push_back(ScheurwijdteRegel{ScheurwijdteRegel::RUIMTE_HOUDEN, 0, 4, {}, nullptr});

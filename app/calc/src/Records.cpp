@@ -21,5 +21,5 @@ CMeldingen& CMeldingen::operator=(CMeldingen&& other) noexcept
 
 void CMeldingen::Leeg()
 {
-    KRBET_FreeMeldingen(KRLIB_GetNormFnPointer(2), &m_lijst);
+    KRBET_FreeMeldingen(KRLIB_GetNormFnPointer(DOMEIN_BETON), &m_lijst);
 }

@@ -34,12 +34,12 @@ WORD LastNorm()
 {
     CMvApplicationInfo* info = CMvDocument::GetApplicationInfo();
     if (info == nullptr || info->GetRegistryKey().IsEmpty())
-        return 2;
+        return NORM_EC_NL;
     CMvRegKey key;
     if (key.Create(HKEY_CURRENT_USER, info->GetRegistryKey(), GetProgramXmlFile()) != 0)
-        return 2;
-    const int norm = key.QueryInt("Norm", 2);
-    return norm == 2 || norm == 4 ? static_cast<WORD>(norm) : 2;
+        return NORM_EC_NL;
+    const int norm = key.QueryInt("Norm", NORM_EC_NL);
+    return krlib::IsOfferedNorm(norm) ? static_cast<WORD>(norm) : WORD(NORM_EC_NL);
 }
 
 CString VersionText()
@@ -53,7 +53,7 @@ const char* GradeName(short norm, int index)
 {
     if (index <= 0)
         return "";
-    if (norm == 1)
+    if (norm == NORM_NEN)
         return index <= KRFRMLIB_AANTAL_BETONSTAAL_NEN ? KRFRMLIB_BetonstaalNEN[index - 1].szNaam : "";
     return index <= KRFRMLIB_AANTAL_BETONSTAAL_EN ? KRFRMLIB_BetonstaalEN[index - 1].szNaam : "";
 }
@@ -101,7 +101,7 @@ void CAlgemeen::ConverteerStaalSoort(short oudeNorm, short nieuweNorm)
     if (m_pDoc == nullptr)
         return;
     CWapening& wapening = m_pDoc->wapening;
-    const NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+    const NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     INT type = -1, klasse = -1, rij = -1, voorspan = 0;
     double fyk = 0, tweede = 0;
     KRFRMLIB_GetBetonstaalEigenschappen(record, oudeNorm, GradeName(oudeNorm, wapening.staalSoort), &type,
@@ -126,7 +126,7 @@ void CAlgemeen::ConverteerBetonKwaliteit(short oudeNorm, short nieuweNorm)
             KRFRMLIB_GetMateriaalUitSterkte(oudeNorm, 2, static_cast<float>(*grade), &kOud);
         if (oud == nullptr)
             return;
-        const double sterkte = oudeNorm == 1 ? oud->fSterkte * 0.8 : oud->fSterkte / 0.8;
+        const double sterkte = oudeNorm == NORM_NEN ? oud->fSterkte * 0.8 : oud->fSterkte / 0.8;
         if (const MateriaalSoort* nieuw =
                 KRFRMLIB_GetMateriaalUitSterkte(nieuweNorm, 2, static_cast<float>(sterkte), &kNieuw))
             *grade = nieuw->fSterkte;
@@ -138,12 +138,12 @@ void CAlgemeen::ConverteerFilterPercentages(short oudeNorm, short nieuweNorm)
     if (m_pDoc == nullptr)
         return;
     CFilter& filter = m_pDoc->filter;
-    if (oudeNorm == 1 && nieuweNorm >= 2)
+    if (oudeNorm == NORM_NEN && nieuweNorm >= NORM_EC_NL)
     {
         filter.minPercentage = filter.minPercentage.GetValue() / 100;
         filter.maxPercentage = filter.maxPercentage.GetValue() / 100;
     }
-    else if (oudeNorm >= 2 && nieuweNorm == 1)
+    else if (oudeNorm >= NORM_EC_NL && nieuweNorm == NORM_NEN)
     {
         filter.minPercentage = filter.minPercentage.GetValue() * 100;
         filter.maxPercentage = filter.maxPercentage.GetValue() * 100;

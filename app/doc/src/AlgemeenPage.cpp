@@ -23,7 +23,7 @@ const int IDC_NORM_CEN = 31790;
 
 bool HasReferencePeriod(WORD norm)
 {
-    return norm == 2 || norm == 4;
+    return krlib::IsOfferedNorm(norm);
 }
 } // namespace
 
@@ -83,8 +83,8 @@ void CAlgemeen::UpdateNormControls()
         SetDlgItemText(IDC_ONDERDEEL, info->GetKoppelingOnderdeel());
         vlbdoc::EnableControls(*this, {IDC_PROJECT, IDC_ONDERDEEL}, FALSE);
     }
-    CheckDlgButton(IDC_NORM_NL, norm == 2 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_NORM_CEN, norm == 4 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_NORM_NL, norm == NORM_EC_NL ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_NORM_CEN, norm == NORM_EC_CEN ? BST_CHECKED : BST_UNCHECKED);
     if (m_pDoc != nullptr)
     {
         if (auto* frame = dynamic_cast<IMvDocumentFrame*>(AfxGetMainWnd()))
@@ -109,9 +109,9 @@ void CAlgemeen::WisselNorm(WORD doel)
     {
         const auto oud = static_cast<short>(norm);
         const auto nieuw = static_cast<short>(doel);
-        if (norm == 1 && m_pDoc != nullptr)
+        if (norm == NORM_NEN && m_pDoc != nullptr)
             m_pDoc->combinaties.SetGegenereerd(0);
-        converteerBeton = norm == 1 ? 1 : 0;
+        converteerBeton = norm == NORM_NEN ? 1 : 0;
         ConverteerStaalSoort(oud, nieuw);
         ConverteerBetonKwaliteit(oud, nieuw);
         ConverteerFilterPercentages(oud, nieuw);
@@ -126,12 +126,12 @@ void CAlgemeen::WisselNorm(WORD doel)
 
 void CAlgemeen::OnNormNL()
 {
-    WisselNorm(2);
+    WisselNorm(NORM_EC_NL);
 }
 
 void CAlgemeen::OnNormCEN()
 {
-    WisselNorm(4);
+    WisselNorm(NORM_EC_CEN);
 }
 
 void CAlgemeen::OnEditChange(UINT id)

@@ -131,10 +131,10 @@ void CCombinaties::Serialize(CArchive& ar)
         if (version < 262)
         {
             // The lists of older files are made anew from the input, under a Eurocode norm.
-            NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+            NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
             const SHORT active = record->sNorm;
-            if (KRLIB_GetNormBeton() == 1)
-                record->sNorm = 2;
+            if (KRLIB_GetNormBeton() == NORM_NEN)
+                record->sNorm = NORM_EC_NL;
             Genereer();
             record->sNorm = active;
         }

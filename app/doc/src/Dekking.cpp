@@ -106,9 +106,9 @@ void CDekking::SetDefaults()
     LeegTeksten();
     geaccepteerd[0] = geaccepteerd[1] = 0;
     geaccepteerdZij = 0;
-    NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     const SHORT active = record->sNorm;
-    record->sNorm = 2;
+    record->sNorm = NORM_EC_NL;
     for (int face = 0; face < 2; ++face)
     {
         milieugegevens[face] = STR_MILIEUGEGEVENS{};
@@ -172,7 +172,7 @@ void CDekking::Serialize(CArchive& ar)
             MV_Serialize(ar, "ZijDekking", zijDekking);
     }
 
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     if (ar.IsStoring() || version >= 258)
     {
         for (STR_MILIEUGEGEVENS& record : milieugegevens)
@@ -190,7 +190,7 @@ void CDekking::Serialize(CArchive& ar)
     // is read again: a project stores at its first save what it stores at every later one.
     if (ar.IsLoading())
         for (int face = 0; face < 2; ++face)
-            KRDLGDLL_BetonMilieuklasseConverter_Simpel(norm->sNorm > 1 ? 1 : 0, &milieuKlasse[face],
+            KRDLGDLL_BetonMilieuklasseConverter_Simpel(norm->sNorm > NORM_NEN ? 1 : 0, &milieuKlasse[face],
                                                        &milieugegevens[face]);
     if (ar.IsLoading())
         for (int face = 0; face < 2; ++face)

@@ -304,7 +304,8 @@ void CDekking::OnMilieuKlasse(UINT id)
     if (keuze < 0 || keuze + 1000 == milieuKlasse[face] || m_pDoc == nullptr)
         return;
     milieuKlasse[face] = keuze + 1000;
-    KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(2), milieuKlasse[face], 1, 0, &milieugegevens[face]);
+    KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(DOMEIN_BETON), milieuKlasse[face], 1, 0,
+                                &milieugegevens[face]);
     minDekking[face].iMilieuklasse = milieuKlasse[face];
     UpdateControls();
     ControleerDekking(face);
@@ -318,8 +319,9 @@ void CDekking::OnMilieuDialoog(UINT id)
     if (m_pDoc == nullptr)
         return;
     STR_MILIEUGEGEVENS kopie = milieugegevens[face];
-    if (ShowMilieuKlassenEx(&kopie, GetSafeHwnd(), AfxGetResourceHandle(), KRLIB_GetNormFnPointer(2),
-                            m_pDoc->geometrie.elementType, minDekking) != 1)
+    if (ShowMilieuKlassenEx(&kopie, GetSafeHwnd(), AfxGetResourceHandle(),
+                            KRLIB_GetNormFnPointer(DOMEIN_BETON), m_pDoc->geometrie.elementType,
+                            minDekking) != 1)
         return;
     // The attacks chosen in the dialog stay as they were chosen; the class is the one that governs.
     milieugegevens[face] = kopie;
@@ -359,7 +361,7 @@ void CDekking::OnMinDekkingDialoog(UINT id)
     HuidigeRecords(kopie, nominaal);
     EN_min_dekking_inv record = kopie[face];
     if (ShowMinimumDekking(&record, face, kProgrammaNummer, GetSafeHwnd(), AfxGetResourceHandle(),
-                           kHelpNominaleDekking, KRLIB_GetNormFnPointer(2)) != 1)
+                           kHelpNominaleDekking, KRLIB_GetNormFnPointer(DOMEIN_BETON)) != 1)
         return;
     minDekking[face] = record;
     ToonDekkingVanRecord(face);

@@ -64,7 +64,7 @@ void CGeometrie::Serialize(CArchive& ar)
 void CGeometrie::UpdateGradeName()
 {
     static const KRPRF_ZoekFilter kBeton = {2, 13, 1};
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     if (const MateriaalSoort* grade =
             KRFRMLIB_GetMateriaalUitSterkte(norm, 2, static_cast<float>(betonKwaliteit), &kBeton))
     {

@@ -198,7 +198,7 @@ void CGeometrie::VulVormen()
 
 void CGeometrie::VulBetonKwaliteiten()
 {
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     for (CComboBox* combo : {&m_betonKwaliteiten, &m_druklaagKwaliteiten})
         combo->ResetContent();
     for (int i = 0;; ++i)
@@ -293,7 +293,7 @@ void CGeometrie::UpdateControls()
     ShowGeometrieFout();
     UpdatePreview();
     VulBetonKwaliteiten();
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     const std::pair<CComboBox*, double> kwaliteiten[] = {{&m_betonKwaliteiten, betonKwaliteit},
                                                          {&m_druklaagKwaliteiten, betonKwaliteitDruklaag}};
     for (const auto& [combo, sterkte] : kwaliteiten)
@@ -411,7 +411,7 @@ void CGeometrie::OnBetonKwaliteit()
     m_betonKwaliteiten.GetLBText(keuze, naam);
     std::memset(betonNaam, 0, sizeof betonNaam);
     std::strncpy(betonNaam, naam, sizeof betonNaam - 1);
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     if (const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(norm, betonNaam, &kBetonFilter))
         betonKwaliteit = m->fSterkte;
     if (keuze == laatsteBetonKeuze)
@@ -432,7 +432,7 @@ void CGeometrie::OnBetonKwaliteitDruklaag()
         return;
     CString naam;
     m_druklaagKwaliteiten.GetLBText(keuze, naam);
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     if (const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(norm, naam, &kBetonFilter))
         betonKwaliteitDruklaag = m->fSterkte;
     if (m_pDoc == nullptr)

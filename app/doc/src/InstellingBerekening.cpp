@@ -32,8 +32,8 @@ void CInstellingBerekening::Serialize(CArchive& ar)
     MV_Serialize(ar, "ScheurBerekeningsType", scheurBerekeningsType, version >= 514, 1);
     if (ar.IsLoading())
     {
-        const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
-        if (version >= 259 && norm != 1)
+        const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
+        if (version >= 259 && norm != NORM_NEN)
         {
             if (typeSpanRekBeton == 0)
                 typeSpanRekBeton = 3;

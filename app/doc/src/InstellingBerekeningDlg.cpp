@@ -41,9 +41,9 @@ BOOL CInstellingBerekening::OnInitDialog()
     m_bij[0] = typeSpanRekBeton;
     m_bij[1] = typeSpanRekStaal;
     m_bij[2] = scheurBerekeningsType;
-    // Only the Eurocode norms let the settings be chosen.
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
-    const BOOL kiesbaar = norm == 2 || norm == 4;
+    // Only the norms the program offers let the settings be chosen.
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
+    const BOOL kiesbaar = krlib::IsOfferedNorm(norm);
     for (const Keuze& keuze : kKeuzes)
     {
         CheckDlgButton(keuze.id, this->*keuze.lid == keuze.waarde ? BST_CHECKED : BST_UNCHECKED);

@@ -95,7 +95,7 @@ B Datum(V veld, const char* sleutel, R record, CString& (*tekst)(CVelbarnDoc&))
 const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
     Getal(V::SorteerSelectie, "SorteerSelectie", R::Document, 0, 5, LEES(d.SorteerSelectie)),
     Datum(V::Datum, "Datum", R::Algemeen, TEKST(d.algemeen.datum)),
-    Getal(V::Norm, "Norm", R::Algemeen, 1, 4, LEES(d.algemeen.norm)),
+    Getal(V::Norm, "Norm", R::Algemeen, NORM_NEN, NORM_EC_CEN, LEES(d.algemeen.norm)),
     Getal(V::ReferentiePeriode, "ReferentiePeriode", R::Algemeen, 1, 100,
           LEES(d.algemeen.referentiePeriode.ValueField()),
           "De referentieperiode moet liggen tussen %d en %d jaar"),

@@ -44,7 +44,7 @@ bool IsTestAuto()
 
 short ConcreteNorm()
 {
-    NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     return record ? record->sNorm : 0;
 }
 } // namespace vlbdoc

@@ -21,8 +21,8 @@ namespace
 {
 VelbarnDocHooks g_hooks;
 
-// The Eurocode norm that takes the place of the withdrawn norms 1 and 3.
-const short kVervangendeNorm = 2;
+// The Eurocode norm that takes the place of the withdrawn norms, the older Dutch code and the Belgian annex.
+const short kVervangendeNorm = NORM_EC_NL;
 
 HWND MainWindow()
 {
@@ -93,7 +93,7 @@ int CVelbarnDoc::InitNormDlls(HWND owner)
 {
     if (g_hooks.initNormDlls)
         return g_hooks.initNormDlls(owner, GetNorm());
-    return Init_Beton_Dlls(owner, GetNorm(), KRLIB_GetNormFnPointer(2));
+    return Init_Beton_Dlls(owner, GetNorm(), KRLIB_GetNormFnPointer(DOMEIN_BETON));
 }
 
 BOOL CVelbarnDoc::OnNewDocument()
@@ -321,7 +321,7 @@ void CompleteEnvironmentRecords(CDekking& dekking)
 
 void CVelbarnDoc::MigreerNormNEN()
 {
-    if (algemeen.norm > 1)
+    if (algemeen.norm > NORM_NEN)
         return;
     const short oud = GetNorm();
     algemeen.converteerBeton = -1;
@@ -337,7 +337,7 @@ void CVelbarnDoc::MigreerNormNEN()
 
 void CVelbarnDoc::MigreerNormBelgie()
 {
-    if (algemeen.norm == 3)
+    if (algemeen.norm == NORM_EC_B)
         normMigratie = 1;
     if (!normMigratie)
         return;

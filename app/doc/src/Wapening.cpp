@@ -66,7 +66,7 @@ void SortUnique(std::vector<double>& values)
 // The yield strength of a row of the steel grade table of the norm, or a negative value.
 double RowFyk(short norm, int index)
 {
-    if (norm == 1)
+    if (norm == NORM_NEN)
         return index >= 1 && index <= KRFRMLIB_AANTAL_BETONSTAAL_NEN ? KRFRMLIB_BetonstaalNEN[index - 1].dFyk
                                                                      : -1.0;
     return index >= 1 && index <= KRFRMLIB_AANTAL_BETONSTAAL_EN ? KRFRMLIB_BetonstaalEN[index - 1].dFyk
@@ -76,7 +76,7 @@ double RowFyk(short norm, int index)
 // Grade indices of files before version 259 under the old Dutch norm skip two rows.
 int OldGradeIndex(UINT version, short norm, int index)
 {
-    return version <= 258 && norm == 1 && index >= 3 ? index + 2 : index;
+    return version <= 258 && norm == NORM_NEN && index >= 3 ? index + 2 : index;
 }
 } // namespace
 
@@ -114,13 +114,13 @@ void CWapening::SetDefaults()
     aantalBeugelSneden = 2;
     beugelSnedeBerekening = 0;
 
-    const NormFnRecord* record = KRLIB_GetNormFnPointer(2);
-    if (record != nullptr && record->sNorm >= 1 && record->sNorm <= 4)
+    const NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
+    if (record != nullptr && krlib::IsKnownNorm(record->sNorm))
     {
         INT type = -1, klasse = -1, rij = -1;
         double fyk = 0, tweede = 0;
         KRFRMLIB_GetBetonstaalEigenschappen(record, record->sNorm,
-                                            record->sNorm == 1 ? "FeB 500 HKN" : "B500A", &type, &fyk,
+                                            record->sNorm == NORM_NEN ? "FeB 500 HKN" : "B500A", &type, &fyk,
                                             &tweede, &klasse, &rij);
         if (rij >= 0)
         {
@@ -134,7 +134,7 @@ void CWapening::SetDefaults()
 void CWapening::Serialize(CArchive& ar)
 {
     const UINT version = BeginRecord(ar);
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     MV_Serialize(ar, "Theta", theta, version >= 259, kThetaMin);
     MV_Serialize(ar, "StaalSoort", staalSoort, true);
     if (ar.IsLoading())

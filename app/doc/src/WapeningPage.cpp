@@ -590,7 +590,7 @@ void CWapening::OnStaalSoortBeugel()
     if (getal != std::floor(getal))
         staalSoortBeugel.Format("%d", std::atoi(tekst));
     // A yield strength outside the limits of its norm is replaced by the limit.
-    const short norm = m_pDoc ? m_pDoc->GetNorm() : 2;
+    const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     const int grens =
         CheckYieldStrength(GetSafeHwnd(), norm, static_cast<UINT>(std::max(0, std::atoi(tekst))));
     if (grens != 0)

@@ -8,7 +8,7 @@
 int CheckYieldStrength(HWND, short norm, UINT yieldStress)
 {
     double upper = 0.0, lowest = 0.0, annexLower = 0.0;
-    if (norm == 2 || norm == 4)
+    if (krlib::IsOfferedNorm(norm))
         EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&upper, &lowest, &annexLower);
     const double value = yieldStress;
     HINSTANCE texts = KRLIB_GetTxtLib();

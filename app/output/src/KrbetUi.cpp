@@ -86,7 +86,7 @@ const std::vector<std::string>* g_kop = nullptr; // the lines the page head prin
 
 SHORT CurrentNorm()
 {
-    const NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    const NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     return norm ? norm->sNorm : 0;
 }
 } // namespace
@@ -110,7 +110,7 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
                                       const KRBET_TUSSENRESULTATEN* tussen)
 {
     const SHORT norm = CurrentNorm();
-    if (ctx == nullptr || norm <= 1 || scheurRecord == nullptr || tussen == nullptr)
+    if (ctx == nullptr || norm <= NORM_NEN || scheurRecord == nullptr || tussen == nullptr)
         return;
     ctx->bAborted |= IsProcAborted() ? 1 : 0;
     int afbreken = ctx->bAborted;
@@ -153,7 +153,7 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
         }
     }
     g_kop = nullptr;
-    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(2);
+    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     KRBET_MELDINGEN meldingen{};
     if (detail.melding101)
         KRBET_AddMeldingA(normRecord, &meldingen, KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, 1, -1, 0,

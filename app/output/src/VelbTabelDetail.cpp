@@ -220,7 +220,7 @@ void CVelbTabelKrg::PrintKxCheck(const structDetail& det, const CMvRct& t)
     PrintVrij(1, 0, nullptr, nullptr, 0, 0);
     const double kx = det.d != 0 ? det.xu / det.d : 0;
     const double kxMax = m_results->kxMax;
-    if (m_results->invoer.norm == 2)
+    if (m_results->invoer.norm == NORM_EC_NL)
     {
         const bool voldoet = kx <= kxMax;
         PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax),

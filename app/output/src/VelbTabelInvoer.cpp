@@ -41,7 +41,7 @@ CString JoinNumbers(const std::vector<double>& values, const CString& picture)
 
 bool Eurocode(short norm)
 {
-    return norm >= 2 && norm <= 4;
+    return krlib::IsEurocodeNorm(norm);
 }
 
 const char* MaterialName(short norm, double sterkte)
@@ -213,7 +213,7 @@ void CVelbTabelKrg::PrintInputCovers(const CMvRct& t)
     if (invoer.elementType == 0)
         Printf("%s", vlbout::Fill(t.GetText(63), invoer.zijDekking).GetString());
     PrintUnderLine();
-    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(2);
+    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     const int actief = normRecord ? normRecord->sNorm : invoer.norm;
     const EN_min_dekking_inv(&klein)[2] = m_results->dekkingen.klein;
     const EN_min_dekking_inv(&groot)[2] = m_results->dekkingen.groot;

@@ -157,7 +157,7 @@ void CVelbTabelKrg::PrintHeader(int mode)
     const SHORT norm = a.norm;
     std::vector<structToegepasteNorm> normen(30);
     int aantal = 0;
-    AddAppliedNormEntries(norm, 2, 1, 30, normen.data(), &aantal);
+    AddAppliedNormEntries(norm, DOMEIN_BETON, 1, 30, normen.data(), &aantal);
     PrintAppliedNorms(m_pDC, KRLIB_GetTxtLib(), norm, normen.data(), aantal, 0, NormenUitvoerSoort(mode));
     m_pDC->bAborted |= IsProcAborted() ? 1 : 0;
     krg_SetAttrib(m_pDC, nullptr);

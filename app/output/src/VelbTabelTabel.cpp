@@ -189,7 +189,7 @@ void CVelbTabelKrg::PrintDwarskracht()
     if (vloer)
         PrintDwarskrachtVloer(t);
     else
-        PrintDwarskrachtBalk(KRLIB_GetNormFnPointer(2), t);
+        PrintDwarskrachtBalk(KRLIB_GetNormFnPointer(DOMEIN_BETON), t);
     // The sketch stands beside the lines; what follows them begins below it.
     const krgrf::Document* doc = krg_GetDocument(m_pDC);
     if (doc != nullptr && doc->pages.size() == m_schetsBlad && m_pDC->fYPos < m_schetsOnder)

@@ -106,7 +106,7 @@ int GetDialogHelpId(const CString& name)
 
 int GetCurrentNorm()
 {
-    NormFnRecord* record = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     return record != nullptr ? record->sNorm : 0;
 }
 
@@ -241,7 +241,7 @@ void CVelbarnApp::LeesStandaardInvoer()
     // A class of the older numbering becomes its class of today.
     for (int& klasse : dekking.milieuKlasse)
         if (klasse < 1000)
-            klasse = KRBET_milieu_oud2nieuw(KRLIB_GetNormFnPointer(2), klasse);
+            klasse = KRBET_milieu_oud2nieuw(KRLIB_GetNormFnPointer(DOMEIN_BETON), klasse);
     if (dekking.m_hWnd != nullptr)
         dekking.UpdateData(FALSE);
 

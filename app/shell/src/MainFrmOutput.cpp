@@ -82,7 +82,7 @@ int CMainFrame::Calculate(int mode)
     // user gives it) is made anew from them.
     document->wapening.BerekenEffectieveHoogte();
     const short norm = document->GetNorm();
-    if (norm != 2 && norm != 4)
+    if (!krlib::IsOfferedNorm(norm))
         return -1;
     // A section that cannot be made is not calculated: its message says why. A test run writes the
     // project's input with the messages into its reference and goes on (-1 would end the run).

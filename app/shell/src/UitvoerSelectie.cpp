@@ -99,7 +99,8 @@ BOOL CUitvoerSelectie::OnInitDialog()
 
     m_cbSorteer.ResetContent();
     CVelbarnDoc* document = Document();
-    CMvRct texts("IDTXT_UITVOERSELECTIE", document != nullptr ? document->algemeen.GetNorm() : short(2));
+    CMvRct texts("IDTXT_UITVOERSELECTIE",
+                 document != nullptr ? document->algemeen.GetNorm() : short(NORM_EC_NL));
     for (int line = 10; line <= 15; ++line)
         m_cbSorteer.AddString(texts.GetText(line));
     m_cbSorteer.SetCurSel(document != nullptr ? document->SorteerSelectie : 0);

@@ -260,9 +260,9 @@ BOOL CVelbarnApp::CheckTekstBibliotheek()
 
 int CVelbarnApp::InitNormDlls(HWND owner, int norm)
 {
-    NormFnRecord* loads = KRLIB_GetNormFnPointer(1);
-    NormFnRecord* concrete = KRLIB_GetNormFnPointer(2);
-    NormFnRecord* timber = KRLIB_GetNormFnPointer(5);
+    NormFnRecord* loads = KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN);
+    NormFnRecord* concrete = KRLIB_GetNormFnPointer(DOMEIN_BETON);
+    NormFnRecord* timber = KRLIB_GetNormFnPointer(DOMEIN_HOUT);
     const BOOL automatic = KRLIB_GetMorvaTestAuto();
     auto quiet = [&]
     {
@@ -282,12 +282,12 @@ int CVelbarnApp::InitNormDlls(HWND owner, int norm)
 
 int CVelbarnApp::DeselectNormDlls()
 {
-    NormFnRecord* concrete = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* concrete = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     if (concrete != nullptr && concrete->sNorm > 0)
     {
         Desel_Beton_Dlls(concrete);
-        Desel_Last_Dlls(KRLIB_GetNormFnPointer(1));
-        Desel_Hout_Dlls(KRLIB_GetNormFnPointer(5));
+        Desel_Last_Dlls(KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN));
+        Desel_Hout_Dlls(KRLIB_GetNormFnPointer(DOMEIN_HOUT));
     }
     return 1;
 }
@@ -312,7 +312,7 @@ void CVelbarnApp::OnFileNewVelbarn()
 {
     CWinApp::OnFileNew();
     CVelbarnDoc* document = GetVelbarnDoc();
-    const int norm = document != nullptr ? document->GetNorm() : 2;
+    const int norm = document != nullptr ? document->GetNorm() : short(NORM_EC_NL);
     InitNormDlls(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, norm);
     LeesStandaardInvoer();
     if (document != nullptr)

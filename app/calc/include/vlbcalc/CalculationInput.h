@@ -3,6 +3,7 @@
 #pragma once
 
 #include <krdlg/dekking.h>
+#include <krlib/norm.h>
 #include <mfc/afxstr.h>
 
 #include <vector>
@@ -11,7 +12,7 @@
 // its printout heads with.
 struct CalculationInput
 {
-    SHORT norm = 4; // norm code of the project: the calculation's, the rules run under it
+    SHORT norm = NORM_EC_CEN; // norm code of the project: the calculation's, the rules run under it
     int referentiePeriode = 50;
 
     // the project block of the printout; the calculation reads none of it

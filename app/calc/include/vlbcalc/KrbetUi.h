@@ -27,8 +27,9 @@ struct ScheurwijdteRegel
     const char* teken = nullptr; // line 48: "<=" or ">", printed between its two values
 };
 
-// The printout of a crack detail made with crack widths: the lines in order; empty under norm codes 0 and
-// 1 and without intermediate results. melding101: the rules' message 101 follows the lines.
+// The printout of a crack detail made with crack widths: the lines in order; empty under no norm code or
+// the older Dutch code and without intermediate results. melding101: the rules' message 101 follows the
+// lines.
 struct ScheurwijdteDetail
 {
     std::vector<ScheurwijdteRegel> regels;

@@ -2,6 +2,7 @@
 // whole document, with the conversions of the other pages' input when the norm changes.
 #pragma once
 
+#include <krlib/norm.h>
 #include <mvmfc/MvEdit.h>
 #include <mvmfc/MvPropertyViewPage.h>
 
@@ -41,7 +42,7 @@ public:
     CString dimensies;
     CString datum;
     CMvIntEdit referentiePeriode; // years
-    WORD norm = 2;
+    WORD norm = NORM_EC_NL;
     int converteerBeton = 0;
 
 protected:
