@@ -1,6 +1,7 @@
-// One row of the reinforcement table for the beam b = 300, h = 500, C30/37, B500B, 4 Ø16 at 50 mm, code 4, as
-// the calculation computes it: bars set, the capacity with the minimum-reinforcement statuses, kx from the
-// diagram, and the crack check with MR (crack widths, or control of cracking without calculation).
+// One row of the reinforcement table for the beam b = 300, h = 500, C30/37, B500B, 4 Ø16 at 50 mm,
+// recommended values, as the calculation computes it: bars set, the capacity with the minimum-reinforcement
+// statuses, kx from the diagram, and the crack check with MR (crack widths, or control of cracking without
+// calculation).
 #include "section_fixture.h"
 
 #include <krbet/cracking.h>

@@ -88,7 +88,7 @@ CBerekeningResultaat Calculate(const CalculationInput& in, std::unique_ptr<CWape
 
 void WholeTable(benchmark::State& state)
 {
-    Init_Beton_Dlls(nullptr, NORM_EC_NL, KRLIB_GetNormFnPointer(2));
+    Init_Beton_Dlls(nullptr, NORM_EC_NL, KRLIB_GetNormFnPointer(DOMEIN_BETON));
     const CalculationInput in = Beam(static_cast<int>(state.range(0)));
     size_t rows = 0;
     for (auto _ : state)
@@ -111,7 +111,7 @@ BENCHMARK(WholeTable)
 // Where the time goes: the generation alone.
 void Generation(benchmark::State& state)
 {
-    Init_Beton_Dlls(nullptr, NORM_EC_NL, KRLIB_GetNormFnPointer(2));
+    Init_Beton_Dlls(nullptr, NORM_EC_NL, KRLIB_GetNormFnPointer(DOMEIN_BETON));
     const CalculationInput in = Beam(1);
     for (auto _ : state)
     {
@@ -129,7 +129,7 @@ namespace
 // with its minimum-reinforcement statuses, 3 kx and the ratio, 4 the crack check with MR and the cover.
 void RowSteps(benchmark::State& state)
 {
-    Init_Beton_Dlls(nullptr, NORM_EC_NL, KRLIB_GetNormFnPointer(2));
+    Init_Beton_Dlls(nullptr, NORM_EC_NL, KRLIB_GetNormFnPointer(DOMEIN_BETON));
     const CalculationInput in = Beam(1);
     CBetonRekenen calc;
     calc.ReadInput(in);

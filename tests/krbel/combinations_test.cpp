@@ -29,25 +29,28 @@ struct FactorCase
 } // namespace
 
 // Table A1.2(B) with KFI of Table B3 (RC1 0.9, RC2 1.0, RC3 1.1 on unfavourable actions).
-// Code 4: gammaG,sup 1.35, gammaG,inf 1.00, xi 0.85, gammaQ 1.50. Code 2: gammaG,inf 0.90, xi
-// gammaG,sup 1.20.
+// Recommended values: gammaG,sup 1.35, gammaG,inf 1.00, xi 0.85, gammaQ 1.50. Dutch annex: gammaG,inf 0.90,
+// xi gammaG,sup 1.20.
 TEST(DefaultFactor, TableA12BWithKFI)
 {
     const std::vector<FactorCase> cases = {
-        {4, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC2, TRUE, TRUE, 1.35},       // (6.10a) 1.35 x 1.0
-        {4, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC1, TRUE, TRUE, 1.215},      // 1.35 x 0.9
-        {4, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, TRUE, FALSE, 1.26225},   // (6.10b) 0.85 x 1.35 x 1.1
-        {4, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, FALSE, FALSE, 1.0},      // favourable: gammaG,inf, no KFI
-        {4, BCT_FUNDAMENTEEL, BGT_VERANDERLIJK, RC3, TRUE, TRUE, 1.65},    // 1.5 x 1.1
-        {4, BCT_FUNDAMENTEEL, BGT_VERANDERLIJK, RC2, FALSE, TRUE, 0.0},    // favourable variable: 0
-        {2, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC1, TRUE, FALSE, 1.08},      // 1.20 x 0.9
-        {2, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC2, TRUE, FALSE, 1.2},       // 1.20 x 1.0
-        {2, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, TRUE, TRUE, 1.485},      // 1.35 x 1.1
-        {2, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, FALSE, FALSE, 0.9},      // gammaG,inf of the annex
-        {2, BCT_FUNDAMENTEEL, BGT_VERANDERLIJK, RC1, TRUE, FALSE, 1.35},   // 1.5 x 0.9
-        {2, BCT_QUASI_BLIJVEND, BGT_PERMANENT, RC3, TRUE, TRUE, 1.0},      // A1.4.1: 1.0, no KFI
-        {4, BCT_FREQUENT, BGT_VERANDERLIJK, RC1, TRUE, FALSE, 1.0},        // A1.4.1
-        {4, BCT_KARAKTERISTIEK, BGT_VERANDERLIJK, RC1, FALSE, FALSE, 0.0}, // favourable variable left out
+        {NORM_EC_CEN, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC2, TRUE, TRUE, 1.35},  // (6.10a) 1.35 x 1.0
+        {NORM_EC_CEN, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC1, TRUE, TRUE, 1.215}, // 1.35 x 0.9
+        {NORM_EC_CEN, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, TRUE, FALSE,
+         1.26225}, // (6.10b) 0.85 x 1.35 x 1.1
+        {NORM_EC_CEN, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, FALSE, FALSE,
+         1.0}, // favourable: gammaG,inf, no KFI
+        {NORM_EC_CEN, BCT_FUNDAMENTEEL, BGT_VERANDERLIJK, RC3, TRUE, TRUE, 1.65}, // 1.5 x 1.1
+        {NORM_EC_CEN, BCT_FUNDAMENTEEL, BGT_VERANDERLIJK, RC2, FALSE, TRUE, 0.0}, // favourable variable: 0
+        {NORM_EC_NL, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC1, TRUE, FALSE, 1.08},    // 1.20 x 0.9
+        {NORM_EC_NL, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC2, TRUE, FALSE, 1.2},     // 1.20 x 1.0
+        {NORM_EC_NL, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, TRUE, TRUE, 1.485},    // 1.35 x 1.1
+        {NORM_EC_NL, BCT_FUNDAMENTEEL, BGT_PERMANENT, RC3, FALSE, FALSE, 0.9},    // gammaG,inf of the annex
+        {NORM_EC_NL, BCT_FUNDAMENTEEL, BGT_VERANDERLIJK, RC1, TRUE, FALSE, 1.35}, // 1.5 x 0.9
+        {NORM_EC_NL, BCT_QUASI_BLIJVEND, BGT_PERMANENT, RC3, TRUE, TRUE, 1.0},    // A1.4.1: 1.0, no KFI
+        {NORM_EC_CEN, BCT_FREQUENT, BGT_VERANDERLIJK, RC1, TRUE, FALSE, 1.0},     // A1.4.1
+        {NORM_EC_CEN, BCT_KARAKTERISTIEK, BGT_VERANDERLIJK, RC1, FALSE, FALSE,
+         0.0}, // favourable variable left out
     };
     for (const FactorCase& c : cases)
     {
@@ -70,7 +73,7 @@ TEST(DefaultFactor, RefusesWhatTheTablesDoNotCover)
                                                   existing, FALSE, BESTBOUW_GEEN, factor);
     };
     {
-        StartedNorm norm(2);
+        StartedNorm norm(NORM_EC_NL);
         double factor = -1.0;
         EXPECT_EQ(FALSE, factorOf(BCT_FUNDAMENTEEL, BGT_PERMANENT, 2, TRUE, &factor)); // existing building
         EXPECT_EQ(0.0, factor);
@@ -83,7 +86,7 @@ TEST(DefaultFactor, RefusesWhatTheTablesDoNotCover)
         EXPECT_EQ(FALSE, factorOf(BCT_GEEN, BGT_PERMANENT, 2, FALSE, &factor));
         EXPECT_EQ(FALSE, factorOf(BCT_FUNDAMENTEEL, static_cast<BGT_TYPE>(0), 2, FALSE, &factor));
     }
-    for (SHORT code : {1, 3})
+    for (SHORT code : {NORM_NEN, NORM_EC_B})
     {
         StartedNorm norm(code);
         double factor = -1.0;
@@ -112,7 +115,8 @@ TEST(Combinations, CrackWidthAndDeflection)
     {
         SHORT code;
         BCT_TYPE crack;
-    } crackCases[] = {{2, BCT_QUASI_BLIJVEND_SCHEUR}, {4, BCT_QUASI_BLIJVEND}, {3, BCT_GEEN}};
+    } crackCases[] = {
+        {NORM_EC_NL, BCT_QUASI_BLIJVEND_SCHEUR}, {NORM_EC_CEN, BCT_QUASI_BLIJVEND}, {3, BCT_GEEN}};
     for (const auto& c : crackCases)
     {
         StartedNorm norm(c.code);
@@ -124,12 +128,12 @@ TEST(Combinations, CrackWidthAndDeflection)
                 << "code " << c.code << " type " << type;
         }
     }
-    for (int code = 0; code <= 5; ++code)
+    for (int code = 0; code <= NORM_EC_CEN + 1; ++code)
     {
         for (int type = -1; type <= 10; ++type)
         {
             const bool serviceability = type == 2 || type == 3 || type == 7 || type == 8;
-            const BOOL expected = code >= 2 && code <= 4 && serviceability ? TRUE : FALSE;
+            const BOOL expected = code >= NORM_EC_NL && code <= NORM_EC_CEN && serviceability ? TRUE : FALSE;
             EXPECT_EQ(expected,
                       KRBEL_IsCombTypeDoorbuiging(static_cast<NORM_TYPE>(code), static_cast<BCT_TYPE>(type)))
                 << "code " << code << " type " << type;
@@ -140,10 +144,10 @@ TEST(Combinations, CrackWidthAndDeflection)
 TEST(Start, UnknownCodeChangesNothing)
 {
     NormFnRecord record{};
-    EXPECT_EQ(1, Init_Last_Dlls(nullptr, 4, &record));
+    EXPECT_EQ(1, Init_Last_Dlls(nullptr, NORM_EC_CEN, &record));
     EXPECT_EQ(0, Init_Last_Dlls(nullptr, 9, &record));
-    EXPECT_EQ(4, record.sNorm);
-    EXPECT_EQ(BCT_QUASI_BLIJVEND, KRBEL_ScheurvormingsCombinatie()); // still code 4
+    EXPECT_EQ(NORM_EC_CEN, record.sNorm);
+    EXPECT_EQ(BCT_QUASI_BLIJVEND, KRBEL_ScheurvormingsCombinatie()); // still the recommended values
     Desel_Last_Dlls(&record);
     EXPECT_EQ(0, record.sNorm);
     EXPECT_EQ(BCT_GEEN, KRBEL_ScheurvormingsCombinatie());

@@ -108,7 +108,7 @@ TEST(SnowShape, LineLoadAndCoefficients)
 // n 50 gives sk itself (0.699995).
 TEST(GroundSnow, DutchAnnexAndReturnPeriod)
 {
-    StartedNorm norm(2);
+    StartedNorm norm(NORM_EC_NL);
     const struct
     {
         double period, sn;
@@ -137,7 +137,7 @@ TEST(GroundSnow, RecommendedAndNone)
 {
     double sk = -1, sn = -1, psi = -1;
     {
-        StartedNorm norm(4);
+        StartedNorm norm(NORM_EC_CEN);
         KRBEL_SneeuwBelastingOpGrond(50, 1, 0, 400, 10, &sk, &sn, &psi);
         EXPECT_TRUE(std::isnan(sk) && std::isnan(sn));
         EXPECT_EQ(0.5, psi);

@@ -102,7 +102,7 @@ TEST(WindFactors, PerNormAndArea)
         return f;
     };
     {
-        StartedNorm norm(2); // Dutch annex: vb,0 and K per wind area, n 0.5, cdir = cseason = 1
+        StartedNorm norm(NORM_EC_NL); // Dutch annex: vb,0 and K per wind area, n 0.5, cdir = cseason = 1
         EXPECT_EQ((std::array<double, 6>{29.5, 1, 1, 1, 0.2, 0.5}), factors(WINDGEBIED_I));
         EXPECT_EQ((std::array<double, 6>{27.0, 1, 1, 1, 0.234, 0.5}), factors(WINDGEBIED_II));
         EXPECT_EQ((std::array<double, 6>{24.5, 1, 1, 1, 0.281, 0.5}), factors(WINDGEBIED_III));
@@ -115,7 +115,7 @@ TEST(WindFactors, PerNormAndArea)
         }
     }
     {
-        StartedNorm norm(4); // no vb,0 among the recommended values; K 0.2, n 0.5 (4.2(2)P Note 5)
+        StartedNorm norm(NORM_EC_CEN); // no vb,0 among the recommended values; K 0.2, n 0.5 (4.2(2)P Note 5)
         const auto f = factors(WINDGEBIED_GEEN);
         EXPECT_TRUE(std::isnan(f[0]));
         EXPECT_EQ((std::array<double, 5>{1, 1, 1, 0.2, 0.5}),

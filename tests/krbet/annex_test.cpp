@@ -370,7 +370,7 @@ std::function<void(Annex&)> Scale(double Annex::*field, double factor = 1.1)
 template <size_t N>
 void ExpectEachChangesExactly(const Change (&changes)[N])
 {
-    const std::vector<double> base2 = Evaluate(2), base4 = Evaluate(4);
+    const std::vector<double> base2 = Evaluate(NORM_EC_NL), base4 = Evaluate(NORM_EC_CEN);
     for (const Change& c : changes)
     {
         Annex* table = krbet::AnnexTableForTest(c.code);
@@ -379,7 +379,7 @@ void ExpectEachChangesExactly(const Change (&changes)[N])
         c.change(*table);
         const std::vector<double> changed = Evaluate(c.code);
         *table = kept;
-        const std::vector<double>& base = c.code == 2 ? base2 : base4;
+        const std::vector<double>& base = c.code == NORM_EC_NL ? base2 : base4;
         std::set<std::string> moved;
         for (std::size_t i = 0; i < changed.size(); ++i)
         {
@@ -392,7 +392,7 @@ void ExpectEachChangesExactly(const Change (&changes)[N])
         EXPECT_EQ(moved, c.reads) << c.field;
     }
     // the tables are as they were
-    const std::vector<double> again = Evaluate(4);
+    const std::vector<double> again = Evaluate(NORM_EC_CEN);
     for (std::size_t i = 0; i < again.size(); ++i)
     {
         EXPECT_TRUE(again[i] == base4[i] || (std::isnan(again[i]) && std::isnan(base4[i])))
@@ -405,35 +405,38 @@ void ExpectEachChangesExactly(const Change (&changes)[N])
 TEST(Annex, PartialFactorsAndMaterialsChangeExactlyWhatReadsThem)
 {
     const Change changes[] = {
-        {4,
+        {NORM_EC_CEN,
          "gammaC",
          Scale(&Annex::gammaC),
          {"gamma_c", "fcd of a concrete", "theta", "vRd,c of a beam", "vRd,max of a beam", "MRd of 2 Ø8",
           "MRd of 2 Ø11"}},
-        {4,
+        {NORM_EC_CEN,
          "gammaS",
          Scale(&Annex::gammaS),
          {"gamma_s", "eps_ud of a steel", "fyd 500", "MRd of 2 Ø8", "MRd of 2 Ø11"}},
-        {4, "gammaP", Scale(&Annex::gammaP), {"gamma_p"}},
-        {4, "gammaCAcc", Scale(&Annex::gammaCAcc), {"gamma_c acc"}},
-        {4, "gammaSAcc", Scale(&Annex::gammaSAcc), {"gamma_s acc"}},
-        {4, "gammaPAcc", Scale(&Annex::gammaPAcc), {"gamma_p acc"}},
-        {4, "gammaPFav", Scale(&Annex::gammaPFav), {"gamma_P,fav"}},
-        {4, "kF", Scale(&Annex::kF), {"k_f"}},
-        {4,
+        {NORM_EC_CEN, "gammaP", Scale(&Annex::gammaP), {"gamma_p"}},
+        {NORM_EC_CEN, "gammaCAcc", Scale(&Annex::gammaCAcc), {"gamma_c acc"}},
+        {NORM_EC_CEN, "gammaSAcc", Scale(&Annex::gammaSAcc), {"gamma_s acc"}},
+        {NORM_EC_CEN, "gammaPAcc", Scale(&Annex::gammaPAcc), {"gamma_p acc"}},
+        {NORM_EC_CEN, "gammaPFav", Scale(&Annex::gammaPFav), {"gamma_P,fav"}},
+        {NORM_EC_CEN, "kF", Scale(&Annex::kF), {"k_f"}},
+        {NORM_EC_CEN,
          "alphaCC",
          Scale(&Annex::alphaCC, 0.9),
          {"alpha_cc", "fcd of a concrete", "theta", "vRd,max of a beam", "MRd of 2 Ø8", "MRd of 2 Ø11"}},
-        {4, "alphaCT", Scale(&Annex::alphaCT, 0.9), {"alpha_ct"}},
-        {4, "alphaLCC", Scale(&Annex::alphaLCC), {"alpha_lcc"}},
-        {4, "alphaLCT", Scale(&Annex::alphaLCT), {"alpha_lct"}},
-        {4, "alphaCCPlain", Scale(&Annex::alphaCCPlain), {"alpha_cc,pl"}},
-        {4, "alphaCTPlain", Scale(&Annex::alphaCTPlain), {"alpha_ct,pl"}},
-        {4,
+        {NORM_EC_CEN, "alphaCT", Scale(&Annex::alphaCT, 0.9), {"alpha_ct"}},
+        {NORM_EC_CEN, "alphaLCC", Scale(&Annex::alphaLCC), {"alpha_lcc"}},
+        {NORM_EC_CEN, "alphaLCT", Scale(&Annex::alphaLCT), {"alpha_lct"}},
+        {NORM_EC_CEN, "alphaCCPlain", Scale(&Annex::alphaCCPlain), {"alpha_cc,pl"}},
+        {NORM_EC_CEN, "alphaCTPlain", Scale(&Annex::alphaCTPlain), {"alpha_ct,pl"}},
+        {NORM_EC_CEN,
          "epsUdFactor",
          Scale(&Annex::epsUdFactor, 0.5),
          {"eps_ud", "eps_ud of a steel", "MRd of 2 Ø8", "MRd of 2 Ø11"}},
-        {4, "epsUdFactorPrestressing", Scale(&Annex::epsUdFactorPrestressing), {"eps_ud prestressing"}},
+        {NORM_EC_CEN,
+         "epsUdFactorPrestressing",
+         Scale(&Annex::epsUdFactorPrestressing),
+         {"eps_ud prestressing"}},
     };
     ExpectEachChangesExactly(changes);
 }
@@ -441,27 +444,39 @@ TEST(Annex, PartialFactorsAndMaterialsChangeExactlyWhatReadsThem)
 TEST(Annex, CoversShearAndPunchingChangeExactlyWhatReadsThem)
 {
     const Change changes[] = {
-        {4, "cminDurReinforcing", [](Annex& a) { a.cminDurReinforcing[3][2] += 5; }, {"table 4.4N"}},
-        {4, "cminDurPrestressing", [](Annex& a) { a.cminDurPrestressing[3][2] += 5; }, {"table 4.5N"}},
-        {4, "baseStructuralClass", [](Annex& a) { a.baseStructuralClass = 5; }, {"structural class"}},
-        {4, "dcDurGamma", [](Annex& a) { a.dcDurGamma = 5; }, {"dc,dur,gamma"}},
-        {4, "dcDurSt", [](Annex& a) { a.dcDurSt = 5; }, {"dc,dur,st"}},
-        {4, "dcDurAdd", [](Annex& a) { a.dcDurAdd = 5; }, {"dc,dur,add"}},
-        {4, "dcDev", Scale(&Annex::dcDev), {"dc,dev"}},
-        {4, "dcDevQualityControl", Scale(&Annex::dcDevQualityControl), {"dc,dev quality control"}},
-        {4, "cRdcNumerator", Scale(&Annex::cRdcNumerator), {"CRd,c", "vRd,c of a beam"}},
-        {4, "k1Shear", Scale(&Annex::k1Shear), {"k1 shear"}},
-        {4, "vMinFactor", Scale(&Annex::vMinFactor), {"vmin"}},
-        {4, "nuFactor", Scale(&Annex::nuFactor), {"nu", "theta", "vRd,max of a beam"}},
-        {4, "nuFck", Scale(&Annex::nuFck), {"nu", "theta", "vRd,max of a beam"}},
-        {4, "cotThetaMin", [](Annex& a) { a.cotThetaMin = 2.0; }, {"vRd,max of a beam"}},
-        {4, "cotThetaMax", [](Annex& a) { a.cotThetaMax = 2.0; }, {"theta", "default theta"}},
-        {4, "punchingBeta", [](Annex& a) { a.punchingBeta[1] = 1.5; }, {"beta edge"}},
-        {4, "k1PunchingCompression", Scale(&Annex::k1PunchingCompression), {"k1 punching compression"}},
-        {4, "k1PunchingTension", Scale(&Annex::k1PunchingTension), {"k1 punching tension"}},
-        {4, "punchingKMax", Scale(&Annex::punchingKMax), {"kmax"}},
-        {4, "punchingVRdMaxFactor", Scale(&Annex::punchingVRdMaxFactor), {"vRd,max punching"}},
-        {4, "punchingK", Scale(&Annex::punchingK), {"k punching"}},
+        {NORM_EC_CEN,
+         "cminDurReinforcing",
+         [](Annex& a) { a.cminDurReinforcing[3][2] += 5; },
+         {"table 4.4N"}},
+        {NORM_EC_CEN,
+         "cminDurPrestressing",
+         [](Annex& a) { a.cminDurPrestressing[3][2] += 5; },
+         {"table 4.5N"}},
+        {NORM_EC_CEN,
+         "baseStructuralClass",
+         [](Annex& a) { a.baseStructuralClass = 5; },
+         {"structural class"}},
+        {NORM_EC_CEN, "dcDurGamma", [](Annex& a) { a.dcDurGamma = 5; }, {"dc,dur,gamma"}},
+        {NORM_EC_CEN, "dcDurSt", [](Annex& a) { a.dcDurSt = 5; }, {"dc,dur,st"}},
+        {NORM_EC_CEN, "dcDurAdd", [](Annex& a) { a.dcDurAdd = 5; }, {"dc,dur,add"}},
+        {NORM_EC_CEN, "dcDev", Scale(&Annex::dcDev), {"dc,dev"}},
+        {NORM_EC_CEN, "dcDevQualityControl", Scale(&Annex::dcDevQualityControl), {"dc,dev quality control"}},
+        {NORM_EC_CEN, "cRdcNumerator", Scale(&Annex::cRdcNumerator), {"CRd,c", "vRd,c of a beam"}},
+        {NORM_EC_CEN, "k1Shear", Scale(&Annex::k1Shear), {"k1 shear"}},
+        {NORM_EC_CEN, "vMinFactor", Scale(&Annex::vMinFactor), {"vmin"}},
+        {NORM_EC_CEN, "nuFactor", Scale(&Annex::nuFactor), {"nu", "theta", "vRd,max of a beam"}},
+        {NORM_EC_CEN, "nuFck", Scale(&Annex::nuFck), {"nu", "theta", "vRd,max of a beam"}},
+        {NORM_EC_CEN, "cotThetaMin", [](Annex& a) { a.cotThetaMin = 2.0; }, {"vRd,max of a beam"}},
+        {NORM_EC_CEN, "cotThetaMax", [](Annex& a) { a.cotThetaMax = 2.0; }, {"theta", "default theta"}},
+        {NORM_EC_CEN, "punchingBeta", [](Annex& a) { a.punchingBeta[1] = 1.5; }, {"beta edge"}},
+        {NORM_EC_CEN,
+         "k1PunchingCompression",
+         Scale(&Annex::k1PunchingCompression),
+         {"k1 punching compression"}},
+        {NORM_EC_CEN, "k1PunchingTension", Scale(&Annex::k1PunchingTension), {"k1 punching tension"}},
+        {NORM_EC_CEN, "punchingKMax", Scale(&Annex::punchingKMax), {"kmax"}},
+        {NORM_EC_CEN, "punchingVRdMaxFactor", Scale(&Annex::punchingVRdMaxFactor), {"vRd,max punching"}},
+        {NORM_EC_CEN, "punchingK", Scale(&Annex::punchingK), {"k punching"}},
     };
     ExpectEachChangesExactly(changes);
 }
@@ -469,19 +484,22 @@ TEST(Annex, CoversShearAndPunchingChangeExactlyWhatReadsThem)
 TEST(Annex, CrackAndBarParametersChangeExactlyWhatReadsThem)
 {
     const Change changes[] = {
-        {4, "wmax", [](Annex& a) { a.wmax[2] = 0.25; }, {"wmax XC3", "MR of a beam"}},
-        {2, "wmaxTimesKx", [](Annex& a) { a.wmaxTimesKx[2] = false; }, {"wmax XC3", "MR of a beam"}},
-        {2, "wmaxKxMax", [](Annex& a) { a.wmaxKxMax = 1.5; }, {"wmax XD1"}},
-        {4, "ktShortTerm", Scale(&Annex::ktShortTerm), {"kt short"}},
-        {4, "ktLongTerm", Scale(&Annex::ktLongTerm), {"kt long", "wk of a beam", "MR of a beam"}},
-        {4, "k3Crack", Scale(&Annex::k3Crack), {"k3", "wk of a beam", "MR of a beam"}},
-        {4, "k4Crack", Scale(&Annex::k4Crack), {"k4", "wk of a beam", "MR of a beam"}},
-        {4, "k3Stress", Scale(&Annex::k3Stress), {"k3 of 7.2(5)"}},
-        {4, "k1Spacing", [](Annex& a) { a.k1Spacing = 1.5; }, {"clear distance of a large bar"}},
-        {4, "k2Spacing", Scale(&Annex::k2Spacing, 2), {"clear distance"}},
-        {4, "mandrelSmall", Scale(&Annex::mandrelSmall), {"mandrel"}},
-        {4, "mandrelLarge", Scale(&Annex::mandrelLarge), {"mandrel of a large bar"}},
-        {4, "mandrelSmallMax", [](Annex& a) { a.mandrelSmallMax = 25; }, {"mandrel of a large bar"}},
+        {NORM_EC_CEN, "wmax", [](Annex& a) { a.wmax[2] = 0.25; }, {"wmax XC3", "MR of a beam"}},
+        {NORM_EC_NL, "wmaxTimesKx", [](Annex& a) { a.wmaxTimesKx[2] = false; }, {"wmax XC3", "MR of a beam"}},
+        {NORM_EC_NL, "wmaxKxMax", [](Annex& a) { a.wmaxKxMax = 1.5; }, {"wmax XD1"}},
+        {NORM_EC_CEN, "ktShortTerm", Scale(&Annex::ktShortTerm), {"kt short"}},
+        {NORM_EC_CEN, "ktLongTerm", Scale(&Annex::ktLongTerm), {"kt long", "wk of a beam", "MR of a beam"}},
+        {NORM_EC_CEN, "k3Crack", Scale(&Annex::k3Crack), {"k3", "wk of a beam", "MR of a beam"}},
+        {NORM_EC_CEN, "k4Crack", Scale(&Annex::k4Crack), {"k4", "wk of a beam", "MR of a beam"}},
+        {NORM_EC_CEN, "k3Stress", Scale(&Annex::k3Stress), {"k3 of 7.2(5)"}},
+        {NORM_EC_CEN, "k1Spacing", [](Annex& a) { a.k1Spacing = 1.5; }, {"clear distance of a large bar"}},
+        {NORM_EC_CEN, "k2Spacing", Scale(&Annex::k2Spacing, 2), {"clear distance"}},
+        {NORM_EC_CEN, "mandrelSmall", Scale(&Annex::mandrelSmall), {"mandrel"}},
+        {NORM_EC_CEN, "mandrelLarge", Scale(&Annex::mandrelLarge), {"mandrel of a large bar"}},
+        {NORM_EC_CEN,
+         "mandrelSmallMax",
+         [](Annex& a) { a.mandrelSmallMax = 25; },
+         {"mandrel of a large bar"}},
     };
     ExpectEachChangesExactly(changes);
 }
@@ -489,76 +507,91 @@ TEST(Annex, CrackAndBarParametersChangeExactlyWhatReadsThem)
 TEST(Annex, DetailingParametersChangeExactlyWhatReadsThem)
 {
     const Change changes[] = {
-        {4,
+        {NORM_EC_CEN,
          "minReinforcementDivisor",
          Scale(&Annex::minReinforcementDivisor),
          {"minimum divisor", "MRd of 2 Ø8", "MRd of 2 Ø11"}},
-        {4,
+        {NORM_EC_CEN,
          "statusBelowCrackingMoment",
          [](Annex& a) { a.statusBelowCrackingMoment = 1; },
          {"status of 2 Ø8", "status of 2 Ø11"}},
-        {4,
+        {NORM_EC_CEN,
          "minimumFormula91N",
          [](Annex& a) { a.minimumFormula91N = false; },
          {"MRd of 2 Ø11", "status of 2 Ø11"}},
-        {4, "asMaxFactor", Scale(&Annex::asMaxFactor), {"As,max"}},
-        {4, "asMaxLapFactor", Scale(&Annex::asMaxLapFactor), {"As,max lap"}},
-        {4, "beamAddition5", [](Annex& a) { a.beamAddition5 = 1; }, {"9.2.1.1(5)"}},
-        {4, "beta1Support", Scale(&Annex::beta1Support), {"beta1"}},
-        {4, "rhoWMinFactor", Scale(&Annex::rhoWMinFactor), {"rho_w,min"}},
-        {2, "slMaxFactor", Scale(&Annex::slMaxFactor), {"sl,max"}},
-        {2, "slMaxLimit", Scale(&Annex::slMaxLimit), {"sl,max limited"}},
-        {4, "sbMaxFactor", Scale(&Annex::sbMaxFactor), {"sb,max"}},
-        {4, "stMaxFactor", Scale(&Annex::stMaxFactor), {"st,max", "st,max low shear"}},
-        {4, "stMaxLimit", Scale(&Annex::stMaxLimit), {"st,max limited"}},
-        {2, "stMaxLowShear", Scale(&Annex::stMaxLowShear), {"st,max low shear"}},
-        {2, "stMaxLowShearRatio", [](Annex& a) { a.stMaxLowShearRatio = 0.05; }, {"st,max low shear"}},
-        {4, "shearAddition9", Scale(&Annex::shearAddition9), {"h9"}},
-        {4, "slabSpacingFactor", Scale(&Annex::slabSpacingFactor), {"slab spacing"}},
-        {4, "slabSpacingMax", Scale(&Annex::slabSpacingMax), {"slab spacing limited"}},
-        {4, "slabAddition5", [](Annex& a) { a.slabAddition5 = 1; }, {"9.3.1.1(5)"}},
-        {4, "slabAddition6", [](Annex& a) { a.slabAddition6 = 1; }, {"9.3.1.1(6)"}},
-        {4,
+        {NORM_EC_CEN, "asMaxFactor", Scale(&Annex::asMaxFactor), {"As,max"}},
+        {NORM_EC_CEN, "asMaxLapFactor", Scale(&Annex::asMaxLapFactor), {"As,max lap"}},
+        {NORM_EC_CEN, "beamAddition5", [](Annex& a) { a.beamAddition5 = 1; }, {"9.2.1.1(5)"}},
+        {NORM_EC_CEN, "beta1Support", Scale(&Annex::beta1Support), {"beta1"}},
+        {NORM_EC_CEN, "rhoWMinFactor", Scale(&Annex::rhoWMinFactor), {"rho_w,min"}},
+        {NORM_EC_NL, "slMaxFactor", Scale(&Annex::slMaxFactor), {"sl,max"}},
+        {NORM_EC_NL, "slMaxLimit", Scale(&Annex::slMaxLimit), {"sl,max limited"}},
+        {NORM_EC_CEN, "sbMaxFactor", Scale(&Annex::sbMaxFactor), {"sb,max"}},
+        {NORM_EC_CEN, "stMaxFactor", Scale(&Annex::stMaxFactor), {"st,max", "st,max low shear"}},
+        {NORM_EC_CEN, "stMaxLimit", Scale(&Annex::stMaxLimit), {"st,max limited"}},
+        {NORM_EC_NL, "stMaxLowShear", Scale(&Annex::stMaxLowShear), {"st,max low shear"}},
+        {NORM_EC_NL,
+         "stMaxLowShearRatio",
+         [](Annex& a) { a.stMaxLowShearRatio = 0.05; },
+         {"st,max low shear"}},
+        {NORM_EC_CEN, "shearAddition9", Scale(&Annex::shearAddition9), {"h9"}},
+        {NORM_EC_CEN, "slabSpacingFactor", Scale(&Annex::slabSpacingFactor), {"slab spacing"}},
+        {NORM_EC_CEN, "slabSpacingMax", Scale(&Annex::slabSpacingMax), {"slab spacing limited"}},
+        {NORM_EC_CEN, "slabAddition5", [](Annex& a) { a.slabAddition5 = 1; }, {"9.3.1.1(5)"}},
+        {NORM_EC_CEN, "slabAddition6", [](Annex& a) { a.slabAddition6 = 1; }, {"9.3.1.1(6)"}},
+        {NORM_EC_CEN,
          "ruleMinimumWithRestraint",
          [](Annex& a) { a.ruleMinimumWithRestraint = FALSE; },
          {"rule with restraint"}},
-        {4,
+        {NORM_EC_CEN,
          "ruleMinimumWithoutRestraint",
          [](Annex& a) { a.ruleMinimumWithoutRestraint = FALSE; },
          {"rule without restraint"}},
-        {4, "columnMinDimension", Scale(&Annex::columnMinDimension), {"column dimension"}},
-        {4, "columnBarMinDiameter", Scale(&Annex::columnBarMinDiameter), {"column bar diameter"}},
-        {4, "columnAsMinForce", Scale(&Annex::columnAsMinForce), {"column As,min by force"}},
-        {4, "columnAsMinArea", Scale(&Annex::columnAsMinArea), {"column As,min by area"}},
-        {4, "columnLinkSpacingFactor", Scale(&Annex::columnLinkSpacingFactor), {"column link spacing"}},
-        {4,
+        {NORM_EC_CEN, "columnMinDimension", Scale(&Annex::columnMinDimension), {"column dimension"}},
+        {NORM_EC_CEN, "columnBarMinDiameter", Scale(&Annex::columnBarMinDiameter), {"column bar diameter"}},
+        {NORM_EC_CEN, "columnAsMinForce", Scale(&Annex::columnAsMinForce), {"column As,min by force"}},
+        {NORM_EC_CEN, "columnAsMinArea", Scale(&Annex::columnAsMinArea), {"column As,min by area"}},
+        {NORM_EC_CEN,
+         "columnLinkSpacingFactor",
+         Scale(&Annex::columnLinkSpacingFactor),
+         {"column link spacing"}},
+        {NORM_EC_CEN,
          "columnLinkSpacingMax",
          Scale(&Annex::columnLinkSpacingMax, 0.9),
          {"column link spacing limited"}},
-        {4, "wallAddition3", [](Annex& a) { a.wallAddition3 = 1; }, {"9.6.1(3)"}},
-        {4, "wallMinThickness", Scale(&Annex::wallMinThickness), {"wall thickness"}},
-        {4,
+        {NORM_EC_CEN, "wallAddition3", [](Annex& a) { a.wallAddition3 = 1; }, {"9.6.1(3)"}},
+        {NORM_EC_CEN, "wallMinThickness", Scale(&Annex::wallMinThickness), {"wall thickness"}},
+        {NORM_EC_CEN,
          "wallThicknessPerAggregate",
          [](Annex& a) { a.wallThicknessPerAggregate = 1; },
          {"wall thickness by aggregate"}},
-        {4, "wallAsMinVertical", Scale(&Annex::wallAsMinVertical), {"wall vertical"}},
-        {4,
+        {NORM_EC_CEN, "wallAsMinVertical", Scale(&Annex::wallAsMinVertical), {"wall vertical"}},
+        {NORM_EC_CEN,
          "wallAsMinHorizontalFactor",
          Scale(&Annex::wallAsMinHorizontalFactor),
          {"wall horizontal by As,v"}},
-        {4, "wallAsMinHorizontalAc", Scale(&Annex::wallAsMinHorizontalAc), {"wall horizontal by Ac"}},
-        {4, "beamMinWidth", Scale(&Annex::beamMinWidth), {"beam width"}},
-        {4, "slabMinThickness", Scale(&Annex::slabMinThickness), {"slab thickness"}},
-        {4, "minDimensionPerAggregate", Scale(&Annex::minDimensionPerAggregate), {"beam width by aggregate"}},
-        {4, "pileFlatRatio", [](Annex& a) { a.pileFlatRatio = true; }, {"pile As mid", "pile As large"}},
-        {4, "pileRatioSmall", Scale(&Annex::pileRatioSmall), {"pile As small"}},
-        {4, "pileAsMid", Scale(&Annex::pileAsMid), {"pile As mid"}},
-        {4, "pileRatioLarge", Scale(&Annex::pileRatioLarge), {"pile As large"}},
-        {4, "pileAcSmall", Scale(&Annex::pileAcSmall, 2), {"pile As mid"}},
-        {4, "pileAcLarge", Scale(&Annex::pileAcLarge, 2), {"pile As large"}},
-        {4, "pileMinDiameter", Scale(&Annex::pileMinDiameter), {"pile bar diameter"}},
-        {4, "pileMinBars", [](Annex& a) { a.pileMinBars = 12; }, {"pile bars"}},
-        {4,
+        {NORM_EC_CEN,
+         "wallAsMinHorizontalAc",
+         Scale(&Annex::wallAsMinHorizontalAc),
+         {"wall horizontal by Ac"}},
+        {NORM_EC_CEN, "beamMinWidth", Scale(&Annex::beamMinWidth), {"beam width"}},
+        {NORM_EC_CEN, "slabMinThickness", Scale(&Annex::slabMinThickness), {"slab thickness"}},
+        {NORM_EC_CEN,
+         "minDimensionPerAggregate",
+         Scale(&Annex::minDimensionPerAggregate),
+         {"beam width by aggregate"}},
+        {NORM_EC_CEN,
+         "pileFlatRatio",
+         [](Annex& a) { a.pileFlatRatio = true; },
+         {"pile As mid", "pile As large"}},
+        {NORM_EC_CEN, "pileRatioSmall", Scale(&Annex::pileRatioSmall), {"pile As small"}},
+        {NORM_EC_CEN, "pileAsMid", Scale(&Annex::pileAsMid), {"pile As mid"}},
+        {NORM_EC_CEN, "pileRatioLarge", Scale(&Annex::pileRatioLarge), {"pile As large"}},
+        {NORM_EC_CEN, "pileAcSmall", Scale(&Annex::pileAcSmall, 2), {"pile As mid"}},
+        {NORM_EC_CEN, "pileAcLarge", Scale(&Annex::pileAcLarge, 2), {"pile As large"}},
+        {NORM_EC_CEN, "pileMinDiameter", Scale(&Annex::pileMinDiameter), {"pile bar diameter"}},
+        {NORM_EC_CEN, "pileMinBars", [](Annex& a) { a.pileMinBars = 12; }, {"pile bars"}},
+        {NORM_EC_CEN,
          "pileMaxClearSpacing",
          Scale(&Annex::pileMaxClearSpacing, 0.5),
          {"pile bars", "pile bars of a large pile"}},
@@ -570,7 +603,7 @@ TEST(Annex, DetailingParametersChangeExactlyWhatReadsThem)
 // rule of its capacities.
 TEST(Annex, CodesWithoutParameters)
 {
-    for (SHORT code : {0, 1, 5})
+    for (SHORT code : std::initializer_list<SHORT>{0, NORM_NEN, NORM_EC_CEN + 1})
     {
         Norm n(code);
         EXPECT_TRUE(std::isnan(EN2_P11_7_3_4_k3(n.Rec()))) << code;
@@ -578,6 +611,6 @@ TEST(Annex, CodesWithoutParameters)
         EXPECT_TRUE(std::isnan(EN2_P11_NA_9_2_2_h8(n.Rec(), 400, 1, 2))) << code;
         Materiaal* m = nullptr;
         EXPECT_EQ(KRBET_Create_Beton(n.Rec(), 30, 3, 0, 0.0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, &m), 0) << code;
-        EXPECT_EQ(KRBET_GetMinimumWapeningFactor(n.Rec()) == 1.25, code == 1) << code;
+        EXPECT_EQ(KRBET_GetMinimumWapeningFactor(n.Rec()) == 1.25, code == NORM_NEN) << code;
     }
 }

@@ -198,14 +198,14 @@ TEST(SteelKinds, DescriptionsAndKinds)
         EXPECT_EQ(KRBET_IsEigenBetonStaal(nr), nr == 9 ? TRUE : FALSE);
     }
     char name[20];
-    EXPECT_EQ(KRBET_BetonStaalOmschrijving(4, 4, name, sizeof name), Ok);
+    EXPECT_EQ(KRBET_BetonStaalOmschrijving(NORM_EC_CEN, 4, name, sizeof name), Ok);
     EXPECT_STREQ(name, "B500B");
-    EXPECT_EQ(KRBET_BetonStaalOmschrijving(4, 10, name, sizeof name), Not_Ok);
+    EXPECT_EQ(KRBET_BetonStaalOmschrijving(NORM_EC_CEN, 10, name, sizeof name), Not_Ok);
     EXPECT_STREQ(name, "");
     // the kinds of the older Dutch code, which the self-test does not run
     const double kinds[][3] = {{220, 0, 1}, {400, 0, 2}, {500, 0, 6}, {500, 1, 4},
                                {500, 2, 6}, {500, 3, 5}, {500, 4, 1}, {600, 0, 6}};
-    const NormFnRecord nen{NORM_NEN, 2, 0};
+    const NormFnRecord nen{NORM_NEN, DOMEIN_BETON, 0};
     for (const auto& k : kinds)
     {
         EXPECT_EQ(KRBET_BepStaalSoort(&nen, k[0], static_cast<int>(k[1])), k[2]);

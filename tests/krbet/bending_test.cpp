@@ -121,8 +121,8 @@ TEST(Capacity, SectionWithoutTensionSteelHasNoEquilibrium)
 TEST(Capacity, BadInputIsRefused)
 {
     // materials: unknown grade, fyk = 0, unknown law, unknown norm
-    NormFnRecord cen{NORM_EC_CEN, 2, 0};
-    NormFnRecord nen{NORM_NEN, 2, 0};
+    NormFnRecord cen{NORM_EC_CEN, DOMEIN_BETON, 0};
+    NormFnRecord nen{NORM_NEN, DOMEIN_BETON, 0};
     Materiaal sentinel{};
     Materiaal* m = &sentinel;
     for (double fck : {0.0, -30.0, 4.0, 95.0, std::nan("")})

@@ -19,7 +19,7 @@ TEST(ExposureClasses, Table206F1OfTheBelgianAnnexIsTheRecommendedOne)
         double wcf[2] = {-1, -1}, cement[2] = {-1, -1};
         char name[2][20] = {};
         int rc[2] = {};
-        const SHORT codes[2] = {3, 4};
+        const SHORT codes[2] = {NORM_EC_B, NORM_EC_CEN};
         for (int i = 0; i < 2; ++i)
         {
             Norm n(codes[i]);
@@ -39,10 +39,10 @@ TEST(Cover, Table45NOfTheBelgianAnnexAndRefused)
     {
         for (int klasse = MIL_X0; klasse <= MIL_XA3; ++klasse)
         {
-            Norm belgian(3);
+            Norm belgian(NORM_EC_B);
             const double b = EN2_P11_4_4_1_2_table_4_5_N(belgian.Rec(), static_cast<EN2_struct_classes>(s),
                                                          static_cast<MIL_milieuklassen>(klasse));
-            Norm recommended(4);
+            Norm recommended(NORM_EC_CEN);
             const double r =
                 EN2_P11_4_4_1_2_table_4_5_N(recommended.Rec(), static_cast<EN2_struct_classes>(s),
                                             static_cast<MIL_milieuklassen>(klasse));
@@ -50,9 +50,9 @@ TEST(Cover, Table45NOfTheBelgianAnnexAndRefused)
         }
     }
     // a code without the table refuses (the scenario's 0)
-    Norm nen(1);
+    Norm nen(NORM_NEN);
     EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_5_N(nen.Rec(), EN2_S2, MIL_XC2)));
-    Norm cen(4);
+    Norm cen(NORM_EC_CEN);
     EXPECT_TRUE(
         std::isnan(EN2_P11_4_4_1_2_table_4_5_N(cen.Rec(), static_cast<EN2_struct_classes>(7), MIL_XC2)));
     EXPECT_TRUE(std::isnan(EN2_P11_4_4_1_2_table_4_4_N(cen.Rec(), EN2_S4, MIL_GEEN)));
@@ -60,7 +60,7 @@ TEST(Cover, Table45NOfTheBelgianAnnexAndRefused)
 
 TEST(Cover, AllowancesAndConversionsOfTheOtherCodes)
 {
-    for (SHORT code : {1, 3})
+    for (SHORT code : {NORM_NEN, NORM_EC_B})
     {
         Norm n(code);
         EXPECT_TRUE(Rel(10, EN2_P11_4_4_1_h4_2_Min()));
@@ -74,12 +74,12 @@ TEST(Cover, AllowancesAndConversionsOfTheOtherCodes)
             EXPECT_EQ(EN2_P11_4_2_h3_milieu_oud2nieuw(n.Rec(), c[0]), c[1]);
         }
     }
-    for (SHORT code : {1, 2, 3, 4})
+    for (SHORT code : {NORM_NEN, NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         Norm n(code);
         EXPECT_EQ(KRBET_milieu_oud2nieuw(n.Rec(), 12), MIL_GEEN);
     }
-    Norm belgian(3);
+    Norm belgian(NORM_EC_B);
     EXPECT_TRUE(Rel(10, EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(belgian.Rec(), NEE)));
     EXPECT_TRUE(Rel(5, EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(belgian.Rec(), JA)));
 }
@@ -106,7 +106,7 @@ TEST(Cover, NominalCoverOfMainBarsAndStirrups)
         {MIL_X0, 50, "C20/25", 0, 32, 8, 16, 4, 42, 20},    // X0: 10; bond 32
         {MIL_XS3, 100, "C50/60", 0, 16, 8, 16, 5, 60, 60},  // S4 + 2 - 1 = S5, 50
     };
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     for (const auto& c : cases)
     {
         EN_min_dekking_str d{};
@@ -146,7 +146,7 @@ TEST(Cover, StructuralClassOfTable43NByHand)
         {MIL_XS3, 45, 50, 0, 0, 3, 40}, {MIL_XD2, 40, 100, 1, 0, 4, 40}, {MIL_XC3, 30, 100, 0, 0, 6, 35},
         {MIL_XC1, 30, 50, 1, 1, 1, 10}, {MIL_XC4, 50, 50, 1, 1, 1, 15},  {MIL_XS3, 30, 100, 0, 1, 5, 50},
     };
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     for (const auto& c : cases)
     {
         EN_min_dekking_str d{};
@@ -174,7 +174,7 @@ TEST(Cover, DutchAnnexAndOwnAllowances)
     d.dDiameterStaaf = 12;
     d.dDiameterBeugel = 8;
     d.dDeltaCdurGamma = d.dDeltaCdurSt = d.dDeltaCdurAdd = d.dDeltaCdev = -1;
-    Norm dutch(2);
+    Norm dutch(NORM_EC_NL);
     ASSERT_EQ(KRBET_bepaal_min_dekking_str(dutch.Rec(), &d), 1);
     EXPECT_DOUBLE_EQ(d.dCnomStaaf, 25.0 + 5.0); // S4 XC3: 25, dc,dev 5
     d.dDeltaCdurAdd = 10.0;                     // e.g. stainless steel or extra protection
@@ -186,7 +186,7 @@ TEST(Cover, DutchAnnexAndOwnAllowances)
 
 TEST(Cover, UnknownInputIsRefused)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     EN_min_dekking_str good{};
     good.iMilieuklasse = MIL_XC1;
     good.dFck = 30;
@@ -206,14 +206,14 @@ TEST(Cover, UnknownInputIsRefused)
     d = good;
     d.dGrootsteKorrel = std::nan("");
     EXPECT_TRUE(refused(d, n.Rec()));
-    Norm nen(1);
+    Norm nen(NORM_NEN);
     EXPECT_TRUE(refused(good, nen.Rec()));
     EXPECT_EQ(KRBET_bepaal_min_dekking_str(n.Rec(), nullptr), 0);
 }
 
 TEST(ExposureClasses, EnvironmentRecordOfAClass)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     STR_MILIEUGEGEVENS m{};
     for (int c = MIL_X0; c <= MIL_XA3; ++c)
     {

@@ -808,7 +808,7 @@ TEST(CrackClauses, CrackWidthSteps)
 
 TEST(CrackClauses, TablesOfControlWithoutCalculation)
 {
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm n(code);
         // Table 7.3N at its nodes, between rows, below the first row, at its last row and where it has no
@@ -854,7 +854,7 @@ TEST(CrackClauses, TablesOfControlWithoutCalculation)
 // The limits of 7.3.3 fall with the bar diameter and with the spacing, and read both tables the same way.
 TEST(CrackClauses, LimitsAreMonotone)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     for (double wk : {0.2, 0.25, 0.3, 0.35, 0.4, 0.5})
     {
         double last = 1e9;
@@ -892,17 +892,17 @@ TEST(CrackClauses, LargestCrackWidth)
         SHORT code;
         int exposure;
         double cnom, wmax, kx;
-    } cases[] = {{4, MIL_X0, 30, 0.4, 1},
-                 {4, MIL_XC1, 30, 0.4, 1},
-                 {4, MIL_XC2, 30, 0.3, 1},
-                 {4, MIL_XD1, 60, 0.3, 1},
-                 {4, MIL_XF1, 60, 0.3, 1},
-                 {2, MIL_XC1, 60, 0.4, 1},
-                 {2, MIL_XC3, 35, 0.42, 1.4},
-                 {2, MIL_XD1, 60, 0.2 * 60 / 35.0, 60 / 35.0},
-                 {2, MIL_XS3, 100, 0.4, 2},
-                 {2, MIL_XC2, 20, 0.3, 1},
-                 {2, MIL_XA3, 40, 0.2 * 40 / 35.0, 40 / 35.0}};
+    } cases[] = {{NORM_EC_CEN, MIL_X0, 30, 0.4, 1},
+                 {NORM_EC_CEN, MIL_XC1, 30, 0.4, 1},
+                 {NORM_EC_CEN, MIL_XC2, 30, 0.3, 1},
+                 {NORM_EC_CEN, MIL_XD1, 60, 0.3, 1},
+                 {NORM_EC_CEN, MIL_XF1, 60, 0.3, 1},
+                 {NORM_EC_NL, MIL_XC1, 60, 0.4, 1},
+                 {NORM_EC_NL, MIL_XC3, 35, 0.42, 1.4},
+                 {NORM_EC_NL, MIL_XD1, 60, 0.2 * 60 / 35.0, 60 / 35.0},
+                 {NORM_EC_NL, MIL_XS3, 100, 0.4, 2},
+                 {NORM_EC_NL, MIL_XC2, 20, 0.3, 1},
+                 {NORM_EC_NL, MIL_XA3, 40, 0.2 * 40 / 35.0, 40 / 35.0}};
     for (const auto& c : cases)
     {
         Norm n(c.code);
@@ -911,7 +911,7 @@ TEST(CrackClauses, LargestCrackWidth)
             << c.code << " " << c.exposure;
         EXPECT_TRUE(Rel(c.kx, kx)) << c.code << " " << c.exposure;
     }
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     EXPECT_TRUE(std::isnan(KRBET_Bepaal_Wmax(n.Rec(), 0, 30, nullptr, nullptr)));
     EXPECT_TRUE(std::isnan(KRBET_Bepaal_Wmax(n.Rec(), 2000, 30, nullptr, nullptr)));
 }

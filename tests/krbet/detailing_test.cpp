@@ -10,7 +10,7 @@ using namespace krbet_test;
 
 TEST(Spacing, LeastClearDistanceAndLargestSpacing)
 {
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm n(code);
         const struct
@@ -166,7 +166,7 @@ TEST(MemberDetailing, MinimumReinforcementAndRefusedColumn)
 
 TEST(MemberDetailing, ShiftOfTheMomentLineWithAStrutAngle)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     // theta 45, vertical links: a_l = 0.9 d / 2 = 0.9 x 250 / 2 = 112.5
     double p = 0;
     EN2_P11_9_2_1_3(n.Rec(), EN2_BALK, 300, 50, 0, POS_RECHTS, 600, 0, 0, 90, 45, &p, FALSE);
@@ -204,14 +204,14 @@ TEST(MemberDetailing, BelgianAnnexValues)
 // 12. The self-test's five piles take Ac from the profile library.
 TEST(BoredPiles, MinimumReinforcementAtTheLimitsOfTheTable)
 {
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm n(code);
         const struct
         {
             double D, Ac, recommended; // As,bpmin by Table 9.6N; the Dutch annex takes 0.003 Ac
             int bars;
-        } cases[] = {{300, 500000, 2500, code == 2 ? 5 : 6},
+        } cases[] = {{300, 500000, 2500, code == NORM_EC_NL ? 5 : 6},
                      {800, 500001, 2500, 12},
                      {800, 1000000, 2500, 12},
                      {800, 1200000, 3000, 12}};
@@ -220,12 +220,12 @@ TEST(BoredPiles, MinimumReinforcementAtTheLimitsOfTheTable)
             double as = 0, dmin = 0;
             int bars = 0;
             EN2_P11_9_8_5_h3(c.D, c.Ac, 16, &as, &dmin, &bars);
-            EXPECT_TRUE(Rel(code == 2 ? 0.003 * c.Ac : c.recommended, as)) << code << " " << c.Ac;
-            EXPECT_EQ(dmin, code == 2 ? 12 : 16);
+            EXPECT_TRUE(Rel(code == NORM_EC_NL ? 0.003 * c.Ac : c.recommended, as)) << code << " " << c.Ac;
+            EXPECT_EQ(dmin, code == NORM_EC_NL ? 12 : 16);
             EXPECT_EQ(bars, c.bars) << code << " " << c.D;
         }
     }
-    Norm none(1);
+    Norm none(NORM_NEN);
     double as = -1, d = -1;
     int bars = -1;
     EN2_P11_9_8_5_h3(500, 196350, 16, &as, &d, &bars);

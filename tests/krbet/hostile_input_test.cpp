@@ -176,13 +176,14 @@ TEST(HostileInput, RandomisedSweep)
     for (int i = 0; i < 1500; ++i)
     {
         // every norm code, the three with annex data more often
-        const SHORT code = static_cast<SHORT>(rng() % 2 ? 2 + rng() % 3 : rng() % 6);
+        const SHORT code = static_cast<SHORT>(rng() % 2 ? NORM_EC_NL + rng() % 3 : rng() % (NORM_EC_CEN + 2));
         static constexpr double kFck[] = {5, 12, 50, 90, 4.99, 90.01};
         const double fck = kFck[rng() % 6];
         static constexpr double kOddFyk[] = {0.0, 1e-300, 1e300, 1e308};
         const double fyk = rng() % 8 == 0 ? kOddFyk[rng() % 4] : 400.0 + 200.0 * u(rng);
-        TestSection t(rng() % 4 == 0 ? static_cast<SHORT>(rng() % 6) : static_cast<SHORT>(NORM_EC_CEN), fck,
-                      1 + rng() % 3, fyk, rng() % 5 == 0 ? kNaN : 0.025 + 0.1 * u(rng), rng() % 3);
+        TestSection t(rng() % 4 == 0 ? static_cast<SHORT>(rng() % (NORM_EC_CEN + 2))
+                                     : static_cast<SHORT>(NORM_EC_CEN),
+                      fck, 1 + rng() % 3, fyk, rng() % 5 == 0 ? kNaN : 0.025 + 0.1 * u(rng), rng() % 3);
         t.normRec.sNorm = code;
         const double b = std::pow(10.0, -1.0 + 5.0 * u(rng)), h = std::pow(10.0, -1.0 + 5.0 * u(rng));
         const int shape = static_cast<int>(rng() % 3);

@@ -28,10 +28,10 @@ TEST(PartialFactors, Table21NOfTheOtherCodesAndRefused)
     };
     // a combination or code without factors is refused: return code 0 and factors 0 (the scenario's 1.0)
     const Case cases[] = {
-        {2, -1, 0, 0, 0, 0},
-        {3, 0, 1.5, 1.15, 1.15, 1},
-        {4, -1, 0, 0, 0, 0},
-        {1, 0, 0, 0, 0, 0},
+        {NORM_EC_NL, -1, 0, 0, 0, 0},
+        {NORM_EC_B, 0, 1.5, 1.15, 1.15, 1},
+        {NORM_EC_CEN, -1, 0, 0, 0, 0},
+        {NORM_NEN, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -41,7 +41,7 @@ TEST(PartialFactors, Table21NOfTheOtherCodesAndRefused)
         EXPECT_TRUE(Rel(c.gc, gc) && Rel(c.gs, gs) && Rel(c.gp, gp))
             << "norm " << c.norm << " comb " << c.comb;
     }
-    Norm belgian(3);
+    Norm belgian(NORM_EC_B);
     EXPECT_EQ(EN2_P11_2_4_2_5_h2_k_f(belgian.Rec()), 0.0);
 }
 
@@ -101,7 +101,7 @@ TEST(ConcreteProperties, Table31EveryClassOnTheRecord)
         {60, 68, 4.4, 3.1, 5.7, 39, 2.3, 2.9, 1.6, 1.9},  {70, 78, 4.6, 3.2, 6.0, 41, 2.4, 2.7, 1.45, 2.0},
         {80, 88, 4.8, 3.4, 6.3, 42, 2.5, 2.6, 1.4, 2.2},  {90, 98, 5.0, 3.5, 6.6, 44, 2.6, 2.6, 1.4, 2.3},
     };
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm norm(code);
         for (const auto& r : rows)
@@ -209,7 +209,7 @@ TEST(StrengthClasses, ANameThatDoesNotFitTheBuffer)
 // Texts the self-test's class cases do not hold: a class without its second number, no text at all.
 TEST(StrengthClasses, ReadingClassTexts)
 {
-    for (SHORT code : {2, 3, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         Norm n(code);
         for (const char* text : {"C25/", ""})
@@ -230,7 +230,7 @@ TEST(StrengthClasses, ReadingClassTexts)
 
 TEST(Materials, RecordsCarryTheDesignValues)
 {
-    Norm dutch(2);
+    Norm dutch(NORM_EC_NL);
     Materiaal* c = nullptr;
     ASSERT_EQ(KRBET_Create_Beton(dutch.Rec(), 30.0, 0, 0, 0.0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 500.0, 2, &c), 1);
     EXPECT_EQ(c->eDiagramBeton, SPAN_REK_BETON_PARABOOL); // 0: the default of the Eurocode
@@ -265,7 +265,7 @@ TEST(Materials, SteelOfEveryDuctilityClass)
                   {500, 0.075, STAALKLASSE_C, 1.15},
                   {400, 0.05, STAALKLASSE_B, 1.08},
                   {600, 0.10, STAALKLASSE_C, 1.15}};
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm norm(code);
         for (const auto& c : steels)
@@ -307,7 +307,7 @@ TEST(SteelProperties, AnnexCTableC1ByClassCode)
                 {1, 400, 1.05 * 400, 0.025, 1.05, "B400A"}, {2, 400, 1.08 * 400, 0.05, 1.08, "B400B"},
                 {3, 400, 1.15 * 400, 0.075, 1.15, "B400C"}, {1, 600, 1.05 * 600, 0.025, 1.05, "B600A"},
                 {2, 600, 1.08 * 600, 0.05, 1.08, "B600B"},  {3, 600, 1.15 * 600, 0.075, 1.15, "B600C"}};
-    for (SHORT code : {2, 3, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_B, NORM_EC_CEN})
     {
         Norm norm(code);
         for (const auto& r : rows)
@@ -334,7 +334,7 @@ TEST(SteelProperties, AnnexCTableC1ByClassCode)
 // The contour library evaluates the design laws from the records by their byte layout.
 TEST(Materials, DesignLawsReadByTheContourLibraryMatchTheLaws)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     struct Law
     {
         bool steel;

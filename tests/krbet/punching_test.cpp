@@ -81,7 +81,7 @@ TEST(Punching, ControlSectionArea)
 
 TEST(Punching, LeastReinforcementRefusesNoSteel)
 {
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm n(code);
         EXPECT_TRUE(std::isnan(EN2_P11_9_4_3_Asw_min(n.Rec(), 30, 0, 800, 700, 30))); // no fyk

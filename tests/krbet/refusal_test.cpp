@@ -48,7 +48,7 @@ bool Fails(const std::function<int(double*, double*)>& call)
 }
 
 // A function without a norm's parameters to read.
-const NormFnRecord noNorm{0, 2, 0};
+const NormFnRecord noNorm{0, DOMEIN_BETON, 0};
 
 // Each function of the table refuses its argument under the CEN norm.
 template <size_t N>

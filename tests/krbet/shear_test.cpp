@@ -18,7 +18,7 @@ using namespace krbet_test;
 // refusals, and what the scenario does not reach.
 TEST(ShearClauses, RefusalsAndTheStrutAngle)
 {
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm n(code);
         const NormFnRecord* r = n.Rec();
@@ -46,7 +46,7 @@ TEST(ShearClauses, FatigueFactorsOfTable62)
 // for d 750, 800 and for VEd 1 is registered).
 TEST(ShearReinforcementRules, TransverseSpacingOfLegs)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     const struct
     {
         double d, VEd, VRdMax, stMax;
@@ -164,31 +164,31 @@ TEST(ShearCheck, ConcreteResistanceByHand)
         double fck, b, h, d, Asl, NEd, Ac, vRdc;
         const char* what;
     } cases[] = {
-        {4, 30, 300, 500, 450, 804.25, 0, 1e30,
+        {NORM_EC_CEN, 30, 300, 500, 450, 804.25, 0, 1e30,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30), "6.2a"},
-        {2, 30, 300, 500, 450, 804.25, 0, 1e30,
+        {NORM_EC_NL, 30, 300, 500, 450, 804.25, 0, 1e30,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30), "6.2a, NL"},
-        {4, 30, 300, 500, 450, 804.25, -300e3, 300 * 500.0,
+        {NORM_EC_CEN, 30, 300, 500, 450, 804.25, -300e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
              0.15 * 300e3 / (300 * 500.0),
          "sigma_cp 2.0 < 0.2 fcd = 4.0"},
-        {4, 30, 300, 500, 450, 804.25, -1200e3, 300 * 500.0,
+        {NORM_EC_CEN, 30, 300, 500, 450, 804.25, -1200e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
              0.15 * 0.2 * 30 / 1.5,
          "sigma_cp 8.0 held at 0.2 fcd"},
-        {2, 30, 300, 500, 450, 804.25, -1200e3, 300 * 500.0,
+        {NORM_EC_NL, 30, 300, 500, 450, 804.25, -1200e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) +
              0.15 * 0.2 * 30 / 1.5,
          "sigma_cp held, NL"},
-        {4, 30, 300, 500, 450, 804.25, 150e3, 300 * 500.0,
+        {NORM_EC_CEN, 30, 300, 500, 450, 804.25, 150e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 30) -
              0.15 * 150e3 / (300 * 500.0),
          "axial tension lowers it"},
-        {4, 30, 1000, 200, 150, 300, 0, 1e30, 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0),
+        {NORM_EC_CEN, 30, 1000, 200, 150, 300, 0, 1e30, 0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0),
          "k = 2.15 held at 2; vmin 0.542 > 0.12 * 2 * (100 * 0.002 * 30)^(1/3) = 0.436"},
-        {4, 30, 300, 500, 450, 3000, 0, 1e30,
+        {NORM_EC_CEN, 30, 300, 500, 450, 3000, 0, 1e30,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 0.02 * 30), "rho_l 0.0222 held at 0.02"},
-        {4, 70, 300, 500, 450, 804.25, -1500e3, 300 * 500.0,
+        {NORM_EC_CEN, 70, 300, 500, 450, 804.25, -1500e3, 300 * 500.0,
          0.12 * (1 + std::sqrt(200 / 450.0)) * std::cbrt(100 * 804.25 / (300 * 450.0) * 70) +
              0.15 * 0.2 * 70 / 1.5,
          "C70/85, sigma_cp 10 held at 0.2 fcd = 9.33"},
@@ -253,7 +253,8 @@ TEST(ShearCheck, AxialTensionLeavesNoConcreteResistance)
     EXPECT_TRUE(Rel(0.12 * 2 * std::cbrt(100 * 0.002 * 30) - 0.9, va, 1e-9));
     EXPECT_TRUE(Rel(0.035 * std::pow(2.0, 1.5) * std::sqrt(30.0) - 0.9, vb, 1e-9));
     char text[200];
-    EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, KRBETMLD_VRDC_NUL, text, 200, 4, ""), 1);
+    EXPECT_EQ(
+        KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, KRBETMLD_VRDC_NUL, text, 200, NORM_EC_CEN, ""), 1);
     // the same slab under compression of 3 N/mm2 (below 0.2 fcd = 4) gains k1 sigma_cp = 0.45
     ASSERT_EQ(KRBET_tau_opneembaar_beton(&t.normRec, 30, &t.drsn, 1000, -3.0 * 200000, 200000, 0.0, 300,
                                          100.0, &v, &va, &vb),
@@ -272,22 +273,22 @@ TEST(ShearCheck, InclinedLinksAndStrutsByHand)
         SHORT code;
         double fck, alpha, theta, VRds, VRdmax;
     } cases[] = {
-        {4, 30, 90, 45, Asw / s * z * 500 / 1.15 * (1 + 0) * 1,
+        {NORM_EC_CEN, 30, 90, 45, Asw / s * z * 500 / 1.15 * (1 + 0) * 1,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (1 + 0) / (1 + 1)},
-        {4, 30, 45, 45, Asw / s * z * 500 / 1.15 * (1 + 1) * sin45,
+        {NORM_EC_CEN, 30, 45, 45, Asw / s * z * 500 / 1.15 * (1 + 1) * sin45,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (1 + 1) / (1 + 1)},
-        {4, 30, 45, kCot25, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
+        {NORM_EC_CEN, 30, 45, kCot25, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (2.5 + 1) / (1 + 2.5 * 2.5)},
-        {2, 30, 45, kCot25, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
+        {NORM_EC_NL, 30, 45, kCot25, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (2.5 + 1) / (1 + 2.5 * 2.5)},
-        {4, 30, 60, 30, Asw / s * z * 500 / 1.15 * (std::sqrt(3.0) + cot60) * sin60,
+        {NORM_EC_CEN, 30, 60, 30, Asw / s * z * 500 / 1.15 * (std::sqrt(3.0) + cot60) * sin60,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (std::sqrt(3.0) + cot60) / (1 + 3)},
-        {4, 70, 90, kCot25, Asw / s * z * 500 / 1.15 * 2.5,
+        {NORM_EC_CEN, 70, 90, kCot25, Asw / s * z * 500 / 1.15 * 2.5,
          300 * z * 0.6 * (1 - 70 / 250.0) * 70 / 1.5 * 2.5 / (1 + 2.5 * 2.5)},
         // cot theta held within 1..2.5 also with inclined links: 60 degrees counts as 45, 15 as cot 2.5
-        {4, 30, 45, 60, Asw / s * z * 500 / 1.15 * (1 + 1) * sin45,
+        {NORM_EC_CEN, 30, 45, 60, Asw / s * z * 500 / 1.15 * (1 + 1) * sin45,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (1 + 1) / (1 + 1)},
-        {4, 30, 45, 15, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
+        {NORM_EC_CEN, 30, 45, 15, Asw / s * z * 500 / 1.15 * (2.5 + 1) * sin45,
          300 * z * 0.6 * (1 - 30 / 250.0) * 30 / 1.5 * (2.5 + 1) / (1 + 2.5 * 2.5)},
     };
     for (const auto& c : cases)
@@ -325,7 +326,7 @@ TEST(ShearReinforcementRules, LeastRatioAndSpacingByHand)
         {90, 500, 400, 45, 0.08 * std::sqrt(90.0) / 500,
          0.08 * std::sqrt(90.0) / 500 * 1000 * 400 * std::sqrt(0.5)},
     };
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Norm n(code);
         for (const auto& c : ratios)
@@ -341,11 +342,13 @@ TEST(ShearReinforcementRules, LeastRatioAndSpacingByHand)
         }
         const double d = 380;
         const double sl45 = 0.75 * d * (1 + 1), sl90 = 0.75 * d * (1 + 0);
-        EXPECT_TRUE(Rel(code == 2 ? std::min(sl45, 300.0) : sl45, EN2_P11_NA_9_2_2_h6(n.Rec(), d, TRUE, 45)));
-        EXPECT_TRUE(Rel(code == 2 ? std::min(sl90, 300.0) : sl90, EN2_P11_NA_9_2_2_h6(n.Rec(), d, TRUE, 90)));
+        EXPECT_TRUE(Rel(code == NORM_EC_NL ? std::min(sl45, 300.0) : sl45,
+                        EN2_P11_NA_9_2_2_h6(n.Rec(), d, TRUE, 45)));
+        EXPECT_TRUE(Rel(code == NORM_EC_NL ? std::min(sl90, 300.0) : sl90,
+                        EN2_P11_NA_9_2_2_h6(n.Rec(), d, TRUE, 90)));
         double sl = 0, sb = 0, st = 0;
         KRBET_bep_max_hoh_bgl(n.Rec(), 420, 300, 420 - d, 1, 45.0, 45.0, 0, 0.0, 0.0, 9999.0, &sl, &sb, &st);
-        EXPECT_TRUE(Rel(code == 2 ? std::min(sl45, 300.0) : sl45, sl));
+        EXPECT_TRUE(Rel(code == NORM_EC_NL ? std::min(sl45, 300.0) : sl45, sl));
         EXPECT_TRUE(Rel(0.6 * d * (1 + 1), sb)); // 9.2.2(7) (9.7N)
     }
 }
@@ -399,7 +402,7 @@ TEST(ShearCheck, LinkAreaAndSpacingAndBadInput)
 // The shear step's messages: a list that grows, the texts with their values, release.
 TEST(ShearCheck, MessageList)
 {
-    Norm n(4);
+    Norm n(NORM_EC_CEN);
     KRBET_MELDINGEN list{};
     for (int i = 0; i < 20; ++i)
     {
@@ -418,15 +421,19 @@ TEST(ShearCheck, MessageList)
     EXPECT_EQ(list.pMeldingen, nullptr);
     KRBET_FreeMeldingen(n.Rec(), &list); // twice is harmless
 
-    EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, text, 400, 4, ""), 1);
+    EXPECT_EQ(
+        KRBET_GetMeldingTekst(KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, text, 400, NORM_EC_CEN, ""),
+        1);
     EXPECT_NE(std::string(text).find("c + \xD8"), std::string::npos);
     for (int number : {KRBETMLD_HEFBOOMSARM_MRD, KRBETMLD_HEFBOOMSARM_09D, KRBETMLD_BEUGELSNEDEN,
                        KRBETMLD_GEEN_BEUGELSTAAL})
     {
-        EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, number, text, 400, 4, ""), 1) << number;
+        EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, number, text, 400, NORM_EC_CEN, ""), 1)
+            << number;
     }
-    EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, 999, text, 400, 4, ""), 0);
+    EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_WAARSCHUWING, 999, text, 400, NORM_EC_CEN, ""), 0);
     EXPECT_STREQ(text, "");
-    EXPECT_EQ(KRBET_GetMeldingTekst(KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, text, 10, 4, ""), 1);
+    EXPECT_EQ(
+        KRBET_GetMeldingTekst(KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, text, 10, NORM_EC_CEN, ""), 1);
     EXPECT_EQ(std::string(text).size(), 9u); // cut to the buffer
 }

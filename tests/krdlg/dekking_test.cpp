@@ -135,7 +135,7 @@ TEST(CoverRecords, ArchiveStoresAndLoadsTheImages)
 // The nominal cover as the calculation asks for it: set the diameters, convert, compute, convert back.
 TEST(CoverRecords, CalculationThroughTheRecords)
 {
-    NormFnRecord norm{NORM_EC_CEN, 2, 0};
+    NormFnRecord norm{NORM_EC_CEN, DOMEIN_BETON, 0};
     EN_min_dekking_inv r[2];
     ASSERT_EQ(InitMinimumDekkingBetgeg(r, 0, MIL_XC1, 8.0, 31.5, 50, 0, 0, 0, 30.0, "C30/37", 16.0, 2, 0), 1);
     EN_min_dekking_str s;

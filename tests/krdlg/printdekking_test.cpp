@@ -39,7 +39,7 @@ TEST(CoverPrintout, OneRowPerQuantityWithBothFaces)
         tagTHDC ctx;
         krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, library);
         krg_Init(&ctx, nullptr, nullptr, 5);
-        EN_PrintDekking(&ctx, library, 23, 2, print, records, 2, 0, 1);
+        EN_PrintDekking(&ctx, library, 23, NORM_EC_NL, print, records, 2, 0, 1);
         const std::vector<std::string> lines = krg_GetDocument(&ctx)->lines;
         krg_End(&ctx);
         ASSERT_EQ(lines.size(), beam ? 18u : 17u);
@@ -112,7 +112,7 @@ TEST(CoverPrintout, ACoverBelowTheNominalCoverOfItsFaceIsMarkedWhereItIsPrinted)
         tagTHDC ctx;
         krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, library);
         krg_Init(&ctx, nullptr, nullptr, 5);
-        EN_PrintDekking(&ctx, library, 23, 2, print, records, 2, 0, 1);
+        EN_PrintDekking(&ctx, library, 23, NORM_EC_NL, print, records, 2, 0, 1);
         const std::vector<std::string> lines = krg_GetDocument(&ctx)->lines;
         krg_End(&ctx);
         ASSERT_EQ(lines.size(), c.note ? 19u : 18u);

@@ -11,13 +11,13 @@ protected:
     void SetUp() override
     {
         FreshUser::SetUp();
-        m_oud = KRLIB_GetNormFnPointer(2)->sNorm;
-        KRLIB_GetNormFnPointer(2)->sNorm = 4;
+        m_oud = KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm;
+        KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm = NORM_EC_CEN;
         KRFRMLIB_FreeMaterialenLijst();
     }
     void TearDown() override
     {
-        KRLIB_GetNormFnPointer(2)->sNorm = m_oud;
+        KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm = m_oud;
         KRFRMLIB_FreeMaterialenLijst();
         FreshUser::TearDown();
     }

@@ -55,10 +55,11 @@ TEST_F(StandaardMateriaal, StoredPerTypeAndSubtypeInItsOwnSettingsFile)
 
 TEST(ActieveNorm, EveryCodeButNen6720IsAEurocode)
 {
-    NormFnRecord* beton = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* beton = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     ASSERT_NE(nullptr, beton);
     const SHORT oud = beton->sNorm;
-    for (auto [norm, eurocode] : {std::pair{0, true}, {1, false}, {2, true}, {3, true}, {4, true}})
+    for (auto [norm, eurocode] :
+         {std::pair{0, true}, {NORM_NEN, false}, {NORM_EC_NL, true}, {NORM_EC_B, true}, {NORM_EC_CEN, true}})
     {
         beton->sNorm = static_cast<SHORT>(norm);
         EXPECT_EQ(eurocode, KRFRMLIB_IsEurocodeNorm() != 0) << norm;

@@ -94,7 +94,7 @@ TEST(OutOfMemory, TheBoxIsShownAndTheProgramEnds)
                 BoxNaarStderr box;
                 KRFRMLIB_FreeMaterialenLijst();
                 krlib::SetAllocFailAfter(iMislukt); // the quality list is the first block
-                KRFRMLIB_GetMateriaal(4, 0, nullptr);
+                KRFRMLIB_GetMateriaal(NORM_EC_CEN, 0, nullptr);
             },
             ::testing::ExitedWithCode(3), "not enough internal memory")
             << iMislukt;

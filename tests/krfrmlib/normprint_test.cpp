@@ -34,8 +34,8 @@ TEST(AppliedNormsPrintout, TitleThenEachDomainWithItsNameOnce)
 {
     structToegepasteNorm list[30];
     int count = 0;
-    AddAppliedNormEntries(2, 2, 1, 30, list, &count);
-    std::vector<std::string> lines = Printed(2, list, count);
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_BETON, 1, 30, list, &count);
+    std::vector<std::string> lines = Printed(NORM_EC_NL, list, count);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "Applied standards according to Eurocode with Dutch NA");
@@ -44,11 +44,12 @@ TEST(AppliedNormsPrintout, TitleThenEachDomainWithItsNameOnce)
 
     // Two loads rows of one norm, the second without a name; an entry repeating the one before is left out.
     count = 0;
-    AddAppliedNormEntries(4, 2, 1, 30, list, &count);
-    AddAppliedNormEntries(4, 1, 1, 30, list, &count);
-    AddAppliedNormEntries(4, 1, 2, 30, list, &count);
-    AddAppliedNormEntries(4, 1, 3, 30, list, &count); // the same designation as topic 2
-    lines = Printed(4, list, count);
+    AddAppliedNormEntries(NORM_EC_CEN, DOMEIN_BETON, 1, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_CEN, DOMEIN_BELASTINGEN, 1, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_CEN, DOMEIN_BELASTINGEN, 2, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_CEN, DOMEIN_BELASTINGEN, 3, 30, list,
+                          &count); // the same designation as topic 2
+    lines = Printed(NORM_EC_CEN, list, count);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "Applied standards according to Eurocode (CEN)");
     EXPECT_EQ(lines[3], "Loads         EN 1990:2002                   C2:2010,A1:2019  ");
@@ -59,12 +60,12 @@ TEST(AppliedNormsPrintout, TitleThenEachDomainWithItsNameOnce)
 TEST(AppliedNormsPrintout, NothingWithoutEntriesOrTexts)
 {
     structToegepasteNorm list[30];
-    EXPECT_TRUE(Printed(2, list, 0).empty());
+    EXPECT_TRUE(Printed(NORM_EC_NL, list, 0).empty());
     tagTHDC ctx;
     krg_Init(&ctx, nullptr, nullptr, 5);
     int count = 0;
-    AddAppliedNormEntries(2, 2, 1, 30, list, &count);
-    PrintAppliedNorms(&ctx, nullptr, 2, list, count, 0, 4);
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_BETON, 1, 30, list, &count);
+    PrintAppliedNorms(&ctx, nullptr, NORM_EC_NL, list, count, 0, 4);
     EXPECT_TRUE(krg_GetDocument(&ctx)->lines.empty());
     krg_End(&ctx);
 }

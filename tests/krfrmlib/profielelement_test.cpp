@@ -258,10 +258,10 @@ TEST_F(ElementMateriaal, TheProfileKindDecidesTheMaterial)
     EXPECT_STREQ("S460", l.elementen[0].szNaam);
 
     // a norm without qualities, and a full list
-    KRLIB_GetNormFnPointer(2)->sNorm = 0;
+    KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm = 0;
     ProfielElementLijst leeg;
     EXPECT_EQ(-1, KRFRMLIB_BepaalElementMateriaal(&leeg, &ipe, 1, 0, -1, &alles));
-    KRLIB_GetNormFnPointer(2)->sNorm = 4;
+    KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm = NORM_EC_CEN;
     lijst.nMax = 3;
     lijst.elementen.assign(3, ProfielElement{});
     EXPECT_EQ(-1, KRFRMLIB_KiesElementMateriaal(&lijst, &ipe, 1, 0, KRPRF_MAT_BETON, &alles)) << "full";

@@ -87,42 +87,42 @@ TEST_F(Materialen, QualityByStrengthIsTheSmallestNotBelow)
         float sterkte;
         const char* naam;
     } gevallen[] = {
-        {2, 2, 30, "C30/37"}, {2, 2, 30.5f, "C35/45"}, {4, 2, 28, "C28/35"},
-        {4, 2, 0, "C12/15"},  {4, 2, 95, "(none)"},    {1, 2, 35, "B35"},
-        {1, 2, 27.9f, "B35"}, {4, 13, 450, "B500A"},   {4, 11, 30, "LC30/33"},
+        {NORM_EC_NL, 2, 30, "C30/37"}, {NORM_EC_NL, 2, 30.5f, "C35/45"}, {NORM_EC_CEN, 2, 28, "C28/35"},
+        {NORM_EC_CEN, 2, 0, "C12/15"}, {NORM_EC_CEN, 2, 95, "(none)"},   {NORM_NEN, 2, 35, "B35"},
+        {NORM_NEN, 2, 27.9f, "B35"},   {NORM_EC_CEN, 13, 450, "B500A"},  {NORM_EC_CEN, 11, 30, "LC30/33"},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(g.naam, Naam(KRFRMLIB_GetMateriaalUitSterkte(g.norm, g.soort, g.sterkte, &ALLES)))
             << g.norm << " " << g.soort << " " << g.sterkte;
     // The concrete filter leaves out steel and lightweight concrete.
-    EXPECT_EQ("(none)", Naam(KRFRMLIB_GetMateriaalUitSterkte(4, 13, 450, &BETON)));
-    EXPECT_EQ("(none)", Naam(KRFRMLIB_GetMateriaalUitSterkte(4, 11, 30, &BETON)));
+    EXPECT_EQ("(none)", Naam(KRFRMLIB_GetMateriaalUitSterkte(NORM_EC_CEN, 13, 450, &BETON)));
+    EXPECT_EQ("(none)", Naam(KRFRMLIB_GetMateriaalUitSterkte(NORM_EC_CEN, 11, 30, &BETON)));
 
     // An old project's B35 becomes C28/35 on a Eurocode: 35 x 0.8 = 28.
-    const MateriaalSoort* oud = KRFRMLIB_GetMateriaalUitSterkte(1, 2, 35, &ALLES);
+    const MateriaalSoort* oud = KRFRMLIB_GetMateriaalUitSterkte(NORM_NEN, 2, 35, &ALLES);
     ASSERT_NE(nullptr, oud);
-    EXPECT_EQ("C28/35", Naam(KRFRMLIB_GetMateriaalUitSterkte(2, 2, oud->fSterkte * 0.8f, &BETON)));
+    EXPECT_EQ("C28/35", Naam(KRFRMLIB_GetMateriaalUitSterkte(NORM_EC_NL, 2, oud->fSterkte * 0.8f, &BETON)));
 }
 
 TEST_F(Materialen, QualityByNameAndTheStiffRecord)
 {
-    const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(2, "c30/37", &BETON);
+    const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitNaam(NORM_EC_NL, "c30/37", &BETON);
     ASSERT_NE(nullptr, m);
     EXPECT_STREQ("C30/37", m->szNaam);
     EXPECT_FLOAT_EQ(30, m->fSterkte);
     EXPECT_FLOAT_EQ(33000, m->fE);
-    EXPECT_EQ(nullptr, KRFRMLIB_GetMateriaalUitNaam(2, "C31/38", &BETON));
+    EXPECT_EQ(nullptr, KRFRMLIB_GetMateriaalUitNaam(NORM_EC_NL, "C31/38", &BETON));
 
     const int familie = MV_SettingGetCurrentFamilie();
     MV_SettingSetCurrentFamilie(2);
-    const MateriaalSoort* stijf = KRFRMLIB_GetMateriaalUitNaam(2, "Stijf", &BETON);
+    const MateriaalSoort* stijf = KRFRMLIB_GetMateriaalUitNaam(NORM_EC_NL, "Stijf", &BETON);
     ASSERT_NE(nullptr, stijf);
     EXPECT_EQ(KRPRF_MAT_STIJF, stijf->nSoort);
     EXPECT_STREQ("Stijf", stijf->szNaam);
     EXPECT_FLOAT_EQ(1000, stijf->fE);
     EXPECT_EQ(0, stijf->fSterkte);
     MV_SettingSetCurrentFamilie(23);
-    EXPECT_EQ(nullptr, KRFRMLIB_GetMateriaalUitNaam(2, "Stijf", &BETON));
+    EXPECT_EQ(nullptr, KRFRMLIB_GetMateriaalUitNaam(NORM_EC_NL, "Stijf", &BETON));
     MV_SettingSetCurrentFamilie(familie);
 
     // An empty cache (a norm without qualities) gives nothing, not even the stiff record.
@@ -132,25 +132,25 @@ TEST_F(Materialen, QualityByNameAndTheStiffRecord)
 TEST_F(Materialen, CacheFollowsNormAndFilter)
 {
     std::vector<std::string> namen;
-    for (INT i = 0; const MateriaalSoort* m = KRFRMLIB_GetMateriaal(2, i, &BETON); ++i)
+    for (INT i = 0; const MateriaalSoort* m = KRFRMLIB_GetMateriaal(NORM_EC_NL, i, &BETON); ++i)
         namen.emplace_back(m->szNaam);
     ASSERT_EQ(16u, namen.size());
     EXPECT_EQ("C12/15", namen.front());
     EXPECT_EQ("C90/105", namen.back());
-    EXPECT_EQ(nullptr, KRFRMLIB_GetMateriaal(2, -1, &BETON));
+    EXPECT_EQ(nullptr, KRFRMLIB_GetMateriaal(NORM_EC_NL, -1, &BETON));
 
-    EXPECT_EQ("B15", Naam(KRFRMLIB_GetMateriaal(1, 0, &BETON)));    // another norm reloads
-    EXPECT_EQ("C12/15", Naam(KRFRMLIB_GetMateriaal(4, 0, &BETON))); // and back
+    EXPECT_EQ("B15", Naam(KRFRMLIB_GetMateriaal(NORM_NEN, 0, &BETON)));       // another norm reloads
+    EXPECT_EQ("C12/15", Naam(KRFRMLIB_GetMateriaal(NORM_EC_CEN, 0, &BETON))); // and back
     const KRPRF_ZoekFilter staal{KRPRF_MAT_BETONSTAAL, -1, 1};
-    EXPECT_EQ("B400A", Naam(KRFRMLIB_GetMateriaal(4, 0, &staal))); // another filter reloads
+    EXPECT_EQ("B400A", Naam(KRFRMLIB_GetMateriaal(NORM_EC_CEN, 0, &staal))); // another filter reloads
 }
 
 TEST_F(Materialen, ListsAreSortedByKindStrengthAndName)
 {
     MateriaalSoort lijst[100];
-    const INT n = KRFRMLIB_GetMaterialenLijst(-1, 4, lijst, 100, &ALLES);
+    const INT n = KRFRMLIB_GetMaterialenLijst(-1, NORM_EC_CEN, lijst, 100, &ALLES);
     ASSERT_EQ(5 + 16 + 9 + 1 + 13 + 9 + 12, n);
-    EXPECT_EQ(4, KRFRMLIB_GetSorteerNormFamilie());
+    EXPECT_EQ(NORM_EC_CEN, KRFRMLIB_GetSorteerNormFamilie());
     for (INT i = 1; i < n; ++i)
     {
         ASSERT_LE(lijst[i - 1].nSoort, lijst[i].nSoort);
@@ -160,7 +160,7 @@ TEST_F(Materialen, ListsAreSortedByKindStrengthAndName)
         }
     }
     // Prestressing steel is sorted by name, not kept in database order.
-    const INT nVsp = KRFRMLIB_GetMaterialenLijst(KRPRF_MAT_VOORSPANSTAAL, 4, lijst, 100, &ALLES);
+    const INT nVsp = KRFRMLIB_GetMaterialenLijst(KRPRF_MAT_VOORSPANSTAAL, NORM_EC_CEN, lijst, 100, &ALLES);
     std::vector<std::string> namen;
     for (INT i = 0; i < nVsp; ++i)
         namen.emplace_back(lijst[i].szNaam);
@@ -169,14 +169,14 @@ TEST_F(Materialen, ListsAreSortedByKindStrengthAndName)
               namen);
 
     MateriaalSoort klein[3];
-    EXPECT_EQ(3, KRFRMLIB_GetMaterialenLijst(KRPRF_MAT_BETON, 2, klein, 3, &ALLES)); // more than fit
-    EXPECT_EQ(0, KRFRMLIB_GetMaterialenLijst(KRPRF_MAT_HOUT, 2, klein, 3, &ALLES));
+    EXPECT_EQ(3, KRFRMLIB_GetMaterialenLijst(KRPRF_MAT_BETON, NORM_EC_NL, klein, 3, &ALLES)); // more than fit
+    EXPECT_EQ(0, KRFRMLIB_GetMaterialenLijst(KRPRF_MAT_HOUT, NORM_EC_NL, klein, 3, &ALLES));
     EXPECT_EQ(0, KRFRMLIB_GetMaterialenLijst(-1, 0, klein, 3, &ALLES)); // no norm, no qualities
 
-    EXPECT_EQ(n, KRFRMLIB_GetMaterialenLijstStd(-1, 4, lijst, 100));
+    EXPECT_EQ(n, KRFRMLIB_GetMaterialenLijstStd(-1, NORM_EC_CEN, lijst, 100));
 
     KRFRMLIB_SetSorteerNormFamilie(0);
-    EXPECT_EQ(2, KRFRMLIB_GetSorteerNormFamilie());
+    EXPECT_EQ(NORM_EC_NL, KRFRMLIB_GetSorteerNormFamilie());
 }
 
 TEST_F(Betonstaal, PropertiesOfAGrade)
@@ -190,17 +190,17 @@ TEST_F(Betonstaal, PropertiesOfAGrade)
         double fyk, tweede;
         INT rij;
     } gevallen[] = {
-        {4, "B500B", -1, 500, 0.05, 4},
-        {2, "b500b", -1, 500, 0.05, 4},
-        {4, "B600C", -1, 600, 0.075, 8},
-        {4, "FeB 500 HK", -1, 0, 0, -1},
-        {4, "FeP 1860", -1, 0, 0, -1},
-        {1, "FeB 500 HK", VBC_FEB500_HWL, 500, 0, 4},
-        {1, "FeB 220 HWL", VBC_FEB220, 220, 0, 0},
-        {1, "FeP 1860", 16, 1860, 0, 5},
-        {1, "B500B", -1, 0, 0, -1},
-        {1, "FeB 500 HKN", VBC_FEB500_HKN, 500, 0, 5},
-        {1, "FeB 400 HK", VBC_FEB400, 400, 0, 2},
+        {NORM_EC_CEN, "B500B", -1, 500, 0.05, 4},
+        {NORM_EC_NL, "b500b", -1, 500, 0.05, 4},
+        {NORM_EC_CEN, "B600C", -1, 600, 0.075, 8},
+        {NORM_EC_CEN, "FeB 500 HK", -1, 0, 0, -1},
+        {NORM_EC_CEN, "FeP 1860", -1, 0, 0, -1},
+        {NORM_NEN, "FeB 500 HK", VBC_FEB500_HWL, 500, 0, 4},
+        {NORM_NEN, "FeB 220 HWL", VBC_FEB220, 220, 0, 0},
+        {NORM_NEN, "FeP 1860", 16, 1860, 0, 5},
+        {NORM_NEN, "B500B", -1, 0, 0, -1},
+        {NORM_NEN, "FeB 500 HKN", VBC_FEB500_HKN, 500, 0, 5},
+        {NORM_NEN, "FeB 400 HK", VBC_FEB400, 400, 0, 2},
     };
     for (const auto& g : gevallen)
     {
@@ -212,7 +212,7 @@ TEST_F(Betonstaal, PropertiesOfAGrade)
         EXPECT_DOUBLE_EQ(g.tweede, tweede) << g.naam;
         EXPECT_EQ(g.rij, rij) << g.naam;
         const INT verwachteKlasse =
-            g.norm != 1 && g.rij >= 0 ? EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(g.tweede) : -1;
+            g.norm != NORM_NEN && g.rij >= 0 ? EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(g.tweede) : -1;
         EXPECT_EQ(verwachteKlasse, klasse) << g.naam;
     }
 }
@@ -229,15 +229,15 @@ TEST_F(Betonstaal, GradeOfTheTargetNormFromProperties)
         INT rij;
         INT voorspan;
     } gevallen[] = {
-        {4, -1, 500, 0.05, "B500B", 4, 0},
-        {2, 3, 500, 0.05, "B500B", 4, 0},  // the table id is not used for a Eurocode
-        {4, -1, 550, 0.05, "B600B", 7, 0}, // equally near B500B and B600B: the later row wins
-        {4, -1, 0, 0, "User", 9, 0},
-        {4, -1, 1860, 0.035, "Y1860S7", 3, 1}, // the first product of a grade stands for it
-        {1, -1, 500, 0, "FeB 500 HWL", 3, 0},  // equal properties: HWL is kept
-        {1, 5, 220, 0, "FeB 500 HK", 4, 0},    // a table id is taken without looking at the properties
-        {1, 16, 0, 0, "FeP 1860", 5, 1},
-        {1, -1, 1800, 0, "FeP 1770", 4, 1},
+        {NORM_EC_CEN, -1, 500, 0.05, "B500B", 4, 0},
+        {NORM_EC_NL, 3, 500, 0.05, "B500B", 4, 0},   // the table id is not used for a Eurocode
+        {NORM_EC_CEN, -1, 550, 0.05, "B600B", 7, 0}, // equally near B500B and B600B: the later row wins
+        {NORM_EC_CEN, -1, 0, 0, "User", 9, 0},
+        {NORM_EC_CEN, -1, 1860, 0.035, "Y1860S7", 3, 1}, // the first product of a grade stands for it
+        {NORM_NEN, -1, 500, 0, "FeB 500 HWL", 3, 0},     // equal properties: HWL is kept
+        {NORM_NEN, 5, 220, 0, "FeB 500 HK", 4, 0}, // a table id is taken without looking at the properties
+        {NORM_NEN, 16, 0, 0, "FeP 1860", 5, 1},
+        {NORM_NEN, -1, 1800, 0, "FeP 1770", 4, 1},
     };
     for (const auto& g : gevallen)
     {
@@ -251,7 +251,8 @@ TEST_F(Betonstaal, GradeOfTheTargetNormFromProperties)
     }
     char kort[4] = "old";
     INT rij = 0, voorspan = 0;
-    KRFRMLIB_BepaalBetonstaalUitEigenschappen(&norm, 4, -1, 500, 0.05, 0, kort, sizeof kort, &rij, &voorspan);
+    KRFRMLIB_BepaalBetonstaalUitEigenschappen(&norm, NORM_EC_CEN, -1, 500, 0.05, 0, kort, sizeof kort, &rij,
+                                              &voorspan);
     EXPECT_STREQ("B50", kort);
 }
 
@@ -421,7 +422,7 @@ TEST(Milieuklassen, ConversionForAnAnnex)
     r.iKlasse[1] = 1000; // X0
     r.milieu[0] = {0, 1, 2, 0, 3, 1, 1005};
     r.milieu[1] = {0, 1, 2, 0, 3, 1, 1005};
-    EXPECT_EQ(1, KRFRMLIB_ConverteerMilieuklassen(&r, 1, 1, 4));
+    EXPECT_EQ(1, KRFRMLIB_ConverteerMilieuklassen(&r, 1, 1, NORM_EC_CEN));
     EXPECT_EQ(1003, r.iKlasse[0]);
     EXPECT_EQ(3, r.milieu[0].iXC);
     EXPECT_EQ(0, r.milieu[0].iXD);
@@ -431,19 +432,19 @@ TEST(Milieuklassen, ConversionForAnAnnex)
 
     // Without clearing the freeze and chemical attacks, the entered data stays as it is.
     r.milieu[0] = {0, 1, 2, 0, 3, 1, 1005};
-    KRFRMLIB_WisMilieuklassen(&r, 0, 2);
+    KRFRMLIB_WisMilieuklassen(&r, 0, NORM_EC_NL);
     EXPECT_EQ(0, r.milieu[0].iXC);
     EXPECT_EQ(0, r.milieu[0].iXD);
     EXPECT_EQ(0, r.milieu[0].iKlasse);
     EXPECT_EQ(3, r.milieu[0].iXF);
     EXPECT_EQ(1, r.milieu[0].iXA);
-    KRFRMLIB_WisMilieuklassen(&r, 1, 1); // only annexes 2 to 4 are cleared
+    KRFRMLIB_WisMilieuklassen(&r, 1, NORM_NEN); // only the Eurocode's annexes are cleared
     EXPECT_EQ(3, r.milieu[0].iXF);
     EXPECT_TRUE(boxen.Boxes().empty());
 
-    EXPECT_EQ(0, KRFRMLIB_ConverteerMilieuklassen(&r, 0, 1, 5)); // not asked: no warning
+    EXPECT_EQ(0, KRFRMLIB_ConverteerMilieuklassen(&r, 0, 1, NORM_EC_CEN + 1)); // not asked: no warning
     EXPECT_TRUE(boxen.Boxes().empty());
-    for (INT bijlage : {5, -1})
+    for (INT bijlage : {NORM_EC_CEN + 1, -1})
         EXPECT_EQ(0, KRFRMLIB_ConverteerMilieuklassen(&r, 1, 1, bijlage));
     ASSERT_EQ(2u, boxen.Boxes().size());
     EXPECT_EQ("Warning", boxen.Boxes()[0].caption);

@@ -35,10 +35,10 @@ TEST(NormTexts, TheVariantsOfSeveralTextsAreAppliedInPlace)
         SHORT norm;
         std::string second, third;
     } cases[] = {{0, unknown, unknown},
-                 {1, unknown, unknown},
-                 {2, text("NT_EC_NL"), text("NT_EC_NL")},
-                 {3, text("NT_EC_B"), unknown},
-                 {4, text("NT_EC_CEN"), unknown}};
+                 {NORM_NEN, unknown, unknown},
+                 {NORM_EC_NL, text("NT_EC_NL"), text("NT_EC_NL")},
+                 {NORM_EC_B, text("NT_EC_B"), unknown},
+                 {NORM_EC_CEN, text("NT_EC_CEN"), unknown}};
     for (const auto& c : cases)
     {
         std::vector<std::vector<char>> buffers;
@@ -65,17 +65,17 @@ TEST(NormTexts, VariantsArePickedPerNormWithTheElseVariantAsFallback)
         int substituted;
     };
     const Case cases[] = {
-        {"{norm}|EC-NL:A|ELSE:B", 2, "A", 1},
+        {"{norm}|EC-NL:A|ELSE:B", NORM_EC_NL, "A", 1},
         {"{norm}|EC-NL:A|ELSE:B", 0, "B", 1},
-        {"{norm}|EC-NL:A|ELSE:B", 1, "B", 1},
-        {"{norm}|EC-NL:A|ELSE:B", 3, "B", 1},
-        {"{norm}|EC-NL:A|ELSE:B", 4, "B", 1},
+        {"{norm}|EC-NL:A|ELSE:B", NORM_NEN, "B", 1},
+        {"{norm}|EC-NL:A|ELSE:B", NORM_EC_B, "B", 1},
+        {"{norm}|EC-NL:A|ELSE:B", NORM_EC_CEN, "B", 1},
         {"{norm}|EC-NL:A|ELSE:B", 7, "B", 1},
-        {"{norm}|EC-NL:|ELSE:B", 2, "B", 1},
-        {"{norm}|EC-NL:A|EC-CEN:C", 3, "{norm}|EC-NL:A|EC-CEN:C", 0},
-        {"{norm}|EC-B:Belgian|EC-CEN:Plain|ELSE:Dutch", 4, "Plain", 1},
-        {"{norm}|EC-NL:A|ELSE:B\n", 4, "B\n", 1},
-        {"{norm}|EC-NL:~MR = %DDDD.DD|ELSE:~Mcr = %DDD", 2, "MR = %8.2lf", 1},
+        {"{norm}|EC-NL:|ELSE:B", NORM_EC_NL, "B", 1},
+        {"{norm}|EC-NL:A|EC-CEN:C", NORM_EC_B, "{norm}|EC-NL:A|EC-CEN:C", 0},
+        {"{norm}|EC-B:Belgian|EC-CEN:Plain|ELSE:Dutch", NORM_EC_CEN, "Plain", 1},
+        {"{norm}|EC-NL:A|ELSE:B\n", NORM_EC_CEN, "B\n", 1},
+        {"{norm}|EC-NL:~MR = %DDDD.DD|ELSE:~Mcr = %DDD", NORM_EC_NL, "MR = %8.2lf", 1},
         {"~%DDDD.D  %AAAAAAAAAA %DDDD", 0, "%7.1lf  %-11s %5.0lf", 0},
         {"~Total", 0, "Total", 0},
         {"~%d pieces", 0, "%d pieces", 0},
@@ -106,13 +106,13 @@ TEST(NormTexts, ALineNeverGrows)
 TEST(NormNames, AbbreviationsAndStatusBarNames)
 {
     char buffer[16];
-    GetNormAbbreviation(2, buffer, 16);
+    GetNormAbbreviation(NORM_EC_NL, buffer, 16);
     EXPECT_STREQ(buffer, "Eurocode NL");
-    GetNormAbbreviation(2, buffer, 15);
+    GetNormAbbreviation(NORM_EC_NL, buffer, 15);
     EXPECT_STREQ(buffer, "EC NL");
-    GetNormAbbreviation(5, buffer, 16);
+    GetNormAbbreviation(NORM_EC_CEN + 1, buffer, 16);
     EXPECT_STREQ(buffer, "-");
-    GetNormAbbreviation(4, buffer, 16);
+    GetNormAbbreviation(NORM_EC_CEN, buffer, 16);
     EXPECT_STREQ(buffer, "Eurocode CEN");
 
     int status = 0;
@@ -121,7 +121,7 @@ TEST(NormNames, AbbreviationsAndStatusBarNames)
     ASSERT_NE(library, nullptr);
     const char* expected[] = {"No norm",        "NEN",         "Eurocode (NL)", "Eurocode (B)",
                               "Eurocode (CEN)", "Invalid norm"};
-    for (SHORT norm = 0; norm <= 5; ++norm)
+    for (SHORT norm = 0; norm <= NORM_EC_CEN + 1; ++norm)
     {
         char name[20];
         GetNormStatusBarName(norm, name, sizeof name);
@@ -134,45 +134,46 @@ TEST(AppliedNorms, EntriesAreAddedOncePerKeyAndNeverFillTheList)
 {
     structToegepasteNorm list[30];
     int count = 0;
-    AddAppliedNormEntries(2, 1, 9, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_BELASTINGEN, 9, 30, list, &count);
     EXPECT_EQ(count, 1);
-    AddAppliedNormEntries(2, 1, 9, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_BELASTINGEN, 9, 30, list, &count);
     EXPECT_EQ(count, 1);
-    AddAppliedNormEntries(2, 10, 20, 30, list, &count); // nothing under norm 2, nor under norm 1
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_BESTAANDE_BOUW, 20, 30, list,
+                          &count); // nothing under the Dutch annex, nor under the older code
     EXPECT_EQ(count, 1);
-    AddAppliedNormEntries(1, 1, 9, 30, list, &count);
+    AddAppliedNormEntries(NORM_NEN, DOMEIN_BELASTINGEN, 9, 30, list, &count);
     ASSERT_EQ(count, 3);
     EXPECT_EQ(int{list[1].index}, 1); // packed fields: read by value
     EXPECT_EQ(int{list[2].index}, 2);
-    AddAppliedNormEntries(2, 3, -1, 30, list, &count);
-    AddAppliedNormEntries(2, 3, -1, 30, list, &count);
-    EXPECT_EQ(count, 5);                               // topic -1 adds one entry each time
-    AddAppliedNormEntries(2, 21, 1, 30, list, &count); // domain out of range
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_STAAL, -1, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_STAAL, -1, 30, list, &count);
+    EXPECT_EQ(count, 5); // topic -1 adds one entry each time
+    AddAppliedNormEntries(NORM_EC_NL, DOMEIN_OVERIG + 1, 1, 30, list, &count); // domain out of range
     EXPECT_EQ(count, 5);
 
     count = 29;
-    AddAppliedNormEntries(4, 2, 1, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_CEN, DOMEIN_BETON, 1, 30, list, &count);
     EXPECT_EQ(count, 29);
     count = 31; // a count above the capacity starts the list anew
-    AddAppliedNormEntries(4, 2, 1, 30, list, &count);
+    AddAppliedNormEntries(NORM_EC_CEN, DOMEIN_BETON, 1, 30, list, &count);
     EXPECT_EQ(count, 1);
 }
 
 TEST(AppliedNorms, TextsOfTheTable)
 {
-    EXPECT_EQ(CountAppliedNormRows(1, 1, 9), 2);
-    EXPECT_EQ(CountAppliedNormRows(2, 1, 999), 2);
+    EXPECT_EQ(CountAppliedNormRows(NORM_NEN, DOMEIN_BELASTINGEN, 9), 2);
+    EXPECT_EQ(CountAppliedNormRows(NORM_EC_NL, DOMEIN_BELASTINGEN, 999), 2);
     EXPECT_EQ(FindAppliedNormRow(0, -1, -1, 0), -1); // the empty rows match nothing
     char name[70] = {}, amendments[28] = {}, annex[44] = {};
-    FillAppliedNormTexts(2, 2, 1, 1, name, 70, amendments, 28, annex, 32);
+    FillAppliedNormTexts(NORM_EC_NL, DOMEIN_BETON, 1, 1, name, 70, amendments, 28, annex, 32);
     EXPECT_STREQ(name, "NEN-EN 1992-1-1:2011(nl)");
     EXPECT_STREQ(amendments, "C2/A1:2015(nl)");
     EXPECT_STREQ(annex, "NB:2016(nl)");
     std::strcpy(amendments, "own");
-    FillAppliedNormTexts(4, 2, 1, 1, name, 70, amendments, 28, annex, 32);
+    FillAppliedNormTexts(NORM_EC_CEN, DOMEIN_BETON, 1, 1, name, 70, amendments, 28, annex, 32);
     EXPECT_STREQ(name, "EN 1992-1-1:2005");
     EXPECT_STREQ(amendments, "own"); // only empty buffers are filled
-    FillAppliedNormTexts(4, 2, 1, 9, name, 70, amendments, 28, annex, 32);
+    FillAppliedNormTexts(NORM_EC_CEN, DOMEIN_BETON, 1, 9, name, 70, amendments, 28, annex, 32);
     EXPECT_STREQ(name, "");
     EXPECT_STREQ(amendments, "");
     EXPECT_STREQ(annex, "");

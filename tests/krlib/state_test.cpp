@@ -294,15 +294,35 @@ TEST(Allocation, TestHookFailsTheNthBlockAndAFailedGrowthKeepsTheOld)
 
 TEST(NormRecords, OneRecordPerDomain)
 {
-    NormFnRecord* concrete = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* concrete = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     ASSERT_NE(concrete, nullptr);
-    EXPECT_EQ(concrete->sDomein, 2);
-    concrete->sNorm = 4;
-    EXPECT_EQ(KRLIB_GetNormBeton(), 4);
-    EXPECT_EQ(KRLIB_GetNormFnPointer(2), concrete);
-    EXPECT_NE(KRLIB_GetNormFnPointer(1), concrete);
-    EXPECT_EQ(KRLIB_GetNormFnPointer(0), nullptr);
+    EXPECT_EQ(concrete->sDomein, DOMEIN_BETON);
+    concrete->sNorm = NORM_EC_CEN;
+    EXPECT_EQ(KRLIB_GetNormBeton(), NORM_EC_CEN);
+    EXPECT_EQ(KRLIB_GetNormFnPointer(DOMEIN_BETON), concrete);
+    EXPECT_NE(KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN), concrete);
+    EXPECT_EQ(KRLIB_GetNormFnPointer(DOMEIN_BASIS), nullptr);
     concrete->sNorm = 0;
+}
+
+// The three kinds of code are distinct: the rules start under the older Dutch code as well, the Belgian
+// annex is a Eurocode the program no longer offers.
+TEST(NormRecords, KnownEurocodeAndOfferedCodes)
+{
+    const struct
+    {
+        int code;
+        bool known, eurocode, offered;
+    } cases[] = {{0, false, false, false},        {NORM_NEN, true, false, false},
+                 {NORM_EC_NL, true, true, true},  {NORM_EC_B, true, true, false},
+                 {NORM_EC_CEN, true, true, true}, {NORM_EC_CEN + 1, false, false, false},
+                 {-1, false, false, false}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(krlib::IsKnownNorm(c.code), c.known) << c.code;
+        EXPECT_EQ(krlib::IsEurocodeNorm(c.code), c.eurocode) << c.code;
+        EXPECT_EQ(krlib::IsOfferedNorm(c.code), c.offered) << c.code;
+    }
 }
 
 TEST(FileType, TheFirstRunRegistersTheProjectFilesForTheUserUnlessInstalledForAll)

@@ -27,7 +27,12 @@ TEST(KrprfMateriaal, NormNames)
     {
         SHORT norm;
         const char* naam;
-    } gevallen[] = {{1, "NEN"}, {2, "Eurocode EN"}, {3, "Eurocode EN"}, {4, "Eurocode EN"}, {0, ""}, {5, ""}};
+    } gevallen[] = {{NORM_NEN, "NEN"},
+                    {NORM_EC_NL, "Eurocode EN"},
+                    {NORM_EC_B, "Eurocode EN"},
+                    {NORM_EC_CEN, "Eurocode EN"},
+                    {0, ""},
+                    {5, ""}};
     for (const auto& g : gevallen)
     {
         char buf[20] = "x";
@@ -35,7 +40,7 @@ TEST(KrprfMateriaal, NormNames)
         EXPECT_STREQ(g.naam, buf) << g.norm;
     }
     char kort[4];
-    KRPRF_GetNormNaam(2, kort, sizeof kort);
+    KRPRF_GetNormNaam(NORM_EC_NL, kort, sizeof kort);
     EXPECT_STREQ("Eur", kort);
 }
 
@@ -117,13 +122,14 @@ TEST(KrprfMateriaal, ReadQualityRecords)
         WORD soort;
         float sterkte, E;
     } gevallen[] = {
-        {4, "C30/37", "Beton", KRPRF_MAT_BETON, 30, 33000},
-        {2, "c90/105", "", KRPRF_MAT_BETON, 90, 44000},
-        {4, "LC30/33", "Lichtbeton", KRPRF_MAT_LICHTBETON, 30, 33000 * (2000.0f / 2200) * (2000.0f / 2200)},
-        {4, "B500B", "Betonstaal", KRPRF_MAT_BETONSTAAL, 500, 200000},
-        {4, "Y1860S7", "Voorspanstaal", KRPRF_MAT_VOORSPANSTAAL, 1860, 195000},
-        {4, "Y1030H", "Voorspanstaal", KRPRF_MAT_VOORSPANSTAAL, 1030, 205000},
-        {1, "B35", "Beton", KRPRF_MAT_BETON, 35, 0},
+        {NORM_EC_CEN, "C30/37", "Beton", KRPRF_MAT_BETON, 30, 33000},
+        {NORM_EC_NL, "c90/105", "", KRPRF_MAT_BETON, 90, 44000},
+        {NORM_EC_CEN, "LC30/33", "Lichtbeton", KRPRF_MAT_LICHTBETON, 30,
+         33000 * (2000.0f / 2200) * (2000.0f / 2200)},
+        {NORM_EC_CEN, "B500B", "Betonstaal", KRPRF_MAT_BETONSTAAL, 500, 200000},
+        {NORM_EC_CEN, "Y1860S7", "Voorspanstaal", KRPRF_MAT_VOORSPANSTAAL, 1860, 195000},
+        {NORM_EC_CEN, "Y1030H", "Voorspanstaal", KRPRF_MAT_VOORSPANSTAAL, 1030, 205000},
+        {NORM_NEN, "B35", "Beton", KRPRF_MAT_BETON, 35, 0},
     };
     for (const auto& g : gevallen)
     {
@@ -135,8 +141,8 @@ TEST(KrprfMateriaal, ReadQualityRecords)
         EXPECT_FLOAT_EQ(g.E, s.fE) << g.naam;
     }
     MateriaalSoort s{};
-    EXPECT_NE(0, KRPRF_ReadMatSoort(1, &alles, "C30/37", "", &s)); // not a quality of the old norm
-    EXPECT_NE(0, KRPRF_ReadMatSoort(4, &alles, "C30/37", "Betonstaal", &s));
+    EXPECT_NE(0, KRPRF_ReadMatSoort(NORM_NEN, &alles, "C30/37", "", &s)); // not a quality of the old norm
+    EXPECT_NE(0, KRPRF_ReadMatSoort(NORM_EC_CEN, &alles, "C30/37", "Betonstaal", &s));
 }
 
 TEST(KrprfMateriaal, StiffProfileNamesInTheFamilyThatKnowsThem)

@@ -8,6 +8,7 @@
 #include <krio/folders.h>
 #include <krio/mvtest.h>
 #include <krlib/morvatest.h>
+#include <krlib/norm.h>
 #include <krutl/utl.h>
 #include <win32/paths.h>
 #include <testkit.h>
@@ -134,7 +135,7 @@ inline bool TESTPROC_MakeName(STR_MVLIB_UNITTEST_CONTEXT* context, const char* p
     STR_MVLIB_UNITTEST_COUNTER* slot =
         MvLib_UnitTest_GetCounter(context, krunittest::slots::KRFRMLIB_Handwritten);
     ++slot->iAantalCalls;
-    MvLib_UnitTest_BeginTest(context, "MakeName", 2);
+    MvLib_UnitTest_BeginTest(context, "MakeName", NORM_EC_NL);
     MvLib_UnitTest_WriteLine(context, "[input]");
     MvLib_UnitTest_LogText(context, "char", "var_prefix", prefix, "i prefix");
     MvLib_UnitTest_LogEnum(context, "int", "var_number", number, "i number");

@@ -41,7 +41,7 @@ protected:
         return krunittest::ReadSuiteLog(text, "KRBEL", norm);
     }
 
-    NormFnRecord* loads = KRLIB_GetNormFnPointer(1);
+    NormFnRecord* loads = KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN);
     std::unique_ptr<STR_MVLIB_UNITTEST_CONTEXT> context = std::make_unique<STR_MVLIB_UNITTEST_CONTEXT>();
 };
 
@@ -49,7 +49,7 @@ protected:
 // library and leaves nothing; the failures of both logs are returned once.
 TEST_F(LoadRulesSuite, RunsCodesTwoAndFourAndGivesTheUsersNormBack)
 {
-    for (SHORT user : {1, 0})
+    for (SHORT user : std::initializer_list<SHORT>{NORM_NEN, 0})
     {
         SCOPED_TRACE(user);
         Desel_Last_Dlls(loads);
@@ -62,7 +62,7 @@ TEST_F(LoadRulesSuite, RunsCodesTwoAndFourAndGivesTheUsersNormBack)
         EXPECT_EQ(1, loads->bTestModus);
         EXPECT_FALSE(std::filesystem::exists(c.Native("results/1bel-unittest-3.log.htm")));
         int logged = 0, passed = 0;
-        for (int norm : {2, 4})
+        for (int norm : {NORM_EC_NL, NORM_EC_CEN})
         {
             const krunittest::SuiteLogContents log = Log(norm);
             ASSERT_TRUE(log.summary) << norm;
@@ -99,20 +99,20 @@ TEST_F(LoadRulesSuite, BlocksWithoutCasesForTheCodeWarnAndRunNothing)
         // release, the crack-width block (it knows code 0), load-case categories and fire curves
         {"TEST_KRBEL", &TEST_KRBEL, 0, 7, 1 + 12 + 16 + 13},
         {"TEST_KRBEL", &TEST_KRBEL, 5, 8, 1 + 16 + 13},
-        {"TEST_EN0", &TEST_EN0, 0, 0, 2}, // reference period, horizontal limits with the fallback
-        {"TEST_EN0", &TEST_EN0, 3, 0, 3}, // and xi
+        {"TEST_EN0", &TEST_EN0, 0, 0, 2},         // reference period, horizontal limits with the fallback
+        {"TEST_EN0", &TEST_EN0, NORM_EC_B, 0, 3}, // and xi
         {"TEST_EN1_P13", &TEST_EN1_P13, 0, 5, 19},
-        {"TEST_EN1_P13", &TEST_EN1_P13, 1, 1, 1 + 1 + 10 + 6 + 19},
-        {"TEST_EN1_P13_cw_max", &TEST_EN1_P13_cw_max, 1, 1, 0},
+        {"TEST_EN1_P13", &TEST_EN1_P13, NORM_NEN, 1, 1 + 1 + 10 + 6 + 19},
+        {"TEST_EN1_P13_cw_max", &TEST_EN1_P13_cw_max, NORM_NEN, 1, 0},
         {"TEST_EN1_P13_WaterAccumulatie", &TEST_EN1_P13_WaterAccumulatie, 0, 4, 0},
-        {"TEST_EN1_P13_WaterAccumulatie", &TEST_EN1_P13_WaterAccumulatie, 3, 0, 1},
+        {"TEST_EN1_P13_WaterAccumulatie", &TEST_EN1_P13_WaterAccumulatie, NORM_EC_B, 0, 1},
         {"TEST_EN1_P14", &TEST_EN1_P14, 0, 1, 2},
-        {"TEST_EN1_P14", &TEST_EN1_P14, 1, 0, 2},
+        {"TEST_EN1_P14", &TEST_EN1_P14, NORM_NEN, 0, 2},
     };
     for (const Case& k : cases)
     {
         SCOPED_TRACE(std::string(k.name) + " under code " + std::to_string(k.norm));
-        if (k.norm >= 1 && k.norm <= 4)
+        if (krlib::IsKnownNorm(k.norm))
             Init_Last_Dlls(nullptr, k.norm, loads);
         else
         {

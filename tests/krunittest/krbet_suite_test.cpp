@@ -39,7 +39,7 @@ protected:
                                               [&](const std::string& line)
                                               { return line.rfind("[TESTPROC_" + function, 0) == 0; }));
     }
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     SHORT kept = norm->sNorm;
     krlib::MessageBoxRecorder boxes;
 };
@@ -92,7 +92,7 @@ TEST_F(ConcreteScenario, ABlockWithoutValuesForTheCodeWarnsAndRunsNoneOfItsCases
 {
     Open();
     // The Belgian annex: no partial factors (silent), k_f 0, no pile diameter and no prestress (warned).
-    EXPECT_EQ(1, TEST_EN2_2(context.get(), Start(3)));
+    EXPECT_EQ(1, TEST_EN2_2(context.get(), Start(NORM_EC_B)));
     const std::vector<std::string> lines = Close();
     EXPECT_EQ(1, Records(lines));
     EXPECT_EQ(1, Records(lines, "EN2_P11_2_4_2_5_h2_k_f-test-1 (Norm=3)"));
@@ -107,7 +107,7 @@ TEST_F(ConcreteScenario, FallbackValuesRunUnderACodeWithoutDataAndAFailedCaseEnd
     Open();
     // The older code: no Table F.1 and no allowance for deviation, one fallback call each of Table 2.1N
     // and Table 4.5N (whose refusals fail), the seven code-free calls.
-    EXPECT_EQ(0, TEST_EN2_4(context.get(), Start(1)));
+    EXPECT_EQ(0, TEST_EN2_4(context.get(), Start(NORM_NEN)));
     const std::vector<std::string> lines = Close();
     EXPECT_EQ(9, Records(lines));
     EXPECT_EQ(1, Records(lines, "EN2_P11_NA_2_4_2_4_tabel_2_1N"));
@@ -120,14 +120,14 @@ TEST_F(ConcreteScenario, FallbackValuesRunUnderACodeWithoutDataAndAFailedCaseEnd
 
 TEST_F(ConcreteScenario, EachCodeRunsItsOwnBranches)
 {
-    for (SHORT code : {2, 4})
+    for (SHORT code : {NORM_EC_NL, NORM_EC_CEN})
     {
         Open();
         TEST_EN2_8(context.get(), Start(code));
         const std::vector<std::string> lines = Close();
-        EXPECT_EQ(code == 4 ? 2 : 0, Records(lines, "EN2_P11_8_3_table_8_1N")) << code;
+        EXPECT_EQ(code == NORM_EC_CEN ? 2 : 0, Records(lines, "EN2_P11_8_3_table_8_1N")) << code;
         EXPECT_EQ(2, Records(lines, "EN2_P11_8_4_1_fig_8_1")) << code;
-        EXPECT_EQ(code == 4 ? 66 : 64, Records(lines)) << code;
+        EXPECT_EQ(code == NORM_EC_CEN ? 66 : 64, Records(lines)) << code;
     }
     // Under a code no block knows the first six blocks run and the last two warn.
     Open();
@@ -140,7 +140,7 @@ TEST_F(ConcreteScenario, EachCodeRunsItsOwnBranches)
 TEST_F(ConcreteScenario, SectionSixRunsItsFiveScenariosWithPunchingAndNotPartiallyLoadedAreas)
 {
     Open();
-    TEST_EN2_6(context.get(), Start(4));
+    TEST_EN2_6(context.get(), Start(NORM_EC_CEN));
     const std::vector<std::string> lines = Close();
     EXPECT_EQ(1, Records(lines, "EN2_P11_6_1_h2_Max_Spanning"));
     EXPECT_EQ(7, Records(lines, "EN2_P11_6_2_2_h1_rho_l"));
@@ -168,18 +168,18 @@ protected:
 
 TEST_F(ConcreteSuite, RunsCodes2And4InTheirLogsAndGivesTheUsersNormBack)
 {
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     const SHORT kept = norm->sNorm;
-    Init_Beton_Dlls(nullptr, 1, norm);
+    Init_Beton_Dlls(nullptr, NORM_NEN, norm);
     auto context = std::make_unique<STR_MVLIB_UNITTEST_CONTEXT>();
     const int failed = KRBET_Unit_Test(context.get());
-    EXPECT_EQ(1, norm->sNorm);
-    EXPECT_EQ(1, KRLIB_GetNormBeton());
+    EXPECT_EQ(NORM_NEN, norm->sNorm);
+    EXPECT_EQ(NORM_NEN, KRLIB_GetNormBeton());
     EXPECT_EQ(1, norm->bTestModus);
     EXPECT_EQ(context->iTotaalFout, failed); // the code 3 start adds nothing
     EXPECT_GT(failed, 0);
     EXPECT_GT(context->iTotaalGoed, 0);
-    for (int code : {2, 4})
+    for (int code : {NORM_EC_NL, NORM_EC_CEN})
     {
         const std::string log = c.ReadFile("results/2bet-unittest-" + std::to_string(code) + ".log.htm");
         EXPECT_NE(std::string::npos, log.find("[TESTPROC_Rel_Info_KRBET-test-1]")) << code;
@@ -223,8 +223,9 @@ TEST_F(ConcreteSuite, TheScenariosFeedTheSameCasesInTheSameOrder)
         size_t records;
         std::uint64_t fingerprint;
     };
-    static constexpr Expected expected[] = {{2, 1406, 0x6b11c4323c45c7f4}, {4, 1366, 0x3c7d71733cab2b92}};
-    NormFnRecord* norm = KRLIB_GetNormFnPointer(2);
+    static constexpr Expected expected[] = {{NORM_EC_NL, 1406, 0x6b11c4323c45c7f4},
+                                            {NORM_EC_CEN, 1366, 0x3c7d71733cab2b92}};
+    NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     const SHORT kept = norm->sNorm;
     auto context = std::make_unique<STR_MVLIB_UNITTEST_CONTEXT>();
     KRBET_Unit_Test(context.get());

@@ -25,7 +25,7 @@ TEST_F(LogTest, ASuiteLogIsAnHtmlPageWithBannerRecordsAndSummary)
 {
     Open();
     EXPECT_EQ(1, flag); // the caller's flag is 1 while the log is open
-    MvLib_UnitTest_BeginTest(context.get(), "EN1536_7_1_5", 2);
+    MvLib_UnitTest_BeginTest(context.get(), "EN1536_7_1_5", NORM_EC_NL);
     for (int i = 0; i < 10; ++i)
         MvLib_UnitTest_CountResult(context.get(), 1, MvLib_UnitTest_GetCounter(context.get(), 17, 205));
     const std::vector<std::string> expected = {"<html>",
@@ -202,7 +202,7 @@ TEST_F(LogTest, RecordHeadersNumberOnlyImmediateRepetitions)
     const Call calls[] = {
         {"A", 0, "[TESTPROC_A-test-1]"},
         {"A", 0, "[TESTPROC_A-test-2]"},
-        {"A", 4, "[TESTPROC_A-test-3 (Norm=4)]"},
+        {"A", NORM_EC_CEN, "[TESTPROC_A-test-3 (Norm=4)]"},
         {"B", -2, "[TESTPROC_B-test-1]"},
         {"A", 0x1FFFE, "[TESTPROC_A-test-1]"}, // low 16 bits -2: no norm
         {"A", 0x10002, "[TESTPROC_A-test-2 (Norm=2)]"},

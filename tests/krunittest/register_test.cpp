@@ -33,12 +33,12 @@ protected:
         selftest::TESTPROC_BepaalLijnLengte(context.get(), 0, 0, 3, 4, 5.0, 0.001);
         selftest::TESTPROC_BepaalLijnLengte(context.get(), 0, 0, 3, 4, 6.0, 0.001);
         selftest::TESTPROC_MakeName(context.get(), "IPE", 200, 4, "IPE-200", 1);
-        MvLib_UnitTest_BeginTest(context.get(), "Direct", 2);
+        MvLib_UnitTest_BeginTest(context.get(), "Direct", NORM_EC_NL);
         MvLib_UnitTest_WriteLine(context.get(), "[output]");
         MvLib_UnitTest_LogTestResult(context.get(), false);
         MvLib_UnitTest_CountResult(context.get(), 0, nullptr);
         MvLib_UnitTest_CloseLog(context.get(), &flag);
-        return krunittest::ReadSuiteLog(drive.ReadFile("logs/2bet-unittest-2.log.htm"), "KRBET", 2);
+        return krunittest::ReadSuiteLog(drive.ReadFile("logs/2bet-unittest-2.log.htm"), "KRBET", NORM_EC_NL);
     }
     static FailedCheck Row(const char* header, const char* variable,
                            const char* reason = "not built: stand-in")
@@ -74,7 +74,7 @@ TEST_F(RegisterTest, ALogGivesItsFailedChecksRecordsAndCounts)
               krunittest::HeaderFunction("[TESTPROC_EN2_P11_NA_9_2_2_h8-test-3 (Norm=4)]"));
     EXPECT_EQ("", krunittest::HeaderFunction("[input]"));
     // A log cut off before its summary says so.
-    EXPECT_FALSE(krunittest::ReadSuiteLog("[TESTPROC_A-test-1]\r\n", "KRBET", 2).summary);
+    EXPECT_FALSE(krunittest::ReadSuiteLog("[TESTPROC_A-test-1]\r\n", "KRBET", NORM_EC_NL).summary);
 }
 
 TEST_F(RegisterTest, EveryFailureMustBeListedAndEveryListedOneMustFail)
@@ -142,7 +142,7 @@ TEST(RegisterRows, ARepeatedHeaderNamesItsRecordByOccurrence)
         "[TESTPROC_A-test-1]\r\n" + selftest::Columns("float", "test_rcode", "1.0", "(result=OK)") +
         "\r\n[TESTPROC_A-test-1]\r\n" +
         selftest::Columns("float", "test_rcode", "2.0", "(result=FAIL, should be= 1.0)") + "\r\n";
-    const SuiteLogContents log = krunittest::ReadSuiteLog(text, "KRBET", 2);
+    const SuiteLogContents log = krunittest::ReadSuiteLog(text, "KRBET", NORM_EC_NL);
     EXPECT_EQ(std::vector<std::string>{"KRBET 2 [TESTPROC_A-test-1] #2 test_rcode"}, Keys(log.failures));
     const auto row = [](const char* header)
     { return FailedCheck{"KRBET", 2, header, "test_rcode", "EN 1992-1-1 6.2", 1}; };
@@ -198,7 +198,7 @@ TEST(RegisterRows, EveryRowNeedsItsColumnsAndAReason)
 // A log of records, each "header:variable=result" with result ok or fail, and its summary.
 SuiteLogContents
 LogOf(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, bool>>>>& records,
-      const char* suite = "KRBET", int norm = 2)
+      const char* suite = "KRBET", int norm = NORM_EC_NL)
 {
     std::string text;
     int passed = 0, failed = 0;

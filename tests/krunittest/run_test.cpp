@@ -23,7 +23,7 @@ using selftest::LogLines;
 int FixtureSuite(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     char path[260] = {};
-    MvLib_UnitTest_GetLogPath("fixture-unittest-%d.log.htm", 4, path, sizeof path);
+    MvLib_UnitTest_GetLogPath("fixture-unittest-%d.log.htm", NORM_EC_CEN, path, sizeof path);
     int flag = 0;
     MvLib_UnitTest_OpenLog(context, path, &flag);
     selftest::TESTPROC_BepaalLijnLengte(context, 0, 0, 3, 4, 5.0, 0.001);

@@ -49,7 +49,7 @@ inline int Waarden(const NormFnRecord* norm, double a, double* p, Keuze* keuze, 
     *p = 2 * a;
     *keuze = a > 0 ? JA : NEE;
     *q = a * a;
-    return norm->sNorm == 2 ? 1 : 0;
+    return norm->sNorm == NORM_EC_NL ? 1 : 0;
 }
 // Appends "-<soort>" to the name in the buffer.
 inline void Vertaal(Soort16 eSoort, char* szNaam, int dimNaam)

@@ -29,18 +29,18 @@ std::vector<std::string> GoldenLines(const std::string& file)
 class WrapperKinds : public selftest::LogTest
 {
 protected:
-    NormFnRecord dutch{2, 2, 0};
-    NormFnRecord recommended{4, 2, 0};
-    NormFnRecord none{0, 2, 0};
+    NormFnRecord dutch{NORM_EC_NL, DOMEIN_BETON, 0};
+    NormFnRecord recommended{NORM_EC_CEN, DOMEIN_BETON, 0};
+    NormFnRecord none{0, DOMEIN_BETON, 0};
     SHORT loadsNorm = 0;
 
     void SetUp() override
     {
         g_calls = Calls{};
-        loadsNorm = KRLIB_GetNormFnPointer(1)->sNorm;
+        loadsNorm = KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN)->sNorm;
         Open();
     }
-    void TearDown() override { KRLIB_GetNormFnPointer(1)->sNorm = loadsNorm; }
+    void TearDown() override { KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN)->sNorm = loadsNorm; }
     // The counter of a slot the generator named.
     const STR_MVLIB_UNITTEST_COUNTER& Slot(krunittest::CounterSlot slot) const
     {
@@ -77,10 +77,10 @@ TEST_F(WrapperKinds, WriteTheirRecordsAsTheGoldenLog)
     // Rounded in the procedure, half away from zero.
     EXPECT_TRUE(TESTPROC_Afronden(context.get(), 2.345, 2, 2.35, 1e-9));
     EXPECT_TRUE(TESTPROC_Afronden(context.get(), -2.345, 2, -2.35, 1e-9));
-    // The load rules' last norm code in the header: 2, then -1 (none).
-    KRLIB_GetNormFnPointer(1)->sNorm = 2;
+    // The load rules' last norm code in the header: the Dutch annex's, then -1 (none).
+    KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN)->sNorm = NORM_EC_NL;
     EXPECT_TRUE(TESTPROC_Last(context.get(), 10, 30, 0.001));
-    KRLIB_GetNormFnPointer(1)->sNorm = -1;
+    KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN)->sNorm = -1;
     EXPECT_TRUE(TESTPROC_Last(context.get(), 10, 30, 0.001));
     // A number in and out: a wall cast in situ keeps the value passed in; a record of code 0.
     EXPECT_TRUE(TESTPROC_Dikte(context.get(), &none, FALSE, 250, 0.001));
@@ -144,7 +144,7 @@ protected:
 
 TEST_F(NotBuilt, FailTheirVerdicts)
 {
-    NormFnRecord dutch{2, 2, 0};
+    NormFnRecord dutch{NORM_EC_NL, DOMEIN_BETON, 0};
     STR_MVLIB_UNITTEST_CONTEXT* c = context.get();
     // load rules: two numbers each; concrete rules: two numbers, a record; profile library: a number
     const struct

@@ -1,5 +1,6 @@
 // The enumeration operators: each step of a loop or a bit combination, through the operators they give.
 #include <gtest/gtest.h>
+#include <krlib/norm.h>
 #include <krutl/enumops.h>
 
 #include <cstdint>
@@ -15,12 +16,7 @@ enum SettingsKind : int
 };
 KRUTL_ENUM_OPERATORS(SettingsKind)
 
-enum NormCode : std::int16_t
-{
-    NORM_NONE = 0,
-    NORM_EC_CEN = 4,
-};
-KRUTL_ENUM_INCREMENT16(NormCode)
+KRUTL_ENUM_INCREMENT16(NORM_TYPE)
 
 TEST(EnumOperators, EveryStepGivesTheValueOfItsIntegerOperation)
 {
@@ -77,10 +73,10 @@ TEST(EnumOperators, IncrementsGiveTheNewValueAndAssignmentsTheVariable)
 TEST(EnumOperators, TheNormCodeStepsInSixteenBits)
 {
     std::vector<int> codes;
-    for (NormCode n = NORM_NONE; n <= NORM_EC_CEN; ++n)
+    for (NORM_TYPE n = static_cast<NORM_TYPE>(0); n <= NORM_EC_CEN; ++n)
         codes.push_back(n);
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), codes);
-    NormCode last = static_cast<NormCode>(INT16_MAX);
+    EXPECT_EQ((std::vector<int>{0, NORM_NEN, NORM_EC_NL, NORM_EC_B, NORM_EC_CEN}), codes);
+    NORM_TYPE last = static_cast<NORM_TYPE>(INT16_MAX);
     EXPECT_EQ(INT16_MIN, EnumOp_Inc16(last));
     EXPECT_EQ(INT16_MIN, last);
 }

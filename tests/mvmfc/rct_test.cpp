@@ -95,7 +95,7 @@ TEST_F(EnglishLibrary, NormVariantsAreResolvedPerCode)
         EXPECT_STREQ(detail.GetText(101), c.detail);
     }
     // The options' norm code does the same; without one the variants stay.
-    short norm = 2;
+    short norm = NORM_EC_NL;
     auto* options = CMvRct::NewDefaultOptions();
     options->normCode = &norm;
     EXPECT_STREQ(CMvRct("IDTXT_UITVOERSELECTIE", options).GetText(13), "Cracking moment (MR;freq)");

@@ -72,7 +72,7 @@ public:
     {
         if (!m_open)
             return false;
-        norm = Has("norm=4") ? 4 : 2;
+        norm = Has("norm=4") ? NORM_EC_CEN : NORM_EC_NL;
         fileVersion = 517;
         return true;
     }

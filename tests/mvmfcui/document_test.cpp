@@ -53,7 +53,7 @@ class Doc : public CMvDocument
 public:
     int value = 7;
     bool failStore = false;
-    short GetNorm() override { return 2; }
+    short GetNorm() override { return NORM_EC_NL; }
     void Serialize(CArchive& ar) override
     {
         if (ar.IsStoring())

@@ -46,7 +46,7 @@ void TBeamHogging(CVelbarnDoc& doc)
 void SlabRecommended(CVelbarnDoc& doc)
 {
     Common(doc, "Slab 200, recommended values");
-    doc.algemeen.norm = 4;
+    doc.algemeen.norm = NORM_EC_CEN;
     CGeometrie& g = doc.geometrie;
     g.b = 1000;
     g.h = 200;

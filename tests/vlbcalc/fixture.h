@@ -17,14 +17,14 @@ class Norm
 public:
     explicit Norm(SHORT code) : m_vorige(KRBET_GetGestarteNorm())
     {
-        Init_Beton_Dlls(nullptr, code, KRLIB_GetNormFnPointer(2));
+        Init_Beton_Dlls(nullptr, code, KRLIB_GetNormFnPointer(DOMEIN_BETON));
     }
     ~Norm()
     {
         if (m_vorige != 0)
-            Init_Beton_Dlls(nullptr, m_vorige, KRLIB_GetNormFnPointer(2));
+            Init_Beton_Dlls(nullptr, m_vorige, KRLIB_GetNormFnPointer(DOMEIN_BETON));
         else
-            Desel_Beton_Dlls(KRLIB_GetNormFnPointer(2));
+            Desel_Beton_Dlls(KRLIB_GetNormFnPointer(DOMEIN_BETON));
     }
     Norm(const Norm&) = delete;
     Norm& operator=(const Norm&) = delete;

@@ -318,7 +318,7 @@ TEST(Setup, BandRectanglesOfBothFacesAndTheSecondLayer)
 
 TEST(Setup, ContoursSplitAtTheCompressionLayerWithInnerEdgesFlagged)
 {
-    Norm norm(4);
+    Norm norm(NORM_EC_CEN);
     CBetonRekenen calc;
     calc.ReadInput(Beam());
     using Flags = std::map<int, int>;
@@ -368,7 +368,7 @@ TEST(Setup, ContoursSplitAtTheCompressionLayerWithInnerEdgesFlagged)
 
 TEST(Setup, SteelGradeTable)
 {
-    Norm norm(4);
+    Norm norm(NORM_EC_CEN);
     CBetonRekenen calc;
     calc.ReadInput(Beam());
     const struct

@@ -870,7 +870,7 @@ TEST(Details, CrackDetailOfATBeamIsTheCrackStateOfTheRules)
     calc.GetMinimumCover(1, 20, record, cnom);
     double afstand[2] = {33, 25}, nominaal[2] = {record.staaf.dCnom, record.beugel.dCnom};
     double s = 0, toel = 0, x = 0;
-    KRBET_Scheur_Volledig(KRLIB_GetNormFnPointer(2), const_cast<BETONDRSN*>(calc.GetDoorsnede()),
+    KRBET_Scheur_Volledig(KRLIB_GetNormFnPointer(DOMEIN_BETON), const_cast<BETONDRSN*>(calc.GetDoorsnede()),
                           in.milieuKlasse[1], afstand, nominaal, 2, 0.0, -1.0, 2, &s, &toel, &x, &x, &x, &x,
                           &x, &x, nullptr);
     EXPECT_NEAR(s, sigmaS, 1.0);

@@ -235,7 +235,8 @@ TEST_F(CoverPage, AFaceInTheCompressionLayerTakesTheLayersConcrete)
     for (int face = 0; face < 2; ++face)
     {
         page().milieuKlasse[face] = MIL_XC3;
-        KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(2), MIL_XC3, 0, 0, &page().milieugegevens[face]);
+        KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(DOMEIN_BETON), MIL_XC3, 0, 0,
+                                    &page().milieugegevens[face]);
     }
     page().InitMinDekking();
     page().UpdateControls();

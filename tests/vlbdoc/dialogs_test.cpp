@@ -201,7 +201,7 @@ TEST_F(Dialogs, SettingsCancelLeavesTheValuesAndOldNormsCannotChangeThem)
     EXPECT_EQ(s.typeSpanRekStaal, 1);
     EXPECT_TRUE(doc->IsScheurBerekeningsType2());
 
-    doc->algemeen.norm = 1;
+    doc->algemeen.norm = NORM_NEN;
     test::WhenModal(
         [&](HWND dialog)
         {

@@ -33,7 +33,7 @@ TEST(NewProject, HasTheDefaultsOfEveryPage)
 {
     CVelbarnDoc doc;
     doc.ResetPages();
-    EXPECT_EQ(2, doc.GetNorm());
+    EXPECT_EQ(NORM_EC_NL, doc.GetNorm());
     EXPECT_EQ(50, doc.algemeen.referentiePeriode.GetValue());
     EXPECT_STREQ("kN;m;rad  (unless defined otherwise)", doc.algemeen.dimensies);
 
@@ -101,7 +101,7 @@ TEST(ProjectFile, StoreLoadStoreGivesTheSameBytes)
     doc.ResetPages();
     doc.algemeen.project = "Br\xfc"
                            "cke \xbd \x80 \xf8";
-    doc.algemeen.norm = 4;
+    doc.algemeen.norm = NORM_EC_CEN;
     doc.geometrie.vorm = 16;
     doc.geometrie.b1 = 100;
     doc.geometrie.b2 = 110;

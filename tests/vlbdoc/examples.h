@@ -39,7 +39,7 @@ inline void Common(CVelbarnDoc& doc, const char* part)
     doc.algemeen.project = "Examples";
     doc.algemeen.onderdeel = part;
     doc.algemeen.datum = "01/06/2025";
-    doc.algemeen.norm = 2;
+    doc.algemeen.norm = NORM_EC_NL;
 }
 
 // A rectangular beam 300 x 500, C30/37, B500B, with combinations of the top and the bottom face.
@@ -108,7 +108,8 @@ inline void TBeam(CVelbarnDoc& doc)
     w.wap2eLaag[1] = 1; // a second layer below, 50 mm above the first
     w.afstandTussenLagen[1] = 50.0;
     doc.dekking.milieuKlasse[1] = 1003; // XC3 below
-    KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(2), 1003, 0, 0, &doc.dekking.milieugegevens[1]);
+    KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(DOMEIN_BETON), 1003, 0, 0,
+                                &doc.dekking.milieugegevens[1]);
     doc.dekking.dekkingBeugel[1] = 35;
     doc.dekking.InitMinDekking();
     w.BerekenEffectieveHoogte();

@@ -4,6 +4,9 @@
 // test can write a damaged or unusual value in any place.
 #pragma once
 
+// The norm codes by their names.
+#include <krlib/norm.h>
+
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -38,7 +41,7 @@ struct Project
     // general page
     std::string tag = "[[ fixture 0x0205 ]]";
     std::string project = "Fixture", onderdeel = "Part A", dimensies = "kN;m", datum = "01/02/2003";
-    int norm = 2;
+    int norm = NORM_EC_NL;
     int referentiePeriode = 60;
     // geometry page
     int vorm = 16;

@@ -54,7 +54,7 @@ TEST_F(GeneralPage, ANormChangeAsksFirstAndConvertsTheInputOnOk)
     ClickOn(page(), IDC_CEN);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Standard conversion");
-    EXPECT_EQ(page().norm, 2);
+    EXPECT_EQ(page().norm, NORM_EC_NL);
     EXPECT_EQ(page().IsDlgButtonChecked(IDC_NL), static_cast<UINT>(BST_CHECKED))
         << "the radios show the norm";
     EXPECT_EQ(page().IsDlgButtonChecked(IDC_CEN), static_cast<UINT>(BST_UNCHECKED));
@@ -62,11 +62,11 @@ TEST_F(GeneralPage, ANormChangeAsksFirstAndConvertsTheInputOnOk)
 
     boxes.Answer(IDOK);
     ClickOn(page(), IDC_CEN);
-    EXPECT_EQ(page().norm, 4);
+    EXPECT_EQ(page().norm, NORM_EC_CEN);
     EXPECT_EQ(page().IsDlgButtonChecked(IDC_CEN), static_cast<UINT>(BST_CHECKED));
     EXPECT_EQ(doc->wapening.staalSoort, steel) << "B500A is B500A under either annex";
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(KRLIB_GetNormFnPointer(2)->sNorm, 4) << "the rules run under the new norm";
+    EXPECT_EQ(KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm, NORM_EC_CEN) << "the rules run under the new norm";
 
     // The same norm again asks nothing.
     ClickOn(page(), IDC_CEN);
@@ -75,13 +75,13 @@ TEST_F(GeneralPage, ANormChangeAsksFirstAndConvertsTheInputOnOk)
 
 TEST_F(GeneralPage, AProjectOfAWithdrawnNormShowsNoRadioAndNoPeriod)
 {
-    page().norm = 3;
+    page().norm = NORM_EC_B;
     page().UpdateNormControls();
     EXPECT_EQ(page().IsDlgButtonChecked(IDC_NL) | page().IsDlgButtonChecked(IDC_CEN),
               static_cast<UINT>(BST_UNCHECKED));
     EXPECT_FALSE(Enabled(page(), IDC_PERIOD));
     boxes.Answer(IDOK);
     ClickOn(page(), IDC_NL);
-    EXPECT_EQ(page().norm, 2);
+    EXPECT_EQ(page().norm, NORM_EC_NL);
     EXPECT_TRUE(Enabled(page(), IDC_PERIOD));
 }

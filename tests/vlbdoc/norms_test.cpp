@@ -21,7 +21,7 @@ int BoxesWithCaption(const krlib::MessageBoxRecorder& boxes, const std::string& 
 TEST(NormMigration, AnOldDutchProjectIsConvertedAndSaysSoOnce)
 {
     fixture::Project p;
-    p.norm = 1;
+    p.norm = NORM_NEN;
     p.staalSoort = 6;        // FeB 500 HKN
     p.betonKwaliteit = 35.0; // B35
     p.filterValues[2] = 0.5; // per cent under the old norm
@@ -30,7 +30,7 @@ TEST(NormMigration, AnOldDutchProjectIsConvertedAndSaysSoOnce)
     krlib::MessageBoxRecorder boxes;
     CVelbarnDoc doc;
     ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
-    EXPECT_EQ(2, doc.GetNorm());
+    EXPECT_EQ(NORM_EC_NL, doc.GetNorm());
     EXPECT_EQ(28.0, doc.geometrie.betonKwaliteit) << "B35 x 0.8 is the Eurocode grade C28/35";
     EXPECT_STREQ("C28/35", doc.geometrie.betonNaam);
     EXPECT_DOUBLE_EQ(0.005, doc.filter.minPercentage.GetValue());
@@ -49,11 +49,11 @@ TEST(NormMigration, AnOldDutchProjectIsConvertedAndSaysSoOnce)
 TEST(NormMigration, ABelgianAnnexProjectBecomesDutchAnnexWithItsNotice)
 {
     fixture::Project p;
-    p.norm = 3;
+    p.norm = NORM_EC_B;
     krlib::MessageBoxRecorder boxes;
     CVelbarnDoc doc;
     ASSERT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
-    EXPECT_EQ(2, doc.GetNorm());
+    EXPECT_EQ(NORM_EC_NL, doc.GetNorm());
     EXPECT_EQ(1, doc.normMigratie);
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_EQ("<< Limitation >>", boxes.Boxes()[0].caption);
@@ -63,7 +63,7 @@ TEST(NormMigration, ABelgianAnnexProjectBecomesDutchAnnexWithItsNotice)
 TEST(NormMigration, EurocodeProjectsLoadWithoutNoticesAndTestRunsWithoutBoxes)
 {
     krlib::MessageBoxRecorder boxes;
-    for (int norm : {2, 4})
+    for (int norm : {NORM_EC_NL, NORM_EC_CEN})
     {
         fixture::Project p;
         p.norm = norm;
@@ -72,13 +72,13 @@ TEST(NormMigration, EurocodeProjectsLoadWithoutNoticesAndTestRunsWithoutBoxes)
         EXPECT_EQ(norm, doc.GetNorm());
     }
     KRLIB_SetMorvaTestAuto(TRUE);
-    for (int norm : {1, 3})
+    for (int norm : {NORM_NEN, NORM_EC_B})
     {
         fixture::Project p;
         p.norm = norm;
         CVelbarnDoc doc;
         EXPECT_EQ("", LoadError(doc, fixture::Writer().Write(p)));
-        EXPECT_EQ(2, doc.GetNorm()) << "migrated all the same";
+        EXPECT_EQ(NORM_EC_NL, doc.GetNorm()) << "migrated all the same";
     }
     KRLIB_SetMorvaTestAuto(FALSE);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -92,13 +92,13 @@ TEST(NormChange, FromTwoToFourKeepsConcreteAndRatios)
     doc.geometrie.betonKwaliteit = 30.0;
     doc.filter.minPercentage = 0.002;
     doc.algemeen.converteerBeton = 0;
-    doc.algemeen.ConverteerStaalSoort(2, 4);
-    doc.algemeen.ConverteerBetonKwaliteit(2, 4);
-    doc.algemeen.ConverteerFilterPercentages(2, 4);
+    doc.algemeen.ConverteerStaalSoort(NORM_EC_NL, NORM_EC_CEN);
+    doc.algemeen.ConverteerBetonKwaliteit(NORM_EC_NL, NORM_EC_CEN);
+    doc.algemeen.ConverteerFilterPercentages(NORM_EC_NL, NORM_EC_CEN);
     EXPECT_EQ(5, doc.wapening.staalSoort);
     EXPECT_EQ(30.0, doc.geometrie.betonKwaliteit);
     EXPECT_DOUBLE_EQ(0.002, doc.filter.minPercentage.GetValue());
 
-    doc.algemeen.ConverteerFilterPercentages(2, 1);
+    doc.algemeen.ConverteerFilterPercentages(NORM_EC_NL, NORM_NEN);
     EXPECT_DOUBLE_EQ(0.2, doc.filter.minPercentage.GetValue()) << "per cent under the old norm";
 }

@@ -26,7 +26,8 @@ fixture::Project AtTheEdge(bool highest)
     fixture::Project p;
     const auto edge = [highest](double low, double high) { return highest ? high : low; };
     p.sort = static_cast<int>(edge(0, 5));
-    p.norm = static_cast<int>(edge(2, 4)); // 1 and 3 load too, and become 2
+    p.norm =
+        static_cast<int>(edge(NORM_EC_NL, NORM_EC_CEN)); // the other known codes load too, as the Dutch annex
     p.referentiePeriode = static_cast<int>(edge(1, 100));
     p.vorm = static_cast<int>(edge(0, 26));
     p.breedte = p.hoogte = static_cast<int>(edge(50, 10000));

@@ -126,15 +126,16 @@ TEST_F(Screens, EveryDialogShowsAllItsControlsUncutInTemplateTabOrder)
         {"dialog-environment",
          [&]
          {
-             return static_cast<INT_PTR>(
-                 ShowMilieuKlassenEx(&milieu, host.m_hWnd, nullptr, KRLIB_GetNormFnPointer(2), 0, nullptr));
+             return static_cast<INT_PTR>(ShowMilieuKlassenEx(
+                 &milieu, host.m_hWnd, nullptr, KRLIB_GetNormFnPointer(DOMEIN_BETON), 0, nullptr));
          },
          {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1, 2, 9}},
         {"dialog-nominal-cover",
          [&]
          {
              return static_cast<INT_PTR>(ShowMinimumDekking(&doc->dekking.minDekking[0], 0, 23, host.m_hWnd,
-                                                            nullptr, 34701, KRLIB_GetNormFnPointer(2)));
+                                                            nullptr, 34701,
+                                                            KRLIB_GetNormFnPointer(DOMEIN_BETON)));
          },
          {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
           1020, 1030, 1021, 1031, 1022, 1032, 1023, 1033, 1024, 1,    2,    9}},

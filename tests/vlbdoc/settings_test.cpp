@@ -44,16 +44,16 @@ TEST_F(ProgramSettings, ANewProjectStartsWithTheNormOfTheLastOne)
     {
         CVelbarnDoc doc;
         doc.ResetPages();
-        EXPECT_EQ(2, doc.GetNorm());
-        doc.algemeen.norm = 4;
+        EXPECT_EQ(NORM_EC_NL, doc.GetNorm());
+        doc.algemeen.norm = NORM_EC_CEN;
     }
     CVelbarnDoc next;
     next.ResetPages();
-    EXPECT_EQ(4, next.GetNorm());
+    EXPECT_EQ(NORM_EC_CEN, next.GetNorm());
 
     Write(kKey, "Norm", "3");
     next.ResetPages();
-    EXPECT_EQ(2, next.GetNorm()) << "only a norm that can be calculated";
+    EXPECT_EQ(NORM_EC_NL, next.GetNorm()) << "only a norm that can be calculated";
 }
 
 TEST_F(ProgramSettings, ARestartForAnotherLanguageBringsBackTheProjectAndItsFile)

@@ -185,9 +185,14 @@ TEST(FileVersions, AProjectOfTheOldDutchCodeStoresAtItsFirstSaveWhatItStoresLate
     const struct
     {
         int version;
-        bool attacks; // the records of the file hold their attacks
-        int norm = 1; // TGB 1990
-    } cases[] = {{258, false}, {258, true}, {257, false}, {256, false}, {257, false, 2}, {256, true, 4}};
+        bool attacks;        // the records of the file hold their attacks
+        int norm = NORM_NEN; // TGB 1990
+    } cases[] = {{258, false},
+                 {258, true},
+                 {257, false},
+                 {256, false},
+                 {257, false, NORM_EC_NL},
+                 {256, true, NORM_EC_CEN}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.version) + (c.attacks ? " with attacks" : "") + " norm " +
@@ -204,7 +209,8 @@ TEST(FileVersions, AProjectOfTheOldDutchCodeStoresAtItsFirstSaveWhatItStoresLate
         CVelbarnDoc again;
         ASSERT_EQ("", LoadError(again, first));
         EXPECT_EQ(-1, FirstDifference(first, Store(again)));
-        EXPECT_EQ(c.norm == 1 ? 2 : c.norm, again.algemeen.norm) << "the old code becomes the Dutch annex";
+        EXPECT_EQ(c.norm == NORM_NEN ? int{NORM_EC_NL} : c.norm, again.algemeen.norm)
+            << "the old code becomes the Dutch annex";
         EXPECT_EQ(1003, again.dekking.milieuKlasse[0]);
         EXPECT_EQ(3, again.dekking.milieugegevens[0].iXC) << "XC3 set from its class";
         EXPECT_EQ(4, again.dekking.milieugegevens[1].iXC);
@@ -248,14 +254,14 @@ TEST(FileVersions, StirrupSteelIndexBecomesItsYieldStrength)
         const char* text; // null: the file is refused
     };
     const Case cases[] = {
-        {512, 2, 5, "500"},    // B500B
-        {512, 4, 7, "600"},    // B600A
-        {512, 2, 10, nullptr}, // the user's own grade has no yield strength
-        {258, 2, 3, "400"},    // B400C: no shift outside the old Dutch norm
-        {258, 1, 1, "220"},    // FeB 220 HWL
-        {258, 1, 3, "500"},    // two rows on: FeB 500 HK
-        {259, 1, 3, "400"},    // FeB 400 HK
-        {512, 2, 11, nullptr}, {512, 2, 0, nullptr},
+        {512, NORM_EC_NL, 5, "500"},    // B500B
+        {512, NORM_EC_CEN, 7, "600"},   // B600A
+        {512, NORM_EC_NL, 10, nullptr}, // the user's own grade has no yield strength
+        {258, NORM_EC_NL, 3, "400"},    // B400C: no shift outside the old Dutch norm
+        {258, NORM_NEN, 1, "220"},      // FeB 220 HWL
+        {258, NORM_NEN, 3, "500"},      // two rows on: FeB 500 HK
+        {259, NORM_NEN, 3, "400"},      // FeB 400 HK
+        {512, NORM_EC_NL, 11, nullptr}, {512, NORM_EC_NL, 0, nullptr},
     };
     krlib::MessageBoxRecorder boxes;
     for (const Case& c : cases)

@@ -27,13 +27,13 @@ TEST(YieldStrength, LimitsOfAnnexCUnderTheEurocodeNorms)
     };
     const UINT below = static_cast<UINT>(lowest) - 1, between = static_cast<UINT>(annexLower) - 1;
     const Case cases[] = {
-        {2, 500, 0, nullptr, 0},
-        {4, static_cast<UINT>(upper), 0, nullptr, 0},
-        {2, static_cast<UINT>(annexLower), 0, nullptr, 0},
-        {2, static_cast<UINT>(lowest), 0, "Information", MB_ICONINFORMATION},
-        {4, between, 0, "Information", MB_ICONINFORMATION},
-        {2, below, static_cast<int>(lowest), "Error", MB_ICONEXCLAMATION},
-        {4, static_cast<UINT>(upper) + 1, static_cast<int>(upper), "Error", MB_ICONEXCLAMATION},
+        {NORM_EC_NL, 500, 0, nullptr, 0},
+        {NORM_EC_CEN, static_cast<UINT>(upper), 0, nullptr, 0},
+        {NORM_EC_NL, static_cast<UINT>(annexLower), 0, nullptr, 0},
+        {NORM_EC_NL, static_cast<UINT>(lowest), 0, "Information", MB_ICONINFORMATION},
+        {NORM_EC_CEN, between, 0, "Information", MB_ICONINFORMATION},
+        {NORM_EC_NL, below, static_cast<int>(lowest), "Error", MB_ICONEXCLAMATION},
+        {NORM_EC_CEN, static_cast<UINT>(upper) + 1, static_cast<int>(upper), "Error", MB_ICONEXCLAMATION},
     };
     for (const Case& c : cases)
     {
@@ -48,7 +48,7 @@ TEST(YieldStrength, LimitsOfAnnexCUnderTheEurocodeNorms)
         }
     }
     krlib::MessageBoxRecorder recorder;
-    CheckYieldStrength(nullptr, 2, 700);
+    CheckYieldStrength(nullptr, NORM_EC_NL, 700);
     char expected[200];
     std::snprintf(expected, sizeof expected,
                   "Entered characteristic yield stress is bigger than the maximum value of %1.0f N/mm\xB2.\n",

@@ -49,9 +49,9 @@ struct Crack
         handle.pScheur = &r;
         record.dWk = 0.19;
     }
-    std::vector<std::string> Print(SHORT norm = 2)
+    std::vector<std::string> Print(SHORT norm = NORM_EC_NL)
     {
-        NormFnRecord* rec = KRLIB_GetNormFnPointer(2);
+        NormFnRecord* rec = KRLIB_GetNormFnPointer(DOMEIN_BETON);
         const SHORT old = rec->sNorm;
         rec->sNorm = norm;
         tagTHDC ctx;
@@ -131,8 +131,8 @@ TEST(CrackWidthPrintout, NoCrackUnderPressureAndNothingUnderTheOldNorm)
     EXPECT_EQ(lines.back(), "Crack formation is not present due to pressure in the cross-section.");
     EXPECT_FALSE(Has(lines, "wk"));
     c.record.dWk = 0.19;
-    EXPECT_TRUE(c.Print(1).empty());
+    EXPECT_TRUE(c.Print(NORM_NEN).empty());
     c.handle.pScheur = nullptr;
-    EXPECT_TRUE(c.Print(2).empty());
+    EXPECT_TRUE(c.Print(NORM_EC_NL).empty());
 }
 } // namespace

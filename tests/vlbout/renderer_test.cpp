@@ -655,7 +655,7 @@ std::string DetailText(short norm, double s, double sMax)
 // not. Under Art. 7.3.1 the crack width the tables are read at: kx wmax = 0.40, not the 0.37 of 7.3.4.
 TEST(RendererDetail, CrackDetailComputesAsPrintedAndMeetsItsLimitAtIt)
 {
-    const std::string text = DetailText(2, 99.995, 100);
+    const std::string text = DetailText(NORM_EC_NL, 99.995, 100);
     EXPECT_NE(text.find("16.0  > 10.00 * (2.900 / 2.9) * (0.400 * 245.0) / (2 * (500.0 - 454.0)) = 10.7"),
               std::string::npos)
         << text;
@@ -675,7 +675,7 @@ TEST(RendererDetail, CrackDetailComputesAsPrintedAndMeetsItsLimitAtIt)
     };
     for (const auto& c : cases)
     {
-        const std::string t = DetailText(2, c.s, c.sMax);
+        const std::string t = DetailText(NORM_EC_NL, c.s, c.sMax);
         EXPECT_NE(t.find(std::string(c.line) + "\n"), std::string::npos) << c.s;
         EXPECT_EQ(t.find("does not complain") == std::string::npos, c.meets) << c.s;
         EXPECT_NE(t.find(c.meets ? "does complain" : "does not complain"), std::string::npos) << c.s;
@@ -798,8 +798,8 @@ TEST(Renderer, TheInputsLinesEndAtTheRule)
 
 TEST(RendererDetail, KxVerdictUnderTheDutchAnnexOnly)
 {
-    EXPECT_NE(DetailText(2, 50, 100).find("= 0.6170 complies"), std::string::npos);
-    const std::string belgisch = DetailText(3, 50, 100);
+    EXPECT_NE(DetailText(NORM_EC_NL, 50, 100).find("= 0.6170 complies"), std::string::npos);
+    const std::string belgisch = DetailText(NORM_EC_B, 50, 100);
     EXPECT_NE(belgisch.find("kx = xu/d =  73.90 /  454.00 = 0.1628\n"), std::string::npos);
     EXPECT_EQ(belgisch.find("complies"), std::string::npos);
     // The crack detail's title names the quasi-permanent moment outside the Dutch annex.

@@ -98,8 +98,8 @@ TEST(Commands, NewStartsAProjectOfTheDefaultsWithItsNormRulesStarted)
     EXPECT_EQ(static_cast<int>(Document()->geometrie.b), 300);
     EXPECT_EQ(Document()->geometrie.GetDlgItemInt(1010), 300u);
     EXPECT_STREQ(Document()->GetPathName(), "");
-    EXPECT_EQ(KRLIB_GetNormFnPointer(2)->sNorm, Document()->GetNorm());
-    EXPECT_EQ(KRLIB_GetNormFnPointer(1)->sNorm, Document()->GetNorm());
+    EXPECT_EQ(KRLIB_GetNormFnPointer(DOMEIN_BETON)->sNorm, Document()->GetNorm());
+    EXPECT_EQ(KRLIB_GetNormFnPointer(DOMEIN_BELASTINGEN)->sNorm, Document()->GetNorm());
     EXPECT_NE(WindowText(Frame()).Find("[Untitled]"), -1);
 }
 
@@ -660,13 +660,13 @@ TEST_F(OutputSections, TablesOfFacesThatAreOffAreNotOfferedButStayChosen)
 
 TEST_F(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
 {
-    for (auto [norm, label] :
-         {std::pair{2, "Cracking moment (MR;freq)"}, std::pair{4, "Cracking moment (MR;qp)"}})
+    for (auto [norm, label] : {std::pair{NORM_EC_NL, "Cracking moment (MR;freq)"},
+                               std::pair{NORM_EC_CEN, "Cracking moment (MR;qp)"}})
     {
         Document()->algemeen.norm = static_cast<WORD>(norm);
         EXPECT_EQ(RunSelection({}, IDCANCEL).sortLabel, label);
     }
-    Document()->algemeen.norm = 2;
+    Document()->algemeen.norm = NORM_EC_NL;
 }
 
 TEST_F(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)

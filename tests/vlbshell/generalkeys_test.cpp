@@ -22,7 +22,7 @@ TEST(GeneralPageKeys, AnArrowOnTheNormAsksNothingSpaceAsks)
     ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(Example("beam-300x500.vlb")).c_str()));
     Command(32780);
     CAlgemeen& page = Document()->algemeen;
-    ASSERT_EQ(Document()->GetNorm(), 2);
+    ASSERT_EQ(Document()->GetNorm(), NORM_EC_NL);
     page.GetDlgItem(kNormNL)->SetFocus();
     afx::test::ProcessEvents();
     krlib::MessageBoxRecorder boxes;
@@ -30,7 +30,7 @@ TEST(GeneralPageKeys, AnArrowOnTheNormAsksNothingSpaceAsks)
     afx::test::ProcessEvents();
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes()[0].text;
     EXPECT_EQ(::GetFocus(), page.GetDlgItem(kNormCEN)->m_hWnd);
-    EXPECT_EQ(Document()->GetNorm(), 2);
+    EXPECT_EQ(Document()->GetNorm(), NORM_EC_NL);
     EXPECT_EQ(page.IsDlgButtonChecked(kNormNL), 1u);
     EXPECT_EQ(page.IsDlgButtonChecked(kNormCEN), 0u);
 
@@ -39,7 +39,7 @@ TEST(GeneralPageKeys, AnArrowOnTheNormAsksNothingSpaceAsks)
     afx::test::ProcessEvents();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].caption, "Standard conversion");
-    EXPECT_EQ(Document()->GetNorm(), 2);
+    EXPECT_EQ(Document()->GetNorm(), NORM_EC_NL);
     EXPECT_EQ(page.IsDlgButtonChecked(kNormNL), 1u);
     EXPECT_EQ(page.IsDlgButtonChecked(kNormCEN), 0u);
     EXPECT_FALSE(Document()->IsModified());

@@ -13,13 +13,14 @@ TEST(StatusBar, TheNormsNameIsShownWhole)
     Frame()->ShowWindow(SW_SHOWNORMAL);
     afx::test::ProcessEvents();
     const short norm = Document()->algemeen.norm;
-    for (short code : {short{2}, short{4}})
+    for (short code : {short{NORM_EC_NL}, short{NORM_EC_CEN}})
     {
         Document()->algemeen.norm = code;
         Frame()->UpdateStatusPanes(Document());
         afx::test::ProcessEvents();
         const CString shown = afx::test::ShownText(Frame()->GetStatusBar()->GetSafeHwnd());
-        EXPECT_NE(shown.Find(code == 2 ? "|Eurocode (NL)|" : "|Eurocode (CEN)|"), -1) << shown.GetString();
+        EXPECT_NE(shown.Find(code == NORM_EC_NL ? "|Eurocode (NL)|" : "|Eurocode (CEN)|"), -1)
+            << shown.GetString();
     }
     Document()->algemeen.norm = norm;
     Frame()->UpdateStatusPanes(Document());
