@@ -41,7 +41,7 @@ void CAlgemeen::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_PROJECT, project);
     DDX_Text(dx, IDC_ONDERDEEL, onderdeel);
     DDX_Text(dx, IDC_DIMENSIES, dimensies);
-    DDX_TextBereik(dx, IDC_DATUM, datum, InvoerVeld::Datum);
+    DDX_TextInRange(dx, IDC_DATUM, datum, InvoerVeld::Datum);
     DDX_IntEdit(dx, IDC_REFERENTIEPERIODE, referentiePeriode);
 }
 
@@ -49,7 +49,7 @@ BOOL CAlgemeen::OnInitDialog()
 {
     CMvPropertyViewPage::OnInitDialog();
     vlbdoc::EnableControls(*this, {IDC_NORM_NL, IDC_NORM_CEN}, TRUE);
-    ZetBereik(referentiePeriode, InvoerVeld::ReferentiePeriode);
+    ApplyRange(referentiePeriode, InvoerVeld::ReferentiePeriode);
     UpdateReferentiePeriode();
     UpdateNormControls();
     return TRUE;

@@ -92,9 +92,9 @@ void CDekking::DoDataExchange(CDataExchange* dx)
 BOOL CDekking::OnInitDialog()
 {
     CMvPropertyViewPage::OnInitDialog();
-    ZetBereik(dekkingBeugel[0], InvoerVeld::DekkingBeugelBoven);
-    ZetBereik(dekkingBeugel[1], InvoerVeld::DekkingBeugelOnder);
-    ZetBereik(zijDekking, InvoerVeld::ZijDekking);
+    ApplyRange(dekkingBeugel[0], InvoerVeld::DekkingBeugelBoven);
+    ApplyRange(dekkingBeugel[1], InvoerVeld::DekkingBeugelOnder);
+    ApplyRange(zijDekking, InvoerVeld::ZijDekking);
     UpdateControls();
     return TRUE;
 }

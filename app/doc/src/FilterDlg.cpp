@@ -56,7 +56,7 @@ void CFilter::DoDataExchange(CDataExchange* dx)
     CBCGPDialog::DoDataExchange(dx);
     // A value outside its range keeps the dialog open on its field.
     for (const Veld& veld : kVelden)
-        if (!vlbdoc::DDX_FloatEditBereik(dx, veld.edit, this->*veld.waarde, veld.bereik))
+        if (!vlbdoc::DDX_FloatEditInRange(dx, veld.edit, this->*veld.waarde, veld.bereik))
             dx->Fail();
 }
 
@@ -120,7 +120,7 @@ void CFilter::OnOK()
         if (IsDlgButtonChecked(a.check) == BST_CHECKED && IsDlgButtonChecked(b.check) == BST_CHECKED &&
             minimum > maximum)
         {
-            vlbdoc::WeigerInvoer(*this, vlbdoc::BovenMaximum(a.bereik, minimum, b.bereik, maximum));
+            vlbdoc::RefuseInput(*this, vlbdoc::BovenMaximum(a.bereik, minimum, b.bereik, maximum));
             if (CWnd* veld = GetDlgItem(a.edit))
                 GotoDlgCtrl(veld);
             return;

@@ -154,7 +154,7 @@ BOOL CGeometrie::OnInitDialog()
                                                         {&h2, InvoerVeld::H2},
                                                         {&hoogteDruklaag, InvoerVeld::HoogteDruklaag}};
     for (const auto& [maat, veld] : maten)
-        ZetBereik(*maat, veld);
+        ApplyRange(*maat, veld);
     VulVormen();
     VulBetonKwaliteiten();
     m_elementTypen.ResetContent();
@@ -318,7 +318,7 @@ bool CGeometrie::DruklaagHoogteGoed(int getypt)
     // A layer switched on has a height.
     if (druklaag && getypt < 1)
     {
-        WeigerInvoer(*this, BereikBericht(InvoerVeld::HoogteDruklaag, 1, hoogte - 1));
+        RefuseInput(*this, BereikBericht(InvoerVeld::HoogteDruklaag, 1, hoogte - 1));
         return false;
     }
     if (getypt < hoogte)

@@ -6,17 +6,17 @@
 
 namespace
 {
-const int kHelpInstellingen = 40;
+const int kHelpId = 40;
 
 // A radio button and the value it gives its member.
-struct Keuze
+struct RadioChoice
 {
     int id;
-    int CInstellingBerekening::*lid;
-    int waarde;
+    int CInstellingBerekening::*member;
+    int value;
 };
 
-const Keuze kKeuzes[] = {
+const RadioChoice kChoices[] = {
     {1175, &CInstellingBerekening::typeSpanRekBeton, 3},
     {1176, &CInstellingBerekening::typeSpanRekBeton, 2},
     {1177, &CInstellingBerekening::typeSpanRekStaal, 2},
@@ -25,7 +25,7 @@ const Keuze kKeuzes[] = {
     {1147, &CInstellingBerekening::scheurBerekeningsType, 2},
 };
 // The group box of the diagrams with its two labels.
-const int kDiagramTeksten[] = {1179, 1180, 1181};
+const int kDiagramLabels[] = {1179, 1180, 1181};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CInstellingBerekening, CBCGPDialog)
@@ -37,20 +37,20 @@ BOOL CInstellingBerekening::OnInitDialog()
 {
     EnableVisualManagerStyle(TRUE, TRUE);
     CBCGPDialog::OnInitDialog();
-    m_nIDHelp = kHelpInstellingen;
+    m_nIDHelp = kHelpId;
     m_bij[0] = typeSpanRekBeton;
     m_bij[1] = typeSpanRekStaal;
     m_bij[2] = scheurBerekeningsType;
     // Only the norms the program offers let the settings be chosen.
     const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
     const BOOL kiesbaar = krlib::IsOfferedNorm(norm);
-    for (const Keuze& keuze : kKeuzes)
+    for (const RadioChoice& keuze : kChoices)
     {
-        CheckDlgButton(keuze.id, this->*keuze.lid == keuze.waarde ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(keuze.id, this->*keuze.member == keuze.value ? BST_CHECKED : BST_UNCHECKED);
         if (CWnd* radio = GetDlgItem(keuze.id))
             radio->EnableWindow(kiesbaar);
     }
-    for (int id : kDiagramTeksten)
+    for (int id : kDiagramLabels)
         if (CWnd* tekst = GetDlgItem(id))
             tekst->EnableWindow(kiesbaar);
     return TRUE;
@@ -75,12 +75,12 @@ void CInstellingBerekening::OnOK()
 
 void CInstellingBerekening::OnKeuze(UINT id)
 {
-    for (const Keuze& keuze : kKeuzes)
+    for (const RadioChoice& keuze : kChoices)
         if (keuze.id == static_cast<int>(id))
-            this->*keuze.lid = keuze.waarde;
+            this->*keuze.member = keuze.value;
 }
 
 void CInstellingBerekening::WinHelp(DWORD_PTR, UINT)
 {
-    MvWinHelpMFC(kHelpInstellingen, 0);
+    MvWinHelpMFC(kHelpId, 0);
 }

@@ -15,7 +15,7 @@
 #include <vlbdoc/VelbarnDoc.h>
 
 // The helpers live apart from vlbdoc, which other sources of the library take in whole.
-namespace vlbdoc::bereik
+namespace vlbdoc::range_table
 {
 namespace
 {
@@ -24,20 +24,20 @@ using R = InvoerRecord;
 using B = VeldBereik;
 
 // The most combinations a face's generation makes; a stored list holds no more.
-constexpr double kMaxCombinaties = 1000;
+constexpr double kMaxCombinations = 1000;
 // Dimensions of a section and the distances inside it, mm: from the 50 mm that a round section and the
 // room between the bars need up to the 10000 mm beyond which no rectangle takes its bars.
-constexpr double kMinMaat = 50, kMaxMaat = 10000;
+constexpr double kMinDimension = 50, kMaxDimension = 10000;
 // Covers, spacings and distances between bars, mm.
-constexpr double kMaxAfstand = 1000;
+constexpr double kMaxDistance = 1000;
 // Bar diameters of the reinforcing steel, mm.
-constexpr double kMinStaaf = 4, kMaxStaaf = 50;
+constexpr double kMinBar = 4, kMaxBar = 50;
 // The clear distance between bars is at least 20 mm (EN 1992-1-1 8.2(2)), mm.
-constexpr double kMinTussenruimte = 20;
+constexpr double kMinClearSpacing = 20;
 // The yield strengths of reinforcing steel (EN 1992-1-1 Annex C), N/mm2.
 constexpr double kMinFyk = 220, kMaxFyk = 600;
 // Areas in mm2 and moments in kNm of the filter and the shear check.
-constexpr double kMaxOppervlak = 1e8, kMaxMoment = 1e6;
+constexpr double kMaxArea = 1e8, kMaxMoment = 1e6;
 
 template <class T>
 double AsDouble(T value)
@@ -45,23 +45,23 @@ double AsDouble(T value)
     return static_cast<double>(value);
 }
 
-B Getal(V veld, const char* sleutel, R record, double min, double max, double (*getal)(CVelbarnDoc&),
-        const char* eigenBericht = nullptr)
+B Number(V veld, const char* sleutel, R record, double min, double max, double (*getal)(CVelbarnDoc&),
+         const char* eigenBericht = nullptr)
 {
     return {veld, sleutel, record, B::Getal, min, max, {}, 0, getal, nullptr, eigenBericht, min, nullptr};
 }
 
 // A number of which the pages and the calculation take only what can be built (from bouwbaar); a project
 // file of an earlier version may hold less, which zet replaces when the project opens.
-B Bouwbaar(B bereik, double bouwbaar, void (*zet)(CVelbarnDoc&, double))
+B Buildable(B bereik, double bouwbaar, void (*zet)(CVelbarnDoc&, double))
 {
     bereik.min = bouwbaar;
     bereik.zet = zet;
     return bereik;
 }
 
-B Keuze(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes,
-        double (*getal)(CVelbarnDoc&))
+B Choice(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes,
+         double (*getal)(CVelbarnDoc&))
 {
     B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr, 0, nullptr};
     for (int k : keuzes)
@@ -71,76 +71,79 @@ B Keuze(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes
     return b;
 }
 
-B Lijst(V veld, const char* sleutel, double min, double max, CString& (*tekst)(CVelbarnDoc&))
+B List(V veld, const char* sleutel, double min, double max, CString& (*tekst)(CVelbarnDoc&))
 {
     return {veld, sleutel, R::Wapening, B::Lijst, min, max, {}, 0, nullptr, tekst, nullptr, min, nullptr};
 }
 
-B Gelezen(V veld, const char* sleutel, double min, double max)
+B ReadWithList(V veld, const char* sleutel, double min, double max)
 {
     return {veld, sleutel, R::Combinaties, B::Gelezen, min, max,    {},
             0,    nullptr, nullptr,        nullptr,    min, nullptr};
 }
 
-B Datum(V veld, const char* sleutel, R record, CString& (*tekst)(CVelbarnDoc&))
+B Date(V veld, const char* sleutel, R record, CString& (*tekst)(CVelbarnDoc&))
 {
     return {veld, sleutel, record, B::Datum, 0, 0, {}, 0, nullptr, tekst, nullptr, 0, nullptr};
 }
 
-#define LEES(expr) [](CVelbarnDoc& d) { return AsDouble(expr); }
-#define TEKST(expr)                                                                                          \
+#define NUMBER_OF(expr) [](CVelbarnDoc& d) { return AsDouble(expr); }
+#define TEXT_OF(expr)                                                                                        \
     [](CVelbarnDoc& d) -> CString& { return expr; }
-#define ZET(expr) [](CVelbarnDoc& d, double waarde) { expr = waarde; }
+#define SET_NUMBER(expr) [](CVelbarnDoc& d, double waarde) { expr = waarde; }
 
-const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
-    Getal(V::SorteerSelectie, "SorteerSelectie", R::Document, 0, 5, LEES(d.SorteerSelectie)),
-    Datum(V::Datum, "Datum", R::Algemeen, TEKST(d.algemeen.datum)),
-    Getal(V::Norm, "Norm", R::Algemeen, NORM_NEN, NORM_EC_CEN, LEES(d.algemeen.norm)),
-    Getal(V::ReferentiePeriode, "ReferentiePeriode", R::Algemeen, 1, 100,
-          LEES(d.algemeen.referentiePeriode.ValueField()),
-          "De referentieperiode moet liggen tussen %d en %d jaar"),
-    Getal(V::ProfielVormType, "ProfielVormType", R::Geometrie, VORM_RECHTHOEK, VORM_ROND,
-          LEES(d.geometrie.vorm)),
-    Getal(V::Breedte, "Breedte", R::Geometrie, kMinMaat, kMaxMaat, LEES(d.geometrie.b.ValueField())),
-    Getal(V::Hoogte, "Hoogte", R::Geometrie, kMinMaat, kMaxMaat, LEES(d.geometrie.h.ValueField())),
-    Getal(V::Hoogte1, "Hoogte1", R::Geometrie, 0, kMaxMaat, LEES(d.geometrie.h1.ValueField())),
-    Getal(V::Breedte1, "Breedte1", R::Geometrie, 0, kMaxMaat, LEES(d.geometrie.b1.ValueField())),
-    Getal(V::B2, "Hoogte2", R::Geometrie, 0, kMaxMaat, LEES(d.geometrie.b2.ValueField())),
-    Getal(V::H2, "Breedte2", R::Geometrie, 0, kMaxMaat, LEES(d.geometrie.h2.ValueField())),
-    Getal(V::BetonKwaliteit, "BetonKwaliteit", R::Geometrie, 4, 200, LEES(d.geometrie.betonKwaliteit)),
-    Getal(V::ElementType, "ElementType", R::Geometrie, 0, 1, LEES(d.geometrie.elementType)),
-    Getal(V::Druklaag, "Druklaag", R::Geometrie, 0, 1, LEES(d.geometrie.druklaag)),
-    Getal(V::HoogteDruklaag, "HoogteDruklaag", R::Geometrie, 0, kMaxMaat,
-          LEES(d.geometrie.hoogteDruklaag.ValueField())),
-    Getal(V::BetonKwaliteitDruklaag, "BetonkwaliteitDruklaag", R::Geometrie, 4, 200,
-          LEES(d.geometrie.betonKwaliteitDruklaag)),
-    Getal(V::Theta, "Theta", R::Wapening, CWapening::kThetaMin, 45.001, LEES(d.wapening.theta.ValueField())),
-    Getal(V::StaalSoort, "StaalSoort", R::Wapening, 1, 9, LEES(d.wapening.staalSoort)),
-    Getal(V::DetailleringsEisen, "DetailleringsEisen", R::Wapening, 0, 1,
-          LEES(d.wapening.detailleringsEisen)),
-    Lijst(V::DiametersBoven, "Diameters", kMinStaaf, kMaxStaaf, TEKST(d.wapening.diameters[0])),
-    Lijst(V::DiametersOnder, "Diameters", kMinStaaf, kMaxStaaf, TEKST(d.wapening.diameters[1])),
-    Getal(V::DiamVariatieBoven, "DiamVariatie", R::Wapening, 0, 3,
-          LEES(d.wapening.diamVariatie[0].ValueField())),
-    Getal(V::DiamVariatieOnder, "DiamVariatie", R::Wapening, 0, 3,
-          LEES(d.wapening.diamVariatie[1].ValueField())),
-    Bouwbaar(Getal(V::TussenruimteBoven, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
-                   LEES(d.wapening.tussenruimte[0].ValueField())),
-             kMinTussenruimte, ZET(d.wapening.tussenruimte[0].ValueField())),
-    Bouwbaar(Getal(V::TussenruimteOnder, "Tussenruimte", R::Wapening, 0, kMaxAfstand,
-                   LEES(d.wapening.tussenruimte[1].ValueField())),
-             kMinTussenruimte, ZET(d.wapening.tussenruimte[1].ValueField())),
-    Getal(V::Wap2eLaagBoven, "Wap2eLaag", R::Wapening, 0, 1, LEES(d.wapening.wap2eLaag[0])),
-    Getal(V::Wap2eLaagOnder, "Wap2eLaag", R::Wapening, 0, 1, LEES(d.wapening.wap2eLaag[1])),
-    Getal(V::AfstandTussenLagenBoven, "AfstandTussenLagen", R::Wapening, 0, kMaxAfstand,
-          LEES(d.wapening.afstandTussenLagen[0].ValueField())),
-    Getal(V::AfstandTussenLagenOnder, "AfstandTussenLagen", R::Wapening, 0, kMaxAfstand,
-          LEES(d.wapening.afstandTussenLagen[1].ValueField())),
-    Lijst(V::HohAfstandenBoven, "HohAfstanden", 10, kMaxMaat, TEKST(d.wapening.hohAfstanden[0])),
-    Lijst(V::HohAfstandenOnder, "HohAfstanden", 10, kMaxMaat, TEKST(d.wapening.hohAfstanden[1])),
-    Bouwbaar(Getal(V::BeugelDiameter, "BeugelDiameter", R::Wapening, 0, kMaxStaaf,
-                   LEES(d.wapening.beugelDiameter.ValueField())),
-             kMinStaaf, ZET(d.wapening.beugelDiameter.ValueField())),
+const std::array<B, static_cast<size_t>(V::Aantal)> kFields = {{
+    Number(V::SorteerSelectie, "SorteerSelectie", R::Document, 0, 5, NUMBER_OF(d.SorteerSelectie)),
+    Date(V::Datum, "Datum", R::Algemeen, TEXT_OF(d.algemeen.datum)),
+    Number(V::Norm, "Norm", R::Algemeen, NORM_NEN, NORM_EC_CEN, NUMBER_OF(d.algemeen.norm)),
+    Number(V::ReferentiePeriode, "ReferentiePeriode", R::Algemeen, 1, 100,
+           NUMBER_OF(d.algemeen.referentiePeriode.ValueField()),
+           "De referentieperiode moet liggen tussen %d en %d jaar"),
+    Number(V::ProfielVormType, "ProfielVormType", R::Geometrie, VORM_RECHTHOEK, VORM_ROND,
+           NUMBER_OF(d.geometrie.vorm)),
+    Number(V::Breedte, "Breedte", R::Geometrie, kMinDimension, kMaxDimension,
+           NUMBER_OF(d.geometrie.b.ValueField())),
+    Number(V::Hoogte, "Hoogte", R::Geometrie, kMinDimension, kMaxDimension,
+           NUMBER_OF(d.geometrie.h.ValueField())),
+    Number(V::Hoogte1, "Hoogte1", R::Geometrie, 0, kMaxDimension, NUMBER_OF(d.geometrie.h1.ValueField())),
+    Number(V::Breedte1, "Breedte1", R::Geometrie, 0, kMaxDimension, NUMBER_OF(d.geometrie.b1.ValueField())),
+    Number(V::B2, "Hoogte2", R::Geometrie, 0, kMaxDimension, NUMBER_OF(d.geometrie.b2.ValueField())),
+    Number(V::H2, "Breedte2", R::Geometrie, 0, kMaxDimension, NUMBER_OF(d.geometrie.h2.ValueField())),
+    Number(V::BetonKwaliteit, "BetonKwaliteit", R::Geometrie, 4, 200, NUMBER_OF(d.geometrie.betonKwaliteit)),
+    Number(V::ElementType, "ElementType", R::Geometrie, 0, 1, NUMBER_OF(d.geometrie.elementType)),
+    Number(V::Druklaag, "Druklaag", R::Geometrie, 0, 1, NUMBER_OF(d.geometrie.druklaag)),
+    Number(V::HoogteDruklaag, "HoogteDruklaag", R::Geometrie, 0, kMaxDimension,
+           NUMBER_OF(d.geometrie.hoogteDruklaag.ValueField())),
+    Number(V::BetonKwaliteitDruklaag, "BetonkwaliteitDruklaag", R::Geometrie, 4, 200,
+           NUMBER_OF(d.geometrie.betonKwaliteitDruklaag)),
+    Number(V::Theta, "Theta", R::Wapening, CWapening::kThetaMin, 45.001,
+           NUMBER_OF(d.wapening.theta.ValueField())),
+    Number(V::StaalSoort, "StaalSoort", R::Wapening, 1, 9, NUMBER_OF(d.wapening.staalSoort)),
+    Number(V::DetailleringsEisen, "DetailleringsEisen", R::Wapening, 0, 1,
+           NUMBER_OF(d.wapening.detailleringsEisen)),
+    List(V::DiametersBoven, "Diameters", kMinBar, kMaxBar, TEXT_OF(d.wapening.diameters[0])),
+    List(V::DiametersOnder, "Diameters", kMinBar, kMaxBar, TEXT_OF(d.wapening.diameters[1])),
+    Number(V::DiamVariatieBoven, "DiamVariatie", R::Wapening, 0, 3,
+           NUMBER_OF(d.wapening.diamVariatie[0].ValueField())),
+    Number(V::DiamVariatieOnder, "DiamVariatie", R::Wapening, 0, 3,
+           NUMBER_OF(d.wapening.diamVariatie[1].ValueField())),
+    Buildable(Number(V::TussenruimteBoven, "Tussenruimte", R::Wapening, 0, kMaxDistance,
+                     NUMBER_OF(d.wapening.tussenruimte[0].ValueField())),
+              kMinClearSpacing, SET_NUMBER(d.wapening.tussenruimte[0].ValueField())),
+    Buildable(Number(V::TussenruimteOnder, "Tussenruimte", R::Wapening, 0, kMaxDistance,
+                     NUMBER_OF(d.wapening.tussenruimte[1].ValueField())),
+              kMinClearSpacing, SET_NUMBER(d.wapening.tussenruimte[1].ValueField())),
+    Number(V::Wap2eLaagBoven, "Wap2eLaag", R::Wapening, 0, 1, NUMBER_OF(d.wapening.wap2eLaag[0])),
+    Number(V::Wap2eLaagOnder, "Wap2eLaag", R::Wapening, 0, 1, NUMBER_OF(d.wapening.wap2eLaag[1])),
+    Number(V::AfstandTussenLagenBoven, "AfstandTussenLagen", R::Wapening, 0, kMaxDistance,
+           NUMBER_OF(d.wapening.afstandTussenLagen[0].ValueField())),
+    Number(V::AfstandTussenLagenOnder, "AfstandTussenLagen", R::Wapening, 0, kMaxDistance,
+           NUMBER_OF(d.wapening.afstandTussenLagen[1].ValueField())),
+    List(V::HohAfstandenBoven, "HohAfstanden", 10, kMaxDimension, TEXT_OF(d.wapening.hohAfstanden[0])),
+    List(V::HohAfstandenOnder, "HohAfstanden", 10, kMaxDimension, TEXT_OF(d.wapening.hohAfstanden[1])),
+    Buildable(Number(V::BeugelDiameter, "BeugelDiameter", R::Wapening, 0, kMaxBar,
+                     NUMBER_OF(d.wapening.beugelDiameter.ValueField())),
+              kMinBar, SET_NUMBER(d.wapening.beugelDiameter.ValueField())),
     {V::StaalSoortBeugel,
      "StaalSoortBeugel",
      R::Wapening,
@@ -150,95 +153,102 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kVelden = {{
      {},
      0,
      nullptr,
-     TEKST(d.wapening.staalSoortBeugel),
+     TEXT_OF(d.wapening.staalSoortBeugel),
      nullptr,
      kMinFyk,
      nullptr},
-    Lijst(V::BeugelAfstanden, "BeugelAfstanden", 10, kMaxMaat, TEKST(d.wapening.beugelAfstanden)),
-    Getal(V::OppLangswapening, "OppLangswapening", R::Wapening, 0, kMaxOppervlak,
-          LEES(d.wapening.oppLangswapening)),
-    Getal(V::PosLangswapening, "PosLangswapening", R::Wapening, 0, kMaxMaat,
-          LEES(d.wapening.posLangswapening.ValueField())),
-    Getal(V::StortSleuf, "StortSleuf", R::Wapening, 0, kMaxAfstand, LEES(d.wapening.stortSleuf.ValueField())),
-    Getal(V::GrootsteKorrel, "GrootsteKorrel", R::Wapening, 5, 100,
-          LEES(d.wapening.grootsteKorrel.ValueField())),
-    Getal(V::PosLangswapUser, "PosLangswapUser", R::Wapening, 0, 1, LEES(d.wapening.posLangswapUser)),
-    Keuze(V::InwendigeHefboomsArm, "InwendigeHefboomsArm", R::Wapening, {1, 3},
-          LEES(d.wapening.inwendigeHefboomsArm)),
-    Getal(V::AantalBeugelSneden, "AantalBeugelSneden", R::Wapening, 1, 99,
-          LEES(d.wapening.aantalBeugelSneden.ValueField())),
-    Getal(V::BeugelSnedeBerekening, "BeugelSnedeBerekening", R::Wapening, 0, 1,
-          LEES(d.wapening.beugelSnedeBerekening)),
-    Getal(V::MilieuKlasseBoven, "MilieuKlasse", R::Dekking, 1000, 1017, LEES(d.dekking.milieuKlasse[0])),
-    Getal(V::MilieuKlasseOnder, "MilieuKlasse", R::Dekking, 1000, 1017, LEES(d.dekking.milieuKlasse[1])),
-    Getal(V::DekkingBeugelBoven, "DekkingBeugel", R::Dekking, 0, kMaxAfstand,
-          LEES(d.dekking.dekkingBeugel[0].ValueField())),
-    Getal(V::DekkingBeugelOnder, "DekkingBeugel", R::Dekking, 0, kMaxAfstand,
-          LEES(d.dekking.dekkingBeugel[1].ValueField())),
-    Getal(V::ZijDekking, "ZijDekking", R::Dekking, 0, kMaxAfstand, LEES(d.dekking.zijDekking.ValueField())),
-    Getal(V::BovenSelectie, "BovenSelectie", R::Combinaties, 0, 1, LEES(d.combinaties.bovenSelectie)),
-    Getal(V::OnderSelectie, "OnderSelectie", R::Combinaties, 0, 1, LEES(d.combinaties.onderSelectie)),
-    Getal(V::AantalCombinatiesBoven, "Aantal", R::Combinaties, 0, kMaxCombinaties,
-          LEES(d.combinaties.combinaties[0] ? d.combinaties.combinaties[0]->GetSize() : 0)),
-    Getal(V::AantalCombinatiesOnder, "Aantal", R::Combinaties, 0, kMaxCombinaties,
-          LEES(d.combinaties.combinaties[1] ? d.combinaties.combinaties[1]->GetSize() : 0)),
-    Gelezen(V::CombinatieAantal, "Aantal", 0, kMaxMaat),
-    Gelezen(V::CombinatieDiameter, "Diameter", 0, kMaxStaaf),
-    Gelezen(V::DetailSelectie, "DetailSelectie", 0, 1),
-    Getal(V::FilterToepassenSelectie, "FilterToepassenSelectie", R::Filter, 0, 1,
-          LEES(d.filter.filterToepassenSelectie)),
-    Getal(V::MinOppervlakSelectie, "MinOppervlakSelectie", R::Filter, 0, 1,
-          LEES(d.filter.minOppervlakSelectie)),
-    Getal(V::MinOppervlak, "MinOppervlak", R::Filter, 0, kMaxOppervlak,
-          LEES(d.filter.minOppervlak.ValueField())),
-    Getal(V::MaxOppervlakSelectie, "MaxOppervlakSelectie", R::Filter, 0, 1,
-          LEES(d.filter.maxOppervlakSelectie)),
-    Getal(V::MaxOppervlak, "MaxOppervlak", R::Filter, 0, kMaxOppervlak,
-          LEES(d.filter.maxOppervlak.ValueField())),
-    Getal(V::MinPercentageSelectie, "MinPercentageSelectie", R::Filter, 0, 1,
-          LEES(d.filter.minPercentageSelectie)),
-    Getal(V::MinPercentage, "MinPercentage", R::Filter, 0, 100, LEES(d.filter.minPercentage.ValueField())),
-    Getal(V::MaxPercentageSelectie, "MaxPercentageSelectie", R::Filter, 0, 1,
-          LEES(d.filter.maxPercentageSelectie)),
-    Getal(V::MaxPercentage, "MaxPercentage", R::Filter, 0, 100, LEES(d.filter.maxPercentage.ValueField())),
-    Getal(V::MinMuSelectie, "MinMuSelectie", R::Filter, 0, 1, LEES(d.filter.minMuSelectie)),
-    Getal(V::MinMu, "MinMu", R::Filter, 0, kMaxMoment, LEES(d.filter.minMu.ValueField())),
-    Getal(V::MaxMuSelectie, "MaxMuSelectie", R::Filter, 0, 1, LEES(d.filter.maxMuSelectie)),
-    Getal(V::MaxMu, "MaxMu", R::Filter, 0, kMaxMoment, LEES(d.filter.maxMu.ValueField())),
-    Getal(V::MinMrepSelectie, "MinMrepSelectie", R::Filter, 0, 1, LEES(d.filter.minMrepSelectie)),
-    Getal(V::MinMrep, "MinMrep", R::Filter, 0, kMaxMoment, LEES(d.filter.minMrep.ValueField())),
-    Getal(V::MaxMrepSelectie, "MaxMrepSelectie", R::Filter, 0, 1, LEES(d.filter.maxMrepSelectie)),
-    Getal(V::MaxMrep, "MaxMrep", R::Filter, 0, kMaxMoment, LEES(d.filter.maxMrep.ValueField())),
-    Getal(V::SymmetrischSelectie, "SymmetrischSelectie", R::Filter, 0, 1, LEES(d.filter.symmetrischSelectie)),
-    Keuze(V::TypeSpanRekBeton, "TypeSpanRekBeton", R::InstellingBerekening, {0, 2, 3},
-          LEES(d.instellingBerekening.typeSpanRekBeton)),
-    Keuze(V::TypeSpanRekStaal, "TypeSpanRekStaal", R::InstellingBerekening, {0, 1, 2},
-          LEES(d.instellingBerekening.typeSpanRekStaal)),
-    Getal(V::ScheurBerekeningsType, "ScheurBerekeningsType", R::InstellingBerekening, 1, 2,
-          LEES(d.instellingBerekening.scheurBerekeningsType)),
+    List(V::BeugelAfstanden, "BeugelAfstanden", 10, kMaxDimension, TEXT_OF(d.wapening.beugelAfstanden)),
+    Number(V::OppLangswapening, "OppLangswapening", R::Wapening, 0, kMaxArea,
+           NUMBER_OF(d.wapening.oppLangswapening)),
+    Number(V::PosLangswapening, "PosLangswapening", R::Wapening, 0, kMaxDimension,
+           NUMBER_OF(d.wapening.posLangswapening.ValueField())),
+    Number(V::StortSleuf, "StortSleuf", R::Wapening, 0, kMaxDistance,
+           NUMBER_OF(d.wapening.stortSleuf.ValueField())),
+    Number(V::GrootsteKorrel, "GrootsteKorrel", R::Wapening, 5, 100,
+           NUMBER_OF(d.wapening.grootsteKorrel.ValueField())),
+    Number(V::PosLangswapUser, "PosLangswapUser", R::Wapening, 0, 1, NUMBER_OF(d.wapening.posLangswapUser)),
+    Choice(V::InwendigeHefboomsArm, "InwendigeHefboomsArm", R::Wapening, {1, 3},
+           NUMBER_OF(d.wapening.inwendigeHefboomsArm)),
+    Number(V::AantalBeugelSneden, "AantalBeugelSneden", R::Wapening, 1, 99,
+           NUMBER_OF(d.wapening.aantalBeugelSneden.ValueField())),
+    Number(V::BeugelSnedeBerekening, "BeugelSnedeBerekening", R::Wapening, 0, 1,
+           NUMBER_OF(d.wapening.beugelSnedeBerekening)),
+    Number(V::MilieuKlasseBoven, "MilieuKlasse", R::Dekking, 1000, 1017,
+           NUMBER_OF(d.dekking.milieuKlasse[0])),
+    Number(V::MilieuKlasseOnder, "MilieuKlasse", R::Dekking, 1000, 1017,
+           NUMBER_OF(d.dekking.milieuKlasse[1])),
+    Number(V::DekkingBeugelBoven, "DekkingBeugel", R::Dekking, 0, kMaxDistance,
+           NUMBER_OF(d.dekking.dekkingBeugel[0].ValueField())),
+    Number(V::DekkingBeugelOnder, "DekkingBeugel", R::Dekking, 0, kMaxDistance,
+           NUMBER_OF(d.dekking.dekkingBeugel[1].ValueField())),
+    Number(V::ZijDekking, "ZijDekking", R::Dekking, 0, kMaxDistance,
+           NUMBER_OF(d.dekking.zijDekking.ValueField())),
+    Number(V::BovenSelectie, "BovenSelectie", R::Combinaties, 0, 1, NUMBER_OF(d.combinaties.bovenSelectie)),
+    Number(V::OnderSelectie, "OnderSelectie", R::Combinaties, 0, 1, NUMBER_OF(d.combinaties.onderSelectie)),
+    Number(V::AantalCombinatiesBoven, "Aantal", R::Combinaties, 0, kMaxCombinations,
+           NUMBER_OF(d.combinaties.combinaties[0] ? d.combinaties.combinaties[0]->GetSize() : 0)),
+    Number(V::AantalCombinatiesOnder, "Aantal", R::Combinaties, 0, kMaxCombinations,
+           NUMBER_OF(d.combinaties.combinaties[1] ? d.combinaties.combinaties[1]->GetSize() : 0)),
+    ReadWithList(V::CombinatieAantal, "Aantal", 0, kMaxDimension),
+    ReadWithList(V::CombinatieDiameter, "Diameter", 0, kMaxBar),
+    ReadWithList(V::DetailSelectie, "DetailSelectie", 0, 1),
+    Number(V::FilterToepassenSelectie, "FilterToepassenSelectie", R::Filter, 0, 1,
+           NUMBER_OF(d.filter.filterToepassenSelectie)),
+    Number(V::MinOppervlakSelectie, "MinOppervlakSelectie", R::Filter, 0, 1,
+           NUMBER_OF(d.filter.minOppervlakSelectie)),
+    Number(V::MinOppervlak, "MinOppervlak", R::Filter, 0, kMaxArea,
+           NUMBER_OF(d.filter.minOppervlak.ValueField())),
+    Number(V::MaxOppervlakSelectie, "MaxOppervlakSelectie", R::Filter, 0, 1,
+           NUMBER_OF(d.filter.maxOppervlakSelectie)),
+    Number(V::MaxOppervlak, "MaxOppervlak", R::Filter, 0, kMaxArea,
+           NUMBER_OF(d.filter.maxOppervlak.ValueField())),
+    Number(V::MinPercentageSelectie, "MinPercentageSelectie", R::Filter, 0, 1,
+           NUMBER_OF(d.filter.minPercentageSelectie)),
+    Number(V::MinPercentage, "MinPercentage", R::Filter, 0, 100,
+           NUMBER_OF(d.filter.minPercentage.ValueField())),
+    Number(V::MaxPercentageSelectie, "MaxPercentageSelectie", R::Filter, 0, 1,
+           NUMBER_OF(d.filter.maxPercentageSelectie)),
+    Number(V::MaxPercentage, "MaxPercentage", R::Filter, 0, 100,
+           NUMBER_OF(d.filter.maxPercentage.ValueField())),
+    Number(V::MinMuSelectie, "MinMuSelectie", R::Filter, 0, 1, NUMBER_OF(d.filter.minMuSelectie)),
+    Number(V::MinMu, "MinMu", R::Filter, 0, kMaxMoment, NUMBER_OF(d.filter.minMu.ValueField())),
+    Number(V::MaxMuSelectie, "MaxMuSelectie", R::Filter, 0, 1, NUMBER_OF(d.filter.maxMuSelectie)),
+    Number(V::MaxMu, "MaxMu", R::Filter, 0, kMaxMoment, NUMBER_OF(d.filter.maxMu.ValueField())),
+    Number(V::MinMrepSelectie, "MinMrepSelectie", R::Filter, 0, 1, NUMBER_OF(d.filter.minMrepSelectie)),
+    Number(V::MinMrep, "MinMrep", R::Filter, 0, kMaxMoment, NUMBER_OF(d.filter.minMrep.ValueField())),
+    Number(V::MaxMrepSelectie, "MaxMrepSelectie", R::Filter, 0, 1, NUMBER_OF(d.filter.maxMrepSelectie)),
+    Number(V::MaxMrep, "MaxMrep", R::Filter, 0, kMaxMoment, NUMBER_OF(d.filter.maxMrep.ValueField())),
+    Number(V::SymmetrischSelectie, "SymmetrischSelectie", R::Filter, 0, 1,
+           NUMBER_OF(d.filter.symmetrischSelectie)),
+    Choice(V::TypeSpanRekBeton, "TypeSpanRekBeton", R::InstellingBerekening, {0, 2, 3},
+           NUMBER_OF(d.instellingBerekening.typeSpanRekBeton)),
+    Choice(V::TypeSpanRekStaal, "TypeSpanRekStaal", R::InstellingBerekening, {0, 1, 2},
+           NUMBER_OF(d.instellingBerekening.typeSpanRekStaal)),
+    Number(V::ScheurBerekeningsType, "ScheurBerekeningsType", R::InstellingBerekening, 1, 2,
+           NUMBER_OF(d.instellingBerekening.scheurBerekeningsType)),
 }};
 
-#undef LEES
-#undef TEKST
-#undef ZET
+#undef NUMBER_OF
+#undef TEXT_OF
+#undef SET_NUMBER
 
 // The lines of "IDTXT_INVOER_BEREIK".
 enum
 {
-    kBereik = 1,
-    kKeuze = 2,
-    kOf = 3,
-    kLijstItem = 4,
-    kInBestand = 5,
-    kGeenGetal = 6,
-    kGeenDatum = 7,
-    kVervangenKop = 8,
-    kVervangen = 9,
-    kVervangenDatum = 10,
-    kBovenMaximum = 11,
-    kBeugelAfstand = 12,
-    kLangswapening = 13,
-    kDruklaagUit = 14,
+    kRange = 1,
+    kChoice = 2,
+    kOr = 3,
+    kListItem = 4,
+    kInFile = 5,
+    kNoNumber = 6,
+    kNoDate = 7,
+    kReplacedHead = 8,
+    kReplaced = 9,
+    kReplacedDate = 10,
+    kAboveMaximum = 11,
+    kStirrupSpacing = 12,
+    kLongitudinalArea = 13,
+    kLayerOff = 14,
 };
 
 CString LineText(int regel)
@@ -269,7 +279,7 @@ CString Fill(const CString& vorm, std::initializer_list<CString> delen)
 CString Shown(double waarde)
 {
     if (!std::isfinite(waarde))
-        return LineText(kGeenGetal);
+        return LineText(kNoNumber);
     CString tekst;
     if (waarde == std::floor(waarde) && std::fabs(waarde) < 1e15)
         tekst.Format("%.0f", waarde);
@@ -419,11 +429,11 @@ bool FirstError(const VeldBereik& b, const CString& tekst, CString& item)
     return false;
 }
 
-[[noreturn]] void FaalRecord(const char* sleutel, const CString& gelezen, const CString& bericht)
+[[noreturn]] void FailRecord(const char* sleutel, const CString& gelezen, const CString& bericht)
 {
     CMvRct teksten("VELBTAB_ERRORS");
     CString tekst = teksten.GetCount() > 0 ? teksten.GetText(0) : CString("Error while reading projectfile");
-    tekst += "\n" + Fill(LineText(kInBestand), {sleutel, gelezen}) + "\n" + bericht;
+    tekst += "\n" + Fill(LineText(kInFile), {sleutel, gelezen}) + "\n" + bericht;
     AfxThrowMvException(0, tekst, 0);
 }
 
@@ -431,7 +441,7 @@ CString RangeText(double ondergrens, double bovengrens, InvoerVeld veld)
 {
     CString naam, eenheid;
     NameAndUnit(veld, naam, eenheid);
-    return Fill(LineText(kBereik), {naam, Shown(ondergrens), Shown(bovengrens), eenheid});
+    return Fill(LineText(kRange), {naam, Shown(ondergrens), Shown(bovengrens), eenheid});
 }
 
 CString Filled(const char* vorm, int a, int b)
@@ -454,21 +464,21 @@ CString PageMessage(const char* lijst, int regel, int a, int b)
     return regel < teksten.GetCount() ? Filled(teksten.GetText(regel), a, b) : CString();
 }
 } // namespace
-} // namespace vlbdoc::bereik
+} // namespace vlbdoc::range_table
 
 namespace vlbdoc
 {
 
 const VeldBereik& Bereik(InvoerVeld veld)
 {
-    using namespace bereik;
-    static_assert(kVelden.size() == static_cast<size_t>(InvoerVeld::Aantal));
-    return kVelden[static_cast<size_t>(veld)];
+    using namespace range_table;
+    static_assert(kFields.size() == static_cast<size_t>(InvoerVeld::Aantal));
+    return kFields[static_cast<size_t>(veld)];
 }
 
 CString VeldNaam(InvoerVeld veld)
 {
-    using namespace bereik;
+    using namespace range_table;
     CString naam, eenheid;
     NameAndUnit(veld, naam, eenheid);
     return naam;
@@ -476,7 +486,7 @@ CString VeldNaam(InvoerVeld veld)
 
 CString BereikBericht(InvoerVeld veld)
 {
-    using namespace bereik;
+    using namespace range_table;
     const VeldBereik& b = Bereik(veld);
     if (b.eigenBericht != nullptr)
         return Filled(b.eigenBericht, static_cast<int>(b.min), static_cast<int>(b.max));
@@ -486,10 +496,10 @@ CString BereikBericht(InvoerVeld veld)
     for (int i = 0; i < b.aantalKeuzes; ++i)
     {
         if (i > 0)
-            waarden += i + 1 == b.aantalKeuzes ? LineText(kOf) : CString(", ");
+            waarden += i + 1 == b.aantalKeuzes ? LineText(kOr) : CString(", ");
         waarden += Shown(b.keuzes[i]);
     }
-    return Fill(LineText(kKeuze), {VeldNaam(veld), waarden});
+    return Fill(LineText(kChoice), {VeldNaam(veld), waarden});
 }
 
 bool LeesGetal(CString item, double& waarde)
@@ -507,36 +517,36 @@ bool LeesGetal(CString item, double& waarde)
 bool InBereik(InvoerVeld veld, double waarde)
 {
     const VeldBereik& b = Bereik(veld);
-    return bereik::Within(b, waarde, b.min);
+    return range_table::Within(b, waarde, b.min);
 }
 
 bool InBestandsBereik(InvoerVeld veld, double waarde)
 {
     const VeldBereik& b = Bereik(veld);
-    return bereik::Within(b, waarde, b.bestandMin);
+    return range_table::Within(b, waarde, b.bestandMin);
 }
 
 CString GetalFout(InvoerVeld veld, double waarde)
 {
-    using namespace bereik;
+    using namespace range_table;
     return InBereik(veld, waarde) ? CString() : BereikBericht(veld);
 }
 
 CString BereikBericht(InvoerVeld veld, double min, double max)
 {
-    using namespace bereik;
+    using namespace range_table;
     return RangeText(min, max, veld);
 }
 
 double MinBeugelAfstand(double beugelDiameter)
 {
-    using namespace bereik;
-    return beugelDiameter + kMinTussenruimte;
+    using namespace range_table;
+    return beugelDiameter + kMinClearSpacing;
 }
 
 CString BeugelAfstandFout(double beugelDiameter, const CString& tekst)
 {
-    using namespace bereik;
+    using namespace range_table;
     int begin = 0;
     while (begin <= tekst.GetLength())
     {
@@ -550,8 +560,8 @@ CString BeugelAfstandFout(double beugelDiameter, const CString& tekst)
         {
             CString naam, eenheid;
             NameAndUnit(V::BeugelAfstanden, naam, eenheid);
-            return Fill(LineText(kBeugelAfstand),
-                        {naam, item, Shown(kMinTussenruimte), Shown(beugelDiameter)});
+            return Fill(LineText(kStirrupSpacing),
+                        {naam, item, Shown(kMinClearSpacing), Shown(beugelDiameter)});
         }
         begin = einde + 1;
     }
@@ -560,26 +570,26 @@ CString BeugelAfstandFout(double beugelDiameter, const CString& tekst)
 
 CString LangswapeningFout(double oppervlak, double b, double h)
 {
-    using namespace bereik;
+    using namespace range_table;
     if (!(oppervlak > b * h))
         return CString();
     CString naam, eenheid;
     NameAndUnit(V::OppLangswapening, naam, eenheid);
-    return Fill(LineText(kLangswapening), {naam, Shown(oppervlak), eenheid, Shown(b * h), eenheid});
+    return Fill(LineText(kLongitudinalArea), {naam, Shown(oppervlak), eenheid, Shown(b * h), eenheid});
 }
 
 CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b)
 {
-    using namespace bereik;
+    using namespace range_table;
     CString naamA, eenheidA, naamB, eenheidB;
     NameAndUnit(minimum, naamA, eenheidA);
     NameAndUnit(maximum, naamB, eenheidB);
-    return Fill(LineText(kBovenMaximum), {naamA, Shown(a), eenheidA, naamB, Shown(b), eenheidB});
+    return Fill(LineText(kAboveMaximum), {naamA, Shown(a), eenheidA, naamB, Shown(b), eenheidB});
 }
 
 CString TekstFout(InvoerVeld veld, const CString& tekst)
 {
-    using namespace bereik;
+    using namespace range_table;
     const VeldBereik& b = Bereik(veld);
     CString item;
     if (!FirstError(b, tekst, item))
@@ -589,8 +599,8 @@ CString TekstFout(InvoerVeld veld, const CString& tekst)
     CString naam, eenheid;
     NameAndUnit(veld, naam, eenheid);
     if (b.soort == B::Datum)
-        return Fill(LineText(kGeenDatum), {naam, item});
-    return Fill(LineText(kLijstItem), {naam, item, Shown(b.min), Shown(b.max), eenheid});
+        return Fill(LineText(kNoDate), {naam, item});
+    return Fill(LineText(kListItem), {naam, item, Shown(b.min), Shown(b.max), eenheid});
 }
 
 void ControleerGelezen(InvoerVeld veld, double waarde)
@@ -601,14 +611,14 @@ void ControleerGelezen(InvoerVeld veld, double waarde)
 
 void WeigerGelezen(InvoerVeld veld, double waarde, const char* sleutel)
 {
-    using namespace bereik;
-    FaalRecord(sleutel, Shown(waarde), BereikBericht(veld));
+    using namespace range_table;
+    FailRecord(sleutel, Shown(waarde), BereikBericht(veld));
 }
 
 void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record)
 {
-    using namespace bereik;
-    for (const VeldBereik& b : kVelden)
+    using namespace range_table;
+    for (const VeldBereik& b : kFields)
     {
         if (b.record != record || b.soort == B::Datum)
             continue;
@@ -619,16 +629,16 @@ void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record)
             const CString& tekst = b.tekst(doc);
             const CString fout = TekstFout(b.veld, tekst);
             if (!fout.IsEmpty())
-                FaalRecord(b.sleutel, "\"" + tekst + "\"", fout);
+                FailRecord(b.sleutel, "\"" + tekst + "\"", fout);
         }
     }
 }
 
 CString VervangGeweigerd(CVelbarnDoc& doc)
 {
-    using namespace bereik;
+    using namespace range_table;
     CString regels;
-    for (const VeldBereik& b : kVelden)
+    for (const VeldBereik& b : kFields)
     {
         CString naam, eenheid;
         NameAndUnit(b.veld, naam, eenheid);
@@ -639,14 +649,13 @@ CString VervangGeweigerd(CVelbarnDoc& doc)
                 continue;
             const double nieuw = std::clamp(waarde, b.min, b.max);
             b.zet(doc, nieuw);
-            regels +=
-                "\n" + Fill(LineText(kVervangen), {naam, Shown(waarde), eenheid, Shown(nieuw), eenheid});
+            regels += "\n" + Fill(LineText(kReplaced), {naam, Shown(waarde), eenheid, Shown(nieuw), eenheid});
         }
         else if (b.soort == B::Datum && IsNoDate(b.tekst(doc)))
         {
             CString& tekst = b.tekst(doc);
             const CString nieuw = NearestDate(tekst);
-            regels += "\n" + Fill(LineText(kVervangenDatum), {naam, tekst, nieuw});
+            regels += "\n" + Fill(LineText(kReplacedDate), {naam, tekst, nieuw});
             tekst = nieuw;
         }
     }
@@ -654,16 +663,16 @@ CString VervangGeweigerd(CVelbarnDoc& doc)
     CGeometrie& g = doc.geometrie;
     if (g.druklaag && g.hoogteDruklaag.ValueField() < 1)
     {
-        regels += "\n" + Fill(LineText(kDruklaagUit), {Shown(g.hoogteDruklaag.ValueField())});
+        regels += "\n" + Fill(LineText(kLayerOff), {Shown(g.hoogteDruklaag.ValueField())});
         g.druklaag = 0;
     }
-    return regels.IsEmpty() ? CString() : LineText(kVervangenKop) + regels;
+    return regels.IsEmpty() ? CString() : LineText(kReplacedHead) + regels;
 }
 
 CString InvoerFout(CVelbarnDoc& doc)
 {
-    using namespace bereik;
-    for (const VeldBereik& b : kVelden)
+    using namespace range_table;
+    for (const VeldBereik& b : kFields)
     {
         CString fout;
         if (b.getal != nullptr)

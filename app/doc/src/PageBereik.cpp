@@ -10,21 +10,21 @@ namespace vlbdoc
 {
 namespace
 {
-unsigned g_afgewezen = 0;
+unsigned g_refused = 0;
 } // namespace
 
 unsigned AfgewezenInvoer()
 {
     // The integer fields refuse a value outside their range themselves.
-    return g_afgewezen + CMvIntEdit::GetRangeRefusals();
+    return g_refused + CMvIntEdit::GetRangeRefusals();
 }
 
 void TelAfgewezen()
 {
-    ++g_afgewezen;
+    ++g_refused;
 }
 
-void WeigerInvoer(const CWnd& page, const CString& bericht)
+void RefuseInput(const CWnd& page, const CString& bericht)
 {
     TelAfgewezen();
     const CMvRct teksten("IDTXT_INVOER_BEREIK");
@@ -32,7 +32,7 @@ void WeigerInvoer(const CWnd& page, const CString& bericht)
                   MB_ICONEXCLAMATION);
 }
 
-void ZetBereik(CMvIntEdit& edit, InvoerVeld veld)
+void ApplyRange(CMvIntEdit& edit, InvoerVeld veld)
 {
     const VeldBereik& b = Bereik(veld);
     // The message is whole already: a "%" in it is no printf picture.
@@ -41,7 +41,7 @@ void ZetBereik(CMvIntEdit& edit, InvoerVeld veld)
     edit.SetRange(static_cast<int>(b.min), static_cast<int>(b.max), bericht);
 }
 
-bool NeemGetalOver(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld)
+bool TakeTypedNumber(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld)
 {
     if (edit.GetSafeHwnd() == nullptr || !edit.GetModify())
         return true;
@@ -52,11 +52,11 @@ bool NeemGetalOver(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld)
     edit.ValueField() = voor;
     edit.SetModify(FALSE);
     edit.UpdateText();
-    WeigerInvoer(page, BereikBericht(veld));
+    RefuseInput(page, BereikBericht(veld));
     return false;
 }
 
-bool NeemTekstOver(const CWnd& page, int id, CString& waarde, InvoerVeld veld)
+bool TakeTypedText(const CWnd& page, int id, CString& waarde, InvoerVeld veld)
 {
     CString tekst;
     page.GetDlgItemText(id, tekst);
@@ -70,18 +70,18 @@ bool NeemTekstOver(const CWnd& page, int id, CString& waarde, InvoerVeld veld)
         return true;
     }
     const_cast<CWnd&>(page).SetDlgItemText(id, waarde);
-    WeigerInvoer(page, fout);
+    RefuseInput(page, fout);
     return false;
 }
 
-bool DDX_FloatEditBereik(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld)
+bool DDX_FloatEditInRange(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld)
 {
     DDX_Control(dx, id, edit);
     bool genomen = true;
     if (dx->m_bSaveAndValidate)
     {
         dx->PrepareEditCtrl(id);
-        genomen = NeemGetalOver(*dx->m_pDlgWnd, edit, veld);
+        genomen = TakeTypedNumber(*dx->m_pDlgWnd, edit, veld);
         // A dialog's field takes its text when it is left, without a page to check it: the value from
         // before the typing comes back here. A page checks what is typed when its field is left; a value
         // it holds untyped is the project's own (its calculation names it), never replaced by another.
@@ -91,7 +91,7 @@ bool DDX_FloatEditBereik(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVe
             const VeldBereik& b = Bereik(veld);
             const double voor = edit.GetPrevValue();
             edit.ValueField() = InBereik(veld, voor) ? voor : b.min;
-            WeigerInvoer(*dx->m_pDlgWnd, BereikBericht(veld));
+            RefuseInput(*dx->m_pDlgWnd, BereikBericht(veld));
             genomen = false;
         }
     }
@@ -99,7 +99,7 @@ bool DDX_FloatEditBereik(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVe
     return genomen;
 }
 
-bool DDX_TextBereik(CDataExchange* dx, int id, CString& waarde, InvoerVeld veld)
+bool DDX_TextInRange(CDataExchange* dx, int id, CString& waarde, InvoerVeld veld)
 {
     if (!dx->m_bSaveAndValidate)
     {
@@ -109,6 +109,6 @@ bool DDX_TextBereik(CDataExchange* dx, int id, CString& waarde, InvoerVeld veld)
     // A page without the field leaves its member alone.
     if (dx->PrepareEditCtrl(id) == nullptr)
         return true;
-    return NeemTekstOver(*dx->m_pDlgWnd, id, waarde, veld);
+    return TakeTypedText(*dx->m_pDlgWnd, id, waarde, veld);
 }
 } // namespace vlbdoc

@@ -28,16 +28,16 @@ inline int CheckedValue(const CWnd& page, int id)
 }
 
 // The input a page refuses, told over the page.
-void WeigerInvoer(const CWnd& page, const CString& bericht);
+void RefuseInput(const CWnd& page, const CString& bericht);
 // An integer field refuses, where it is typed, a value outside its range with the range's message.
-void ZetBereik(CMvIntEdit& edit, InvoerVeld veld);
+void ApplyRange(CMvIntEdit& edit, InvoerVeld veld);
 // Takes the typed number of a float field (only while its text is modified). A number outside the field's
 // range is told and the value from before the typing comes back into the field: false.
-bool NeemGetalOver(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld);
+bool TakeTypedNumber(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld);
 // The same for a list or number text: the text the project holds comes back into the field.
-bool NeemTekstOver(const CWnd& page, int id, CString& waarde, InvoerVeld veld);
+bool TakeTypedText(const CWnd& page, int id, CString& waarde, InvoerVeld veld);
 // DDX_FloatEdit and DDX_Text with the field's range: what the field refuses never reaches the member;
 // false when the exchange refused the typed input.
-bool DDX_FloatEditBereik(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld);
-bool DDX_TextBereik(CDataExchange* dx, int id, CString& waarde, InvoerVeld veld);
+bool DDX_FloatEditInRange(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld);
+bool DDX_TextInRange(CDataExchange* dx, int id, CString& waarde, InvoerVeld veld);
 } // namespace vlbdoc

@@ -211,16 +211,16 @@ void CWapening::DoDataExchange(CDataExchange* dx)
     for (int face = 0; face < 2; ++face)
     {
         const Velden& v = kVelden[face];
-        DDX_TextBereik(dx, diameterIds[face], diameters[face], v.diameters);
+        DDX_TextInRange(dx, diameterIds[face], diameters[face], v.diameters);
         DDX_IntEdit(dx, variatieIds[face], diamVariatie[face]);
-        DDX_FloatEditBereik(dx, ruimteIds[face], tussenruimte[face], v.tussenruimte);
+        DDX_FloatEditInRange(dx, ruimteIds[face], tussenruimte[face], v.tussenruimte);
         DDX_Check(dx, laagIds[face], wap2eLaag[face]);
-        DDX_FloatEditBereik(dx, afstandIds[face], afstandTussenLagen[face], v.afstand);
-        DDX_TextBereik(dx, hohIds[face], hohAfstanden[face], v.hoh);
+        DDX_FloatEditInRange(dx, afstandIds[face], afstandTussenLagen[face], v.afstand);
+        DDX_TextInRange(dx, hohIds[face], hohAfstanden[face], v.hoh);
     }
-    DDX_FloatEditBereik(dx, IDC_BEUGELDIAMETER, beugelDiameter, InvoerVeld::BeugelDiameter);
+    DDX_FloatEditInRange(dx, IDC_BEUGELDIAMETER, beugelDiameter, InvoerVeld::BeugelDiameter);
     const CString beugelsVoor = beugelAfstanden;
-    if (DDX_TextBereik(dx, IDC_BEUGELAFSTANDEN, beugelAfstanden, InvoerVeld::BeugelAfstanden) &&
+    if (DDX_TextInRange(dx, IDC_BEUGELAFSTANDEN, beugelAfstanden, InvoerVeld::BeugelAfstanden) &&
         dx->m_bSaveAndValidate && beugelAfstanden != beugelsVoor)
         BeugelAfstandenGoed(beugelsVoor);
     // The main reinforcement text reaches the project only when it reads as an area or as bars.
@@ -228,11 +228,11 @@ void CWapening::DoDataExchange(CDataExchange* dx)
         OnLangswapening();
     else
         DDX_Text(dx, IDC_LANGSWAPENING, langswapening);
-    DDX_FloatEditBereik(dx, IDC_POSITIE, posLangswapening, InvoerVeld::PosLangswapening);
-    DDX_FloatEditBereik(dx, IDC_STORTSLEUF, stortSleuf, InvoerVeld::StortSleuf);
-    DDX_FloatEditBereik(dx, IDC_KORREL, grootsteKorrel, InvoerVeld::GrootsteKorrel);
+    DDX_FloatEditInRange(dx, IDC_POSITIE, posLangswapening, InvoerVeld::PosLangswapening);
+    DDX_FloatEditInRange(dx, IDC_STORTSLEUF, stortSleuf, InvoerVeld::StortSleuf);
+    DDX_FloatEditInRange(dx, IDC_KORREL, grootsteKorrel, InvoerVeld::GrootsteKorrel);
     DDX_Check(dx, IDC_POSITIE_GEBRUIKER, posLangswapUser);
-    DDX_FloatEditBereik(dx, IDC_SNEDEN, aantalBeugelSneden, InvoerVeld::AantalBeugelSneden);
+    DDX_FloatEditInRange(dx, IDC_SNEDEN, aantalBeugelSneden, InvoerVeld::AantalBeugelSneden);
 }
 
 BOOL CWapening::OnInitDialog()
@@ -306,8 +306,8 @@ void CWapening::UpdateControls()
 
 void CWapening::ZetVariatieBereik()
 {
-    ZetBereik(diamVariatie[0], InvoerVeld::DiamVariatieBoven);
-    ZetBereik(diamVariatie[1], InvoerVeld::DiamVariatieOnder);
+    ApplyRange(diamVariatie[0], InvoerVeld::DiamVariatieBoven);
+    ApplyRange(diamVariatie[1], InvoerVeld::DiamVariatieOnder);
 }
 
 void CWapening::UpdateTweedeLaag(BOOL enable)
@@ -517,7 +517,7 @@ void CWapening::OnFloatKillFocus(UINT id)
     {
         if (id == IDC_THETA)
             edit->UpdateValueFromText();
-        gewijzigd = (id == IDC_THETA || NeemGetalOver(*this, *edit, veld)) && edit->IsChanged();
+        gewijzigd = (id == IDC_THETA || TakeTypedNumber(*this, *edit, veld)) && edit->IsChanged();
         edit->SetModify(FALSE);
     }
     Meld(id, gewijzigd);
@@ -540,7 +540,7 @@ void CWapening::OnTekstKillFocus(UINT id)
     const bool beugel = id == IDC_BEUGELAFSTANDEN;
     CString* lid = beugel ? &beugelAfstanden : &hohAfstanden[Face(id, IDC_HOH_BOVEN)];
     const CString oud = *lid;
-    if (!NeemTekstOver(*this, static_cast<int>(id), *lid,
+    if (!TakeTypedText(*this, static_cast<int>(id), *lid,
                        beugel ? InvoerVeld::BeugelAfstanden : kVelden[Face(id, IDC_HOH_BOVEN)].hoh))
         return;
     if (beugel && *lid != oud && !BeugelAfstandenGoed(oud))
@@ -557,7 +557,7 @@ bool CWapening::BeugelAfstandenGoed(const CString& oud)
         return true;
     beugelAfstanden = oud;
     SetDlgItemText(IDC_BEUGELAFSTANDEN, oud);
-    WeigerInvoer(*this, fout);
+    RefuseInput(*this, fout);
     return false;
 }
 
@@ -583,7 +583,7 @@ void CWapening::OnStaalSoortBeugel()
     if (!LeesGetal(tekst, getal))
     {
         m_staalSoortenBeugel.SetWindowText(staalSoortBeugel);
-        WeigerInvoer(*this, BereikBericht(InvoerVeld::StaalSoortBeugel));
+        RefuseInput(*this, BereikBericht(InvoerVeld::StaalSoortBeugel));
         return;
     }
     staalSoortBeugel = tekst;
@@ -668,7 +668,7 @@ void CWapening::OnLangswapening()
     if (!teGroot.IsEmpty())
     {
         SetDlgItemText(IDC_LANGSWAPENING, langswapening);
-        WeigerInvoer(*this, teGroot);
+        RefuseInput(*this, teGroot);
         return;
     }
     langswapening = tekst;
