@@ -1,5 +1,5 @@
 // The profile database's opening, search filter, theme and the library's identity.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/database.h>
 
@@ -32,7 +32,7 @@ Database& Db()
 INT KRPRF_Opendb(const char* bibdir, const char* /*bibdir_user*/, INT)
 {
     Db().open = false;
-    std::string path = krprf::ZonderPlaatsvervangers(bibdir != nullptr ? bibdir : "");
+    std::string path = krprf::WithoutPlaceholders(bibdir != nullptr ? bibdir : "");
     if (!path.empty() && path.back() != '\\')
         path += '\\';
     path += "mvprofiel.mdb";
@@ -58,7 +58,7 @@ INT KRPRF_Closedb()
     return 0;
 }
 
-std::string krprf::DatabaseMap()
+std::string krprf::DatabaseFolder()
 {
     return Db().open ? Db().folder : std::string();
 }

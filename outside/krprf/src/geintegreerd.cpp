@@ -1,6 +1,6 @@
 // Integrated floor beams: names, bottom plates and shapes of the IFB (half an I section on a plate), the
 // SFB (an I section on a plate), the THQ (a box of two webs and a top plate on a plate) and the Sigmabeam.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/profielnaam.h>
 #include <krprf/sigmabeam.h>
@@ -12,7 +12,7 @@
 
 namespace krprf
 {
-void BouwSigmabeam(const XS_Sigmabeam& s, Vorm& v);
+void BouwSigmabeam(const XS_Sigmabeam& s, Shape& v);
 }
 
 namespace
@@ -60,7 +60,7 @@ struct IntegratedBeam
     WORD nType = PRF_GEEN;
     double bu1 = 0, bu2 = 0, tu = 0;       // bottom plate left and right of the web's centre, thickness
     double d = 0;                          // IFB: depth of the half section
-    const IMaten* pI = nullptr;            // IFB, SFB: the I section
+    const IDimensions* pI = nullptr;       // IFB, SFB: the I section
     double hw = 0, tw = 0, bo = 0, to = 0; // THQ
     XS_Sigmabeam sigma{};
 };
@@ -89,7 +89,7 @@ bool ReadBottomPlate(KeyReader& l, IntegratedBeam& g)
 bool ReadISection(const std::string& s, IntegratedBeam& g)
 {
     WORD nType = 0;
-    g.pI = ZoekI(s, &nType);
+    g.pI = FindI(s, &nType);
     return g.pI != nullptr;
 }
 
@@ -132,49 +132,49 @@ bool ReadIntegrated(const std::string& s, IntegratedBeam& g)
 }
 
 // Half an I section, flange on top, its web cut at depth d, standing on the plate.
-void BuildIFB(const IntegratedBeam& g, INT iDetail, Vorm& v)
+void BuildIFB(const IntegratedBeam& g, INT iDetail, Shape& v)
 {
     const double xw = g.pI->tw / 2;
     v.Ring(1);
-    v.Punt(-g.bu1, 0);
-    v.Punt(-g.bu1, g.tu);
-    v.Punt(-xw, g.tu);
-    IBovenflens(v, *g.pI, g.tu + g.d, iDetail);
-    v.Punt(xw, g.tu);
-    v.Punt(g.bu2, g.tu);
-    v.Punt(g.bu2, 0);
+    v.Point(-g.bu1, 0);
+    v.Point(-g.bu1, g.tu);
+    v.Point(-xw, g.tu);
+    ITopFlange(v, *g.pI, g.tu + g.d, iDetail);
+    v.Point(xw, g.tu);
+    v.Point(g.bu2, g.tu);
+    v.Point(g.bu2, 0);
 }
 
-void BuildSFB(const IntegratedBeam& g, INT iDetail, Vorm& v)
+void BuildSFB(const IntegratedBeam& g, INT iDetail, Shape& v)
 {
     v.Ring(1);
-    v.Punt(-g.bu1, 0);
-    v.Punt(-g.bu1, g.tu);
-    IPunten(v, *g.pI, g.tu, iDetail);
-    v.Punt(g.bu2, g.tu);
-    v.Punt(g.bu2, 0);
+    v.Point(-g.bu1, 0);
+    v.Point(-g.bu1, g.tu);
+    IOutline(v, *g.pI, g.tu, iDetail);
+    v.Point(g.bu2, g.tu);
+    v.Point(g.bu2, 0);
 }
 
 // The webs stand on the plate beside the top plate; the box's inside is a hole.
-void BuildTHQ(const IntegratedBeam& g, Vorm& v)
+void BuildTHQ(const IntegratedBeam& g, Shape& v)
 {
     const double xo = g.bo / 2 + g.tw, yt = g.tu + g.hw;
     v.Ring(1);
-    v.Punt(-g.bu1, 0);
-    v.Punt(-g.bu1, g.tu);
-    v.Punt(-xo, g.tu);
-    v.Punt(-xo, yt);
-    v.Punt(xo, yt);
-    v.Punt(xo, g.tu);
-    v.Punt(g.bu2, g.tu);
-    v.Punt(g.bu2, 0);
-    v.Rechthoek(-g.bo / 2, g.tu, g.bo / 2, yt - g.to, 2);
+    v.Point(-g.bu1, 0);
+    v.Point(-g.bu1, g.tu);
+    v.Point(-xo, g.tu);
+    v.Point(-xo, yt);
+    v.Point(xo, yt);
+    v.Point(xo, g.tu);
+    v.Point(g.bu2, g.tu);
+    v.Point(g.bu2, 0);
+    v.Rectangle(-g.bo / 2, g.tu, g.bo / 2, yt - g.to, 2);
 }
 } // namespace
 
 namespace krprf
 {
-bool BouwGeintegreerd(const std::string& s, INT iDetail, Vorm& v, WORD* pnType)
+bool BuildIntegratedBeam(const std::string& s, INT iDetail, Shape& v, WORD* pnType)
 {
     IntegratedBeam g;
     if (!ReadIntegrated(s, g))
@@ -204,7 +204,7 @@ extern "C" INT KRPRF_Intlig_IsRandligNameType(const char* szNaam, KRPRF_TYPE nTy
 {
     IntegratedBeam g;
     const bool bGeintegreerd = KRPRF_IsGeintegreerdProfiel(nType) != FALSE;
-    const bool bGelezen = bGeintegreerd && ReadIntegrated(Sleutel(szNaam), g) && g.nType == nType;
+    const bool bGelezen = bGeintegreerd && ReadIntegrated(NameKey(szNaam), g) && g.nType == nType;
     if (!bGelezen)
         g = IntegratedBeam{};
     if (pdBu1 != nullptr)
@@ -222,7 +222,7 @@ extern "C" void KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* profiel, d
                                                           double* bu2)
 {
     IntegratedBeam g;
-    if (!ReadIntegrated(Sleutel(profiel), g))
+    if (!ReadIntegrated(NameKey(profiel), g))
         g = IntegratedBeam{};
     double bo = 0;
     if (g.nType == PRF_IFB || g.nType == PRF_SFB)

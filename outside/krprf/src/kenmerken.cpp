@@ -1,6 +1,6 @@
 // Shape features and families of the type codes beside those of typen.cpp: prismatic, castellated and
 // integrated sections, timber and concrete sections, values from the database, valid type numbers.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/profiel.h>
 #include <krprf/profieltypen.h>

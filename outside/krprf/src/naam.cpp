@@ -1,5 +1,5 @@
 // Names of profiles: the production mark of tubes and boxes, compound profiles and picture files.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/profiel.h>
 
@@ -25,8 +25,8 @@ extern "C" INT KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szNaam)
 {
     if (!IsTubeOrBox(KRPRF_GetType(szNaam)))
         return 0;
-    std::string s = Sleutel(szNaam);
-    return KnipProductieSuffix(s) == 2 ? 2 : 1;
+    std::string s = NameKey(szNaam);
+    return CutProductionSuffix(s) == 2 ? 2 : 1;
 }
 
 extern "C" BOOL KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szNaam, INT iCode, INT nGrootte)
@@ -34,7 +34,7 @@ extern "C" BOOL KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szNaam, INT iCode, IN
     if (szNaam == nullptr || nGrootte <= 0 || (iCode != 1 && iCode != 2) ||
         !IsTubeOrBox(KRPRF_GetType(szNaam)))
         return FALSE;
-    const size_t nRichting = RichtingPositie(szNaam);
+    const size_t nRichting = DirectionMarkStart(szNaam);
     std::string kern(szNaam, nRichting);
     const std::string richting(szNaam + nRichting);
     const size_t n = kern.size();
@@ -86,7 +86,7 @@ extern "C" BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGestel
     };
     if (!KRPRF_IsSamenGesteldProf(szNaam))
         return fout(5);
-    const std::string s = Sleutel(szNaam);
+    const std::string s = NameKey(szNaam);
     size_t i = 0;
     while (std::isdigit(static_cast<unsigned char>(s[i])))
         ++i;
@@ -113,7 +113,7 @@ extern "C" BOOL KRPRF_GetSamenGesteldProfielType(const char* szNaam, SamenGestel
         // does not combine
         const std::string tweede = s.substr(plus + 1);
         double v[3] = {};
-        if (LeesGetallen(tweede.c_str(), "X*", v, 3) == 3 && v[0] == std::floor(v[0]) && v[0] <= 100)
+        if (ReadNumbers(tweede.c_str(), "X*", v, 3) == 3 && v[0] == std::floor(v[0]) && v[0] <= 100)
         {
             if (!bI)
                 return fout(5);
@@ -146,8 +146,8 @@ extern "C" BOOL KRPRF_GetBitmapFileName(const void* /*pTestPars*/, const char* s
     if (szBuffer == nullptr || nGrootte <= 0)
         return FALSE;
     szBuffer[0] = '\0';
-    const std::string s = Sleutel(szNaam);
-    const std::string map = DatabaseMap();
+    const std::string s = NameKey(szNaam);
+    const std::string map = DatabaseFolder();
     if (map.empty() || !KRPRF_IsProfielEenheidPerMeter(nType) || KRPRF_GetType(szNaam) != nType)
         return FALSE;
     // the file name keeps letters, digits, dots, commas and dashes of the name

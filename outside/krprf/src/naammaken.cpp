@@ -1,5 +1,5 @@
 // Making profile names from dimensions, and numbers as text.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/database.h>
 #include <krprf/naammaken.h>

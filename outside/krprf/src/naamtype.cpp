@@ -1,7 +1,7 @@
 // The type of a profile name: the family whose designation begins the name, followed by a size. Three
 // readers: KRPRF_GetType, the older KRPRF_nrProfVanNaam, and KRPRF_BepaalProfielTypeUitNaam, which also
 // takes bare designations and makers' series names.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/profiel.h>
 #include <krprf/profielextra.h>
@@ -19,7 +19,7 @@ namespace
 {
 struct Family
 {
-    const char* szAanduiding;
+    const char* szDesignation;
     KRPRF_TYPE nType;
 };
 
@@ -112,7 +112,7 @@ KRPRF_TYPE CastellatedType(const std::string& s)
     const Family reeksen[] = {
         {"IPE", PRF_RAAT_IPE}, {"HEA", PRF_RAAT_HEA}, {"HEB", PRF_RAAT_HEB}, {"HEM", PRF_RAAT_HEM}};
     for (const Family& f : reeksen)
-        if (basis.compare(0, 3, f.szAanduiding) == 0 && basis.size() > 3 && IsNumberChar(basis[3]))
+        if (basis.compare(0, 3, f.szDesignation) == 0 && basis.size() > 3 && IsNumberChar(basis[3]))
             return f.nType;
     return PRF_GEEN;
 }
@@ -120,45 +120,45 @@ KRPRF_TYPE CastellatedType(const std::string& s)
 KRPRF_TYPE BareDesignationType(const std::string& s)
 {
     for (const Family& f : DESIGNATIONS)
-        if (s == f.szAanduiding)
+        if (s == f.szDesignation)
             return f.nType;
     for (const Family& f : FAMILIES)
-        if (s == f.szAanduiding && f.nType != PRF_BALK && std::strcmp(f.szAanduiding, "I=") != 0)
+        if (s == f.szDesignation && f.nType != PRF_BALK && std::strcmp(f.szDesignation, "I=") != 0)
             return f.nType;
     for (KRPRF_TYPE nType = 101; nType < 200; ++nType)
-        if (const Reeks* r = ZoekReeks(nType))
+        if (const Series* r = FindSeries(nType))
         {
-            const std::string maker = Sleutel(r->szMaker);
-            if (s == r->szAanduiding || (r->szTweede != nullptr && s == r->szTweede) || s == maker)
+            const std::string maker = NameKey(r->szMaker);
+            if (s == r->szDesignation || (r->szSecond != nullptr && s == r->szSecond) || s == maker)
                 return nType;
         }
     return PRF_GEEN;
 }
 
-KRPRF_TYPE FamilyType(const std::string& s, NaamLezer lezer)
+KRPRF_TYPE FamilyType(const std::string& s, NameReader lezer)
 {
     const Family* pBeste = nullptr;
     size_t nBeste = 0;
     for (const Family& f : FAMILIES)
     {
-        const size_t n = std::strlen(f.szAanduiding);
+        const size_t n = std::strlen(f.szDesignation);
         // the older reader knows no IPE 750 series: "IPE750" is an IPE to it
-        if (lezer == NaamLezer::Nummer && f.nType == PRF_IPE750)
+        if (lezer == NameReader::Number && f.nType == PRF_IPE750)
             continue;
-        if (n > nBeste && s.compare(0, n, f.szAanduiding) == 0)
+        if (n > nBeste && s.compare(0, n, f.szDesignation) == 0)
         {
             pBeste = &f;
             nBeste = n;
         }
     }
     size_t nReeks = 0;
-    const Reeks* pReeks = ReeksVanSleutel(s, &nReeks);
+    const Series* pReeks = SeriesOfKey(s, &nReeks);
     const bool bReeks = pReeks != nullptr && IsSeriesSize(s.substr(nReeks));
     if (bReeks && pReeks->nType == PRF_HOESCH_LIGHT && pBeste != nullptr && pBeste->nType == PRF_HL)
     {
         // "HL": the rolled sections are 900 mm and higher, the light sheet piles carry small numbers;
         // the older reader knows no such sheet piles
-        const bool bDamwand = lezer != NaamLezer::Nummer && std::atof(s.c_str() + nReeks) < 100;
+        const bool bDamwand = lezer != NameReader::Number && std::atof(s.c_str() + nReeks) < 100;
         return bDamwand ? pReeks->nType : KRPRF_TYPE{PRF_HL};
     }
     if (bReeks && nReeks > nBeste)
@@ -170,13 +170,13 @@ KRPRF_TYPE FamilyType(const std::string& s, NaamLezer lezer)
         return rest.empty() ? KRPRF_TYPE{PRF_GEEN} : pBeste->nType;
     if (!IsSize(rest, pBeste->nType))
         return PRF_GEEN;
-    if (pBeste->nType == PRF_BALK && lezer == NaamLezer::Aanduiding)
+    if (pBeste->nType == PRF_BALK && lezer == NameReader::Designation)
         return PRF_H_B;
     return pBeste->nType;
 }
 } // namespace
 
-KRPRF_TYPE krprf::TypeUitNaam(const char* szNaam, NaamLezer lezer)
+KRPRF_TYPE krprf::TypeFromName(const char* szNaam, NameReader lezer)
 {
     if (szNaam == nullptr)
         return PRF_GEEN;
@@ -186,10 +186,10 @@ KRPRF_TYPE krprf::TypeUitNaam(const char* szNaam, NaamLezer lezer)
         return KRPRF_GetSamenGesteldProfielType(szNaam, &sp) ? static_cast<KRPRF_TYPE>(sp.nType)
                                                              : KRPRF_TYPE{PRF_GEEN};
     }
-    std::string s = Sleutel(szNaam);
+    std::string s = NameKey(szNaam);
     if (s.empty())
         return PRF_GEEN;
-    if (lezer == NaamLezer::Aanduiding)
+    if (lezer == NameReader::Designation)
         if (const KRPRF_TYPE nType = BareDesignationType(s))
             return nType;
     // a Sigmabeam by its plates: "XS Sigmabeam ..."
@@ -202,14 +202,14 @@ KRPRF_TYPE krprf::TypeUitNaam(const char* szNaam, NaamLezer lezer)
     if (const KRPRF_TYPE nType = FamilyType(s, lezer))
         return nType;
     // the profiles of the library's own tables: the precast slabs and beams
-    Vorm v;
+    Shape v;
     WORD nSoort = PRF_GEEN;
-    return Bouw(s, 1, v, &nSoort) ? static_cast<KRPRF_TYPE>(nSoort) : KRPRF_TYPE{PRF_GEEN};
+    return BuildShape(s, 1, v, &nSoort) ? static_cast<KRPRF_TYPE>(nSoort) : KRPRF_TYPE{PRF_GEEN};
 }
 
 extern "C" KRPRF_TYPE KRPRF_GetType(const char* szNaam, ProfielExtra* pExtra)
 {
-    const KRPRF_TYPE nType = TypeUitNaam(szNaam, NaamLezer::Type);
+    const KRPRF_TYPE nType = TypeFromName(szNaam, NameReader::Type);
     if (pExtra != nullptr && nType == PRF_SIGMABEAM)
     {
         XS_Sigmabeam s{};
@@ -224,10 +224,10 @@ extern "C" KRPRF_TYPE KRPRF_GetType(const char* szNaam, ProfielExtra* pExtra)
 
 extern "C" KRPRF_TYPE KRPRF_nrProfVanNaam(const char* profnm)
 {
-    return TypeUitNaam(profnm, NaamLezer::Nummer);
+    return TypeFromName(profnm, NameReader::Number);
 }
 
 extern "C" KRPRF_TYPE KRPRF_BepaalProfielTypeUitNaam(const char* szProfNaam)
 {
-    return TypeUitNaam(szProfNaam, NaamLezer::Aanduiding);
+    return TypeFromName(szProfNaam, NameReader::Designation);
 }

@@ -1,6 +1,6 @@
 // Forms of profile names: the direction letter, the normal form, the German HE notation, welded and
 // equal-legged sections, and the production method a name stands for.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/profiel.h>
 #include <krprf/profielnaam.h>
@@ -18,7 +18,7 @@ namespace
 // The name without a trailing direction letter "Z"; whether it had one.
 bool CutDirectionLetter(std::string& s)
 {
-    const size_t n = RichtingPositie(s.c_str());
+    const size_t n = DirectionMarkStart(s.c_str());
     if (n == s.size() || (s[n] != 'Z' && s[n] != 'z'))
         return false;
     s.erase(n);
@@ -34,7 +34,7 @@ void WriteIfFits(char* szDoel, size_t nGrootte, const std::string& s)
 // The numbers after a prefix of a key, separated by "/", "X" or "*": their count (at most n).
 int DimensionsAfterPrefix(const std::string& s, size_t nPrefix, double* v, int n)
 {
-    return LeesGetallen(s.c_str() + nPrefix, "/X*", v, n);
+    return ReadNumbers(s.c_str() + nPrefix, "/X*", v, n);
 }
 
 // Sections whose name carries dimensions separated by "/", "x" or "*": the length of the designation.
@@ -89,7 +89,7 @@ extern "C" void KRPRF_AddRichtingLetter(char* szProfiel, INT n, INT eRich, KRPRF
 extern "C" INT KRPRF_GetRichtingUitNaam(const char* szProfiel, INT eRekenModule)
 {
     const INT iRichting = KRPRF_BepaalProfielRichtingUitProfielnaam(szProfiel) != 0 ? RICHTING_Z : RICHTING_Y;
-    const std::string s = Sleutel(szProfiel);
+    const std::string s = NameKey(szProfiel);
     double v[2] = {0, 0};
     // steel members (module 2): a flat bar named wider than thick lies on its side
     if (eRekenModule == 2 && KRPRF_GetType(szProfiel) == PRF_STRIP &&
@@ -104,7 +104,7 @@ extern "C" void KRPRF_I_Vorm(char* szProfiel)
         return;
     std::string s(szProfiel, strnlen(szProfiel, MAX_PROFLEN));
     std::string richting;
-    const size_t nRichting = RichtingPositie(s.c_str());
+    const size_t nRichting = DirectionMarkStart(s.c_str());
     richting = s.substr(nRichting);
     s.erase(nRichting);
     // "HE" height series letters: "HE400A", "HE100AA"
@@ -131,7 +131,7 @@ extern "C" void KRPRF_ProfielNormalize(char* szProfiel, INT dimProfiel, ProfielE
     KRPRF_I_Vorm(szProfiel);
     std::string s(szProfiel, strnlen(szProfiel, static_cast<size_t>(dimProfiel)));
     const KRPRF_TYPE nType = KRPRF_GetType(s.c_str());
-    const size_t nPrefix = DimensionPrefixLength(Sleutel(s.c_str()), nType);
+    const size_t nPrefix = DimensionPrefixLength(NameKey(s.c_str()), nType);
     if (nPrefix == 0)
         return;
     // the dimensions separated by "/": "K100*100*10" as "K100/100/10"
@@ -149,14 +149,14 @@ extern "C" void KRPRF_ProfielNormalize(char* szProfiel, INT dimProfiel, ProfielE
 
 extern "C" BOOL KRPRF_IsGelastIvormigProfiel(const char* szProfNaam)
 {
-    const std::string s = Sleutel(szProfNaam);
+    const std::string s = NameKey(szProfNaam);
     double v[5] = {};
-    return s.compare(0, 2, "I=") == 0 && LeesGetallen(s.c_str() + 2, "/", v, 5) == 5 ? TRUE : FALSE;
+    return s.compare(0, 2, "I=") == 0 && ReadNumbers(s.c_str() + 2, "/", v, 5) == 5 ? TRUE : FALSE;
 }
 
 extern "C" BOOL KRPRF_IsGelijkbenigProfiel(const char* szProfielNaam)
 {
-    const std::string s = Sleutel(szProfielNaam);
+    const std::string s = NameKey(szProfielNaam);
     const KRPRF_TYPE nType = KRPRF_GetType(szProfielNaam);
     size_t nPrefix = 0;
     if (nType == PRF_HOEKSTAAL || nType == PRF_T || nType == PRF_KOKER || nType == PRF_CC_K)
@@ -167,8 +167,8 @@ extern "C" BOOL KRPRF_IsGelijkbenigProfiel(const char* szProfielNaam)
     if (nPrefix == 0)
         return FALSE;
     std::string maten = s.substr(nPrefix);
-    KnipProductieSuffix(maten);
-    return LeesGetallen(maten.c_str(), "/X*", v, 3) >= 2 && v[0] == v[1] ? TRUE : FALSE;
+    CutProductionSuffix(maten);
+    return ReadNumbers(maten.c_str(), "/X*", v, 3) >= 2 && v[0] == v[1] ? TRUE : FALSE;
 }
 
 extern "C" INT KRPRF_GetDefaultGewalstOfGelast(const char* szProfName)

@@ -1,5 +1,5 @@
 // Products whose values count per metre of width: sheet piles (from the maker's tables) and roof sheets.
-#include "bibliotheek.h"
+#include "helpers.h"
 #include "permeter.h"
 
 #include <cstring>
@@ -25,7 +25,7 @@ bool IsRoofSheet(const std::string& s)
         if (c == ',')
             c = '.';
     double v[3] = {};
-    return krprf::LeesGetallen(t.c_str(), "/", v, 3) == 3;
+    return krprf::ReadNumbers(t.c_str(), "/", v, 3) == 3;
 }
 } // namespace
 
@@ -39,7 +39,7 @@ const Damwand* ZoekDamwand(const std::string& s)
     return nullptr;
 }
 
-WORD TypePerMeter(const std::string& s)
+WORD PerMetreType(const std::string& s)
 {
     if (const Damwand* d = ZoekDamwand(s))
         return d->nType;

@@ -1,6 +1,6 @@
 // The plastic section modulus of a shape: the axis that halves the area, and the first moments of the
 // two halves about it.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ void AddPartAbove(const PlasticRing& r, double c, double* pA, double* pS)
 }
 } // namespace
 
-double krprf::PlastischModulus(const std::vector<VProfielVormPunt>& punten, bool bHorizontaleAs)
+double krprf::PlasticModulus(const std::vector<VProfielVormPunt>& punten, bool bHorizontaleAs)
 {
     // the rings, their kind as the shape marks them (1 solid, 2 hole, other kinds as the ring before)
     std::vector<PlasticRing> ringen;

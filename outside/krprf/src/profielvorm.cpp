@@ -1,7 +1,7 @@
 // Profile names and the shapes of the profiles the library knows: rolled I and H sections, channels, round
 // and rectangular tubes, concrete-filled tubes and boxes, flat bars, hollow-core slabs, double-T slabs and a
 // precast beam.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krlib/krlib.h>
 #include <krprf/profiel.h>
@@ -26,7 +26,7 @@ struct ISection
 {
     const char* szNaam;
     WORD nType;
-    IMaten m;
+    IDimensions m;
 };
 constexpr ISection I_SECTIONS[] = {
     {"IPE100", PRF_IPE, {100, 55, 4.1, 5.7, 7}},    {"IPE200", PRF_IPE, {200, 100, 5.6, 8.5, 12}},
@@ -40,7 +40,7 @@ constexpr ISection I_SECTIONS[] = {
 struct Channel
 {
     const char* szNaam;
-    IMaten m;
+    IDimensions m;
 };
 constexpr Channel CHANNELS[] = {
     {"UPE100", {100, 55, 4.5, 7.5, 10}},
@@ -82,93 +82,93 @@ const T* FindByName(const T (&tabel)[N], const std::string& s)
 }
 
 // Clockwise (y up) outline of an I section with its root radii, origin at the bottom centre.
-void BuildI(Vorm& v, const IMaten& p, INT iDetail)
+void BuildI(Shape& v, const IDimensions& p, INT iDetail)
 {
     v.Ring(1);
-    IPunten(v, p, 0, iDetail);
+    IOutline(v, p, 0, iDetail);
 }
 
 // A channel, its web on the left, origin at the bottom centre of its width.
-void BuildChannel(Vorm& v, const IMaten& p, INT iDetail)
+void BuildChannel(Shape& v, const IDimensions& p, INT iDetail)
 {
     const double x0 = -p.b / 2, xw = x0 + p.tw, x1 = p.b / 2;
-    const int n = BoogStappen(iDetail);
+    const int n = ArcSteps(iDetail);
     v.Ring(1);
-    v.Punt(x0, 0);
-    v.Punt(x0, p.h);
-    v.Punt(x1, p.h);
-    v.Punt(x1, p.h - p.tf);
-    v.Boog(xw + p.r, p.h - p.tf - p.r, p.r, PI / 2, PI, n);
-    v.Boog(xw + p.r, p.tf + p.r, p.r, PI, 3 * PI / 2, n);
-    v.Punt(x1, p.tf);
-    v.Punt(x1, 0);
+    v.Point(x0, 0);
+    v.Point(x0, p.h);
+    v.Point(x1, p.h);
+    v.Point(x1, p.h - p.tf);
+    v.Arc(xw + p.r, p.h - p.tf - p.r, p.r, PI / 2, PI, n);
+    v.Arc(xw + p.r, p.tf + p.r, p.r, PI, 3 * PI / 2, n);
+    v.Point(x1, p.tf);
+    v.Point(x1, 0);
 }
 
-void BuildHollowCoreSlab(Vorm& v, const HollowCoreSlab& k, INT iDetail)
+void BuildHollowCoreSlab(Shape& v, const HollowCoreSlab& k, INT iDetail)
 {
-    v.Rechthoek(-k.b / 2, 0, k.b / 2, k.h, 1);
+    v.Rectangle(-k.b / 2, 0, k.b / 2, k.h, 1);
     const double hart = k.b / k.nKanalen;
     for (int i = 0; i < k.nKanalen; ++i)
-        v.Cirkel(-k.b / 2 + hart * (i + 0.5), k.h / 2, k.dKanaal / 2, CirclePoints(iDetail), 2);
+        v.Circle(-k.b / 2 + hart * (i + 0.5), k.h / 2, k.dKanaal / 2, CirclePoints(iDetail), 2);
 }
 
-void BuildDoubleTee(Vorm& v, const DoubleTeeSlab& t)
+void BuildDoubleTee(Shape& v, const DoubleTeeSlab& t)
 {
     const double a = t.hart / 2;
     v.Ring(1);
-    v.Punt(-t.b / 2, t.h - t.tf);
-    v.Punt(-t.b / 2, t.h);
-    v.Punt(t.b / 2, t.h);
-    v.Punt(t.b / 2, t.h - t.tf);
+    v.Point(-t.b / 2, t.h - t.tf);
+    v.Point(-t.b / 2, t.h);
+    v.Point(t.b / 2, t.h);
+    v.Point(t.b / 2, t.h - t.tf);
     for (double s : {1.0, -1.0})
     {
         // the web at x = s * a, from the flange down and up again (clockwise order)
         const double xs[] = {a + t.wBoven / 2, a + t.wOnder / 2, a - t.wOnder / 2, a - t.wBoven / 2};
         const double ys[] = {t.h - t.tf, 0, 0, t.h - t.tf};
         for (int i = 0; i < 4; ++i)
-            v.Punt(s * xs[i], ys[i]);
+            v.Point(s * xs[i], ys[i]);
     }
 }
 
 // A precast I beam of 600 mm: bottom flange 400, web 150, top flange 300.
-void BuildPrecastBeam(Vorm& v)
+void BuildPrecastBeam(Shape& v)
 {
     const double pts[][2] = {{-200, 0},  {-200, 150}, {-75, 250}, {-75, 480}, {-150, 540}, {-150, 600},
                              {150, 600}, {150, 540},  {75, 480},  {75, 250},  {200, 150},  {200, 0}};
     v.Ring(1);
     for (const auto& p : pts)
-        v.Punt(p[0], p[1]);
+        v.Point(p[0], p[1]);
 }
 } // namespace
 
-int BoogStappen(INT iDetail)
+int ArcSteps(INT iDetail)
 {
     return iDetail == 1 ? 4 : 16;
 }
 
-void IBovenflens(Vorm& v, const IMaten& p, double yt, INT iDetail)
+void ITopFlange(Shape& v, const IDimensions& p, double yt, INT iDetail)
 {
     const double xw = p.tw / 2, xb = p.b / 2;
-    const int n = BoogStappen(iDetail);
-    v.Boog(-xw - p.r, yt - p.tf - p.r, p.r, 0, PI / 2, n);
-    v.Punt(-xb, yt - p.tf);
-    v.Punt(-xb, yt);
-    v.Punt(xb, yt);
-    v.Punt(xb, yt - p.tf);
-    v.Boog(xw + p.r, yt - p.tf - p.r, p.r, PI / 2, PI, n);
+    const int n = ArcSteps(iDetail);
+    v.Arc(-xw - p.r, yt - p.tf - p.r, p.r, 0, PI / 2, n);
+    v.Point(-xb, yt - p.tf);
+    v.Point(-xb, yt);
+    v.Point(xb, yt);
+    v.Point(xb, yt - p.tf);
+    v.Arc(xw + p.r, yt - p.tf - p.r, p.r, PI / 2, PI, n);
 }
 
-void IPunten(Vorm& v, const IMaten& p, double y0, INT iDetail)
+void IOutline(Shape& v, const IDimensions& p, double y0, INT iDetail)
 {
     const double xw = p.tw / 2, xb = p.b / 2;
-    const int n = BoogStappen(iDetail);
-    v.Punt(-xb, y0);
-    v.Punt(-xb, y0 + p.tf);
-    v.Boog(-xw - p.r, y0 + p.tf + p.r, p.r, -PI / 2, 0, n);
-    IBovenflens(v, p, y0 + p.h, iDetail);
-    v.Boog(xw + p.r, y0 + p.tf + p.r, p.r, PI, 3 * PI / 2, n);
-    v.Punt(xb, y0 + p.tf);
-    v.Punt(xb, y0);
+    const int n = ArcSteps(iDetail);
+    v.Point(-xb, y0);
+    v.Point(-xb, y0 + p.tf);
+    v.Arc(-xw - p.r, y0 + p.tf + p.r, p.r, -PI / 2, 0, n);
+    ITopFlange(v, p, y0 + p.h, iDetail);
+    v.Arc(xw + p.r, y0 + p.tf + p.r, p.r, PI, 3 * PI / 2, n);
+    v.Point(xb, y0 + p.tf);
+    v.Point(xb, y0);
 }
 
 namespace
@@ -177,12 +177,12 @@ namespace
 std::string WithoutSuffix(const std::string& s)
 {
     std::string t = s;
-    KnipProductieSuffix(t);
+    CutProductionSuffix(t);
     return t;
 }
 } // namespace
 
-size_t RichtingPositie(const char* szNaam)
+size_t DirectionMarkStart(const char* szNaam)
 {
     const size_t n = szNaam != nullptr ? std::strlen(szNaam) : 0;
     if (n >= 2 && szNaam[n - 2] == '~' && szNaam[n - 1] >= '1' && szNaam[n - 1] <= '3')
@@ -194,17 +194,17 @@ size_t RichtingPositie(const char* szNaam)
     return n;
 }
 
-std::string Sleutel(const char* szNaam)
+std::string NameKey(const char* szNaam)
 {
     std::string s;
-    const size_t n = RichtingPositie(szNaam);
+    const size_t n = DirectionMarkStart(szNaam);
     for (size_t i = 0; i < n; ++i)
         if (!std::isspace(static_cast<unsigned char>(szNaam[i])))
             s += static_cast<char>(std::toupper(static_cast<unsigned char>(szNaam[i])));
     return s;
 }
 
-int LeesGetallen(const char* p, const char* szScheiding, double* v, int n)
+int ReadNumbers(const char* p, const char* szScheiding, double* v, int n)
 {
     int k = 0;
     while (k < n)
@@ -224,20 +224,20 @@ int LeesGetallen(const char* p, const char* szScheiding, double* v, int n)
     return 0;
 }
 
-int LeesMaten(const std::string& s, const char* szPrefix, double* a, double* b, double* c)
+int ReadDimensions(const std::string& s, const char* szPrefix, double* a, double* b, double* c)
 {
     const size_t n = std::strlen(szPrefix);
     if (s.compare(0, n, szPrefix) != 0)
         return 0;
     double v[3] = {0, 0, 0};
-    const int k = LeesGetallen(s.c_str() + n, "X*", v, 3);
+    const int k = ReadNumbers(s.c_str() + n, "X*", v, 3);
     *a = v[0];
     *b = v[1];
     *c = v[2];
     return k;
 }
 
-int KnipProductieSuffix(std::string& s)
+int CutProductionSuffix(std::string& s)
 {
     const size_t n = s.size();
     if (n > 2 && s[n - 1] == 'F' && (s[n - 2] == 'H' || s[n - 2] == 'C'))
@@ -249,46 +249,46 @@ int KnipProductieSuffix(std::string& s)
     return 0;
 }
 
-void Vorm::Punt(double x, double y)
+void Shape::Point(double x, double y)
 {
-    m_punten.push_back({m_iVolgende, x, y, 0.0});
-    m_iVolgende = 0;
+    m_points.push_back({m_iNextRing, x, y, 0.0});
+    m_iNextRing = 0;
 }
 
-void Vorm::Boog(double cx, double cy, double r, double a0, double a1, int nStappen)
+void Shape::Arc(double cx, double cy, double r, double a0, double a1, int nStappen)
 {
     for (int i = 0; i <= nStappen; ++i)
     {
         const double a = a0 + (a1 - a0) * i / nStappen;
-        Punt(cx + r * std::cos(a), cy + r * std::sin(a));
+        Point(cx + r * std::cos(a), cy + r * std::sin(a));
     }
 }
 
-void Vorm::Cirkel(double cx, double cy, double r, int n, int iSoort)
+void Shape::Circle(double cx, double cy, double r, int n, int iSoort)
 {
     Ring(iSoort);
     for (int i = 0; i < n; ++i)
-        Punt(cx + r * std::cos(2 * PI * i / n), cy + r * std::sin(2 * PI * i / n));
+        Point(cx + r * std::cos(2 * PI * i / n), cy + r * std::sin(2 * PI * i / n));
 }
 
-void Vorm::Rechthoek(double x0, double y0, double x1, double y1, int iSoort)
+void Shape::Rectangle(double x0, double y0, double x1, double y1, int iSoort)
 {
     Ring(iSoort);
-    Punt(x0, y0);
-    Punt(x0, y1);
-    Punt(x1, y1);
-    Punt(x1, y0);
+    Point(x0, y0);
+    Point(x0, y1);
+    Point(x1, y1);
+    Point(x1, y0);
 }
 
-bool Vorm::Geef(VProfielVorm* pVorm) const
+bool Shape::HandOut(VProfielVorm* pVorm) const
 {
-    if (m_punten.size() > 32767)
+    if (m_points.size() > 32767)
         return false;
     int nRingen = 0;
-    for (const VProfielVormPunt& p : m_punten)
+    for (const VProfielVormPunt& p : m_points)
         nRingen += p.iSoort > 0 ? 1 : 0;
     auto* pPunten = static_cast<VProfielVormPunt*>(
-        KRLIB_calloc(TAG_POINTS, m_punten.size(), sizeof(VProfielVormPunt), __FILE__, __LINE__));
+        KRLIB_calloc(TAG_POINTS, m_points.size(), sizeof(VProfielVormPunt), __FILE__, __LINE__));
     auto* pRingen = static_cast<VProfielVormRing*>(
         KRLIB_calloc(TAG_RINGS, std::max(nRingen, 1), sizeof(VProfielVormRing), __FILE__, __LINE__));
     if (pPunten == nullptr || pRingen == nullptr)
@@ -297,22 +297,22 @@ bool Vorm::Geef(VProfielVorm* pVorm) const
         KRLIB_Free(TAG_RINGS, &pRingen, 0, __FILE__, __LINE__);
         return false;
     }
-    std::copy(m_punten.begin(), m_punten.end(), pPunten);
+    std::copy(m_points.begin(), m_points.end(), pPunten);
     int r = -1;
-    for (const VProfielVormPunt& p : m_punten)
+    for (const VProfielVormPunt& p : m_points)
     {
         if (p.iSoort > 0)
             pRingen[++r].iSoort = p.iSoort;
         ++pRingen[r].nPunten;
     }
-    pVorm->nPunten = static_cast<SHORT>(m_punten.size());
+    pVorm->nPunten = static_cast<SHORT>(m_points.size());
     pVorm->pPunten = pPunten;
     pVorm->nRingen = static_cast<SHORT>(nRingen);
     pVorm->pRingen = pRingen;
     return true;
 }
 
-const IMaten* ZoekI(const std::string& s, WORD* pnType)
+const IDimensions* FindI(const std::string& s, WORD* pnType)
 {
     std::string t = s;
     // the German order "HE300A" for "HEA300"
@@ -321,7 +321,7 @@ const IMaten* ZoekI(const std::string& s, WORD* pnType)
         t = "HE" + t.substr(t.size() - 1) + t.substr(2, t.size() - 3);
     const ISection* p = FindByName(I_SECTIONS, t);
     if (p == nullptr)
-        return ZoekWalsprofiel(t, pnType);
+        return FindRolledSection(t, pnType);
     if (pnType != nullptr)
         *pnType = p->nType;
     return &p->m;
@@ -336,9 +336,9 @@ WORD SteelConcreteType(const std::string& s, double* a, double* b, double* c)
     if (s.size() < 4 || s.compare(0, 2, "CC") != 0 || (s[2] != '-' && s[2] != '_'))
         return PRF_GEEN;
     const std::string maten = "CC-" + s.substr(3);
-    if (LeesMaten(maten, "CC-K", a, b, c) == 3)
+    if (ReadDimensions(maten, "CC-K", a, b, c) == 3)
         return PRF_CC_K;
-    if (LeesMaten(maten, "CC-B", a, b, c) == 2)
+    if (ReadDimensions(maten, "CC-B", a, b, c) == 2)
         return PRF_CC_B;
     return PRF_GEEN;
 }
@@ -346,15 +346,15 @@ WORD SteelConcreteType(const std::string& s, double* a, double* b, double* c)
 // The outline and the core of a steel-concrete profile as one ring, each part closed by its start and the
 // core running against the outline (so the ring's area is that of the steel): the figure fills the first
 // part solid and hatches the steel between the two.
-Vorm JoinedRings(const Vorm& v)
+Shape JoinedRings(const Shape& v)
 {
-    const auto& p = v.Punten();
+    const auto& p = v.Points();
     std::vector<size_t> begin;
     for (size_t i = 0; i < p.size(); ++i)
         if (i == 0 || p[i].iSoort > 0)
             begin.push_back(i);
     begin.push_back(p.size());
-    Vorm uit;
+    Shape uit;
     uit.Ring(1);
     for (size_t r = 0; r + 1 < begin.size(); ++r)
     {
@@ -363,18 +363,18 @@ Vorm JoinedRings(const Vorm& v)
         {
             // the first part as it runs, the others backwards; each ends on its start
             const size_t i = r == 0 ? b0 + k % n : b0 + (n - k % n) % n;
-            uit.Punt(p[i].x, p[i].y);
+            uit.Point(p[i].x, p[i].y);
         }
     }
     return uit;
 }
 } // namespace
 
-bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
+bool BuildShape(const std::string& sNaam, INT iDetail, Shape& v, WORD* pnSoort)
 {
     double a = 0, b = 0, c = 0;
     const std::string& s = sNaam;
-    if (const IMaten* p = ZoekI(s, pnSoort))
+    if (const IDimensions* p = FindI(s, pnSoort))
         BuildI(v, *p, iDetail);
     else if (const Channel* u = FindByName(CHANNELS, s))
     {
@@ -396,40 +396,40 @@ bool Bouw(const std::string& sNaam, INT iDetail, Vorm& v, WORD* pnSoort)
         *pnSoort = PRF_VOORGESPANNEN_LIGGER;
         BuildPrecastBeam(v);
     }
-    else if (LeesMaten(WithoutSuffix(s), "CHS", &a, &b, &c) == 2 && b < a / 2)
+    else if (ReadDimensions(WithoutSuffix(s), "CHS", &a, &b, &c) == 2 && b < a / 2)
     {
         *pnSoort = PRF_BUIS;
-        v.Cirkel(0, a / 2, a / 2, CirclePoints(iDetail), 1);
-        v.Cirkel(0, a / 2, a / 2 - b, CirclePoints(iDetail), 2);
+        v.Circle(0, a / 2, a / 2, CirclePoints(iDetail), 1);
+        v.Circle(0, a / 2, a / 2 - b, CirclePoints(iDetail), 2);
     }
-    else if (LeesMaten(WithoutSuffix(s), "RHS", &a, &b, &c) == 3 && 2 * c < std::min(a, b))
+    else if (ReadDimensions(WithoutSuffix(s), "RHS", &a, &b, &c) == 3 && 2 * c < std::min(a, b))
     {
         *pnSoort = PRF_KOKER;
-        v.Rechthoek(-b / 2, 0, b / 2, a, 1);
-        v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
+        v.Rectangle(-b / 2, 0, b / 2, a, 1);
+        v.Rectangle(-b / 2 + c, c, b / 2 - c, a - c, 2);
     }
     else if (SteelConcreteType(s, &a, &b, &c) == PRF_CC_K && 2 * c < std::min(a, b))
     {
         // the steel as a box with its concrete core as the hole; the figure takes the core back
         *pnSoort = PRF_CC_K;
-        v.Rechthoek(-b / 2, 0, b / 2, a, 1);
-        v.Rechthoek(-b / 2 + c, c, b / 2 - c, a - c, 2);
+        v.Rectangle(-b / 2, 0, b / 2, a, 1);
+        v.Rectangle(-b / 2 + c, c, b / 2 - c, a - c, 2);
     }
     else if (SteelConcreteType(s, &a, &b, &c) == PRF_CC_B && b < a / 2)
     {
         *pnSoort = PRF_CC_B;
-        v.Cirkel(0, a / 2, a / 2, CirclePoints(iDetail), 1);
-        v.Cirkel(0, a / 2, a / 2 - b, CirclePoints(iDetail), 2);
+        v.Circle(0, a / 2, a / 2, CirclePoints(iDetail), 1);
+        v.Circle(0, a / 2, a / 2 - b, CirclePoints(iDetail), 2);
     }
-    else if (LeesMaten(s, "STRIP", &a, &b, &c) == 2)
+    else if (ReadDimensions(s, "STRIP", &a, &b, &c) == 2)
     {
         *pnSoort = PRF_STRIP;
-        v.Rechthoek(-a / 2, 0, a / 2, b, 1);
+        v.Rectangle(-a / 2, 0, a / 2, b, 1);
     }
-    else if (BouwGeintegreerd(s, iDetail, v, pnSoort))
+    else if (BuildIntegratedBeam(s, iDetail, v, pnSoort))
         return true;
     else
-        return BouwNaamvorm(s, iDetail, v, pnSoort);
+        return BuildNamedShape(s, iDetail, v, pnSoort);
     return true;
 }
 } // namespace krprf
@@ -442,13 +442,13 @@ extern "C" INT KRPRF_GetVProfielVormVanProfiel(const char* szNaam, const void* /
     if (pVorm == nullptr)
         return 1;
     *pVorm = VProfielVorm{};
-    Vorm v;
+    Shape v;
     WORD nSoort = 0;
-    if (!Bouw(Sleutel(szNaam), iDetail, v, &nSoort))
+    if (!BuildShape(NameKey(szNaam), iDetail, v, &nSoort))
         return 1;
     if (KRPRF_IsStaalBetonProfiel(nSoort))
-        return JoinedRings(v).Geef(pVorm) ? 0 : 2;
-    return v.Geef(pVorm) ? 0 : 2;
+        return JoinedRings(v).HandOut(pVorm) ? 0 : 2;
+    return v.HandOut(pVorm) ? 0 : 2;
 }
 
 extern "C" void KRPRF_FreeVProfielVorm(VProfielVorm* pVorm)
@@ -467,18 +467,18 @@ extern "C" INT KRPRF_AddVormDruklaag(VProfielVorm* pVorm, double dBreedte, doubl
     double yTop = -1e300;
     for (SHORT i = 0; i < pVorm->nPunten; ++i)
         yTop = std::max(yTop, pVorm->pPunten[i].y);
-    Vorm v;
+    Shape v;
     // the shape as it is, then the layer
     for (SHORT i = 0; i < pVorm->nPunten; ++i)
     {
         const VProfielVormPunt& p = pVorm->pPunten[i];
         if (p.iSoort > 0)
             v.Ring(p.iSoort);
-        v.Punt(p.x, p.y);
+        v.Point(p.x, p.y);
     }
-    v.Rechthoek(-dBreedte / 2, yTop, dBreedte / 2, yTop + dDikte, 1);
+    v.Rectangle(-dBreedte / 2, yTop, dBreedte / 2, yTop + dDikte, 1);
     VProfielVorm nieuw{};
-    if (!v.Geef(&nieuw))
+    if (!v.HandOut(&nieuw))
         return 2;
     KRPRF_FreeVProfielVorm(pVorm);
     *pVorm = nieuw;
@@ -487,7 +487,7 @@ extern "C" INT KRPRF_AddVormDruklaag(VProfielVorm* pVorm, double dBreedte, doubl
 
 extern "C" INT KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szNaam)
 {
-    const size_t n = RichtingPositie(szNaam);
+    const size_t n = DirectionMarkStart(szNaam);
     if (szNaam == nullptr || szNaam[n] == '\0')
         return 0;
     return szNaam[n] == '~' ? szNaam[n + 1] - '0' : 1;
@@ -497,7 +497,7 @@ extern "C" INT KRPRF_ZetProfielRichtingInProfielnaam(char* szNaam, INT iRichting
 {
     if (szNaam == nullptr || nGrootte <= 0 || iRichting < 0 || iRichting > 3)
         return 0;
-    const size_t n = RichtingPositie(szNaam);
+    const size_t n = DirectionMarkStart(szNaam);
     if (iRichting == 0)
     {
         szNaam[n] = '\0';

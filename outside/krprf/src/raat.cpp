@@ -1,5 +1,5 @@
 // Castellated beams: the parts of their names and the pitch of their holes.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/doorsnede.h>
 #include <krprf/profielnaam.h>
@@ -44,7 +44,7 @@ extern "C" INT KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, doub
     double uit[4] = {0, 0, 0, 0}; // a, hs, sn, h
     std::string basis;
     INT iResultaat = CASTELLATED_NOT_OK;
-    const std::string s = Sleutel(szProfiel);
+    const std::string s = NameKey(szProfiel);
     if (KRPRF_IsRaatProfiel(KRPRF_GetType(szProfiel)))
     {
         const std::string rest = s.substr(5);
@@ -54,7 +54,7 @@ extern "C" INT KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, doub
         const bool bDelen =
             streep == std::string::npos || ReadCastellatedParts(rest.substr(streep + 1), delen);
         WORD nType = 0;
-        const IMaten* pI = ZoekI(basis, &nType);
+        const IDimensions* pI = FindI(basis, &nType);
         if (pI != nullptr && bDelen && basis.size() < static_cast<size_t>(std::max(dimUitgangsProfiel, 0)))
         {
             uit[0] = delen[0];

@@ -1,5 +1,5 @@
 // The Sigmabeam: its catalogue, its names and its plates.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/sigmabeam.h>
 
@@ -63,31 +63,31 @@ void FillFromCatalogue(XS_Sigmabeam& s, INT iSerie, INT iVersterking)
 namespace krprf
 {
 // The outline, clockwise from the bottom left, origin at the bottom centre.
-void BouwSigmabeam(const XS_Sigmabeam& s, Vorm& v)
+void BouwSigmabeam(const XS_Sigmabeam& s, Shape& v)
 {
     const double y0 = s.tv, y1 = y0 + s.tu, y3 = y0 + s.h, y2 = y3 - s.to;
     v.Ring(1);
     if (s.tv > 0)
     {
-        v.Punt(-s.bv / 2, 0);
-        v.Punt(-s.bv / 2, y0);
+        v.Point(-s.bv / 2, 0);
+        v.Point(-s.bv / 2, y0);
     }
-    v.Punt(-s.bu / 2, y0);
-    v.Punt(-s.bu / 2, y1);
-    v.Punt(-s.tw / 2, y1);
-    v.Punt(-s.tw / 2, y2);
-    v.Punt(-s.bo / 2, y2);
-    v.Punt(-s.bo / 2, y3);
-    v.Punt(s.bo / 2, y3);
-    v.Punt(s.bo / 2, y2);
-    v.Punt(s.tw / 2, y2);
-    v.Punt(s.tw / 2, y1);
-    v.Punt(s.bu / 2, y1);
-    v.Punt(s.bu / 2, y0);
+    v.Point(-s.bu / 2, y0);
+    v.Point(-s.bu / 2, y1);
+    v.Point(-s.tw / 2, y1);
+    v.Point(-s.tw / 2, y2);
+    v.Point(-s.bo / 2, y2);
+    v.Point(-s.bo / 2, y3);
+    v.Point(s.bo / 2, y3);
+    v.Point(s.bo / 2, y2);
+    v.Point(s.tw / 2, y2);
+    v.Point(s.tw / 2, y1);
+    v.Point(s.bu / 2, y1);
+    v.Point(s.bu / 2, y0);
     if (s.tv > 0)
     {
-        v.Punt(s.bv / 2, y0);
-        v.Punt(s.bv / 2, 0);
+        v.Point(s.bv / 2, y0);
+        v.Point(s.bv / 2, 0);
     }
 }
 } // namespace krprf
@@ -102,7 +102,7 @@ extern "C" INT KRPRF_XS_Sigmabeam_GetData(const char* szNaam, XS_Sigmabeam* pDat
     pData->iSerie = -1;
     std::string naam = szNaam != nullptr ? szNaam : "";
     naam = naam.substr(0, naam.find('$'));
-    std::string s = krprf::Sleutel(naam.c_str());
+    std::string s = krprf::NameKey(naam.c_str());
     if (s.compare(0, 2, "XS") == 0)
         s.erase(0, 2);
     if (s.compare(0, 9, "SIGMABEAM") != 0)
@@ -120,7 +120,7 @@ extern "C" INT KRPRF_XS_Sigmabeam_GetData(const char* szNaam, XS_Sigmabeam* pDat
     if (plus != std::string::npos)
     {
         double v[2] = {0, 0};
-        if (krprf::LeesGetallen(s.c_str() + plus + 1, "*", v, 2) != 2)
+        if (krprf::ReadNumbers(s.c_str() + plus + 1, "*", v, 2) != 2)
             return fout();
         r.bv = v[0];
         r.tv = v[1];
@@ -145,7 +145,7 @@ extern "C" INT KRPRF_XS_Sigmabeam_GetData(const char* szNaam, XS_Sigmabeam* pDat
     else
     {
         double v[6] = {};
-        if (krprf::LeesGetallen(s.c_str(), "*-", v, 6) == 6)
+        if (krprf::ReadNumbers(s.c_str(), "*-", v, 6) == 6)
         {
             r.h = v[0];
             r.tw = v[1];

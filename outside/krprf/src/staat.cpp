@@ -1,6 +1,6 @@
 // The library's state besides the open database: the error-reporting flag, the versions of the databases,
 // the maker's Sigmabeam table, and the folder texts with placeholders.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/database.h>
 #include <krprf/materiaal.h>
@@ -48,7 +48,7 @@ void ReplaceFirst(std::string& s, const char* szPlaatsvervanger, const std::stri
 }
 } // namespace
 
-std::string krprf::ZonderPlaatsvervangers(const std::string& sMap)
+std::string krprf::WithoutPlaceholders(const std::string& sMap)
 {
     std::string s = sMap;
     if (s.find('%') == std::string::npos)

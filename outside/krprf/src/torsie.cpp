@@ -6,7 +6,7 @@
 // / 3, and at each web-flange junction alpha D^4 with D the circle inscribed in the fillet); welded plates
 // count as thin plates l t^3 / 3 and closed cells by Bredt's formula; the rectangle by Saint-Venant's
 // series, whose values Roark's tables give; the angle by Roark's formula with its fillet term.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/doorsnede.h>
 #include <krprf/profiel.h>

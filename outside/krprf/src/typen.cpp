@@ -1,6 +1,6 @@
 // What the library's type codes stand for: rectangular beams, tubes and boxes, per-metre products,
 // integrated, steel-concrete and compound profiles, and the shape features of the steel sections.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/profiel.h>
 

@@ -1,6 +1,6 @@
 // The vocabulary of the type codes: the names of the types, the steel module's codes, the series of sheet
 // piles and roof sheets, and the material of each type.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krlib/texts.h>
 #include <krprf/materiaal.h>
@@ -89,7 +89,7 @@ const TypeName* FindTypeName(KRPRF_TYPE nType)
 
 // The series of sheet piles and roof sheets, with the shape and process their makers' catalogues give (0
 // where this library does not know them).
-constexpr Reeks PRODUCT_SERIES[] = {
+constexpr Series PRODUCT_SERIES[] = {
     {101, "OMEGA", nullptr, "Omega", DMW_VORM_OMEGA, PROCEDE_KOUDGEVORMD},
     {102, "Z", nullptr, "Z", DMW_VORM_Z, PROCEDE_KOUDGEVORMD},
     {103, "LARSSEN", nullptr, "Larssen", DMW_VORM_U, PROCEDE_WARMGEWALST},
@@ -132,20 +132,20 @@ constexpr KRPRF_TYPE STEEL_TO_PRF[17] = {PRF_GEEN,      PRF_INP,       PRF_IPE, 
 constexpr INT PRF_TO_STEEL[17] = {0, 13, 14, 1, 2, 8, 3, 4, 5, 9, 6, 12, 11, 13, 16, 15, 16};
 } // namespace
 
-const Reeks* krprf::ZoekReeks(KRPRF_TYPE nType)
+const Series* krprf::FindSeries(KRPRF_TYPE nType)
 {
-    for (const Reeks& r : PRODUCT_SERIES)
+    for (const Series& r : PRODUCT_SERIES)
         if (r.nType == nType)
             return &r;
     return nullptr;
 }
 
-const Reeks* krprf::ReeksVanSleutel(const std::string& s, size_t* pnLengte)
+const Series* krprf::SeriesOfKey(const std::string& s, size_t* pnLengte)
 {
-    const Reeks* pBeste = nullptr;
+    const Series* pBeste = nullptr;
     size_t nBeste = 0;
-    for (const Reeks& r : PRODUCT_SERIES)
-        for (const char* a : {r.szAanduiding, r.szTweede})
+    for (const Series& r : PRODUCT_SERIES)
+        for (const char* a : {r.szDesignation, r.szSecond})
         {
             const size_t n = a != nullptr ? std::strlen(a) : 0;
             if (n > nBeste && s.compare(0, n, a) == 0)
@@ -240,14 +240,14 @@ extern "C" KRPRF_MATERIAAL KRPRF_SoortFromType(KRPRF_TYPE ePrfType)
 
 extern "C" INT KRPRF_GetDamwandVorm(KRPRF_TYPE ePrfType)
 {
-    const Reeks* r = KRPRF_IsDamwandProfiel(ePrfType) ? ZoekReeks(ePrfType) : nullptr;
-    return r != nullptr ? r->iVorm : DMW_VORM_ONBEKEND;
+    const Series* r = KRPRF_IsDamwandProfiel(ePrfType) ? FindSeries(ePrfType) : nullptr;
+    return r != nullptr ? r->iShape : DMW_VORM_ONBEKEND;
 }
 
 extern "C" INT KRPRF_GetDamwandProcede(KRPRF_TYPE ePrfType)
 {
-    const Reeks* r = ZoekReeks(ePrfType);
-    return r != nullptr ? r->iProcede : PROCEDE_ONBEKEND;
+    const Series* r = FindSeries(ePrfType);
+    return r != nullptr ? r->iProcess : PROCEDE_ONBEKEND;
 }
 
 extern "C" INT KRPRF_GetDamwandKenmerk(KRPRF_TYPE ePrfType, INT WelkKenmerk)
@@ -262,8 +262,8 @@ extern "C" void KRPRF_GetDamwandPrefixBitmap(KRPRF_TYPE ePrfType, char* szDamwan
 {
     if (szDamwandPrefix == nullptr || dimDamwandPrefix <= 0)
         return;
-    const Reeks* r = KRPRF_IsProfielEenheidPerMeter(ePrfType) ? ZoekReeks(ePrfType) : nullptr;
-    strncpy_s(szDamwandPrefix, static_cast<size_t>(dimDamwandPrefix), r != nullptr ? r->szAanduiding : "",
+    const Series* r = KRPRF_IsProfielEenheidPerMeter(ePrfType) ? FindSeries(ePrfType) : nullptr;
+    strncpy_s(szDamwandPrefix, static_cast<size_t>(dimDamwandPrefix), r != nullptr ? r->szDesignation : "",
               _TRUNCATE);
 }
 

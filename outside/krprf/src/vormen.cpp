@@ -5,7 +5,7 @@
 // formed: outer radius 2 t up to 6 mm, 2.5 t up to 10 mm, 3 t above; inner radius the outer less t) and EN
 // 10210-2 annex A (hot-finished: outer 1.5 t, inner t); the torsion modulus is the annexes' C_t; other
 // values are exact for the rounded corners.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/doorsnede.h>
 

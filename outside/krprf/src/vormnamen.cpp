@@ -1,7 +1,7 @@
 // Shapes of the profiles that a name describes by its dimensions: boxes "K<h>/<b>/<t>" and tubes
 // "B<d>/<t>" (a suffix "CF" cold-formed, else hot-finished), round bars "ROND<d>", and welded or tapered I
 // sections "I=<h>/<b>/<tw>/<tf>/<r>"; their torsion constants.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <krprf/doorsnede.h>
 #include <krprf/profwaarden.h>
@@ -15,21 +15,21 @@
 namespace
 {
 // A rectangle of width b and height h from (x0, 0), its corners rounded by r, clockwise (y up).
-void RoundedRectangle(krprf::Vorm& v, double b, double h, double y0, double r, INT iDetail, int iSoort)
+void RoundedRectangle(krprf::Shape& v, double b, double h, double y0, double r, INT iDetail, int iSoort)
 {
     using krprf::PI;
     const double x0 = -b / 2, x1 = b / 2, y1 = y0 + h;
     if (!(r > 0))
     {
-        v.Rechthoek(x0, y0, x1, y1, iSoort);
+        v.Rectangle(x0, y0, x1, y1, iSoort);
         return;
     }
-    const int n = krprf::BoogStappen(iDetail);
+    const int n = krprf::ArcSteps(iDetail);
     v.Ring(iSoort);
-    v.Boog(x0 + r, y0 + r, r, 3 * PI / 2, PI, n);
-    v.Boog(x0 + r, y1 - r, r, PI, PI / 2, n);
-    v.Boog(x1 - r, y1 - r, r, PI / 2, 0, n);
-    v.Boog(x1 - r, y0 + r, r, 0, -PI / 2, n);
+    v.Arc(x0 + r, y0 + r, r, 3 * PI / 2, PI, n);
+    v.Arc(x0 + r, y1 - r, r, PI, PI / 2, n);
+    v.Arc(x1 - r, y1 - r, r, PI / 2, 0, n);
+    v.Arc(x1 - r, y0 + r, r, 0, -PI / 2, n);
 }
 
 // The dimensions after a family's designation, "/", "X" or "*" between them; the production suffix goes
@@ -41,12 +41,12 @@ int NamedDimensions(const std::string& s, const char* szPrefix, double* v, int n
         !std::isdigit(static_cast<unsigned char>(s[nPrefix])))
         return 0;
     std::string maten = s.substr(nPrefix);
-    const int iMethode = krprf::KnipProductieSuffix(maten);
+    const int iMethode = krprf::CutProductionSuffix(maten);
     if (piMethode != nullptr)
         *piMethode = iMethode;
     else if (iMethode != 0)
         return 0;
-    return krprf::LeesGetallen(maten.c_str(), "/X*", v, n);
+    return krprf::ReadNumbers(maten.c_str(), "/X*", v, n);
 }
 
 bool ReadBox(const std::string& s, double* v, int* piMethode)
@@ -69,21 +69,21 @@ void BoxRadii(double t, int iMethode, float* ri, float* ro)
         KRPRF_EN_10210_2_A2_KokerStralenWarm(static_cast<float>(t), ri, ro);
 }
 
-bool ReadWeldedI(const std::string& s, krprf::IMaten* p)
+bool ReadWeldedI(const std::string& s, krprf::IDimensions* p)
 {
     double v[5] = {};
-    if (s.compare(0, 2, "I=") != 0 || krprf::LeesGetallen(s.c_str() + 2, "/", v, 5) != 5)
+    if (s.compare(0, 2, "I=") != 0 || krprf::ReadNumbers(s.c_str() + 2, "/", v, 5) != 5)
         return false;
     *p = {v[0], v[1], v[2], v[3], v[4]};
     return 2 * p->tf < p->h && p->tw < p->b && p->r < (p->b - p->tw) / 2 && p->r < p->h / 2 - p->tf;
 }
 } // namespace
 
-bool krprf::BouwNaamvorm(const std::string& s, INT iDetail, Vorm& v, WORD* pnType)
+bool krprf::BuildNamedShape(const std::string& s, INT iDetail, Shape& v, WORD* pnType)
 {
     double m[3] = {};
     int iMethode = 0;
-    IMaten p{};
+    IDimensions p{};
     if (ReadBox(s, m, &iMethode) && 2 * m[2] < std::min(m[0], m[1]))
     {
         float ri = 0, ro = 0;
@@ -96,31 +96,31 @@ bool krprf::BouwNaamvorm(const std::string& s, INT iDetail, Vorm& v, WORD* pnTyp
     if (ReadTube(s, m) && m[1] < m[0] / 2)
     {
         *pnType = PRF_BUIS;
-        v.Cirkel(0, m[0] / 2, m[0] / 2, krprf::CirclePoints(iDetail), 1);
-        v.Cirkel(0, m[0] / 2, m[0] / 2 - m[1], krprf::CirclePoints(iDetail), 2);
+        v.Circle(0, m[0] / 2, m[0] / 2, krprf::CirclePoints(iDetail), 1);
+        v.Circle(0, m[0] / 2, m[0] / 2 - m[1], krprf::CirclePoints(iDetail), 2);
         return true;
     }
     if (NamedDimensions(s, "ROND", m, 1, nullptr) == 1)
     {
         *pnType = PRF_ROND;
-        v.Cirkel(0, m[0] / 2, m[0] / 2, krprf::CirclePoints(iDetail), 1);
+        v.Circle(0, m[0] / 2, m[0] / 2, krprf::CirclePoints(iDetail), 1);
         return true;
     }
     if (ReadWeldedI(s, &p))
     {
         *pnType = PRF_IPE;
         v.Ring(1);
-        IPunten(v, p, 0, iDetail);
+        IOutline(v, p, 0, iDetail);
         return true;
     }
     return false;
 }
 
-bool krprf::TorsieNaamvorm(const std::string& s, WORD nType, ProfWaarden& w, double* pIt)
+bool krprf::TorsionNamedShape(const std::string& s, WORD nType, ProfWaarden& w, double* pIt)
 {
     double m[3] = {};
     int iMethode = 0;
-    IMaten p{};
+    IDimensions p{};
     if (nType == PRF_KOKER && ReadBox(s, m, &iMethode))
     {
         // EN 10210-2 annex A: It = t^3 h / 3 + 2 K A_h over the wall's centre line

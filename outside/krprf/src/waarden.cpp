@@ -1,6 +1,6 @@
 // Section values of the library's profiles: integrated over their shapes, the torsion constants of the
 // sections that have a formula, the sheet piles from their tables.
-#include "bibliotheek.h"
+#include "helpers.h"
 #include "permeter.h"
 
 #include <krprf/doorsnede.h>
@@ -84,7 +84,7 @@ double RectangleIt(double a, double b)
 }
 
 // Torsion constant of a rolled I section with its root radii (the formula of the section tables).
-double RolledIIt(const IMaten& p)
+double RolledIIt(const IDimensions& p)
 {
     const double d =
         ((p.r + p.tw / 2) * (p.r + p.tw / 2) + (p.r + p.tf) * (p.r + p.tf) - p.r * p.r) / (2 * p.r + p.tf);
@@ -98,20 +98,20 @@ double TorsionConstant(const std::string& s, WORD nType, ProfWaarden& w)
 {
     double a = 0, b = 0, c = 0;
     std::string t = s;
-    KnipProductieSuffix(t);
-    if (const IMaten* p = ZoekI(s, nullptr))
+    CutProductionSuffix(t);
+    if (const IDimensions* p = FindI(s, nullptr))
     {
         w.fTw = static_cast<float>(p->tw);
         w.fTf = static_cast<float>(p->tf);
         w.fR = static_cast<float>(p->r);
         return RolledIIt(*p);
     }
-    if (nType == PRF_BUIS && LeesMaten(t, "CHS", &a, &b, &c) == 2)
+    if (nType == PRF_BUIS && ReadDimensions(t, "CHS", &a, &b, &c) == 2)
     {
         w.fTw = w.fTf = static_cast<float>(b);
         return PI / 32 * (std::pow(a, 4) - std::pow(a - 2 * b, 4));
     }
-    if (nType == PRF_KOKER && LeesMaten(t, "RHS", &a, &b, &c) == 3)
+    if (nType == PRF_KOKER && ReadDimensions(t, "RHS", &a, &b, &c) == 3)
     {
         w.fTw = w.fTf = static_cast<float>(c);
         return KRPRF_ItKoker(static_cast<float>(b), static_cast<float>(a), static_cast<float>(c),
@@ -120,7 +120,7 @@ double TorsionConstant(const std::string& s, WORD nType, ProfWaarden& w)
     if (nType == PRF_STRIP || nType == PRF_B_H)
         return RectangleIt(w.fB, w.fH);
     double it = 0;
-    return TorsieNaamvorm(s, nType, w, &it) ? it : 0;
+    return TorsionNamedShape(s, nType, w, &it) ? it : 0;
 }
 
 void FillSheetPile(const Damwand& d, ProfWaarden& w)
@@ -140,7 +140,7 @@ void FillSheetPile(const Damwand& d, ProfWaarden& w)
 // the web posts' width sn.
 struct CastellatedBeam
 {
-    IMaten basis;
+    IDimensions basis;
     WORD nType;
     double a, hs, sn;
 };
@@ -155,7 +155,7 @@ bool ReadCastellated(const std::string& s, CastellatedBeam* pRaat)
     double a = 0, hs = 0, sn = 0, h = 0;
     if (KRPRF_raat_afm(s.c_str(), &a, &hs, &sn, szBasis, sizeof szBasis, &h) != 1)
         return false;
-    const IMaten* p = ZoekI(szBasis, nullptr);
+    const IDimensions* p = FindI(szBasis, nullptr);
     if (p == nullptr || (hs > 0 && !(a > 0)))
         return false;
     *pRaat = {*p, static_cast<WORD>(nType), a, hs, sn};
@@ -164,15 +164,15 @@ bool ReadCastellated(const std::string& s, CastellatedBeam* pRaat)
 
 // Through an opening: the base section raised by a + hs, its web open between the tees of depth (h - a) / 2
 // (holes cut at 45 degrees, 2a + hs high).
-void BuildCastellated(Vorm& v, const CastellatedBeam& r)
+void BuildCastellated(Shape& v, const CastellatedBeam& r)
 {
-    IMaten p = r.basis;
+    IDimensions p = r.basis;
     p.h += r.a + r.hs;
     v.Ring(1);
-    IPunten(v, p, 0, 2);
+    IOutline(v, p, 0, 2);
     const double tStuk = (r.basis.h - r.a) / 2;
     if (r.a > 0)
-        v.Rechthoek(-p.tw / 2, tStuk, p.tw / 2, p.h - tStuk, 2);
+        v.Rectangle(-p.tw / 2, tStuk, p.tw / 2, p.h - tStuk, 2);
 }
 
 // The values along a castellated beam that its opening's section does not give: the mean area (the base
@@ -180,7 +180,7 @@ void BuildCastellated(Vorm& v, const CastellatedBeam& r)
 // section's and the plates' faces, without the holes' cut edges) and the torsion constant of its tees.
 void CastellatedValues(const CastellatedBeam& r, ProfWaarden& w)
 {
-    const IMaten& p = r.basis;
+    const IDimensions& p = r.basis;
     const double aBasis =
         KRPRF_I_Opp(static_cast<float>(p.h), static_cast<float>(p.b), static_cast<float>(p.tf),
                     static_cast<float>(p.tw), static_cast<float>(p.r));
@@ -202,7 +202,7 @@ void CastellatedValues(const CastellatedBeam& r, ProfWaarden& w)
 // The values of a key in millimetres; the status.
 INT ComputeValues(const std::string& s, ProfWaarden& w)
 {
-    const WORD nPerMeter = TypePerMeter(s);
+    const WORD nPerMeter = PerMetreType(s);
     if (const Damwand* d = ZoekDamwand(s))
     {
         w.nType = d->nType;
@@ -221,15 +221,15 @@ INT ComputeValues(const std::string& s, ProfWaarden& w)
         w.nType = sp.nType;
         return STATUS_NO_VALUES;
     }
-    Vorm v;
+    Shape v;
     WORD nType = PRF_GEEN;
     double b = 0, h = 0, c = 0;
     CastellatedBeam raat{};
     bool bRaat = false;
-    if (LeesMaten(s, "B*H", &b, &h, &c) == 2)
+    if (ReadDimensions(s, "B*H", &b, &h, &c) == 2)
     {
         nType = PRF_B_H;
-        v.Rechthoek(-b / 2, 0, b / 2, h, 1);
+        v.Rectangle(-b / 2, 0, b / 2, h, 1);
     }
     else if (ReadCastellated(s, &raat))
     {
@@ -237,10 +237,10 @@ INT ComputeValues(const std::string& s, ProfWaarden& w)
         nType = raat.nType;
         BuildCastellated(v, raat);
     }
-    else if (!Bouw(s, 2, v, &nType))
+    else if (!BuildShape(s, 2, v, &nType))
         return STATUS_UNKNOWN;
     ShapeSums g;
-    g.AddShape(v.Punten());
+    g.AddShape(v.Points());
     if (!(g.A > 0))
         return STATUS_UNKNOWN;
     const double yc = g.Sx / g.A, xc = g.Sy / g.A;
@@ -258,8 +258,8 @@ INT ComputeValues(const std::string& s, ProfWaarden& w)
     w.fWy = static_cast<float>(ixx / std::max(yc - g.ymin, g.ymax - yc));
     w.fWz = static_cast<float>(iyy / std::max(xc - g.xmin, g.xmax - xc));
     w.fIt = static_cast<float>(TorsionConstant(s, nType, w));
-    w.fWply = static_cast<float>(PlastischModulus(v.Punten(), true));
-    w.fWplz = static_cast<float>(PlastischModulus(v.Punten(), false));
+    w.fWply = static_cast<float>(PlasticModulus(v.Points(), true));
+    w.fWplz = static_cast<float>(PlasticModulus(v.Points(), false));
     if (bRaat)
         CastellatedValues(raat, w);
     return 0;
@@ -276,7 +276,7 @@ extern "C" INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, c
     *pWaarden = ProfWaarden{};
     std::memcpy(pWaarden->szNaam, szKopie, sizeof szKopie);
     std::strcpy(pWaarden->szEenheid, "[mm]");
-    const INT iStatus = ComputeValues(Sleutel(szKopie), *pWaarden);
+    const INT iStatus = ComputeValues(NameKey(szKopie), *pWaarden);
     if (iStatus != 0)
     {
         const WORD nType = pWaarden->nType;
@@ -287,7 +287,7 @@ extern "C" INT KRPRF_GetProfWaarden(const char* szNaam, ProfWaarden* pWaarden, c
         return iStatus;
     }
     // the weak-axis letter "Z" turns the profile: its values about the other axes
-    const char cRichting = szKopie[RichtingPositie(szKopie)];
+    const char cRichting = szKopie[DirectionMarkStart(szKopie)];
     if (cRichting == 'Z' || cRichting == 'z')
     {
         ProfWaarden& w = *pWaarden;

@@ -1,7 +1,7 @@
 // The rolled I and H sections of the product standards: height, width, web and flange thickness and root
 // radius (mm) of IPE (Euronorm 19-57, EN 10365) and HE A, HE B and HE M (Euronorm 53-62, EN 10365), as
 // the makers' section tables print them.
-#include "bibliotheek.h"
+#include "helpers.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace
 struct SeriesSize
 {
     int iNummer; // the size in the name
-    krprf::IMaten m;
+    krprf::IDimensions m;
 };
 
 constexpr SeriesSize IPE[] = {
@@ -56,7 +56,7 @@ constexpr SeriesSize HEM[] = {
 };
 
 template <size_t N>
-const krprf::IMaten* FindSize(const SeriesSize (&reeks)[N], const std::string& sNummer)
+const krprf::IDimensions* FindSize(const SeriesSize (&reeks)[N], const std::string& sNummer)
 {
     for (const SeriesSize& r : reeks)
         if (sNummer == std::to_string(r.iNummer))
@@ -65,7 +65,7 @@ const krprf::IMaten* FindSize(const SeriesSize (&reeks)[N], const std::string& s
 }
 } // namespace
 
-const krprf::IMaten* krprf::ZoekWalsprofiel(const std::string& s, WORD* pnType)
+const krprf::IDimensions* krprf::FindRolledSection(const std::string& s, WORD* pnType)
 {
     struct Serie
     {
@@ -79,10 +79,10 @@ const krprf::IMaten* krprf::ZoekWalsprofiel(const std::string& s, WORD* pnType)
         if (s.compare(0, 3, serie.szNaam) != 0)
             continue;
         const std::string sNummer = s.substr(3);
-        const IMaten* p = serie.nType == PRF_IPE   ? FindSize(IPE, sNummer)
-                          : serie.nType == PRF_HEA ? FindSize(HEA, sNummer)
-                          : serie.nType == PRF_HEB ? FindSize(HEB, sNummer)
-                                                   : FindSize(HEM, sNummer);
+        const IDimensions* p = serie.nType == PRF_IPE   ? FindSize(IPE, sNummer)
+                               : serie.nType == PRF_HEA ? FindSize(HEA, sNummer)
+                               : serie.nType == PRF_HEB ? FindSize(HEB, sNummer)
+                                                        : FindSize(HEM, sNummer);
         if (p != nullptr && pnType != nullptr)
             *pnType = serie.nType;
         return p;
