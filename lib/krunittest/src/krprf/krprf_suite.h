@@ -11,7 +11,7 @@
 namespace krprf_suite
 {
 // Profile-name buffers, the terminating zero included.
-constexpr int kNaam = 48;
+constexpr int kNameSize = 48;
 // Relative tolerance of the name-generation procedure's floating comparisons.
 constexpr double kTolerance = 0.01;
 // This program's number in the maker's list of programs (the application's GetProgramNumber).
@@ -21,9 +21,9 @@ constexpr int kProgramNumber = 23;
 STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context,
                                  krunittest::CounterSlot slot = krunittest::slots::KRPRF_Handwritten);
 // A profile record as the suite hands it to the library: zero but for the type, -1.
-ProfielExtra LegeExtra();
+ProfielExtra EmptyExtra();
 // Whether the open database holds the Sigmabeam sections (the beam-family cases run only then).
-bool MetSigmabeam();
+bool HasSigmabeam();
 
 // Test procedures of functions without a generated one (slot 0).
 bool TESTPROC_KRPRF_BepaalProfielNaamUitType(STR_MVLIB_UNITTEST_CONTEXT* context, SHORT ePrfType,
@@ -50,7 +50,7 @@ bool TEST_KRPRF_SamenGesteldProfiel();
 // The steps of the name-generation procedure by subject, each the AND of its cases' verdicts: names read
 // (direction, castellated, production method, normal form, integrated beams, ...), type codes, and
 // section values with the library's state. The step numbers are the procedure's order.
-bool NaamLezenStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap, ProfielExtra* pExtra);
-bool TypeCodeStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap);
-bool WaardenStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap);
+bool NameReadingStep(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap, ProfielExtra* pExtra);
+bool TypeCodeStep(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap);
+bool ValuesStep(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap);
 } // namespace krprf_suite

@@ -19,7 +19,7 @@ STR_MVLIB_UNITTEST_COUNTER* Slot(STR_MVLIB_UNITTEST_CONTEXT* context, krunittest
     return MvLib_UnitTest_GetCounter(context, slot);
 }
 
-ProfielExtra LegeExtra()
+ProfielExtra EmptyExtra()
 {
     ProfielExtra extra;
     std::memset(&extra, 0, sizeof extra);
@@ -27,7 +27,7 @@ ProfielExtra LegeExtra()
     return extra;
 }
 
-bool MetSigmabeam()
+bool HasSigmabeam()
 {
     return KRPRF_IsMDBmetSigmabeam() == 1;
 }
@@ -80,8 +80,8 @@ bool TESTPROC_KRPRF_GetBitmapFileName(STR_MVLIB_UNITTEST_CONTEXT* context, const
 
 namespace
 {
-bool TypeVanNaam(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, ProfielExtra* pExtra,
-                 SHORT eVerwacht, const char* szVariabele, const char* szCommentaar)
+bool TypeOfName(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, ProfielExtra* pExtra,
+                SHORT eVerwacht, const char* szVariabele, const char* szCommentaar)
 {
     STR_MVLIB_UNITTEST_COUNTER* slot = Slot(context);
     ++slot->iAantalCalls;
@@ -101,27 +101,27 @@ bool TypeVanNaam(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, Pro
 bool TESTPROC_KRPRF_GetType(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, ProfielExtra* pExtra,
                             SHORT eVerwacht)
 {
-    return TypeVanNaam(context, szProfiel, pExtra, eVerwacht, "var_szProfiel", "i   Profielnaam");
+    return TypeOfName(context, szProfiel, pExtra, eVerwacht, "var_szProfiel", "i   Profielnaam");
 }
 
 bool TESTPROC_KRPRF_GetType2(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel, ProfielExtra* pExtra,
                              SHORT eVerwacht)
 {
-    return TypeVanNaam(context, szProfiel, pExtra, eVerwacht, "var_profiel", "");
+    return TypeOfName(context, szProfiel, pExtra, eVerwacht, "var_profiel", "");
 }
 
 bool TESTPROC_KRPRF_ProfielNormalize(STR_MVLIB_UNITTEST_CONTEXT* context, const char* szProfiel,
                                      const char* szVerwacht, ProfielExtra* pExtra)
 {
-    char* szBuffer = static_cast<char*>(std::calloc(kNaam, 1));
+    char* szBuffer = static_cast<char*>(std::calloc(kNameSize, 1));
     if (szBuffer == nullptr)
         return false;
-    std::strncpy(szBuffer, szProfiel, kNaam - 1);
+    std::strncpy(szBuffer, szProfiel, kNameSize - 1);
     STR_MVLIB_UNITTEST_COUNTER* slot = Slot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "KRPRF_ProfielNormalize", 0);
     MvLib_UnitTest_WriteLine(context, "[input]");
-    KRPRF_ProfielNormalize(szBuffer, kNaam, pExtra);
+    KRPRF_ProfielNormalize(szBuffer, kNameSize, pExtra);
     MvLib_UnitTest_WriteLine(context, "[output]");
     const bool verdict = MvLib_UnitTest_CheckText(
         context, "char", "var_szProfiel", szVerwacht, szBuffer,

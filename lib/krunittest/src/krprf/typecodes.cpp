@@ -13,13 +13,13 @@ namespace krprf_suite
 {
 namespace
 {
-using Predicaat = bool (*)(STR_MVLIB_UNITTEST_CONTEXT*, SHORT, bool);
-using JaNee = bool (*)(STR_MVLIB_UNITTEST_CONTEXT*, SHORT, int);
+using Predicate = bool (*)(STR_MVLIB_UNITTEST_CONTEXT*, SHORT, bool);
+using YesNo = bool (*)(STR_MVLIB_UNITTEST_CONTEXT*, SHORT, int);
 
 // Types with their expected answers.
 template <class Procedure, class Antwoord>
-bool Typen(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure,
-           std::initializer_list<std::pair<SHORT, Antwoord>> gevallen)
+bool ForTypes(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure,
+              std::initializer_list<std::pair<SHORT, Antwoord>> gevallen)
 {
     bool verdict = true;
     for (const auto& [eType, antwoord] : gevallen)
@@ -29,8 +29,8 @@ bool Typen(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure,
 
 // The same answer for each of the types.
 template <class Procedure, class Antwoord>
-bool Allen(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure, std::initializer_list<SHORT> typen,
-           Antwoord antwoord)
+bool ForAll(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure, std::initializer_list<SHORT> typen,
+            Antwoord antwoord)
 {
     bool verdict = true;
     for (SHORT eType : typen)
@@ -38,19 +38,19 @@ bool Allen(STR_MVLIB_UNITTEST_CONTEXT* context, Procedure procedure, std::initia
     return verdict;
 }
 
-bool PerMeterMateriaalStaalmodule(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool PerMetreMaterialSteelModule(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsProfielEenheidPerMeter,
-                                      {{4, false},
-                                       {1, false},
-                                       {41, false},
-                                       {151, true},
-                                       {103, true},
-                                       {101, true},
-                                       {129, true},
-                                       {131, true},
-                                       {132, true}});
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsProfielEenheidPerMeter,
+                                         {{4, false},
+                                          {1, false},
+                                          {41, false},
+                                          {151, true},
+                                          {103, true},
+                                          {101, true},
+                                          {129, true},
+                                          {131, true},
+                                          {132, true}});
     struct Slim
     {
         SHORT eType;
@@ -83,7 +83,7 @@ bool PerMeterMateriaalStaalmodule(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Damwandfactoren(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool SheetPileFactors(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     using Factor = bool (*)(STR_MVLIB_UNITTEST_CONTEXT*, SHORT, double, double);
     const std::pair<SHORT, double> factoren[] = {{103, 0.5}, {109, 0.5}, {108, 1.0}, {104, 1.0}, {130, 1.0}};
@@ -92,54 +92,54 @@ bool Damwandfactoren(STR_MVLIB_UNITTEST_CONTEXT* context)
          {Factor{TESTPROC_KRPRF_BepDefaultBetaD_voor_I}, Factor{TESTPROC_KRPRF_BepDefaultBetaB_voor_W}})
         for (const auto& [eType, dFactor] : factoren)
             verdict &= f(context, eType, dFactor, kTolerance);
-    verdict &=
-        Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsDamwandGevoeligVoorSlotverschuivingOfScheveBuiging,
-                               {{103, true}, {109, true}, {108, false}, {104, false}, {130, false}});
+    verdict &= ForTypes<Predicate, bool>(
+        context, TESTPROC_KRPRF_IsDamwandGevoeligVoorSlotverschuivingOfScheveBuiging,
+        {{103, true}, {109, true}, {108, false}, {104, false}, {130, false}});
     return verdict;
 }
 
-bool Vormkenmerken(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ShapeFeatures(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    verdict &= Allen<JaNee, int>(
+    verdict &= ForAll<YesNo, int>(
         context, TESTPROC_KRPRF_IsProfKenmerk_I_Vormig,
         {3, 4, 6, 7, 8, 17, 28, 29, 30, 31, 32, 37, 38, 39, 44, 45, 51, 22, 23, 24, 25, 18, 19}, 1);
     verdict &= TESTPROC_KRPRF_IsProfKenmerk_I_Vormig(context, 20, 0);
     verdict &= TESTPROC_KRPRF_IsProfKenmerk_I_Vormig(context, 50, 1);
-    verdict &= Allen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_I_Vormig, {27, 12, 11, 9}, 0);
-    verdict &= Allen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_U_Vormig, {5, 26, 27}, 1);
-    verdict &= Allen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_U_Vormig, {4, 3, 46}, 0);
-    verdict &= Allen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_T_Vormig, {9, 33, 34, 35, 36}, 1);
-    verdict &= Allen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_T_Vormig, {5, 4, 17}, 0);
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_L_Vormig,
-                                 {{10, 1}, {5, 0}, {3, 0}, {12, 0}, {11, 0}});
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_DubbelSymmetrisch,
-                                 {{4, 1}, {22, 1}, {20, 0}, {27, 0}});
+    verdict &= ForAll<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_I_Vormig, {27, 12, 11, 9}, 0);
+    verdict &= ForAll<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_U_Vormig, {5, 26, 27}, 1);
+    verdict &= ForAll<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_U_Vormig, {4, 3, 46}, 0);
+    verdict &= ForAll<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_T_Vormig, {9, 33, 34, 35, 36}, 1);
+    verdict &= ForAll<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_T_Vormig, {5, 4, 17}, 0);
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_L_Vormig,
+                                    {{10, 1}, {5, 0}, {3, 0}, {12, 0}, {11, 0}});
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_DubbelSymmetrisch,
+                                    {{4, 1}, {22, 1}, {20, 0}, {27, 0}});
     verdict &=
-        Typen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_Prismatisch, {{4, 1}, {20, 1}, {22, 0}});
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_RaatProfiel, {{4, 0}, {22, 1}});
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_IsProfKenmerk_GeintegreerdProfiel,
-                                 {{4, 0}, {18, 1}, {19, 1}, {20, 1}, {50, 1}});
+        ForTypes<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_Prismatisch, {{4, 1}, {20, 1}, {22, 0}});
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_RaatProfiel, {{4, 0}, {22, 1}});
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_IsProfKenmerk_GeintegreerdProfiel,
+                                    {{4, 0}, {18, 1}, {19, 1}, {20, 1}, {50, 1}});
     const SHORT kenmerken[][3] = {{4, 1, 1},  {27, 1, 0}, {4, 2, 1},  {27, 2, 0},  {4, 3, 1},  {27, 3, 1},
                                   {10, 3, 0}, {4, 5, 0},  {22, 5, 1}, {4, 6, 0},   {12, 6, 1}, {4, 7, 1},
                                   {22, 7, 0}, {4, 8, 0},  {18, 8, 1}, {103, 9, 0}, {11, 9, 15}};
     for (const auto& k : kenmerken)
         verdict &= TESTPROC_KRPRF_IsProfKenmerk(context, k[0], k[1], k[2]);
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_GetDamwandVorm, {{104, 2}, {115, 4}});
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_GetDamwandProcede,
-                                 {{103, 1}, {115, 1}, {128, 2}, {121, 2}});
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_GetDamwandVorm, {{104, 2}, {115, 4}});
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_GetDamwandProcede,
+                                    {{103, 1}, {115, 1}, {128, 2}, {121, 2}});
     return verdict;
 }
 
-bool DamwandBitmap(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool SheetPileBitmap(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    verdict &= TESTPROC_KRPRF_GetDamwandPrefixBitmap(context, 104, "HOESCH", kNaam);
-    verdict &= TESTPROC_KRPRF_GetDamwandPrefixBitmap(context, 115, "AU", kNaam);
+    verdict &= TESTPROC_KRPRF_GetDamwandPrefixBitmap(context, 104, "HOESCH", kNameSize);
+    verdict &= TESTPROC_KRPRF_GetDamwandPrefixBitmap(context, 115, "AU", kNameSize);
     return verdict;
 }
 
-bool KorteNamen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ShortNames(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const std::pair<SHORT, const char*> namen[] = {
         {3, "INP"},       {4, "IPE"},       {6, "HEA"},       {7, "HEB"},        {8, "HEM"},
@@ -158,7 +158,7 @@ bool KorteNamen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool HoutEnBeton(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool TimberAndConcrete(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     // type, timber section, concrete section
     const std::pair<SHORT, std::pair<bool, bool>> gevallen[] = {
@@ -176,42 +176,43 @@ bool HoutEnBeton(STR_MVLIB_UNITTEST_CONTEXT* context)
 bool Families(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsKokerProfiel,
+                                         {{12, true}, {40, true}, {4, false}});
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsDamwandProfiel, {{115, true}, {4, false}});
     verdict &=
-        Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsKokerProfiel, {{12, true}, {40, true}, {4, false}});
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsDamwandProfiel, {{115, true}, {4, false}});
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsDakPlaatProfiel, {{151, true}, {4, false}});
+        ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsDakPlaatProfiel, {{151, true}, {4, false}});
     verdict &=
-        Allen<Predicaat, bool>(context, TESTPROC_KRPRF_IsGeintegreerdProfiel, {20, 50, 19, 18, 21}, true);
+        ForAll<Predicate, bool>(context, TESTPROC_KRPRF_IsGeintegreerdProfiel, {20, 50, 19, 18, 21}, true);
     verdict &= TESTPROC_KRPRF_IsGeintegreerdProfiel(context, 4, false);
-    verdict &= Allen<Predicaat, bool>(context, TESTPROC_KRPRF_IsRaatProfiel, {22, 23, 24, 25}, true);
+    verdict &= ForAll<Predicate, bool>(context, TESTPROC_KRPRF_IsRaatProfiel, {22, 23, 24, 25}, true);
     verdict &= TESTPROC_KRPRF_IsRaatProfiel(context, 4, false);
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsStaalBetonProfiel,
-                                      {{41, true}, {40, true}, {4, false}});
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsRondProfiel,
-                                      {{14, true}, {11, true}, {41, true}, {4, false}});
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsRondeBuisProfiel,
-                                      {{14, false}, {11, true}, {41, true}, {4, false}});
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsStaalBetonProfiel,
+                                         {{41, true}, {40, true}, {4, false}});
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsRondProfiel,
+                                         {{14, true}, {11, true}, {41, true}, {4, false}});
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsRondeBuisProfiel,
+                                         {{14, false}, {11, true}, {41, true}, {4, false}});
     return verdict;
 }
 
-bool RegulierEnSamengesteld(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool RegularAndCompound(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    verdict &= Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsRegulierStaalProfiel,
-                                      {{4, true}, {5, true}, {2, false}});
+    verdict &= ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsRegulierStaalProfiel,
+                                         {{4, true}, {5, true}, {2, false}});
     verdict &=
-        Allen<Predicaat, bool>(context, TESTPROC_KRPRF_IsSamengesteldStaalProfiel, {46, 47, 48, 49}, true);
-    verdict &= Allen<Predicaat, bool>(context, TESTPROC_KRPRF_IsSamengesteldStaalProfiel, {4, 50}, false);
+        ForAll<Predicate, bool>(context, TESTPROC_KRPRF_IsSamengesteldStaalProfiel, {46, 47, 48, 49}, true);
+    verdict &= ForAll<Predicate, bool>(context, TESTPROC_KRPRF_IsSamengesteldStaalProfiel, {4, 50}, false);
     return verdict;
 }
 
-bool Balken(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool Beams(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    return Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsBalkProfiel,
-                                  {{2, true}, {13, true}, {1, true}, {15, false}, {4, false}});
+    return ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsBalkProfiel,
+                                     {{2, true}, {13, true}, {1, true}, {15, false}, {4, false}});
 }
 
-bool MaterialenEnTypeNamen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool MaterialsAndTypeNames(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     const int kenmerk[][2] = {{104, 2}, {115, 4}, {4, -1}};
@@ -249,33 +250,33 @@ bool MaterialenEnTypeNamen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool WaardenUitDatabase(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ValuesFromDatabase(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    verdict &= Allen<Predicaat, bool>(
+    verdict &= ForAll<Predicate, bool>(
         context, TESTPROC_KRPRF_MagProfWaardenUitGeg,
         {0, 39, 18, 19, 20, 50, 21, 22, 23, 24, 25, 40, 41, 99, 89, 96, 98, 97, 101, 104, 150, 151, 151, 200},
         false);
-    verdict &= Allen<Predicaat, bool>(
+    verdict &= ForAll<Predicate, bool>(
         context, TESTPROC_KRPRF_MagProfWaardenUitGeg,
         {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 14, 15, 17, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 44, 45},
         true);
     return verdict;
 }
 
-bool GeldigEnRegulier(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ValidAndRegular(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    verdict &= Typen<JaNee, int>(context, TESTPROC_KRPRF_IsGeldigProfielTypeNummer_Normaal,
-                                 {{0, 0}, {4, 1}, {12, 1}, {100, 0}, {101, 0}, {151, 0}});
+    verdict &= ForTypes<YesNo, int>(context, TESTPROC_KRPRF_IsGeldigProfielTypeNummer_Normaal,
+                                    {{0, 0}, {4, 1}, {12, 1}, {100, 0}, {101, 0}, {151, 0}});
     verdict &=
-        Typen<Predicaat, bool>(context, TESTPROC_KRPRF_IsRegulierIvormigProfiel,
-                               {{4, true}, {39, true}, {17, true}, {22, false}, {11, false}, {15, false}});
+        ForTypes<Predicate, bool>(context, TESTPROC_KRPRF_IsRegulierIvormigProfiel,
+                                  {{4, true}, {39, true}, {17, true}, {22, false}, {11, false}, {15, false}});
     return verdict;
 }
 
 // The Dutch display names, when the text library has the profile dialog's list and speaks Dutch.
-bool VertaaldeNamen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool TranslatedNames(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const CMvRct teksten("PROFTDLG_NORMAAL");
     if (teksten.GetCount() < 1 || KRLIB_GetTaal() != 0)
@@ -324,41 +325,41 @@ bool VertaaldeNamen(STR_MVLIB_UNITTEST_CONTEXT* context)
     static_assert(sizeof namen / sizeof namen[0] == 36);
     bool verdict = true;
     for (const auto& n : namen)
-        verdict &= TESTPROC_KRPRF_VertaalProfielTypeNaam(context, n.eType, n.szBegin, n.szNaam, kNaam);
+        verdict &= TESTPROC_KRPRF_VertaalProfielTypeNaam(context, n.eType, n.szBegin, n.szNaam, kNameSize);
     return verdict;
 }
 } // namespace
 
-bool TypeCodeStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap)
+bool TypeCodeStep(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap)
 {
     switch (iStap)
     {
     case 5:
-        return PerMeterMateriaalStaalmodule(context);
+        return PerMetreMaterialSteelModule(context);
     case 7:
-        return Damwandfactoren(context);
+        return SheetPileFactors(context);
     case 11:
-        return Vormkenmerken(context);
+        return ShapeFeatures(context);
     case 14:
-        return DamwandBitmap(context);
+        return SheetPileBitmap(context);
     case 16:
-        return KorteNamen(context);
+        return ShortNames(context);
     case 19:
-        return HoutEnBeton(context);
+        return TimberAndConcrete(context);
     case 21:
         return Families(context);
     case 23:
-        return RegulierEnSamengesteld(context);
+        return RegularAndCompound(context);
     case 25:
-        return Balken(context);
+        return Beams(context);
     case 28:
-        return MaterialenEnTypeNamen(context);
+        return MaterialsAndTypeNames(context);
     case 30:
-        return WaardenUitDatabase(context);
+        return ValuesFromDatabase(context);
     case 35:
-        return GeldigEnRegulier(context);
+        return ValidAndRegular(context);
     case 40:
-        return VertaaldeNamen(context);
+        return TranslatedNames(context);
     default:
         return false;
     }

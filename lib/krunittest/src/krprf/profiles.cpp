@@ -18,7 +18,7 @@ namespace krprf_suite
 {
 namespace
 {
-struct Gewicht
+struct Weight
 {
     const char* szNaam; // null: the lookup before
     double dSG;         // kN/m3
@@ -27,7 +27,7 @@ struct Gewicht
     float fVerwacht;
 };
 
-const Gewicht kGewichten[] = {
+const Weight kWeights[] = {
     {"IPE400", 78.5, "[kN/mm]", "gew staal IPE400", 0.000663f},
     {nullptr, 78.5, "[kg/m]", "gew staal IPE400", 66.3f},
     {"I=400.0/180.0/8.6/13.5/21.0", 78.5, "[kN/mm]", "gew staal I=400.0/180.0/8.6/13.5/21.0", 0.000663f},
@@ -47,26 +47,27 @@ const Gewicht kGewichten[] = {
 
 // A field the row does not list.
 constexpr float X = -1.0f;
-constexpr int kVelden = 15;
-const char* const kVeldNamen[kVelden] = {"h",  "b",  "tw", "tf",   "r",    "a",    "agem", "averf",
-                                         "Iy", "Iz", "It", "Wely", "Wply", "Welz", "Wplz"};
+constexpr int kFieldCount = 15;
+const char* const kFieldNames[kFieldCount] = {"h",  "b",  "tw", "tf",   "r",    "a",    "agem", "averf",
+                                              "Iy", "Iz", "It", "Wely", "Wply", "Welz", "Wplz"};
 
-float* Veld(ProfWaarden& w, int i)
+float* Field(ProfWaarden& w, int i)
 {
-    float* const velden[kVelden] = {&w.fH,   &w.fB,   &w.fTw, &w.fTf, &w.fR,    &w.fA,  &w.fAgem, &w.fAverf,
-                                    &w.fIxx, &w.fIyy, &w.fIt, &w.fWy, &w.fWply, &w.fWz, &w.fWplz};
+    float* const velden[kFieldCount] = {&w.fH,  &w.fB,    &w.fTw,    &w.fTf,  &w.fR,
+                                        &w.fA,  &w.fAgem, &w.fAverf, &w.fIxx, &w.fIyy,
+                                        &w.fIt, &w.fWy,   &w.fWply,  &w.fWz,  &w.fWplz};
     return velden[i];
 }
 
-struct Waarden
+struct ValueRow
 {
     const char* szNaam; // null: the tapered I name made from the record
     int iModus;
     int iStatus;
-    float afVerwacht[kVelden];
+    float afVerwacht[kFieldCount];
 };
 
-const Waarden kWaarden[] = {
+const ValueRow kValueRows[] = {
     {"K100/100/8", 1, 0, {100, 100, 8, 8, X, 2875, X, X, X, X, X, X, X, X, X}},
     {"K100/100/10", 3, 0, {100, 100, 10, 10, X, 3493, X, X, X, X, X, X, X, X, X}},
     {"IPE300test", 1, 600, {0, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
@@ -88,14 +89,14 @@ const Waarden kWaarden[] = {
      {300, 150, 7.1f, 10.7f, 15, 5380, 5380, 1160, 83560000, 6040000, 201185, 557000, 628400, 80500, 125200}},
 };
 
-void Kopieer(char* szDoel, const char* szBron)
+void CopyName(char* szDoel, const char* szBron)
 {
-    std::memset(szDoel, 0, kNaam);
-    std::strncpy(szDoel, szBron, kNaam - 1);
+    std::memset(szDoel, 0, kNameSize);
+    std::strncpy(szDoel, szBron, kNameSize - 1);
 }
 
 // The Sigmabeam sections and their areas (mm2).
-std::vector<std::pair<CString, double>> SigmabeamGevallen()
+std::vector<std::pair<CString, double>> SigmabeamCases()
 {
     return {{"Sigmabeam H200/15/20", 14468},           {"Sigmabeam H200/15/25", 15658},
             {"Sigmabeam H200/18/30", 18348},           {"Sigmabeam H200/18/35", 19538},
@@ -113,7 +114,7 @@ std::vector<std::pair<CString, double>> SigmabeamGevallen()
 // values by the Sigmabeam calculation (variant 0) or by the general lookup (variant 1 or 2).
 bool Sigmabeams(STR_MVLIB_UNITTEST_CONTEXT* context, int iVariant)
 {
-    const std::vector<std::pair<CString, double>> gevallen = SigmabeamGevallen();
+    const std::vector<std::pair<CString, double>> gevallen = SigmabeamCases();
     STR_MVLIB_UNITTEST_COUNTER* slot = Slot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "TESTMAIN_KRPRF_ProfielenTest_XS_SigmaBeam", 0);
@@ -124,7 +125,7 @@ bool Sigmabeams(STR_MVLIB_UNITTEST_CONTEXT* context, int iVariant)
         ProfielExtra extra;
         std::memset(&w, 0, sizeof w);
         std::memset(&extra, 0, sizeof extra);
-        Kopieer(w.szNaam, strNaam);
+        CopyName(w.szNaam, strNaam);
         INT iFout = 0;
         KRPRF_XS_Sigmabeam_GetData(w.szNaam, &extra.sigmabeam, &iFout);
         if (iVariant == 0)
@@ -148,38 +149,38 @@ bool TESTMAIN_KRPRF_ProfielenTest(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     ProfWaarden w;
     std::memset(&w, 0, sizeof w);
-    ProfielExtra extra = LegeExtra();
-    char szNaam[kNaam] = {};
+    ProfielExtra extra = EmptyExtra();
+    char szNaam[kNameSize] = {};
     STR_MVLIB_UNITTEST_COUNTER* slot = Slot(context);
     ++slot->iAantalCalls;
     MvLib_UnitTest_BeginTest(context, "TESTMAIN_KRPRF_ProfielenTest", 0);
     bool verdict = true;
-    for (const Gewicht& g : kGewichten)
+    for (const Weight& g : kWeights)
     {
         if (g.szNaam != nullptr)
         {
-            Kopieer(szNaam, g.szNaam);
+            CopyName(szNaam, g.szNaam);
             KRPRF_GetProfWaarden(szNaam, &w, &extra, 1, 0, 1);
         }
         const double dGewicht = KRPRF_BepaalProfielGewicht(w.fAgem, g.dSG, "[mm2]", "[kN/m3]", g.szEenheid);
         verdict &= MvLib_UnitTest_CheckFloat(context, "float", g.szLabel, g.fVerwacht,
                                              static_cast<float>(dGewicht), 0.01, "");
     }
-    for (const Waarden& r : kWaarden)
+    for (const ValueRow& r : kValueRows)
     {
         if (r.szNaam != nullptr)
-            Kopieer(szNaam, r.szNaam);
+            CopyName(szNaam, r.szNaam);
         else
         {
-            KRPRF_MakeProfNameVerlI(szNaam, kNaam, w.fH, w.fH, w.fB, w.fB, 0.0, w.fTw, w.fTf, w.fR, 1.0);
+            KRPRF_MakeProfNameVerlI(szNaam, kNameSize, w.fH, w.fH, w.fB, w.fB, 0.0, w.fTw, w.fTf, w.fR, 1.0);
             std::memset(&w, 0, sizeof w);
         }
         const INT iStatus = KRPRF_GetProfWaarden(szNaam, &w, &extra, r.iModus, 0, 1);
         verdict &= MvLib_UnitTest_CheckEnum(context, "int", "ierr", r.iStatus, iStatus, "");
-        for (int i = 0; i < kVelden; ++i)
+        for (int i = 0; i < kFieldCount; ++i)
             if (r.afVerwacht[i] != X)
-                verdict &= MvLib_UnitTest_CheckFloat(context, "float", kVeldNamen[i], r.afVerwacht[i],
-                                                     *Veld(w, i), 0.01, "");
+                verdict &= MvLib_UnitTest_CheckFloat(context, "float", kFieldNames[i], r.afVerwacht[i],
+                                                     *Field(w, i), 0.01, "");
     }
     MvLib_UnitTest_CountResult(context, verdict, slot);
     // and on the slots of the two functions it checks, whose calls stay as they are
@@ -208,10 +209,10 @@ bool TEST_KRPRF_SamenGesteldProfiel()
         verdict &= KRPRF_IsSamenGesteldProf(s) == 0;
     SamenGesteldProfiel samen;
     std::memset(&samen, 0, sizeof samen);
-    char szNaam[kNaam] = {};
+    char szNaam[kNameSize] = {};
     for (const char* s : {"2xUNP100", "2xUPE100", "2xH100/100/10", "2xIPE100", "2xHE100A"})
     {
-        Kopieer(szNaam, s);
+        CopyName(szNaam, s);
         verdict &= KRPRF_GetSamenGesteldProfielType(szNaam, &samen) != FALSE;
     }
     return verdict;

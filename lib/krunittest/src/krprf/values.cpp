@@ -16,7 +16,7 @@ namespace krprf_suite
 {
 namespace
 {
-bool ISectie(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ISection(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_I_Opp(context, 300, 150, 10.7f, 7.1f, 15, 5380, kTolerance);
@@ -27,7 +27,7 @@ bool ISectie(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Torsieconstanten(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool TorsionConstants(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_Raat_It(context, 400, 200, 25, 15, 35, 4122806, kTolerance);
@@ -49,7 +49,7 @@ bool Torsieconstanten(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Balk(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool Beam(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_Balk_It(context, 100, 300, 79190000, kTolerance);
@@ -59,7 +59,7 @@ bool Balk(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Foutmeldingen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ErrorMessages(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_SetReportStatus(context, TRUE);
@@ -67,10 +67,10 @@ bool Foutmeldingen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool VersiesEnModuli(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool VersionsAndModules(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
-    if (MV_SettingGetCurrentFamilie() != 16 && MetSigmabeam())
+    if (MV_SettingGetCurrentFamilie() != 16 && HasSigmabeam())
         verdict &= TESTPROC_KRPRF_GetAlgemeen(context, 1, 13, 0);
     verdict &= TESTPROC_KRPRF_GetAlgemeen(context, 2, 2, 0);
     verdict &= TESTPROC_KRPRF_SetAlgemeen(context, 2, 2, 0);
@@ -89,7 +89,7 @@ bool VersiesEnModuli(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool TorsieEnWelving(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool TorsionAndWarping(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_I_Wt(context, 400, 180, 13.5f, 8.6f, 21, 36046, kTolerance);
@@ -98,7 +98,7 @@ bool TorsieEnWelving(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool RaatGewichtEnStaat(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool CastellatedWeightAndState(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_Raatligger_Steek_Gaten(context, 22, 50, 100, 100, 300, 1, kTolerance);
@@ -119,7 +119,7 @@ bool RaatGewichtEnStaat(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Materialen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool Materials(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_IsLichtBeton(context, "LC0/0", 1);
@@ -133,7 +133,7 @@ bool Materialen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool EenvoudigeVormen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool SimpleShapes(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const double d = 500, wand = 50, zijde = 500, h = 600, b = 400;
     bool verdict = true;
@@ -166,7 +166,7 @@ bool EenvoudigeVormen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool KokerTorsieEenvoudig(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool SimpleBoxTorsion(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     // the walls meet: a solid section
@@ -178,7 +178,7 @@ bool KokerTorsieEenvoudig(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Sparingen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool CutOuts(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     struct Sparing
     {
@@ -198,7 +198,7 @@ bool Sparingen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Sigmabeam(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool SigmabeamValues(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const int iMetSigmabeam = KRPRF_IsMDBmetSigmabeam();
     return TESTPROC_KRPRF_IsMDBmetSigmabeam(context, iMetSigmabeam == 1 ? 1 : 0);
@@ -225,7 +225,7 @@ bool Bitmaps(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool KokerBinnen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool BoxInside(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_K_A_intern(context, 400, 300, 0, 0, 0, 120000, kTolerance);
@@ -234,7 +234,7 @@ bool KokerBinnen(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool HoekstaalEnOpen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool AngleAndOpen(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_Hoekstaal_It(context, 150, 120, 12, 15, 162850, kTolerance);
@@ -245,40 +245,40 @@ bool HoekstaalEnOpen(STR_MVLIB_UNITTEST_CONTEXT* context)
 }
 } // namespace
 
-bool WaardenStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap)
+bool ValuesStep(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap)
 {
     switch (iStap)
     {
     case 2:
-        return ISectie(context);
+        return ISection(context);
     case 6:
-        return Torsieconstanten(context);
+        return TorsionConstants(context);
     case 8:
-        return Balk(context);
+        return Beam(context);
     case 10:
-        return Foutmeldingen(context);
+        return ErrorMessages(context);
     case 13:
-        return VersiesEnModuli(context);
+        return VersionsAndModules(context);
     case 15:
-        return TorsieEnWelving(context);
+        return TorsionAndWarping(context);
     case 18:
-        return RaatGewichtEnStaat(context);
+        return CastellatedWeightAndState(context);
     case 20:
-        return Materialen(context);
+        return Materials(context);
     case 26:
-        return EenvoudigeVormen(context);
+        return SimpleShapes(context);
     case 32:
-        return KokerTorsieEenvoudig(context);
+        return SimpleBoxTorsion(context);
     case 34:
-        return Sparingen(context);
+        return CutOuts(context);
     case 36:
-        return Sigmabeam(context);
+        return SigmabeamValues(context);
     case 39:
         return Bitmaps(context);
     case 41:
-        return KokerBinnen(context);
+        return BoxInside(context);
     case 43:
-        return HoekstaalEnOpen(context);
+        return AngleAndOpen(context);
     default:
         return false;
     }

@@ -10,7 +10,7 @@ namespace krprf_suite
 {
 namespace
 {
-bool Richting(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool Direction(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_BepaalProfielRichtingUitProfielnaam(context, "IPE400", 0);
@@ -19,9 +19,9 @@ bool Richting(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool RichtingLetters(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool DirectionLetters(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
-    bool verdict = Richting(context);
+    bool verdict = Direction(context);
     struct Strip
     {
         const char *szIn, *szUit;
@@ -54,11 +54,12 @@ bool RichtingLetters(STR_MVLIB_UNITTEST_CONTEXT* context)
                               {"ROND50", 0, 15, "ROND50"},
                               {"ROND50Z", 0, 15, "ROND50"}};
     for (const Letter& l : letters)
-        verdict &= TESTPROC_KRPRF_AddRichtingLetter(context, l.szIn, l.szUit, kNaam, l.iRichting, l.eType);
+        verdict &=
+            TESTPROC_KRPRF_AddRichtingLetter(context, l.szIn, l.szUit, kNameSize, l.iRichting, l.eType);
     return verdict;
 }
 
-bool RaatEnBuisKoker(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool CastellatedAndTubeBoxes(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     struct Raat
     {
@@ -94,7 +95,7 @@ bool RaatEnBuisKoker(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool ProductieEnNormaalvorm(STR_MVLIB_UNITTEST_CONTEXT* context, ProfielExtra* pExtra)
+bool ProductionAndNormalForm(STR_MVLIB_UNITTEST_CONTEXT* context, ProfielExtra* pExtra)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_GetDefaultGewalstOfGelast(context, "IPE400", 1);
@@ -152,7 +153,7 @@ bool ProductieEnNormaalvorm(STR_MVLIB_UNITTEST_CONTEXT* context, ProfielExtra* p
     return verdict;
 }
 
-bool DuitseHeVorm(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool GermanHeForm(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_I_Vorm(context, "HE400A", "HEA400");
@@ -161,7 +162,7 @@ bool DuitseHeVorm(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool GelasteI(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool WeldedI(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     verdict &= TESTPROC_KRPRF_IsGelastIvormigProfiel(context, "I=400.0/180.0/8.6/13.5/21.0", true);
@@ -170,7 +171,7 @@ bool GelasteI(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool Samengesteld(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool Compound(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     bool verdict = true;
     for (const char* s :
@@ -181,7 +182,7 @@ bool Samengesteld(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool ProductieOmzetten(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool ProductionConversion(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const int gevallen[][3] = {{0, 1, 0}, {0, 2, -1}, {0, 0, -1}, {1, 1, 1}, {1, 2, 2}, {1, 0, -1}};
     bool verdict = true;
@@ -190,7 +191,7 @@ bool ProductieOmzetten(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool RichtingPerModuleEnGelijkbenig(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool DirectionByModuleAndEqualLegs(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     // per family: the two names with module 3, then with module 2
     struct Familie
@@ -225,7 +226,7 @@ bool RichtingPerModuleEnGelijkbenig(STR_MVLIB_UNITTEST_CONTEXT* context)
     return verdict;
 }
 
-bool GeintegreerdeLiggers(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool IntegratedBeams(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     struct Ligger
     {
@@ -246,17 +247,17 @@ bool GeintegreerdeLiggers(STR_MVLIB_UNITTEST_CONTEXT* context)
     const auto sigmabeam = [](const Ligger& l) { return l.eType == 50; };
     bool verdict = true;
     for (const Ligger& l : liggers)
-        if (!sigmabeam(l) || MetSigmabeam())
+        if (!sigmabeam(l) || HasSigmabeam())
             verdict &= TESTPROC_KRPRF_Intlig_IsRandligNameType(context, l.szNaam, l.eType, l.bu1, l.bu2,
                                                                l.iFout, l.iSymmetrie, kTolerance);
     for (const Ligger& l : liggers)
-        if (!sigmabeam(l) || MetSigmabeam())
+        if (!sigmabeam(l) || HasSigmabeam())
             verdict &= TESTPROC_KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(context, l.szNaam, l.botw, l.bu1,
                                                                           l.bu2, kTolerance);
     return verdict;
 }
 
-bool StijveProfielen(STR_MVLIB_UNITTEST_CONTEXT* context)
+bool StiffProfiles(STR_MVLIB_UNITTEST_CONTEXT* context)
 {
     const bool bFamilie2 = MV_SettingGetCurrentFamilie() == 2;
     bool verdict = TESTPROC_KRPRF_IsStijfProfiel(context, "Staff", false);
@@ -268,32 +269,32 @@ bool StijveProfielen(STR_MVLIB_UNITTEST_CONTEXT* context)
 }
 } // namespace
 
-bool NaamLezenStap(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap, ProfielExtra* pExtra)
+bool NameReadingStep(STR_MVLIB_UNITTEST_CONTEXT* context, int iStap, ProfielExtra* pExtra)
 {
     switch (iStap)
     {
     case 4:
-        return RichtingLetters(context);
+        return DirectionLetters(context);
     case 9:
-        return RaatEnBuisKoker(context);
+        return CastellatedAndTubeBoxes(context);
     case 12:
-        return ProductieEnNormaalvorm(context, pExtra);
+        return ProductionAndNormalForm(context, pExtra);
     case 17:
-        return DuitseHeVorm(context);
+        return GermanHeForm(context);
     case 22:
-        return GelasteI(context);
+        return WeldedI(context);
     case 24:
-        return Samengesteld(context);
+        return Compound(context);
     case 27:
-        return ProductieOmzetten(context);
+        return ProductionConversion(context);
     case 29:
-        return Richting(context);
+        return Direction(context);
     case 31:
-        return RichtingPerModuleEnGelijkbenig(context);
+        return DirectionByModuleAndEqualLegs(context);
     case 38:
-        return GeintegreerdeLiggers(context);
+        return IntegratedBeams(context);
     case 42:
-        return StijveProfielen(context);
+        return StiffProfiles(context);
     default:
         return false;
     }
