@@ -1,4 +1,4 @@
-// Every page and dialog as the user sees it: pictures at 100 % and 200 % under build/screenshots, and
+// Every page and dialog as the user sees it: pictures at 100 % and 200 % in the picture folder, and
 // the layout checks (no control over another or outside its window, no text cut, tab order as the
 // template has it).
 #include "pages.h"
@@ -6,9 +6,9 @@
 #include <krdlg/dialogs.h>
 #include <krlib/krlib.h>
 #include <mfc/afxdialog.h>
-#include <functional>
+#include <pictures.h>
 
-#include <filesystem>
+#include <functional>
 
 using namespace pagetest;
 
@@ -35,11 +35,9 @@ std::vector<int> TabOrder(HWND window)
 
 void Save(HWND window, const std::string& name)
 {
-    const std::filesystem::path folder(KRVLB_SCREENSHOTS);
-    std::filesystem::create_directories(folder);
     for (double scale : {1.0, 2.0})
     {
-        const std::string file = (folder / (name + (scale == 1.0 ? "-100.png" : "-200.png"))).string();
+        const std::string file = testkit::PicturePath(name + (scale == 1.0 ? "-100.png" : "-200.png"));
         EXPECT_TRUE(test::SavePng(window, file.c_str(), scale)) << file;
     }
 }

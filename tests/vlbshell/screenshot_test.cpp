@@ -1,11 +1,10 @@
-// Pictures of the main window on each of its tabs at 100 % and 200 %, written under the build folder
-// (build/screenshots) to be looked at; scripts/screenshots takes them on an X server.
+// Pictures of the main window on each of its tabs at 100 % and 200 %, written into the picture folder
+// (build/pictures) to be looked at; scripts/screenshots takes them on an X server.
 #include "shell_fixture.h"
 
 #include <mfc/afxdlgs.h>
+#include <pictures.h>
 #include <vlbshell/VelbarnView.h>
-
-#include <filesystem>
 
 namespace
 {
@@ -13,8 +12,6 @@ using namespace shelltest;
 
 TEST(Screenshots, TheMainWindowOnEachTab)
 {
-    const std::string folder = std::string(KRVLB_BIN_DIR) + "/../screenshots";
-    std::filesystem::create_directories(folder);
     afx::FileDialogScript files;
     files.Choose(win32::InsidePath(Example("beam-300x500.vlb")).c_str());
     Command(ID_FILE_OPEN);
@@ -32,8 +29,9 @@ TEST(Screenshots, TheMainWindowOnEachTab)
         ASSERT_EQ(view->GetCurrentTab(), tab);
         for (int scale : {1, 2})
         {
-            std::string file = folder + "/main-" + std::to_string(tab + 1) + "-" + names[tab] + "-" +
-                               std::to_string(scale * 100) + ".png";
+            const std::string file =
+                testkit::PicturePath("main-" + std::to_string(tab + 1) + "-" + names[tab] + "-" +
+                                     std::to_string(scale * 100) + ".png");
             EXPECT_TRUE(afx::test::SavePng(Frame()->GetSafeHwnd(), file.c_str(), scale)) << file;
         }
     }
