@@ -15,6 +15,12 @@ int& afx::BeepCounter()
     return count;
 }
 
+std::vector<std::function<void(HWND)>>& afx::ModalHooks()
+{
+    static std::vector<std::function<void(HWND)>> hooks;
+    return hooks;
+}
+
 using namespace afx;
 
 namespace

@@ -19,15 +19,6 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace afx
-{
-std::vector<std::function<void(HWND)>>& ModalHooks()
-{
-    static std::vector<std::function<void(HWND)>> hooks;
-    return hooks;
-}
-} // namespace afx
-
 namespace afx::test
 {
 namespace
