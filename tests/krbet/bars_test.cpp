@@ -1,5 +1,7 @@
 // Bars: reinforcement texts and sums of combinations (the self-test compares them directly, without a log
-// line, so these tables are what holds them), areas, steel kinds and the small helpers.
+// line, so these tables are what holds them; the sums are the self-test's rows, cases.h), areas, steel kinds
+// and the small helpers.
+#include "cases.h"
 #include "scenario.h"
 
 #include <krbet/bars.h>
@@ -73,31 +75,14 @@ TEST(ReinforcementTexts, ReadingIntoBarGroups)
 
 TEST(ReinforcementTexts, SumsOfCombinations)
 {
-    const char* const cases[][3] = {
-        {"2x12", "1x12", "3x12"},
-        {"2x12", "1x16", "2x12+1x16"},
-        {"2x12+1x12", "1x12", "4x12"},
-        {"1x12", "2x12+1x12", "4x12"},
-        {"1x12+1x16", "2x12+1x12", "4x12+1x16"},
-        {"1x12+1x12", "2x12+1x16", "4x12+1x16"},
-        {"2x12+1x16", "1x12", "3x12+1x16"},
-        {"2x12+1x16", "1x16", "2x12+2x16"},
-        {"1x16+2x12", "1x16", "2x12+2x16"},
-        {"2x12", "1x16+1x12", "3x12+1x16"},
-        {"2x12", "1x12+1x16", "3x12+1x16"},
-        {"2x12+2x16", "1x12+1x16", "3x12+3x16"},
-        {"1x16+2x12", "1x12+1x16", "3x12+2x16"},
-        {"1x16+2x12", "1x16+1x12", "3x12+2x16"},
-        {"2x12+2x16", "1x16+1x12", "3x12+3x16"},
-    };
-    for (const auto& c : cases)
+    for (const scenarios::BarSum& c : scenarios::kBarSums)
     {
         WapComb a{}, b{}, sum{}, expected{};
-        ASSERT_EQ(KRBET_wapstr2WapComb(c[0], 2, 1000.0, 0.0, &a), 1) << c[0];
-        ASSERT_EQ(KRBET_wapstr2WapComb(c[1], 2, 1000.0, 0.0, &b), 1) << c[1];
+        ASSERT_EQ(KRBET_wapstr2WapComb(c.first, 2, 1000.0, 0.0, &a), 1) << c.first;
+        ASSERT_EQ(KRBET_wapstr2WapComb(c.second, 2, 1000.0, 0.0, &b), 1) << c.second;
         ASSERT_EQ(KRBET_add_wapcomb2WapComb(&a, &b, 1000.0, &sum), 1);
-        ASSERT_EQ(KRBET_wapstr2WapComb(c[2], 2, 1000.0, 0.0, &expected), 1);
-        EXPECT_NE(KRBET_IsWapCombGelijk(&sum, &expected), 0) << c[0] << " + " << c[1];
+        ASSERT_EQ(KRBET_wapstr2WapComb(c.sum, 2, 1000.0, 0.0, &expected), 1);
+        EXPECT_NE(KRBET_IsWapCombGelijk(&sum, &expected), 0) << c.first << " + " << c.second;
         EXPECT_TRUE(Rel(expected.dOppervlak, sum.dOppervlak));
     }
     WapComb a{}, b{}, sum{};

@@ -336,32 +336,10 @@ BOOL TEST_BETON_diversen_FictieveDiameter(STR_MVLIB_UNITTEST_CONTEXT* context, N
 
 BOOL TEST_BETON_diversen_WapCombOptellen(STR_MVLIB_UNITTEST_CONTEXT* context, NormFnRecord*)
 {
+    using namespace scenarios;
     using namespace scenarios::beton_diversen_staven;
-    struct Sum
-    {
-        const char* first;
-        const char* second;
-        const char* sum;
-    };
-    static constexpr Sum sums[] = {
-        {"2x12", "1x12", "3x12"},
-        {"2x12", "1x16", "2x12+1x16"},
-        {"2x12+1x12", "1x12", "4x12"},
-        {"1x12", "2x12+1x12", "4x12"},
-        {"1x12+1x16", "2x12+1x12", "4x12+1x16"},
-        {"1x12+1x12", "2x12+1x16", "4x12+1x16"},
-        {"2x12+1x16", "1x12", "3x12+1x16"},
-        {"2x12+1x16", "1x16", "2x12+2x16"},
-        {"1x16+2x12", "1x16", "2x12+2x16"},
-        {"2x12", "1x16+1x12", "3x12+1x16"},
-        {"2x12", "1x12+1x16", "3x12+1x16"},
-        {"2x12+2x16", "1x12+1x16", "3x12+3x16"},
-        {"1x16+2x12", "1x12+1x16", "3x12+2x16"},
-        {"1x16+2x12", "1x16+1x12", "3x12+2x16"},
-        {"2x12+2x16", "1x16+1x12", "3x12+3x16"},
-    };
     bool ok = true;
-    for (const Sum& s : sums)
+    for (const BarSum& s : kBarSums)
         ok &= TEST_BETON_diversen_ControleerOptelling(context, s.first, s.second, s.sum) != 0;
     return ok;
 }

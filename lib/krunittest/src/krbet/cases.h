@@ -1,5 +1,6 @@
 // The cases that two functions of one rule share, the clause function and the library's own older name
-// of it: the scenario files of both run the same rows.
+// of it: the scenario files of both run the same rows. Also the rows that the concrete rules' own tests
+// (tests/krbet) check one by one where the scenario gives a single verdict.
 #pragma once
 
 namespace scenarios
@@ -89,5 +90,32 @@ inline constexpr Bundle kBundles[] = {
     {10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14},
     {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
     {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55},
+};
+
+// Sums of two reinforcement texts of type 2 at a width of 1000 (KRBET_add_wapcomb2WapComb): the texts and
+// the text of their sum.
+struct BarSum
+{
+    const char* first;
+    const char* second;
+    const char* sum;
+};
+
+inline constexpr BarSum kBarSums[] = {
+    {"2x12", "1x12", "3x12"},
+    {"2x12", "1x16", "2x12+1x16"},
+    {"2x12+1x12", "1x12", "4x12"},
+    {"1x12", "2x12+1x12", "4x12"},
+    {"1x12+1x16", "2x12+1x12", "4x12+1x16"},
+    {"1x12+1x12", "2x12+1x16", "4x12+1x16"},
+    {"2x12+1x16", "1x12", "3x12+1x16"},
+    {"2x12+1x16", "1x16", "2x12+2x16"},
+    {"1x16+2x12", "1x16", "2x12+2x16"},
+    {"2x12", "1x16+1x12", "3x12+1x16"},
+    {"2x12", "1x12+1x16", "3x12+1x16"},
+    {"2x12+2x16", "1x12+1x16", "3x12+3x16"},
+    {"1x16+2x12", "1x12+1x16", "3x12+2x16"},
+    {"1x16+2x12", "1x16+1x12", "3x12+2x16"},
+    {"2x12+2x16", "1x16+1x12", "3x12+3x16"},
 };
 } // namespace scenarios
