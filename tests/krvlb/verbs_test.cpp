@@ -3,6 +3,7 @@
 #include "../vlbdoc/fixture_writer.h"
 #include "run.h"
 
+#include <example_projects.h>
 #include <gtest/gtest.h>
 #include <testkit.h>
 #include <win32/win32.h>
@@ -165,7 +166,7 @@ TEST(Verbs, AProjectGivenAloneOpensWithoutAVerb)
 }
 TEST(Verbs, EveryExampleIsSavedByteForByteAndWritesItsText)
 {
-    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb", "t-beam-compression-layer.vlb"})
+    for (const char* example : testkit::kExampleProjects)
     {
         SCOPED_TRACE(example);
         User user;

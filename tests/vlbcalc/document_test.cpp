@@ -1,7 +1,9 @@
 // The calculation over project documents: the example projects' tables against their goldens, the
 // document left as it was, and the combinations page generating its lists through the calculation.
+#include "../vlbdoc/environment.h"
 #include "fixture.h"
 
+#include <example_projects.h>
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
 #include <mfc/afx.h>
@@ -17,32 +19,9 @@ using namespace vlbcalc_test;
 
 namespace
 {
-class ProgramEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        HMODULE module = LoadLibraryA("krvlbte.dll");
-        ASSERT_NE(module, nullptr) << "the English text library is built beside the tests";
-        KRLIB_SetTxtLib(module);
-        MV_SettingSetCurrentFamilie(23);
-    }
-};
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+using doctest::Store;
 
-std::string Store(CVelbarnDoc& doc)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-        ar.Close();
-    }
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new doctest::ProgramEnvironment);
 
 void Load(CVelbarnDoc& doc, const char* name)
 {
@@ -80,7 +59,7 @@ struct Generator
 
 TEST(Document, TheCalculationLeavesTheProjectAsItWas)
 {
-    for (const char* name : {"beam-300x500.vlb", "t-beam-compression-layer.vlb", "slab-250.vlb"})
+    for (const char* name : testkit::kExampleProjects)
     {
         CVelbarnDoc doc;
         Load(doc, name);

@@ -1,5 +1,6 @@
 // A rectangular beam typed into the pages from a new project: the combinations generated and marked, the
 // table calculated from them, the project saved and opened again with every value in place.
+#include "environment.h"
 #include "pages.h"
 #include "testkit.h"
 
@@ -17,19 +18,6 @@ protected:
     int LineOf(CComboBox& combo, const char* text) { return combo.FindStringExact(-1, text); }
 };
 
-std::string Store(CVelbarnDoc& doc)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-        ar.Close();
-    }
-    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
 } // namespace
 
 TEST_F(Scenario, ABeamTypedIntoThePagesIsCalculatedSavedAndOpenedAgain)
@@ -102,5 +90,5 @@ TEST_F(Scenario, ABeamTypedIntoThePagesIsCalculatedSavedAndOpenedAgain)
     ASSERT_NE(again.combinaties.GetCombinaties(1), nullptr);
     ASSERT_EQ(again.combinaties.GetCombinaties(1)->GetSize(), c.GetCombinaties(1)->GetSize());
     EXPECT_EQ((*again.combinaties.GetCombinaties(1))[marked].detail, 1);
-    EXPECT_EQ(Store(again), drive.ReadFile("beam.vlb")) << "every value in place";
+    EXPECT_EQ(doctest::Store(again), drive.ReadFile("beam.vlb")) << "every value in place";
 }

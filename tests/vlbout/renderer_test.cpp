@@ -5,6 +5,7 @@
 #include <krgrf/devices.h>
 #include <krlib/msgbox.h>
 
+#include <example_projects.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,7 +217,7 @@ TEST(RendererGolden, TablesBreakWithoutSplittingTheirRemarksOnAnySheetHeight)
 // or a table's closing rule began the next sheet).
 TEST(RendererGolden, NoSheetBeginsWithTheRuleOfTheSheetBefore)
 {
-    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb", "t-beam-compression-layer.vlb"})
+    for (const char* example : testkit::kExampleProjects)
     {
         vlbtest::Printout p(example);
         p.setting.info.SetKoppeling(1);
@@ -1100,7 +1101,7 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
 // moves off it, up or down, or sideways.
 TEST(RendererFigure, DetailValuesStandOffTheDiagramsLines)
 {
-    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb", "t-beam-compression-layer.vlb"})
+    for (const char* example : testkit::kExampleProjects)
     {
         SCOPED_TRACE(example);
         vlbtest::Printout p(example, {5});
