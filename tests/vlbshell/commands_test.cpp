@@ -986,11 +986,7 @@ TEST(Output, AnInputChangeMarksTheListWindowOutOfDateUntilTheNextPreview)
     EXPECT_FALSE(KRINV_GetUitvoerResultatenVerouderd(list));
     // The width typed on the geometry page, as the user leaves the field.
     Command(32781);
-    CWnd* width = Document()->geometrie.GetDlgItem(1010);
-    ASSERT_NE(width, nullptr);
-    width->SetFocus();
-    width->SendMessage(EM_SETSEL, 0, -1);
-    afx::test::Type("350", width->m_hWnd);
+    TypeWithoutLeaving(Document()->geometrie, 1010, "350");
     Document()->geometrie.GetDlgItem(1011)->SetFocus();
     afx::test::ProcessEvents();
     ASSERT_EQ(static_cast<int>(Document()->geometrie.b), 350);

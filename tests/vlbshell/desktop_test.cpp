@@ -21,18 +21,6 @@ namespace
 {
 using namespace shelltest;
 
-// Types into a field of a page without leaving it, as a user does before choosing a command.
-void TypeWithoutLeaving(CWnd& page, int id, const char* text)
-{
-    CWnd* field = page.GetDlgItem(id);
-    ASSERT_NE(field, nullptr) << id;
-    field->SetFocus();
-    afx::test::ProcessEvents();
-    field->SendMessage(EM_SETSEL, 0, -1);
-    afx::test::Type(text, field->m_hWnd);
-    afx::test::ProcessEvents();
-}
-
 CString FieldText(CWnd& page, int id)
 {
     CString text;

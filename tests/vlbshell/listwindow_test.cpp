@@ -79,11 +79,7 @@ TEST(ListWindow, RefreshShowsTheInputAsItNowIs)
     HWND list = GetLstoutVenster();
     ASSERT_NE(list, nullptr);
     Command(32781);
-    CWnd* width = Document()->geometrie.GetDlgItem(1010);
-    ASSERT_NE(width, nullptr);
-    width->SetFocus();
-    width->SendMessage(EM_SETSEL, 0, -1);
-    afx::test::Type("350", width->m_hWnd);
+    TypeWithoutLeaving(Document()->geometrie, 1010, "350");
     Document()->geometrie.GetDlgItem(1011)->SetFocus();
     afx::test::ProcessEvents();
     ASSERT_TRUE(KRINV_GetUitvoerResultatenVerouderd(list));

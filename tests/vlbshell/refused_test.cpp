@@ -93,17 +93,6 @@ TEST(RefusedInput, AProjectsValuesThePagesRefuseAreReplacedAsToldAndEverythingFo
     doc.SetModifiedFlag(FALSE);
     Command(ID_FILE_NEW);
 }
-// Types into a field of a page without leaving it, as a user does before choosing a command.
-void TypeWithoutLeaving(CWnd& page, int id, const char* text)
-{
-    CWnd* field = page.GetDlgItem(id);
-    ASSERT_NE(field, nullptr) << id;
-    field->SetFocus();
-    afx::test::ProcessEvents();
-    field->SendMessage(EM_SETSEL, 0, -1);
-    afx::test::Type(text, field->m_hWnd);
-    afx::test::ProcessEvents();
-}
 
 // Runs an output command; true when it began an output (its selection dialog, which is cancelled).
 bool BeginsOutput(const std::function<void()>& command)

@@ -87,4 +87,15 @@ inline std::string Example(const char* name)
 {
     return std::string(KRVLB_SOURCE_DIR) + "/examples/" + name;
 }
+// Types into a field of a page without leaving it, as a user does before choosing a command.
+inline void TypeWithoutLeaving(CWnd& page, int id, const char* text)
+{
+    CWnd* field = page.GetDlgItem(id);
+    ASSERT_NE(field, nullptr) << id;
+    field->SetFocus();
+    afx::test::ProcessEvents();
+    field->SendMessage(EM_SETSEL, 0, -1);
+    afx::test::Type(text, field->m_hWnd);
+    afx::test::ProcessEvents();
+}
 } // namespace shelltest
