@@ -5,6 +5,8 @@
 #include <krgrf/krgrf.h>
 #include <krgrf/page.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,35 @@ public:
     void FlowLine(tagTHDC* ctx, const std::string& text, const std::string& mask, int align);
     void Room(tagTHDC* ctx, float height);
 };
+
+inline Session* S(const tagTHDC* ctx)
+{
+    return ctx ? ctx->session.get() : nullptr;
+}
+
+// A session that has started drawing.
+inline Session* Drawing(tagTHDC* ctx)
+{
+    Session* s = S(ctx);
+    return s && s->started ? s : nullptr;
+}
+
+inline Session& Ensure(tagTHDC* ctx)
+{
+    if (!ctx->session)
+        ctx->session = std::make_unique<Session>();
+    return *ctx->session;
+}
+
+inline float TextWidth(const Session& s)
+{
+    return s.doc.pageWidth - s.doc.marginLeft - s.doc.marginRight;
+}
+
+inline int Columns(const Session& s, int font)
+{
+    return std::max(1, static_cast<int>(TextWidth(s) / s.doc.CharWidth(font) + 0.001f));
+}
 
 // Whether the letters of an unrotated label touch one of the lines (a quarter of a millimetre around them).
 bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines);
