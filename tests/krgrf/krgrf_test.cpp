@@ -612,6 +612,131 @@ TEST(KrgrfDevices, ARuleStaysOnTheSheetOfTheLineAboveIt)
     }
 }
 
+// A printed sheet at a font height that holds fewer characters than a line: the text font 16 points on an A4
+// sheet between rules 170 mm apart holds 50.
+struct LargePrint
+{
+    LargePrint()
+    {
+        krg_RecreateFonts(nullptr, 12, 16, 10, 12, 16, 10, "DejaVu Sans Mono", "DejaVu Sans Mono");
+        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+        krg_InitPrnthDC(&ctx, 1, 20, 10, 20, 10);
+        krg_InitPrnHoofdthDC(&ctx, &Head);
+        krg_Init(&ctx, nullptr, nullptr, 2);
+    }
+    ~LargePrint()
+    {
+        krg_Discard(&ctx);
+        krg_DestroyDefaultFonts();
+    }
+    const Document& Doc() const { return *krg_GetDocument(&ctx); }
+    float Right() const { return Doc().pageWidth - Doc().marginRight; }
+    // Where a flow text's last letter ends.
+    float End(const krgrf::Text& t) const
+    {
+        return t.at.x + static_cast<float>(t.text.find_last_not_of(' ') + 1) * Doc().CharWidth(t.font);
+    }
+    tagTHDC ctx;
+};
+
+// A table prints in the text font narrowed until its columns fit between the rules, head and rows in one
+// font; a table that fits keeps the font, and so does what follows the table. Rows of 80 characters ran
+// past the rule and off the sheet at 12 and 16 points.
+TEST(KrgrfText, ATableNarrowsTheTextFontUntilItsColumnsFit)
+{
+    LargePrint p;
+    EXPECT_EQ(krg_Kolommen(&p.ctx, 2), 50);
+    const int headings = krg_Kolommen(&p.ctx, 3);
+    const std::string row = "3\xD8"
+                            "25 + 2\xD8"
+                            "20          2\xD8"
+                            "25       2454 -525.5 -403.3  481  0.2233  0.0160    [2,6]";
+    ASSERT_EQ(row.size(), 80u);
+    const float lineBefore = krg_PrintNeed(&p.ctx, 0, 2, 1) - krg_PrintNeed(&p.ctx, 0, 2, 0);
+    krg_SetTabelKolommen(&p.ctx, 80);
+    EXPECT_EQ(krg_Kolommen(&p.ctx, 2), 80);
+    EXPECT_EQ(krg_Kolommen(&p.ctx, 3), headings) << "a heading keeps its font";
+    EXPECT_LT(krg_PrintNeed(&p.ctx, 0, 2, 1) - krg_PrintNeed(&p.ctx, 0, 2, 0), lineBefore);
+    for (int i = 0; i < 120; ++i) // over several sheets, each with its heads
+        krg_Printf(&p.ctx, "%s", row.c_str());
+    krg_SetTabelKolommen(&p.ctx, 40); // fits: the font as it is
+    krg_Printf(&p.ctx, "%s", std::string(40, 'n').c_str());
+    krg_SetTabelKolommen(&p.ctx, 0);
+    krg_Printf(&p.ctx, "after");
+    int rows = 0, narrowed = -1;
+    for (const krgrf::Page& page : p.Doc().pages)
+        for (const krgrf::Text* t : Texts(page))
+        {
+            EXPECT_LE(p.End(*t), p.Right() + 0.01f) << t->text;
+            if (t->text == row)
+            {
+                ++rows;
+                EXPECT_TRUE(narrowed < 0 || t->font == narrowed);
+                narrowed = t->font;
+            }
+            else
+            {
+                EXPECT_EQ(t->font, 2) << t->text;
+            }
+        }
+    EXPECT_EQ(rows, 120);
+    ASSERT_GT(narrowed, 4);
+    EXPECT_NEAR(p.Doc().CharWidth(narrowed) * 80, p.Right() - p.Doc().marginLeft, 0.01f);
+    EXPECT_GT(p.Doc().pages.size(), 2u);
+}
+
+// A new sheet's heads print plainly in the text font wherever the sheet breaks, and the line it broke goes
+// on in its own font, table and attributes: a head printed inside a masked line took the line's mask
+// ("Proje ct" with its first letters lowered) and left the line in the text font.
+TEST(KrgrfFlow, ASheetsHeadsPrintPlainlyAndTheBrokenLineGoesOnAsItWasSet)
+{
+    LargePrint p;
+    krg_SetTabelKolommen(&p.ctx, 80);
+    krg_Sel_font(&p.ctx, 2);
+    krg_SetAttrib(&p.ctx, " FFFF");
+    for (int i = 0; i < 80; ++i)
+        krg_Printf(&p.ctx, "VRd,c [kN] : %d", i);
+    krg_SetAttrib(&p.ctx, nullptr);
+    krg_SetTabelKolommen(&p.ctx, 0);
+    ASSERT_GT(p.Doc().pages.size(), 1u);
+    int heads = 0;
+    for (const krgrf::Page& page : p.Doc().pages)
+        for (const krgrf::Text* t : Texts(page))
+        {
+            const bool masked = t->text.rfind("VRd,c", 0) == 0;
+            EXPECT_EQ(masked ? " FFFF" : "", t->attr) << t->text;
+            EXPECT_EQ(masked, t->font > 4) << t->text;
+            heads += t->text.rfind("Project head", 0) == 0;
+        }
+    EXPECT_EQ(heads, static_cast<int>(p.Doc().pages.size()));
+}
+
+// Messages and the file line go on below within the sheet's rules: at 16 points the 80 characters they
+// were given ran off the sheet ("File : /work/wt/58b/examples/t-beam-compres").
+TEST(KrgrfText, MessagesAndTheFileLineStayWithinTheRulesOfALargePrint)
+{
+    LargePrint p;
+    const std::string melding =
+        "[135] vRd,c and vRd,max are those of the weaker of the two concretes within d, "
+        "fck = 25 N/mm2: EN 1992-1-1 gives no rule for a section of two concretes.";
+    krg_PrintMultiLineMelding(&p.ctx, "%s", nullptr, melding.c_str(), 6, 80);
+    const std::string path = "C:\\projects\\" + std::string(30, 'd') + "\\t-beam-compression-layer.vlb";
+    krg_PrintBestandsnaam(&p.ctx, path.c_str(), "", "File              : %s", 20, 73);
+    std::string words, shown;
+    for (const krgrf::Text* t : Texts(p.Doc().pages.front()))
+    {
+        EXPECT_LE(p.End(*t), p.Right() + 0.01f) << t->text;
+        if (t->text.rfind("Project head", 0) == 0 || t->text.rfind("krvlb", 0) == 0)
+            continue; // the sheet's heads
+        if (t->text.rfind("File", 0) == 0 || !shown.empty())
+            shown += t->text.substr(20);
+        else
+            words += (words.empty() ? "" : " ") + t->text.substr(t->text.find_first_not_of(' '));
+    }
+    EXPECT_EQ(words, melding);
+    EXPECT_NE(shown.find("t-beam-compression-layer.vlb"), std::string::npos) << shown;
+}
+
 TEST(KrgrfText, SymbolFontCharactersAreTheirGreekLetters)
 {
     const struct

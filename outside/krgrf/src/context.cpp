@@ -78,11 +78,18 @@ void Session::NewPage(tagTHDC* ctx)
     page.number = ctx->iPage;
     doc.pages.push_back(std::move(page));
     ctx->fYPos = doc.pages.size() == 1 ? deskHeader : 0;
+    // The heads print plainly in the text font; the line the sheet broke goes on as it was set (its font,
+    // its table and its attributes).
+    const int savedFont = font, savedTable = tableColumns;
+    const std::string savedAttr = attr;
+    const bool savedAttrOn = attrOn;
+    font = 2;
+    tableColumns = 0;
+    attr.clear();
+    attrOn = false;
     if (kind == KRG_DEVICE_PRINTER)
     {
         // Sheet head of printed pages: the program's name and the sheet number.
-        const int saved = font;
-        font = 2;
         char sheet[64] = {};
         GetResTekst(resources, "KRGRF", 1, sheet, sizeof sheet);
         std::string right = std::string(*sheet ? sheet : "Sheet") + " " + prefix + std::to_string(ctx->iPage);
@@ -98,7 +105,6 @@ void Session::NewPage(tagTHDC* ctx)
         FlowLine(ctx, left + right, {}, AlignLeftBase);
         krg_PrintUnderLine(ctx);
         inSheetHead = false;
-        font = saved;
     }
     if (pageHead && !inPageHead)
     {
@@ -106,6 +112,10 @@ void Session::NewPage(tagTHDC* ctx)
         pageHead(ctx);
         inPageHead = false;
     }
+    font = savedFont;
+    tableColumns = savedTable;
+    attr = savedAttr;
+    attrOn = savedAttrOn;
 }
 
 void Session::Room(tagTHDC* ctx, float height)
@@ -120,21 +130,40 @@ void Session::Room(tagTHDC* ctx, float height)
     }
 }
 
+int Session::PrintFont(int number)
+{
+    if (number != 2 || tableColumns <= 0 || Columns(*this, 2) >= tableColumns)
+        return number;
+    // The text font at the height whose cells fill the text width with the table's columns.
+    const Font text = doc.FontOf(2);
+    const float height = TextWidth(*this) / (static_cast<float>(tableColumns) * kMonoAdvance);
+    for (size_t i = 5; i < doc.fonts.size(); ++i)
+        if (doc.fonts[i].face == text.face && doc.fonts[i].bold == text.bold &&
+            std::fabs(doc.fonts[i].height - height) < 1e-4f)
+            return static_cast<int>(i);
+    Font narrowed = text;
+    narrowed.height = height;
+    doc.fonts.resize(std::max<size_t>(doc.fonts.size(), 5));
+    doc.fonts.push_back(narrowed);
+    return static_cast<int>(doc.fonts.size()) - 1;
+}
+
 void Session::FlowLine(tagTHDC* ctx, const std::string& text, const std::string& mask, int align)
 {
-    const float lh = doc.LineHeight(font);
+    const int f = PrintFont(font);
+    const float lh = doc.LineHeight(f);
     Room(ctx, lh);
     Text t;
-    t.font = font;
+    t.font = f;
     t.text = text;
     t.attr = mask;
     t.align = align;
     t.at.x = align == AlignRightBase ? doc.pageWidth - doc.marginRight : ctx->fLeftOffset;
-    t.at.y = ctx->fTopOffset + ctx->fYPos + doc.FontOf(font).height * kAscent;
+    t.at.y = ctx->fTopOffset + ctx->fYPos + doc.FontOf(f).height * kAscent;
     std::string line = PlainUtf8(text, mask);
     if (align == AlignRightBase)
     {
-        const int pad = Columns(*this, font) - static_cast<int>(text.size());
+        const int pad = Columns(*this, f) - static_cast<int>(text.size());
         if (pad > 0)
             line.insert(0, static_cast<size_t>(pad), ' ');
     }
@@ -158,7 +187,7 @@ float krg_PrintNeed(tagTHDC* ctx, int blocks, int font, float lines)
         return 0;
     // A block takes a line more than its lines (the line skipped before it); the line printed before the
     // lines and blocks is counted too.
-    return (lines + static_cast<float>(std::max(0, blocks)) + 1) * s->doc.LineHeight(font);
+    return (lines + static_cast<float>(std::max(0, blocks)) + 1) * s->doc.LineHeight(s->PrintFont(font));
 }
 
 BOOL krg_NextPage(tagTHDC* ctx)
@@ -177,7 +206,7 @@ BOOL krg_PrintVrij(tagTHDC* ctx, float lines, int font, float height, KRG_PRINTP
     if (!s)
         return FALSE;
     BOOL broke = FALSE;
-    const float need = std::max(0.0f, lines) * s->doc.LineHeight(font) + std::max(0.0f, height);
+    const float need = std::max(0.0f, lines) * s->doc.LineHeight(s->PrintFont(font)) + std::max(0.0f, height);
     if (s->Paged() && ctx->fYPos + ctx->fTopOffset >= ctx->fPageEnd - need &&
         ctx->fYPos > s->deskHeader + 0.001f)
     {
@@ -237,7 +266,7 @@ void krg_PrintSkipLine(tagTHDC* ctx, int lines)
         return;
     for (int i = 0; i < lines; ++i)
         s->doc.lines.emplace_back();
-    ctx->fYPos += static_cast<float>(lines) * s->doc.LineHeight(s->font);
+    ctx->fYPos += static_cast<float>(lines) * s->doc.LineHeight(s->PrintFont(s->font));
 }
 
 void krg_PrintUnderLine(tagTHDC* ctx)
@@ -245,7 +274,7 @@ void krg_PrintUnderLine(tagTHDC* ctx)
     Session* s = Drawing(ctx);
     if (!s)
         return;
-    const float lh = s->doc.LineHeight(s->font);
+    const float lh = s->doc.LineHeight(s->PrintFont(s->font));
     // A rule closes (or underlines) the line above it and stays on that line's sheet, a quarter line below
     // it, also where the sheet is full: a sheet never begins with the rule of the sheet before.
     const float y = ctx->fTopOffset + ctx->fYPos + lh * 0.25f;
@@ -329,6 +358,8 @@ void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mas
     Session* s = Drawing(ctx);
     if (!s || !text)
         return;
+    if (s->Paged())
+        width = std::min(width, krgrf::Columns(*s, s->PrintFont(s->font)));
     for (const auto& [piece, pieceMask] : MessageLines(format, mask, text, indent, width))
         s->FlowLine(ctx, piece, pieceMask, krgrf::AlignLeftBase);
 }
@@ -354,6 +385,8 @@ void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newTe
         return;
     }
     const std::string before = f.substr(0, at), after = f.substr(at + 2);
+    if (s->Paged())
+        width = std::min(width, krgrf::Columns(*s, s->PrintFont(s->font)));
     column = std::max(0, column);
     const int room = std::max(10, width - std::max(static_cast<int>(before.size()), column));
     // The first characters of the path that fill the room, a character of a name never cut.
@@ -406,7 +439,21 @@ float krg_Text_Afm(tagTHDC* ctx, const char* text)
     Session* s = S(ctx);
     if (!s || !text)
         return 0;
-    return static_cast<float>(std::strlen(text)) * s->doc.CharWidth(s->font);
+    return static_cast<float>(std::strlen(text)) * s->doc.CharWidth(s->PrintFont(s->font));
+}
+
+int krg_Kolommen(tagTHDC* ctx, int font)
+{
+    Session* s = Drawing(ctx);
+    if (!s || !s->Paged())
+        return 0;
+    return krgrf::Columns(*s, s->PrintFont(font >= 1 && font <= 4 ? font : s->font));
+}
+
+void krg_SetTabelKolommen(tagTHDC* ctx, int kolommen)
+{
+    if (Session* s = S(ctx))
+        s->tableColumns = std::max(0, kolommen);
 }
 
 // ---- figures ----

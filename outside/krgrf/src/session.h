@@ -40,6 +40,7 @@ public:
     Document doc;
     int kind = 0;
     int font = 2;
+    int tableColumns = 0; // krg_SetTabelKolommen
     std::string attr;
     bool attrOn = false;
     Pen pen;
@@ -66,6 +67,8 @@ public:
     void NewPage(tagTHDC* ctx);
     void FlowLine(tagTHDC* ctx, const std::string& text, const std::string& mask, int align);
     void Room(tagTHDC* ctx, float height);
+    // The font a text of a font number prints in: the text font narrowed to the table while one prints.
+    int PrintFont(int number);
 };
 
 inline Session* S(const tagTHDC* ctx)

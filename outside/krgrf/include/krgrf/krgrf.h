@@ -176,14 +176,15 @@ void krg_PrintfOleMeta(tagTHDC* ctx, const char* format, ...) __attribute__((for
 void krg_PrintSkipLine(tagTHDC* ctx, int lines);
 void krg_PrintUnderLine(tagTHDC* ctx);
 void krg_PrintRight(tagTHDC* ctx, const char* text, int flags);
-// The line formatted with format (one %s) and its mask, wrapped at width characters at blanks;
-// continuation lines start after indent blanks.
+// The line formatted with format (one %s) and its mask, wrapped at width characters at blanks (on a sheet
+// at most the characters between its rules); continuation lines start after indent blanks.
 void krg_PrintMultiLineMelding(tagTHDC* ctx, const char* format, const char* mask, const char* text,
                                int indent, int width);
 // The number of lines krg_PrintMultiLineMelding prints for the text.
 int krg_MultiLineMeldingRegels(const char* format, const char* text, int indent, int width);
 // The file line: format with the shown path (the native form of fullPath, or newText when fullPath is
-// empty); a path too long for width characters goes on in lines that start at column.
+// empty); a path too long for width characters (on a sheet at most those between its rules) goes on in
+// lines that start at column.
 void krg_PrintBestandsnaam(tagTHDC* ctx, const char* fullPath, const char* newText, const char* format,
                            int column, int width);
 void krg_SetTabelGeg1(tagTHDC* ctx, const char* text, int code);
@@ -191,6 +192,13 @@ void krg_Sel_font(tagTHDC* ctx, int font);
 void krg_SetAttrib(tagTHDC* ctx, const char* mask);
 // Width of a text in the current font, mm.
 float krg_Text_Afm(tagTHDC* ctx, const char* text);
+// The characters of a font (0: the one selected) that fit between the rules as it prints now; 0 on an
+// output without sheets (the text file), whose lines are not broken.
+int krg_Kolommen(tagTHDC* ctx, int font);
+// A table prints: until it ends (0), the text font (2) prints at the largest height, at most its own, at
+// which kolommen characters fit between the rules, so that the table's columns stay whole and in line.
+// The heads of a new sheet print in the fonts as they are.
+void krg_SetTabelKolommen(tagTHDC* ctx, int kolommen);
 
 // Figures (world coordinates once krg_Init_Fig has set the box).
 void krg_FigStart(tagTHDC* ctx, float height);
