@@ -376,8 +376,13 @@ HWND CreateLstoutWindowEx(HINSTANCE resources, HWND mainWindow, const char* titl
     wnd->Build(client);
     wnd->Load();
     wnd->ShowWindow(SW_SHOWNORMAL);
-    // The sheets fill the window's width once it is laid out.
-    QTimer::singleShot(0, client, [wnd] { wnd->FitWidth(); });
+    // The sheets fill the window's width once it is laid out, unless the window has gone by then.
+    QTimer::singleShot(0, client,
+                       [window = wnd->GetSafeHwnd()]
+                       {
+                           if (CLstoutWnd* wnd = Window(window))
+                               wnd->FitWidth();
+                       });
     if (created)
         *created = wnd->GetSafeHwnd();
     return wnd->GetSafeHwnd();
