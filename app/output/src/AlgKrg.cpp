@@ -227,7 +227,9 @@ int CAlgKrg::PrepareScreen(int kind)
         return -1;
     krg_HelpOleMeta(m_pDC, m_pInfo->GetHelpFilePath());
     krg_HeaderEndOleMeta(m_pDC);
-    const KRG_FONTMETRICS* tm = krg_GetFontsTmBuffer(1, 2);
+    // The page holds 80 characters of the font the screen shows (the printer's would make it narrower or
+    // wider than the screen's lines when the two heights differ).
+    const KRG_FONTMETRICS* tm = krg_GetFontsTmBuffer(0, 2);
     krg_InitMdeskthDC(m_pDC, static_cast<float>(8 * tm->tmAveCharWidth), 250, 0);
     return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
 }

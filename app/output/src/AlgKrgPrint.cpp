@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -42,94 +43,182 @@ bool InNumber(const CString& text, int i)
            IsDigit(text[i + 1]);
 }
 
-// The lines a text takes in `columns` characters, broken at blanks, the lines after the first behind
-// `indent` blanks. A word longer than a line is cut, before the number that the cut would split.
-std::vector<CString> BreakLines(const CString& text, int columns, int indent)
+// A line of a text with its attribute mask (empty when the text has none).
+struct Stuk
+{
+    CString tekst;
+    CString masker;
+};
+
+// Whether a blank at i stands beside an operator of a formula ("=", "<", "/", "+" ...): a line broken there
+// parts a value from what it is equal to or combined with.
+bool BesideOperator(const CString& rest, int i)
+{
+    int next = i;
+    while (next < rest.GetLength() && rest[next] == ' ')
+        ++next;
+    auto operator_ = [](char c) { return c != '\0' && std::strchr("=<>/*+-", c) != nullptr; };
+    return operator_(rest[i - 1]) || (next < rest.GetLength() && operator_(rest[next]));
+}
+
+// Where the line ends that `rest` (longer than width) begins: at a blank in (lower, width], the line's
+// blanks from there on going. After a list's comma, else at the widest run of blanks (a column's gap, not
+// the blank between two words of one value), in the line's second half; else at the last blank; a blank
+// beside an operator of a formula only where there is no other. -1 when no blank is there.
+int BlankCut(const CString& rest, int width, int lower)
+{
+    int comma = -1, gap = -1, gapWidth = 1, blank = -1, weak = -1;
+    for (int i = width; i > lower; --i)
+    {
+        if (rest[i] != ' ' || rest[i - 1] == ' ')
+            continue;
+        if (BesideOperator(rest, i))
+        {
+            if (weak < 0)
+                weak = i;
+            continue;
+        }
+        if (blank < 0)
+            blank = i;
+        if (i < width / 2)
+            continue;
+        if (comma < 0 && rest[i - 1] == ',')
+            comma = i;
+        int run = 0;
+        while (i + run < rest.GetLength() && rest[i + run] == ' ')
+            ++run;
+        if (run > gapWidth)
+        {
+            gap = i;
+            gapWidth = run;
+        }
+    }
+    return comma > 0 ? comma : gap > 0 ? gap : blank > 0 ? blank : weak;
+}
+
+// Where a word longer than the room is cut: after the last comma of a list in (lower, width), else before
+// the number the cut would split (not at the line's start).
+int WordCut(const CString& rest, int width, int lower)
+{
+    for (int i = width - 1; i > lower; --i)
+        if (rest[i] == ',')
+            return i + 1;
+    int start = width;
+    while (start > 0 && InNumber(rest, start - 1))
+        --start;
+    return InNumber(rest, width) && start > 0 ? start : width;
+}
+
+// The lines a text takes in `columns` characters, each with its piece of the mask. A text of the form
+// "label : value" keeps its label on the first line, and its further lines start below the value while
+// that leaves them some length (else at the rule).
+std::vector<Stuk> BreakLines(const CString& text, const CString& mask, int columns, int label)
 {
     columns = std::max(columns, 8);
-    // Below the text after the colon while that leaves lines of some length, else at the rule.
-    if (indent < 0 || columns - indent < 20)
-        indent = 0;
     CString rest = text;
     rest.TrimRight();
     if (rest.GetLength() <= columns)
-        return {text}; // as it stands, its trailing blanks too
-    std::vector<CString> lines;
+        return {{text, mask}}; // as it stands, its trailing blanks too
+    if (label < 0 || label >= columns)
+        label = 0;
+    const int indent = columns - label < 20 ? 0 : label;
+    CString restMasker = mask;
+    std::vector<Stuk> lines;
     for (bool first = true; !rest.IsEmpty(); first = false)
     {
         const int width = first ? columns : columns - indent;
         const CString lead = first ? CString() : CString(' ', indent);
+        const CString leadMasker = first || mask.IsEmpty() ? CString() : CString(' ', indent);
         if (rest.GetLength() <= width)
         {
-            lines.push_back(lead + rest);
+            lines.push_back({lead + rest, leadMasker + restMasker});
             break;
         }
-        // The last blank that fits, after the label of the first line (the lines below give a word no
-        // more room); after a list's comma when one stands in the line's second half.
-        int cut = -1, comma = -1;
-        for (int i = width; i > (first ? indent : 0); --i)
-            if (rest[i] == ' ' && rest[i - 1] != ' ')
-            {
-                if (cut < 0)
-                    cut = i;
-                if (rest[i - 1] == ',' && i >= width / 2)
-                {
-                    comma = i;
-                    break;
-                }
-            }
-        if (comma > 0)
-            cut = comma;
-        int next = cut;
-        if (cut < 0)
+        const int lower = first ? label : 0;
+        int cut = BlankCut(rest, width, lower);
+        // A value that fits whole on the line below goes there rather than be split: the label keeps the
+        // first line.
+        if (first && label > 0 && rest.GetLength() - label <= columns - indent)
         {
-            cut = width;
-            int start = cut;
-            while (start > 0 && InNumber(rest, start - 1))
-                --start;
-            if (InNumber(rest, cut) && start > 0)
-                cut = start;
-            next = cut;
+            lines.push_back({rest.Left(label).TrimRight(), restMasker.Left(label)});
+            int next = label;
+            while (next < rest.GetLength() && rest[next] == ' ')
+                ++next;
+            rest = rest.Mid(next);
+            restMasker = restMasker.GetLength() > next ? restMasker.Mid(next) : CString();
+            continue;
         }
-        lines.push_back(lead + rest.Left(cut));
+        if (cut < 0)
+            cut = WordCut(rest, width, lower);
+        lines.push_back({lead + rest.Left(cut), leadMasker + restMasker.Left(cut)});
+        int next = cut;
+        while (next < rest.GetLength() && rest[next] == ' ')
+            ++next;
         rest = rest.Mid(next);
-        rest.TrimLeft();
+        restMasker = restMasker.GetLength() > next ? restMasker.Mid(next) : CString();
     }
     return lines;
 }
 
-// The lines of a text within the sheet's rules in a font; on the text file (no sheet) the text is one
-// line. Lines after the first start below the text after its first ": ", or at the rule.
-std::vector<CString> LinesWithinRules(tagTHDC* ctx, const CString& text, int font)
+// The lines of a text within the sheet's rules in a font (0 the one selected); on the text file (no sheet),
+// and for a text of several lines, the text as it stands.
+std::vector<Stuk> LinesWithinRules(tagTHDC* ctx, const CString& text, const CString& mask, int font)
 {
-    const krgrf::Document* doc = krg_GetDocument(ctx);
-    const float cell = doc != nullptr ? doc->CharWidth(font) : 0;
-    if (ctx->iDevice == KRG_DEVICE_TEXT || ctx->iDevice == KRG_DEVICE_NONE || cell <= 0)
-        return {text};
-    const int columns =
-        static_cast<int>((ctx->fPageWidth - ctx->fLeftOffset - ctx->fRightOffset) / cell + 0.001f);
+    const int columns = krg_Kolommen(ctx, font);
+    if (columns <= 0 || text.Find('\n') >= 0)
+        return {{text, mask}};
     const int colon = text.Find(": ");
-    return BreakLines(text, columns, colon >= 0 ? colon + 2 : 0);
+    return BreakLines(text, mask, columns, colon >= 0 ? colon + 2 : 0);
 }
 } // namespace
 
 void PrintBinnenRegels(tagTHDC* ctx, const CString& text, int font)
 {
-    for (const CString& line : LinesWithinRules(ctx, text, font))
-        krg_Printf(ctx, "%s", line.GetString());
+    for (const Stuk& line : LinesWithinRules(ctx, text, CString(), font))
+        krg_Printf(ctx, "%s", line.tekst.GetString());
 }
 
 int RegelsBinnenRegels(tagTHDC* ctx, const CString& text, int font)
 {
-    return static_cast<int>(LinesWithinRules(ctx, text, font).size());
+    return static_cast<int>(LinesWithinRules(ctx, text, CString(), font).size());
 }
 
 void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask)
 {
-    if (mask.IsEmpty())
-        krg_Printf(ctx, "%s", text.GetString());
-    else
-        PrintAttributed(ctx, text.GetString(), mask.GetString());
+    for (const Stuk& line : LinesWithinRules(ctx, text, mask, 0))
+    {
+        if (line.masker.IsEmpty())
+            krg_Printf(ctx, "%s", line.tekst.GetString());
+        else
+            PrintAttributed(ctx, line.tekst.GetString(), line.masker.GetString());
+    }
+}
+
+int MeldingBreedte(tagTHDC* ctx)
+{
+    const int columns = krg_Kolommen(ctx, 0);
+    return columns > 0 ? std::min(columns, kRegelBreedte) : kRegelBreedte;
+}
+
+int Breedste(const std::vector<CString>& lines)
+{
+    int widest = 0;
+    for (CString line : lines)
+    {
+        line.TrimRight();
+        widest = std::max(widest, line.GetLength());
+    }
+    return widest;
+}
+
+TabelBreedte::TabelBreedte(tagTHDC* ctx, int kolommen) : m_ctx(ctx)
+{
+    krg_SetTabelKolommen(ctx, kolommen);
+}
+
+TabelBreedte::~TabelBreedte()
+{
+    krg_SetTabelKolommen(m_ctx, 0);
 }
 
 // ---- texts ----
@@ -140,7 +229,7 @@ void CAlgKrg::Printf(const char* format, ...)
     va_start(args, format);
     const std::string text = VFormat(format, args);
     va_end(args);
-    krg_Printf(m_pDC, "%s", text.c_str());
+    PrintBinnenRegels(m_pDC, text.c_str(), 0);
 }
 
 void CAlgKrg::PrintfAttrib(const char* mask, const char* format, ...)
@@ -149,7 +238,7 @@ void CAlgKrg::PrintfAttrib(const char* mask, const char* format, ...)
     va_start(args, format);
     const std::string text = VFormat(format, args);
     va_end(args);
-    PrintAttributed(m_pDC, text.c_str(), mask);
+    PrintMetAttribuut(m_pDC, text.c_str(), mask ? mask : "");
 }
 
 void CAlgKrg::PrintfOleMeta(const char* format, ...)

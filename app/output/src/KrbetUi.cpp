@@ -3,6 +3,7 @@
 #include <vlbout/KrbetUi.h>
 
 #include <vlbcalc/KrbetUi.h>
+#include <vlbout/AlgKrg.h>
 
 #include <krbet/printmeldingen.h>
 #include <krfrmlib/normteksten.h>
@@ -98,9 +99,7 @@ void KRBET_UI_PrintKop(tagTHDC* ctx)
     const std::vector<std::string>& t = *g_kop;
     krg_PrintSkipLine(ctx, 1);
     krg_Sel_font(ctx, 3);
-    krg_SetAttrib(ctx, t[0].c_str());
-    krg_Printf(ctx, "%s", t[1].c_str());
-    krg_SetAttrib(ctx, nullptr);
+    PrintMetAttribuut(ctx, t[1].c_str(), t[0].c_str());
     krg_Sel_font(ctx, 2);
     krg_PrintUnderLine(ctx);
 }
@@ -128,6 +127,17 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
     auto head = [](tagTHDC* c, void*) { KRBET_UI_PrintKop(c); };
     const bool paged = ctx->iDevice != KRG_DEVICE_TEXT && ctx->iDevice != KRG_DEVICE_NONE;
     krg_Sel_font(ctx, 2);
+    // The lines' formulas and values stand in columns: one font, narrowed where the sheet holds fewer
+    // characters than the widest line.
+    size_t breedste = 0;
+    for (const ScheurwijdteRegel& regel : detail.regels)
+        if (regel.soort == ScheurwijdteRegel::TEKST && regel.tekst >= 1 &&
+            regel.tekst < static_cast<int>(t.size()))
+        {
+            const std::string tekst = Fill(t[static_cast<size_t>(regel.tekst)], regel);
+            breedste = std::max(breedste, tekst.find_last_not_of(' ') + 1);
+        }
+    krg_SetTabelKolommen(ctx, static_cast<int>(breedste));
     bool eerste = true;
     for (const ScheurwijdteRegel& regel : detail.regels)
     {
@@ -152,6 +162,7 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
             break;
         }
     }
+    krg_SetTabelKolommen(ctx, 0);
     g_kop = nullptr;
     const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(DOMEIN_BETON);
     KRBET_MELDINGEN meldingen{};

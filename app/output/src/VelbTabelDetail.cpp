@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -145,6 +146,30 @@ void CVelbTabelKrg::PrintDetailState(const structDetail& det, const CMvRct& t, c
 
 void CVelbTabelKrg::PrintDetailLevels(const structDetail& det, int kind, const CMvRct& t)
 {
+    std::vector<CString> rijen;
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        if (n.soort == 1)
+        {
+            const double heel = std::round(n.aantal);
+            const CString staven = std::fabs(n.aantal - heel) < 1e-6
+                                       ? vlbout::Fill(t.GetText(13), static_cast<int>(heel), n.diameter)
+                                       : vlbout::Fill(t.GetText(14), n.aantal, n.diameter);
+            const double procent = n.aantal != 0 ? n.aantal2 / n.aantal * 100 : 0;
+            rijen.push_back(vlbout::Fill(t.GetText(10), n.positie, staven.GetString(), procent, n.As,
+                                         n.rek * 1000, n.spanning));
+        }
+        else
+        {
+            rijen.push_back(vlbout::Fill(t.GetText(11), n.positie, n.rek * 1000, n.spanning));
+        }
+    }
+    // The column names, the units and the rows in one font, narrowed where the sheet holds fewer
+    // characters than they take.
+    std::vector<CString> kolommen = rijen;
+    kolommen.push_back(t.GetText(12));
+    kolommen.push_back(t.GetText(9));
+    const TabelBreedte breedte(m_pDC, Breedste(kolommen));
     CTekstBlok tabel;
     tabel.Reset();
     tabel.SetHeeftTitel(0);
@@ -157,39 +182,14 @@ void CVelbTabelKrg::PrintDetailLevels(const structDetail& det, int kind, const C
     for (int i = 0; i < tabel.GetAantalRegels(); ++i)
         verder += static_cast<float>(RegelsBinnenRegels(m_pDC, tabel.GetRegel(i), 2) - 1);
     PrintVrij(static_cast<float>(det.niveaus.size()) + 7 + verder, 0, &PrintTekstBlok, &tabel, 1, 0);
-    for (const structDetailNivo& n : det.niveaus)
-    {
-        if (n.soort == 1)
-        {
-            const double heel = std::round(n.aantal);
-            const CString staven = std::fabs(n.aantal - heel) < 1e-6
-                                       ? vlbout::Fill(t.GetText(13), static_cast<int>(heel), n.diameter)
-                                       : vlbout::Fill(t.GetText(14), n.aantal, n.diameter);
-            const double procent = n.aantal != 0 ? n.aantal2 / n.aantal * 100 : 0;
-            Printf("%s", vlbout::Fill(t.GetText(10), n.positie, staven.GetString(), procent, n.As,
-                                      n.rek * 1000, n.spanning)
-                             .GetString());
-        }
-        else
-        {
-            Printf("%s", vlbout::Fill(t.GetText(11), n.positie, n.rek * 1000, n.spanning).GetString());
-        }
-    }
+    for (const CString& rij : rijen)
+        Printf("%s", rij.GetString());
     PrintUnderLine();
 }
 
 void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
 {
-    CTekstBlok krachten;
-    krachten.Reset();
-    krachten.SetHeeftTitel(0);
-    krachten.AddRegel(t.GetText(19), "");
-    krachten.AddRegel(vlbout::Fill(t.GetText(20), det.zwaartelijn), "");
-    krachten.AddRegel(t.GetText(21), "");
-    krachten.AddRegel(t.GetText(22), "");
-    // The head (a line skipped, four lines and a rule), the levels, a rule and the two totals stay on one
-    // sheet: a total alone at the top of the next sheet reads as no part of the table.
-    PrintVrij(static_cast<float>(det.niveaus.size()) + 8, 0, &PrintTekstBlok, &krachten, 1, 0);
+    std::vector<CString> rijen;
     double somKracht = 0, somMoment = 0;
     for (const structDetailNivo& n : det.niveaus)
     {
@@ -197,14 +197,34 @@ void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
         const double F = n.kracht / 1000, M = arm * n.kracht / 1e6;
         somKracht += F;
         somMoment += M;
-        Printf("%s",
-               vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, F, arm, F, M).GetString());
+        rijen.push_back(vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, F, arm, F, M));
     }
-    PrintUnderLine();
     if (std::fabs(somKracht) < 0.001)
         somKracht = 0;
-    Printf("%s", vlbout::Fill(t.GetText(27), somKracht, somMoment).GetString());
-    Printf("%s", vlbout::Fill(t.GetText(28), 0.0, -somMoment).GetString());
+    const CString intern = vlbout::Fill(t.GetText(27), somKracht, somMoment);
+    const CString extern_ = vlbout::Fill(t.GetText(28), 0.0, -somMoment);
+    // The column names, the units, the rows and the totals in one font, narrowed where the sheet holds
+    // fewer characters than they take.
+    std::vector<CString> kolommen = rijen;
+    kolommen.insert(kolommen.end(), {t.GetText(21), t.GetText(22), intern, extern_});
+    {
+        const TabelBreedte breedte(m_pDC, Breedste(kolommen));
+        CTekstBlok krachten;
+        krachten.Reset();
+        krachten.SetHeeftTitel(0);
+        krachten.AddRegel(t.GetText(19), "");
+        krachten.AddRegel(vlbout::Fill(t.GetText(20), det.zwaartelijn), "");
+        krachten.AddRegel(t.GetText(21), "");
+        krachten.AddRegel(t.GetText(22), "");
+        // The head (a line skipped, four lines and a rule), the levels, a rule and the two totals stay on
+        // one sheet: a total alone at the top of the next sheet reads as no part of the table.
+        PrintVrij(static_cast<float>(det.niveaus.size()) + 8, 0, &PrintTekstBlok, &krachten, 1, 0);
+        for (const CString& rij : rijen)
+            Printf("%s", rij.GetString());
+        PrintUnderLine();
+        Printf("%s", intern.GetString());
+        Printf("%s", extern_.GetString());
+    }
     // x, d and z after a skipped line, and a strength detail's kx check with them.
     PrintVrij(0, 0, nullptr, nullptr, 0, 5);
     PrintSkipLine(1);
@@ -220,16 +240,12 @@ void CVelbTabelKrg::PrintKxCheck(const structDetail& det, const CMvRct& t)
     PrintVrij(1, 0, nullptr, nullptr, 0, 0);
     const double kx = det.d != 0 ? det.xu / det.d : 0;
     const double kxMax = m_results->kxMax;
-    if (m_results->invoer.norm == NORM_EC_NL)
-    {
-        const bool voldoet = kx <= kxMax;
-        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax),
-                          t.GetText(voldoet ? 32 : 34));
-    }
-    else
-    {
-        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(36), det.xu, det.d, kx), t.GetText(32));
-    }
+    const bool nl = m_results->invoer.norm == NORM_EC_NL, voldoet = kx <= kxMax;
+    const CString regel = nl ? vlbout::Fill(t.GetText(voldoet ? 33 : 35), det.xu, det.d, kx, kxMax)
+                             : vlbout::Fill(t.GetText(36), det.xu, det.d, kx);
+    // A formula reads whole on its line: narrowed where the sheet holds fewer characters.
+    const TabelBreedte breedte(m_pDC, Breedste({regel}));
+    PrintMetAttribuut(m_pDC, regel, t.GetText(nl && !voldoet ? 34 : 32));
 }
 
 void CVelbTabelKrg::PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& t)
@@ -239,12 +255,22 @@ void CVelbTabelKrg::PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& 
     Printf("%s", t.GetText(86).GetString());
     // 7.3.1(5): the crack width the tables of 7.3.3 are read at (their column "wk"), kx wmax of Table 7.1N;
     // a width computed by 7.3.4 has no place in a check without calculation.
-    PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(88), t.GetText(87), r.kx, r.wmax));
+    {
+        // kx and wk side by side, in the columns of the lines below: one line, narrowed where need be.
+        const vlbout::GemaskeerdeTekst regel = vlbout::FillMasked(t.GetText(88), t.GetText(87), r.kx, r.wmax);
+        const TabelBreedte breedte(m_pDC, Breedste({regel.tekst}));
+        PrintMasked(m_pDC, regel);
+    }
     PrintSkipLine(1);
     Printf("%s", t.GetText(75).GetString());
     PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(97), t.GetText(96), r.sigmaS));
-    PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
-    Printf("%s", Formule76N(t, r).GetString());
+    {
+        // The formula and its values below it in one font, so that they read together.
+        const CString waarden = Formule76N(t, r);
+        const TabelBreedte breedte(m_pDC, Breedste({t.GetText(77), waarden}));
+        PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
+        Printf("%s", waarden.GetString());
+    }
     PrintMetAttribuut(m_pDC, t.GetText(84), t.GetText(83));
     // Past its last row Table 7.3N gives no largest spacing at ss: that table does not hold, and the line
     // says so rather than print a limit of 0.

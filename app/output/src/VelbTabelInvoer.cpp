@@ -51,20 +51,12 @@ const char* MaterialName(short norm, double sterkte)
 }
 } // namespace
 
-void CVelbTabelKrg::PrintWithinRule(const CString& regel)
+CString CVelbTabelKrg::WithinColumns(const CString& regel)
 {
-    // The columns between the page's margins, where its rules run.
-    const krgrf::Document* pagina = krg_GetDocument(m_pDC);
-    const float teken = krg_Text_Afm(m_pDC, " ");
-    const int kolommen =
-        pagina != nullptr && teken > 0
-            ? static_cast<int>((pagina->pageWidth - pagina->marginLeft - pagina->marginRight) / teken +
-                               0.001f)
-            : regel.GetLength();
     CString tekst = regel;
-    if (tekst.GetLength() > kolommen)
+    if (tekst.GetLength() > kRegelBreedte)
         tekst.TrimRight(' ');
-    while (tekst.GetLength() > kolommen)
+    while (tekst.GetLength() > kRegelBreedte)
     {
         // The last run of two or more blanks gives up one.
         int blank = tekst.GetLength() - 1;
@@ -74,7 +66,7 @@ void CVelbTabelKrg::PrintWithinRule(const CString& regel)
             break;
         tekst.Delete(blank);
     }
-    Printf("%s", tekst.GetString());
+    return tekst;
 }
 
 void CVelbTabelKrg::VulDekkingRecord(EN_DEKKING_PRINT& record, const CalculationInput& invoer, int face)
@@ -157,30 +149,42 @@ void CVelbTabelKrg::PrintInputReinforcement(const CMvRct& t, const CalculationIn
     krg_Sel_font(m_pDC, 2);
     Printf("%s", vlbout::Fill(t.GetText(36), SteelGradeName(invoer.staalSoort)).GetString());
     if (Eurocode(invoer.norm))
-        PrintWithinRule(
-            vlbout::Fill(t.GetText(13), t.GetText(invoer.typeSpanRekStaal == 2 ? 16 : 17).GetString()));
+        Printf("%s",
+               WithinColumns(
+                   vlbout::Fill(t.GetText(13), t.GetText(invoer.typeSpanRekStaal == 2 ? 16 : 17).GetString()))
+                   .GetString());
     Printf("%s", vlbout::Fill(t.GetText(37), neeJa.GetText(invoer.detailleringsEisen ? 1 : 0).GetString())
                      .GetString());
-    PrintWithinRule(t.GetText(38));
+    // The values of both faces side by side: a table, narrowed where the sheet holds fewer characters.
     const CString picture = t.GetText(39);
-    PrintWithinRule(vlbout::Fill(t.GetText(40), JoinNumbers(vlak[0].diameters, picture).GetString(),
-                                 JoinNumbers(vlak[1].diameters, picture).GetString()));
-    PrintWithinRule(vlbout::Fill(t.GetText(41), vlak[0].diamVariatie, vlak[1].diamVariatie));
-    PrintWithinRule(vlbout::Fill(t.GetText(42), vlak[0].tussenruimte, vlak[1].tussenruimte));
-    PrintWithinRule(vlbout::Fill(t.GetText(43), neeJa.GetText(vlak[0].wap2eLaag ? 1 : 0).GetString(),
-                                 neeJa.GetText(vlak[1].wap2eLaag ? 1 : 0).GetString()));
+    std::vector<CString> lijst = {
+        t.GetText(38),
+        vlbout::Fill(t.GetText(40), JoinNumbers(vlak[0].diameters, picture).GetString(),
+                     JoinNumbers(vlak[1].diameters, picture).GetString()),
+        vlbout::Fill(t.GetText(41), vlak[0].diamVariatie, vlak[1].diamVariatie),
+        vlbout::Fill(t.GetText(42), vlak[0].tussenruimte, vlak[1].tussenruimte),
+        vlbout::Fill(t.GetText(43), neeJa.GetText(vlak[0].wap2eLaag ? 1 : 0).GetString(),
+                     neeJa.GetText(vlak[1].wap2eLaag ? 1 : 0).GetString())};
     if (vlak[0].wap2eLaag || vlak[1].wap2eLaag)
     {
         const CString a =
             vlak[0].wap2eLaag ? vlbout::Fill(picture, vlak[0].afstandTussenLagen) : CString(" ");
         const CString b =
             vlak[1].wap2eLaag ? vlbout::Fill(picture, vlak[1].afstandTussenLagen) : CString(" ");
-        PrintWithinRule(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
+        lijst.push_back(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
+    }
+    if (invoer.elementType != 0)
+        lijst.push_back(vlbout::Fill(t.GetText(45), JoinNumbers(vlak[0].hohAfstanden, picture).GetString(),
+                                     JoinNumbers(vlak[1].hohAfstanden, picture).GetString()));
+    for (CString& regel : lijst)
+        regel = WithinColumns(regel);
+    {
+        const TabelBreedte tabel(m_pDC, Breedste(lijst));
+        for (const CString& regel : lijst)
+            Printf("%s", regel.GetString());
     }
     if (invoer.elementType != 0)
     {
-        PrintWithinRule(vlbout::Fill(t.GetText(45), JoinNumbers(vlak[0].hohAfstanden, picture).GetString(),
-                                     JoinNumbers(vlak[1].hohAfstanden, picture).GetString()));
         Printf("%s", vlbout::Fill(t.GetText(46), invoer.beugelDiameter).GetString());
     }
     else if (std::find(m_secties.begin(), m_secties.end(), SECTION_SHEAR) != m_secties.end())

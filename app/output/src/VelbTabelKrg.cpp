@@ -43,7 +43,8 @@ void PrintBlock(tagTHDC* ctx, void* data, bool melding)
     for (int i = 0; i < block->GetAantalRegels(); ++i)
     {
         if (melding)
-            krg_PrintMultiLineMelding(ctx, "%s", block->GetAttribuut(i), block->GetRegel(i), 7, 80);
+            krg_PrintMultiLineMelding(ctx, "%s", block->GetAttribuut(i), block->GetRegel(i), 7,
+                                      MeldingBreedte(ctx));
         else if (block->GetAttribuut(i).IsEmpty())
             PrintBinnenRegels(ctx, block->GetRegel(i), 2);
         else
@@ -69,11 +70,9 @@ float TekstBlokHoogte(tagTHDC* ctx, const CTekstBlok& block, bool melding)
             hoogte += titel / 2;
     }
     for (int i = 0; i < block.GetAantalRegels(); ++i)
-        hoogte +=
-            tekst * static_cast<float>(melding ? krg_MultiLineMeldingRegels("%s", block.GetRegel(i), 7, 80)
-                                       : block.GetAttribuut(i).IsEmpty()
-                                           ? RegelsBinnenRegels(ctx, block.GetRegel(i), 2)
-                                           : 1);
+        hoogte += tekst * static_cast<float>(melding ? krg_MultiLineMeldingRegels("%s", block.GetRegel(i), 7,
+                                                                                  MeldingBreedte(ctx))
+                                                     : RegelsBinnenRegels(ctx, block.GetRegel(i), 2));
     if (block.LijnAanEinde())
         hoogte += tekst / 2;
     return hoogte;

@@ -125,13 +125,25 @@ void CVelbTabelKrg::PrintTabel(int face)
     std::vector<structUitvoerRegel> gesorteerd = rijen;
     SorteerTabel(m_sorteerSelectie, gesorteerd);
     const CString regel = t.GetText(tweedeLaag ? 16 : invoer.elementType == 0 ? 17 : 18);
+    std::vector<CString> regels;
+    for (const structUitvoerRegel& r : gesorteerd)
+        regels.push_back(tweedeLaag ? vlbout::Fill(regel, r.laag1.GetString(), r.laag2.GetString(), r.As,
+                                                   r.MRd, r.MR, r.z, r.kx, r.wapeningsPercentage / 100,
+                                                   r.opmerkingen.GetString())
+                                    : vlbout::Fill(regel, r.laag1.GetString(), r.As, r.MRd, r.MR, r.z, r.kx,
+                                                   r.wapeningsPercentage / 100, r.opmerkingen.GetString()));
+    // Head and rows in one font, narrowed where the sheet holds fewer characters than their lines.
+    std::vector<CString> breedte = regels;
+    breedte.push_back(m_kop.GetRegel(0));
+    breedte.push_back(m_kop.GetRegel(1));
+    const TabelBreedte tabel(m_pDC, Breedste(breedte));
     // The heights of the head and of the remarks in lines of the table's font. A row is printed only where
     // the remarks still fit below it, so that a page the table leaves ends with them whole; the head begins
     // where it has two rows and the remarks below it.
     const float tekstRegel = krg_PrintNeed(m_pDC, 0, 2, 1) - krg_PrintNeed(m_pDC, 0, 2, 0);
     const float kop = tekstRegel > 0 ? TekstBlokHoogte(m_pDC, m_kop, false) / tekstRegel : 0;
     const float opmerkingen = tekstRegel > 0 ? TekstBlokHoogte(m_pDC, m_opmerkingen, true) / tekstRegel : 0;
-    const size_t aantal = gesorteerd.size();
+    const size_t aantal = regels.size();
     for (size_t i = 0; i < aantal; ++i)
     {
         if (i == 0)
@@ -139,15 +151,7 @@ void CVelbTabelKrg::PrintTabel(int face)
         else
             PrintBlokNodig(0, opmerkingen, &PrintTekstBlok, &m_kop, false, &PrintTekstBlokMelding,
                            &m_opmerkingen, false);
-        const structUitvoerRegel& r = gesorteerd[i];
-        if (tweedeLaag)
-            Printf("%s", vlbout::Fill(regel, r.laag1.GetString(), r.laag2.GetString(), r.As, r.MRd, r.MR, r.z,
-                                      r.kx, r.wapeningsPercentage / 100, r.opmerkingen.GetString())
-                             .GetString());
-        else
-            Printf("%s", vlbout::Fill(regel, r.laag1.GetString(), r.As, r.MRd, r.MR, r.z, r.kx,
-                                      r.wapeningsPercentage / 100, r.opmerkingen.GetString())
-                             .GetString());
+        Printf("%s", regels[i].GetString());
         if (i + 1 == aantal)
             PrintBlokNodig(0, 0, nullptr, nullptr, false, &PrintTekstBlokMelding, &m_opmerkingen, true);
     }
@@ -165,9 +169,9 @@ void CVelbTabelKrg::PrintLegeTabel(const CMvRct& t, int face)
     Printf("%s", t.GetText(2 + face).GetString());
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
-    krg_PrintMultiLineMelding(m_pDC, "%s", "", reden, 7, 80);
+    krg_PrintMultiLineMelding(m_pDC, "%s", "", reden, 7, MeldingBreedte(m_pDC));
     for (const CString& regel : m_results->geweigerd[face])
-        krg_PrintMultiLineMelding(m_pDC, "%s", "", regel, 7, 80);
+        krg_PrintMultiLineMelding(m_pDC, "%s", "", regel, 7, MeldingBreedte(m_pDC));
 }
 
 // ---- shear ----
@@ -309,11 +313,17 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
         KRBET_AddMeldingA(norm, &meldingen, KRBET_MELDING_WAARSCHUWING,
                           gebruikt == 1 ? KRBETMLD_HEFBOOMSARM_MRD : KRBETMLD_HEFBOOMSARM_09D, 0, -1, 0, 0.0,
                           0.0, 0.0, 0);
-    Printf("%s", vlbout::Fill(t.GetText(8), rij[0].GetString()).GetString());
+    // The rows of the spacings in one font, narrowed where the sheet holds fewer characters than they take.
+    std::vector<CString> tabel = {vlbout::Fill(t.GetText(8), rij[0].GetString())};
     const int regels[] = {12, 17, 22, 27, 32, 37, 42};
     for (int k = 0; k < 7; ++k)
-        PrintMetAttribuut(m_pDC, vlbout::Fill(t.GetText(regels[k]), rij[k + 1].GetString()),
-                          t.GetText(regels[k] - 1));
+        tabel.push_back(vlbout::Fill(t.GetText(regels[k]), rij[k + 1].GetString()));
+    {
+        const TabelBreedte breedte(m_pDC, Breedste(tabel));
+        Printf("%s", tabel[0].GetString());
+        for (int k = 0; k < 7; ++k)
+            PrintMetAttribuut(m_pDC, tabel[static_cast<size_t>(k) + 1], t.GetText(regels[k] - 1));
+    }
     PrintUnderLine();
     KRBET_PrintMeldingen(norm, m_pDC, 0, 0, &meldingen);
     KRBET_FreeMeldingen(norm, &meldingen);

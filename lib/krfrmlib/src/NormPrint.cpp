@@ -8,6 +8,7 @@
 #include <krlib/texts.h>
 #include <win32/resources.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -87,10 +88,12 @@ void PrintAppliedNorms(tagTHDC* ctx, HINSTANCE textModule, SHORT norm, structToe
     krg_SetAttrib(ctx, nullptr);
     krg_Sel_font(ctx, 3);
     const int nameLine = krlib::IsKnownNorm(norm) ? norm : 0;
-    krg_Printf(ctx, "%s", Format(formats[1], names[nameLine]).c_str());
+    // The heading goes on below where the sheet holds fewer of its characters.
+    krg_PrintMultiLineMelding(ctx, "%s", nullptr, Format(formats[1], names[nameLine]).c_str(), 0, 80);
     krg_Sel_font(ctx, 2);
     krg_SetAttrib(ctx, nullptr);
     krg_PrintUnderLine(ctx);
+    std::vector<std::string> rows;
     for (int domein = DOMEIN_BASIS; domein <= DOMEIN_OVERIG; ++domein)
     {
         const structToegepasteNorm* previous = nullptr;
@@ -106,14 +109,21 @@ void PrintAppliedNorms(tagTHDC* ctx, HINSTANCE textModule, SHORT norm, structToe
             if (e.szWijzigingen[0] == '\0' && e.szNationaleBijlage[0] == '\0')
             {
                 if (plain)
-                    krg_Printf(ctx, "%s", Format(formats[2], name, e.szNorm).c_str());
+                    rows.push_back(Format(formats[2], name, e.szNorm));
             }
             else if (full)
             {
-                krg_Printf(ctx, "%s",
-                           Format(formats[3], name, e.szNorm, e.szWijzigingen, e.szNationaleBijlage).c_str());
+                rows.push_back(Format(formats[3], name, e.szNorm, e.szWijzigingen, e.szNationaleBijlage));
             }
         }
     }
+    // A table: in one font, narrowed where the sheet holds fewer characters than its rows.
+    size_t widest = 0;
+    for (const std::string& row : rows)
+        widest = std::max(widest, row.find_last_not_of(' ') + 1);
+    krg_SetTabelKolommen(ctx, static_cast<int>(widest));
+    for (const std::string& row : rows)
+        krg_Printf(ctx, "%s", row.c_str());
+    krg_SetTabelKolommen(ctx, 0);
     ctx->bAborted |= IsProcAborted() ? 1 : 0;
 }

@@ -195,14 +195,37 @@ private:
     std::vector<MaatTekst> m_maatWachtrij;
 };
 
-// Prints a text with its attribute mask (a mask of blanks or an empty mask prints it plainly).
-void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask);
-// Prints a text in a font (the one selected) within the sheet's rules: a text wider than they are goes on
-// in lines below, broken at blanks (a word longer than a line is cut, never inside a number) and starting
-// below the text after its first ": ". The text file has no sheet: there the text is one line.
+// Prints a text in a font (0 the one selected) within the sheet's rules: a text wider than they are goes on
+// in lines below, broken at blanks (after a list's comma, at a gap between columns, else between words; a
+// word longer than a line is cut after a list's comma, never inside a number), the label of a text "label :
+// value" kept on the first line and the further lines starting below its value. The text file has no
+// sheet: there the text is one line.
 void PrintBinnenRegels(tagTHDC* ctx, const CString& text, int font);
 // The number of lines PrintBinnenRegels prints.
 int RegelsBinnenRegels(tagTHDC* ctx, const CString& text, int font);
+// Prints a text with its attribute mask (a mask of blanks or an empty mask prints it plainly) within the
+// sheet's rules as PrintBinnenRegels does, the mask going along with its characters.
+void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask);
+
+// The columns the text lists lay their lines and tables out in.
+constexpr int kRegelBreedte = 80;
+// The characters a message's lines take: those of the text lists, at most those between the rules.
+int MeldingBreedte(tagTHDC* ctx);
+// The characters of the widest of the lines, their trailing blanks left out.
+int Breedste(const std::vector<CString>& lines);
+// A table while the object lives: the text font prints narrowed where the sheet holds fewer characters
+// than its widest line, so that its columns stay whole and in line (krg_SetTabelKolommen).
+class TabelBreedte
+{
+public:
+    TabelBreedte(tagTHDC* ctx, int kolommen);
+    ~TabelBreedte();
+    TabelBreedte(const TabelBreedte&) = delete;
+    TabelBreedte& operator=(const TabelBreedte&) = delete;
+
+private:
+    tagTHDC* m_ctx;
+};
 
 // Writes one DXF line (at most 1022 characters) and "\r\n" to the file; true when both were written.
 bool WriteDxfRegel(HANDLE file, const char* format, ...) __attribute__((format(printf, 2, 3)));

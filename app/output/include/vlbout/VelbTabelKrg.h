@@ -53,10 +53,10 @@ public:
     void PrintDetails();
 
     // Parts of the sections.
-    // A line of the input within the right-hand rule: the blanks that pad it past the rule go (trailing
-    // ones first, then those of its last run of blanks, so that the columns of equally long lines move
-    // together); a line whose words alone are too long stays as it is.
-    void PrintWithinRule(const CString& regel);
+    // A line of the input within the columns the text lists are laid out in: the blanks that pad it past
+    // them go (trailing ones first, then those of its last run of blanks, so that the columns of equally
+    // long lines move together); a line whose words alone are too long stays as it is.
+    static CString WithinColumns(const CString& regel);
     // A face's part of the cover printout's record: the exposure class, the chosen covers and the stirrup
     // diameter of the input.
     static void VulDekkingRecord(EN_DEKKING_PRINT& record, const CalculationInput& invoer, int face);

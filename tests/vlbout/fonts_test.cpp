@@ -1,0 +1,193 @@
+// The printout at every font height the output settings offer (4 to 16 points), on the printer's sheet
+// (the page model a PDF is printed from) and on the screen: every text stands within the rules and on the
+// sheet, and every line of a table stays whole. At 16 points the sheet holds 50 characters between its
+// rules, the tables' lines 80: values were cut at the paper's edge ("-299." for -299.303, "Stirrup
+// distance : 300,250,200,150,1"), the two columns of the input ran together ("No Yes") and at 12 points the
+// heads of the detail tables wrapped while their rows did not.
+#include "example.h"
+
+#include <example_projects.h>
+#include <krgrf/qtdevice.h>
+#include <pictures.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace
+{
+// A renderer that keeps the page model of its output, as the device gets it.
+class KeptModel : public CVelbTabelKrg
+{
+public:
+    using CVelbTabelKrg::CVelbTabelKrg;
+    void PrintBody(int mode) override
+    {
+        CVelbTabelKrg::PrintBody(mode);
+        if (const krgrf::Document* doc = krg_GetDocument(GetDC()))
+            model = *doc;
+    }
+    krgrf::Document model;
+};
+
+// The page model of an example's whole printout on the printer (a PDF by the print verb) or the screen,
+// with the table and heading fonts of the screen and of the printer at these heights.
+krgrf::Document Model(const char* example, int mode, int screen, int printer)
+{
+    vlbtest::Setting setting;
+    const std::unique_ptr<CVelbarnDoc> doc = vlbtest::LoadExample(example);
+    setting.info.SetFonthoogteTabel(screen, 0);
+    setting.info.SetFonthoogteTabelKop(screen, 0);
+    setting.info.SetFonthoogteTabel(printer, 1);
+    setting.info.SetFonthoogteTabelKop(printer, 1);
+    KeptModel renderer(&setting.info);
+    renderer.SetSecties({0, 1, 2, 3, 4, 5});
+    renderer.SetSorteerSelectie(doc->SorteerSelectie);
+    renderer.SetResults(vlbtest::Calculate(*doc));
+    std::optional<vlbtest::ShellVerbs> verbs;
+    if (mode == OUTPUT_PRINTER)
+        verbs.emplace(3, "C:\\out.pdf");
+    EXPECT_EQ(renderer.RunOutput(mode, 0, nullptr, nullptr), 0);
+    renderer.FreeResults();
+    QCoreApplication::processEvents(); // the list window's own start, before it goes
+    renderer.DestroyLstoutWindow();
+    return renderer.model;
+}
+
+std::string Trimmed(std::string text)
+{
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// A line of a table: its columns stand apart by two blanks or more, at least twice (after the label of a
+// line "label : values"; a value that is a text may go on below).
+bool Tabular(const std::string& text)
+{
+    std::string t = Trimmed(text);
+    if (const size_t colon = t.find(": "); colon != std::string::npos)
+        t = t.substr(colon + 1);
+    int gaps = 0;
+    for (size_t i = t.find_first_not_of(' '); i != std::string::npos && i < t.size(); ++i)
+        if (t[i] == ' ' && t[i - 1] != ' ' && i + 1 < t.size() && t[i + 1] == ' ')
+            ++gaps;
+    return gaps >= 2;
+}
+
+// Every text of the model within the sheet: a line of the flow between the rules, a figure's text on it.
+void WithinTheRules(const krgrf::Document& doc, const std::string& name)
+{
+    const float left = doc.marginLeft, right = doc.pageWidth - doc.marginRight;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Element& e : page.elements)
+        {
+            const auto* t = std::get_if<krgrf::Text>(&e.item);
+            if (t == nullptr || Trimmed(t->text).empty())
+                continue;
+            const float end =
+                t->at.x + static_cast<float>(krgrf::ShownLength(Trimmed(t->text))) * doc.CharWidth(t->font);
+            const std::string where = name + " sheet " + std::to_string(page.number) + ": " + t->text;
+            EXPECT_GE(t->at.y, 0) << where;
+            EXPECT_LE(t->at.y, doc.pageHeight) << where;
+            if (t->flow && t->align == krgrf::AlignLeftBase)
+            {
+                EXPECT_GE(t->at.x, left - 0.01f) << where;
+                EXPECT_LE(end, right + 0.01f) << where;
+            }
+            else if (t->flow)
+            {
+                EXPECT_LE(t->at.x, right + 0.01f) << where; // right-aligned at the rule
+            }
+        }
+}
+
+// The lines of tables of a model, each as it stands.
+std::set<std::string> TableLines(const krgrf::Document& doc)
+{
+    std::set<std::string> lines;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->flow && Tabular(t->text))
+                lines.insert(Trimmed(t->text));
+    return lines;
+}
+
+// The fonts of the face tables' heads and rows: one font for a table.
+void TablesInOneFont(const krgrf::Document& doc, const std::string& name)
+{
+    for (const krgrf::Page& page : doc.pages)
+    {
+        int font = -1;
+        for (const krgrf::Element& e : page.elements)
+        {
+            const auto* t = std::get_if<krgrf::Text>(&e.item);
+            if (t == nullptr || !t->flow)
+                continue;
+            if (t->text.rfind("Reinforcement ", 0) == 0 && t->text.find("MRd") != std::string::npos)
+                font = t->font; // the head of a face table
+            else if (font >= 0 && (t->text.find("\xD8") == std::string::npos || !Tabular(t->text)))
+                font = -1; // the rows have ended
+            else if (font >= 0)
+            {
+                EXPECT_EQ(t->font, font) << name << ": " << t->text;
+            }
+        }
+    }
+}
+
+void SaveFirstPages(const krgrf::Document& doc, const std::string& name, int pages)
+{
+    for (int i = 0; i < pages && i < static_cast<int>(doc.pages.size()); ++i)
+    {
+        const double scale = 4; // pixels per millimetre
+        QImage image(static_cast<int>(doc.pageWidth * scale), static_cast<int>(doc.pageHeight * scale),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        krgrf::PaintPage(painter, doc, doc.pages[static_cast<size_t>(i)], scale);
+        painter.end();
+        image.save(QString::fromStdString(testkit::PicturePath(name + "-" + std::to_string(i + 1) + ".png")));
+    }
+}
+
+// The tables of every example at 10 points (the text lists' own width: nothing is narrowed or wrapped)
+// are the reference: at every height offered each of their lines stands whole on one line.
+TEST(PrintoutFonts, EveryOfferedHeightKeepsEveryTextWithinTheRulesAndEveryTableLineWhole)
+{
+    for (const char* example : testkit::kExampleProjects)
+    {
+        const std::set<std::string> reference = TableLines(Model(example, OUTPUT_PRINTER, 10, 10));
+        ASSERT_GT(reference.size(), 20u) << example;
+        for (int height = 4; height <= 16; ++height)
+        {
+            // The printer's sheet at the height the dialog sets, and the screen at a screen font of that
+            // height (its page is 80 characters of its own font, whatever the printer's).
+            const struct
+            {
+                const char* what;
+                int mode, screen, printer;
+            } outputs[] = {{"printer", OUTPUT_PRINTER, 10, height}, {"screen", OUTPUT_SCREEN, height, 10}};
+            for (const auto& o : outputs)
+            {
+                const std::string name = std::string(example) + " " + o.what + " " + std::to_string(height);
+                SCOPED_TRACE(name);
+                const krgrf::Document doc = Model(example, o.mode, o.screen, o.printer);
+                WithinTheRules(doc, name);
+                TablesInOneFont(doc, name);
+                const std::set<std::string> lines = TableLines(doc);
+                for (const std::string& line : reference)
+                    EXPECT_TRUE(lines.count(line) != 0) << "not whole on one line: " << line;
+                if (std::string(example) == "t-beam-compression-layer.vlb" && o.mode == OUTPUT_SCREEN &&
+                    (height == 10 || height == 12 || height == 16))
+                    SaveFirstPages(doc, "screen-" + std::to_string(height) + "pt-t-beam", 9);
+            }
+        }
+    }
+}
+} // namespace
