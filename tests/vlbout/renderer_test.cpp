@@ -504,16 +504,32 @@ TEST(Renderer, ShearSketchStandsClearOfTheLinesBesideIt)
     EXPECT_GE(beside, 3); // the longitudinal area, the effective height and the lever arm at least
 }
 
-TEST(Renderer, FloorShearHasNoStirrupTableAndNoMessages)
+// A floor's shear block has no stirrups: no stirrup table and none of their messages. It says, as a beam's
+// does, which concrete its vRd,c takes where a compression layer of another concrete lies within d (it said
+// nothing of it).
+TEST(Renderer, FloorShearHasNoStirrupTableAndNamesItsConcreteOnly)
 {
+    {
+        vlbtest::Printout p("slab-250.vlb", {2});
+        p.setting.Automatic(true);
+        CBerekeningResultaat r = ShearResult({300});
+        KRBET_AddMeldingA(nullptr, r->meldingen.Lijst(), KRBET_MELDING_WAARSCHUWING, KRBETMLD_BEUGELAFSTAND,
+                          1, -1, 0, 300.0, 250.0, 0.0, 0);
+        p.renderer.SetResults(p.WithInput(std::move(r)));
+        ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+        const std::string text = p.setting.drive.ReadFile("test.txt");
+        EXPECT_EQ(text.find("Stirrup"), std::string::npos);
+        EXPECT_EQ(text.find("[132]"), std::string::npos);
+        EXPECT_NE(text.find("VRd,c        [kN] :    50 "), std::string::npos);
+    }
     vlbtest::Printout p("slab-250.vlb", {2});
-    p.setting.Automatic(true);
-    p.renderer.SetResults(p.WithInput(ShearResult({300})));
-    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
-    const std::string text = p.setting.drive.ReadFile("test.txt");
-    EXPECT_EQ(text.find("Stirrup"), std::string::npos);
-    EXPECT_EQ(text.find("[132]"), std::string::npos);
-    EXPECT_NE(text.find("VRd,c        [kN] :    50 "), std::string::npos);
+    p.doc->geometrie.druklaag = 1;
+    p.doc->geometrie.hoogteDruklaag = 70;
+    p.doc->geometrie.betonKwaliteitDruklaag = 20;
+    const std::string text = TextOutput(p);
+    const size_t remark = text.find("[135] vRd,c and vRd,max are those of the weaker of the two concretes");
+    ASSERT_NE(remark, std::string::npos) << text;
+    EXPECT_NE(text.find("fck = 20 N/mm2", remark), std::string::npos);
 }
 
 // A project the calculation refuses has a result of its input and covers alone: the input and the figure's

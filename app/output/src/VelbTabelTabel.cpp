@@ -198,6 +198,25 @@ void CVelbTabelKrg::PrintDwarskracht()
     const krgrf::Document* doc = krg_GetDocument(m_pDC);
     if (doc != nullptr && doc->pages.size() == m_schetsBlad && m_pDC->fYPos < m_schetsOnder)
         m_pDC->fYPos = m_schetsOnder;
+    if (vloer)
+        PrintDwarskrachtVloerBeton(KRLIB_GetNormFnPointer(DOMEIN_BETON));
+}
+
+void CVelbTabelKrg::PrintDwarskrachtVloerBeton(const NormFnRecord* norm)
+{
+    // A floor has no stirrups: of the result's messages only the remark on the concrete its vRd,c takes,
+    // as the beam's block prints it.
+    KRBET_MELDINGEN meldingen{};
+    const KRBET_MELDINGEN* eigen = m_results->meldingen.Lijst();
+    for (int i = 0; i < eigen->nAantal; ++i)
+    {
+        const KRBET_MELDING& m = eigen->pMeldingen[i];
+        if (m.iSoort == KRBET_MELDING_OPMERKING && m.iNummer == KRBETMLD_TWEE_BETONSOORTEN)
+            KRBET_AddMeldingA(norm, &meldingen, m.iSoort, m.iNummer, m.iVlag, m.iIndex, m.iReserve, m.d1,
+                              m.d2, m.d3, m.iReserve2);
+    }
+    KRBET_PrintMeldingen(norm, m_pDC, 0, 0, &meldingen);
+    KRBET_FreeMeldingen(norm, &meldingen);
 }
 
 void CVelbTabelKrg::PrintDwarskrachtVloer(const CMvRct& t)

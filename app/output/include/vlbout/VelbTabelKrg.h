@@ -69,6 +69,8 @@ public:
     void TekenAfschuifSchets(float textWidth = 0);
     void PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct& tekst);
     void PrintDwarskrachtVloer(const CMvRct& tekst);
+    // A floor's remark on the concrete its shear values take where two lie within d.
+    void PrintDwarskrachtVloerBeton(const NormFnRecord* norm);
     void PrintDetail(int kind, int index, int face, const CMvRct& tekst, const KRG_PEN& blauw,
                      const KRG_PEN& zwart);
     // A detail's strain diagram, which begins the figure (returns the pen selected before it), and the
