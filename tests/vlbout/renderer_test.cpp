@@ -769,27 +769,29 @@ TEST(RendererDetail, MasksStayOnTheirCharactersBehindWideFields)
     EXPECT_EQ('F', attribuut("kx    ", "k", 2));
 }
 
-// The shear block writes every area's unit as mm², as its longitudinal reinforcement did: the stirrups'
-// Abls and As,min printed a plain "[mm2]" beside it, beam and floor alike.
-TEST(RendererDetail, TheShearBlocksAreasAreInMmSquared)
+// Every unit of an area or a stress on the sheets is written mm² and N/mm², as the tables' heads write
+// them: the shear block's stirrups and As,min, then the detail tables' units and the remark on the concrete
+// of the shear values ([135]) printed a plain "[mm2]" and "[N/mm2]" beside them. The text lists keep their
+// "mm2": the power is raised by its mask.
+TEST(RendererDetail, EveryAreaAndStressOnTheSheetsIsInMmSquared)
 {
-    for (const char* example : {"beam-300x500.vlb", "slab-250.vlb"})
+    for (const char* example : testkit::kExampleProjects)
     {
         SCOPED_TRACE(example);
-        vlbtest::Printout p(example, {2});
+        vlbtest::Printout p(example);
         krgrf::Document doc;
         ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
         int units = 0;
         for (const krgrf::Page& page : doc.pages)
             for (const krgrf::Element& e : page.elements)
                 if (const auto* t = std::get_if<krgrf::Text>(&e.item))
-                    for (size_t at = t->text.find("mm2]"); at != std::string::npos;
-                         at = t->text.find("mm2]", at + 1))
+                    for (size_t at = t->text.find("mm2"); at != std::string::npos;
+                         at = t->text.find("mm2", at + 1))
                     {
                         ++units;
                         EXPECT_TRUE(at + 2 < t->attr.size() && t->attr[at + 2] == 'G') << t->text;
                     }
-        EXPECT_GE(units, 2);
+        EXPECT_GE(units, 8);
     }
 }
 

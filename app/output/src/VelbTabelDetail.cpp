@@ -176,7 +176,7 @@ void CVelbTabelKrg::PrintDetailLevels(const structDetail& det, int kind, const C
     tabel.AddRegel(t.GetText(5 + kind), "");
     tabel.AddRegel(vlbout::Fill(t.GetText(7), det.toestandTekst.GetString(), det.vezel), "");
     tabel.AddRegel(t.GetText(12), "");
-    tabel.AddRegel(t.GetText(9), "");
+    tabel.AddRegel(t.GetText(9), t.GetText(8));
     // A head line wider than the rules goes on below (the condition with its fibre).
     float verder = 0;
     for (int i = 0; i < tabel.GetAantalRegels(); ++i)
