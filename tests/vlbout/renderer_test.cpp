@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace
@@ -1111,6 +1112,28 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
                     << f.text << " on a tick at " << (tick.a.x + tick.b.x) / 2 << ", "
                     << (tick.a.y + tick.b.y) / 2;
         }
+    }
+}
+
+// A value of a detail's diagrams that rounds to zero is printed without a sign: the force of the concrete at
+// the compression layer's boundary printed "-0.0".
+TEST(RendererFigure, DiagramValuesThatRoundToZeroHaveNoSign)
+{
+    for (const char* example : testkit::kExampleProjects)
+    {
+        SCOPED_TRACE(example);
+        vlbtest::Printout p(example, {5});
+        krgrf::Document doc;
+        ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+        int zeros = 0;
+        for (const krgrf::Page& page : doc.pages)
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && e.figure >= 0)
+                {
+                    EXPECT_FALSE(std::regex_match(t->text, std::regex(" *-0\\.0* *"))) << t->text;
+                    zeros += std::regex_match(t->text, std::regex(" *0\\.0* *"));
+                }
+        EXPECT_GT(zeros, 0);
     }
 }
 

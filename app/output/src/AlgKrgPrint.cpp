@@ -412,8 +412,12 @@ void CAlgKrg::TextOut(const int& x, const int& y, const int& angle, int alignmen
                     text, text.GetLength());
 }
 
-void CAlgKrg::FloatOut(double x, double y, int angle, int alignment, const float& value, int decimals)
+void CAlgKrg::FloatOut(double x, double y, int angle, int alignment, const float& waarde, int decimals)
 {
+    // A value that rounds to zero is printed 0, not "-0.0".
+    const float value = std::fabs(waarde) < 0.5f * std::pow(10.0f, -static_cast<float>(std::max(0, decimals)))
+                            ? 0.0f
+                            : waarde;
     if (m_bTxtCol)
     {
         krg_FloatOutCol(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle),
