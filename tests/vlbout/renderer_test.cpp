@@ -1115,6 +1115,60 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
     }
 }
 
+// The figures of the short segments of the T-beam's chains stand beside their own segments: the bottom
+// covers' "35" and "10" were carried above the second layer's "50", so that the chain right of the web read
+// 50 / 35 / 10 upwards while its segments are 35, 10 and 50.
+TEST(RendererFigure, ChainFiguresStandBesideTheirOwnSegments)
+{
+    vlbtest::Printout p("t-beam-compression-layer.vlb", {1});
+    const double b = p.doc->geometrie.b, h = p.doc->geometrie.h;
+    krgrf::Document doc;
+    ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
+    const auto withFigure = std::find_if(doc.pages.begin(), doc.pages.end(),
+                                         [](const krgrf::Page& pg) { return !pg.figures.empty(); });
+    ASSERT_NE(withFigure, doc.pages.end());
+    const krgrf::Page& page = *withFigure;
+    const krgrf::Figure& box = page.figures.front();
+    // Millimetres of the sheet per millimetre of the section (the world box -100 .. b + 100, -100 .. h + 200)
+    // and the section's right and bottom edges on the sheet.
+    const double k = std::min(box.w / (b + 200), box.h / (h + 300));
+    const float right = static_cast<float>(box.x + (box.w - (b + 200) * k) / 2 + (100 + b) * k);
+    const float bottom = static_cast<float>(box.y + box.h - (box.h - (h + 300) * k) / 2 - 100 * k);
+    // The first chain right of the section: its line and its ticks (their strokes across it).
+    float chain = 1e9f;
+    for (const krgrf::Element& e : page.elements)
+        if (const auto* l = std::get_if<krgrf::Line>(&e.item);
+            l && e.figure >= 0 && std::abs(l->a.x - l->b.x) < 0.01f && l->a.x > right + 1)
+            chain = std::min(chain, l->a.x);
+    std::vector<float> ticks;
+    std::vector<Box> figures; // beside it, over the section's lowest 100 mm
+    for (const krgrf::Element& e : page.elements)
+    {
+        if (e.figure < 0)
+            continue;
+        if (const auto* l = std::get_if<krgrf::Line>(&e.item);
+            l && std::abs(l->a.y - l->b.y) < 0.01f && std::abs((l->a.x + l->b.x) / 2 - chain) < 0.05f)
+            ticks.push_back(l->a.y);
+        else if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && std::abs(t->angle - 90) < 0.01f)
+            if (const Box f = BoxOf(doc, *t);
+                f.x1 > right - 10 && f.x1 < chain && (f.y0 + f.y1) / 2 > bottom - 100 * k)
+                figures.push_back(f);
+    }
+    std::sort(ticks.begin(), ticks.end());
+    std::sort(figures.begin(), figures.end(), [](const Box& a, const Box& c) { return a.y0 > c.y0; });
+    std::string upwards;
+    for (const Box& f : figures)
+    {
+        upwards += (upwards.empty() ? "" : " / ") + f.text;
+        const float middle = (f.y0 + f.y1) / 2;
+        const auto above = std::lower_bound(ticks.begin(), ticks.end(), middle);
+        ASSERT_TRUE(above != ticks.begin() && above != ticks.end()) << f.text << " beyond its chain";
+        EXPECT_NEAR(*above - *(above - 1), std::stod(f.text) * k, 0.05)
+            << f.text << " beside another segment";
+    }
+    EXPECT_EQ(upwards, "35 / 10 / 50");
+}
+
 // A value of a detail's diagrams that rounds to zero is printed without a sign: the force of the concrete at
 // the compression layer's boundary printed "-0.0".
 TEST(RendererFigure, DiagramValuesThatRoundToZeroHaveNoSign)

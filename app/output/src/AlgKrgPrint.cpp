@@ -6,6 +6,7 @@
 #include <krlib/morvatest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -358,6 +359,7 @@ void CAlgKrg::InitFiguur(double x, double, double width, double height, double x
     m_maatStukken.clear();
     m_maatKetens = 0;
     m_bMaatOmtrek = false;
+    m_maatSectie.clear();
     m_maatWachtrij.clear();
     m_maatMidden[0] = (xMin + xMax) / 2;
     m_maatMidden[1] = (yMin + yMax) / 2;
@@ -536,13 +538,15 @@ double CAlgKrg::MaatLengte(int orientation, const CString& text) const
     return MaatMm(orientation, doc->CharWidth(1) * text.GetLength());
 }
 
-CAlgKrg::MaatVak CAlgKrg::MaatTekstVak(int orientation, double position, double c, double w, int side) const
+CAlgKrg::MaatVak CAlgKrg::MaatTekstVak(int orientation, double position, double c, double w, int side,
+                                       double further) const
 {
     // Across the chain in world units towards the top of the text: the figure's letters from 0.05 to 1.05
     // em beside the line (anchored 0.3 em from it), on the other side from 0.3 to 1.3 em.
     const krgrf::Document* doc = krg_GetDocument(m_pDC);
     const double em = doc != nullptr ? MaatMm(orientation == 0 ? 90 : 0, doc->FontOf(1).height) : 0;
-    const double a0 = side > 0 ? 0.05 * em : -1.3 * em, a1 = side > 0 ? 1.05 * em : -0.3 * em;
+    const double a0 = side > 0 ? 0.05 * em + further : -1.3 * em - further,
+                 a1 = side > 0 ? 1.05 * em + further : -0.3 * em - further;
     // A vertical chain's text reads upwards: its top points to -x.
     if (orientation == 0)
         return {c - w / 2, position + a0, c + w / 2, position + a1};
@@ -565,30 +569,133 @@ bool CAlgKrg::MaatVakVrij(const MaatVak& v, int keten, bool eigenStrepen) const
 }
 
 void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
-                           const MaatVak& vak)
+                           const MaatVak& vak, double further)
 {
     const double along = std::round(c);
     if (side > 0)
     {
-        TextOut(orientation == 0 ? along : position, orientation == 0 ? position : along, orientation, -2,
-                text);
+        // the top of a vertical chain's text points to -x
+        const double across = orientation == 0 ? position + further : position - further;
+        TextOut(orientation == 0 ? along : across, orientation == 0 ? across : along, orientation, -2, text);
     }
     else
     {
         // centred on a point 0.7 em on the other side of the line
         const krgrf::Document* doc = krg_GetDocument(m_pDC);
         const double em = doc != nullptr ? MaatMm(orientation == 0 ? 90 : 0, doc->FontOf(1).height) : 0;
-        const double across = std::round(orientation == 0 ? position - 0.7 * em : position + 0.7 * em);
+        const double across =
+            std::round(orientation == 0 ? position - 0.7 * em - further : position + 0.7 * em + further);
         TextOut(orientation == 0 ? along : across, orientation == 0 ? across : along, orientation, 4, text);
     }
     m_maatVakken.push_back(vak);
 }
 
+namespace
+{
+// Whether a segment crosses a box (Liang-Barsky: the part of the segment inside the box).
+bool SnijdtVak(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1)
+{
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0)
+        {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
+// Whether a point lies inside a polygon (even-odd).
+bool Binnen(const std::vector<std::array<double, 2>>& veelhoek, double x, double y)
+{
+    bool binnen = false;
+    for (size_t i = 0, j = veelhoek.size() - 1; i < veelhoek.size(); j = i++)
+    {
+        const auto& a = veelhoek[i];
+        const auto& b = veelhoek[j];
+        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
+            binnen = !binnen;
+    }
+    return binnen;
+}
+} // namespace
+
+void CAlgKrg::SetMaatSectie(std::vector<std::array<double, 2>> punten)
+{
+    m_maatSectie = std::move(punten);
+}
+
+bool CAlgKrg::MaatVakOpSectie(const MaatVak& v) const
+{
+    // Half a millimetre around the figure's box.
+    const double gx = MaatMm(0, 0.5), gy = MaatMm(90, 0.5);
+    const double x0 = v.x0 - gx, y0 = v.y0 - gy, x1 = v.x1 + gx, y1 = v.y1 + gy;
+    if (m_maatSectie.size() < 3)
+        return m_bMaatOmtrek && x0 < m_maatOmtrek[2] && m_maatOmtrek[0] < x1 && y0 < m_maatOmtrek[3] &&
+               m_maatOmtrek[1] < y1;
+    for (size_t i = 0; i < m_maatSectie.size(); ++i)
+    {
+        const auto& a = m_maatSectie[i];
+        const auto& b = m_maatSectie[(i + 1) % m_maatSectie.size()];
+        if (SnijdtVak(a[0], a[1], b[0], b[1], x0, y0, x1, y1))
+            return true;
+    }
+    return Binnen(m_maatSectie, (x0 + x1) / 2, (y0 + y1) / 2);
+}
+
+bool CAlgKrg::MaatTekstNaastStuk(const MaatTekst& t)
+{
+    const int o = t.orientation, dwars = o == 0 ? 90 : 0;
+    const double w = MaatLengte(o, t.text);
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    if (doc == nullptr || w == 0 || m_pDC->fSchaalX <= 0)
+        return false;
+    const double em = MaatMm(dwars, doc->FontOf(1).height), rij = em + MaatMm(dwars, 1.0);
+    // The letters start half a millimetre and a bit beyond the reach of the ticks across the line.
+    const double vrij = std::trunc(15 / m_pDC->fSchaalX) + MaatMm(dwars, 0.6);
+    double c = (t.a + t.b) / 2;
+    const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+    // Within the outline, at the whole unit the figure is printed at.
+    if (m_bMaatOmtrek && std::floor(omHi - w / 2) >= std::ceil(omLo + w / 2))
+        c = std::clamp(std::round(c), std::ceil(omLo + w / 2), std::floor(omHi - w / 2));
+    // On the side of the text's top as far as three rows out, then on the other side; never on the
+    // section.
+    const struct
+    {
+        int side;
+        double further;
+    } plaatsen[] = {{1, vrij - 0.05 * em},
+                    {1, vrij - 0.05 * em + rij},
+                    {1, vrij - 0.05 * em + 2 * rij},
+                    {-1, vrij - 0.3 * em}};
+    for (const auto& p : plaatsen)
+    {
+        const double further = std::max(0.0, p.further);
+        const MaatVak vak = MaatTekstVak(o, t.position, c, w, p.side, further);
+        if (!MaatVakVrij(vak, t.keten, true) || MaatVakOpSectie(vak))
+            continue;
+        MaatTekstUit(o, t.position, c, p.side, t.text, vak, further);
+        return true;
+    }
+    return false;
+}
+
 void CAlgKrg::MaatTekstenPlaatsen()
 {
     // A figure that does not fit between its ticks: beyond an end of its chain on its side, the dimension
-    // line carried on beneath it, as near as it is free; where that is not free, on the other side of the
-    // line at its segment; else beyond the other end. Never beyond the outline of what the chains measure
+    // line carried on beneath it, right at that end; where that is not free, on the other side of the
+    // line at its segment; else beside its segment clear of the ticks, on either side; else beyond the end,
+    // as near as it is free; else beyond the other end. Never beyond the outline of what the chains measure
     // (where the chains across stand) while there is room inside; as the last way out, further beyond the
     // first end.
     std::vector<MaatTekst> wachtrij;
@@ -637,6 +744,11 @@ void CAlgKrg::MaatTekstenPlaatsen()
             side = -1;
             geplaatst = true;
         }
+        // Beside its own segment, clear of the chain's ticks: a figure carried beyond the chain's end stood
+        // away from its segment, and the figures of a chain's short segments read in another order than
+        // their segments.
+        if (!geplaatst && MaatTekstNaastStuk(t))
+            continue;
         if (!geplaatst)
             geplaatst = eindBinnen && voorbij(voor, true, 100, c, vak);
         if (!geplaatst && anderBinnen && voorbij(!voor, true, 100, c, vak))

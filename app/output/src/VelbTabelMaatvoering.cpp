@@ -363,6 +363,10 @@ void CVelbTabelKrg::TekenMaatvoering()
     Maten m(*this, Whole(55.0 / m_pDC->fSchaalX), d.b, d.h);
     // The chains of one side stand beyond the section on the others: no figure is carried there.
     SetMaatOmtrek(0, 0, static_cast<double>(d.b), static_cast<double>(d.h));
+    std::vector<std::array<double, 2>> sectie;
+    for (const ContourPunt& p : m_results->buitenContour)
+        sectie.push_back({p.x, p.y});
+    SetMaatSectie(std::move(sectie));
     CoversBelow(m, vorm, d);
     CoversAbove(m, vorm, d);
     RightSide(m, invoer, d);

@@ -7,6 +7,7 @@
 #include <krgrf/krgrf.h>
 #include <mfc/afx.h>
 
+#include <array>
 #include <vector>
 
 class CMvApplicationInfo;
@@ -106,6 +107,9 @@ public:
     // between its ticks is not carried along its chain beyond it, where the chains of the sides across
     // stand. No outline until it is set; a new figure has none.
     void SetMaatOmtrek(double x0, double y0, double x1, double y1);
+    // The section the chains measure (its outline's points, world): a figure placed beside its segment
+    // keeps off it.
+    void SetMaatSectie(std::vector<std::array<double, 2>> punten);
 
 protected:
     tagTHDC m_thDC;
@@ -175,14 +179,20 @@ private:
     double MaatLengte(int orientation, const CString& text) const;
     double MaatMm(int orientation, double mm) const;
     // The box of a figure of length w centred at c, on the side of its chain where the text's top is
-    // (side +1) or on the other (-1).
-    MaatVak MaatTekstVak(int orientation, double position, double c, double w, int side) const;
+    // (side +1) or on the other (-1); further moves it that far (world units) away from the line.
+    MaatVak MaatTekstVak(int orientation, double position, double c, double w, int side,
+                         double further = 0) const;
     // Whether a figure of a chain can stand there: clear of the figures placed and of the ticks and lines
     // of the other chains, and of its own chain's ticks when it stands on the other side of the line.
     bool MaatVakVrij(const MaatVak& vak, int keten, bool eigenStrepen = false) const;
     void MaatStukErbij(double x0, double y0, double x1, double y1, int keten, bool streep);
     void MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
-                      const MaatVak& vak);
+                      const MaatVak& vak, double further = 0);
+    // A figure beside its own segment, on either side clear of its chain's ticks, outside the section's
+    // outline; false when there is no room there.
+    bool MaatTekstNaastStuk(const MaatTekst& t);
+    // Whether a figure's box stands on the section (or within the outline when the section is not known).
+    bool MaatVakOpSectie(const MaatVak& vak) const;
     void MaatTekstenPlaatsen();
 
     bool m_bFonts = false; // this engine counts in the font users
@@ -192,6 +202,7 @@ private:
     double m_maatMidden[2] = {}; // the middle of the figure's world box, x and y
     bool m_bMaatOmtrek = false;
     double m_maatOmtrek[4] = {}; // x0, y0, x1, y1
+    std::vector<std::array<double, 2>> m_maatSectie;
     std::vector<MaatTekst> m_maatWachtrij;
 };
 
