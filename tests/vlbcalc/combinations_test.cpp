@@ -235,9 +235,14 @@ TEST(Generation, TheCapAsksThroughTheMessageService)
         Lists lists = Generate(in);
         ASSERT_TRUE(lists.face[1]);
         EXPECT_EQ(1000, lists.face[1]->GetSize());
-        ASSERT_EQ(2u, boxes.Boxes().size()); // one per face
-        EXPECT_EQ("Maximum number of 1000 combinations achieved.\rCreating combinations is stopped.",
-                  boxes.Boxes()[0].text);
+        // One for each face, which it names: the two said the same without saying which face they meant.
+        ASSERT_EQ(2u, boxes.Boxes().size());
+        EXPECT_EQ(
+            "Top face: Maximum number of 1000 combinations achieved.\rCreating combinations is stopped.",
+            boxes.Boxes()[0].text);
+        EXPECT_EQ("Bottom face: Maximum number of 1000 combinations achieved.\rCreating combinations is "
+                  "stopped.",
+                  boxes.Boxes()[1].text);
         EXPECT_EQ(" Error", boxes.Boxes()[0].caption);
         EXPECT_EQ(MB_ICONWARNING, boxes.Boxes()[0].type);
     }

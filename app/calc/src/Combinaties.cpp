@@ -214,9 +214,10 @@ bool CBetonRekenen::AddCombination(CWapeningCombinatieArray& lijst, int R, int* 
     {
         if (alleenTellen)
             return false;
+        // One message for each face that reaches the cap, which it names.
         CString tekst;
         tekst.Format(MeldingTekst(3), MAX_COMBINATIES);
-        Melding(tekst, MB_ICONWARNING);
+        Melding(CMvRct("TXT_GEEN_RUIMTE").GetText(R == 0 ? 2 : 3) + ": " + tekst, MB_ICONWARNING);
         return false;
     }
     const int fit =
