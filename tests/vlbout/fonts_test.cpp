@@ -80,11 +80,20 @@ bool Tabular(const std::string& text)
     return gaps >= 2;
 }
 
-// Every text of the model within the sheet: a line of the flow between the rules, a figure's text on it.
+// Every text of the model within the sheet: a line of the flow between the rules, a figure's text on it;
+// every figure's box between the rules.
 void WithinTheRules(const krgrf::Document& doc, const std::string& name)
 {
     const float left = doc.marginLeft, right = doc.pageWidth - doc.marginRight;
     for (const krgrf::Page& page : doc.pages)
+    {
+        for (const krgrf::Figure& f : page.figures)
+        {
+            const std::string where = name + " sheet " + std::to_string(page.number) + ": a figure at x " +
+                                      std::to_string(f.x) + ", " + std::to_string(f.w) + " wide";
+            EXPECT_GE(f.x, left - 0.01f) << where;
+            EXPECT_LE(f.x + f.w, right + 0.01f) << where;
+        }
         for (const krgrf::Element& e : page.elements)
         {
             const auto* t = std::get_if<krgrf::Text>(&e.item);
@@ -105,6 +114,7 @@ void WithinTheRules(const krgrf::Document& doc, const std::string& name)
                 EXPECT_LE(t->at.x, right + 0.01f) << where; // right-aligned at the rule
             }
         }
+    }
 }
 
 // The lines of tables of a model, each as it stands.

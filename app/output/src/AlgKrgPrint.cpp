@@ -330,6 +330,10 @@ namespace
 void PlaceFigure(const tagTHDC* dc, double& x, double& width, double& height, double xMin, double yMin,
                  double xMax, double yMax, bool keepProportion, int fit)
 {
+    // No wider than the room between the rules right of its place (a screen's page of a small font).
+    const double room = dc->fPageWidth - dc->fLeftOffset - dc->fRightOffset - x;
+    if (room > 0 && width > room)
+        width = room;
     if (dc->iDevice != 0)
         x += dc->fLeftOffset;
     if (keepProportion && xMax > xMin && yMax > yMin)

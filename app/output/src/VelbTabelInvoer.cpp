@@ -275,12 +275,26 @@ void CVelbTabelKrg::TekenAfschuifSchets(float textWidth)
 {
     if (!m_results)
         return;
+    // The sketch stands right of the lines where the sheet has room for it within the rules (a large font
+    // fills their width); else it stands above them, and they begin below it.
+    constexpr float kSide = 15, kGap = 2;
+    const float room = m_pDC->fPageWidth - m_pDC->fLeftOffset - m_pDC->fRightOffset;
+    float x = std::max(100.0f, textWidth + 5);
+    if (x + kSide > room)
+        x = room - kSide;
+    const bool beside = x >= textWidth + kGap;
+    if (!beside)
+    {
+        x = 0;
+        PrintVrij(0, kSide + 2 * kGap, nullptr, nullptr, 0);
+        m_pDC->fYPos += kGap; // clear of the line above's lowered letters
+    }
     const float y = m_pDC->fYPos;
     const double b = m_results->invoer.breedte, h = m_results->invoer.hoogte;
     krg_FigStart(m_pDC, 0);
-    const float x = std::max(100.0f, textWidth + 5) + (m_pDC->iDevice != 0 ? m_pDC->fLeftOffset : 0);
-    krg_Init_Fig(m_pDC, x, m_pDC->fYPos, 15, 15, 0, -1, -1, static_cast<float>(b + 1),
-                 static_cast<float>(h + 1), TRUE, 1);
+    x += m_pDC->iDevice != 0 ? m_pDC->fLeftOffset : 0;
+    krg_Init_Fig(m_pDC, x, y, kSide, kSide, 0, -1, -1, static_cast<float>(b + 1), static_cast<float>(h + 1),
+                 TRUE, 1);
     TekenContouren();
     const KRG_BRUSH oud = krg_SelectBrush(m_pDC, {2, 3, RGB(0, 0, 0)});
     for (const CContour& rechthoek : m_results->afschuiving.afschuifContouren)
@@ -295,10 +309,10 @@ void CVelbTabelKrg::TekenAfschuifSchets(float textWidth)
     krg_SelectBrush(m_pDC, oud);
     krg_FigEnd(m_pDC);
     krg_Set_Schaal(m_pDC, 0);
-    m_pDC->fYPos = y;
+    m_pDC->fYPos = beside ? y : y + kSide + kGap;
     const krgrf::Document* doc = krg_GetDocument(m_pDC);
     m_schetsBlad = doc != nullptr ? doc->pages.size() : 0;
-    m_schetsOnder = y + 15;
+    m_schetsOnder = y + kSide;
 }
 
 void CVelbTabelKrg::PrintInvoerGrafisch()
