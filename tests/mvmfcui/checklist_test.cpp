@@ -238,3 +238,49 @@ TEST(MultiCheckList, BothBoxesAreDrawnFromTheCheckImages)
               RGB(128, 128, 128));
     dlg.DestroyWindow();
 }
+
+// Space toggles the tick of the focused line as in any check list: the base's, the second column (the
+// combination in the table); the screen shows it at once. A disabled line or a list whose boxes do not
+// toggle keeps its ticks.
+TEST(MultiCheckList, SpaceTogglesTheSecondBoxOfTheFocusedLineOnTheScreen)
+{
+    Combinations dlg;
+    ASSERT_TRUE(dlg.Make(BS_AUTOCHECKBOX));
+    dlg.list.Enable(4, FALSE);
+    dlg.Click(2, 0);
+    test::PressKey(VK_DOWN);
+    test::ProcessEvents();
+    ASSERT_EQ(dlg.list.GetCurSel(), 3);
+    // What the screen shows of the line's boxes is what the list paints now.
+    auto shownAsPainted = [&dlg](int line)
+    {
+        CRect r;
+        dlg.list.GetItemRect(line, &r);
+        const int w = AfxGetMvMfcSrcState()->GetCheckCellWidth();
+        for (int x = r.left; x < r.left + 2 * w + 8; ++x)
+            if (test::ShownPixelAt(dlg.list.m_hWnd, x, r.CenterPoint().y) !=
+                test::PixelAt(dlg.list.m_hWnd, x, r.CenterPoint().y))
+                return false;
+        return true;
+    };
+    for (int expected : {1, 0})
+    {
+        test::PressKey(VK_SPACE);
+        test::ProcessEvents();
+        EXPECT_EQ(dlg.list.GetCheck2(3), expected);
+        EXPECT_EQ(dlg.list.GetCheck1(3), 0) << "the first column stays";
+        EXPECT_TRUE(shownAsPainted(3));
+    }
+    EXPECT_EQ(dlg.changes, 2);
+    test::PressKey(VK_DOWN);
+    test::PressKey(VK_SPACE);
+    test::ProcessEvents();
+    EXPECT_EQ(dlg.list.GetCheck2(4), 0) << "a disabled line";
+    dlg.list.SetCheckStyle(BS_CHECKBOX);
+    dlg.list.SetCurSel(1);
+    test::PressKey(VK_SPACE);
+    test::ProcessEvents();
+    EXPECT_EQ(dlg.list.GetCheck2(1), 0) << "boxes that do not toggle";
+    EXPECT_EQ(dlg.changes, 2);
+    dlg.DestroyWindow();
+}

@@ -1179,12 +1179,10 @@ int CCheckListBox::CalcMinimumItemHeight()
 
 void CCheckListBox::InvalidateCheck(int index)
 {
+    // The whole line: a derived list may draw its boxes elsewhere in it (a keyboard toggle would not show).
     CRect r;
     if (m_hWnd && GetItemRect(index, &r) != LB_ERR)
-    {
-        r.right = r.left + kCheckSize + 4;
         InvalidateRect(&r, FALSE);
-    }
 }
 
 void CCheckListBox::MeasureItem(LPMEASUREITEMSTRUCT mis)

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QAbstractScrollArea>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -221,19 +222,42 @@ BOOL SavePng(HWND window, const char* nativePath, double scale)
     return pm.save(QString::fromUtf8(nativePath), "PNG");
 }
 
-COLORREF PixelAt(HWND window, int x, int y)
+namespace
+{
+// The widget of a window's client area, or null.
+QWidget* ClientWidget(HWND window)
 {
     QWidget* w = WidgetOf(window);
     HWND__* r = Rec(window);
     if (!w || !r)
+        return nullptr;
+    return r->client ? r->client.data() : w;
+}
+} // namespace
+
+COLORREF PixelAt(HWND window, int x, int y)
+{
+    QWidget* client = ClientWidget(window);
+    if (!client)
         return CLR_NONE;
-    QWidget* client = r->client ? r->client.data() : w;
     QImage image = client->grab().toImage();
     QPoint p(x, y);
     p *= image.devicePixelRatio();
     if (!image.valid(p))
         return CLR_NONE;
     return FromQColor(image.pixelColor(p));
+}
+
+COLORREF ShownPixelAt(HWND window, int x, int y)
+{
+    QWidget* client = ClientWidget(window);
+    if (!client || !client->rect().contains(x, y) || !client->window()->screen())
+        return CLR_NONE;
+    // The screen's picture of the top-level window holds what was painted into it, not a new rendering.
+    QWidget* top = client->window();
+    const QPoint p = client->mapTo(top, QPoint(x, y));
+    const QImage image = top->screen()->grabWindow(top->winId(), p.x(), p.y(), 1, 1).toImage();
+    return image.isNull() ? CLR_NONE : FromQColor(image.pixelColor(0, 0));
 }
 
 namespace

@@ -39,6 +39,9 @@ int Beeps();
 BOOL SavePng(HWND window, const char* nativePath, double scale = 1.0);
 // The colour of a pixel of a window's picture (client coordinates at scale 1), CLR_NONE outside.
 COLORREF PixelAt(HWND window, int x, int y);
+// The colour of a pixel as the screen shows it now (client coordinates): what has been painted there so far,
+// so that a part that changed but was not repainted still shows as before; CLR_NONE outside.
+COLORREF ShownPixelAt(HWND window, int x, int y);
 // Windows whose rectangles (in their parent's client area) overlap or leave the parent's client area:
 // the ids of such pairs, for layout checks. Group boxes may hold other windows; a window may not cross a
 // group box's frame.
