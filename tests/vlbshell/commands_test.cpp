@@ -669,6 +669,63 @@ TEST_F(OutputSections, TheCrackingMomentColumnIsNamedAfterTheNorm)
     Document()->algemeen.norm = NORM_EC_NL;
 }
 
+// Up and Down follow the row the user clicks in the chosen list: the last row can go up, not down; the
+// first down, not up. The row moved stays chosen and the buttons follow it.
+TEST_F(OutputSections, UpAndDownFollowTheRowJustClicked)
+{
+    Document()->combinaties.bovenSelectie = 1;
+    Document()->combinaties.onderSelectie = 1;
+    Frame()->m_aGekozenSecties.RemoveAll();
+    for (int code : {0, 1, 2, 5})
+        Frame()->m_aGekozenSecties.Add(code);
+    struct Seen
+    {
+        bool up, down;
+    };
+    std::vector<Seen> seen;
+    std::vector<std::string> order;
+    CUitvoerSelectie dialog(Frame());
+    afx::test::WhenModal(
+        [&](HWND window)
+        {
+            CWnd* box = CWnd::FromHandle(window);
+            CListBox& list = dialog.m_selector.m_lbSelected;
+            auto buttons = [&]
+            {
+                seen.push_back({box->GetDlgItem(1089)->IsWindowEnabled() != FALSE,
+                                box->GetDlgItem(1088)->IsWindowEnabled() != FALSE});
+            };
+            auto click = [&](int row)
+            {
+                CRect r;
+                list.GetItemRect(row, &r);
+                afx::test::Click(list.m_hWnd, r.CenterPoint().x, r.CenterPoint().y);
+                afx::test::ProcessEvents();
+                buttons();
+            };
+            click(3); // "Detailed ", the last row
+            click(0);
+            click(1);
+            box->SendMessage(WM_COMMAND, 1088, 0); // Down: "Grafical Input" goes to the third row
+            afx::test::ProcessEvents();
+            buttons();
+            for (int i = 0; i < list.GetCount(); ++i)
+            {
+                CString text;
+                list.GetText(i, text);
+                order.push_back(text.GetString());
+            }
+            box->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+    dialog.DoModal();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(seen[0].up && !seen[0].down) << "the last row";
+    EXPECT_TRUE(!seen[1].up && seen[1].down) << "the first row";
+    EXPECT_TRUE(seen[2].up && seen[2].down) << "a row between";
+    EXPECT_TRUE(seen[3].up && seen[3].down) << "the row moved to the third place";
+    EXPECT_EQ(order, (std::vector<std::string>{"Input", "Shear force", "Grafical Input", "Detailed "}));
+}
+
 TEST_F(OutputSections, TheSortColumnChangesAtOnceAndCancelKeepsIt)
 {
     Document()->SorteerSelectie = 0;

@@ -112,9 +112,12 @@ BOOL CUitvoerSelectie::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
 {
     if (code < -2 || code > 5)
         return FALSE;
-    if (code == CN_COMMAND && handlerInfo == nullptr && m_selector.OnCommand(id, code))
+    // The selector sees the buttons and the lists' notifications (a click that selects another row sets
+    // Up and Down anew); the dialog's own handlers follow.
+    const BOOL moved = handlerInfo == nullptr && m_selector.OnCommand(id, code);
+    if (moved && code == CN_COMMAND)
         return TRUE;
-    return CBCGPDialog::OnCmdMsg(id, code, extra, handlerInfo);
+    return CBCGPDialog::OnCmdMsg(id, code, extra, handlerInfo) || moved;
 }
 
 void CUitvoerSelectie::OnSorteerWissel()
