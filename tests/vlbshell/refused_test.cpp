@@ -62,13 +62,17 @@ TEST(RefusedInput, AProjectsValuesThePagesRefuseAreReplacedAsToldAndEverythingFo
     p.onderSelectie = 1; // the output selection keeps the tables of both faces for the next project
     krlib::MessageBoxRecorder boxes;
     ASSERT_TRUE(TheApp().OpenProjectFile(Written(p, "refused.vlb")));
+    afx::test::ProcessEvents();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text,
-              "The project holds values that its fields do not take. Each is replaced by the nearest value "
-              "the field takes, and the project is changed:\n"
-              "Date: \"31/02/2026\" is replaced by \"28/02/2026\", the nearest date of the calendar.\n"
-              "Minimum spacing top: 5 mm is replaced by 20 mm.\n"
-              "Stirrup diameter: 3 mm is replaced by 4 mm.");
+    EXPECT_EQ(
+        boxes.Boxes()[0].text,
+        std::string(getenv("HOME")) +
+            "/refused.vlb\n\n"
+            "The project holds values that its fields do not take. Each is replaced by the nearest value "
+            "the field takes, and the project is changed:\n"
+            "Date: \"31/02/2026\" is replaced by \"28/02/2026\", the nearest date of the calendar.\n"
+            "Minimum spacing top: 5 mm is replaced by 20 mm.\n"
+            "Stirrup diameter: 3 mm is replaced by 4 mm.");
     CVelbarnDoc& doc = *Document();
     EXPECT_TRUE(doc.IsModified());
     // The effective height of the stirrup that is used: 600 - cover 35 - 4 - 25 / 2.
@@ -91,6 +95,49 @@ TEST(RefusedInput, AProjectsValuesThePagesRefuseAreReplacedAsToldAndEverythingFo
     EXPECT_EQ(Line(text, "Stirrup :"), "Stirrup : 4 x 4.0 [mm]   Abls : 50.3 [mm2]");
     EXPECT_EQ(Line(text, "Effective height"), "Effective height               : 548.5 [mm]");
     doc.SetModifiedFlag(FALSE);
+    Command(ID_FILE_NEW);
+}
+
+// Records each box with what the main window showed as it came: the window's title, and whether it was
+// shown.
+class BoxesOverTheWindow : public krlib::MessageBoxRecorder
+{
+public:
+    struct Window
+    {
+        HWND owner;
+        std::string title;
+        bool shown;
+    };
+    std::vector<Window> windows;
+    int Show(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        CString title;
+        Frame()->GetWindowText(title);
+        windows.push_back({owner, title.GetString(), Frame()->IsWindowVisible() != FALSE});
+        return MessageBoxRecorder::Show(owner, text, caption, type);
+    }
+};
+
+// The report of the values replaced at opening names its file and comes over the main window once the
+// window names the project opened, not the one open before.
+TEST(RefusedInput, TheReportOfReplacedValuesNamesItsFileOverTheWindowOfItsProject)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(Example("beam-300x500.vlb")).c_str()));
+    fixture::Project p;
+    p.beugelDiameter = 3;
+    const CString project = Written(p, "bad-beam.vlb");
+    BoxesOverTheWindow boxes;
+    afx::FileDialogScript files;
+    files.Choose(project);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const std::string head = std::string(getenv("HOME")) + "/bad-beam.vlb\n\nThe project holds values";
+    EXPECT_EQ(boxes.Boxes()[0].text.substr(0, head.size()), head);
+    EXPECT_EQ(boxes.windows[0].owner, Frame()->GetSafeHwnd());
+    EXPECT_TRUE(boxes.windows[0].shown);
+    EXPECT_NE(boxes.windows[0].title.find("bad-beam.vlb"), std::string::npos) << boxes.windows[0].title;
+    Document()->SetModifiedFlag(FALSE);
     Command(ID_FILE_NEW);
 }
 

@@ -12,6 +12,7 @@
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvRegKey.h>
 #include <mvmfc/MvSerialize.h>
+#include <win32/paths.h>
 
 using namespace vlbdoc;
 
@@ -148,9 +149,6 @@ void CVelbarnDoc::OnDocumentLoaded()
         }
     }
     RefreshPages();
-    // Without a main window there is no opened project to show first.
-    if (MainWindow() == nullptr)
-        MeldVervangen();
 }
 
 void CVelbarnDoc::OnDocumentOpened()
@@ -162,7 +160,9 @@ void CVelbarnDoc::MeldVervangen()
 {
     if (m_vervangen.IsEmpty())
         return;
-    const CString vervangen = m_vervangen;
+    // The file first: the report comes over the main window, which names the project opened.
+    const CString vervangen =
+        CString(win32::DisplayPath(GetReadPath().GetString()).c_str()) + "\n\n" + m_vervangen;
     m_vervangen.Empty();
     const CMvRct teksten("IDTXT_INVOER_BEREIK");
     AppMessageBox(MainWindow(), vervangen, teksten.GetCount() > 0 ? teksten.GetText(0) : CString(),

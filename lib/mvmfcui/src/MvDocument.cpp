@@ -58,6 +58,18 @@ CString FileNameOf(const CString& path)
 {
     return CCPPath(path).GetFileName();
 }
+
+// The frame of the class library that shows the document: the frame of its view (at start-up not the main
+// window yet), else the main window; null without one.
+CWnd* ShowingWindow(CDocument& document)
+{
+    POSITION pos = document.GetFirstViewPosition();
+    CView* view = pos != nullptr ? document.GetNextView(pos) : nullptr;
+    CWnd* frame = view != nullptr ? view->GetParentFrame() : AfxGetMainWnd();
+    return frame != nullptr && frame->GetSafeHwnd() != nullptr && dynamic_cast<IMvDocumentFrame*>(frame)
+               ? frame
+               : nullptr;
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CMvDocument, CDocument)
@@ -186,12 +198,16 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     }
     if (g_documentInfo != nullptr && g_documentInfo->IsTempFile(path))
         ::DeleteFileA(path);
+    m_strReadPath = path;
     OnDocumentLoaded();
     if (IMvDocumentFrame* frame = Frame())
-    {
         frame->SetDocumentTitleFromPath(path);
+    // The document hears that it is open once the opening is done: the caller gives it its path and the
+    // window's title after this, and at start-up shows the window after that.
+    if (CWnd* window = ShowingWindow(*this))
+        window->PostMessage(kMvDocumentOpenedMessage);
+    else
         OnDocumentOpened();
-    }
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include <mvmfc/CfgUitvoer.h>
 #include <mvmfc/CPPath.h>
 #include <mvmfc/MvApplicationInfo.h>
+#include <mvmfc/MvDocument.h>
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvResString.h>
 #include <mvmfc/MvWinApp.h>
@@ -67,11 +68,23 @@ ON_UPDATE_COMMAND_UI(ID_APP_ABOUT, &CMvMainFrame::OnUpdateEnable)
 ON_UPDATE_COMMAND_UI(9, &CMvMainFrame::OnUpdateEnable)
 ON_UPDATE_COMMAND_UI(15101, &CMvMainFrame::OnUpdateEnable)
 ON_REGISTERED_MESSAGE(BCGM_CHANGE_ACTIVE_TAB, &CMvMainFrame::OnChangeActiveTab)
+ON_MESSAGE(kMvDocumentOpenedMessage, &CMvMainFrame::OnDocumentOpened)
 END_MESSAGE_MAP()
 
 CMvMainFrame::CMvMainFrame() = default;
 
 CMvMainFrame::~CMvMainFrame() = default;
+
+LRESULT CMvMainFrame::OnDocumentOpened(WPARAM, LPARAM)
+{
+    CDocument* shown = GetActiveDocument();
+    if (shown == nullptr)
+        if (auto* app = dynamic_cast<CMvWinApp*>(AfxGetApp()))
+            shown = app->GetDocument();
+    if (auto* document = dynamic_cast<CMvDocument*>(shown))
+        document->OnDocumentOpened();
+    return 0;
+}
 
 BOOL CMvMainFrame::ReservedQuery1()
 {

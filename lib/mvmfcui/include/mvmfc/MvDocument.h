@@ -22,6 +22,10 @@ public:
     virtual void SetStatusPaneText(UINT paneId, LPCTSTR text) = 0;
 };
 
+// Posted to the window that shows a document once it has opened a file: the window then tells the
+// document (OnDocumentOpened), after the opening is done and the window shows the project under its name.
+constexpr UINT kMvDocumentOpenedMessage = WM_APP + 0x158;
+
 // The application base's lock on the open project file.
 class IMvProjectFileLock
 {
@@ -68,9 +72,14 @@ public:
     CString GetProposedName();
     // Saves to newPath; when that fails and no path was requested, the new file is removed.
     virtual BOOL SaveDocumentTo(LPCTSTR requestedPath, LPCTSTR newPath);
+    // The file is read (GetReadPath); the pages are not shown yet.
     virtual void OnDocumentLoaded() {}
+    // The file that OnOpenDocument read last (empty before).
+    const CString& GetReadPath() const { return m_strReadPath; }
     // Every view takes over what its controls hold.
     virtual void CommitViews();
+    // The opening is done: the window that shows the document has its path in its title (at start-up it
+    // is shown). Without a window, at the end of OnOpenDocument.
     virtual void OnDocumentOpened() {}
 
     // The path to open for path: a timed backup goes back to the location recorded for it.
@@ -83,4 +92,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int m_nFileVersion = 0;
+    CString m_strReadPath;
 };

@@ -106,6 +106,8 @@ protected:
     afx_msg void OnOutputSettings();
     afx_msg void OnUpdateEnable(CCmdUI* ui);
     afx_msg LRESULT OnChangeActiveTab(WPARAM index, LPARAM tabWnd);
+    // The document shown has opened a file: it is told so now (kMvDocumentOpenedMessage).
+    afx_msg LRESULT OnDocumentOpened(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bKeepSize = TRUE;
