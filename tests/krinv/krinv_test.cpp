@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QWidget>
 #include <mfc/afxqt.h>
 
@@ -126,6 +127,12 @@ TEST(ListWindow, ItsBarsHaveTheirBackgroundAndItsPagesCanBeOutOfDate)
     EXPECT_TRUE(KRINV_GetUitvoerResultatenVerouderd(window));
     test::ProcessEvents();
     EXPECT_TRUE(test::SavePng(window, testkit::PicturePath("list_window_out_of_date.png").c_str()));
+    // It says what Print prints: not the pages shown.
+    bool said = false;
+    for (QLabel* label : afx::QtWidgetOf(window)->findChildren<QLabel*>())
+        said = said || (label->isVisible() && label->text().contains("Print and Refresh make the output anew "
+                                                                     "from the input as it now is"));
+    EXPECT_TRUE(said);
     // Reading the same file again keeps the mark; a new output takes it away.
     for (QAction* a : afx::QtWidgetOf(window)->findChildren<QAction*>())
         if (a->text() == "Refresh")

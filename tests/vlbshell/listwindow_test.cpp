@@ -1,5 +1,8 @@
-// The list window of the main window's preview: where it opens, its Refresh after an input change.
+// The list window of the main window's preview: where it opens, its Refresh after an input change, that it
+// goes with its project.
 #include "shell_fixture.h"
+
+#include <mfc/afxdlgs.h>
 
 #include <krinv/krinv.h>
 #include <mfc/afxqt.h>
@@ -104,5 +107,36 @@ TEST(ListWindow, RefreshShowsTheInputAsItNowIs)
     EXPECT_NE(pages.find("Width  :  350"), std::string::npos) << "the pages show the new width";
     Document()->SetModifiedFlag(FALSE);
     CloseListWindow();
+}
+
+// The list window shows the output of the project open: when another takes its place (File > Open, File >
+// New) the window goes, so that neither its pages, nor its Print or Refresh are of a project no longer
+// open. An open the user cancels leaves it.
+TEST(ListWindow, GoesWhenAnotherProjectTakesThePlaceOfItsOwn)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(ListWindowProject("t-beam-compression-layer.vlb")));
+    const CString beam = win32::InsidePath(Example("beam-300x500.vlb")).c_str();
+    auto preview = []
+    {
+        AcceptOutputSelection();
+        Command(ID_FILE_PRINT_PREVIEW);
+        return GetLstoutVenster() != nullptr;
+    };
+    ASSERT_TRUE(preview());
+    {
+        afx::FileDialogScript files; // no answer: the dialog is cancelled
+        Command(ID_FILE_OPEN);
+    }
+    EXPECT_NE(GetLstoutVenster(), nullptr) << "the same project is open";
+    {
+        afx::FileDialogScript files;
+        files.Choose(beam);
+        Command(ID_FILE_OPEN);
+    }
+    ASSERT_STREQ(Document()->GetPathName(), beam);
+    EXPECT_EQ(GetLstoutVenster(), nullptr) << "File > Open";
+    ASSERT_TRUE(preview());
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(GetLstoutVenster(), nullptr) << "File > New";
 }
 } // namespace

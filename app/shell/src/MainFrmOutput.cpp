@@ -140,6 +140,13 @@ HWND CMainFrame::GetLstoutWindow() const
     return ::IsWindow(window) ? window : nullptr;
 }
 
+void CMainFrame::OnProjectGone()
+{
+    // Its pages, its Refresh and its Print belong to the project that goes.
+    if (HWND list = GetLstoutWindow())
+        DestroyLstoutWindow(list);
+}
+
 LRESULT CMainFrame::OnLstoutVensterVerplaatst(WPARAM, LPARAM)
 {
     // The list window's place is the next one's.

@@ -211,6 +211,13 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     return TRUE;
 }
 
+void CMvDocument::DeleteContents()
+{
+    CDocument::DeleteContents();
+    if (IMvDocumentFrame* frame = Frame())
+        frame->OnProjectGone();
+}
+
 void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT)
 {
     const CString shown = win32::DisplayPath(path ? path : "").c_str();

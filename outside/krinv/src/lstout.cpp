@@ -58,7 +58,8 @@ const char* const kDefaults[tCount] = {
     "Refresh",
     "Page %d of %d",
     "The output '%s' cannot be shown: %s",
-    "The input has changed since this output was made: it is out of date."};
+    "The input has changed since this output was made: it is out of date. Print and Refresh make the "
+    "output anew from the input as it now is."};
 
 // The print command of the program's main window, which prints the output on sheets, and its preview
 // command, which makes the output anew from the input.

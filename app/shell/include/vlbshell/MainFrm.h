@@ -40,6 +40,8 @@ public:
     void SaveOutputPreference();
     // The output list window of the renderer, or null.
     HWND GetLstoutWindow() const;
+    // The list window shows the output of a project that is no longer open: it goes.
+    void OnProjectGone() override;
 
     CArray<int, int> m_aGekozenSecties;
     CArray<int, int> m_aOverigeSecties;

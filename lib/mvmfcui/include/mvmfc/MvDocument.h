@@ -20,6 +20,9 @@ public:
     virtual void UpdateFrameTitleFor(LPCTSTR path) = 0;
     virtual void UpdateStatusPanes(CDocument* document) = 0;
     virtual void SetStatusPaneText(UINT paneId, LPCTSTR text) = 0;
+    // The document's project goes (a new one or one being read takes its place, or the document closes):
+    // what the window shows of it goes too.
+    virtual void OnProjectGone() {}
 };
 
 // Posted to the window that shows a document once it has opened a file: the window then tells the
@@ -81,6 +84,7 @@ public:
     // The opening is done: the window that shows the document has its path in its title (at start-up it
     // is shown). Without a window, at the end of OnOpenDocument.
     virtual void OnDocumentOpened() {}
+    void DeleteContents() override;
 
     // The path to open for path: a timed backup goes back to the location recorded for it.
     CString RestoreOriginalLocation(LPCTSTR path);
