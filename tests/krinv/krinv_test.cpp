@@ -1,6 +1,6 @@
 // The list window: it shows the pages of an overview file, refreshes, says why a file cannot be shown,
-// says when its pages are out of date, tells its owner where it is and leaves printing to it, and goes
-// when destroyed.
+// says when its pages are out of date, tells its main window where it is and leaves printing to it without
+// staying above it, and goes when destroyed.
 #include <krgrf/krgrf.h>
 #include <krinv/krinv.h>
 
@@ -155,6 +155,10 @@ TEST(ListWindow, TellsItsOwnerWhereItIsAndLeavesPrintingAndRefreshingToIt)
                                        nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     test::ProcessEvents();
+    // A window of its own, not one that stays above the main window and hides its input.
+    const QWidget* top = afx::QtWidgetOf(window)->window();
+    EXPECT_EQ(top->windowType(), Qt::Window);
+    EXPECT_EQ(top->parentWidget(), nullptr);
     owner.moved = 0;
     ::SetWindowPos(window, nullptr, 60, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_EQ(owner.moved, 1) << "a move";

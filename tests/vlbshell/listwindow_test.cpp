@@ -33,6 +33,17 @@ void AcceptOutputSelection()
     afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDOK, 0); });
 }
 
+// The place of the list window that the preview opens (an empty rectangle when it opens none).
+CRect PreviewPlace()
+{
+    AcceptOutputSelection();
+    Command(ID_FILE_PRINT_PREVIEW);
+    CRect shown;
+    if (HWND list = GetLstoutVenster())
+        ::GetWindowRect(list, &shown);
+    return shown;
+}
+
 void CloseListWindow()
 {
     if (HWND list = GetLstoutVenster())
@@ -50,23 +61,64 @@ TEST(ListWindow, OpensClearOfTheMenuToolBarsAndTabs)
     afx::test::ProcessEvents();
     const int pagesTop = PagesTop();
     ASSERT_GT(pagesTop, 30 + 40) << "menu, tool bars and tabs stand above the pages";
-    const RECT firstRun{20, 20, 780, 580};
+    // The first run's place, as high as the screen.
+    const RECT firstRun{20, 20, 780, GetSystemMetrics(SM_CYSCREEN) - 20};
     const RECT chosen{120, pagesTop + 30, 520, pagesTop + 230};
     for (const RECT& stored : {firstRun, chosen})
     {
         TheApplicationInfo().SetViewRect(stored);
-        AcceptOutputSelection();
-        Command(ID_FILE_PRINT_PREVIEW);
-        HWND list = GetLstoutVenster();
-        ASSERT_NE(list, nullptr);
-        CRect shown;
-        ::GetWindowRect(list, &shown);
+        const CRect shown = PreviewPlace();
+        ASSERT_FALSE(shown.IsRectEmpty());
         EXPECT_GE(shown.top, pagesTop);
-        EXPECT_LE(shown.bottom, GetSystemMetrics(SM_CYSCREEN));
+        // Room below it for its title bar too, which would else push it up over the tabs.
+        EXPECT_LE(shown.bottom + GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CYSCREEN));
         EXPECT_EQ(shown.left, stored.left);
         if (&stored == &chosen)
         {
             EXPECT_TRUE(::EqualRect(&shown, &chosen)) << "the place the user chose";
+        }
+        CloseListWindow();
+    }
+}
+
+// Where the screen has room beside the main window a new list window opens there, as high as the main
+// window, on the right or else on the left: it hides none of its input. A place the user gave it clear of
+// the main window is kept.
+TEST(ListWindow, OpensBesideTheMainWindowWhereTheScreenHasRoom)
+{
+    ASSERT_TRUE(TheApp().OpenProjectFile(ListWindowProject("beam-300x500.vlb")));
+    CloseListWindow();
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const struct
+    {
+        int left;
+        RECT stored;
+        const char* where;
+    } cases[] = {{0, {20, 20, 780, 580}, "right"},
+                 {screen - 380, {20, 20, 780, 580}, "left"},
+                 {0, {screen - 400, 300, screen - 10, 560}, "kept"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        Frame()->SetWindowPos(nullptr, c.left, 20, 380, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+        afx::test::ProcessEvents();
+        CRect main;
+        Frame()->GetWindowRect(&main);
+        ASSERT_EQ(main.Width(), 380);
+        TheApplicationInfo().SetViewRect(c.stored);
+        const CRect shown = PreviewPlace();
+        ASSERT_FALSE(shown.IsRectEmpty());
+        if (std::string(c.where) == "kept")
+        {
+            EXPECT_TRUE(::EqualRect(&shown, &c.stored));
+        }
+        else
+        {
+            EXPECT_TRUE(std::string(c.where) == "right" ? shown.left >= main.right
+                                                        : shown.right <= main.left);
+            EXPECT_EQ(shown.top, main.top);
+            EXPECT_EQ(shown.Height(), main.Height());
+            EXPECT_GE(shown.Width(), 360);
         }
         CloseListWindow();
     }

@@ -283,15 +283,68 @@ BOOL CMainFrame::SaveProjectAs(const CString& path)
 void CMainFrame::OnPreviewCommand()
 {
     if (GetLstoutWindow() == nullptr)
-        KeepListWindowClear();
+        PlaceListWindow();
     CMvMainFrame::OnPrintPreview();
 }
 
-void CMainFrame::KeepListWindowClear()
+namespace
 {
-    // The band of the menu, the tool bars and the tab strip: down to the top of the pages.
+// What a window manager puts around a window, outside the rectangle a window has here (the place of its
+// frame, the size of its inside): the title bar and the borders. Generous, so that no frame is pushed off
+// the screen, which would move the window up.
+int FrameWidth()
+{
+    return 2 * GetSystemMetrics(SM_CXDLGFRAME);
+}
+
+int FrameHeight()
+{
+    return GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME);
+}
+
+// The narrowest list window that opens beside the main window.
+constexpr int kLeastWidthBeside = 360;
+} // namespace
+
+void CMainFrame::PlaceListWindow()
+{
     CRect frame;
     GetWindowRect(&frame);
+    // This window and a list window at a place as they stand on the screen, with their frames.
+    auto onScreen = [](const CRect& r)
+    { return CRect(r.left, r.top, r.right + FrameWidth(), r.bottom + FrameHeight()); };
+    const CRect main = onScreen(frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    CRect work(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (GetMonitorInfo(MonitorFromRect(&main, MONITOR_DEFAULTTONEAREST), &monitor))
+        work = monitor.rcWork;
+    CMvApplicationInfo& info = TheApplicationInfo();
+    CRect list(info.GetViewRect());
+    CRect common;
+
+    // Where the user last put it, when it hides nothing of this window there.
+    if (!common.IntersectRect(onScreen(list), main) && common.IntersectRect(onScreen(list), work) &&
+        common == onScreen(list))
+        return;
+
+    // Beside this window, as high as it, where the screen has room: on the right, else on the left.
+    const int right = work.right - main.right - FrameWidth();
+    const int left = main.left - work.left - FrameWidth();
+    if (std::max(right, left) >= kLeastWidthBeside)
+    {
+        const int room = right >= kLeastWidthBeside ? right : left;
+        const int width = std::min(std::max(list.Width(), kLeastWidthBeside), room);
+        const int x = right >= kLeastWidthBeside ? main.right : main.left - FrameWidth() - width;
+        const int top = std::max(frame.top, work.top);
+        const int height = std::min(frame.Height(), static_cast<int>(work.bottom - top - FrameHeight()));
+        info.SetViewRect(CRect(x, top, x + width, top + height));
+        return;
+    }
+
+    // Else where the user last put it, but below the band of the menu, the tool bars and the tab strip
+    // where it would cover them (the first run's place, the screen's top left corner), and with its frame
+    // within the screen (a frame pushed off the screen's bottom would move the window up over the tabs).
     int bandBottom = frame.top;
     if (auto* view = dynamic_cast<CVelbarnView*>(GetActiveView()); view && view->GetTabWnd().m_hWnd)
     {
@@ -301,16 +354,11 @@ void CMainFrame::KeepListWindowClear()
         bandBottom = std::clamp(static_cast<int>(tabs.top + area.top), static_cast<int>(frame.top),
                                 static_cast<int>(frame.bottom));
     }
-    CMvApplicationInfo& info = TheApplicationInfo();
-    CRect list(info.GetViewRect());
-    const CRect band(frame.left, frame.top, frame.right, bandBottom);
-    CRect common;
-    if (!common.IntersectRect(&list, &band))
-        return;
-    // Below the band, as high as the screen leaves; the output engine keeps it on the screen.
-    const int height = std::min(list.Height(), GetSystemMetrics(SM_CYSCREEN) - bandBottom);
-    list.top = bandBottom;
-    list.bottom = bandBottom + std::max(height, 0);
+    const CRect band(main.left, main.top, main.right, bandBottom);
+    if (common.IntersectRect(onScreen(list), band))
+        list.OffsetRect(0, bandBottom - list.top);
+    if (list.bottom + FrameHeight() > work.bottom)
+        list.bottom = std::max(static_cast<int>(list.top), static_cast<int>(work.bottom - FrameHeight()));
     info.SetViewRect(list);
 }
 

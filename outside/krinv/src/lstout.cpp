@@ -125,6 +125,9 @@ class CLstoutWnd : public CWnd
 public:
     CString m_strFile;
     HINSTANCE m_hResources = nullptr;
+    // The main window: it prints, makes the output anew and keeps the window's place. The window is not
+    // owned by it, so that it does not stay above it.
+    HWND m_hMain = nullptr;
     PageView* m_view = nullptr;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_page = nullptr;
@@ -301,7 +304,7 @@ public:
     // without an owner.
     bool AskOwner(UINT command)
     {
-        HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+        HWND owner = m_hMain;
         if (owner == nullptr || !::IsWindow(owner))
             return false;
         if (::IsWindowEnabled(owner))
@@ -337,8 +340,8 @@ protected:
     afx_msg void OnSize(UINT, int, int) { TellOwner(); }
     void TellOwner()
     {
-        if (HWND owner = ::GetWindow(m_hWnd, GW_OWNER); owner != nullptr && ::IsWindow(owner))
-            ::SendMessageA(owner, kMovedMessage, 0, 0);
+        if (m_hMain != nullptr && ::IsWindow(m_hMain))
+            ::SendMessageA(m_hMain, kMovedMessage, 0, 0);
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -362,8 +365,9 @@ HWND CreateLstoutWindowEx(HINSTANCE resources, HWND mainWindow, const char* titl
     auto* wnd = new CLstoutWnd; // owned by its window from CreateEx on (PostNcDestroy)
     wnd->m_strFile = overviewFile ? overviewFile : "";
     wnd->m_hResources = resources;
+    wnd->m_hMain = mainWindow;
     if (!wnd->CreateEx(0, nullptr, title ? title : "", WS_OVERLAPPEDWINDOW, left, top, std::max(width, 200),
-                       std::max(height, 150), mainWindow, nullptr))
+                       std::max(height, 150), nullptr, nullptr))
     {
         delete wnd;
         return nullptr;

@@ -55,7 +55,7 @@ protected:
     afx_msg void OnUpdateFilter(CCmdUI* ui);
     afx_msg LRESULT OnLstoutVensterVerplaatst(WPARAM, LPARAM);
     afx_msg void OnTabHelp();
-    // The preview; a new list window opens clear of the menu, the tool bars and the tabs.
+    // The preview; a new list window opens where it hides no input (PlaceListWindow).
     afx_msg void OnPreviewCommand();
     DECLARE_MESSAGE_MAP()
 
@@ -67,8 +67,10 @@ private:
     CVelbarnDoc* Document() const;
     // Makes the renderer and the calculation object.
     void CreateOutput();
-    // Moves the stored place of the list window below this window's tabs where it would cover them.
-    void KeepListWindowClear();
+    // The place of a new list window, where it hides no input: where the user last put it when that is
+    // clear of this window, else beside this window where the screen has room, else where the user last
+    // put it below this window's menu, tool bars and tabs.
+    void PlaceListWindow();
     std::unique_ptr<CShellOutput> m_pOutput; // the renderer and the calculation object
 };
 

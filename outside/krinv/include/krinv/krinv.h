@@ -6,12 +6,12 @@
 
 class CMvApplicationInfo;
 
-// Creates and shows the window over the overview file: owned by the main window, at the rectangle (left,
-// top, width, height) on the screen; its texts come from the list "KRINVIEW_TEKSTEN" of resources (null:
-// the text library handed over). arg is kept for the caller; a docking host is not supported (null). The
-// window, or null. When it moves or changes its size it sends its owner WM_USER + 100; its Print asks the
-// owner to print (command 57607), its Refresh to make the output anew (command 57609). Escape and Ctrl+W
-// close it.
+// Creates and shows the window over the overview file, at the rectangle (left, top, width, height) on the
+// screen: a window of its own, which does not stay above the main window; its texts come from the list
+// "KRINVIEW_TEKSTEN" of resources (null: the text library handed over). arg is kept for the caller; a
+// docking host is not supported (null). The window, or null. When it moves or changes its size it sends the
+// main window WM_USER + 100; its Print asks the main window to print (command 57607), its Refresh to make
+// the output anew (command 57609). Escape and Ctrl+W close it.
 HWND CreateLstoutWindowEx(HINSTANCE resources, HWND mainWindow, const char* title, const char* overviewFile,
                           int left, int top, int width, int height, int arg, HWND dockHost, HWND* created);
 // Reads the overview file again and shows it (the page and zoom stay where they can); the pages are no
