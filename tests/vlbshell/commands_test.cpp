@@ -825,13 +825,19 @@ TEST(RecentFiles, TheFileMenuListsThemAndAnEntryOpensItsProject)
     Command(ID_FILE_MRU_FIRST);
     EXPECT_STREQ(Document()->GetPathName(), first);
 
-    // A long path is shortened in its middle: the file name stays whole behind the ellipsis.
+    // A long folder is shortened in its middle, the same for every file in it whatever the length of its
+    // name: the menu shows one folder in one form, and each file's name whole.
     CString longer = CopyOfExample("t-beam-compression-layer.vlb", "t-beam-compression-layer.vlb");
     ASSERT_TRUE(TheApp().OpenProjectFile(longer));
     Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file->GetSafeHmenu()), 0);
     file->GetMenuString(ID_FILE_MRU_FIRST, entry1, MF_BYCOMMAND);
-    EXPECT_NE(entry1.Find("\x85/t-beam-compression-layer.vlb"), -1) << entry1.GetString();
+    file->GetMenuString(ID_FILE_MRU_FIRST + 1, entry2, MF_BYCOMMAND);
+    const CString folder = entry1.Mid(3, entry1.ReverseFind('/') - 3);
+    EXPECT_EQ(entry1.Mid(3), folder + "/t-beam-compression-layer.vlb");
+    EXPECT_EQ(entry2.Mid(3), folder + "/recent-a.vlb");
+    EXPECT_EQ(folder.Right(5), "/home") << "the folder's last part whole";
 }
+
 // Two projects whose paths differ only in case (the name or a folder; ASCII and accented) are two entries,
 // each kept as it is and opening its own project. (The list took them for one, in lower case.)
 TEST(RecentFiles, PathsThatDifferOnlyInCaseAreTwoEntries)

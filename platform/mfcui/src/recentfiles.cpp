@@ -44,9 +44,15 @@ BOOL CRecentFileList::GetDisplayName(CString& name, int index, LPCTSTR, int, BOO
     if (index < 0 || index >= GetSize() || m_arrNames[static_cast<size_t>(index)].IsEmpty())
         return FALSE;
     const std::string& path = m_arrNames[static_cast<size_t>(index)].Bytes();
-    name = (m_nMaxDisplayLength > 0 ? win32::ShortDisplayPath(path, static_cast<size_t>(m_nMaxDisplayLength))
-                                    : win32::DisplayPath(path))
-               .c_str();
+    std::string shown = win32::DisplayPath(path);
+    // The folder is shortened by its own length, never with the file's name: every entry of a folder shows
+    // the folder in one form, and the file's name whole.
+    const size_t slash = path.rfind('\\'), shownSlash = shown.rfind('/');
+    if (m_nMaxDisplayLength > 0 && slash != std::string::npos && shownSlash != std::string::npos &&
+        shownSlash > 0 && win32::DisplayPath(path.substr(0, slash)) == shown.substr(0, shownSlash))
+        shown = win32::ShortDisplayPath(path.substr(0, slash), static_cast<size_t>(m_nMaxDisplayLength)) +
+                shown.substr(shownSlash);
+    name = shown.c_str();
     return TRUE;
 }
 
