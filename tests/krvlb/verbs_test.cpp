@@ -437,7 +437,8 @@ TEST(Verbs, JustUnderPathMaxEveryVerbWritesAndWithoutRoomForItsTemporarySaysTooL
     const std::string missing = folder + "/missing/o.vlb";
     Result result = RunProgram(user, {project, "/saveas=" + missing});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.errors.find("Failed to save document " + missing + ". The system cannot find"),
+    EXPECT_NE(result.errors.find("Failed to save document " + missing + ". The folder " + folder +
+                                 "/missing does not exist."),
               std::string::npos)
         << result.errors.substr(result.errors.size() - std::min<size_t>(result.errors.size(), 300));
 }

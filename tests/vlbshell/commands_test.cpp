@@ -85,6 +85,31 @@ TEST(Commands, OpenSaveAsAndSaveGoThroughTheFileDialogsAndKeepTheProjectIntact)
     EXPECT_NE(ReadBytes(win32::NativePath(copy.GetString())).find("Changed by save"), std::string::npos);
 }
 
+// Save As refuses, and the dialog asks again, what would not save as the user means it: a folder that does
+// not exist (named, not "the file" that cannot be found), a name that is the extension alone (a hidden file
+// that File > Open does not list). The project stays as it was.
+TEST(Commands, SaveAsRefusesAMissingFolderAndANameWithoutAStem)
+{
+    const CString project = CopyOfExample("beam-300x500.vlb", "stem.vlb");
+    ASSERT_TRUE(TheApp().OpenProjectFile(project));
+    const std::string home = getenv("HOME");
+    krlib::MessageBoxRecorder boxes;
+    afx::FileDialogScript files;
+    files.Choose(win32::InsidePath(home + "/missing/beam.vlb").c_str());
+    files.Choose(win32::InsidePath(home + "/.vlb").c_str());
+    files.Choose(win32::InsidePath(home + "/..VLB").c_str());
+    Command(ID_FILE_SAVE_AS); // the fourth time the user cancels
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "The folder " + home + "/missing does not exist.\nCheck the name and try again.");
+    EXPECT_EQ(boxes.Boxes()[1].text, "The present file name:.vlb is not permitted\n");
+    EXPECT_EQ(boxes.Boxes()[2].text, "The present file name:..VLB is not permitted\n");
+    EXPECT_EQ(files.Dialogs().size(), 3u) << "the dialog stays open for the folder, and asks again";
+    for (const char* name : {"/missing", "/.vlb", "/..VLB", "/..VLB.vlb"})
+        EXPECT_FALSE(std::filesystem::exists(home + name)) << name;
+    EXPECT_STREQ(Document()->GetPathName(), project);
+}
+
 TEST(Commands, NewStartsAProjectOfTheDefaultsWithItsNormRulesStarted)
 {
     // The old project as the pages show it: none of it may come back into the new one.

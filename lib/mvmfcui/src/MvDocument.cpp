@@ -59,6 +59,22 @@ CString FileNameOf(const CString& path)
     return CCPPath(path).GetFileName();
 }
 
+// The folder of a file as a person reads it when it does not exist, else empty.
+CString MissingFolderOf(LPCTSTR path)
+{
+    std::string native;
+    if (!win32::NativePath(path, native))
+        return CString();
+    const size_t slash = native.rfind('/');
+    struct stat st
+    {
+    };
+    if (slash == std::string::npos || slash == 0 ||
+        (::stat(native.substr(0, slash).c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+        return CString();
+    return win32::DisplayPath(win32::InsidePath(native.substr(0, slash))).c_str();
+}
+
 // The frame of the class library that shows the document: the frame of its view (at start-up not the main
 // window yet), else the main window; null without one.
 CWnd* ShowingWindow(CDocument& document)
@@ -234,8 +250,12 @@ void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL savi
     CString reason;
     char system[512] = {};
     auto* file = dynamic_cast<CFileException*>(e);
+    const CString missing = saving ? MissingFolderOf(path ? path : "") : CString();
     if (auto* mv = dynamic_cast<CMvException*>(e))
         reason = mv->GetMessageText();
+    else if (!missing.IsEmpty())
+        // The folder, not "the file" that the system cannot find.
+        reason.Format("The folder %s does not exist.", static_cast<LPCTSTR>(missing));
     else if (file != nullptr && file->m_lOsError > 0 &&
              FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, static_cast<DWORD>(file->m_lOsError), 0,
                             system, sizeof system, nullptr) != 0)

@@ -36,6 +36,18 @@ bool FolderExists(const CString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Whether a file name (the part after the folder) has a name before its extension: ".vlb", "..vlb" and
+// " .vlb" have none.
+bool HasStem(const CString& path, LPCTSTR extension)
+{
+    CString name = path.Mid(path.ReverseFind('\\') + 1);
+    const CString ending = CString(".") + (extension ? extension : "");
+    if (extension != nullptr && *extension != '\0' && name.GetLength() >= ending.GetLength() &&
+        name.Right(ending.GetLength()).CompareNoCase(ending) == 0)
+        name = name.Left(name.GetLength() - ending.GetLength());
+    return !name.Trim(" .").IsEmpty();
+}
+
 CString ListLine(const char* list, int line)
 {
     char text[256];
@@ -79,23 +91,36 @@ INT_PTR CFileDialogEx::DoModal()
     if (disabled)
         owner->EnableWindow(FALSE);
 
-    m_ofnEx = m_ofn;
-    m_ofnEx.hwndOwner = owner ? owner->m_hWnd : nullptr;
-    // Only a dialog that customises the system's dialog keeps its hook.
-    if (IsKindOf(RUNTIME_CLASS(CMvSelectFolderDialog)))
-        m_ofnEx.lpfnHook = this;
-    else
-        m_ofnEx.Flags &= ~OFN_ENABLEHOOK;
-    BOOL chosen = m_bOpenFileDialog ? GetOpenFileNameA(&m_ofnEx) : GetSaveFileNameA(&m_ofnEx);
-    if (DWORD error = CommDlgExtendedError())
+    const std::string proposed = m_szFileName;
+    BOOL chosen = FALSE;
+    for (;;)
     {
-        if (error == FNERR_INVALIDFILENAME)
-            ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "CMFILENAMEERR", MB_ICONEXCLAMATION,
-                               win32::DisplayPath(m_szFileName).c_str());
+        m_ofnEx = m_ofn;
+        m_ofnEx.hwndOwner = owner ? owner->m_hWnd : nullptr;
+        // Only a dialog that customises the system's dialog keeps its hook.
+        if (IsKindOf(RUNTIME_CLASS(CMvSelectFolderDialog)))
+            m_ofnEx.lpfnHook = this;
         else
-            ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "COMMDLGERR", MB_ICONEXCLAMATION,
-                               static_cast<long>(error), CommDlgErrorText(error).GetString());
-        chosen = FALSE;
+            m_ofnEx.Flags &= ~OFN_ENABLEHOOK;
+        chosen = m_bOpenFileDialog ? GetOpenFileNameA(&m_ofnEx) : GetSaveFileNameA(&m_ofnEx);
+        if (DWORD error = CommDlgExtendedError())
+        {
+            if (error == FNERR_INVALIDFILENAME)
+                ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "CMFILENAMEERR", MB_ICONEXCLAMATION,
+                                   win32::DisplayPath(m_szFileName).c_str());
+            else
+                ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "COMMDLGERR", MB_ICONEXCLAMATION,
+                                   static_cast<long>(error), CommDlgErrorText(error).GetString());
+            chosen = FALSE;
+        }
+        // A file saved under its extension alone (".vlb") would be hidden, and no open dialog lists it: the
+        // name is refused and the dialog asks again.
+        if (!chosen || m_bOpenFileDialog || HasStem(m_ofnEx.lpstrFile, m_ofn.lpstrDefExt))
+            break;
+        const CString name = CString(m_ofnEx.lpstrFile).Mid(CString(m_ofnEx.lpstrFile).ReverseFind('\\') + 1);
+        ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "CMFILENAMEERR", MB_ICONEXCLAMATION,
+                           win32::DisplayPath(name.GetString()).c_str());
+        std::snprintf(m_szFileName, sizeof m_szFileName, "%s", proposed.c_str());
     }
     m_ofn = m_ofnEx;
     if (disabled && ::IsWindow(owner->m_hWnd))

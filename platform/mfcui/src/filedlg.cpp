@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace
 {
@@ -119,11 +120,43 @@ CString WithExtension(const CString& path, LPCSTR extension)
     return (path.Right(1) == "." ? path.Left(path.GetLength() - 1) : path) + ending;
 }
 
+// A file in a folder that does not exist is refused where the caller asks for an existing path
+// (OFN_PATHMUSTEXIST), as the system's dialog refuses it: a box names the folder, and the dialog stays open.
+// True when refused.
+bool RefusedForMissingFolder(LPOPENFILENAMEA ofn, bool open, const std::string& nativeFile)
+{
+    if (!(ofn->Flags & OFN_PATHMUSTEXIST))
+        return false;
+    const size_t slash = nativeFile.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return false;
+    const std::string folder = nativeFile.substr(0, slash);
+    struct stat st
+    {
+    };
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return false;
+    CString text;
+    text.Format("The folder %s does not exist.\nCheck the name and try again.",
+                win32::DisplayPath(win32::InsidePath(folder)).c_str());
+    const CString caption = ofn->lpstrTitle && *ofn->lpstrTitle ? CString(ofn->lpstrTitle)
+                            : open                              ? CString("Open")
+                                                                : CString("Save As");
+    ::MessageBoxA(ofn->hwndOwner, text, caption, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 class HookedDialog : public QFileDialog
 {
 public:
-    HookedDialog(QWidget* parent, CFileDialog* owner) : QFileDialog(parent), owner(owner) {}
+    HookedDialog(QWidget* parent, CFileDialog* owner, LPOPENFILENAMEA ofn,
+                 const std::vector<std::string>& given)
+        : QFileDialog(parent), owner(owner), ofn(ofn), given(given)
+    {
+    }
     CFileDialog* owner;
+    LPOPENFILENAMEA ofn;
+    std::vector<std::string> given;
 
     QLineEdit* NameEdit() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
@@ -136,7 +169,7 @@ public:
             e->setText(WithExtension(e->text(), defaultSuffix()));
         if (!owner)
         {
-            QFileDialog::accept();
+            AcceptUnlessRefused();
             return;
         }
         if (QLineEdit* e = NameEdit())
@@ -151,6 +184,17 @@ public:
             return;
         }
         if (owner->OnFileNameOK())
+            return;
+        AcceptUnlessRefused();
+    }
+
+private:
+    void AcceptUnlessRefused()
+    {
+        if (QLineEdit* e = NameEdit();
+            e && !e->text().isEmpty() &&
+            RefusedForMissingFolder(ofn, acceptMode() == AcceptOpen,
+                                    afx::NativePathOf(directory().absoluteFilePath(e->text()), given)))
             return;
         QFileDialog::accept();
     }
@@ -183,7 +227,7 @@ QWidget* ControlWidget(QFileDialog* d, int id)
 }
 
 // The scripted answers of a test in place of the dialog: false when the dialog ends without a name.
-bool AnswerFromScript(LPOPENFILENAMEA ofn, CFileDialog* hook, CString& chosen)
+bool AnswerFromScript(LPOPENFILENAMEA ofn, bool open, CFileDialog* hook, CString& chosen)
 {
     if (hook)
     {
@@ -203,6 +247,8 @@ bool AnswerFromScript(LPOPENFILENAMEA ofn, CFileDialog* hook, CString& chosen)
         }
         if (!hook)
         {
+            if (RefusedForMissingFolder(ofn, open, win32::NativePath(a.path.GetString())))
+                continue;
             chosen = a.path;
             return true;
         }
@@ -220,7 +266,7 @@ bool AnswerFromScript(LPOPENFILENAMEA ofn, CFileDialog* hook, CString& chosen)
                 return false;
             continue;
         }
-        if (hook->OnFileNameOK())
+        if (hook->OnFileNameOK() || RefusedForMissingFolder(ofn, open, win32::NativePath(a.path.GetString())))
             continue;
         chosen = a.path;
         return true;
@@ -299,7 +345,7 @@ bool AnswerOnScreen(LPOPENFILENAMEA ofn, bool open, const std::vector<std::pair<
     QWidget* parent = nullptr;
     if (QWidget* w = afx::WidgetOf(ofn->hwndOwner))
         parent = w->window();
-    HookedDialog d(parent, hook);
+    HookedDialog d(parent, hook, ofn, given);
     QStringList names;
     for (const auto& f : filters)
         names << QtFilter(f);
@@ -366,7 +412,7 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool open)
         return FALSE;
     }
     CString chosen;
-    const bool answered = g_script ? AnswerFromScript(ofn, hook, chosen)
+    const bool answered = g_script ? AnswerFromScript(ofn, open, hook, chosen)
                                    : AnswerOnScreen(ofn, open, filters, hook, proposed, nameOnly, chosen);
     if (answered && !open)
         chosen = WithExtension(chosen, ofn->lpstrDefExt);
