@@ -4,6 +4,7 @@
 
 #include <mvmfc/MvMfcState.h>
 #include <mvmfc/MvMultiCheckListBox.h>
+#include <pictures.h>
 
 using namespace uitest;
 namespace test = afx::test;
@@ -272,6 +273,14 @@ TEST(MultiCheckList, SpaceTogglesTheSecondBoxOfTheFocusedLineOnTheScreen)
         EXPECT_TRUE(shownAsPainted(3));
     }
     EXPECT_EQ(dlg.changes, 2);
+    test::PressKey(VK_SPACE);
+    test::ProcessEvents();
+    for (int scale : {1, 2})
+        EXPECT_TRUE(test::SavePng(
+            dlg.m_hWnd,
+            testkit::PicturePath("checklist-space-" + std::to_string(scale * 100) + ".png").c_str(), scale));
+    test::PressKey(VK_SPACE);
+    test::ProcessEvents();
     test::PressKey(VK_DOWN);
     test::PressKey(VK_SPACE);
     test::ProcessEvents();
@@ -281,6 +290,6 @@ TEST(MultiCheckList, SpaceTogglesTheSecondBoxOfTheFocusedLineOnTheScreen)
     test::PressKey(VK_SPACE);
     test::ProcessEvents();
     EXPECT_EQ(dlg.list.GetCheck2(1), 0) << "boxes that do not toggle";
-    EXPECT_EQ(dlg.changes, 2);
+    EXPECT_EQ(dlg.changes, 4);
     dlg.DestroyWindow();
 }

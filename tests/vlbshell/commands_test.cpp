@@ -7,6 +7,7 @@
 #include <krprf/database.h>
 #include <mfc/afxdlgs.h>
 #include <mvmfc/MvRegKey.h>
+#include <pictures.h>
 #include <vlbshell/UitvoerSelectie.h>
 #include <vlbshell/VelbarnView.h>
 #include <win32/resources.h>
@@ -729,6 +730,12 @@ TEST_F(OutputSections, UpAndDownFollowTheRowJustClicked)
                 buttons();
             };
             click(3); // "Detailed ", the last row
+            for (int scale : {1, 2})
+                EXPECT_TRUE(afx::test::SavePng(
+                    window,
+                    testkit::PicturePath("output-selection-last-row-" + std::to_string(scale * 100) + ".png")
+                        .c_str(),
+                    scale));
             click(0);
             click(1);
             box->SendMessage(WM_COMMAND, 1088, 0); // Down: "Grafical Input" goes to the third row
