@@ -1,5 +1,7 @@
 // Closed-form section values by shape.
 #include <krfrmlib/doorsnedewaarden.h>
+#include <krfrmlib/profielelement.h>
+#include <krfrmlib/sectionrules.h>
 #include <krutl/krutl.h>
 
 #include <gtest/gtest.h>
@@ -320,5 +322,27 @@ TEST(DoorsnedeWaarden, BadDimensionsStayFinite)
         ProfWaarden nul = Sectie(0, 0);
         KRFRMLIB_BerekenDoorsnedeWaarden(&nul, vorm, 0, 0, 0, 0);
         EXPECT_FALSE(std::isnan(nul.fA) || std::isnan(nul.fIt) || std::isnan(nul.fW)) << "shape " << vorm;
+    }
+}
+
+// The shapes of one cut-out are L1 to L4 and U1 to U4, and the section values' check, the room rules and
+// the net dimensions take each of them by its cut-out alone: the second cut-out's measures are not read.
+TEST(DoorsnedeWaarden, TheShapesOfOneCutOutGoByItAloneInEveryRule)
+{
+    const ProfWaarden v = Sectie(500, 300);
+    for (SHORT vorm = -1; vorm <= 30; ++vorm)
+    {
+        const bool eenSparing = (vorm >= 1 && vorm <= 4) || (vorm >= 11 && vorm <= 14);
+        ASSERT_EQ(eenSparing, IsVormMetEenSparing(vorm)) << "shape " << vorm;
+        if (!eenSparing)
+            continue;
+        EXPECT_EQ(SPAR_1_TE_BREED, KRFRMLIB_CheckSparingen(&v, vorm, 300, 100, 999, 999)) << "shape " << vorm;
+        EXPECT_EQ(SPAR_1_TE_DIEP, KRFRMLIB_CheckSparingen(&v, vorm, 100, 500, 999, 999)) << "shape " << vorm;
+        EXPECT_EQ(11, CheckSectionDimensions(1, vorm, 300, 500, 300, 100, 999, 999, 0)) << "shape " << vorm;
+        EXPECT_EQ(12, CheckSectionDimensions(1, vorm, 300, 500, 100, 500, 999, 999, 0)) << "shape " << vorm;
+        double nh = -1, nb = -1;
+        PrfB_BepDwkAfm(vorm, 500, 300, 100, 50, 999, 999, &nh, &nb);
+        EXPECT_EQ(400, nh) << "shape " << vorm;
+        EXPECT_EQ(300, nb) << "shape " << vorm;
     }
 }

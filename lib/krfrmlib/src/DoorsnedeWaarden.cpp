@@ -255,6 +255,12 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
     auto boven = [](float a, float grens) { return !(std::isfinite(a) && a <= grens); }; // a > grens
     constexpr INT BREED = SPAR_1_TE_BREED | SPAR_2_TE_BREED;
     constexpr INT DIEP = SPAR_1_TE_DIEP | SPAR_2_TE_DIEP;
+    if (IsVormMetEenSparing(nVorm))
+    {
+        zet(vanaf(w1, B), SPAR_1_TE_BREED);
+        zet(vanaf(h1, H), SPAR_1_TE_DIEP);
+        return iFout;
+    }
     switch (nVorm)
     {
     case VORM_NIET_GEZET:
@@ -268,17 +274,6 @@ extern "C" INT KRFRMLIB_CheckSparingen(const ProfWaarden* pWaarden, SHORT nVorm,
     case VORM_TTPLAAT:
     case VORM_VOORGESPANNEN_LIGGER:
         return 0;
-    case VORM_L1:
-    case VORM_L2:
-    case VORM_L3:
-    case VORM_L4:
-    case VORM_U1:
-    case VORM_U2:
-    case VORM_U3:
-    case VORM_U4:
-        zet(vanaf(w1, B), SPAR_1_TE_BREED);
-        zet(vanaf(h1, H), SPAR_1_TE_DIEP);
-        break;
     case VORM_T1:
     case VORM_T2:
     case VORM_I:

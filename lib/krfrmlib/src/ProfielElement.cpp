@@ -157,16 +157,6 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
     case VORM_KANAALPLAAT:
     case VORM_TTPLAAT:
         break;
-    case VORM_L1:
-    case VORM_L2:
-    case VORM_L3:
-    case VORM_L4:
-    case VORM_U1:
-    case VORM_U2:
-    case VORM_U3:
-    case VORM_U4:
-        nh = h - D3;
-        break;
     case VORM_T1:
     case VORM_T2:
     case VORM_KR2:
@@ -204,8 +194,15 @@ extern "C" void PrfB_BepDwkAfm(SHORT nVorm, double h, double b, double D3, doubl
         nb = 0.7 * b;
         break;
     default:
-        nh = 0;
-        nb = 0;
+        if (IsVormMetEenSparing(nVorm))
+        {
+            nh = h - D3;
+        }
+        else
+        {
+            nh = 0;
+            nb = 0;
+        }
         break;
     }
     if (pdNettoH != nullptr)

@@ -13,19 +13,13 @@ int CheckSectionDimensions(int iFamilie, SHORT sVorm, double b, double h, double
         if (holds)
             iResult = code;
     };
-    switch (sVorm)
+    if (IsVormMetEenSparing(sVorm))
     {
-    case VORM_L1:
-    case VORM_L2:
-    case VORM_L3:
-    case VORM_L4:
-    case VORM_U1:
-    case VORM_U2:
-    case VORM_U3:
-    case VORM_U4:
         rule(b1 >= b, 11);
         rule(h1 >= h, 12);
-        break;
+    }
+    switch (sVorm)
+    {
     case VORM_T1:
     case VORM_T2:
     case VORM_I:

@@ -55,6 +55,13 @@ enum : SHORT
     VORM_VOORGESPANNEN_LIGGER = PRF_VOORGESPANNEN_LIGGER,
 };
 
+// The shapes of one cut-out, D4 (b1) wide and D3 (h1) deep: at a corner (L1 to L4) or in the middle of a
+// side (U1 to U4). Their values, room rules and net dimensions go by the cut-out alone.
+constexpr bool IsVormMetEenSparing(SHORT nVorm)
+{
+    return (nVorm >= VORM_L1 && nVorm <= VORM_L4) || (nVorm >= VORM_U1 && nVorm <= VORM_U4);
+}
+
 // A point or a line in homogeneous coordinates (w = 1 for a point).
 struct HomogeenPunt
 {
