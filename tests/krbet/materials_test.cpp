@@ -422,11 +422,10 @@ TEST(Diagrams, ACombinationTakesAKindOfItsLimitState)
     EXPECT_EQ(1.0, EN2_P11_7_4_3_h3_formule_7_19_beta(frequent));
     EXPECT_EQ(EN2_P11_7_3_4_kt(MNK_BGT_KORT), EN2_P11_7_3_4_kt(frequent));
     EXPECT_NE(EN2_P11_7_3_4_kt(MNK_BGT_QUASI_BLIJVEND), EN2_P11_7_3_4_kt(frequent));
-    // the kinds of both limit states are short-term loading in kt as in beta
+    // the kinds of both limit states are single short-term loading in beta
     for (MNK_diagrammen kind : {ultimate, KRBET_Get_MNK_Type_via_CombType(BCT_KARAKTERISTIEK)})
     {
         EXPECT_EQ(1.0, EN2_P11_7_4_3_h3_formule_7_19_beta(kind)) << kind;
-        EXPECT_EQ(EN2_P11_7_3_4_kt(MNK_BGT_KORT), EN2_P11_7_3_4_kt(kind)) << kind;
     }
 
     for (int type : {-1, static_cast<int>(BCT_GEEN), 9, 10, 1000})
@@ -434,5 +433,46 @@ TEST(Diagrams, ACombinationTakesAKindOfItsLimitState)
         const MNK_diagrammen kind = KRBET_Get_MNK_Type_via_CombType(type);
         EXPECT_EQ(MNK_ONBEKEND, kind) << type;
         EXPECT_EQ((std::pair{-1, -1}), laws(kind)) << type;
+    }
+}
+
+// kt of 7.3.4(2) goes by the load duration of the combination type, not by its diagram kind: the
+// characteristic and the quasi-permanent types share kind 7, whose kt is refused. Short-term loading 0.6
+// and long-term 0.4 recommended; the Dutch annex 0.4 for both.
+TEST(Diagrams, KtOfACombinationGoesByTheDurationOfItsType)
+{
+    constexpr double kNone = kRefused;
+    const struct
+    {
+        int type;
+        KRBET_BELASTINGSDUUR duration;
+        double ktCen, ktNl;
+    } cases[] = {
+        {BCT_FUNDAMENTEEL, BELASTINGSDUUR_KORT, 0.6, 0.4},
+        {BCT_KARAKTERISTIEK, BELASTINGSDUUR_KORT, 0.6, 0.4},
+        {BCT_QUASI_BLIJVEND, BELASTINGSDUUR_LANG, 0.4, 0.4},
+        {4, BELASTINGSDUUR_KORT, 0.6, 0.4},
+        {5, BELASTINGSDUUR_KORT, 0.6, 0.4},
+        {6, BELASTINGSDUUR_KORT, 0.6, 0.4},
+        {BCT_FREQUENT, BELASTINGSDUUR_KORT, 0.6, 0.4},
+        {BCT_QUASI_BLIJVEND_SCHEUR, BELASTINGSDUUR_LANG, 0.4, 0.4},
+        {BCT_GEEN, BELASTINGSDUUR_ONBEKEND, kNone, kNone},
+        {9, BELASTINGSDUUR_ONBEKEND, kNone, kNone},
+        {-1, BELASTINGSDUUR_ONBEKEND, kNone, kNone},
+    };
+    for (SHORT code : {NORM_EC_CEN, NORM_EC_NL})
+    {
+        Norm n(code);
+        for (const auto& c : cases)
+        {
+            const KRBET_BELASTINGSDUUR duration = KRBET_Get_Belastingsduur_via_CombType(c.type);
+            const double kt = code == NORM_EC_CEN ? c.ktCen : c.ktNl;
+            EXPECT_EQ(c.duration, duration) << c.type;
+            EXPECT_TRUE(Rel(kt, EN2_P11_7_3_4_kt_Belastingsduur(duration), 1e-12)) << code << " " << c.type;
+            // the kind's kt is the type's, but for kind 7, which holds both durations
+            const MNK_diagrammen kind = KRBET_Get_MNK_Type_via_CombType(c.type);
+            EXPECT_TRUE(Rel(kind == MNK_BGT_COMBINATIE ? kNone : kt, EN2_P11_7_3_4_kt(kind), 1e-12))
+                << code << " " << c.type;
+        }
     }
 }

@@ -384,6 +384,8 @@ TEST(Refusal, CracksAndDeflections)
         {"EN2_P11_7_3_4_k3", [&](auto) { return Nan(EN2_P11_7_3_4_k3(&noNorm)); }},
         {"EN2_P11_7_3_4_k4", [&](auto) { return Nan(EN2_P11_7_3_4_k4(&noNorm)); }},
         {"EN2_P11_7_3_4_kt", [](auto) { return Nan(EN2_P11_7_3_4_kt(MNK_ONBEKEND)); }},
+        {"EN2_P11_7_3_4_kt_Belastingsduur",
+         [](auto) { return Nan(EN2_P11_7_3_4_kt_Belastingsduur(BELASTINGSDUUR_ONBEKEND)); }},
         {"EN2_P11_7_3_4_h3_srmax",
          [](auto) { return Nan(EN2_P11_7_3_4_h3_srmax(42, 16, 0, 0.8, 0.5, 3.4, 0.425)); }},
         {"EN2_P11_7_3_3_h2_frm_7_6N",

@@ -16,10 +16,30 @@ namespace
 
 constexpr double kMissing = -1.0;
 
-// The diagram kinds of short-term loading (kt of 7.3.4(2), beta of 7.4.3(3)).
-bool IsShortTerm(MNK_diagrammen kind)
+// The diagram kinds of single short-term loading in beta of 7.4.3(3).
+bool IsSingleShortTerm(MNK_diagrammen kind)
 {
     return kind == MNK_BGT_KORT || kind == MNK_UGT_COMBINATIE || kind == MNK_BGT_COMBINATIE;
+}
+
+// The load duration of a diagram kind for kt of 7.3.4(2). The combinations of kind 7 are of either
+// duration: a combination's is its type's.
+KRBET_BELASTINGSDUUR DurationOf(MNK_diagrammen kind)
+{
+    switch (kind)
+    {
+    case MNK_BGT_KORT:
+    case MNK_UGT_COMBINATIE:
+        return BELASTINGSDUUR_KORT;
+    case MNK_UGT:
+    case MNK_BGT_FREQUENT:
+    case MNK_BGT_QUASI_BLIJVEND:
+    case MNK_UGT_BIJZONDER:
+    case MNK_UGT_MINIMUMWAPENING:
+        return BELASTINGSDUUR_LANG;
+    default:
+        return BELASTINGSDUUR_ONBEKEND;
+    }
 }
 
 // Table 7.2N: largest bar diameter Ø*s [mm] per steel stress, columns wk = 0.4, 0.3, 0.2 mm.
@@ -335,12 +355,21 @@ double EN2_P11_7_3_4_k4(const NormFnRecord* norm)
 
 double EN2_P11_7_3_4_kt(MNK_diagrammen mnk_type)
 {
-    if (mnk_type < MNK_UGT || mnk_type >= MNK_AANTAL)
+    return EN2_P11_7_3_4_kt_Belastingsduur(DurationOf(mnk_type));
+}
+
+double EN2_P11_7_3_4_kt_Belastingsduur(KRBET_BELASTINGSDUUR eDuur)
+{
+    const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
+    switch (eDuur)
     {
+    case BELASTINGSDUUR_KORT:
+        return a.ktShortTerm;
+    case BELASTINGSDUUR_LANG:
+        return a.ktLongTerm;
+    default:
         return kRefused;
     }
-    const Annex& a = AnnexOf(KRBET_GetGestarteNorm());
-    return IsShortTerm(mnk_type) ? a.ktShortTerm : a.ktLongTerm;
 }
 
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,
@@ -464,7 +493,7 @@ void EN2_P11_7_4_3_h3_formule_7_19(double beta, double sigma_s, double sigma_sr,
 
 double EN2_P11_7_4_3_h3_formule_7_19_beta(MNK_diagrammen type_mnk_diagram)
 {
-    if (IsShortTerm(type_mnk_diagram))
+    if (IsSingleShortTerm(type_mnk_diagram))
     {
         return 1.0;
     }

@@ -9,6 +9,8 @@
 // 0.9 eps_uk; law 1 the horizontal branch without strain limit. Es = 200 000 N/mm2.
 #include <krbet/materials.h>
 
+#include <krbel/types.h>
+
 #include "annex.h"
 #include "util.h"
 
@@ -712,25 +714,53 @@ void KRBET_Bepaal_SE_diagrammen(MNK_diagrammen eType_MNK, int* eStaal, int* eBet
     krbet::Store(eBeton, known ? kBeton[eType_MNK] : -1);
 }
 
+namespace
+{
+// A load combination type of the load rules (BCT_TYPE): the diagram kind of its limit state and its load
+// duration.
+struct CombinationType
+{
+    int type;
+    MNK_diagrammen kind;
+    KRBET_BELASTINGSDUUR duration;
+};
+
+// The types 4 and 5 (the program's short-term serviceability types) and 6 (its other ultimate type) have no
+// name in the load rules.
+constexpr CombinationType kCombinationTypes[] = {
+    {BCT_FUNDAMENTEEL, MNK_UGT_COMBINATIE, BELASTINGSDUUR_KORT},
+    {BCT_KARAKTERISTIEK, MNK_BGT_COMBINATIE, BELASTINGSDUUR_KORT},
+    {BCT_QUASI_BLIJVEND, MNK_BGT_COMBINATIE, BELASTINGSDUUR_LANG},
+    {4, MNK_BGT_KORT, BELASTINGSDUUR_KORT},
+    {5, MNK_BGT_KORT, BELASTINGSDUUR_KORT},
+    {6, MNK_UGT_COMBINATIE, BELASTINGSDUUR_KORT},
+    {BCT_FREQUENT, MNK_BGT_KORT, BELASTINGSDUUR_KORT},
+    {BCT_QUASI_BLIJVEND_SCHEUR, MNK_BGT_COMBINATIE, BELASTINGSDUUR_LANG},
+};
+
+const CombinationType* FindCombinationType(int type)
+{
+    for (const CombinationType& c : kCombinationTypes)
+    {
+        if (c.type == type)
+        {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 MNK_diagrammen KRBET_Get_MNK_Type_via_CombType(int eBCType)
 {
-    // The combination types are the load rules' (BCT_TYPE); a type takes a kind of its limit state.
-    switch (eBCType)
-    {
-    case 1: // the fundamental combination
-    case 6: // the program's other ultimate type
-        return MNK_UGT_COMBINATIE;
-    case 2: // characteristic
-    case 3: // quasi-permanent
-    case 8: // quasi-permanent, as the Dutch crack check takes it
-        return MNK_BGT_COMBINATIE;
-    case 4: // the program's short-term serviceability types
-    case 5:
-    case 7: // frequent
-        return MNK_BGT_KORT;
-    default:
-        return MNK_ONBEKEND;
-    }
+    const CombinationType* c = FindCombinationType(eBCType);
+    return c != nullptr ? c->kind : MNK_ONBEKEND;
+}
+
+KRBET_BELASTINGSDUUR KRBET_Get_Belastingsduur_via_CombType(int eBCType)
+{
+    const CombinationType* c = FindCombinationType(eBCType);
+    return c != nullptr ? c->duration : BELASTINGSDUUR_ONBEKEND;
 }
 
 // ---------------------------------------------------------------------------------------------------------

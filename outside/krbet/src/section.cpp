@@ -8,7 +8,8 @@
 //
 // Serviceability laws (diagram kinds 1, 2, 3; the crack checks use kind 3): concrete linear with Ec,eff =
 // Ecm/(1 + phi), phi the concrete's creep value (0 for kind 1), up to fck and then horizontal to max(eps_cu2,
-// fck/Ec,eff), no tension; steel linear with Es up to fyk, then horizontal. Fire (kinds 6, 7) is refused.
+// fck/Ec,eff), no tension; steel linear with Es up to fyk, then horizontal. The kinds of a load combination
+// (6 ultimate, 7 serviceability), whose concrete laws 4 and 5 no clause names, are refused.
 #include <krbet/section.h>
 
 #include "engine.h"

@@ -8,7 +8,8 @@
 
 // Load combinations (EN 1990 section 6). The program numbers more: 4 and 5 are short-term serviceability
 // types and 6 an ultimate type, which these rules do not read; the concrete rules give every type the
-// M-N-kappa diagram kind of its limit state (KRBET_Get_MNK_Type_via_CombType).
+// M-N-kappa diagram kind of its limit state and its load duration (KRBET_Get_MNK_Type_via_CombType,
+// KRBET_Get_Belastingsduur_via_CombType).
 enum BCT_TYPE : INT
 {
     BCT_GEEN = 0,

@@ -227,8 +227,13 @@ double EN2_P11_7_3_4_k3(const NormFnRecord* norm);
 // EN 1992-1-1 7.3.4(3) (7.11): k4 [-].
 double EN2_P11_7_3_4_k4(const NormFnRecord* norm);
 // EN 1992-1-1 7.3.4(2) under the started norm: kt of the load duration of a diagram kind: 0.6 short term
-// (kinds 1, 6 and 7; 0.4 under the Dutch annex), 0.4 long term [-].
+// (kinds 1 and 6; 0.4 under the Dutch annex), 0.4 long term (kinds 0, 2, 3, 4 and 5) [-]. Kind 7 is refused:
+// its combinations are of either duration, and a combination's kt is that of its type's duration
+// (EN2_P11_7_3_4_kt_Belastingsduur with KRBET_Get_Belastingsduur_via_CombType).
 double EN2_P11_7_3_4_kt(MNK_diagrammen mnk_type);
+// EN 1992-1-1 7.3.4(2) under the started norm: kt of a load duration: 0.6 short-term loading (0.4 under the
+// Dutch annex), 0.4 long-term loading [-].
+double EN2_P11_7_3_4_kt_Belastingsduur(KRBET_BELASTINGSDUUR eDuur);
 // EN 1992-1-1 7.3.4(3) (7.11): sr,max = k3 c + k1 k2 k4 Ø / rho_p,eff [mm].
 double EN2_P11_7_3_4_h3_srmax(double c, double phi, double rho_peff, double k1, double k2, double k3,
                               double k4);
@@ -256,5 +261,5 @@ void EN2_P11_7_4_3_h3_formule_7_18(double zeta, double alpha_I, double alpha_II,
 // EN 1992-1-1 7.4.3(3) (7.19): zeta = 1 - beta (sigma_sr / sigma_s)^2, at least 0 [-].
 void EN2_P11_7_4_3_h3_formule_7_19(double beta, double sigma_s, double sigma_sr, double* zeta);
 // EN 1992-1-1 7.4.3(3): beta of a diagram kind, 1.0 single short-term loading (kinds 1, 6, 7), 0.5 sustained
-// or repeated loading (kind 2).
+// or repeated loading (kind 2); the program's numbering, as its cases give it.
 double EN2_P11_7_4_3_h3_formule_7_19_beta(MNK_diagrammen type_mnk_diagram);

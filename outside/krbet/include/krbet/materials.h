@@ -194,3 +194,7 @@ void KRBET_Bepaal_SE_diagrammen(MNK_diagrammen eType_MNK, int* eStaal, int* eBet
 // serviceability combination's, the frequent type 7 and the short-term types 4 and 5 the short-term kind;
 // any other type MNK_ONBEKEND. The program's numbering of both.
 MNK_diagrammen KRBET_Get_MNK_Type_via_CombType(int eBCType);
+// The load duration of a load combination type (BCT_TYPE of the load rules) for kt of EN 1992-1-1 7.3.4(2):
+// long-term loading the quasi-permanent types 3 and 8 (EN 1990 6.5.3: for long-term effects), short-term
+// loading the other types of 1 to 8; any other type BELASTINGSDUUR_ONBEKEND.
+KRBET_BELASTINGSDUUR KRBET_Get_Belastingsduur_via_CombType(int eBCType);

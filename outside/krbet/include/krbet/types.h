@@ -202,9 +202,10 @@ enum VBC_staalsoorten : INT
 };
 
 // M-N-kappa diagram kinds; the index of a diagram in the section is its kind. A kind has its stress-strain
-// laws (KRBET_Bepaal_SE_diagrammen: steel law 0 design, 1 characteristic) and a load duration (kt of 7.3.4,
-// beta of 7.4.3): short term 1, 6 and 7, sustained 2. A load combination takes the kind of its limit state
-// (KRBET_Get_MNK_Type_via_CombType); none is a fire kind.
+// laws (KRBET_Bepaal_SE_diagrammen: steel law 0 design, 1 characteristic) and beta of 7.4.3 (single
+// short-term loading 1, 6 and 7, sustained 2). A load combination takes the kind of its limit state
+// (KRBET_Get_MNK_Type_via_CombType) and its load duration from its type, not from the kind: kind 7 holds
+// characteristic (short-term) and quasi-permanent (long-term) combinations. None is a fire kind.
 enum MNK_diagrammen : INT
 {
     MNK_ONBEKEND = -1,
@@ -217,6 +218,15 @@ enum MNK_diagrammen : INT
     MNK_UGT_COMBINATIE = 6,      // an ultimate combination: design steel law, concrete law 4, short term
     MNK_BGT_COMBINATIE = 7,      // a serviceability combination: characteristic steel law, concrete law 5
     MNK_AANTAL = 8,
+};
+
+// Load durations of kt in EN 1992-1-1 7.3.4(2); a load combination's is its type's
+// (KRBET_Get_Belastingsduur_via_CombType).
+enum KRBET_BELASTINGSDUUR : INT
+{
+    BELASTINGSDUUR_ONBEKEND = -1,
+    BELASTINGSDUUR_KORT = 0, // short-term loading
+    BELASTINGSDUUR_LANG = 1, // long-term loading
 };
 
 // Capacity statuses; the condition codes of a diagram point are KRBET_TOESTAND_...
