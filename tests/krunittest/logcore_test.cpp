@@ -27,7 +27,8 @@ TEST_F(LogTest, ASuiteLogIsAnHtmlPageWithBannerRecordsAndSummary)
     EXPECT_EQ(1, flag); // the caller's flag is 1 while the log is open
     MvLib_UnitTest_BeginTest(context.get(), "EN1536_7_1_5", NORM_EC_NL);
     for (int i = 0; i < 10; ++i)
-        MvLib_UnitTest_CountResult(context.get(), 1, MvLib_UnitTest_GetCounter(context.get(), 17, 205));
+        MvLib_UnitTest_CountResult(context.get(), 1,
+                                   MvLib_UnitTest_GetCounter(context.get(), krunittest::slots::EN1536_7_1_5));
     const std::vector<std::string> expected = {"<html>",
                                                "<head>",
                                                "<title>",
@@ -64,7 +65,8 @@ TEST_F(LogTest, AFailedSuiteConcludesFoutAndItsCountsAddToTheRunTotals)
     context->iTotaalGoed = 5;
     context->iTotaalFout = 1;
     Open();
-    STR_MVLIB_UNITTEST_COUNTER* slot = MvLib_UnitTest_GetCounter(context.get(), 0, 94);
+    STR_MVLIB_UNITTEST_COUNTER* slot =
+        MvLib_UnitTest_GetCounter(context.get(), krunittest::slots::KRPRF_Buis_A);
     MvLib_UnitTest_CountResult(context.get(), 1, slot);
     MvLib_UnitTest_CountResult(context.get(), 0, slot);
     MvLib_UnitTest_CountResult(context.get(), 0, slot);
@@ -257,10 +259,14 @@ TEST_F(LogTest, AProcedureWritesItsWholeRecordAndCountsItsFunction)
         Columns("int", "test_rcode", "0", "(result=FAIL, should be=                 1)"), "[result]",
         Columns("BOOL", "bTestResult", "0", "(result=FAIL, should be=                 1)")};
     EXPECT_EQ(expected, Body(Close()));
-    EXPECT_EQ(2, context->aTellers[1][56].iAantalCalls);
-    EXPECT_EQ(1, context->aTellers[1][56].iAantalFout);
-    EXPECT_EQ(2, context->aTellers[2][0].iAantalCalls);
-    EXPECT_EQ(1, context->aTellers[2][0].iAantalFout);
+    const STR_MVLIB_UNITTEST_COUNTER* length =
+        MvLib_UnitTest_GetCounter(context.get(), krunittest::slots::BepaalLijnLengte);
+    EXPECT_EQ(2, length->iAantalCalls);
+    EXPECT_EQ(1, length->iAantalFout);
+    const STR_MVLIB_UNITTEST_COUNTER* name =
+        MvLib_UnitTest_GetCounter(context.get(), krunittest::slots::KRFRMLIB_Handwritten);
+    EXPECT_EQ(2, name->iAantalCalls);
+    EXPECT_EQ(1, name->iAantalFout);
     EXPECT_EQ(2, context->iAantalGoed);
     EXPECT_EQ(2, context->iAantalFout);
 }
@@ -466,7 +472,9 @@ TEST_F(SelfTestTexts, TheTextRecordsOfStrcmpAndStricmp)
         " ", kDash, "[TESTPROC_MvLib_UnitTest_stricmp-test-1]",
         Columns("char *", "stricmp test", inAppData.c_str(), "(result=FAIL, should be=%APPDATA%\\A.txt)")};
     EXPECT_EQ(expected, Body(Close()));
-    EXPECT_EQ(4, context->aTellers[3][0].iAantalCalls);
-    EXPECT_EQ(2, context->aTellers[3][0].iAantalFout);
+    const STR_MVLIB_UNITTEST_COUNTER* texts =
+        MvLib_UnitTest_GetCounter(c, krunittest::slots::KRIO_Handwritten);
+    EXPECT_EQ(4, texts->iAantalCalls);
+    EXPECT_EQ(2, texts->iAantalFout);
 }
 } // namespace
