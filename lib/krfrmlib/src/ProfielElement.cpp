@@ -114,24 +114,24 @@ struct VormRij
 std::vector<VormRij> MakeShapeTable()
 {
     std::vector<VormRij> t;
-    t.push_back({0, 2, {2, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0}});
-    t.push_back({0, 3, {2, 2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0}});
-    t.push_back({0, 1, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    t.push_back({0, KRPRF_MAT_BETON, {2, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0}});
+    t.push_back({0, KRPRF_MAT_HOUT, {2, 2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0}});
+    t.push_back({0, KRPRF_MAT_STAAL, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     t.push_back({0, 0, {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}});
     for (INT v = 1; v <= 25; ++v)
     {
-        t.push_back({v, 2, {2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0}});
+        t.push_back({v, KRPRF_MAT_BETON, {2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0}});
         t.push_back({v, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     }
-    t.push_back({26, 2, {2, 2, 1, 0, 2, 0, 0, 1, 0, 0, 0, 0}});
-    t.push_back({26, 3, {2, 2, 1, 0, 2, 0, 0, 1, 0, 0, 0, 0}});
-    t.push_back({26, 1, {2, 2, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0}});
+    t.push_back({26, KRPRF_MAT_BETON, {2, 2, 1, 0, 2, 0, 0, 1, 0, 0, 0, 0}});
+    t.push_back({26, KRPRF_MAT_HOUT, {2, 2, 1, 0, 2, 0, 0, 1, 0, 0, 0, 0}});
+    t.push_back({26, KRPRF_MAT_STAAL, {2, 2, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0}});
     t.push_back({26, 0, {1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}});
-    t.push_back({27, 2, {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    t.push_back({27, KRPRF_MAT_BETON, {0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     t.push_back({27, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
-    t.push_back({28, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+    t.push_back({28, KRPRF_MAT_BETON, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     t.push_back({28, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
-    t.push_back({29, 2, {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}});
+    t.push_back({29, KRPRF_MAT_BETON, {0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}});
     t.push_back({29, 0, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     t.push_back({-1, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     return t;
@@ -227,9 +227,9 @@ extern "C" INT KRFRMLIB_BepaalVormTypeMogelijkheden(INT iFamilie, INT nVorm, INT
     const INT iWaarde = rij->waarde[kolom - std::begin(FAMILIES)];
     if (iWaarde != 2)
         return iWaarde;
-    const bool bPast = (nMateriaalSoort == 1 && (iRekenType & 0x02) != 0) ||
-                       (nMateriaalSoort == 2 && (iRekenType & 0xe1) != 0) ||
-                       (nMateriaalSoort == 3 && (iRekenType & 0x10) != 0);
+    const bool bPast = (nMateriaalSoort == KRPRF_MAT_STAAL && (iRekenType & 0x02) != 0) ||
+                       (nMateriaalSoort == KRPRF_MAT_BETON && (iRekenType & 0xe1) != 0) ||
+                       (nMateriaalSoort == KRPRF_MAT_HOUT && (iRekenType & 0x10) != 0);
     return bPast ? 2 : 1;
 }
 
