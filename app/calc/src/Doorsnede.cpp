@@ -303,8 +303,8 @@ int CBetonRekenen::CreateSection(int elementType, int vormCode, double H, double
 
 int CBetonRekenen::CreateConcrete(double betonKwaliteit, double hoogte)
 {
-    const MateriaalSoort* kwaliteit =
-        KRFRMLIB_GetMateriaalUitSterkte(invoer.norm, 2, static_cast<float>(betonKwaliteit), nullptr);
+    const MateriaalSoort* kwaliteit = KRFRMLIB_GetMateriaalUitSterkte(
+        invoer.norm, KRPRF_MAT_BETON, static_cast<float>(betonKwaliteit), nullptr);
     if (kwaliteit == nullptr)
         return 0;
     const double E1 = kwaliteit->fE, E2 = kwaliteit->fEAlternatief;
@@ -721,7 +721,7 @@ void CBetonRekenen::ZoneConcrete(double van, double tot, double& sterkte, CStrin
         return;
     sterkte = laagSterkte;
     const MateriaalSoort* kwaliteit =
-        KRFRMLIB_GetMateriaalUitSterkte(invoer.norm, 2, static_cast<float>(sterkte), nullptr);
+        KRFRMLIB_GetMateriaalUitSterkte(invoer.norm, KRPRF_MAT_BETON, static_cast<float>(sterkte), nullptr);
     naam.Empty();
     if (kwaliteit != nullptr)
         naam = CString(kwaliteit->szNaam,

@@ -118,17 +118,17 @@ void CAlgemeen::ConverteerBetonKwaliteit(short oudeNorm, short nieuweNorm)
     if (m_pDoc == nullptr || !converteerBeton)
         return;
     static const KRPRF_ZoekFilter kOud = {0, 13, 1};
-    static const KRPRF_ZoekFilter kNieuw = {2, 13, 1};
+    static const KRPRF_ZoekFilter kNieuw = {KRPRF_MAT_BETON, 13, 1};
     CGeometrie& geometrie = m_pDoc->geometrie;
     for (double* grade : {&geometrie.betonKwaliteit, &geometrie.betonKwaliteitDruklaag})
     {
         const MateriaalSoort* oud =
-            KRFRMLIB_GetMateriaalUitSterkte(oudeNorm, 2, static_cast<float>(*grade), &kOud);
+            KRFRMLIB_GetMateriaalUitSterkte(oudeNorm, KRPRF_MAT_BETON, static_cast<float>(*grade), &kOud);
         if (oud == nullptr)
             return;
         const double sterkte = oudeNorm == NORM_NEN ? oud->fSterkte * 0.8 : oud->fSterkte / 0.8;
-        if (const MateriaalSoort* nieuw =
-                KRFRMLIB_GetMateriaalUitSterkte(nieuweNorm, 2, static_cast<float>(sterkte), &kNieuw))
+        if (const MateriaalSoort* nieuw = KRFRMLIB_GetMateriaalUitSterkte(
+                nieuweNorm, KRPRF_MAT_BETON, static_cast<float>(sterkte), &kNieuw))
             *grade = nieuw->fSterkte;
     }
 }

@@ -63,10 +63,10 @@ void CGeometrie::Serialize(CArchive& ar)
 
 void CGeometrie::UpdateGradeName()
 {
-    static const KRPRF_ZoekFilter kBeton = {2, 13, 1};
+    static const KRPRF_ZoekFilter kBeton = {KRPRF_MAT_BETON, 13, 1};
     const short norm = m_pDoc ? m_pDoc->GetNorm() : short(NORM_EC_NL);
-    if (const MateriaalSoort* grade =
-            KRFRMLIB_GetMateriaalUitSterkte(norm, 2, static_cast<float>(betonKwaliteit), &kBeton))
+    if (const MateriaalSoort* grade = KRFRMLIB_GetMateriaalUitSterkte(
+            norm, KRPRF_MAT_BETON, static_cast<float>(betonKwaliteit), &kBeton))
     {
         std::memcpy(betonNaam, grade->szNaam, sizeof grade->szNaam);
         betonNaam[sizeof grade->szNaam] = '\0';

@@ -40,8 +40,7 @@ const CRect kPreviewRect(115, 2, 340, 148);
 
 // The shapes the combo offers: up to VORM_I2 (the round shape comes only from files).
 const int kAantalVormen = VORM_I2 + 1;
-const KRPRF_ZoekFilter kBetonFilter = {2, 13, 1};
-const WORD kSoortBeton = 2;
+const KRPRF_ZoekFilter kBetonFilter = {KRPRF_MAT_BETON, 13, 1};
 
 const char* MaterialName(const MateriaalSoort& m, char (&naam)[sizeof(MateriaalSoort::szNaam) + 1])
 {
@@ -206,7 +205,7 @@ void CGeometrie::VulBetonKwaliteiten()
         const MateriaalSoort* m = KRFRMLIB_GetMateriaal(norm, i, &kBetonFilter);
         if (m == nullptr)
             break;
-        if (m->nSoort != kSoortBeton)
+        if (m->nSoort != KRPRF_MAT_BETON)
             continue;
         char naam[sizeof(MateriaalSoort::szNaam) + 1];
         for (CComboBox* combo : {&m_betonKwaliteiten, &m_druklaagKwaliteiten})
@@ -300,7 +299,7 @@ void CGeometrie::UpdateControls()
     {
         combo->SetCurSel(-1);
         if (const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitSterkte(
-                norm, kSoortBeton, static_cast<float>(sterkte), &kBetonFilter))
+                norm, KRPRF_MAT_BETON, static_cast<float>(sterkte), &kBetonFilter))
         {
             char naam[sizeof(MateriaalSoort::szNaam) + 1];
             combo->SetCurSel(combo->FindStringExact(-1, MaterialName(*m, naam)));

@@ -46,7 +46,8 @@ bool Eurocode(short norm)
 
 const char* MaterialName(short norm, double sterkte)
 {
-    const MateriaalSoort* m = KRFRMLIB_GetMateriaalUitSterkte(norm, 2, static_cast<float>(sterkte), nullptr);
+    const MateriaalSoort* m =
+        KRFRMLIB_GetMateriaalUitSterkte(norm, KRPRF_MAT_BETON, static_cast<float>(sterkte), nullptr);
     return m ? m->szNaam : nullptr;
 }
 } // namespace
