@@ -662,3 +662,30 @@ TEST(Verbs, AFieldOutsideItsRangeOrAnEmptyTableIsToldAndNothingPrintsNan)
     EXPECT_NE(printed.find(why), std::string::npos) << printed;
     EXPECT_FALSE(std::regex_search(printed, noNumber));
 }
+
+TEST(Verbs, AnEffectiveHeightGivenWhereNoBarLiesIsNamedAndTheOneTakenIsPrinted)
+{
+    User user;
+    const std::string project = user.Path("p.vlb"), text = user.Path("out.txt");
+    // A beam 600 high, covers 30 and 35, stirrups Ø10: the bars lie from 40 to 555 mm below the top face.
+    fixture::Project p;
+    p.vorm = 0;
+    p.filterFlags[0] = 0;
+    p.posLangswapUser = 1;
+    for (double outside : {900.0, 5.0})
+    {
+        p.posLangswapening = outside;
+        std::ofstream(project, std::ios::binary) << fixture::Writer().Write(p);
+        const Result result = RunProgram(user, {project, "/txt=" + text});
+        EXPECT_EQ(result.status, 1) << outside;
+        EXPECT_NE(result.errors.find("Effective height must lie between 40 and 555 mm."), std::string::npos)
+            << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(text)) << outside;
+    }
+    p.posLangswapening = 555;
+    std::ofstream(project, std::ios::binary) << fixture::Writer().Write(p);
+    const Result result = RunProgram(user, {project, "/txt=" + text});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(ReadFile(text).find("Effective height               : 555.0 [mm]"), std::string::npos)
+        << ReadFile(text);
+}

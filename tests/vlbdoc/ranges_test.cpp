@@ -51,7 +51,9 @@ fixture::Project AtTheEdge(bool highest)
     p.staalSoortBeugel = highest ? "600" : " 220 ";
     p.beugelAfstanden = highest ? "10000;10000" : "";
     p.oppLangswapening = edge(0, 1e8);
-    p.posLangswapening = edge(0, 10000);
+    // Given by the user (at the highest edge) it lies where bars can: h 10000 less a cover of 1000 and a
+    // stirrup of 50.
+    p.posLangswapening = edge(0, 8950);
     p.stortSleuf = edge(0, 1000);
     p.grootsteKorrel = edge(5, 100);
     p.posLangswapUser = p.beugelSnedeBerekening = static_cast<int>(edge(0, 1));
@@ -76,6 +78,17 @@ fixture::Project AtTheEdge(bool highest)
 }
 
 using P = fixture::Project;
+
+// A beam 600 high with covers 30 and 35 and stirrups of 10, whose effective height the user gives.
+void GivenHeight(P& p, double d)
+{
+    p.hoogte = 600;
+    p.dekkingBeugel[0] = 30;
+    p.dekkingBeugel[1] = 35;
+    p.beugelDiameter = 10;
+    p.posLangswapUser = 1;
+    p.posLangswapening = d;
+}
 
 // A project file damaged in one field, and the refusal it must give.
 struct RangeCase
@@ -311,6 +324,11 @@ TEST(FieldRanges, AFileOfAnEarlierVersionWithWhatCannotBeBuiltOpensAndIsNotCalcu
          "Minimum spacing bottom must lie between 20 and 1000 mm."},
         {[](fixture::Project& p) { p.datum = "31/02/2026"; },
          "Date: \"31/02/2026\" is no date of the calendar (day/month/year)."},
+        // An effective height given where no bar can lie: h 600 less the bottom cover 35 and the stirrup 10,
+        // not above the top cover 30 and the stirrup.
+        {[](fixture::Project& p) { GivenHeight(p, 900); },
+         "Effective height must lie between 40 and 555 mm."},
+        {[](fixture::Project& p) { GivenHeight(p, 5); }, "Effective height must lie between 40 and 555 mm."},
     };
     for (const auto& c : cases)
     {
@@ -356,6 +374,12 @@ TEST(FieldRanges, WhatTheFileHoldsAndThePagesRefuseIsReplacedByTheNearestValueTh
         {[](fixture::Project& p) { p.datum = "12/13/2026"; },
          "Date: \"12/13/2026\" is replaced by \"12/12/2026\", the nearest date of the calendar.",
          [](CVelbarnDoc& d) { return d.algemeen.datum == "12/12/2026"; }},
+        // The effective height given goes where the bars can lie, and stays given.
+        {[](fixture::Project& p) { GivenHeight(p, 900); }, "Effective height: 900 mm is replaced by 555 mm.",
+         [](CVelbarnDoc& d)
+         { return d.wapening.posLangswapening.ValueField() == 555.0 && d.wapening.posLangswapUser == 1; }},
+        {[](fixture::Project& p) { GivenHeight(p, 5); }, "Effective height: 5 mm is replaced by 40 mm.",
+         [](CVelbarnDoc& d) { return d.wapening.posLangswapening.ValueField() == 40.0; }},
     };
     for (const auto& c : cases)
     {

@@ -280,6 +280,33 @@ TEST_F(ReinforcementPage, TheEffectiveHeightFollowsTheInputUntilTheUserGivesIt)
     EXPECT_DOUBLE_EQ(page().posLangswapening.ValueField(), 259.0);
 }
 
+TEST_F(ReinforcementPage, AGivenEffectiveHeightLiesWhereTheBarsCan)
+{
+    // h 300 less the bottom cover 25 and the stirrup 6; at least the top cover 25 and the stirrup.
+    ClickOn(page(), IDC_USER_HEIGHT);
+    for (const char* typed : {"900", "269.5", "30.9", "5"})
+    {
+        const size_t shown = boxes.Boxes().size();
+        TypeInto(page(), IDC_HEIGHT, typed);
+        ASSERT_EQ(boxes.Boxes().size(), shown + 1) << typed;
+        EXPECT_EQ(BoxText(shown), "Effective height must lie between 31 and 269 mm.") << typed;
+        EXPECT_DOUBLE_EQ(page().posLangswapening.ValueField(), 261.0) << typed;
+        EXPECT_EQ(Text(page(), IDC_HEIGHT), "261.00") << typed;
+    }
+    for (const char* typed : {"31", "269", "150"})
+    {
+        TypeInto(page(), IDC_HEIGHT, typed);
+        EXPECT_DOUBLE_EQ(page().posLangswapening.ValueField(), std::atof(typed));
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 4u);
+    EXPECT_EQ(vlbdoc::InvoerFout(*doc), "");
+    EXPECT_DOUBLE_EQ(InputFromDocument(*doc).posLangswapening, 150.0) << "the calculation takes it as typed";
+
+    // A height that the section no longer holds is not calculated: the calculation names the field.
+    doc->geometrie.h = 150;
+    EXPECT_EQ(vlbdoc::InvoerFout(*doc), "Effective height must lie between 31 and 119 mm.");
+}
+
 TEST_F(ReinforcementPage, TheStrutAngleStaysWithinItsLimits)
 {
     const struct

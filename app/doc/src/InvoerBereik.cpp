@@ -48,7 +48,8 @@ double AsDouble(T value)
 B Number(V veld, const char* sleutel, R record, double min, double max, double (*getal)(CVelbarnDoc&),
          const char* eigenBericht = nullptr)
 {
-    return {veld, sleutel, record, B::Getal, min, max, {}, 0, getal, nullptr, eigenBericht, min, nullptr};
+    return {veld, sleutel, record,  B::Getal,     min, max,     {},
+            0,    getal,   nullptr, eigenBericht, min, nullptr, nullptr};
 }
 
 // A number of which the pages and the calculation take only what can be built (from bouwbaar); a project
@@ -63,7 +64,7 @@ B Buildable(B bereik, double bouwbaar, void (*zet)(CVelbarnDoc&, double))
 B Choice(V veld, const char* sleutel, R record, std::initializer_list<int> keuzes,
          double (*getal)(CVelbarnDoc&))
 {
-    B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr, 0, nullptr};
+    B b{veld, sleutel, record, B::Keuze, 0, 0, {}, 0, getal, nullptr, nullptr, 0, nullptr, nullptr};
     for (int k : keuzes)
         b.keuzes[b.aantalKeuzes++] = k;
     b.min = b.bestandMin = *std::min_element(keuzes.begin(), keuzes.end());
@@ -73,18 +74,41 @@ B Choice(V veld, const char* sleutel, R record, std::initializer_list<int> keuze
 
 B List(V veld, const char* sleutel, double min, double max, CString& (*tekst)(CVelbarnDoc&))
 {
-    return {veld, sleutel, R::Wapening, B::Lijst, min, max, {}, 0, nullptr, tekst, nullptr, min, nullptr};
+    return {veld, sleutel, R::Wapening, B::Lijst, min, max,     {},
+            0,    nullptr, tekst,       nullptr,  min, nullptr, nullptr};
 }
 
 B ReadWithList(V veld, const char* sleutel, double min, double max)
 {
-    return {veld, sleutel, R::Combinaties, B::Gelezen, min, max,    {},
-            0,    nullptr, nullptr,        nullptr,    min, nullptr};
+    return {veld, sleutel, R::Combinaties, B::Gelezen, min, max,     {},
+            0,    nullptr, nullptr,        nullptr,    min, nullptr, nullptr};
 }
 
 B Date(V veld, const char* sleutel, R record, CString& (*tekst)(CVelbarnDoc&))
 {
-    return {veld, sleutel, record, B::Datum, 0, 0, {}, 0, nullptr, tekst, nullptr, 0, nullptr};
+    return {veld, sleutel, record, B::Datum, 0, 0, {}, 0, nullptr, tekst, nullptr, 0, nullptr, nullptr};
+}
+
+// A number of which the pages and the calculation take only what lies within the range the project's other
+// fields set; a project that opens with one outside it has it replaced (zet) by the nearest value within.
+B Between(B bereik, bool (*grenzen)(CVelbarnDoc&, double&, double&), void (*zet)(CVelbarnDoc&, double))
+{
+    bereik.grenzen = grenzen;
+    bereik.zet = zet;
+    return bereik;
+}
+
+// The effective height the user gives lies where longitudinal bars can: between the covers and stirrups of
+// the two faces, measured from the top face, mm. A height the covers leave no room in has no range here:
+// the covers' own check refuses them.
+bool WhereBarsLie(CVelbarnDoc& d, double& min, double& max)
+{
+    if (d.wapening.posLangswapUser == 0)
+        return false;
+    const double beugel = d.wapening.beugelDiameter.ValueField();
+    min = d.dekking.dekkingBeugel[0].ValueField() + beugel;
+    max = d.geometrie.h.ValueField() - d.dekking.dekkingBeugel[1].ValueField() - beugel;
+    return min <= max;
 }
 
 #define NUMBER_OF(expr) [](CVelbarnDoc& d) { return AsDouble(expr); }
@@ -156,12 +180,14 @@ const std::array<B, static_cast<size_t>(V::Aantal)> kFields = {{
      TEXT_OF(d.wapening.staalSoortBeugel),
      nullptr,
      kMinFyk,
+     nullptr,
      nullptr},
     List(V::BeugelAfstanden, "BeugelAfstanden", 10, kMaxDimension, TEXT_OF(d.wapening.beugelAfstanden)),
     Number(V::OppLangswapening, "OppLangswapening", R::Wapening, 0, kMaxArea,
            NUMBER_OF(d.wapening.oppLangswapening)),
-    Number(V::PosLangswapening, "PosLangswapening", R::Wapening, 0, kMaxDimension,
-           NUMBER_OF(d.wapening.posLangswapening.ValueField())),
+    Between(Number(V::PosLangswapening, "PosLangswapening", R::Wapening, 0, kMaxDimension,
+                   NUMBER_OF(d.wapening.posLangswapening.ValueField())),
+            WhereBarsLie, SET_NUMBER(d.wapening.posLangswapening.ValueField())),
     Number(V::StortSleuf, "StortSleuf", R::Wapening, 0, kMaxDistance,
            NUMBER_OF(d.wapening.stortSleuf.ValueField())),
     Number(V::GrootsteKorrel, "GrootsteKorrel", R::Wapening, 5, 100,
@@ -538,6 +564,17 @@ CString BereikBericht(InvoerVeld veld, double min, double max)
     return RangeText(min, max, veld);
 }
 
+CString GetalFout(CVelbarnDoc& doc, InvoerVeld veld, double waarde)
+{
+    CString fout = GetalFout(veld, waarde);
+    const VeldBereik& b = Bereik(veld);
+    double min = 0, max = 0;
+    if (fout.IsEmpty() && b.grenzen != nullptr && b.grenzen(doc, min, max) &&
+        !(waarde >= min && waarde <= max))
+        fout = BereikBericht(veld, min, max);
+    return fout;
+}
+
 double MinBeugelAfstand(double beugelDiameter)
 {
     using namespace range_table;
@@ -645,9 +682,16 @@ CString VervangGeweigerd(CVelbarnDoc& doc)
         if (b.zet != nullptr && b.getal != nullptr)
         {
             const double waarde = b.getal(doc);
-            if (InBereik(b.veld, waarde) || !InBestandsBereik(b.veld, waarde))
+            // The nearest value within the field's range and the range its other fields set.
+            double min = b.min, max = b.max, binnen = 0, tot = 0;
+            if (b.grenzen != nullptr && b.grenzen(doc, binnen, tot))
+            {
+                min = std::max(min, binnen);
+                max = std::min(max, tot);
+            }
+            if ((waarde >= min && waarde <= max) || min > max || !InBestandsBereik(b.veld, waarde))
                 continue;
-            const double nieuw = std::clamp(waarde, b.min, b.max);
+            const double nieuw = std::clamp(waarde, min, max);
             b.zet(doc, nieuw);
             regels += "\n" + Fill(LineText(kReplaced), {naam, Shown(waarde), eenheid, Shown(nieuw), eenheid});
         }
@@ -676,7 +720,7 @@ CString InvoerFout(CVelbarnDoc& doc)
     {
         CString fout;
         if (b.getal != nullptr)
-            fout = GetalFout(b.veld, b.getal(doc));
+            fout = GetalFout(doc, b.veld, b.getal(doc));
         else if (b.tekst != nullptr)
             fout = TekstFout(b.veld, b.tekst(doc));
         if (!fout.IsEmpty())

@@ -41,18 +41,20 @@ void ApplyRange(CMvIntEdit& edit, InvoerVeld veld)
     edit.SetRange(static_cast<int>(b.min), static_cast<int>(b.max), bericht);
 }
 
-bool TakeTypedNumber(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld)
+bool TakeTypedNumber(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld, CVelbarnDoc* doc)
 {
     if (edit.GetSafeHwnd() == nullptr || !edit.GetModify())
         return true;
     const double voor = edit.ValueField();
     edit.UpdateValueFromText();
-    if (InBereik(veld, edit.ValueField()))
+    const CString fout =
+        doc != nullptr ? GetalFout(*doc, veld, edit.ValueField()) : GetalFout(veld, edit.ValueField());
+    if (fout.IsEmpty())
         return true;
     edit.ValueField() = voor;
     edit.SetModify(FALSE);
     edit.UpdateText();
-    RefuseInput(page, BereikBericht(veld));
+    RefuseInput(page, fout);
     return false;
 }
 
@@ -74,14 +76,14 @@ bool TakeTypedText(const CWnd& page, int id, CString& waarde, InvoerVeld veld)
     return false;
 }
 
-bool DDX_FloatEditInRange(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld)
+bool DDX_FloatEditInRange(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld, CVelbarnDoc* doc)
 {
     DDX_Control(dx, id, edit);
     bool genomen = true;
     if (dx->m_bSaveAndValidate)
     {
         dx->PrepareEditCtrl(id);
-        genomen = TakeTypedNumber(*dx->m_pDlgWnd, edit, veld);
+        genomen = TakeTypedNumber(*dx->m_pDlgWnd, edit, veld, doc);
         // A dialog's field takes its text when it is left, without a page to check it: the value from
         // before the typing comes back here. A page checks what is typed when its field is left; a value
         // it holds untyped is the project's own (its calculation names it), never replaced by another.

@@ -32,12 +32,14 @@ void RefuseInput(const CWnd& page, const CString& bericht);
 // An integer field refuses, where it is typed, a value outside its range with the range's message.
 void ApplyRange(CMvIntEdit& edit, InvoerVeld veld);
 // Takes the typed number of a float field (only while its text is modified). A number outside the field's
-// range is told and the value from before the typing comes back into the field: false.
-bool TakeTypedNumber(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld);
+// range (with a project, also the range its other fields set) is told and the value from before the typing
+// comes back into the field: false.
+bool TakeTypedNumber(const CWnd& page, CMvFloatEdit& edit, InvoerVeld veld, CVelbarnDoc* doc = nullptr);
 // The same for a list or number text: the text the project holds comes back into the field.
 bool TakeTypedText(const CWnd& page, int id, CString& waarde, InvoerVeld veld);
 // DDX_FloatEdit and DDX_Text with the field's range: what the field refuses never reaches the member;
 // false when the exchange refused the typed input.
-bool DDX_FloatEditInRange(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld);
+bool DDX_FloatEditInRange(CDataExchange* dx, int id, CMvFloatEdit& edit, InvoerVeld veld,
+                          CVelbarnDoc* doc = nullptr);
 bool DDX_TextInRange(CDataExchange* dx, int id, CString& waarde, InvoerVeld veld);
 } // namespace vlbdoc

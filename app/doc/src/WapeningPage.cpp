@@ -228,7 +228,7 @@ void CWapening::DoDataExchange(CDataExchange* dx)
         OnLangswapening();
     else
         DDX_Text(dx, IDC_LANGSWAPENING, langswapening);
-    DDX_FloatEditInRange(dx, IDC_POSITIE, posLangswapening, InvoerVeld::PosLangswapening);
+    DDX_FloatEditInRange(dx, IDC_POSITIE, posLangswapening, InvoerVeld::PosLangswapening, m_pDoc);
     DDX_FloatEditInRange(dx, IDC_STORTSLEUF, stortSleuf, InvoerVeld::StortSleuf);
     DDX_FloatEditInRange(dx, IDC_KORREL, grootsteKorrel, InvoerVeld::GrootsteKorrel);
     DDX_Check(dx, IDC_POSITIE_GEBRUIKER, posLangswapUser);
@@ -517,7 +517,7 @@ void CWapening::OnFloatKillFocus(UINT id)
     {
         if (id == IDC_THETA)
             edit->UpdateValueFromText();
-        gewijzigd = (id == IDC_THETA || TakeTypedNumber(*this, *edit, veld)) && edit->IsChanged();
+        gewijzigd = (id == IDC_THETA || TakeTypedNumber(*this, *edit, veld, m_pDoc)) && edit->IsChanged();
         edit->SetModify(FALSE);
     }
     Meld(id, gewijzigd);

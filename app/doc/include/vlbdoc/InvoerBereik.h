@@ -131,8 +131,11 @@ struct VeldBereik
     // The lowest number a project file may hold: below min where earlier versions let through what
     // cannot be built (a stirrup of 0 mm). Such a file opens; the pages and the calculation refuse it.
     double bestandMin;
-    // Sets the number of such a field when a project opens with one below min.
+    // Sets the number of such a field when a project opens with one below min (or outside grenzen).
     void (*zet)(CVelbarnDoc&, double);
+    // The range the other fields set within min..max, where they set one (the effective height the user
+    // gives lies where the bars can): true with its limits.
+    bool (*grenzen)(CVelbarnDoc&, double& min, double& max);
 };
 
 const VeldBereik& Bereik(InvoerVeld veld);
@@ -160,6 +163,8 @@ inline bool IsLijstScheiding(char c)
 }
 // The message of a number the field refuses; empty when it takes it.
 CString GetalFout(InvoerVeld veld, double waarde);
+// The same within the range that the project's other fields set (VeldBereik::grenzen).
+CString GetalFout(CVelbarnDoc& doc, InvoerVeld veld, double waarde);
 // The least c-to-c distance of stirrups: the clear distance of bars (EN 1992-1-1 8.2(2)) between two.
 double MinBeugelAfstand(double beugelDiameter);
 // The message of the first stirrup spacing of the list below that, empty when there is none.
