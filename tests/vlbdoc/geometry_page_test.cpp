@@ -103,17 +103,45 @@ TEST_F(GeometryPage, ALayerSwitchedOnHasAHeight)
     ClickOn(page(), IDC_LAYER);
     EXPECT_EQ(page().druklaag, 1);
     EXPECT_EQ(CWnd::GetFocus(), page().GetDlgItem(IDC_LAYER_HEIGHT));
-    TypeInto(page(), IDC_LAYER_HEIGHT, "0");
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(BoxText(0), "Height of the compression layer must lie between 1 and 299 mm.");
-    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 0);
-    EXPECT_EQ(vlbdoc::InvoerFout(*doc), "Height of the compression layer must lie between 1 and 299 mm.")
-        << "a layer without height is not calculated";
+    // Refused, and with no height from before to come back the layer goes off: no layer without height
+    // stays on the page, also where the field is left untouched or with a height above the field's range.
+    for (const char* typed : {"0", "", "20000"})
+    {
+        SCOPED_TRACE(typed);
+        const size_t shown = boxes.Boxes().size();
+        if (!page().druklaag)
+            ClickOn(page(), IDC_LAYER);
+        ASSERT_EQ(page().druklaag, 1);
+        doc->SetModifiedFlag(FALSE);
+        if (*typed != '\0')
+            TypeInto(page(), IDC_LAYER_HEIGHT, typed);
+        else
+            test::PressKey(VK_TAB);
+        test::ProcessEvents();
+        ASSERT_GT(boxes.Boxes().size(), shown);
+        EXPECT_EQ(boxes.Boxes().back().text,
+                  *typed == '2' ? "The compression layer of 0 mm is switched off."
+                                : "Height of the compression layer must lie between 1 and 299 mm.\n"
+                                  "The compression layer of 0 mm is switched off.");
+        EXPECT_EQ(page().hoogteDruklaag.ValueField(), 0);
+        EXPECT_EQ(page().druklaag, 0);
+        EXPECT_EQ(page().IsDlgButtonChecked(IDC_LAYER), 0u);
+        EXPECT_TRUE(page().preview->Druklaag().empty());
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(vlbdoc::InvoerFout(*doc), "");
+    }
     // A thin layer is a layer: it is calculated as it is.
+    const size_t shown = boxes.Boxes().size();
+    ClickOn(page(), IDC_LAYER);
     TypeInto(page(), IDC_LAYER_HEIGHT, "5");
     EXPECT_EQ(page().hoogteDruklaag.ValueField(), 5);
-    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().size(), shown);
     EXPECT_EQ(vlbdoc::InvoerFout(*doc), "");
+    // Refused with a height from before, the layer keeps it.
+    TypeInto(page(), IDC_LAYER_HEIGHT, "0");
+    EXPECT_EQ(boxes.Boxes().size(), shown + 1);
+    EXPECT_EQ(page().hoogteDruklaag.ValueField(), 5);
+    EXPECT_EQ(page().druklaag, 1);
 }
 
 TEST_F(GeometryPage, WidthsRemakeTheCombinationListsAndTheHeightMovesTheEffectiveHeight)

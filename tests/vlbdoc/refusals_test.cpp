@@ -66,6 +66,7 @@ TEST_F(Refusals, GeometryDimensionsOutsideTheirRange)
 
     // A layer height outside its range gives its range's message only, not the layer's own as well.
     ClickOn(g, IDC_LAYER);
+    TypeInto(g, IDC_LAYER_HEIGHT, "80");
     ExpectRefused(
         g, {IDC_LAYER_HEIGHT, "20000", "Height of the compression layer must lie between 0 and 10000 mm."},
         [&g] { return Int(g.hoogteDruklaag); });

@@ -129,6 +129,8 @@ void CGeometrie::DoDataExchange(CDataExchange* dx)
     {
         hoogteDruklaag = hoogteDruklaag.GetPrevValue();
         hoogteDruklaag.SetModify(FALSE);
+        if (!druklaag && m_pDoc != nullptr)
+            m_pDoc->MarkeerInvoerGewijzigd();
     }
 }
 
@@ -314,10 +316,19 @@ void CGeometrie::UpdateControls()
 bool CGeometrie::DruklaagHoogteGoed(int getypt)
 {
     const int hoogte = h.ValueField();
-    // A layer switched on has a height.
+    // A layer switched on has a height. The height from before comes back; where that is none either, the
+    // layer is switched off, so that no layer without height stays.
     if (druklaag && getypt < 1)
     {
-        RefuseInput(*this, BereikBericht(InvoerVeld::HoogteDruklaag, 1, hoogte - 1));
+        CString bericht = BereikBericht(InvoerVeld::HoogteDruklaag, 1, hoogte - 1);
+        const int voor = hoogteDruklaag.GetPrevValue();
+        if (voor < 1)
+        {
+            bericht += "\n" + DruklaagUit(voor);
+            druklaag = 0;
+            CheckDlgButton(IDC_DRUKLAAG, BST_UNCHECKED);
+        }
+        RefuseInput(*this, bericht);
         return false;
     }
     if (getypt < hoogte)
@@ -362,9 +373,20 @@ void CGeometrie::OnHoogteDruklaagKillFocus()
 {
     CString tekst;
     GetDlgItemText(IDC_HOOGTE_DRUKLAAG, tekst);
-    // A height outside the field's range has been refused (and told) by the field itself.
+    // A height outside the field's range has been refused (and told) by the field itself; a layer switched on
+    // is then left with the height from before, and without one it goes off.
     if (!InBereik(InvoerVeld::HoogteDruklaag, std::atoi(tekst)))
+    {
+        if (druklaag && hoogteDruklaag.ValueField() < 1)
+        {
+            druklaag = 0;
+            CheckDlgButton(IDC_DRUKLAAG, BST_UNCHECKED);
+            RefuseInput(*this, DruklaagUit(hoogteDruklaag.ValueField()));
+            DruklaagUitgezet();
+        }
         return;
+    }
+    const int aan = druklaag;
     if (DruklaagHoogteGoed(std::atoi(tekst)))
     {
         OnEditKillFocus(IDC_HOOGTE_DRUKLAAG);
@@ -373,6 +395,17 @@ void CGeometrie::OnHoogteDruklaagKillFocus()
     // The field shows its value from before the typing again.
     hoogteDruklaag = hoogteDruklaag.GetPrevValue();
     hoogteDruklaag.SetModify(FALSE);
+    if (aan && !druklaag)
+        DruklaagUitgezet();
+}
+
+void CGeometrie::DruklaagUitgezet()
+{
+    MarkeerGewijzigd();
+    ShowGeometrieFout();
+    UpdatePreview();
+    if (m_pDoc != nullptr)
+        m_pDoc->DocumentGewijzigd(FALSE);
 }
 
 void CGeometrie::OnDruklaag()

@@ -615,6 +615,12 @@ CString LangswapeningFout(double oppervlak, double b, double h)
     return Fill(LineText(kLongitudinalArea), {naam, Shown(oppervlak), eenheid, Shown(b * h), eenheid});
 }
 
+CString DruklaagUit(double hoogte)
+{
+    using namespace range_table;
+    return Fill(LineText(kLayerOff), {Shown(hoogte)});
+}
+
 CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b)
 {
     using namespace range_table;
@@ -707,7 +713,7 @@ CString VervangGeweigerd(CVelbarnDoc& doc)
     CGeometrie& g = doc.geometrie;
     if (g.druklaag && g.hoogteDruklaag.ValueField() < 1)
     {
-        regels += "\n" + Fill(LineText(kLayerOff), {Shown(g.hoogteDruklaag.ValueField())});
+        regels += "\n" + DruklaagUit(g.hoogteDruklaag.ValueField());
         g.druklaag = 0;
     }
     return regels.IsEmpty() ? CString() : LineText(kReplacedHead) + regels;

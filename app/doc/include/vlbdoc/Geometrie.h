@@ -81,7 +81,10 @@ protected:
     CBCGPStatic m_fout;
 
 private:
-    // The layer height typed is below h; otherwise it is refused with the page's message.
+    // The layer height typed is below h; otherwise it is refused with the page's message. A layer switched on
+    // whose height from before is none either is switched off, and the message says so.
     bool DruklaagHoogteGoed(int getypt);
+    // The layer switched off (DruklaagHoogteGoed) once its field shows the height from before.
+    void DruklaagUitgezet();
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
 };

@@ -171,6 +171,8 @@ double MinBeugelAfstand(double beugelDiameter);
 CString BeugelAfstandFout(double beugelDiameter, const CString& tekst);
 // The message of a main reinforcement area above the section's b x h, else empty.
 CString LangswapeningFout(double oppervlak, double b, double h);
+// The message that a compression layer switched on without a height (mm) is switched off.
+CString DruklaagUit(double hoogte);
 // The message of a minimum above its maximum: "Minimum MRd (300 kNm) is above Maximum MRd (100 kNm)."
 CString BovenMaximum(InvoerVeld minimum, double a, InvoerVeld maximum, double b);
 
