@@ -193,10 +193,55 @@ TEST_F(GeometryPage, ASlabHasOneLayerPerFaceAndNoSideCover)
     doc->combinaties.SetGegenereerd(1);
     ChooseLine(page(), IDC_TYPE, 1);
     EXPECT_EQ(page().elementType, 1);
-    EXPECT_EQ(doc->wapening.wap2eLaag[0] + doc->wapening.wap2eLaag[1], 0);
+    const CalculationInput slab = InputFromDocument(*doc);
+    EXPECT_EQ(slab.vlak[0].wap2eLaag + slab.vlak[1].wap2eLaag, 0) << "a slab has one layer";
     EXPECT_EQ(doc->dekking.minDekking[0].bPlaat + doc->dekking.minDekking[1].bPlaat, 2);
     EXPECT_EQ(doc->combinaties.gegenereerd, 0);
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(GeometryPage, ABeamMadeASlabAndABeamAgainKeepsItsSecondLayersAndTheirMarks)
+{
+    // A beam 300 x 600 with a second layer at the bottom (the defaults' Ø8 keeps the clear distance of
+    // bars, EN 1992-1-1 8.2(2), at 50 mm), its lists made and one of its two-layer combinations in detail.
+    Open(doc->wapening, CWapening::IDD);
+    doc->geometrie.h = 600;
+    doc->wapening.diameters[1] = "8";
+    doc->wapening.wap2eLaag[1] = 1;
+    doc->wapening.UpdateControls();
+    doc->combinaties.Genereer();
+    CWapeningCombinatieArray* lijst = doc->combinaties.GetCombinaties(1);
+    ASSERT_NE(lijst, nullptr);
+    auto tweeLagen = [](const CWapeningCombinatieArray& l)
+    {
+        std::vector<structWapeningCombinatie> uit;
+        for (INT_PTR i = 0; i < l.GetSize(); ++i)
+            if (l[i].aantal2 > 0)
+                uit.push_back(l[i]);
+        return uit;
+    };
+    ASSERT_FALSE(tweeLagen(*lijst).empty());
+    for (INT_PTR i = 0; i < lijst->GetSize(); ++i)
+        if (lijst->ElementAt(i).aantal2 > 0)
+            lijst->ElementAt(i).detail = 1;
+
+    ChooseLine(page(), IDC_TYPE, 1);
+    EXPECT_EQ(doc->wapening.IsDlgButtonChecked(IDC_SECOND_BOTTOM), 0u) << "a slab shows no second layer";
+    EXPECT_FALSE(Enabled(doc->wapening, IDC_SECOND_BOTTOM));
+    doc->wapening.UpdateData(TRUE);
+    ChooseLine(page(), IDC_TYPE, 0);
+    EXPECT_EQ(doc->wapening.wap2eLaag[1], 1);
+    EXPECT_EQ(doc->wapening.IsDlgButtonChecked(IDC_SECOND_BOTTOM), static_cast<UINT>(BST_CHECKED));
+    EXPECT_TRUE(Enabled(doc->wapening, IDC_SECOND_BOTTOM));
+    EXPECT_EQ(InputFromDocument(*doc).vlak[1].wap2eLaag, 1);
+
+    // The lists are made anew for the beam: its two-layer combinations are there with their marks.
+    lijst = doc->combinaties.GetCombinaties(1);
+    ASSERT_NE(lijst, nullptr);
+    const std::vector<structWapeningCombinatie> terug = tweeLagen(*lijst);
+    ASSERT_FALSE(terug.empty());
+    for (const structWapeningCombinatie& c : terug)
+        EXPECT_EQ(c.detail, 1) << c.aantal1 << " + " << c.aantal2;
 }
 
 TEST_F(GeometryPage, AGradeChoiceSetsItsStrengthAndEmptiesTheNominalCovers)

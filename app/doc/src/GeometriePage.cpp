@@ -488,14 +488,9 @@ void CGeometrie::OnElementType()
     m_pDoc->DocumentGewijzigd(TRUE);
     MarkeerGewijzigd();
     m_pDoc->dekking.ZetElementType(elementType);
+    // A slab has one layer per face: the beam's second layers are kept for when it is a beam again, and
+    // nothing of a slab reads them.
     CWapening& wapening = m_pDoc->wapening;
-    if (elementType == 1)
-    {
-        // A slab has one layer per face.
-        wapening.wap2eLaag[0] = wapening.wap2eLaag[1] = 0;
-        if (wapening.GetSafeHwnd() != nullptr)
-            wapening.UpdateData(FALSE);
-    }
     UpdatePreview();
     m_pDoc->dekking.LeegTeksten();
     wapening.UpdateElementType(elementType);

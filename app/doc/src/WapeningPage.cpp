@@ -138,6 +138,11 @@ int Face(UINT id, UINT boven)
 }
 } // namespace
 
+bool CWapening::Balk() const
+{
+    return m_pDoc == nullptr || m_pDoc->geometrie.elementType == 0;
+}
+
 BEGIN_MESSAGE_MAP(CWapening, CMvPropertyViewPage)
 ON_CBN_SELCHANGE(IDC_STAALSOORT, &CWapening::OnStaalSoort)
 ON_BN_CLICKED(IDC_DETAILLERING, &CWapening::OnDetailleringsEisen)
@@ -214,7 +219,11 @@ void CWapening::DoDataExchange(CDataExchange* dx)
         DDX_TextInRange(dx, diameterIds[face], diameters[face], v.diameters);
         DDX_IntEdit(dx, variatieIds[face], diamVariatie[face]);
         DDX_FloatEditInRange(dx, ruimteIds[face], tussenruimte[face], v.tussenruimte);
-        DDX_Check(dx, laagIds[face], wap2eLaag[face]);
+        // A slab shows no second layer; a beam's stays in the project for when it is a beam again.
+        if (Balk())
+            DDX_Check(dx, laagIds[face], wap2eLaag[face]);
+        else if (!dx->m_bSaveAndValidate)
+            CheckDlgButton(laagIds[face], BST_UNCHECKED);
         DDX_FloatEditInRange(dx, afstandIds[face], afstandTussenLagen[face], v.afstand);
         DDX_TextInRange(dx, hohIds[face], hohAfstanden[face], v.hoh);
     }
@@ -359,6 +368,9 @@ void CWapening::UpdateElementType(int elementType)
     vlbdoc::EnableControls(*this, {IDC_ONTWERP, IDC_CONTROLE}, balk);
     if (!balk)
         vlbdoc::EnableControls(*this, {IDC_SNEDEN}, FALSE);
+    // The second layers a beam has, none for a slab.
+    CheckDlgButton(IDC_2ELAAG_BOVEN, balk && wap2eLaag[0] ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_2ELAAG_ONDER, balk && wap2eLaag[1] ? BST_CHECKED : BST_UNCHECKED);
     UpdateTweedeLaag(balk);
     CheckDlgButton(IDC_ONTWERP, beugelSnedeBerekening == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_CONTROLE, beugelSnedeBerekening == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -551,8 +563,7 @@ void CWapening::OnTekstKillFocus(UINT id)
 bool CWapening::BeugelAfstandenGoed(const CString& oud)
 {
     // The stirrups of a beam stand at least the clear distance of bars apart; a slab has none.
-    const bool balk = m_pDoc == nullptr || m_pDoc->geometrie.elementType == 0;
-    const CString fout = balk ? BeugelAfstandFout(beugelDiameter.ValueField(), beugelAfstanden) : CString();
+    const CString fout = Balk() ? BeugelAfstandFout(beugelDiameter.ValueField(), beugelAfstanden) : CString();
     if (fout.IsEmpty())
         return true;
     beugelAfstanden = oud;

@@ -55,7 +55,8 @@ CalculationInput InputFromDocument(CVelbarnDoc& doc)
         v.diameters = ListOf(&CWapening::GetDiameters, w, face);
         v.diamVariatie = w.diamVariatie[face].ValueField();
         v.tussenruimte = w.tussenruimte[face].ValueField();
-        v.wap2eLaag = w.wap2eLaag[face];
+        // A slab has one layer: the second a beam had is kept for when it is a beam again.
+        v.wap2eLaag = g.elementType == 0 ? w.wap2eLaag[face] : 0;
         v.afstandTussenLagen = w.afstandTussenLagen[face].ValueField();
         v.hohAfstanden = ListOf(&CWapening::GetHohAfstanden, w, face);
     }

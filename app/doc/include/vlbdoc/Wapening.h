@@ -77,7 +77,7 @@ public:
     CMvIntEdit diamVariatie[2];
     CMvIntSpinEdit spinVariatie[2]; // the variation's spin, kept at the variation
     CMvFloatEdit tussenruimte[2];   // minimum clear spacing, mm
-    int wap2eLaag[2] = {0, 0};
+    int wap2eLaag[2] = {0, 0};      // a beam's second layer; kept, and read by nothing, while it is a slab
     CMvFloatEdit afstandTussenLagen[2]; // mm
     CString hohAfstanden[2];
     CMvFloatEdit beugelDiameter; // mm
@@ -117,6 +117,8 @@ protected:
     CComboBox m_hefboomsArmen;
 
 private:
+    // The project's element is a beam (or the page has no project).
+    bool Balk() const;
     // Reports the change of a control by its row of Wijzigingen().
     void Meld(UINT id, bool gewijzigd);
     // The variation fields refuse a value outside their range.
