@@ -689,3 +689,29 @@ TEST(Verbs, AnEffectiveHeightGivenWhereNoBarLiesIsNamedAndTheOneTakenIsPrinted)
     EXPECT_NE(ReadFile(text).find("Effective height               : 555.0 [mm]"), std::string::npos)
         << ReadFile(text);
 }
+
+TEST(Verbs, AStoredSecondLayerCloserThanTheClearDistanceOfBarsIsNamedAndNotComputed)
+{
+    User user;
+    const std::string project = user.Path("p.vlb"), text = user.Path("out.txt");
+    // The top face's 2Ø20 + 1Ø16 / 2Ø20 at 30 mm c-to-c, largest grain 16: the layers keep 30 - 20 = 10 mm
+    // clear, where EN 1992-1-1 8.2(2) asks max(20, 16 + 5, 20) = 21 mm, so at least 41 mm c-to-c.
+    fixture::Project p;
+    p.vorm = 0;
+    p.filterFlags[0] = 0;
+    p.top.afstandLagen = 30;
+    p.combinaties[0][1].buiging = 1;
+    std::ofstream(project, std::ios::binary) << fixture::Writer().Write(p);
+    const Result result = RunProgram(user, {project, "/txt=" + text});
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::string refused =
+        "Top face, 2Ø20   + 1Ø16 / 2Ø20: not computed, its 2nd layer lies closer to the 1st "
+        "than the clear distance of bars (EN 1992-1-1 8.2(2)): the c-to-c distance "
+        "between the layers is 30 mm, it must be at least 41 mm.";
+    EXPECT_NE(result.errors.find(refused), std::string::npos) << result.errors;
+    // Under its table; the other combination is computed.
+    const std::string printed = ReadFile(text);
+    EXPECT_NE(printed.find("2Ø20   + 1Ø16 / 2Ø20: not computed, its 2nd layer"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("\n3Ø16                             603"), std::string::npos) << printed;
+}

@@ -107,17 +107,33 @@ TEST(Generation, EdgeCases)
          {"2Ø12   + 3Ø16  ", "3Ø12   + 2Ø16  ", "3Ø12  "},
          {"3Ø12   + 3Ø16  ", "3Ø12   + 1Ø16  "},
          {}},
+        // Layer 2 keeps the clear distance of bars from layer 1, max(Ø, dg + 5, 20) = 36.5 mm (EN 1992-1-1
+        // 8.2(2), dg 31.5): Ø16 at 52.5 mm c-to-c and more.
         {"second layer under the fullest first layer",
          [](CalculationInput& in)
          {
              in.vlak[1].diameters = {16};
              in.vlak[1].wap2eLaag = 1;
+             in.vlak[1].afstandTussenLagen = 52.5;
          },
          false,
          5,
          false,
          {"4Ø16  ", "5Ø16  ", "5Ø16   + 2Ø16  "},
          {"4Ø16   + 2Ø16  "},
+         {}},
+        {"no second layer closer to the first than the clear distance of bars",
+         [](CalculationInput& in)
+         {
+             in.vlak[1].diameters = {16};
+             in.vlak[1].wap2eLaag = 1;
+             in.vlak[1].afstandTussenLagen = 52.4;
+         },
+         false,
+         4,
+         false,
+         {"4Ø16  ", "5Ø16  "},
+         {"5Ø16   + 2Ø16  "},
          {}},
         {"detailing off keeps what does not fit",
          [](CalculationInput& in)

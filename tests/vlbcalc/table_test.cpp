@@ -363,6 +363,88 @@ TEST(Table, BarsOfAFlangeLieWithinItWithTheirCovers)
     }
 }
 
+// A 2nd layer keeps from the 1st the clear distance of bars of one layer, max(k1 Ø, dg + k2, 20) (EN 1992-1-1
+// 8.2(2), k1 = 1, k2 = 5 mm): layer 1 lies on the stirrups, layer 2's centres the layer distance a beyond
+// those of layer 1's first group, so the clear distance is a + Ø1/2 - Ø1,max - Ø2,max/2.
+// - 4Ø12 / 2Ø12, dg 31.5: a - 12 >= 36.5, so a >= 48.5 (at 10 mm the layers were computed overlapping:
+//   d 452.7 for the 439.3 of 50 mm);
+// - 3Ø16 + 2Ø25 / 2Ø20 at 50: 50 + 8 - 25 - 10 = 23 < 36.5, a >= 63.5;
+// - dg 16 asks max(12, 21, 20) = 21 of Ø12, a >= 33; Ø32 asks k1 Ø = 32, a >= 64.
+// A stored combination that does not keep it is named under its table, not computed.
+TEST(Table, ASecondLayerKeepsTheClearDistanceOfBarsFromTheFirst)
+{
+    const struct
+    {
+        double a, dg;
+        structWapeningCombinatie c;
+        double least;
+        const char* geweigerd;
+    } cases[] = {
+        {50, 31.5, Comb(4, 12, 0, 0, 2, 12), 48.5, ""},
+        {48.5, 31.5, Comb(4, 12, 0, 0, 2, 12), 48.5, ""},
+        {10, 31.5, Comb(4, 12, 0, 0, 2, 12), 48.5,
+         "Bottom face, 4\xD8"
+         "12 / 2\xD8"
+         "12: not computed, its 2nd layer lies closer to the 1st than the clear distance of bars (EN "
+         "1992-1-1 "
+         "8.2(2)): the c-to-c distance between the layers is 10 mm, it must be at least 49 mm."},
+        {50, 31.5, Comb(3, 16, 2, 25, 2, 20), 63.5,
+         "Bottom face, 3\xD8"
+         "16   + 2\xD8"
+         "25 / 2\xD8"
+         "20: not computed, its 2nd layer lies closer to the 1st than the clear distance of bars (EN "
+         "1992-1-1 "
+         "8.2(2)): the c-to-c distance between the layers is 50 mm, it must be at least 64 mm."},
+        {33, 16, Comb(4, 12, 0, 0, 2, 12), 33, ""},
+        {64, 16, Comb(2, 32, 0, 0, 2, 32), 64, ""},
+        {63, 16, Comb(2, 32, 0, 0, 2, 32), 64,
+         "Bottom face, 2\xD8"
+         "32 / 2\xD8"
+         "32: not computed, its 2nd layer lies closer to the 1st than the clear distance of bars (EN "
+         "1992-1-1 "
+         "8.2(2)): the c-to-c distance between the layers is 63 mm, it must be at least 64 mm."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.a);
+        CalculationInput in = Beam();
+        in.hoogte = 600;
+        in.vlak[1].wap2eLaag = 1;
+        in.vlak[1].afstandTussenLagen = c.a;
+        in.grootsteKorrel = c.dg;
+        InitCoverRecords(in);
+        krlib::MessageBoxRecorder boxes;
+        Calc r(in, {}, List({Detail(c.c), Comb(4, 12)}));
+        ASSERT_TRUE(r.result);
+        const double d1Max = std::max(c.c.diameter1, c.c.diameter1b);
+        EXPECT_DOUBLE_EQ(c.least, r.calc.LeastLayerDistance(c.c.diameter1, d1Max, c.c.diameter2));
+        const bool past = *c.geweigerd == '\0';
+        EXPECT_EQ(past ? 2u : 1u, r.result->regels[1].size());
+        EXPECT_EQ(past ? 1u : 0u, r.result->details[2].size()) << "the bottom face's strength details";
+        if (past)
+        {
+            EXPECT_TRUE(r.result->geweigerd[1].empty());
+            continue;
+        }
+        ASSERT_EQ(1u, r.result->geweigerd[1].size());
+        EXPECT_STREQ(c.geweigerd, r.result->geweigerd[1][0]);
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(c.geweigerd, boxes.Boxes()[0].text);
+    }
+
+    // Every marked combination refused so: the empty table says why.
+    CalculationInput in = Beam();
+    in.vlak[1].wap2eLaag = 1;
+    in.vlak[1].afstandTussenLagen = 10;
+    krlib::MessageBoxRecorder boxes;
+    Calc r(in, {}, List({Comb(4, 12, 0, 0, 2, 12)}));
+    ASSERT_TRUE(r.result);
+    EXPECT_STREQ(
+        "The table of the bottom face is empty: no marked combination lies within the concrete with its "
+        "covers and its 2nd layer at the clear distance of bars from the 1st (1 marked for the table).",
+        r.result->leegReden[1]);
+}
+
 TEST(Table, RemarksInTheirOrderWithTheFaceBits)
 {
     Norm norm(NORM_EC_NL);

@@ -60,9 +60,12 @@ inline void Beam(CVelbarnDoc& doc)
     w.langswapening = "3\xd8"
                       "20";
     w.oppLangswapening = 942.0;
-    // The bottom face may hold a second layer, 50 mm (centre to centre) above the first.
+    // The bottom face may hold a second layer, 50 mm (centre to centre) above the first: with a largest grain
+    // of 16 mm, 3Ø25 / 2Ø20 keep the clear distance of bars between the layers, max(Ø, dg + 5, 20) = 25 mm
+    // (EN 1992-1-1 8.2(2)).
     w.wap2eLaag[1] = 1;
     w.afstandTussenLagen[1] = 50.0;
+    w.grootsteKorrel = 16.0;
     for (int face = 0; face < 2; ++face)
         doc.dekking.dekkingBeugel[face] = 30;
     doc.dekking.InitMinDekking();
@@ -107,6 +110,7 @@ inline void TBeam(CVelbarnDoc& doc)
     w.beugelDiameter = 10;
     w.wap2eLaag[1] = 1; // a second layer below, 50 mm above the first
     w.afstandTussenLagen[1] = 50.0;
+    w.grootsteKorrel = 16.0; // 3Ø25 / 2Ø25 then keep 25 mm between the layers (EN 1992-1-1 8.2(2))
     doc.dekking.milieuKlasse[1] = 1003; // XC3 below
     KRBET_milieu_2_milieustruct(KRLIB_GetNormFnPointer(DOMEIN_BETON), 1003, 0, 0,
                                 &doc.dekking.milieugegevens[1]);

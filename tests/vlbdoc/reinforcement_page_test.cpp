@@ -307,6 +307,50 @@ TEST_F(ReinforcementPage, AGivenEffectiveHeightLiesWhereTheBarsCan)
     EXPECT_EQ(vlbdoc::InvoerFout(*doc), "Effective height must lie between 31 and 119 mm.");
 }
 
+TEST_F(ReinforcementPage, ADistanceOfTheLayersThatNoDiameterKeepsIsRefusedWhereTyped)
+{
+    // The list's smallest bar, Ø8, keeps from a layer of Ø8 the clear distance of bars, dg 31.5 + 5 = 36.5
+    // (EN 1992-1-1 8.2(2)), at 8 + 36.5 mm c-to-c; with a largest grain of 16 at 8 + 21.
+    ClickOn(page(), IDC_SECOND_TOP);
+    ASSERT_TRUE(Enabled(page(), 1032));
+    const struct
+    {
+        const char *korrel, *typed;
+        double value;
+        const char* refusal;
+    } cases[] = {
+        {"31.5", "10", 50,
+         "c-to-c dist. between 1st and 2nd layer top: 10 mm leaves every diameter of the list closer to the "
+         "1st layer than the clear distance of bars (EN 1992-1-1 8.2(2)): it must be at least 44.5 mm."},
+        {"31.5", "44.4", 50,
+         "c-to-c dist. between 1st and 2nd layer top: 44.4 mm leaves every diameter of the list closer to "
+         "the "
+         "1st layer than the clear distance of bars (EN 1992-1-1 8.2(2)): it must be at least 44.5 mm."},
+        {"31.5", "44.5", 44.5, ""},
+        {"16", "29", 29, ""},
+        {"16", "28", 29,
+         "c-to-c dist. between 1st and 2nd layer top: 28 mm leaves every diameter of the list closer to the "
+         "1st "
+         "layer than the clear distance of bars (EN 1992-1-1 8.2(2)): it must be at least 29 mm."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        TypeInto(page(), 1041, c.korrel);
+        const size_t shown = boxes.Boxes().size();
+        TypeInto(page(), 1032, c.typed);
+        EXPECT_DOUBLE_EQ(page().afstandTussenLagen[0].ValueField(), c.value);
+        if (*c.refusal == '\0')
+        {
+            EXPECT_EQ(boxes.Boxes().size(), shown);
+            continue;
+        }
+        ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+        EXPECT_EQ(BoxText(shown), c.refusal);
+        EXPECT_EQ(Text(page(), 1032).Left(2), CString(std::to_string(static_cast<int>(c.value)).c_str()));
+    }
+}
+
 TEST_F(ReinforcementPage, TheStrutAngleStaysWithinItsLimits)
 {
     const struct

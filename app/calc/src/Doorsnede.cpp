@@ -2,6 +2,7 @@
 #include <vlbcalc/BetonRekenen.h>
 
 #include <krbet/cover.h>
+#include <krbet/detailing.h>
 #include <krbet/materials.h>
 #include <krfrmlib/utilbet.h>
 #include <krlib/krlib.h>
@@ -475,8 +476,32 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort, int vlakR) const
     return ruimte ? 1 : 0;
 }
 
+double CBetonRekenen::LeastLayerDistance(double d1, double d1Max, double d2Max) const
+{
+    double vrij = 0.0;
+    KRBET_bepaal_min_tussenruimte(KRFRMLIB_StaafTypeUitIndex(invoer.elementType), std::max(d1Max, d2Max),
+                                  invoer.grootsteKorrel, &vrij);
+    return vrij + d1Max + d2Max / 2.0 - d1 / 2.0;
+}
+
 int CBetonRekenen::CheckBarRoom(int R, const structWapeningCombinatie& c, RoomShortage* tekort) const
 {
+    // The 2nd layer keeps the clear distance of bars from the 1st.
+    const auto groep = [](int aantal, double d) { return aantal >= 1 && d > 0.0 ? d : 0.0; };
+    const double d2Max = std::max(groep(c.aantal2, c.diameter2), groep(c.aantal2b, c.diameter2b));
+    if (d2Max > 0.0)
+    {
+        const double a = vlak[R].afstandTussenLagen;
+        const double d1Max = std::max({groep(c.aantal1, c.diameter1), groep(c.aantal1b, c.diameter1b)});
+        const double nodig = LeastLayerDistance(c.diameter1, d1Max, d2Max);
+        // a distance that is no number (a damaged file) is never kept
+        if (!(a >= nodig - 1e-9))
+        {
+            if (tekort != nullptr)
+                *tekort = RoomShortage{"", a, nodig, true};
+            return 0;
+        }
+    }
     const std::vector<ThinPart> delen =
         ThinPartsUnderFace(vorm, R == 0, Breedte, Breedte1, Hoogte2, Hoogte, Hoogte1, Breedte2);
     if (delen.empty())

@@ -77,6 +77,7 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
     // refused because their bars do not lie within the concrete.
     int gemarkeerd[2] = {-1, -1};
     int geweigerd[2] = {0, 0};
+    bool lagenGeweigerd[2] = {false, false}; // of them, some for the distance of their layers
     resultaat->buitenContour = buitenContour;
     resultaat->laagContour = laagContour;
     if (!CreateMaterials(resultaat.get()))
@@ -111,7 +112,10 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
             {
                 resultaat->geweigerd[R].push_back(RefusalText(R, combinatie, buiten));
                 if (combinatie.buiging)
+                {
                     ++geweigerd[R];
+                    lagenGeweigerd[R] = lagenGeweigerd[R] || buiten.lagen;
+                }
                 continue;
             }
             const int fit = FitCheck(R, combinatie.aantal1, combinatie.diameter1, combinatie.aantal1b,
@@ -136,7 +140,7 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
             weigeringen += (weigeringen.IsEmpty() ? "" : "\n") + regel;
     if (!weigeringen.IsEmpty())
         MvMessageBoxRegular(weigeringen, MeldingTekst(0), MB_ICONWARNING);
-    LegeTabellen(*resultaat, gemarkeerd, geweigerd);
+    LegeTabellen(*resultaat, gemarkeerd, geweigerd, lagenGeweigerd);
     CreateShearSection(resultaat->afschuiving);
     if (dLangs >= resultaat->afschuiving.h)
         dLangs = resultaat->afschuiving.h - 1.0;
@@ -155,8 +159,17 @@ CString CBetonRekenen::RefusalText(int R, const structWapeningCombinatie& combin
     laag2.TrimRight();
     if (!laag2.IsEmpty())
         laag1 += " / " + laag2;
-    const CString regel = teksten.GetText(1);
     CString tekst;
+    if (tekort.lagen)
+    {
+        // The least distance in whole millimetres up.
+        const CString regel = teksten.GetText(4);
+        if (teksten.GetCount() >= 5 && krlib::FormatFits(regel, "ssff"))
+            tekst.Format(regel, teksten.GetText(2 + R).GetString(), laag1.GetString(), tekort.waarde,
+                         std::ceil(tekort.minimum - 1e-9));
+        return tekst;
+    }
+    const CString regel = teksten.GetText(1);
     if (teksten.GetCount() >= 4 && krlib::FormatFits(regel, "sssff"))
         tekst.Format(regel, teksten.GetText(2 + R).GetString(), laag1.GetString(), tekort.maat.GetString(),
                      tekort.waarde, tekort.minimum);
@@ -164,10 +177,10 @@ CString CBetonRekenen::RefusalText(int R, const structWapeningCombinatie& combin
 }
 
 void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],
-                                 const int (&geweigerd)[2])
+                                 const int (&geweigerd)[2], const bool (&lagen)[2])
 {
     const CMvRct teksten("TXT_LEGE_TABEL");
-    if (teksten.GetCount() < 6)
+    if (teksten.GetCount() < 11)
         return;
     CString melding;
     for (int R = 0; R < 2; ++R)
@@ -180,7 +193,12 @@ void CBetonRekenen::LegeTabellen(structBerekeningResultaat& resultaat, const int
         else if (gemarkeerd[R] == 0)
             reden = teksten.GetText(3);
         else
-            reden.Format(teksten.GetText(geweigerd[R] == gemarkeerd[R] ? 5 : 4), gemarkeerd[R]);
+        {
+            // Some marked ones meet no detailing requirement, or each is refused: for its bars' room, or some
+            // for the distance of their layers.
+            const int regel = geweigerd[R] != gemarkeerd[R] ? 4 : lagen[R] ? 10 : 5;
+            reden.Format(teksten.GetText(regel), gemarkeerd[R]);
+        }
         resultaat.leegReden[R] = teksten.GetText(R) + " " + reden;
         melding += (melding.IsEmpty() ? "" : "\n") + resultaat.leegReden[R];
     }

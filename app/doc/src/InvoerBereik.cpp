@@ -275,6 +275,7 @@ enum
     kStirrupSpacing = 12,
     kLongitudinalArea = 13,
     kLayerOff = 14,
+    kLayerDistance = 15,
 };
 
 CString LineText(int regel)
@@ -603,6 +604,16 @@ CString BeugelAfstandFout(double beugelDiameter, const CString& tekst)
         begin = einde + 1;
     }
     return CString();
+}
+
+CString LaagAfstandFout(InvoerVeld veld, double afstand, double minimum)
+{
+    using namespace range_table;
+    if (!(minimum > 0.0) || afstand >= minimum - 1e-9)
+        return CString();
+    CString naam, eenheid;
+    NameAndUnit(veld, naam, eenheid);
+    return Fill(LineText(kLayerDistance), {naam, Shown(afstand), eenheid, Shown(minimum), eenheid});
 }
 
 CString LangswapeningFout(double oppervlak, double b, double h)

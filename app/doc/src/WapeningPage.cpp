@@ -224,7 +224,10 @@ void CWapening::DoDataExchange(CDataExchange* dx)
             DDX_Check(dx, laagIds[face], wap2eLaag[face]);
         else if (!dx->m_bSaveAndValidate)
             CheckDlgButton(laagIds[face], BST_UNCHECKED);
-        DDX_FloatEditInRange(dx, afstandIds[face], afstandTussenLagen[face], v.afstand);
+        const double afstandVoor = afstandTussenLagen[face].ValueField();
+        if (DDX_FloatEditInRange(dx, afstandIds[face], afstandTussenLagen[face], v.afstand) &&
+            dx->m_bSaveAndValidate && afstandTussenLagen[face].ValueField() != afstandVoor)
+            LaagAfstandGoed(face, afstandVoor);
         DDX_TextInRange(dx, hohIds[face], hohAfstanden[face], v.hoh);
     }
     DDX_FloatEditInRange(dx, IDC_BEUGELDIAMETER, beugelDiameter, InvoerVeld::BeugelDiameter);
@@ -527,10 +530,14 @@ void CWapening::OnFloatKillFocus(UINT id)
     bool gewijzigd = false;
     if (edit->GetModify())
     {
+        const double voor = edit->ValueField();
         if (id == IDC_THETA)
             edit->UpdateValueFromText();
         gewijzigd = (id == IDC_THETA || TakeTypedNumber(*this, *edit, veld, m_pDoc)) && edit->IsChanged();
         edit->SetModify(FALSE);
+        if (gewijzigd && (id == IDC_AFSTAND_BOVEN || id == IDC_AFSTAND_ONDER) &&
+            !LaagAfstandGoed(Face(id, IDC_AFSTAND_BOVEN), voor))
+            gewijzigd = false;
     }
     Meld(id, gewijzigd);
     if (id == IDC_THETA)
@@ -568,6 +575,23 @@ bool CWapening::BeugelAfstandenGoed(const CString& oud)
         return true;
     beugelAfstanden = oud;
     SetDlgItemText(IDC_BEUGELAFSTANDEN, oud);
+    RefuseInput(*this, fout);
+    return false;
+}
+
+bool CWapening::LaagAfstandGoed(int face, double oud)
+{
+    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
+    if (m_pDoc == nullptr || rekenen == nullptr)
+        return true;
+    CMvFloatEdit& afstand = afstandTussenLagen[face];
+    const CString fout = LaagAfstandFout(kVelden[face].afstand, afstand.ValueField(),
+                                         rekenen->MinAfstandTussenLagen(*m_pDoc, face));
+    if (fout.IsEmpty())
+        return true;
+    afstand.ValueField() = oud;
+    afstand.SetModify(FALSE);
+    afstand.UpdateText();
     RefuseInput(*this, fout);
     return false;
 }

@@ -194,6 +194,22 @@ BOOL CBetonRekenenGenerator::NominaleDekking(CVelbarnDoc& document, EN_min_dekki
     return TRUE;
 }
 
+double CBetonRekenenGenerator::MinAfstandTussenLagen(CVelbarnDoc& document, int face)
+{
+    const CalculationInput in = InputFromDocument(document);
+    CBetonRekenen calc;
+    calc.ReadInput(in);
+    double minimum = 0.0;
+    for (double d : in.vlak[face == 0 ? 0 : 1].diameters)
+    {
+        const double nodig = calc.LeastLayerDistance(d, d, d);
+        if (minimum == 0.0 || nodig < minimum)
+            minimum = nodig;
+    }
+    calc.FreeSection();
+    return minimum;
+}
+
 void CBetonRekenenGenerator::CombinatieTeksten(CVelbarnDoc& document, const CWapeningCombinatieArray& lijst,
                                                CStringArray& regels)
 {

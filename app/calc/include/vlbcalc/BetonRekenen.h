@@ -21,6 +21,9 @@ struct RoomShortage
     CString maat;
     double waarde = 0.0;
     double minimum = 0.0;
+    // The 2nd layer lies closer to the 1st than the clear distance of bars: waarde and minimum are the
+    // c-to-c distance of the layers and its least value.
+    bool lagen = false;
 };
 
 // The values of one computed combination.
@@ -83,7 +86,13 @@ public:
     // 1 when every bar of a combination of face R lies within the concrete with the cover of each side:
     // the face's above, the side cover beside and, under a flange or over a slot or a hollow, the other
     // face's nominal cover below; else 0 and, when asked, the dimension that lacks and its least value.
+    // A 2nd layer also keeps from the 1st the clear distance of bars of EN 1992-1-1 8.2(2), as the bars of
+    // one layer do.
     int CheckBarRoom(int R, const structWapeningCombinatie& combinatie, RoomShortage* tekort = nullptr) const;
+    // The least c-to-c distance of the layers (mm) at which a 2nd layer of bars up to d2Max keeps the clear
+    // distance of bars (EN 1992-1-1 8.2(2)) from a 1st layer of the first group d1 and bars up to d1Max:
+    // layer 1 lies on the stirrups, layer 2's centres the distance beyond those of the first group.
+    double LeastLayerDistance(double d1, double d1Max, double d2Max) const;
     double GetSectionWidth(int vlak, int zonderDekking) const;
     int DetermineSectionQuantities(int wat);
     // Nominal cover of a bar diameter for face R's minimum-cover record (which receives the results), with
@@ -183,9 +192,10 @@ private:
     // The concrete of vRd,c and vRd,max: the weaker of those within d of the compressed top face.
     const Materiaal* ShearConcrete() const;
     // Why the table of each requested face without rows is empty, into the result and told; gemarkeerd the
-    // combinations marked for the table, geweigerd those of them whose bars do not lie within the concrete.
+    // combinations marked for the table, geweigerd those of them whose bars do not lie within the concrete
+    // or (lagen) some of them whose 2nd layer is closer to the 1st than the clear distance of bars.
     void LegeTabellen(structBerekeningResultaat& resultaat, const int (&gemarkeerd)[2],
-                      const int (&geweigerd)[2]);
+                      const int (&geweigerd)[2], const bool (&lagen)[2]);
     // The line that names a combination of face R refused by CheckBarRoom, with what lacks.
     CString RefusalText(int R, const structWapeningCombinatie& combinatie, const RoomShortage& tekort) const;
     // Why a face has no combinations: no diameters, no two bars in the width left after the covers at the

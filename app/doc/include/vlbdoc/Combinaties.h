@@ -35,6 +35,9 @@ public:
     // The nominal cover of the smallest (index 0) and the largest diameter (1) of each face's list; each
     // face's minimum-cover record takes the results. FALSE when nothing was computed.
     virtual BOOL NominaleDekking(CVelbarnDoc&, EN_min_dekking_inv (&)[2], double (&)[2][2]) { return FALSE; }
+    // The least c-to-c distance of a face's layers at which a 2nd layer of one of the face's diameters keeps
+    // the clear distance of bars (EN 1992-1-1 8.2(2)) from a 1st layer of the same; 0 when none is known.
+    virtual double MinAfstandTussenLagen(CVelbarnDoc&, int) { return 0.0; }
     // The line of each combination of a face's list: layer 1, and " + " layer 2 when there is one.
     virtual void CombinatieTeksten(CVelbarnDoc&, const CWapeningCombinatieArray& lijst, CStringArray& regels)
     {

@@ -169,6 +169,9 @@ CString GetalFout(CVelbarnDoc& doc, InvoerVeld veld, double waarde);
 double MinBeugelAfstand(double beugelDiameter);
 // The message of the first stirrup spacing of the list below that, empty when there is none.
 CString BeugelAfstandFout(double beugelDiameter, const CString& tekst);
+// The message of a distance between a face's layers (the field veld) below the least one that a diameter of
+// the face's list keeps (minimum, 0 when unknown), else empty.
+CString LaagAfstandFout(InvoerVeld veld, double afstand, double minimum);
 // The message of a main reinforcement area above the section's b x h, else empty.
 CString LangswapeningFout(double oppervlak, double b, double h);
 // The message that a compression layer switched on without a height (mm) is switched off.

@@ -128,6 +128,10 @@ private:
     // The stirrups' spacings just taken, checked against the stirrup; a list that leaves too little between
     // the stirrups is refused and the one before (oud) comes back: false.
     bool BeugelAfstandenGoed(const CString& oud);
+    // The distance between the layers of a face just taken, checked against the face's diameters: a distance
+    // at which no diameter of the list keeps the clear distance of bars between its layers is refused and
+    // the one before (oud) comes back: false.
+    bool LaagAfstandGoed(int face, double oud);
     // The area of a main reinforcement text, as an area or as bars; false when it is neither.
     bool BepaalOppLangswapening(const CString& tekst, double& oppervlak);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand

@@ -25,6 +25,8 @@ public:
     // The cover page's nominal covers through GetMinimumCover.
     BOOL NominaleDekking(CVelbarnDoc& document, EN_min_dekking_inv (&records)[2],
                          double (&nominaal)[2][2]) override;
+    // The reinforcement page's least layer distance through LeastLayerDistance, over the face's diameters.
+    double MinAfstandTussenLagen(CVelbarnDoc& document, int face) override;
     // The combinations page's lines through GetCombinationTexts.
     void CombinatieTeksten(CVelbarnDoc& document, const CWapeningCombinatieArray& lijst,
                            CStringArray& regels) override;
