@@ -54,3 +54,29 @@ TEST(CheckSectionDimensions, TheCompressionLayerRuleHoldsOnlyInFamily22AndForEve
         EXPECT_NE(23, CheckSectionDimensions(23, shape, 300, 200, 0, 0, 0, 0, 180)) << shape;
     }
 }
+
+TEST(CheckSectionCuts, ACutOfTheShapeWithASideOf0IsRefused)
+{
+    const struct
+    {
+        SHORT shape;
+        double b1, h1, b2, h2;
+        int expected;
+    } cases[] = {
+        {1, 0, 0, 0, 0, 24},                              // L1 without its cut: a rectangle
+        {1, 100, 0, 0, 0, 24},                            // a cut of no height
+        {3, 0, 100, 0, 0, 24},                            // nor width
+        {1, 100, 100, 0, 0, 0},                           // L1 needs no second cut
+        {13, 100, 1, 0, 0, 0},                            // U3, a slot 1 mm high
+        {5, 100, 100, 100, 0, 24},                        // T1 with one flange: an L
+        {5, 100, 100, 100, 100, 0}, {16, 0, 0, 0, 0, 24}, // I
+        {17, 50, 50, 50, 50, 0},                          // H
+        {18, 50, 50, 0, 50, 24},                          // Z1
+        {0, 0, 0, 0, 0, 0}, // the rectangle, the box, the chamfered and haunched shapes, I2: no cut rule
+        {15, 0, 0, 0, 0, 0},        {20, 0, 0, 0, 0, 0},  {22, 0, 0, 0, 0, 0},
+        {25, 0, 0, 0, 0, 0},        {26, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, CheckSectionCuts(c.shape, c.b1, c.h1, c.b2, c.h2))
+            << "shape " << c.shape << " b1 " << c.b1 << " h1 " << c.h1 << " b2 " << c.b2 << " h2 " << c.h2;
+}

@@ -715,3 +715,35 @@ TEST(Verbs, AStoredSecondLayerCloserThanTheClearDistanceOfBarsIsNamedAndNotCompu
         << printed;
     EXPECT_NE(printed.find("\n3Ø16                             603"), std::string::npos) << printed;
 }
+
+TEST(Verbs, ADimensionErrorOfTheSectionNamesItsFieldsWithTheirValues)
+{
+    User user;
+    const std::string project = user.Path("p.vlb"), text = user.Path("out.txt");
+    const struct
+    {
+        int vorm, b1, h1, h2;
+        const char* told;
+    } cases[] = {
+        // L1 without its cut: a rectangle that the printout called "L1, b1 : 0 h1 : 0".
+        {1, 0, 0, 0,
+         "Opening error: a cut of the shape is 0 wide or high, so the section is another shape b1 = 0 mm, "
+         "h1 = 0 mm."},
+        // T1 whose right cut is as high as the section.
+        {5, 120, 100, 600, "Opening error: h2> = h h2 = 600 mm, Height h = 600 mm."},
+    };
+    for (const auto& c : cases)
+    {
+        fixture::Project p;
+        p.vorm = c.vorm;
+        p.breedte1 = c.b1;
+        p.hoogte1 = c.h1;
+        p.breedte2Key = c.h2;
+        p.filterFlags[0] = 0;
+        std::ofstream(project, std::ios::binary) << fixture::Writer().Write(p);
+        const Result result = RunProgram(user, {project, "/txt=" + text});
+        EXPECT_EQ(result.status, 1) << c.vorm;
+        EXPECT_NE(result.errors.find(c.told), std::string::npos) << result.errors;
+        EXPECT_FALSE(std::filesystem::exists(text)) << c.vorm;
+    }
+}

@@ -90,6 +90,35 @@ TEST(Setup, RoomForReinforcementPerShape)
 //   room (100 - 84 >= 10), though no bar fits (21 + 40 + 45 = 106): the list is made, its bars are refused.
 // - T2 (the flange at the bottom) 55 thick, covers 25/25 and Ø8: the bottom face's Ø8 needs 33 + 8 + 15 = 56.
 // The flange holds the bars of its own face only: the other face, in the web, has room all the same.
+// The I-section's flanges and the walls beside a side slot (U3, U4) are (h - h1) / 2 and (h - h2) / 2 thick:
+// each holds the covers of both faces and half a band, 33 + 33 + 5 = 71 mm (ct = cb = 25 + 8). The refusal
+// names the flange with its thickness and least value, not h - h1 with twice them.
+TEST(Setup, TheRefusalOfATwoFlangedSectionNamesItsFlange)
+{
+    const struct
+    {
+        int vorm, H1, B2;
+        const char* maat;
+        double waarde, minimum;
+    } cases[] = {
+        {16, 300, 300, "(h - h1) / 2", 100, 0},   {16, 360, 300, "(h - h1) / 2", 70, 71},
+        {16, 358, 359, "(h - h2) / 2", 70.5, 71}, {13, 360, 0, "(h - h1) / 2", 70, 71},
+        {14, 358, 0, "(h - h1) / 2", 71, 0},
+    };
+    for (const auto& c : cases)
+    {
+        Made m(Shape(c.vorm, 600, 500, 200, c.H1, 200, c.B2));
+        ASSERT_TRUE(m.ok) << c.vorm;
+        RoomShortage tekort;
+        EXPECT_EQ(c.minimum == 0 ? 1 : 0, m.calc.CheckLayerRoom(&tekort)) << c.vorm << " " << c.H1;
+        if (c.minimum == 0)
+            continue;
+        EXPECT_STREQ(c.maat, tekort.maat) << c.vorm << " " << c.H1;
+        EXPECT_EQ(c.waarde, tekort.waarde) << c.vorm << " " << c.H1;
+        EXPECT_EQ(c.minimum, tekort.minimum) << c.vorm << " " << c.H1;
+    }
+}
+
 TEST(Setup, ATBeamsFlangeHasRoomWhereItsThinnestBarFits)
 {
     const struct
@@ -132,8 +161,8 @@ TEST(Setup, ATBeamsFlangeHasRoomWhereItsThinnestBarFits)
 // section (a flange, the wall over a slot or a hollow), it holds them with the face's cover above and the
 // other face's nominal cover below. Covers 25/25 and stirrups Ø8, side cover 25: the bars begin 33 mm in;
 // 2Ø12 needs 33 + 12 + cnom 17 (Dutch annex, C30/37 XC1: 12 + 5) = 62 mm. The I-section's flanges and the
-// walls beside a side slot are (h - h1) / 2 thick, so h - h1 needs 124. With a second layer 2Ø12 at 50 mm
-// (centre to centre): 33 + 6 + 50 + 6 + 17 = 112.
+// walls beside a side slot are (h - h1) / 2 thick, each named so: it needs 62. With a second layer 2Ø12 at 50
+// mm (centre to centre): 33 + 6 + 50 + 6 + 17 = 112.
 TEST(Setup, BarsLieWithinTheConcreteWithTheirCovers)
 {
     const structWapeningCombinatie twee = Comb(2, 12), tweeLagen = Comb(2, 12, 0, 0.0, 2, 12);
@@ -157,11 +186,11 @@ TEST(Setup, BarsLieWithinTheConcreteWithTheirCovers)
         {"T2 bottom flanges", 6, 900, 550, 300, 489, 300, 400, 1, twee, "h - h1", 61, 62},
         {"T3 top over the middle part", 7, 600, 500, 100, 50, 300, 439, 0, twee, "h - h2", 61, 62},
         {"U1 bottom under the slot", 11, 600, 500, 200, 439, 0, 0, 1, twee, "h - h1", 61, 62},
-        {"U3 top over the side slot", 13, 600, 500, 200, 378, 0, 0, 0, twee, "h - h1", 122, 124},
+        {"U3 top over the side slot", 13, 600, 500, 200, 378, 0, 0, 0, twee, "(h - h1) / 2", 61, 62},
         {"U3 top over the side slot", 13, 600, 500, 200, 376, 0, 0, 0, twee, "", 0, 0},
         {"box top slab", 15, 600, 500, 100, 61, 100, 100, 0, twee, "h1", 61, 62},
         {"box bottom slab", 15, 600, 500, 100, 100, 100, 61, 1, twee, "h2", 61, 62},
-        {"I flanges", 16, 600, 500, 200, 378, 200, 300, 1, twee, "h - h1", 122, 124},
+        {"I flanges", 16, 600, 500, 200, 378, 200, 300, 1, twee, "(h - h1) / 2", 61, 62},
         {"Z1 top flange", 18, 600, 500, 200, 439, 200, 300, 0, twee, "h - h1", 61, 62},
         {"B1 top over the haunch", 22, 600, 500, 100, 439, 100, 0, 0, twee, "h - h1", 61, 62},
         {"I2 top flange", 25, 600, 500, 150, 61, 150, 100, 0, twee, "h1", 61, 62},

@@ -4,6 +4,9 @@
 
 #include <vlbdoc/Preview.h>
 
+#include <map>
+#include <string>
+
 using namespace pagetest;
 
 namespace
@@ -185,6 +188,56 @@ TEST_F(GeometryPage, ARectangleTooNarrowForItsBarsShowsTheErrorAndNoSection)
     ChooseLine(page(), IDC_SHAPE, 1);
     TypeInto(page(), IDC_B1, "300");
     EXPECT_EQ(Text(page(), IDC_ERROR), "Opening error: b1> = b");
+}
+
+TEST_F(GeometryPage, ACutOfZeroIsRefusedAndTheErrorNamesItsFieldsWithTheirValues)
+{
+    // L1 without its cut is a rectangle that the printout would call L1.
+    ChooseLine(page(), IDC_SHAPE, 1);
+    EXPECT_EQ(Text(page(), IDC_ERROR),
+              "Opening error: a cut of the shape is 0 wide or high, so the section is "
+              "another shape");
+    EXPECT_EQ(page().geometrieFout, 1);
+    EXPECT_EQ(page().GeometrieFoutBericht(), "Opening error: a cut of the shape is 0 wide or high, so the "
+                                             "section is another shape\nb1 = 0 mm, h1 = 0 mm.");
+    TypeInto(page(), IDC_B1, "100");
+    EXPECT_EQ(page().geometrieFout, 1) << "a cut 100 wide and 0 high";
+    TypeInto(page(), IDC_H1, "150");
+    EXPECT_EQ(Text(page(), IDC_ERROR), "");
+    EXPECT_EQ(page().GeometrieFoutBericht(), "");
+
+    // A rule of the dimensions decides before the cut, and is told with its fields.
+    const struct
+    {
+        int shape;
+        const char *field, *typed, *told;
+    } cases[] = {
+        {1, "b1", "300", "Opening error: b1> = b\nb1 = 300 mm, Width b = 300 mm."},
+        {5, "h2", "300", "Opening error: h2> = h\nh2 = 300 mm, Height h = 300 mm."},
+        {7, "h1", "200", "Opening error: h1 + h2> = h\nh1 = 200 mm, h2 = 100 mm, Height h = 300 mm."},
+        {5, "b2", "10",
+         "Opening error: a cut of the shape is 0 wide or high, so the section is another shape\n"
+         "b1 = 100 mm, h1 = 200 mm, b2 = 10 mm, h2 = 0 mm."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.told);
+        page().b1 = 100;
+        page().h1 = 150;
+        page().b2 = 0;
+        page().h2 = 100;
+        page().UpdateControls();
+        ChooseLine(page(), IDC_SHAPE, c.shape);
+        if (c.shape == 5)
+            page().h2 = 0;
+        if (c.shape == 5 && std::string(c.field) == "b2")
+            page().h1 = 200;
+        page().UpdateControls();
+        const std::map<std::string, int> ids = {
+            {"b1", IDC_B1}, {"h1", IDC_H1}, {"b2", IDC_B2}, {"h2", IDC_H2}};
+        TypeInto(page(), ids.at(c.field), c.typed);
+        EXPECT_EQ(page().GeometrieFoutBericht(), c.told);
+    }
 }
 
 TEST_F(GeometryPage, ASlabHasOneLayerPerFaceAndNoSideCover)

@@ -34,13 +34,13 @@ bool Is(const CContour& c, size_t n)
 }
 
 // A part of the section under a face's bars that is thinner than the section: over x0..x1 the concrete
-// reaches waarde / deler from that face (a flange, the wall over a slot or a hollow), the dimension named as
-// the geometry page names it (B2 holds h2, H2 holds b2). A sloping underside counts with its least depth.
+// reaches dikte from that face (a flange, the wall over a slot or a hollow), named by the dimensions of the
+// geometry page (B2 holds h2, H2 holds b2): "h - h1", or "(h - h1) / 2" for each of two equal flanges. A
+// sloping underside counts with its least depth.
 struct ThinPart
 {
-    const char* maat;
-    double waarde;
-    double deler;
+    CString maat;
+    double dikte;
     double x0, x1;
 };
 
@@ -51,7 +51,8 @@ std::vector<ThinPart> ThinPartsUnderFace(int vorm, bool boven, double B, double 
     auto deel = [&delen](const char* maat, double waarde, double deler, double x0, double x1)
     {
         if (x1 > x0)
-            delen.push_back(ThinPart{maat, waarde, deler, x0, x1});
+            delen.push_back(ThinPart{deler == 1.0 ? CString(maat) : "(" + CString(maat) + ") / 2",
+                                     waarde / deler, x0, x1});
     };
     const double t1 = H - H1, t2 = H - B2;
     auto flenzen = [&](double deler)
@@ -392,9 +393,12 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort, int vlakR) const
         }
         return ruimte;
     };
-    // Each flange of the I-section, (h - h1) / 2 and (h - h2) / 2 thick, holds the covers of both faces.
+    // The I-section's rule: h - h1 and h - h2 hold the covers of both faces twice and a band.
     auto flenzenI = [&]
     { return eis("h - h1", H - H1, 2 * ct + 2 * cb) && eis("h - h2", H - B2, 2 * ct + 2 * cb); };
+    // That rule named by the flanges it is made for: each of the two, (h - h1) / 2 thick (the walls beside a
+    // side slot alike), holds the covers of both faces and half a band.
+    auto flens = [&](const char* maat, double dikte) { return eis(maat, dikte, ct + cb, 5.0); };
     // A T-beam's flange by the I-section's rule, unless it holds the thinnest bar of its face with the face's
     // cover above and the underside's nominal cover below: then that bar fits, and the flange has room. The
     // flange holds the bars of its own face only: the other face's lie in the web.
@@ -419,7 +423,7 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort, int vlakR) const
         break;
     case VORM_U3:
     case VORM_U4:
-        eis("h - h1", H - H1, 2 * ct + 2 * cb);
+        flens("(h - h1) / 2", (H - H1) / 2);
         break;
     case VORM_T1:
     case VORM_T2:
@@ -446,7 +450,7 @@ int CBetonRekenen::CheckLayerRoom(RoomShortage* tekort, int vlakR) const
         eis("h1", H1, ct + cb) && eis("h2", B2, ct + cb);
         break;
     case VORM_I:
-        flenzenI();
+        flens("(h - h1) / 2", (H - H1) / 2) && flens("(h - h2) / 2", (H - B2) / 2);
         break;
     case VORM_H:
         eis("b - b1", B - B1, 4 * s, 20.0) && eis("b - b2", B - H2, 4 * s, 20.0);
@@ -529,7 +533,7 @@ int CBetonRekenen::CheckBarRoom(int R, const structWapeningCombinatie& c, RoomSh
         }();
         if (!onderBand)
             continue;
-        const double dikte = deel.waarde / deel.deler;
+        const double dikte = deel.dikte;
         double nodig = 0.0;
         for (size_t g = 0; g < std::size(groepen); ++g)
         {
@@ -544,7 +548,7 @@ int CBetonRekenen::CheckBarRoom(int R, const structWapeningCombinatie& c, RoomSh
         if (dikte < nodig - 1e-9)
         {
             if (tekort != nullptr)
-                *tekort = RoomShortage{deel.maat, deel.waarde, nodig * deel.deler};
+                *tekort = RoomShortage{deel.maat, dikte, nodig};
             return 0;
         }
     }

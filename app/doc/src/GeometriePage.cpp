@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <krfrmlib/sectionrules.h>
 #include <krfrmlib/utilbet.h>
 #include <krlib/krlib.h>
@@ -80,9 +81,13 @@ void CGeometrie::GebruikteMaten(int code, bool& b1h1, bool& b2, bool& h2)
 
 int CGeometrie::CheckGeometrie()
 {
+    // A cut of the shape with a side of 0, unless a rule of the dimensions holds.
     int code = CheckSectionDimensions(MV_SettingGetCurrentFamilie(), static_cast<SHORT>(vorm), b.ValueField(),
                                       h.ValueField(), b1.ValueField(), h1.ValueField(), b2.ValueField(),
                                       h2.ValueField(), hoogteDruklaag.ValueField());
+    if (code == 0)
+        code = CheckSectionCuts(static_cast<SHORT>(vorm), b1.ValueField(), h1.ValueField(), b2.ValueField(),
+                                h2.ValueField());
     if (vorm == VORM_RECHTHOEK && m_pDoc != nullptr)
     {
         // The bars of the top face with their stirrup and side cover must leave 50 mm of the width.
@@ -227,6 +232,66 @@ void CGeometrie::LeesVorm()
     for (const auto& [id, aan] : velden)
         vlbdoc::EnableControls(*this, {id}, aan);
     Invalidate();
+}
+
+CString CGeometrie::GeometrieFoutBericht()
+{
+    const int code = CheckGeometrie();
+    if (code <= 0)
+        return CString();
+    CMvRct teksten("IDTXT_GEOMETRIE_TAB_DLL");
+    CString bericht = code < teksten.GetCount() ? teksten.GetText(code) : CString();
+    if (bericht.IsEmpty())
+        bericht.Format("IDTXT_GEOMETRIE_TAB_DLL %d", code);
+    // The fields of the rule with their values.
+    using V = InvoerVeld;
+    std::vector<InvoerVeld> velden;
+    switch (code)
+    {
+    case 3:
+        velden = {V::Hoogte};
+        break;
+    case 11:
+    case 17:
+        velden = {V::Breedte1, V::Breedte};
+        break;
+    case 12:
+    case 19:
+        velden = {V::Hoogte1, V::Hoogte};
+        break;
+    case 13:
+    case 21:
+        velden = {V::Breedte1, V::B2, V::Breedte};
+        break;
+    case 14:
+    case 20:
+        velden = {V::H2, V::Hoogte};
+        break;
+    case 15:
+        velden = {V::Hoogte1, V::H2, V::Hoogte};
+        break;
+    case 16:
+    case 18:
+        velden = {V::B2, V::Breedte};
+        break;
+    case 22:
+        velden = {V::Breedte, V::ZijDekking, V::BeugelDiameter, V::DiametersBoven};
+        break;
+    case 24:
+    {
+        bool b1h1 = false, b2Aan = false, h2Aan = false;
+        GebruikteMaten(vorm, b1h1, b2Aan, h2Aan);
+        velden = {V::Breedte1, V::Hoogte1};
+        if (b2Aan && h2Aan)
+            velden.insert(velden.end(), {V::B2, V::H2});
+        break;
+    }
+    default:
+        break;
+    }
+    if (m_pDoc != nullptr && !velden.empty())
+        bericht += "\n" + VeldWaarden(*m_pDoc, velden);
+    return bericht;
 }
 
 void CGeometrie::ShowGeometrieFout()

@@ -276,6 +276,7 @@ enum
     kLongitudinalArea = 13,
     kLayerOff = 14,
     kLayerDistance = 15,
+    kFieldValue = 16,
 };
 
 CString LineText(int regel)
@@ -624,6 +625,23 @@ CString LangswapeningFout(double oppervlak, double b, double h)
     CString naam, eenheid;
     NameAndUnit(V::OppLangswapening, naam, eenheid);
     return Fill(LineText(kLongitudinalArea), {naam, Shown(oppervlak), eenheid, Shown(b * h), eenheid});
+}
+
+CString VeldWaarden(CVelbarnDoc& doc, const std::vector<InvoerVeld>& velden)
+{
+    using namespace range_table;
+    CString regel;
+    for (InvoerVeld veld : velden)
+    {
+        const VeldBereik& b = Bereik(veld);
+        CString naam, eenheid;
+        NameAndUnit(veld, naam, eenheid);
+        const CString waarde = b.getal != nullptr   ? Shown(b.getal(doc))
+                               : b.tekst != nullptr ? b.tekst(doc)
+                                                    : CString();
+        regel += (regel.IsEmpty() ? "" : ", ") + Fill(LineText(kFieldValue), {naam, waarde, eenheid});
+    }
+    return regel.IsEmpty() ? regel : regel + ".";
 }
 
 CString DruklaagUit(double hoogte)

@@ -45,16 +45,13 @@ void ReportNotAvailable(const char* what)
 
 namespace
 {
-// The geometry page's error as a message (standard error in a verb run); true when there is one.
+// The geometry page's error as a message that names its fields (standard error in a verb run); true when
+// there is one.
 bool ReportGeometryError(CVelbarnDoc& document, HWND owner)
 {
-    const int code = document.geometrie.CheckGeometrie();
-    if (code <= 0)
-        return false;
-    CMvRct teksten("IDTXT_GEOMETRIE_TAB_DLL");
-    CString tekst = code < teksten.GetCount() ? teksten.GetText(code) : CString();
+    const CString tekst = document.geometrie.GeometrieFoutBericht();
     if (tekst.IsEmpty())
-        tekst.Format("IDTXT_GEOMETRIE_TAB_DLL %d", code);
+        return false;
     MvMessageBoxRegular(owner, tekst, TheApplicationInfo().GetAppTitle(), MB_ICONEXCLAMATION);
     return true;
 }

@@ -26,6 +26,9 @@ public:
 
     // The dimension check: 0, or the line of "IDTXT_GEOMETRIE_TAB_DLL" of the first error.
     int CheckGeometrie();
+    // The dimension check's error as the calculation tells it: that line, then the fields it is about with
+    // their values ("h2 = 450 mm, Height h = 400 mm."); empty when the dimensions fit.
+    CString GeometrieFoutBericht();
     // The page's window: members into the controls, the error text and the preview.
     void UpdateControls();
     void UpdatePreview();

@@ -6,6 +6,8 @@
 
 #include <mfc/afx.h>
 
+#include <vector>
+
 class CArchive;
 class CVelbarnDoc;
 
@@ -174,6 +176,8 @@ CString BeugelAfstandFout(double beugelDiameter, const CString& tekst);
 CString LaagAfstandFout(InvoerVeld veld, double afstand, double minimum);
 // The message of a main reinforcement area above the section's b x h, else empty.
 CString LangswapeningFout(double oppervlak, double b, double h);
+// The fields with the values the project holds, as a message names them: "h2 = 450 mm, Height h = 400 mm."
+CString VeldWaarden(CVelbarnDoc& doc, const std::vector<InvoerVeld>& velden);
 // The message that a compression layer switched on without a height (mm) is switched off.
 CString DruklaagUit(double hoogte);
 // The message of a minimum above its maximum: "Minimum MRd (300 kNm) is above Maximum MRd (100 kNm)."
