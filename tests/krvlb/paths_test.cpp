@@ -184,6 +184,41 @@ TEST(LinuxPaths, AnOutputWithoutANameTakesTheProjectsNameWithoutItsExtension)
     }
 }
 
+TEST(LinuxPaths, AnOutputWithoutANameLandsBesideTheProjectsLinkAsGiven)
+{
+    // Given by a relative name, mine/lb.vlb -> ../shared/b.vlb replaced shared/b.txt, made shared/b.rtf and
+    // printed "File: .../shared/b.vlb"; by its absolute name it wrote mine/lb.txt.
+    const struct
+    {
+        const char* link;  // "<abs>" for the target's absolute path
+        const char* given; // the project's name on the command line, "<abs>" for the link's absolute path
+    } cases[] = {
+        {"../shared/b.vlb", "mine/lb.vlb"},           {"../shared/b.vlb", "./mine/lb.vlb"},
+        {"../shared/b.vlb", "shared/../mine/lb.vlb"}, {"<abs>", "mine/lb.vlb"},
+        {"../shared/../shared/b.vlb", "mine/lb.vlb"}, {"../shared/b.vlb", "<abs>"},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(std::string(k.given) + " -> " + k.link);
+        User user;
+        Put(user, "shared/b.vlb", kBeam);
+        Put(user, "shared/b.txt", "another file");
+        std::filesystem::create_directories(user.Path("mine"));
+        const std::string link = k.link == std::string("<abs>") ? user.Path("shared/b.vlb") : k.link;
+        std::filesystem::create_symlink(link, user.Path("mine/lb.vlb"));
+        const std::string given = k.given == std::string("<abs>") ? user.Path("mine/lb.vlb") : k.given;
+        Result result = RunProgram(user, {given, "/txt=", "/rtf="}, "", kRunSeconds, user.root);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const std::string text = ReadFile(user.Path("mine/lb.txt"));
+        EXPECT_TRUE(Has(text, "Beam 300x500"));
+        EXPECT_EQ(HeadPath(text), user.Path("mine/lb.vlb"));
+        EXPECT_EQ(ReadFile(user.Path("mine/lb.rtf")).rfind("{\\rtf1", 0), 0u);
+        EXPECT_EQ(ReadFile(user.Path("shared/b.txt")), "another file");
+        EXPECT_FALSE(std::filesystem::exists(user.Path("shared/b.rtf")));
+        EXPECT_EQ(ReadFile(user.Path("shared/b.vlb")), kBeam);
+    }
+}
+
 TEST(LinuxPaths, NamesFromTheEnvironmentAndTheCommandLineAreNeverExpanded)
 {
     // HOME=.../%TEMP% made the settings folders "Z:/tmp/..." in the current folder.

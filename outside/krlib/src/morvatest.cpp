@@ -417,11 +417,22 @@ std::string InsideCommandLineArgument(const std::string& native)
     // as an unknown switch.
     if (!native.empty() && native[0] == '/' && !IsUnknownSwitch(native))
         return win32::InsidePath(native);
-    // A relative name of an existing file is made absolute, so that it stays the same file.
-    char* absolute = native.empty() ? nullptr : realpath(native.c_str(), nullptr);
+    // A relative name of an existing file (a link too, also one that leads nowhere) is made absolute, so
+    // that it stays the same file: its folder as the kernel resolves it, its own name as given. A link is
+    // not followed, so that what is named after the project lands beside the name given.
+    const size_t slash = native.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+    struct stat st
+    {
+    };
+    char* absolute = name.empty() || name == "." || name == ".." || ::lstat(native.c_str(), &st) != 0
+                         ? nullptr
+                         : ::realpath(folder.c_str(), nullptr);
     if (absolute != nullptr)
     {
-        std::string inside = win32::InsidePath(absolute);
+        const std::string inside =
+            win32::InsidePath((std::string(absolute) == "/" ? "" : absolute) + ("/" + name));
         std::free(absolute);
         return inside;
     }
