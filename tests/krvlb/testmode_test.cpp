@@ -125,11 +125,14 @@ TEST(TestMode, AProjectThatCannotBeReadKeepsItsReferenceAndTheRunSaysWhy)
 TEST(TestMode, AReferenceThatCannotBeWrittenOrIsItsProjectCostsNothingAndFailsTheRun)
 {
     // A write-protected reference (run as root) became the error text and the rest of the folder was
-    // skipped, exit 0; a reference that is a link to its project emptied the project.
+    // skipped, exit 0; a reference that is a link to its project emptied the project; a folder in its place
+    // (or a link to one) ended the run there, and the status file said it had finished.
     const std::vector<std::pair<std::string, std::string>> kinds = {
         {"a write-protected reference", "reference file not written: Permission denied"},
         {"a symbolic link to its project", "not tested: its reference file"},
-        {"a hard link to its project", "not tested: its reference file"}};
+        {"a hard link to its project", "not tested: its reference file"},
+        {"a folder in its place", "reference file not written: Is a directory"},
+        {"a link to a folder in its place", "reference file not written: Is a directory"}};
     for (const auto& [kind, said] : kinds)
     {
         SCOPED_TRACE(kind);
@@ -145,8 +148,15 @@ TEST(TestMode, AReferenceThatCannotBeWrittenOrIsItsProjectCostsNothingAndFailsTh
         }
         else if (kind == "a symbolic link to its project")
             std::filesystem::create_symlink(project, reference);
-        else
+        else if (kind == "a hard link to its project")
             std::filesystem::create_hard_link(project, reference);
+        else if (kind == "a folder in its place")
+            std::filesystem::create_directory(reference);
+        else
+        {
+            std::filesystem::create_directory(t.user.Path("elsewhere"));
+            std::filesystem::create_directory_symlink("../elsewhere", reference);
+        }
         Result result = t.Run(results + "/");
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.status, 1) << result.errors;
@@ -159,8 +169,40 @@ TEST(TestMode, AReferenceThatCannotBeWrittenOrIsItsProjectCostsNothingAndFailsTh
         EXPECT_NE(ReadFile(results + "/krvlb_morvtest.out").find("a.vlb" + std::string(37, ' ') + said),
                   std::string::npos)
             << ReadFile(results + "/krvlb_morvtest.out");
-        // The next project of the folder is tested.
+        // The next project of the folder is tested, and named in the report.
         EXPECT_NE(ReadFile(results + "/b.ref").find("Beam 300x500"), std::string::npos);
+        EXPECT_NE(ReadFile(results + "/krvlb_morvtest.out").find(" b.vlb"), std::string::npos);
+        const std::string status = ReadFile(results + "/MorvaTest.status");
+        const bool tested = said.find("not tested") == std::string::npos;
+        EXPECT_NE(status.find(std::string("Status=9\r\nFiles=2\r\nRun=") + (tested ? "2" : "1")),
+                  std::string::npos)
+            << status;
     }
+}
+
+TEST(TestMode, OnANearlyFullDiskTheRunSaysItsReportsCannotBeWrittenAndWhy)
+{
+    // No project was tested, exit 1, and the only words were a warning about the settings file
+    // MorvaTest.status. The disk: a file system of 16 KiB with one page free, a tmpfs in a mount namespace
+    // of the run's own, which only root may make.
+    TestFolder t;
+    const std::string disk = t.user.Path("disk");
+    std::filesystem::create_directories(disk);
+    const std::string script = R"(mount -t tmpfs -o size=16k tmpfs "$1" || exit 1
+echo "tmpfs mounted" >&2
+mkdir "$1/mv-vlb" && cp "$2" "$1/mv-vlb/b.vlb" && head -c 8192 /dev/zero >"$1/fill" || exit 1
+"$3" /MVTESTAUTO /OVERWRITE=YES /BATCH "/testpath=$1/mv-vlb/" "/resultpath=$1/results/")";
+    const Result result = RunProgram(t.user,
+                                     {"--mount", "--propagation", "private", "sh", "-c", script, "sh", disk,
+                                      Example("beam-300x500.vlb"), std::string(KRVLB_BIN_DIR) + "/krvlb"},
+                                     "unshare");
+    if (result.errors.find("tmpfs mounted") == std::string::npos)
+        GTEST_SKIP() << "no tmpfs can be mounted here (it needs root): " << result.errors;
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(
+        result.errors.find("/krvlb_morvtest.out (No space left on device): the reports are not written"),
+        std::string::npos)
+        << result.errors;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <krlib/krlib.h>
 #include <krlib/msgbox.h>
 #include <krlib/settings.h>
+#include <mvmfc/CPPath.h>
 #include <mvmfc/MorvaTest.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvException.h>
@@ -389,16 +390,30 @@ TEST_F(MorvaTestRun, ASingleProjectWritesTheResultPathAsItsReference)
 
 TEST_F(MorvaTestRun, AResultFolderUnderIoTestingTestsASavedCopyAndRemovesIt)
 {
+    // The copy was made in the test folder over a file of its name (a user's project lost), and one that a
+    // killed run left there was tested as a project by the next run.
     Project("a.vlb", "norm=2\r\n");
+    Project("a.vlb_IO_Test.vlb", "the user's own");
+    Project("left.vlb_IO_Test.vlb", "norm=2\r\n");
     test.TestFiles("c:\\mv-vlb\\", "c:\\io_testing\\", "vlb", CMorvaTest::ModeOverwrite);
     EXPECT_TRUE(KRLIB_GetMorvaTestIO());
     ASSERT_EQ(app.saved.size(), 1u);
     EXPECT_STREQ(MV_GetFileNamePart(app.saved[0].c_str()), "a.vlb_IO_Test.vlb");
+    EXPECT_NE(app.saved[0].rfind("c:\\mv-vlb\\", 0), 0u) << "made outside the test folder: " << app.saved[0];
+    EXPECT_FALSE(MV_FileExists(app.saved[0].c_str())) << "and removed";
+    EXPECT_FALSE(MV_FileExists(MvRemoveSlash(CCPPath(app.saved[0].c_str()).GetDirectoryPath())))
+        << "with its folder";
     EXPECT_EQ(app.ioSaved, 1);
     EXPECT_EQ(c.ReadFile("io_testing/a.vlb_IO_Test.ref"), "output of a.vlb_IO_Test.vlb\r\nnorm=2\r\n");
-    EXPECT_FALSE(c.Exists("mv-vlb/a.vlb_IO_Test.vlb"));
+    EXPECT_EQ(c.ReadFile("mv-vlb/a.vlb_IO_Test.vlb"), "the user's own");
     EXPECT_TRUE(c.Exists("mv-vlb/a.vlb"));
+    const CString report = test.GetReportPath("c:\\io_testing\\", CMorvaTest::ReportOut);
+    const std::string reportName = std::string("io_testing/") + MV_GetFileNamePart(report);
+    EXPECT_EQ(c.ReadFile(reportName).find("left.vlb"), std::string::npos);
+    EXPECT_EQ(MV_SettingGetInt("MorvaTest", "Files", -99, "c:\\io_testing\\MorvaTest.status"), 1);
     EXPECT_EQ(test.GetUntestedCount(), 0);
+    std::filesystem::remove(c.Native("mv-vlb/a.vlb_IO_Test.vlb"));
+    std::filesystem::remove(c.Native("mv-vlb/left.vlb_IO_Test.vlb"));
 
     // A project whose copy cannot be made (its name too long for one more part) was passed over without a
     // word, and the run ended well.
@@ -414,11 +429,19 @@ TEST_F(MorvaTestRun, AResultFolderUnderIoTestingTestsASavedCopyAndRemovesIt)
                                "extension is too long.)"),
               std::string::npos)
         << said;
-    const CString report = test.GetReportPath("c:\\io_testing\\", CMorvaTest::ReportOut);
-    EXPECT_NE(c.ReadFile(std::string("io_testing/") + MV_GetFileNamePart(report))
-                  .find("not tested: its input-output copy"),
-              std::string::npos);
+    EXPECT_NE(c.ReadFile(reportName).find("not tested: its input-output copy"), std::string::npos);
     KRLIB_SetMorvaTestIO(FALSE);
+}
+
+TEST_F(MorvaTestRun, AnInputOutputCopyKeepsTheFolderMarksOfItsProject)
+{
+    // The copy is made outside the test folder: the exception self test still goes by its project's folder.
+    c.WriteFile("mv-vlb/specials/exception_handling/mvtest_fileexception.vlb", "norm=2\r\n");
+    KRLIB_SetMorvaTestIO(TRUE);
+    test.TestFiles("c:\\mv-vlb\\specials\\exception_handling\\", "c:\\results\\", "vlb",
+                   CMorvaTest::ModeOverwrite);
+    KRLIB_SetMorvaTestIO(FALSE);
+    EXPECT_NE(Ref("mvtest_fileexception.vlb_IO_Test").find("(type 'CFileException', "), std::string::npos);
 }
 
 // The projects under specials\exception_handling prove each protection: the output is written, then the
@@ -505,7 +528,9 @@ TEST_F(MorvaTestRun, FoldersThatCannotBeReadOrMadeEndTheRunWithTheirMessage)
         std::string message;
     } cases[] = {
         {"c:\\mv-vlb\\missing\\", "c:\\results\\", "cannot be read"},
-        {"c:\\mv-vlb\\", "c:\\results-file\\", "results-file"},
+        // It was said without why.
+        {"c:\\mv-vlb\\", "c:\\results-file\\", "results-file (Not a directory)"},
+        {"c:\\mv-vlb\\", "c:\\results-file\\deeper\\", "deeper (Not a directory)"},
     };
     for (const auto& k : cases)
     {
@@ -624,6 +649,93 @@ TEST_F(MorvaTestRun, AReferenceIsReplacedOnlyWholeAndNeverOverItsProject)
         for (const auto& entry : std::filesystem::directory_iterator(c.Native("results")))
             EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
         chmod(reference.c_str(), 0644);
+    }
+}
+
+// A file the run writes that is another project of the run, through a link: the reference of a project
+// (that project is not tested), a report (no project is tested) or the status file (not written). The
+// project stays as it was, the run says why and does not count as finished.
+TEST_F(MorvaTestRun, NoFileTheRunWritesReplacesAProjectOfTheRun)
+{
+    // They were written through the link: b.vlb became a reference, a report or a status file.
+    const std::string out = MV_GetFileNamePart(test.GetReportPath("c:\\results\\", CMorvaTest::ReportOut));
+    const std::string tim = MV_GetFileNamePart(test.GetReportPath("c:\\results\\", CMorvaTest::ReportTim));
+    const struct
+    {
+        std::string file; // in the results folder
+        const char* said;
+        int tested; // projects
+    } files[] = {
+        {"a.ref", "its reference file", 2},
+        {out, "the reports are not written and no project is tested", 0},
+        {tim, "the reports are not written and no project is tested", 0},
+        {"MorvaTest.status", "The status file", 3},
+    };
+    for (const auto& f : files)
+        for (const bool absolute : {false, true})
+        {
+            SCOPED_TRACE(f.file + (absolute ? " absolute" : " relative"));
+            std::filesystem::remove_all(c.Native("mv-vlb"));
+            std::filesystem::remove_all(c.Native("results"));
+            for (const char* name : {"a.vlb", "b.vlb", "c.vlb"})
+                Project(name, "norm=2\r\n");
+            const std::string project = c.ReadFile("mv-vlb/b.vlb");
+            std::filesystem::create_directories(c.Native("results"));
+            std::filesystem::create_symlink(absolute ? c.Native("mv-vlb/b.vlb") : "../mv-vlb/b.vlb",
+                                            c.Native("results/" + f.file));
+            static std::string said;
+            said.clear();
+            auto previous =
+                krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { said += text; });
+            app.calculated = 0;
+            RunFolder();
+            krlib::SetUnshownMessageSink(previous);
+            EXPECT_EQ(c.ReadFile("mv-vlb/b.vlb"), project);
+            EXPECT_TRUE(std::filesystem::is_symlink(c.Native("results/" + f.file)));
+            EXPECT_NE(said.find(f.said), std::string::npos) << said;
+            EXPECT_NE(said.find("b.vlb of the run"), std::string::npos) << said;
+            EXPECT_EQ(app.calculated, f.tested);
+            EXPECT_FALSE(test.IsFinished() && test.GetUntestedCount() == 0);
+        }
+}
+
+TEST_F(MorvaTestRun, ReportsThatANearlyFullDiskCutsShortAreSaidWithWhy)
+{
+    // Reports that could not be written were left empty or cut without a word: the only one was about the
+    // status file.
+    const struct
+    {
+        rlim_t room; // bytes a file may hold
+        const char* said;
+        int tested;
+    } cases[] = {
+        {150, "_morvtest.out (File too large): the reports are not written and no project is tested", 0},
+        {300, "_morvtest.tim (File too large): the report is not written", 2},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.room);
+        std::filesystem::remove_all(c.Native("results"));
+        Project("a.vlb", "norm=2\r\n");
+        Project("b.vlb", "norm=2\r\n");
+        const std::string tim =
+            "results/" +
+            std::string(MV_GetFileNamePart(test.GetReportPath("c:\\results\\", CMorvaTest::ReportTim)));
+        c.WriteFile(tim, "the old report");
+        static std::string said;
+        said.clear();
+        auto previous =
+            krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { said += text; });
+        app.calculated = 0;
+        {
+            testkit::FileSizeLimit full(k.room);
+            RunFolder();
+        }
+        krlib::SetUnshownMessageSink(previous);
+        EXPECT_NE(said.find(k.said), std::string::npos) << said;
+        EXPECT_EQ(app.calculated, k.tested);
+        EXPECT_EQ(c.ReadFile(tim), "the old report");
+        EXPECT_FALSE(test.IsFinished());
     }
 }
 

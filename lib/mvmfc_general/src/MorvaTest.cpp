@@ -1,8 +1,11 @@
 // The automatic regression-test mode: the run, the report files and the protection of one project.
 #include <mvmfc/MorvaTest.h>
 
+#include "morvatest_reports.h"
+
 #include <algorithm>
 #include <ctime>
+#include <krio/folders.h>
 #include <krio/krio.h>
 #include <krio/mvtest.h>
 #include <krlib/krlib.h>
@@ -23,17 +26,19 @@
 #include <win32/seh.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using morvatest::kDashLine;
+using morvatest::ReportName;
+
 namespace
 {
-const char kDashLine[] = "-------------------------------------------------------------------\r\n";
-// The build tool set named in the reports' first line.
-const char kBuildEnvironment[] = "GCC/Linux";
 // The line of the exception filter named in a hardware fault's description.
 constexpr long kFilterLine = 1088;
 constexpr unsigned kTrappedFloatExceptions = _EM_INVALID | _EM_ZERODIVIDE | _EM_OVERFLOW | _EM_DENORMAL;
@@ -106,32 +111,6 @@ CString ErrorMessage(const CException* e)
     char text[512] = {};
     e->GetErrorMessage(text, sizeof text);
     return text;
-}
-
-// Reports and reference files are UTF-8, as the output the program writes into the references is; a
-// project's name in them is shown as the file system has it.
-bool WriteAll(HANDLE file, const CString& text)
-{
-    const std::string utf8 = win32::NativeName(static_cast<LPCTSTR>(text));
-    const auto length = static_cast<DWORD>(utf8.size());
-    return MV_WriteFile(file, utf8.c_str(), length, nullptr) == length;
-}
-
-// A project's name in a report line: a character that would break the line (a newline in a file name)
-// is shown as "?".
-CString ReportName(const CString& name)
-{
-    CString shown;
-    for (int i = 0; i < name.GetLength();)
-    {
-        const auto length =
-            static_cast<int>(win32::InsideCharLength(name.GetString(), static_cast<size_t>(i)));
-        const std::string one = win32::NativeName(name.Mid(i, length).GetString());
-        const bool control = one.size() == 1 && (static_cast<unsigned char>(one[0]) < 0x20 || one[0] == 0x7F);
-        shown += control ? CString("?") : name.Mid(i, length);
-        i += length;
-    }
-    return shown;
 }
 
 // Why a project file cannot be read (the system's words), or empty when it can. Only a regular file is
@@ -239,9 +218,16 @@ private:
     _se_translator_function m_previous;
 };
 
-// The projects of the test folder ("*.extension", no sub-folders) into finder; false, and said, when the
-// folder cannot be read (never taken for one without projects).
-bool FindProjects(const CString& testPath, LPCTSTR extension, CCPFileFinder& finder)
+// The name an input-output copy of a project takes: the project's name + "_IO_Test." + extension.
+CString IoTestName(const CString& project, const CString& extension)
+{
+    return project + "_IO_Test." + extension;
+}
+
+// The projects of the test folder ("*.extension", no sub-folders) into projects, without the input-output
+// copies an earlier version of the program made there; false, and said, when the folder cannot be read
+// (never taken for one without projects).
+bool FindProjects(const CString& testPath, LPCTSTR extension, std::vector<CString>& projects)
 {
     std::string native;
     DIR* folder =
@@ -260,23 +246,32 @@ bool FindProjects(const CString& testPath, LPCTSTR extension, CCPFileFinder& fin
     options.m_mask = CString("*.") + extension;
     options.m_subFolders = false;
     options.SetFilesOnly();
-    finder.Clear();
+    CCPFileFinder finder;
     finder.FindFiles(options);
+    const CString copy = IoTestName("", extension);
+    for (int i = 0; i < finder.GetCount(); ++i)
+    {
+        const CString file = finder.GetFile(i);
+        if (file.Right(copy.GetLength()) != copy)
+            projects.push_back(file);
+    }
     return true;
 }
 
-// A file of the run (a report, a project's reference) made anew and empty; null, and said, when it cannot
-// be made.
-HANDLE CreateTestFile(HWND window, const CString& path)
+// A folder of the run's own for the input-output copies, made new (mode 700) in the process's work
+// folder, where a copy can replace nothing of the user's and no run takes it for a project; empty (errno
+// set) when it cannot be made.
+CString MakeIoFolder()
 {
-    HANDLE file = MV_OpenFile(path, nullptr, CFile::modeCreate);
-    if (MV_IsValidHandle(file))
-        return file;
-    CString message;
-    message.Format("Unable to create testoutputfile:%s",
-                   win32::DisplayPath(static_cast<LPCTSTR>(path)).c_str());
-    MvMessageBoxRegular(window, message, "Error", MB_OK);
-    return nullptr;
+    const CString work = MV_GetProcessWerkDir();
+    MV_CreateDirectoryRecursive(work);
+    std::string pattern;
+    if (!win32::NativePath(static_cast<LPCTSTR>(work), pattern))
+        return CString();
+    pattern += "/io-test-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return CString();
+    return CString(win32::InsidePath(pattern).c_str()) + "\\";
 }
 
 // The folder of a project's reference file, when a folder run needs one; false, and said, when it cannot be
@@ -317,7 +312,7 @@ CMorvaTest::~CMorvaTest()
 {
     if (m_bProgress && m_pHost != nullptr)
         m_pHost->DestroyMorvaTestProgress();
-    CloseReportFiles();
+    // The reports of a run that did not end go with their writers: their old files stay as they were.
 }
 
 BOOL CMorvaTest::WriteResultLines(const CString&, const CString&)
@@ -343,40 +338,10 @@ LPCTSTR CMorvaTest::GetExceptionCodeName(DWORD code)
     return "";
 }
 
-LPCTSTR CMorvaTest::GetDurationClass(long seconds)
-{
-    if (seconds <= 3)
-        return " 0- 3";
-    if (seconds <= 15)
-        return " 3-15";
-    if (seconds <= 60)
-        return "15-60";
-    return ">  60";
-}
-
-bool CMorvaTest::IsReportEnabled(int kind) const
-{
-    if (kind < 0 || kind >= ReportKinds)
-        return false;
-    const int family = MV_SettingGetCurrentFamilie();
-    for (const ReportRow& row : m_table)
-        if (row.family == family)
-            return row.enabled[kind] != 0;
-    return false;
-}
-
 CString CMorvaTest::GetProjectExtension(const CString&) const
 {
     // The drawing-files folder of another product family changes nothing for this one.
     return CMvApplicationInfo::GetDocExtension(MV_SettingGetCurrentFamilie());
-}
-
-CString CMorvaTest::GetReportPath(const CString& folder, int kind) const
-{
-    CString name = KRLIB_GetAppExeName(0);
-    if (name.Right(4).CompareNoCase(".exe") == 0)
-        name = name.Left(name.GetLength() - 4);
-    return MvAddSlash(folder) + name + "_morvtest." + m_strSuffix[kind];
 }
 
 // ---- the run ----
@@ -432,10 +397,15 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
         m_pHost->StartMorvaTest();
     else
         Prepare();
-    KRLIB_MorvaTest_Status(reportFolder, 1);
 
-    CCPFileFinder finder;
-    const bool readable = plan.singleFile || FindProjects(plan.testPath, extension, finder);
+    m_projects.clear();
+    const bool readable = plan.singleFile || FindProjects(plan.testPath, extension, m_projects);
+    if (plan.singleFile)
+        m_projects.push_back(plan.testPath);
+    // No file the run writes may be one of its projects: the status file neither.
+    const bool status = MayWriteStatus(reportFolder);
+    if (status)
+        KRLIB_MorvaTest_Status(reportFolder, 1);
     if (m_pHost)
         m_pHost->OnMorvaTestFolder();
 
@@ -445,7 +415,7 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     if (readable && OpenReportFiles(reportFolder))
     {
         SetLanguageFromPath(plan.testPath);
-        files = plan.singleFile ? 1 : finder.GetCount();
+        files = static_cast<int>(m_projects.size());
         if (m_pHost)
         {
             m_pHost->CreateMorvaTestProgress(files);
@@ -457,8 +427,7 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
         {
             if (m_pHost)
                 m_pHost->SetMorvaTestProgress(i);
-            const ProjectEnd end =
-                TestProject(plan, plan.singleFile ? plan.testPath : finder.GetFile(i), value, run);
+            const ProjectEnd end = TestProject(plan, m_projects[static_cast<size_t>(i)], value, run);
             if (end == ProjectEnd::Stopped)
             {
                 stopped = true;
@@ -480,13 +449,20 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
     if (m_pHost && m_bProgress)
         m_pHost->DestroyMorvaTestProgress();
     m_bProgress = false;
-    CloseReportFiles();
+    // A run whose reports or status are lost has not finished: the program ends with status 1.
+    finished = CloseReportFiles() && finished && status;
+    if (!m_strIoFolder.IsEmpty())
+        RemoveDirectoryA(m_strIoFolder);
+    m_strIoFolder.Empty();
     if (m_pHost)
         m_pHost->EndMorvaTest();
     else
         Finish();
-    KRLIB_MorvaTest_Count(reportFolder, files, run);
-    KRLIB_MorvaTest_Status(reportFolder, finished ? 9 : 2);
+    if (status)
+    {
+        KRLIB_MorvaTest_Count(reportFolder, files, run);
+        KRLIB_MorvaTest_Status(reportFolder, finished ? 9 : 2);
+    }
     m_bFinished = finished;
     if (KRLIB_GetMorvaTestPars()->iOverwrite == -1)
         MvMessageBoxRegular(nullptr, TestText(5, "MorvaTest is done"), "MorvaTest", MB_OK);
@@ -497,8 +473,12 @@ CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CStrin
 {
     const bool io = KRLIB_GetMorvaTestPars()->bIO != 0;
     CString file = project;
+    // An input-output copy is made elsewhere, but named as if beside its project: its reference and its
+    // folder markers go by that name.
+    CString named = project;
     if (io)
     {
+        named = IoTestName(project, GetProjectExtension(DriveAndFolder(project)));
         file = MakeIoTestFile(project);
         if (file.IsEmpty())
         {
@@ -514,7 +494,7 @@ CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CStrin
     };
     CString reference = plan.resultPath;
     if (!plan.singleFile)
-        MVTEST_GetReferenceFilePath(reference, file, plan.testPath, plan.resultPath);
+        MVTEST_GetReferenceFilePath(reference, named, plan.testPath, plan.resultPath);
     if (plan.mode != ModeOverwrite && MV_FileExists(reference))
     {
         removeCopy();
@@ -526,10 +506,18 @@ CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CStrin
         return ProjectEnd::Skipped;
     }
     const time_t start = time(nullptr);
-    MVTEST_SetParPath(KRLIB_GetMorvaTestPars()->szOutputFile, 260, reference);
+    // The reference exactly as named (also where a folder stands in its place): so the output goes into
+    // the reference output kept for it, and what cannot be written is said when the project is done.
+    MorvaTestPars* pars = KRLIB_GetMorvaTestPars();
+    std::snprintf(pars->szOutputFile, sizeof pars->szOutputFile, "%s", reference.GetString());
     if (!MakeReferenceFolder(reference, plan.singleFile))
+    {
+        removeCopy();
         return ProjectEnd::Stopped;
+    }
+    m_strMarked = io ? named : CString();
     TestCaught(plan.mainWindow, file, reference, value);
+    m_strMarked.Empty();
     const bool written = WriteReference(file, reference);
     if (written && !m_bFatal && m_bOpened == 1)
         WriteProjectLines(file, reference, start);
@@ -570,8 +558,9 @@ void CMorvaTest::TestCaught(HWND mainWindow, const CString& file, const CString&
 }
 
 // A project the run may not read, whose reference file the test mode's 260-character field cannot hold,
-// or whose reference file is the project itself (a link to it, another name of it) is not tested: its old
-// reference stays as it was, the reports and the run's messages say why, and the run ends with status 1.
+// or whose reference file is the project itself or another project of the run (a link to it, another name
+// of it) is not tested: its old reference and that project stay as they were, the reports and the run's
+// messages say why, and the run ends with status 1.
 bool CMorvaTest::CanTest(const CString& project, const CString& file, const CString& reference)
 {
     CString why;
@@ -583,6 +572,10 @@ bool CMorvaTest::CanTest(const CString& project, const CString& file, const CStr
     else if (IsSameFile(reference, project) || IsSameFile(reference, file))
         why.Format("its reference file %s is the project itself",
                    win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str());
+    else if (const CString other = ProjectOfRun(reference); !other.IsEmpty())
+        why.Format("its reference file %s is the project %s of the run",
+                   win32::DisplayPath(static_cast<LPCTSTR>(reference)).c_str(),
+                   win32::DisplayPath(static_cast<LPCTSTR>(other)).c_str());
     if (why.IsEmpty())
         return true;
     NotTested(file, why);
@@ -659,8 +652,16 @@ void CMorvaTest::SetLanguageFromPath(const CString& testPath)
 
 CString CMorvaTest::MakeIoTestFile(const CString& project)
 {
-    const CString copy = project + "_IO_Test." + GetProjectExtension(DriveAndFolder(project));
-    if (!CopyFileA(project, copy, FALSE))
+    if (m_strIoFolder.IsEmpty())
+        m_strIoFolder = MakeIoFolder();
+    if (m_strIoFolder.IsEmpty())
+    {
+        SetLastError(win32::ErrorFromErrno(errno));
+        return CString();
+    }
+    const CString copy =
+        IoTestName(m_strIoFolder + FileNameOf(project), GetProjectExtension(DriveAndFolder(project)));
+    if (!CopyFileA(project, copy, TRUE))
         return CString();
     if (m_pHost)
     {
@@ -674,117 +675,33 @@ CString CMorvaTest::MakeIoTestFile(const CString& project)
     return copy;
 }
 
-// ---- report files ----
-
-BOOL CMorvaTest::OpenReportFiles(const CString& folder)
+CString CMorvaTest::ProjectOfRun(const CString& file) const
 {
-    static const char* const kColumnHeads[ReportKinds] = {
-        "Filesize   x  versie hex/dec Project\r\n", "Project                                     sec \r\n",
-        "", "", ""};
-    const HWND mainWindow = m_pHost ? m_pHost->GetMorvaTestMainWindow() : nullptr;
-    for (int kind = 0; kind < ReportKinds; ++kind)
-    {
-        if (!IsReportEnabled(kind))
-            continue;
-        m_hReport[kind] = CreateReportFile(mainWindow, MV_GetFileNamePart(GetReportPath(folder, kind)),
-                                           KRLIB_GetProductName(), folder, kColumnHeads[kind]);
-        if (m_hReport[kind] == nullptr)
-            return FALSE;
-    }
-    return TRUE;
+    if (!MV_FileExists(file))
+        return CString();
+    for (const CString& project : m_projects)
+        if (IsSameFile(file, project))
+            return project;
+    return CString();
 }
 
-HANDLE CMorvaTest::CreateReportFile(HWND mainWindow, const CString& fileName, const CString& product,
-                                    const CString& folder, const CString& columnHead)
+bool CMorvaTest::MayWriteStatus(const CString& folder)
 {
-    MV_CreateDirectoryRecursive(folder);
-    const CString path = MvAddSlash(folder) + fileName;
-    HANDLE file = CreateTestFile(mainWindow, path);
-    if (file == nullptr)
-        return nullptr;
-    MvVersionInfo version;
-    if (m_pInfo)
-        version = m_pInfo->GetVersion();
-    CString head;
-    head.Format("%s v%d.%2.2d.%2.2d.%4.4d %s build - %s\r\n", static_cast<LPCTSTR>(product), version.iMajor,
-                version.iMinor, version.iRelease, version.iBuild, version.bDebug ? "DEBUG" : "RELEASE",
-                kBuildEnvironment);
-    CString flags;
-    flags.Format("MvTest: Auto=%d OverwriteMode=%d Extra=%d Reinit=%d GUI=%d ListOnly=%d IO=%d\r\n\r\n",
-                 KRLIB_GetMorvaTestAuto(), KRLIB_GetMorvaTestOverwriteMode(), KRLIB_GetMorvaTestExtra(),
-                 KRLIB_GetMorvaTestReinit(), KRLIB_GetMorvaTestGUI(), KRLIB_GetMorvaTestListOnly(),
-                 KRLIB_GetMorvaTestIO());
-    if (!WriteAll(file, head) || !WriteAll(file, flags) || !WriteAll(file, columnHead) ||
-        !WriteAll(file, kDashLine))
-    {
-        MV_CloseFile(file);
-        return nullptr;
-    }
-    return file;
+    const CString file = krlib::MorvaTestStatusFile(static_cast<LPCTSTR>(folder)).c_str();
+    const CString project = ProjectOfRun(file);
+    if (project.IsEmpty())
+        return true;
+    CString message;
+    message.Format("The status file %s is the project %s of the run: it is not written.",
+                   win32::DisplayPath(static_cast<LPCTSTR>(file)).c_str(),
+                   win32::DisplayPath(static_cast<LPCTSTR>(project)).c_str());
+    MvMessageBoxRegular(nullptr, message, "Error", MB_ICONEXCLAMATION);
+    return false;
 }
 
-void CMorvaTest::CloseReportFiles()
+CString CMorvaTest::MarkedPath(const CString& project) const
 {
-    for (HANDLE& file : m_hReport)
-    {
-        if (file != nullptr)
-            MV_CloseFile(file);
-        file = nullptr;
-    }
-}
-
-void CMorvaTest::WriteToReports(const CString& line)
-{
-    for (HANDLE file : m_hReport)
-        if (file != nullptr && !WriteAll(file, line))
-            return;
-}
-
-CString CMorvaTest::GetDocumentVersionText()
-{
-    short norm = 0;
-    int version = 0;
-    if (m_pHost == nullptr || !m_pHost->GetMorvaTestDocument(norm, version))
-        return "??";
-    CString text;
-    text.Format("0x%4x (%5d)", version, version);
-    return text;
-}
-
-void CMorvaTest::WriteProjectLines(const CString& project, const CString& referenceFile, time_t start)
-{
-    CCPPath path(project);
-    const CString name = ReportName(path.GetFileTitle() + "." + GetProjectExtension(path.GetDirectoryPath()));
-    const CString version = GetDocumentVersionText();
-    short norm = 0;
-    int fileVersion = 0;
-    const bool document = m_pHost != nullptr && m_pHost->GetMorvaTestDocument(norm, fileVersion);
-
-    if (m_hReport[ReportOut] != nullptr && document)
-    {
-        const LONGLONG size = MV_FileExists(referenceFile) ? MV_GetFileSize(referenceFile) : -1;
-        CString line;
-        line.Format(" %8ld %2d  %12s %s\r\n", static_cast<long>(size), static_cast<int>(norm),
-                    static_cast<LPCTSTR>(version), static_cast<LPCTSTR>(name));
-        WriteAll(m_hReport[ReportOut], line);
-    }
-    if (m_hReport[ReportAlg] != nullptr)
-        WriteGeneralLines(referenceFile, name);
-    const long seconds = static_cast<long>(time(nullptr) - start);
-    if (m_hReport[ReportTim] != nullptr)
-    {
-        CString line;
-        line.Format("%-40.40s %12s %5s %s\r\n", static_cast<LPCTSTR>(name), static_cast<LPCTSTR>(version),
-                    GetDurationClass(seconds), "");
-        WriteAll(m_hReport[ReportTim], line);
-    }
-    if (m_hReport[ReportRes] != nullptr || m_hReport[ReportOmh] != nullptr)
-    {
-        if (m_hReport[ReportRes] != nullptr)
-            WriteResultLines(referenceFile, name);
-        if (m_hReport[ReportOmh] != nullptr)
-            WriteEnvelopeLines(referenceFile, name);
-    }
+    return m_strMarked.IsEmpty() ? project : m_strMarked;
 }
 
 // ---- one project ----
@@ -795,9 +712,9 @@ int CMorvaTest::TestFile(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile,
     KRLIB_SetMorvaTestRefFile(referenceFile);
     KRLIB_CloseMorvaTestRefOutput();
     g_reference.clear();
-    if (ContainsNoCase(project, "\\mvtestextra\\"))
+    if (ContainsNoCase(MarkedPath(project), "\\mvtestextra\\"))
         KRLIB_SetMorvaTestExtra(TRUE);
-    if (ContainsNoCase(project, "\\csv_testing\\"))
+    if (ContainsNoCase(MarkedPath(project), "\\csv_testing\\"))
         KRLIB_SetMorvaTestCSV(TRUE);
     m_strFatalLine.Empty();
     m_bOpened = 1;
@@ -941,7 +858,7 @@ int CMorvaTest::OpenAndRunProject(const CString& project, const CString& name, c
         return 0;
     }
     m_bOpened = 1;
-    KRLIB_SetMorvaTestCSV(ContainsNoCase(project, "\\csv_testing\\"));
+    KRLIB_SetMorvaTestCSV(ContainsNoCase(MarkedPath(project), "\\csv_testing\\"));
     m_pHost->RepaintMorvaTestWindow();
     const int value = m_pHost->CalculateMorvaTest();
     AppendMessages();
@@ -953,8 +870,9 @@ int CMorvaTest::OpenAndRunProject(const CString& project, const CString& name, c
     return value;
 }
 
-void CMorvaTest::RunExceptionSelfTest(const CString& project)
+void CMorvaTest::RunExceptionSelfTest(const CString& tested)
 {
+    const CString project = MarkedPath(tested);
     if (!KRLIB_GetMorvaTestAuto() || !Contains(project, "specials\\exception_handling"))
         return;
     if (Contains(project, "mvtest_fileexception"))

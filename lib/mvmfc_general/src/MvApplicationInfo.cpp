@@ -1,4 +1,5 @@
 // CMvApplicationInfo: the application-info singleton, its folders, files and settings.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <krio/folders.h>
@@ -17,6 +18,9 @@
 #include <win32/files.h>
 #include <win32/window.h>
 
+#include <string>
+#include <sys/stat.h>
+
 namespace
 {
 MvGraphicsHooks g_graphics;
@@ -29,6 +33,23 @@ struct Module
     const char* file;
 };
 const Module kModules[] = {{23, "vlb", "krvlb.xml"}};
+
+// Why a folder cannot be made, in the system's words; a name that is there but no folder is "Not a
+// directory".
+std::string FolderProblem(const CString& folder)
+{
+    std::string native;
+    if (!win32::NativePath(static_cast<LPCTSTR>(folder), native))
+        return "no valid folder name";
+    if (::mkdir(native.c_str(), 0777) == 0)
+        return {};
+    if (errno != EEXIST)
+        return std::strerror(errno);
+    struct stat st
+    {
+    };
+    return std::strerror(::stat(native.c_str(), &st) != 0 ? errno : ENOTDIR);
+}
 
 const Module* ModuleOf(int family)
 {
@@ -741,7 +762,11 @@ bool CMvApplicationInfo::SetUpMorvaTestFolders(CString programName, CString& tes
     if (!folder.IsEmpty())
         MV_CreateDirectoryRecursive(folder);
     const DWORD attributes = folder.IsEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(folder);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    const std::string why = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                                ? std::string()
+                            : folder.IsEmpty() ? std::string("no folder is given")
+                                               : FolderProblem(folder);
+    if (why.empty())
     {
         SetMorvaTestPath(testDir);
         SetMorvaTestResultPath(resultDir);
@@ -750,7 +775,8 @@ bool CMvApplicationInfo::SetUpMorvaTestFolders(CString programName, CString& tes
     // Also in a batch run: a run that writes nothing says why (its boxes go to standard error).
     char caption[128] = {};
     GetResTekst(KRLIB_GetTxtLib(), "IDTXT_MORVATEST", 3, caption, sizeof caption);
-    MvMessageBoxRegular(nullptr, win32::DisplayPath(static_cast<LPCTSTR>(folder)).c_str(),
-                        *caption != '\0' ? caption : "The folder cannot be made", MB_ICONEXCLAMATION);
+    const std::string text = win32::DisplayPath(static_cast<LPCTSTR>(folder)) + " (" + why + ")";
+    MvMessageBoxRegular(nullptr, text.c_str(), *caption != '\0' ? caption : "The folder cannot be made",
+                        MB_ICONEXCLAMATION);
     return false;
 }

@@ -360,10 +360,7 @@ void Record(const std::string& resultPath, const char* key, int value)
 {
     if (resultPath.empty())
         return;
-    std::string file = resultPath;
-    if (file.back() != '\\')
-        file += '\\';
-    file += "MorvaTest.status";
+    const std::string file = krlib::MorvaTestStatusFile(resultPath);
     MV_SettingSetInt("MorvaTest", key, value, file.c_str());
     MV_SettingEndXML(file.c_str(), TRUE);
 }
@@ -437,6 +434,14 @@ std::string InsideCommandLineArgument(const std::string& native)
         return inside;
     }
     return win32::InsideName(native);
+}
+
+std::string MorvaTestStatusFile(const std::string& resultPath)
+{
+    std::string file = resultPath;
+    if (!file.empty() && file.back() != '\\')
+        file += '\\';
+    return file + "MorvaTest.status";
 }
 
 bool ShellVerbsSilent()

@@ -4,10 +4,19 @@
 // krvlb_morvtest.out and krvlb_morvtest.tim. A fault of one project (any exception, a hardware fault
 // turned into one) becomes one fatal line in the reports and in that project's reference file, and the
 // run goes on with the next project. It does not compare reference files; it only (re)creates them: a
-// project's reference is made aside while it is tested and written whole when it is done.
+// project's reference is made aside while it is tested and written whole when it is done, and the reports
+// are replaced when the run is done. No file the run writes may be one of its projects.
 #pragma once
 
 #include <mfc/afx.h>
+
+#include <memory>
+#include <vector>
+
+namespace win32
+{
+class OutputFile;
+}
 
 class CMvApplicationInfo;
 
@@ -102,8 +111,9 @@ public:
     // The project extension searched for in a folder.
     CString GetProjectExtension(const CString& folder) const;
 
-    // The last run tested every project it was to test (its status 9); not when it stopped at a folder or
-    // a file it could not make or read.
+    // The last run tested every project it was to test and wrote its reports and its status file (its
+    // status 9); not when it stopped at a folder or a file it could not make or read, or when a report or
+    // the status file could not be written.
     bool IsFinished() const { return m_bFinished; }
     // The number of projects of the last run that were not tested because the run could not read them or
     // name their reference file (each said in the reports; their old references are kept).
@@ -146,9 +156,18 @@ private:
     void TestCaught(HWND mainWindow, const CString& file, const CString& reference, int& value);
 
     BOOL OpenReportFiles(const CString& folder);
-    HANDLE CreateReportFile(HWND mainWindow, const CString& fileName, const CString& product,
-                            const CString& folder, const CString& columnHead);
-    void CloseReportFiles();
+    std::unique_ptr<win32::OutputFile> CreateReportFile(HWND mainWindow, const CString& fileName,
+                                                        const CString& product, const CString& folder,
+                                                        const CString& columnHead);
+    // Puts the reports written in place; false, and said, when one of them could not be written.
+    bool CloseReportFiles();
+    // The project of the run that file is (by the file system's word: a link to it, another name of it),
+    // or empty.
+    CString ProjectOfRun(const CString& file) const;
+    // Whether the run's status file may be written: not when it is one of the run's projects (then said).
+    bool MayWriteStatus(const CString& folder);
+    // The path a project's folder markers are read from: an input-output copy's name in the test folder.
+    CString MarkedPath(const CString& project) const;
     void WriteToReports(const CString& line);
     void WriteProjectLines(const CString& project, const CString& referenceFile, time_t start);
     CString GetDocumentVersionText();
@@ -172,7 +191,14 @@ private:
     char m_szReferenceDir[260] = {};
     ReportRow m_table[12];
     CString m_strSuffix[ReportKinds];
-    HANDLE m_hReport[ReportKinds] = {};
+    // The report files being written, each replaced when the run is done; null when not open.
+    std::unique_ptr<win32::OutputFile> m_report[ReportKinds];
+    // The projects of the run (the test folder's, or the one project).
+    std::vector<CString> m_projects;
+    // The folder of the run's own where the input-output copies are made (empty until the first).
+    CString m_strIoFolder;
+    // The name in the test folder of the input-output copy being tested (empty outside one).
+    CString m_strMarked;
     CMvApplicationInfo* m_pInfo = nullptr;
     BOOL m_bFatal = 0;
     BOOL m_bOpened = 1;

@@ -61,7 +61,7 @@ LPCSTR KRLIB_GetMorvaTestRefFile();
 // Null without a reference file.
 HANDLE KRLIB_GetMorvaTestRefOutputHandle();
 void KRLIB_CloseMorvaTestRefOutput();
-// Run status and counts, written into "MorvaTest.status" of the result folder.
+// Run status and counts, written into "MorvaTest.status" of the result folder (krlib::MorvaTestStatusFile).
 void KRLIB_MorvaTest_Status(LPCSTR resultPath, int status);
 void KRLIB_MorvaTest_Count(LPCSTR resultPath, int files, int run);
 LPCSTR KRLIB_MorvaTest_GetIniFile();
@@ -93,6 +93,9 @@ bool IsSwitchArgument(const char* argument);
 // in the native form (absolute, or relative to an existing file) become the inside form; the rest only
 // changes its encoding.
 std::string InsideCommandLineArgument(const std::string& native);
+
+// The status file of a run whose reports go into the folder resultPath (inside form).
+std::string MorvaTestStatusFile(const std::string& resultPath);
 
 // What the reference output holds (empty when it was not made), and the reference output closed: what is
 // written next goes into a new one.
