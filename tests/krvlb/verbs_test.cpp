@@ -57,6 +57,8 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
         {"no text library", "text library 'krvlbtn.dll' cannot be found"},
         {"no profile database", "section profile database"},
         {"no project", "Can not find file"},
+        // It said "Can not find file" too.
+        {"a project that is a link loop", "Can not open file '"},
         {"damaged project", "beam.vlb"},
         {"CSV output", "CSV is not available"}, // Partial: there is no CSV output
         {"unknown printer", "The printer 'No such printer' is not available"},
@@ -74,6 +76,11 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
             program = InstallationWithout(user, "mvprofiel.mdb");
         else if (what == "no project")
             project = user.Path("missing.vlb");
+        else if (what == "a project that is a link loop")
+        {
+            project = user.Path("loop.vlb");
+            std::filesystem::create_symlink("loop.vlb", project);
+        }
         else if (what == "damaged project")
         {
             std::string bytes = ReadFile(project);
@@ -88,6 +95,12 @@ TEST(StartUp, AStepThatFailsEndsTheRunWithItsMessage)
         EXPECT_TRUE(result.exited) << result.errors;
         EXPECT_NE(result.status, 0);
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
+        if (what == "a project that is a link loop")
+        {
+            EXPECT_NE(result.errors.find(project + "'. (Too many levels of symbolic links)"),
+                      std::string::npos)
+                << result.errors;
+        }
         EXPECT_FALSE(std::filesystem::exists(user.Path("out.txt")));
     }
 }

@@ -23,9 +23,7 @@ CMvProjectFile* ProjectFile()
 void ReportFileNotFound(const CString& path)
 {
     CMvRct texts("IDTXT_MVEXCEPTION");
-    CString text;
-    text.Format(texts.GetText(4), win32::DisplayPath(path.GetString()).c_str());
-    MvMessageBoxRegular(nullptr, text, texts.GetText(0), MB_ICONEXCLAMATION);
+    MvMessageBoxRegular(nullptr, MV_FileNotFoundText(path), texts.GetText(0), MB_ICONEXCLAMATION);
 }
 // What makes a run without a user impossible (krlib::GetShellVerbsError), in the words of the text list
 // "IDTXT_SHELLVERBS_FOUT" (line 0 the caption, then one line a problem); false when there is nothing.

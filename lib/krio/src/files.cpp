@@ -1,10 +1,14 @@
 // Files: existence, size, times, versions, copies and the library's identity.
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <krlib/krlib.h>
+#include <krlib/texts.h>
 #include <krlib/trace.h>
 #include <krio/krio.h>
+#include <mvmfc/MvRct.h>
 #include <mvmfc/MvSerialize.h>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 #include <win32/paths.h>
@@ -68,6 +72,28 @@ const char* MV_GetFileNamePart(const char* path)
 bool MV_FileExists(const char* path)
 {
     return path != nullptr && *path != 0 && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+CString MV_FileNotFoundText(const char* path)
+{
+    // The system's reason, unless the name simply names nothing.
+    std::string native, reason;
+    struct stat st
+    {
+    };
+    if (path != nullptr && win32::NativePath(path, native) && ::stat(native.c_str(), &st) != 0 &&
+        errno != ENOENT)
+        reason = std::strerror(errno);
+    CMvRct texts("IDTXT_MVEXCEPTION");
+    const int line = reason.empty() ? 4 : 6;
+    CString format = line < texts.GetCount() ? texts.GetText(line) : CString();
+    if (!krlib::FormatFits(format, "s"))
+        format = reason.empty() ? "Can not find file '%s'." : "Can not open file '%s'.";
+    CString text;
+    text.Format(format, win32::DisplayPath(path != nullptr ? path : "").c_str());
+    if (!reason.empty())
+        text += (" (" + reason + ")").c_str();
+    return text;
 }
 
 HANDLE MV_OpenFile(const char* fileName, OFSTRUCT* status, DWORD mode)

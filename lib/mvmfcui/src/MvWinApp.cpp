@@ -316,9 +316,8 @@ BOOL CMvWinApp::InitApplicationCore(UINT idResource, CRuntimeClass* docClass, CR
             !MV_FileExists(commandLine.m_strFileName))
         {
             CMvRct texts("IDTXT_MVEXCEPTION");
-            CString text;
-            text.Format(texts.GetText(4), win32::DisplayPath(commandLine.m_strFileName.GetString()).c_str());
-            MvMessageBoxRegular(nullptr, text, texts.GetText(0), MB_ICONEXCLAMATION);
+            MvMessageBoxRegular(nullptr, MV_FileNotFoundText(commandLine.m_strFileName), texts.GetText(0),
+                                MB_ICONEXCLAMATION);
         }
         // At an interactive start the program then begins with a new project instead of ending.
         if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen ||

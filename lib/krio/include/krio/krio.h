@@ -17,6 +17,10 @@ const char* MV_GetFileNamePart(const char* path);
 
 // Files.
 bool MV_FileExists(const char* path);
+// The message for a file that cannot be opened because its name leads to no file: "Can not find file
+// '%s'." for a name that names nothing, else "Can not open file '%s'." with the system's reason ("Too many
+// levels of symbolic links"), in the words of the text list "IDTXT_MVEXCEPTION".
+CString MV_FileNotFoundText(const char* path);
 HANDLE MV_OpenFile(const char* fileName, OFSTRUCT* status, DWORD mode);
 bool MV_CloseFile(HANDLE file);
 bool MV_IsValidHandle(HANDLE file);
