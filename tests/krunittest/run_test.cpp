@@ -344,3 +344,22 @@ TEST_F(SelfTestRun, ASuiteThatThrowsLeavesTheFlagsAndTheProfileDatabaseAsTheyWer
     EXPECT_FALSE(KRLIB_GetMorvaTestAuto());
     EXPECT_FALSE(KRPRF_IsOpendb());
 }
+
+TEST_F(SelfTestRun, ALogOrReportThatAFullDiskCutsShortIsSaidWithItsReason)
+{
+    // On a full disk the logs and reports were cut or left empty without a word in the automatic mode.
+    static std::string said;
+    said.clear();
+    auto previous = krlib::SetUnshownMessageSink([](const char* text, const char*, UINT)
+                                                 { said += std::string(text) + "\n"; });
+    {
+        testkit::FileSizeLimit full(600);
+        EXPECT_EQ(1, Run());
+    }
+    krlib::SetUnshownMessageSink(previous);
+    for (const char* file :
+         {"fixture-unittest-4.log.htm", "unittest_KRVLB_details.res.htm", "unittest_KRVLB.res.htm"})
+        EXPECT_NE(said.find(std::string(file) + ". (There is not enough space on the disk.)"),
+                  std::string::npos)
+            << said;
+}

@@ -3,6 +3,7 @@
 #include <krunittest/slots.h>
 
 #include "format.h"
+#include "logfiles.h"
 
 #include <krio/folders.h>
 #include <krio/krio.h>
@@ -45,10 +46,7 @@ HANDLE CreateLogFile(const char* path)
 // The text and CR LF in one write, cut to the line limit.
 void WriteToFile(HANDLE file, const std::string& text)
 {
-    if (!MV_IsValidHandle(file))
-        return;
-    std::string line = text.substr(0, kLineLimit - 3) + "\r\n";
-    MV_WriteFile(file, line.data(), static_cast<DWORD>(line.size()), nullptr);
+    krunittest::WriteText(file, text.substr(0, kLineLimit - 3) + "\r\n");
 }
 
 // The log named by its file name in the automatic test mode, else by its full path.
@@ -183,7 +181,12 @@ void MvLib_UnitTest_OpenLog(STR_MVLIB_UNITTEST_CONTEXT* context, const char* pat
     context->iAantalGoed = 0;
     context->iAantalFout = 0;
     if (!IsOpen(context))
+    {
+        // The suite runs all the same, its log said to be lost.
+        if (context->szLogPath[0] != '\0')
+            krunittest::SayNotWritten(nullptr, context->szLogPath, GetLastError());
         return;
+    }
     MvLib_UnitTest_WriteHtmlHead(context->hLogFile);
     WriteToFile(context->hLogFile, kDashLine);
     WriteToFile(context->hLogFile,
@@ -220,7 +223,10 @@ STR_MVLIB_UNITTEST_CONTEXT* MvLib_UnitTest_CloseLog(STR_MVLIB_UNITTEST_CONTEXT* 
     if (context != nullptr)
     {
         if (IsOpen(context))
+        {
+            krunittest::SayIfNotWritten(nullptr, context->hLogFile, context->szLogPath);
             MV_CloseFile(context->hLogFile);
+        }
         context->hLogFile = nullptr;
     }
     return context;

@@ -3,6 +3,7 @@
 
 #include "format.h"
 #include "function_names.h"
+#include "logfiles.h"
 
 #include <krio/krio.h>
 #include <krio/mvtest.h>
@@ -38,19 +39,23 @@ const CoverageRow kCoverageRows[] = {
     {7, "KRLUN", 28},    {7, "KRLUN_UI", 29},
 };
 
-// A report file: created (emptied), written line by line with CR LF, closed with the object.
+// A report file: created (emptied), written line by line with CR LF, closed with the object; a write that
+// failed is said then.
 class ReportFile
 {
 public:
-    explicit ReportFile(const std::string& path)
-        : m_file(MV_OpenFile(path.c_str(), nullptr,
+    ReportFile(HWND window, const std::string& path)
+        : m_window(window), m_path(path),
+          m_file(MV_OpenFile(path.c_str(), nullptr,
                              CFile::modeCreate | CFile::modeReadWrite | CFile::shareDenyNone))
     {
     }
     ~ReportFile()
     {
-        if (IsOpen())
-            MV_CloseFile(m_file);
+        if (!IsOpen())
+            return;
+        krunittest::SayIfNotWritten(m_window, m_file, m_path);
+        MV_CloseFile(m_file);
     }
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
@@ -59,13 +64,14 @@ public:
     HANDLE Handle() const { return m_file; }
 
 private:
+    HWND m_window;
+    std::string m_path;
     HANDLE m_file;
 };
 
 void Raw(HANDLE file, const std::string& text)
 {
-    if (MV_IsValidHandle(file))
-        MV_WriteFile(file, text.data(), static_cast<DWORD>(text.size()), nullptr);
+    krunittest::WriteText(file, text);
 }
 
 void Line(HANDLE file, const std::string& text)
@@ -105,14 +111,10 @@ int FailedVerdicts(const STR_MVLIB_UNITTEST_CONTEXT* context, int index, int cou
     return failed;
 }
 
-// "Probleem met schrijven van file ..." unless automatic.
-void ReportNotWritten(HWND window, const std::string& path, BOOL automatic)
+// "Probleem met schrijven van file ...", with the system's reason; in an automatic run too (standard error).
+void ReportNotWritten(HWND window, const std::string& path)
 {
-    if (automatic)
-        return;
-    const std::string text =
-        krunittest::Format(2048, "Probleem met schrijven van file %s.", win32::DisplayPath(path).c_str());
-    MvMessageBoxRegular(window, text.c_str(), "KRAPP_Unit_Test_Main - Fout", MB_ICONEXCLAMATION);
+    krunittest::SayNotWritten(window, path, GetLastError());
 }
 
 // Opens the file with the desktop's program for it; on failure the system's reason in a box.
@@ -331,10 +333,10 @@ void KRAPP_Unit_Test_WriteLog(HWND window, STR_MVLIB_UNITTEST_CONTEXT* context, 
     const std::string path = ReportPath(folder, code, ".log.htm");
     OutputDebugStringA((path + "\n").c_str());
     {
-        ReportFile report(path);
+        ReportFile report(window, path);
         if (!report.IsOpen())
         {
-            ReportNotWritten(window, path, automatic);
+            ReportNotWritten(window, path);
             return;
         }
         HANDLE file = report.Handle();
@@ -382,10 +384,10 @@ void KRAPP_Unit_Test_WriteResults(HWND window, const char* applicationCode, char
     }
     OutputDebugStringA((resultPath + "\n").c_str());
     {
-        ReportFile report(detailPath);
+        ReportFile report(window, detailPath);
         if (!report.IsOpen())
         {
-            ReportNotWritten(window, detailPath, automatic);
+            ReportNotWritten(window, detailPath);
             return;
         }
         HANDLE file = report.Handle();
@@ -406,10 +408,10 @@ void KRAPP_Unit_Test_WriteResults(HWND window, const char* applicationCode, char
         MvLib_UnitTest_WriteHtmlTail(file);
     }
     {
-        ReportFile report(resultPath);
+        ReportFile report(window, resultPath);
         if (!report.IsOpen())
         {
-            ReportNotWritten(window, resultPath, automatic);
+            ReportNotWritten(window, resultPath);
             return;
         }
         HANDLE file = report.Handle();
