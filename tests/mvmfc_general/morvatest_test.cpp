@@ -357,13 +357,21 @@ TEST_F(MorvaTestRun, AProjectThatDoesNotOpenIsAnInvalidFileLineCountsAsRunAndFai
     EXPECT_EQ(test.GetFailedCount(), 1);
 }
 
-TEST_F(MorvaTestRun, NoOutputOrACancelStopsTheRunAfterThatProject)
+TEST_F(MorvaTestRun, AProjectWithoutOutputFailsTheRunButACancelStopsIt)
 {
+    // A project without output (its input refused) stopped the run there: the projects after it were
+    // neither tested nor named, and the run ended well.
     Project("a.vlb", "nothing");
     Project("b.vlb", "norm=2\r\n");
     RunFolder();
-    EXPECT_FALSE(c.Exists("results/b.ref"));
-    EXPECT_EQ(Status("Run"), 1);
+    EXPECT_EQ(Ref("b"), "output of b.vlb\r\nnorm=2\r\n");
+    const std::vector<std::string> lines = ReportLines("out");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("a.vlb ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("no output"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" b.vlb"), std::string::npos);
+    EXPECT_EQ(test.GetFailedCount(), 1);
+    EXPECT_EQ(Status("Run"), 2);
     EXPECT_EQ(Status("Status"), 9);
 
     Project("a.vlb", "norm=2\r\n");

@@ -423,7 +423,7 @@ void CMorvaTest::TestFiles(LPCTSTR testPathText, LPCTSTR resultPathText, LPCTSTR
         }
         bool stopped = false;
         int value = 0;
-        for (int i = 0; i < files && value != -1; ++i)
+        for (int i = 0; i < files; ++i)
         {
             if (m_pHost)
                 m_pHost->SetMorvaTestProgress(i);
@@ -516,11 +516,15 @@ CMorvaTest::ProjectEnd CMorvaTest::TestProject(const RunPlan& plan, const CStrin
         return ProjectEnd::Stopped;
     }
     m_strMarked = io ? named : CString();
+    value = 0;
     TestCaught(plan.mainWindow, file, reference, value);
     m_strMarked.Empty();
     const bool written = WriteReference(file, reference);
-    if (written && !m_bFatal && m_bOpened == 1)
+    const bool output = value != -1;
+    if (written && !m_bFatal && m_bOpened == 1 && output)
         WriteProjectLines(file, reference, start);
+    if (!output && !m_bFatal && m_bOpened == 1)
+        NoOutput(file);
     if (m_bOpened != 1)
     {
         // A file that is no project the program opens: its reference says why, and the run fails.
@@ -580,6 +584,22 @@ bool CMorvaTest::CanTest(const CString& project, const CString& file, const CStr
         return true;
     NotTested(file, why);
     return false;
+}
+
+// A project that opened but made no output (its input refused, its norm not offered): its reference holds
+// the messages that say why, the reports and the run's messages name it, the run ends with status 1 and
+// the next projects are still tested.
+void CMorvaTest::NoOutput(const CString& project)
+{
+    ++m_nFailed;
+    CString line;
+    line.Format("%-40.40s  no output: its reference says why \r\n",
+                static_cast<LPCTSTR>(ReportName(FileNameOf(project))));
+    WriteToReports(line);
+    CString message;
+    message.Format("The project %s made no output: its reference says why.",
+                   win32::DisplayPath(static_cast<LPCTSTR>(project)).c_str());
+    MvMessageBoxRegular(nullptr, message, "MorvaTest", MB_ICONEXCLAMATION);
 }
 
 void CMorvaTest::NotTested(const CString& project, const CString& why)

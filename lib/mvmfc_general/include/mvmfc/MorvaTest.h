@@ -176,6 +176,7 @@ private:
     CString MakeIoTestFile(const CString& project);
     bool CanTest(const CString& project, const CString& file, const CString& reference);
     void NotTested(const CString& project, const CString& why);
+    void NoOutput(const CString& project);
     bool WriteReference(const CString& project, const CString& reference);
 
     int TestFile_Handler_SEH(HWND mainWindow, LPCTSTR project, LPCTSTR settingsFile, LPCTSTR referenceFile);
