@@ -5,6 +5,8 @@
 #include <krlib/msgbox.h>
 #include <testkit.h>
 #include <win32/files.h>
+#include <win32/privatefolder.h>
+#include <win32/replace.h>
 
 #include <gtest/gtest.h>
 
@@ -391,13 +393,17 @@ TEST(KrgrfDevices, ADxfOutputThatIsNotEndedLeavesNoFile)
     {
         tagTHDC ctx;
         ASSERT_NE(krg_OpenDxfFile(&ctx, "C:\\a.dxf"), nullptr);
-        // The header is written into a temporary of this output's own.
-        const std::vector<std::string> open = FolderEntries(drive.Root());
-        ASSERT_EQ(open.size(), 1u);
-        EXPECT_EQ(open[0].rfind("a.dxf.tmp-", 0), 0u) << open[0];
+        // The header is written into a temporary of this output's own, in the program's private folder.
+        EXPECT_EQ(FolderEntries(drive.Root()), std::vector<std::string>{});
+        const std::vector<std::string> open = FolderEntries(win32::PrivateFolder());
+        ASSERT_EQ(std::count_if(open.begin(), open.end(),
+                                [](const std::string& name) { return name.rfind("tmp-", 0) == 0; }),
+                  1);
         krg_End(&ctx); // set up, never drawn
     }
     EXPECT_EQ(FolderEntries(drive.Root()), std::vector<std::string>{});
+    for (const std::string& name : FolderEntries(win32::PrivateFolder()))
+        EXPECT_NE(name.rfind("tmp-", 0), 0u) << name;
 }
 
 TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
@@ -456,7 +462,8 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
         case Kind::PlantedLinks:
             std::filesystem::create_symlink(victim, target + ".krgrf-tmp");
             for (int n = 0; n < 20; ++n)
-                std::filesystem::create_symlink(victim, target + ".tmp-" + std::to_string(getpid()) + "-" +
+                std::filesystem::create_symlink(victim, win32::TemporaryPrefix(target) +
+                                                            std::to_string(getpid()) + "-" +
                                                             std::to_string(n));
             break;
         case Kind::Pipe:
@@ -544,7 +551,7 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
         {
             if (c.kind != Kind::PlantedLinks)
             {
-                EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+                EXPECT_EQ(name.find(".krvlb-tmp-"), std::string::npos) << name;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <mfc/afxqt.h>
 #include <mfc/afxtesting.h>
 #include <testkit.h>
+#include <win32/replace.h>
 
 #include <string>
 #include <sys/stat.h>
@@ -249,7 +250,7 @@ TEST_F(FrameDocView, MenuItemsFollowTheirUpdateHandlers)
 TEST_F(FrameDocView, SavingKeepsThePermissionsAndTheFilesBesideTheProject)
 {
     testkit::TempDrive drive;
-    const std::string stale = "project.vlb.tmp-999999999-3";
+    const std::string stale = win32::TemporaryPrefix("project.vlb") + "999999999-3";
     drive.WriteFile("project.vlb", "old");
     drive.WriteFile("project.vlb.tmp", "a file of the user's own");
     drive.WriteFile(stale, "left by a killed save");

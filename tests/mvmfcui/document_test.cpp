@@ -8,6 +8,7 @@
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvException.h>
+#include <win32/replace.h>
 
 #include <filesystem>
 #include <functional>
@@ -233,11 +234,7 @@ TEST(MvDocument, OpeningTakesTheProjectFolderAndTheTitleOfTheFile)
     int value = 42;
     s.drive.WriteFile("jobs/beam.vlb", std::string(reinterpret_cast<const char*>(&value), sizeof value));
     // A save that was killed left its temporary: opening the project clears it away.
-    const pid_t gone = fork();
-    if (gone == 0)
-        _exit(0);
-    waitpid(gone, nullptr, 0);
-    const std::string stale = "jobs/beam.vlb.tmp-" + std::to_string(gone) + "-0";
+    const std::string stale = win32::TemporaryPrefix("jobs/beam.vlb") + "999999999-0";
     s.drive.WriteFile(stale, "half a project");
     ASSERT_TRUE(doc.OnOpenDocument("C:\\jobs\\beam.vlb"));
     EXPECT_FALSE(s.drive.Exists(stale));

@@ -1,15 +1,18 @@
 // The registry and the settings documents behind it, on a temporary drive.
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <testkit.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
+#include <win32/replace.h>
 #include <win32/win32.h>
 
 namespace
@@ -233,10 +236,14 @@ TEST(SettingsDocument, XmlValuesComeBackByteForByte)
 TEST(SettingsDocument, SavesKeepThePermissionsAndClearOnlyTemporariesOfKilledProcesses)
 {
     testkit::TempDrive c;
-    const std::string stale = "p.xml.tmp-999999999", live = "p.xml.tmp-" + std::to_string(getppid()) + "-0",
-                      notOurs = "p.xml.tmp-notes";
-    for (const std::string& name : {std::string("p.xml"), stale, live, notOurs})
+    const std::string prefix = win32::TemporaryPrefix("p.xml");
+    const std::string stale = prefix + "999999999-0", live = prefix + "999999999-1",
+                      notOurs = prefix + "notes", users = "p.xml.tmp-999999999";
+    for (const std::string& name : {std::string("p.xml"), stale, live, notOurs, users})
         c.WriteFile(name, "<MvSettings/>");
+    // A writer that still runs holds its temporary, whatever its process id says.
+    const int held = open(c.Native(live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
     ASSERT_EQ(chmod(c.Native("p.xml").c_str(), 0600), 0);
     win32::SettingsDocument doc;
     ASSERT_TRUE(doc.Load("C:\\p.xml", win32::SettingsDocument::Format::Xml));
@@ -250,6 +257,8 @@ TEST(SettingsDocument, SavesKeepThePermissionsAndClearOnlyTemporariesOfKilledPro
     EXPECT_FALSE(std::filesystem::exists(c.Native(stale)));
     EXPECT_TRUE(std::filesystem::exists(c.Native(live)));
     EXPECT_TRUE(std::filesystem::exists(c.Native(notOurs)));
+    EXPECT_TRUE(std::filesystem::exists(c.Native(users)));
+    close(held);
 }
 
 TEST(SettingsDocument, KeepsWhatItDoesNotKnowAndNeverReplacesADamagedFileByLess)

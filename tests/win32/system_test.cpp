@@ -1,8 +1,10 @@
 // Errors, environment and known folders, processes and semaphores of the Win32 layer.
+#include "fixture.h"
+
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <testkit.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 
 namespace
 {
+using win32test::InChild;
+
 TEST(Errors, ErrnoValuesBecomeWindowsCodes)
 {
     const std::pair<int, DWORD> table[] = {
@@ -106,18 +110,6 @@ TEST(Processes, ListHoldsThisProcessByItsExecutableName)
     EXPECT_TRUE(win32::IsProcessRunning(GetCurrentProcessId()));
 }
 
-// Runs f in a child process and returns its exit code.
-template <class F>
-int InChild(F f)
-{
-    pid_t child = fork();
-    if (child == 0)
-        _exit(f());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(Semaphores, NamedSemaphoreIsSeenByOtherProcessesAndVanishesWithIts)
 {
     std::string name = "C:/proj/" + std::to_string(getpid()) + ".vlb";
@@ -187,7 +179,7 @@ TEST(Semaphores, AnUnusableRuntimeFolderIsLeftAsIfUnsetAndTheRunSaysOnceWhy)
     const char* old = getenv("XDG_RUNTIME_DIR");
     const std::string kept = old != nullptr ? old : "";
     unsetenv("XDG_RUNTIME_DIR");
-    const std::string unset = win32::LockFolder();
+    const std::string unset = win32::PrivateFolder();
     struct Case
     {
         std::string folder;
@@ -206,20 +198,14 @@ TEST(Semaphores, AnUnusableRuntimeFolderIsLeftAsIfUnsetAndTheRunSaysOnceWhy)
         const int status = InChild(
             [&]
             {
-                static std::vector<std::string> said;
-                win32::SetMessageBoxHandler(
-                    [](HWND, LPCSTR text, LPCSTR, UINT)
-                    {
-                        said.push_back(text);
-                        return IDOK;
-                    });
+                const std::vector<std::string>& said = win32test::RecordMessageBoxes();
                 setenv("XDG_RUNTIME_DIR", k.folder.c_str(), 1);
                 const std::string name = "C:/proj/runtime-" + std::to_string(getpid()) + ".vlb";
                 HANDLE h = CreateSemaphoreA(nullptr, 1, 999, name.c_str());
                 HANDLE again = CreateSemaphoreA(nullptr, 1, 999, name.c_str());
                 const bool locked =
                     h != nullptr && again != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
-                if (!locked || win32::LockFolder() != unset || !win32::RuntimeFolder().empty())
+                if (!locked || win32::PrivateFolder() != unset || !win32::RuntimeFolder().empty())
                     return 1;
                 if (said.size() != 1)
                     return 2;
@@ -231,7 +217,7 @@ TEST(Semaphores, AnUnusableRuntimeFolderIsLeftAsIfUnsetAndTheRunSaysOnceWhy)
     // A folder of the user's own takes the locks.
     setenv("XDG_RUNTIME_DIR", c.Native("own").c_str(), 1);
     EXPECT_EQ(win32::RuntimeFolder(), c.Native("own"));
-    EXPECT_EQ(win32::LockFolder(), c.Native("own") + "/krvlb-locks");
+    EXPECT_EQ(win32::PrivateFolder(), c.Native("own") + "/krvlb");
     if (kept.empty())
         unsetenv("XDG_RUNTIME_DIR");
     else

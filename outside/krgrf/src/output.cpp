@@ -9,6 +9,7 @@
 #include <win32/files.h>
 #include <win32/msgbox.h>
 #include <win32/paths.h>
+#include <win32/privatefolder.h>
 #include <win32/replace.h>
 
 #include <algorithm>
@@ -242,9 +243,10 @@ HANDLE krg_OpenDxfFile(tagTHDC* ctx, const char* file)
     if (!ctx || !file || !*file || !win32::NativePath(file, native))
         return nullptr;
     Session& s = Ensure(ctx);
-    // The header goes into a temporary of this output's own until krg_End writes the whole file.
+    // The header goes into a temporary of this output's own, in the program's private folder, until krg_End
+    // writes the whole file.
     std::string temp;
-    const int fd = win32::CreateTemporaryBeside(native, temp);
+    const int fd = win32::CreatePrivateTemporary(temp);
     if (fd < 0)
         return nullptr;
     ::close(fd);
@@ -253,7 +255,7 @@ HANDLE krg_OpenDxfFile(tagTHDC* ctx, const char* file)
         CreateFileA(inside.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE)
     {
-        std::remove(temp.c_str());
+        DeleteFileA(inside.c_str());
         return nullptr;
     }
     s.dxfFile = file;

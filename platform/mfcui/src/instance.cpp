@@ -1,4 +1,5 @@
-// WM_COPYDATA between instances over a local (Unix domain) socket of the user.
+// WM_COPYDATA between instances over a local (Unix domain) socket of the user: in the program's private
+// folder, and spoken only with a peer of the same user (SO_PEERCRED), on both sides.
 #include <mfc/afxinstance.h>
 
 #include "wndimpl.h"
@@ -16,7 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
-#include <win32/sync.h>
+#include <win32/privatefolder.h>
 
 namespace
 {
@@ -25,26 +26,35 @@ const char kMagic[4] = {'K', 'R', 'C', 'D'};
 const size_t kHeader = 16;
 const int kReadTimeout = 2000; // milliseconds a connection may take to deliver its record
 
-// The socket's place: the user's runtime folder (else /tmp), named by the user and a hash of the name.
+// The socket's place: the program's private folder, named by a hash of the name; empty without one.
 std::string SocketPath(LPCSTR name)
 {
     std::string text = name != nullptr ? name : "";
     unsigned long long hash = 1469598103934665603ull;
     for (unsigned char c : text)
         hash = (hash ^ c) * 1099511628211ull;
-    std::string folder = win32::RuntimeFolder();
+    const std::string folder = win32::PrivateFolder();
     if (folder.empty())
-        folder = "/tmp";
+        return {};
     char file[64];
-    std::snprintf(file, sizeof file, "/krvlb-%u-%016llx.sock", static_cast<unsigned>(getuid()), hash);
+    std::snprintf(file, sizeof file, "/krvlb-%016llx.sock", hash);
     return folder + file;
+}
+
+// Whether the process at the other end of a connected socket is of this user.
+bool PeerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == geteuid();
 }
 
 bool Address(const std::string& path, sockaddr_un& address)
 {
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    if (path.empty() || path.size() >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return true;
@@ -119,9 +129,15 @@ std::map<std::string, std::unique_ptr<Listener>>& Listeners()
 // One connection: its record is read (bounded), acknowledged, and handed to the window right after.
 void Serve(int server, HWND window)
 {
-    int fd = accept(server, nullptr, nullptr);
+    int fd = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
         return;
+    // Another user's process hears nothing and hands nothing over.
+    if (!PeerIsThisUser(fd))
+    {
+        close(fd);
+        return;
+    }
     char header[kHeader];
     std::string data;
     bool ok = ReadAll(fd, header, kHeader, kReadTimeout) && std::memcmp(header, kMagic, 4) == 0;
@@ -154,7 +170,7 @@ void Serve(int server, HWND window)
                        });
 }
 
-// A connected socket to the listener of the path, or -1.
+// A connected socket to the listener of the path, when it is a process of this user; else -1.
 int Connect(const std::string& path)
 {
     sockaddr_un address;
@@ -163,7 +179,7 @@ int Connect(const std::string& path)
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !PeerIsThisUser(fd))
     {
         close(fd);
         return -1;

@@ -6,9 +6,8 @@
 
 #include <spawn.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {

@@ -1,5 +1,7 @@
 // The last error, its value from errno and its message text.
 #include <win32/errors.h>
+#include <win32/paths.h>
+#include <win32/replace.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -80,6 +82,8 @@ const char* SystemText(DWORD code)
         return "The directory name is invalid.";
     case ERROR_IO_DEVICE:
         return "The request could not be performed because of an I/O device error.";
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return "The name of the file cannot be resolved by the system.";
     default:
         return nullptr;
     }
@@ -160,6 +164,27 @@ DWORD SetLastErrorFromErrno()
     DWORD e = ErrorFromErrno(errno);
     SetLastError(e);
     return e;
+}
+
+std::string WriteFailureReason(const WriteFailure& failure)
+{
+    switch (failure.cause)
+    {
+    case WriteFailure::Folder:
+        return "it is a folder";
+    case WriteFailure::Socket:
+        return "it is a socket";
+    case WriteFailure::NowhereLink:
+        return "it is a symbolic link that leads to no file";
+    case WriteFailure::ReadOnlyDescriptor:
+        return "it names a descriptor that is not open for writing";
+    case WriteFailure::FolderNotWritable:
+        return "its folder '" + DisplayPath(InsidePath(failure.folder)) + "' cannot be written (" +
+               std::strerror(failure.error) +
+               "): a file is replaced only whole, through a new file beside it";
+    default:
+        return std::strerror(failure.error);
+    }
 }
 } // namespace win32
 

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +12,9 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
+#include <win32/identity.h>
 #include <win32/replace.h>
 
 namespace win32
@@ -74,23 +75,6 @@ bool CopyAll(int in, int out)
     }
 }
 
-namespace
-{
-// The process id a temporary's name holds after "<file>.tmp-": "<pid>" or "<pid>-<n>"; 0 for any other
-// name, which is never ours to remove.
-long OwnerOf(const std::string& rest)
-{
-    size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
-    if (digits == 0 || digits > 9)
-        return 0;
-    if (digits < rest.size() && (rest[digits] != '-' || rest.size() == digits + 1 ||
-                                 rest.find_first_not_of("0123456789", digits + 1) != std::string::npos))
-        return 0;
-    return std::stol(rest.substr(0, digits));
-}
-
-} // namespace
-
 std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own)
 {
     const size_t slash = path.rfind('/');
@@ -120,7 +104,9 @@ std::string TemporaryStem(const std::string& path, const std::string& mark, size
 
 namespace
 {
-// The own part of a temporary of CreateTemporaryBeside: "<pid>-<n>", each at most 10 digits.
+// The mark of the writer's temporaries, a name no user is likely to give, and their own part after it:
+// "<pid>-<n>", each at most 10 digits.
+const char kMark[] = ".krvlb-tmp-";
 constexpr size_t kTemporaryOwn = 21;
 
 // A path's folder and name.
@@ -131,29 +117,74 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path)
         return {".", path};
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
+
+// The own part of a temporary's name: "<digits>-<digits>".
+bool IsOwnPart(const std::string& rest)
+{
+    const size_t dash = rest.find('-');
+    auto digits = [&](size_t from, size_t to)
+    { return from < to && rest.find_first_not_of("0123456789", from) >= to; };
+    return dash != std::string::npos && digits(0, dash) && digits(dash + 1, rest.size());
+}
+
+// Takes the lock of a temporary just made, while its name still leads to it: false when a clean-up took
+// it first (and so removes it). A file system without locks leaves it unlocked: no clean-up takes it then.
+bool Hold(int fd, const std::string& temporary)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat held
+    {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(temporary.c_str(), &named) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+thread_local WriteFailure t_lastFailure;
 } // namespace
+
+std::string TemporaryPrefix(const std::string& target)
+{
+    return TemporaryStem(target, kMark, kTemporaryOwn);
+}
 
 bool TemporaryFits(const std::string& target)
 {
-    return TemporaryStem(target, ".tmp-", kTemporaryOwn).size() + kTemporaryOwn < PATH_MAX;
+    return TemporaryPrefix(target).size() + kTemporaryOwn < PATH_MAX;
 }
 
 void RemoveStaleTemporaries(const std::string& target)
 {
     const std::string folder = FolderAndName(target).first;
-    const std::string prefix = FolderAndName(TemporaryStem(target, ".tmp-", kTemporaryOwn)).second;
+    const std::string prefix = FolderAndName(TemporaryPrefix(target)).second;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
+    const int at = ::dirfd(dir);
     while (dirent* e = ::readdir(dir))
     {
-        std::string name = e->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0)
+        const std::string name = e->d_name;
+        struct stat named
+        {
+        };
+        if (name.compare(0, prefix.size(), prefix) != 0 || !IsOwnPart(name.substr(prefix.size())) ||
+            ::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+            named.st_uid != ::geteuid())
             continue;
-        long pid = OwnerOf(name.substr(prefix.size()));
-        if (pid <= 0 || pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+        int fd = ::openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            fd = ::openat(at, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             continue;
-        ::unlinkat(::dirfd(dir), name.c_str(), 0);
+        // Abandoned only when no writer holds it; removed only while the name still leads to it.
+        struct stat held
+        {
+        };
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+            ::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
+            ::unlinkat(at, name.c_str(), 0);
+        ::close(fd);
     }
     ::closedir(dir);
 }
@@ -186,23 +217,28 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     RemoveStaleTemporaries(target);
     static std::atomic<unsigned> counter{0};
-    const std::string stem = TemporaryStem(target, ".tmp-", kTemporaryOwn) + std::to_string(::getpid()) + "-";
+    const std::string stem = TemporaryPrefix(target) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         temporary = stem + std::to_string(counter++);
-        int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return -1;
+        if (!Hold(fd, temporary))
+        {
+            ::close(fd);
+            continue;
+        }
         struct stat st
         {
         };
         if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
         {
             int error = errno;
-            ::close(fd);
             ::unlink(temporary.c_str());
+            ::close(fd);
             errno = error;
             return -1;
         }
@@ -214,7 +250,7 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 
 namespace
 {
-// The file a target names: a symbolic link resolved (false, ENOENT, when it leads nowhere).
+// The file a target names: a symbolic link resolved (false, errno set, when it leads nowhere or loops).
 bool Resolve(const std::string& target, std::string& file)
 {
     struct stat st
@@ -226,12 +262,15 @@ bool Resolve(const std::string& target, std::string& file)
     char* resolved = ::realpath(target.c_str(), nullptr);
     if (resolved == nullptr)
     {
-        // A link that leads to a pipe or a device without a name ("/dev/stdout" into a pipe: "pipe:[...]")
-        // is written in place through the link.
+        // A link that leads to a pipe or a device without a name is written in place through the link.
+        const int error = errno;
         struct stat to
         {
         };
-        return ::stat(target.c_str(), &to) == 0 && !S_ISREG(to.st_mode) && !S_ISDIR(to.st_mode);
+        if (::stat(target.c_str(), &to) == 0 && !S_ISREG(to.st_mode) && !S_ISDIR(to.st_mode))
+            return true;
+        errno = error;
+        return false;
     }
     file = resolved;
     std::free(resolved);
@@ -241,16 +280,44 @@ bool Resolve(const std::string& target, std::string& file)
 // Flushes the folder of a file that was just renamed, so that the new name survives a crash too.
 bool FlushFolderOf(const std::string& file)
 {
-    size_t slash = file.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(FolderAndName(file).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool ok = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return ok;
 }
+
+// A second descriptor of a temporary's open file that keeps its lock after the first is closed.
+int KeepLock(int fd)
+{
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
 } // namespace
+
+bool WriteFailure::FullOrProtected() const
+{
+    if (cause != System)
+        return false;
+    switch (error)
+    {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const WriteFailure& LastWriteFailure()
+{
+    return t_lastFailure;
+}
 
 bool WriteFileReplacing(const std::string& target, const std::string& data, const std::string& keepOldAs)
 {
@@ -260,16 +327,21 @@ bool WriteFileReplacing(const std::string& target, const std::string& data, cons
     int fd = CreateTemporaryBeside(file, temporary);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, data.data(), data.size());
+    // The temporary stays locked until it has its place or is gone.
+    const int lock = KeepLock(fd);
+    bool ok = lock >= 0 && WriteAll(fd, data.data(), data.size());
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && !keepOldAs.empty() && ::access(file.c_str(), F_OK) == 0)
         ok = ::link(file.c_str(), keepOldAs.c_str()) == 0 || CopyFile(file, keepOldAs);
     ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
+    const int error = errno;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    if (lock >= 0)
+        ::close(lock);
     if (!ok)
     {
-        int error = errno;
-        ::unlink(temporary.c_str());
         errno = error;
         return false;
     }
@@ -290,44 +362,74 @@ void OutputFile::Abandon()
     if (!m_temporary.empty())
         ::unlink(m_temporary.c_str());
     m_temporary.clear();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+bool OutputFile::Fail(WriteFailure::Cause cause, int error, const std::string& folder)
+{
+    Abandon();
+    m_failure = {cause, error, folder};
+    t_lastFailure = m_failure;
+    errno = error;
+    return false;
 }
 
 bool OutputFile::Open(const std::string& target)
 {
     Abandon();
     m_error = 0;
+    m_failure = {};
     if (target.empty())
+        return Fail(WriteFailure::System, ENOENT);
+    // A name of an open descriptor ("/dev/stdout" into a file, a pipe, a terminal) is that descriptor,
+    // written where it stands: the file behind it is never replaced, and a shell's ">>" appends.
+    if (const int descriptor = DescriptorOf(target); descriptor >= 0)
     {
-        errno = ENOENT;
-        return false;
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        if (flags < 0)
+            return Fail(WriteFailure::System, errno);
+        if ((flags & O_ACCMODE) == O_RDONLY)
+            return Fail(WriteFailure::ReadOnlyDescriptor, EBADF);
+        m_fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        if (m_fd < 0)
+            return Fail(WriteFailure::System, errno);
+        m_file = target;
+        return true;
     }
     if (!Resolve(target, m_file))
-        return false;
+        return Fail(errno == ENOENT ? WriteFailure::NowhereLink : WriteFailure::System, errno);
     struct stat st
     {
     };
     const bool exists = ::stat(m_file.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
-    {
-        errno = EISDIR;
-        return false;
-    }
+        return Fail(WriteFailure::Folder, EISDIR);
+    if (exists && S_ISSOCK(st.st_mode))
+        return Fail(WriteFailure::Socket, ENXIO);
     // A write-protected file stays as it is (on Windows it cannot be overwritten either), though its folder
     // would let a new file take its place.
     if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(m_file.c_str(), W_OK) != 0))
-    {
-        errno = EACCES;
-        return false;
-    }
+        return Fail(WriteFailure::System, EACCES);
     if (exists && !S_ISREG(st.st_mode))
+    {
         m_fd = ::open(m_file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    else
-        m_fd = CreateTemporaryBeside(m_file, m_temporary);
+        return m_fd >= 0 || Fail(WriteFailure::System, errno);
+    }
+    m_fd = CreateTemporaryBeside(m_file, m_temporary);
     if (m_fd < 0)
     {
+        const int error = errno;
         m_temporary.clear();
-        return false;
+        // The file may be written, its folder not: the whole-file rule needs a new file beside it.
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return Fail(WriteFailure::FolderNotWritable, error, FolderAndName(AbsolutePath(m_file)).first);
+        return Fail(WriteFailure::System, error);
     }
+    m_lockFd = KeepLock(m_fd);
+    if (m_lockFd < 0)
+        return Fail(WriteFailure::System, errno);
     return true;
 }
 
@@ -341,6 +443,11 @@ bool OutputFile::Write(const void* data, size_t size)
     if (m_error == 0 && !WriteAll(m_fd, data, size))
         m_error = errno != 0 ? errno : EIO;
     errno = m_error;
+    if (m_error != 0)
+    {
+        m_failure = {WriteFailure::System, m_error, {}};
+        t_lastFailure = m_failure;
+    }
     return m_error == 0;
 }
 
@@ -352,7 +459,7 @@ bool OutputFile::Commit()
         return false;
     }
     const bool replaced = !m_temporary.empty();
-    // A pipe or a device cannot be flushed: what it took is what was written.
+    // A pipe, a device or a descriptor's file is not flushed: what it took is what was written.
     if (m_error == 0 && replaced && ::fsync(m_fd) != 0)
         m_error = errno;
     if (::close(m_fd) != 0 && m_error == 0)
@@ -361,15 +468,11 @@ bool OutputFile::Commit()
     if (m_error == 0 && replaced && std::rename(m_temporary.c_str(), m_file.c_str()) != 0)
         m_error = errno;
     if (m_error != 0)
-    {
-        const int error = m_error;
-        Abandon();
-        errno = error;
-        return false;
-    }
+        return Fail(WriteFailure::System, m_error);
     m_temporary.clear();
     if (replaced)
         FlushFolderOf(m_file);
+    Abandon();
     return true;
 }
 

@@ -15,8 +15,7 @@
 #include <unistd.h>
 #include <win32/errors.h>
 #include <win32/files.h>
-#include <win32/msgbox.h>
-#include <win32/paths.h>
+#include <win32/privatefolder.h>
 #include <win32/sync.h>
 
 namespace
@@ -58,6 +57,22 @@ std::string HashName(const std::string& name)
     return buf;
 }
 
+// A lock file: a regular file opened without following a link, or -1 (errno set).
+int OpenLockFile(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags, 0600);
+    struct stat st
+    {
+    };
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+    {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 bool TryTake(SemaphoreState& s)
 {
     if (s.taken)
@@ -80,11 +95,17 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
             existed = true;
             return s;
         }
+    if (folder.empty())
+    {
+        SetLastError(ERROR_PATH_NOT_FOUND); // no folder of the user's own: said where it was looked for
+        return nullptr;
+    }
     std::string base = folder + "/" + HashName(name);
     auto s = std::make_shared<SemaphoreState>();
     s->name = name;
-    int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0);
-    s->existFd = ::open((base + ".lock").c_str(), flags, 0600);
+    // Never through a link, never another kind of file: the lock is a file of the user's own folder.
+    int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (create ? O_CREAT : 0);
+    s->existFd = OpenLockFile(base + ".lock", flags);
     if (s->existFd < 0)
     {
         SetLastError(errno == ENOENT && !create ? ERROR_FILE_NOT_FOUND : win32::ErrorFromErrno(errno));
@@ -105,7 +126,7 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr; // nobody holds it: it does not exist
     }
-    s->waitFd = ::open((base + ".wait").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    s->waitFd = OpenLockFile(base + ".wait", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (s->waitFd < 0)
     {
         SetLastError(win32::ErrorFromErrno(errno));
@@ -116,70 +137,6 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
 }
 } // namespace
 
-namespace
-{
-// Why the user's runtime folder cannot take the program's locks and sockets, or empty when it can: it must
-// be an absolute path of a folder of the user's own that no one else may write and the user may.
-std::string RuntimeFolderProblem(const std::string& folder)
-{
-    if (folder.front() != '/')
-        return "it is not an absolute path";
-    struct stat st
-    {
-    };
-    if (::stat(folder.c_str(), &st) != 0)
-        return std::strerror(errno);
-    if (!S_ISDIR(st.st_mode))
-        return "it is not a folder";
-    if (st.st_uid != ::geteuid())
-        return "it belongs to another user";
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return "other users may write in it";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return std::strerror(errno);
-    return {};
-}
-} // namespace
-
-namespace win32
-{
-std::string RuntimeFolder()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || *runtime == '\0')
-        return {};
-    const std::string folder = runtime;
-    const std::string problem = RuntimeFolderProblem(folder);
-    if (problem.empty())
-        return folder;
-    // Said once a run, in the words of the system where it has them.
-    static std::once_flag said;
-    std::call_once(said,
-                   [&]
-                   {
-                       const std::string text = "The runtime folder '" + DisplayPath(InsidePath(folder)) +
-                                                "' (XDG_RUNTIME_DIR) cannot be used: " + problem +
-                                                ". The program keeps its locks in the temporary folder.";
-                       MessageBoxA(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
-                   });
-    return {};
-}
-
-std::string LockFolder()
-{
-    std::string folder;
-    if (const std::string runtime = RuntimeFolder(); !runtime.empty())
-        folder = runtime + "/krvlb-locks";
-    else
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/krvlb-locks-" + std::to_string(getuid());
-    }
-    mkdir(folder.c_str(), 0700);
-    return folder;
-}
-} // namespace win32
-
 HANDLE CreateSemaphoreA(SECURITY_ATTRIBUTES*, LONG initialCount, LONG maximumCount, LPCSTR name)
 {
     if (maximumCount <= 0 || initialCount < 0 || initialCount > maximumCount)
@@ -187,7 +144,7 @@ HANDLE CreateSemaphoreA(SECURITY_ATTRIBUTES*, LONG initialCount, LONG maximumCou
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const std::string folder = name == nullptr || *name == 0 ? std::string() : win32::LockFolder();
+    const std::string folder = name == nullptr || *name == 0 ? std::string() : win32::PrivateFolder();
     std::lock_guard lock(g_syncMutex);
     std::shared_ptr<SemaphoreState> state;
     bool existed = false;
@@ -215,7 +172,7 @@ HANDLE OpenSemaphoreA(DWORD, BOOL, LPCSTR name)
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const std::string folder = win32::LockFolder();
+    const std::string folder = win32::PrivateFolder();
     std::lock_guard lock(g_syncMutex);
     bool existed = false;
     auto state = OpenState(name, false, existed, folder);

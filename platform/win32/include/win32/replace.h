@@ -16,8 +16,11 @@ bool ReadAll(int fd, void* data, size_t size, size_t& done);
 // Copies what is left of in to out; false (errno set) when a read or a write fails.
 bool CopyAll(int in, int out);
 
-// Removes the temporaries of target that a process of this program left when it was killed (their
-// process is gone; a process of another user counts as alive).
+// Removes the temporaries beside target that a writer of this program abandoned (it was killed): only
+// those it can prove abandoned, regular files of this user with the name of a temporary of target
+// (TemporaryPrefix) whose lock can be taken. A writer holds its temporary with flock from its making until
+// it is renamed or removed, so that a temporary of a writer that still runs (in another process, container
+// or host that shares the folder) stays, and so does every file a user named.
 void RemoveStaleTemporaries(const std::string& target);
 
 // The start of the path of a temporary beside the file of this path (or name): path + mark, or, when its
@@ -25,15 +28,17 @@ void RemoveStaleTemporaries(const std::string& target);
 // PATH_MAX, the folder, the name's first bytes and a hash of all of it + mark. The file's own name is never
 // changed.
 std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own);
+// The start of the path of every temporary that CreateTemporaryBeside makes for target:
+// "<target>.krvlb-tmp-", the target's name shortened where the whole would be too long.
+std::string TemporaryPrefix(const std::string& target);
 // Whether a temporary of CreateTemporaryBeside fits beside target: false when its folder's path leaves no
 // room for one within PATH_MAX (the target is then too long to be written whole).
 bool TemporaryFits(const std::string& target);
 
-// Makes an empty temporary file beside target, with a name no other write uses ("<target>.tmp-<pid>-<n>",
-// the target's name shortened by TemporaryStem where the whole would be longer than the system allows)
-// and the permissions of target when it exists. Temporaries that a killed process of this program left
-// beside target are removed first. Returns the open descriptor and the temporary's path, or -1 (errno
-// set) when it cannot be made.
+// Makes an empty temporary file beside target, with a name no other write uses (TemporaryPrefix +
+// "<pid>-<n>") and the permissions of target when it exists, held with flock (exclusive) while its
+// descriptor is open. Temporaries that a killed writer left beside target are removed first. Returns the
+// open descriptor and the temporary's path, or -1 (errno set) when it cannot be made.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
 // Writes data as the whole of target. When keepOldAs is given and target exists, the old file is kept
@@ -42,16 +47,44 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 bool WriteFileReplacing(const std::string& target, const std::string& data,
                         const std::string& keepOldAs = {});
 
+// Why a write through the one writer failed, as the writer found it.
+struct WriteFailure
+{
+    enum Cause
+    {
+        None,
+        System,             // the system's reason (errno)
+        Folder,             // the target is a folder
+        Socket,             // the target is a socket
+        NowhereLink,        // the target is a symbolic link that leads to no file
+        FolderNotWritable,  // the temporary cannot be made in the file's folder (folder)
+        ReadOnlyDescriptor, // the name leads to a descriptor that is not open for writing
+    };
+    Cause cause = None;
+    int error = 0;      // errno
+    std::string folder; // FolderNotWritable: the folder (native)
+    // A full disk, or a file that is itself write-protected: what a user checks first.
+    bool FullOrProtected() const;
+};
+// The last failure of a write of this thread through OutputFile.
+const WriteFailure& LastWriteFailure();
+// A failure in words, for a message (inside form): which folder and why, what the target is, or the
+// system's words.
+std::string WriteFailureReason(const WriteFailure& failure);
+
 // The one way every output of the program reaches its file (native path):
+// - a name that leads to an open descriptor of this process ("/dev/stdout", "/dev/stderr", "/dev/fd/N",
+//   "/proc/self/fd/N", a link to one) is that descriptor: written where it stands (at its offset, at the
+//   end when it was opened to append), never replaced;
 // - a regular file, or a name that does not exist yet, is replaced through a temporary of its own made
 //   beside it (CreateTemporaryBeside), flushed to disk, renamed over it, and its folder flushed;
 // - a symbolic link is kept and the file it leads to is written as above (a link that leads nowhere is
 //   refused, ENOENT);
 // - any other file (a pipe, a device) is written in place;
-// - a folder is refused (EISDIR), and so is a write-protected file (EACCES: no write permission for anyone,
-//   or none for this process).
+// - a folder is refused (EISDIR), a socket (ENXIO), and a write-protected file (EACCES: no write
+//   permission for anyone, or none for this process).
 // Every write error (a full disk) fails the output; a failed or abandoned output leaves a replaced file as
-// it was and no temporary.
+// it was and no temporary. What failed is kept (Failure, LastWriteFailure).
 class OutputFile
 {
 public:
@@ -67,13 +100,18 @@ public:
     bool Commit();
     // The file that is written: the target with its links resolved.
     const std::string& File() const { return m_file; }
+    // Why the output failed.
+    const WriteFailure& Failure() const { return m_failure; }
 
 private:
     void Abandon();
+    bool Fail(WriteFailure::Cause cause, int error, const std::string& folder = {});
     int m_fd = -1;
+    int m_lockFd = -1; // holds the temporary's lock until it is renamed or removed
     std::string m_file;
     std::string m_temporary; // empty when the file is written in place
     int m_error = 0;
+    WriteFailure m_failure;
 };
 
 // Open, Write and Commit of an OutputFile in one call.

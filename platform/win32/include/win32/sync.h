@@ -1,6 +1,7 @@
-// Named semaphores as lock files held with flock, under $XDG_RUNTIME_DIR (or the temporary folder, when
-// it is not set or cannot be used) in "krvlb-locks", named by a hash of the Windows name. The lock vanishes
-// with the process.
+// Named semaphores as lock files held with flock in the program's private folder (<win32/privatefolder.h>),
+// named by a hash of the Windows name; a lock file is opened only as a regular file, never through a link.
+// The lock vanishes with the process. Without a private folder no named semaphore can be made
+// (ERROR_PATH_NOT_FOUND; the folder's choice said why).
 //
 // A semaphore exists while some handle of it is open in any process: CreateSemaphoreA sets
 // ERROR_ALREADY_EXISTS then. Counting is binary: a wait takes the one unit, ReleaseSemaphore gives it
@@ -23,13 +24,3 @@ HANDLE CreateSemaphoreA(SECURITY_ATTRIBUTES* security, LONG initialCount, LONG m
 HANDLE OpenSemaphoreA(DWORD access, BOOL inherit, LPCSTR name);
 BOOL ReleaseSemaphore(HANDLE semaphore, LONG releaseCount, LPLONG previousCount);
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
-
-namespace win32
-{
-// The user's runtime folder ($XDG_RUNTIME_DIR), or empty when it is not set or cannot be used (not a
-// folder, another user's, open to others' writes, not writable): then the first call of the run says why
-// (MessageBoxA), and the program's locks and sockets go where they go when it is not set.
-std::string RuntimeFolder();
-// Folder that holds the lock files.
-std::string LockFolder();
-} // namespace win32

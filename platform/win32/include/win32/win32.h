@@ -10,6 +10,8 @@
 #include <win32/env.h>
 #include <win32/process.h>
 #include <win32/sync.h>
+#include <win32/identity.h>
+#include <win32/privatefolder.h>
 #include <win32/debug.h>
 #include <win32/msgbox.h>
 #include <win32/winuser.h>

@@ -1,0 +1,170 @@
+// What a path names: its identity, where a write lands, the descriptor it leads to, its lock's name.
+#include <win32/identity.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace win32
+{
+namespace
+{
+bool AllDigits(const std::string& text, size_t from, size_t to)
+{
+    if (from >= to)
+        return false;
+    for (size_t i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// A folder of this process's open descriptors, as the kernel resolves it: "/proc/<pid>/fd" or a thread's
+// "/proc/<pid>/task/<tid>/fd".
+bool IsDescriptorFolder(const std::string& folder)
+{
+    const std::string own = "/proc/" + std::to_string(::getpid());
+    if (folder == own + "/fd")
+        return true;
+    const std::string task = own + "/task/";
+    const size_t end = folder.size() >= 3 ? folder.size() - 3 : 0;
+    return folder.size() > task.size() + 3 && folder.compare(0, task.size(), task) == 0 &&
+           folder.compare(end, 3, "/fd") == 0 && AllDigits(folder, task.size(), end);
+}
+
+// The walk of WritePlace; descriptor is set when the place is one of this process's open descriptors.
+std::string Walk(const std::string& native, int& descriptor)
+{
+    descriptor = -1;
+    std::string path = AbsolutePath(native);
+    for (int links = 0; links <= 40; ++links)
+    {
+        const size_t slash = path.rfind('/');
+        const std::string name = path.substr(slash + 1);
+        if (name.empty() || name == "." || name == "..")
+        {
+            const std::string real = ResolvedPath(path);
+            return real.empty() ? path : real;
+        }
+        const std::string folder = ResolvedPath(slash == 0 ? "/" : path.substr(0, slash));
+        if (folder.empty())
+            return path;
+        path = (folder == "/" ? "" : folder) + "/" + name;
+        if (IsDescriptorFolder(folder))
+        {
+            if (AllDigits(name, 0, name.size()) && name.size() <= 9)
+                descriptor = std::atoi(name.c_str());
+            return path;
+        }
+        struct stat st
+        {
+        };
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size())
+            return path;
+        target.resize(static_cast<size_t>(n));
+        path = target[0] == '/' ? target : (folder == "/" ? "" : folder) + "/" + target;
+    }
+    return path;
+}
+
+std::uint64_t Hash(const std::string& text)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+} // namespace
+
+bool IdentityOf(const std::string& native, FileIdentity& identity)
+{
+    struct stat st
+    {
+    };
+    if (native.empty() || ::stat(native.c_str(), &st) != 0)
+        return false;
+    identity = {st.st_dev, st.st_ino};
+    return true;
+}
+
+std::string AbsolutePath(const std::string& native)
+{
+    if (native.empty() || native[0] == '/')
+        return native;
+    char* cwd = ::getcwd(nullptr, 0);
+    if (cwd == nullptr)
+        return native;
+    std::string absolute = cwd;
+    std::free(cwd);
+    return (absolute == "/" ? "" : absolute) + "/" + native;
+}
+
+std::string ResolvedPath(const std::string& native)
+{
+    char* real = native.empty() ? nullptr : ::realpath(native.c_str(), nullptr);
+    if (real == nullptr)
+        return {};
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+std::string WritePlace(const std::string& native)
+{
+    int descriptor = -1;
+    return Walk(native, descriptor);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    FileIdentity ia, ib;
+    if (IdentityOf(a, ia) && IdentityOf(b, ib))
+        return ia == ib;
+    return WritePlace(a) == WritePlace(b);
+}
+
+int DescriptorOf(const std::string& native)
+{
+    int descriptor = -1;
+    Walk(native, descriptor);
+    return descriptor;
+}
+
+std::string FileLockName(const std::string& native)
+{
+    const std::string place = WritePlace(native);
+    const size_t slash = place.rfind('/');
+    struct stat folder
+    {
+    };
+    std::string name;
+    if (slash != std::string::npos && ::stat(slash == 0 ? "/" : place.substr(0, slash).c_str(), &folder) == 0)
+    {
+        char id[48];
+        std::snprintf(id, sizeof id, "file:%llx:%llx", static_cast<unsigned long long>(folder.st_dev),
+                      static_cast<unsigned long long>(folder.st_ino));
+        name = id + place.substr(slash);
+    }
+    else
+        name = "place:" + place;
+    // A name too long for the 260 characters a lock's name is kept in: its end behind a hash of the whole,
+    // so that every file still has a lock of its own.
+    const size_t most = 259;
+    if (name.size() > most)
+    {
+        char tag[24];
+        std::snprintf(tag, sizeof tag, "#%016llx#", static_cast<unsigned long long>(Hash(name)));
+        name = tag + name.substr(name.size() - (most - std::string(tag).size()));
+    }
+    return name;
+}
+} // namespace win32

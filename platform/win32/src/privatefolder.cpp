@@ -1,0 +1,184 @@
+// The program's private folder: in the user's runtime folder, else in a temporary folder, never one that
+// another user made or may use.
+#include <win32/privatefolder.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include <win32/msgbox.h>
+#include <win32/paths.h>
+
+namespace
+{
+// Why the user's runtime folder cannot take the program's private folder, or empty when it can: it must be
+// an absolute path of a folder of the user's own that no one else may write and the user may.
+std::string RuntimeFolderProblem(const std::string& folder)
+{
+    if (folder.front() != '/')
+        return "it is not an absolute path";
+    struct stat st
+    {
+    };
+    if (::stat(folder.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return "it is not a folder";
+    if (st.st_uid != ::geteuid())
+        return "it belongs to another user";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return "other users may write in it";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return std::strerror(errno);
+    return {};
+}
+
+std::string Shown(const std::string& native)
+{
+    return "'" + win32::DisplayPath(win32::InsidePath(native)) + "'";
+}
+
+// Makes (mode 700) or takes the private folder in parent: empty when it serves, else why not, naming the
+// folder that fails ("what" says which folder the parent is).
+std::string Take(const std::string& parent, const std::string& what, const std::string& folder)
+{
+    struct stat st
+    {
+    };
+    if (parent.front() != '/')
+        return Shown(parent) + " (" + what + "): it is not an absolute path";
+    if (::stat(parent.c_str(), &st) != 0)
+        return Shown(parent) + " (" + what + "): " + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return Shown(parent) + " (" + what + "): it is not a folder";
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return Shown(folder) + " (in " + what + "): " + std::strerror(errno);
+    const std::string problem = win32::PrivateFolderProblem(folder, ::geteuid());
+    return problem.empty() ? problem : Shown(folder) + " (in " + what + "): " + problem;
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+} // namespace
+
+namespace win32
+{
+std::string RuntimeFolder()
+{
+    const std::string folder = Environment("XDG_RUNTIME_DIR");
+    if (folder.empty())
+        return {};
+    const std::string problem = RuntimeFolderProblem(folder);
+    if (problem.empty())
+        return folder;
+    // Said once a run, in the words of the system where it has them.
+    static std::once_flag said;
+    std::call_once(said,
+                   [&]
+                   {
+                       const std::string text = "The runtime folder " + Shown(folder) +
+                                                " (XDG_RUNTIME_DIR) cannot be used: " + problem +
+                                                ". The program keeps its locks in the temporary folder.";
+                       MessageBoxA(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+                   });
+    return {};
+}
+
+std::string PrivateFolderProblem(const std::string& folder, uid_t owner)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(folder.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (S_ISLNK(st.st_mode))
+        return "it is a symbolic link";
+    if (!S_ISDIR(st.st_mode))
+        return "it is not a folder";
+    if (st.st_uid != owner)
+        return "it belongs to another user";
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return "other users may use it";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return std::strerror(errno);
+    return {};
+}
+
+std::string PrivateFolder()
+{
+    std::vector<std::string> tried;
+    if (const std::string runtime = RuntimeFolder(); !runtime.empty())
+    {
+        const std::string folder = runtime + "/krvlb";
+        const std::string problem = Take(runtime, "XDG_RUNTIME_DIR", folder);
+        if (problem.empty())
+            return folder;
+        tried.push_back(problem);
+    }
+    else
+        tried.push_back(Environment("XDG_RUNTIME_DIR").empty() ? "XDG_RUNTIME_DIR is not set"
+                                                               : "XDG_RUNTIME_DIR cannot be used");
+    const std::string name = "/krvlb-" + std::to_string(::geteuid());
+    const std::string tmpdir = Environment("TMPDIR");
+    if (!tmpdir.empty())
+    {
+        const std::string problem = Take(tmpdir, "TMPDIR", tmpdir + name);
+        if (problem.empty())
+            return tmpdir + name;
+        tried.push_back(problem);
+    }
+    std::string system = Environment("KRVLB_SYSTEM_TMPDIR");
+    if (system.empty())
+        system = "/tmp";
+    if (system != tmpdir)
+    {
+        const std::string problem = Take(system, "the system's temporary folder", system + name);
+        if (problem.empty())
+            return system + name;
+        tried.push_back(problem);
+    }
+    static std::once_flag said;
+    std::call_once(said,
+                   [&]
+                   {
+                       std::string text = "No folder of the user's own can take the program's locks: ";
+                       for (size_t i = 0; i < tried.size(); ++i)
+                           text += (i > 0 ? "; " : "") + tried[i];
+                       text += ". A project cannot be opened without its lock.";
+                       MessageBoxA(nullptr, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
+                   });
+    return {};
+}
+
+int CreatePrivateTemporary(std::string& path)
+{
+    const std::string folder = PrivateFolder();
+    if (folder.empty())
+    {
+        errno = ENOENT;
+        return -1;
+    }
+    path = folder + "/tmp-XXXXXX";
+    return ::mkostemp(path.data(), O_CLOEXEC);
+}
+
+std::string CreatePrivateTemporaryFolder()
+{
+    const std::string folder = PrivateFolder();
+    if (folder.empty())
+    {
+        errno = ENOENT;
+        return {};
+    }
+    std::string path = folder + "/tmp-XXXXXX";
+    return ::mkdtemp(path.data()) != nullptr ? path : std::string();
+}
+} // namespace win32

@@ -1,0 +1,138 @@
+// WM_COPYDATA between instances: its socket is in the program's private folder, and either side speaks only
+// with a process of the same user.
+#include <gtest/gtest.h>
+#include <mfc/afxinstance.h>
+#include <mfc/afxtesting.h>
+#include <win32/privatefolder.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const char kName[] = "krvlb-test-hand-over";
+
+// The socket of the listener of kName: the one socket in the private folder.
+std::string SocketOfListener()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(win32::PrivateFolder()))
+        if (entry.is_socket())
+            return entry.path().string();
+    return {};
+}
+
+sockaddr_un Address(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    return address;
+}
+
+// A record of kind 1 with "file", as an instance sends it.
+std::string Record()
+{
+    std::string record = "KRCD";
+    for (int i = 0; i < 8; ++i)
+        record.push_back(static_cast<char>(i == 0 ? 1 : 0));
+    for (int i = 0; i < 4; ++i)
+        record.push_back(static_cast<char>(i == 0 ? 4 : 0));
+    return record + "file";
+}
+
+// Waits for the child while the listener serves it; its exit code.
+int ServeUntilEnded(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+        afx::test::ProcessEvents();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HandOver, TheSocketIsInThePrivateFolderAndHeardOnlyFromTheSameUser)
+{
+    // Without a runtime folder the socket was in /tmp and heard anyone: another user who listened there
+    // received the project of every windowed start.
+    ASSERT_TRUE(afx::ListenForCopyData(nullptr, kName));
+    const std::string path = SocketOfListener();
+    ASSERT_FALSE(path.empty());
+    struct stat folder
+    {
+    };
+    ASSERT_EQ(stat(win32::PrivateFolder().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    // A process that connects as user uid (root may be another user) and hands its record over: 8 when it
+    // is answered, 7 when it is not heard.
+    auto client = [&](uid_t uid)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            const std::string name = std::filesystem::path(path).filename().string();
+            if (chdir(std::filesystem::path(path).parent_path().c_str()) != 0 ||
+                (uid != geteuid() && setresuid(uid, uid, uid) != 0))
+                _exit(1);
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = Address(name);
+            if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                _exit(2);
+            // A listener that does not hear may have closed before the record is sent.
+            const std::string record = Record();
+            (void)!send(fd, record.data(), record.size(), MSG_NOSIGNAL);
+            char answer[8];
+            const ssize_t n = read(fd, answer, sizeof answer);
+            _exit(n == 8 ? 8 : 7);
+        }
+        return ServeUntilEnded(child);
+    };
+    EXPECT_EQ(client(geteuid()), 8);
+    if (geteuid() == 0)
+    {
+        // Two users: the other reaches the socket only because the test opens the folder to it.
+        const std::string own = win32::PrivateFolder();
+        chmod(own.c_str(), 0711);
+        chmod(path.c_str(), 0777);
+        EXPECT_EQ(client(65534), 7);
+        chmod(own.c_str(), 0700);
+    }
+    afx::StopListeningForCopyData(kName);
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a listener of another user needs root";
+    // A listener of another user at the socket's place hears nothing: the start does not hand over.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    if (other == 0)
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = Address(path);
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            setresuid(65534, 65534, 65534) != 0 || listen(fd, 4) != 0)
+            _exit(1);
+        char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        const int heard = accept(fd, nullptr, nullptr);
+        char data[64];
+        _exit(heard >= 0 && read(heard, data, sizeof data) == 0 ? 7 : 2);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    std::string file = "file";
+    COPYDATASTRUCT data{1, static_cast<DWORD>(file.size()), file.data()};
+    LRESULT answer = 0;
+    EXPECT_FALSE(afx::SendCopyDataToInstance(kName, data, &answer, 100));
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+    close(ready[0]);
+    close(ready[1]);
+    std::filesystem::remove(path);
+}
+} // namespace

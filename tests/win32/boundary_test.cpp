@@ -1,0 +1,429 @@
+// The one boundary for files: what a path names, the one writer, the one lock and the private folder.
+#include "fixture.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <testkit.h>
+#include <unistd.h>
+#include <vector>
+#include <win32/replace.h>
+#include <win32/win32.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using win32test::InChild;
+
+// The current folder while the object lives.
+class InFolder
+{
+public:
+    explicit InFolder(const std::string& folder) : m_previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
+    ~InFolder() { fs::current_path(m_previous); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+// An environment variable set (or unset, for nullptr) while the object lives.
+class Setting
+{
+public:
+    Setting(const char* name, const char* value) : m_name(name)
+    {
+        const char* old = std::getenv(name);
+        m_had = old != nullptr;
+        m_old = m_had ? old : "";
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Setting()
+    {
+        if (m_had)
+            setenv(m_name.c_str(), m_old.c_str(), 1);
+        else
+            unsetenv(m_name.c_str());
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    std::string m_name, m_old;
+    bool m_had = false;
+};
+
+TEST(FileIdentity, EverySpellingOfAFileIsOneFileWithOneLock)
+{
+    // The open-project lock was named by the path's text: "./p.vlb" or a link to it met no lock.
+    testkit::TempDrive c;
+    c.WriteFile("w/p.vlb", "project");
+    c.WriteFile("w/q.vlb", "another");
+    c.WriteFile("w/P.vlb", "its case twin");
+    fs::create_directories(c.Native("w/sub"));
+    fs::create_directories(c.Native("elsewhere/deeper"));
+    c.WriteFile("elsewhere/p.vlb", "a project of the same name elsewhere");
+    fs::create_symlink("p.vlb", c.Native("w/link.vlb"));
+    fs::create_symlink(c.Native("w"), c.Native("linked-w"));
+    fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
+    const std::string project = c.Native("w/p.vlb");
+    const std::string lock = win32::FileLockName(project);
+    InFolder here(c.Native("w"));
+    for (const std::string& spelling :
+         {std::string("p.vlb"), std::string("./p.vlb"), c.Native("w//p.vlb"), std::string("sub/../p.vlb"),
+          std::string("link.vlb"), c.Native("linked-w/p.vlb"), c.Native("w/./sub/../link.vlb")})
+    {
+        SCOPED_TRACE(spelling);
+        EXPECT_TRUE(win32::IsSameFile(spelling, project));
+        EXPECT_EQ(win32::FileLockName(spelling), lock);
+    }
+    // Other files: another name, the case twin, and ".." after a link that leads elsewhere.
+    for (const std::string& other :
+         {std::string("q.vlb"), std::string("P.vlb"), std::string("deeper/../p.vlb")})
+    {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(win32::IsSameFile(other, project));
+        EXPECT_NE(win32::FileLockName(other), lock);
+    }
+    // A file not there yet has its lock already, under every spelling, and keeps it when it is written and
+    // replaced whole (each save gives it a new inode).
+    const std::string fresh = win32::FileLockName("new.vlb");
+    EXPECT_EQ(win32::FileLockName(c.Native("linked-w/sub/../new.vlb")), fresh);
+    EXPECT_TRUE(win32::IsSameFile("./new.vlb", c.Native("w//new.vlb")));
+    ASSERT_TRUE(win32::WriteOutputFile(c.Native("w/new.vlb"), "first"));
+    EXPECT_EQ(win32::FileLockName("new.vlb"), fresh);
+    ASSERT_TRUE(win32::WriteOutputFile(c.Native("w/new.vlb"), "second"));
+    EXPECT_EQ(win32::FileLockName("./new.vlb"), fresh);
+    // A link that leads to a file not there yet: the place it leads to.
+    fs::create_symlink("later.vlb", c.Native("w/soon.vlb"));
+    EXPECT_EQ(win32::FileLockName("soon.vlb"), win32::FileLockName("later.vlb"));
+    EXPECT_TRUE(win32::IsSameFile("soon.vlb", c.Native("w/later.vlb")));
+}
+
+TEST(Descriptors, ANameThatLeadsToAnOpenDescriptorIsWrittenWhereItStands)
+{
+    // "/txt=/dev/stdout >> log" replaced the log by the output alone.
+    testkit::TempDrive c;
+    c.WriteFile("log.txt", "a\n");
+    const int appending = open(c.Native("log.txt").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(appending, 0);
+    struct stat before
+    {
+    };
+    ASSERT_EQ(stat(c.Native("log.txt").c_str(), &before), 0);
+    const std::string fd = std::to_string(appending);
+    fs::create_symlink("/dev/fd/" + fd, c.Native("to-the-log"));
+    const std::string names[] = {"/dev/fd/" + fd, "/proc/self/fd/" + fd,
+                                 "/proc/" + std::to_string(getpid()) + "/fd/" + fd, c.Native("to-the-log")};
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(win32::DescriptorOf(name), appending);
+        ASSERT_TRUE(win32::WriteOutputFile(name, "b\n")) << std::strerror(errno);
+    }
+    EXPECT_EQ(win32::DescriptorOf("/dev/stdout"), 1);
+    EXPECT_EQ(win32::DescriptorOf("/dev/stderr"), 2);
+    EXPECT_EQ(win32::DescriptorOf(c.Native("log.txt")), -1);
+    EXPECT_EQ(win32::DescriptorOf("/dev/null"), -1);
+    close(appending);
+    EXPECT_EQ(c.ReadFile("log.txt"), "a\nb\nb\nb\nb\n");
+    struct stat after
+    {
+    };
+    ASSERT_EQ(stat(c.Native("log.txt").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file behind the descriptor is never replaced";
+
+    // Without ">>" the descriptor writes at its offset, and the offset moves on for whoever shares it.
+    const int shared = open(c.Native("log.txt").c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_EQ(write(shared, "head ", 5), 5);
+    ASSERT_TRUE(win32::WriteOutputFile("/proc/self/fd/" + std::to_string(shared), "output "));
+    ASSERT_EQ(write(shared, "tail", 4), 4);
+    close(shared);
+    EXPECT_EQ(c.ReadFile("log.txt"), "head output tail");
+
+    // A descriptor open for reading only takes nothing, and says why.
+    const int reading = open(c.Native("log.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_FALSE(win32::WriteOutputFile("/dev/fd/" + std::to_string(reading), "never"));
+    EXPECT_EQ(win32::LastWriteFailure().cause, win32::WriteFailure::ReadOnlyDescriptor);
+    close(reading);
+    EXPECT_EQ(c.ReadFile("log.txt"), "head output tail");
+}
+
+TEST(StaleTemporaries, OnlyATemporaryThatNoWriterHoldsIsRemoved)
+{
+    // Every "NAME.tmp-<pid>[-<n>]" whose process kill(pid, 0) did not find was removed: a user's files, and
+    // the temporary of a writer in another PID namespace or on another host.
+    testkit::TempDrive c;
+    const std::string prefix = win32::TemporaryPrefix("out.txt");
+    const std::string users[] = {"out.txt.tmp-99999", "out.txt.tmp-99998-0", prefix + "notes"};
+    const std::string abandoned = prefix + "999999999-0", elsewhere = prefix + "999999999-1";
+    for (const std::string& name : users)
+        c.WriteFile(name, "the user's");
+    c.WriteFile(abandoned, "left by a killed writer");
+    c.WriteFile(elsewhere, "of a writer that still runs, whose process this host does not know");
+    const int held = open(c.Native(elsewhere).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(win32::WriteOutputFile(c.Native("out.txt"), "written"));
+    EXPECT_FALSE(c.Exists(abandoned));
+    EXPECT_TRUE(c.Exists(elsewhere));
+    for (const std::string& name : users)
+        EXPECT_EQ(c.ReadFile(name), "the user's") << name;
+    close(held);
+    ASSERT_TRUE(win32::WriteOutputFile(c.Native("out.txt"), "again"));
+    EXPECT_FALSE(c.Exists(elsewhere)) << "abandoned once its writer let go";
+
+    // A writer of another process keeps its temporary while others write the same file, and its output
+    // takes its place whole.
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t writer = fork();
+    if (writer == 0)
+    {
+        win32::OutputFile out;
+        const bool opened = out.Open(c.Native("out.txt")) && out.Write("from the other process", 22);
+        char byte = opened ? 1 : 0;
+        (void)!write(ready[1], &byte, 1);
+        (void)!read(go[0], &byte, 1);
+        _exit(opened && out.Commit() ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    ASSERT_TRUE(win32::WriteOutputFile(c.Native("out.txt"), "from this process"));
+    (void)!write(go[1], &byte, 1);
+    int status = -1;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(c.ReadFile("out.txt"), "from the other process");
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        close(fd);
+}
+
+TEST(WriteFailures, EachIsSaidForWhatItIsAndTheDiskOrProtectionAdviceOnlyWhereItFits)
+{
+    testkit::TempDrive c;
+    fs::create_directories(c.Native("folder"));
+    fs::create_symlink("loop", c.Native("loop"));
+    fs::create_symlink("missing/target", c.Native("dangling"));
+    c.WriteFile("protected.txt", "old");
+    chmod(c.Native("protected.txt").c_str(), 0444);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = c.Native("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct
+    {
+        const char* target;
+        win32::WriteFailure::Cause cause;
+        const char* reason;
+        bool advice;
+    } cases[] = {
+        {"folder", win32::WriteFailure::Folder, "it is a folder", false},
+        {"socket", win32::WriteFailure::Socket, "it is a socket", false},
+        {"dangling", win32::WriteFailure::NowhereLink, "it is a symbolic link that leads to no file", false},
+        {"loop", win32::WriteFailure::System, "Too many levels of symbolic links", false},
+        {"missing/out.txt", win32::WriteFailure::System, "No such file or directory", false},
+        {"protected.txt", win32::WriteFailure::System, "Permission denied", true},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.target);
+        win32::OutputFile out;
+        EXPECT_FALSE(out.Open(c.Native(k.target)));
+        EXPECT_EQ(out.Failure().cause, k.cause);
+        EXPECT_EQ(win32::LastWriteFailure().cause, k.cause);
+        EXPECT_EQ(win32::WriteFailureReason(out.Failure()), k.reason);
+        EXPECT_EQ(out.Failure().FullOrProtected(), k.advice);
+    }
+    close(listener);
+    // A full disk.
+    {
+        testkit::FileSizeLimit full(8);
+        win32::OutputFile out;
+        ASSERT_TRUE(out.Open(c.Native("big.txt")));
+        EXPECT_FALSE(out.Write("more than eight bytes", 21) && out.Commit());
+        EXPECT_TRUE(out.Failure().FullOrProtected());
+    }
+    EXPECT_FALSE(c.Exists("big.txt"));
+}
+
+TEST(WriteFailures, AFileTheUserMayWriteInAFolderTheUserMayNotNamesTheFolder)
+{
+    // A mode-666 file in a read-only folder was refused as if the disk were full or the file protected.
+    testkit::TempDrive c;
+    c.WriteFile("ro/file.txt", "old");
+    chmod(c.Native("ro/file.txt").c_str(), 0666);
+    chmod(c.Native("ro").c_str(), 0555);
+    // Root may write any folder: the writer is then a child of another user, which reaches the folder from
+    // inside it (the test's own folders above are closed to others).
+    const int status = InChild(
+        [&]
+        {
+            if (chdir(c.Native("ro").c_str()) != 0 || (geteuid() == 0 && setresuid(65534, 65534, 65534) != 0))
+                return 1;
+            win32::OutputFile out;
+            if (out.Open("file.txt"))
+                return 2;
+            const std::string reason = win32::WriteFailureReason(out.Failure());
+            const bool named = reason.find("its folder '" + c.Native("ro") + "' cannot be written") == 0;
+            return out.Failure().cause == win32::WriteFailure::FolderNotWritable && named &&
+                           !out.Failure().FullOrProtected()
+                       ? 7
+                       : 3;
+        });
+    chmod(c.Native("ro").c_str(), 0755);
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(c.ReadFile("ro/file.txt"), "old");
+}
+
+TEST(PrivateFolder, RuntimeFolderElseAFolderOfTheUsersOwnInTheTemporaryFolders)
+{
+    // Without $XDG_RUNTIME_DIR the locks were in "$TMPDIR/krvlb-locks-UID" whoever had made it, and a
+    // $TMPDIR that was no folder ended every run with "Out of memory.".
+    testkit::TempDrive c;
+    c.WriteFile("a file", "");
+    fs::create_directories(c.Native("runtime"));
+    chmod(c.Native("runtime").c_str(), 0700);
+    fs::create_directories(c.Native("tmp"));
+    fs::create_directories(c.Native("system"));
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    auto privateFolder = [](const std::string& folder)
+    {
+        struct stat st
+        {
+        };
+        return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0777) == 0700 &&
+               st.st_uid == geteuid();
+    };
+    Setting system("KRVLB_SYSTEM_TMPDIR", c.Native("system").c_str());
+    {
+        Setting runtime("XDG_RUNTIME_DIR", c.Native("runtime").c_str());
+        EXPECT_EQ(win32::PrivateFolder(), c.Native("runtime/krvlb"));
+        EXPECT_TRUE(privateFolder(c.Native("runtime/krvlb")));
+    }
+    Setting runtime("XDG_RUNTIME_DIR", nullptr);
+    {
+        Setting tmp("TMPDIR", c.Native("tmp").c_str());
+        EXPECT_EQ(win32::PrivateFolder(), c.Native("tmp/" + own));
+        EXPECT_TRUE(privateFolder(c.Native("tmp/" + own)));
+    }
+    // A $TMPDIR that cannot serve leaves the system's temporary folder.
+    for (const std::string& unusable : {c.Native("a file"), c.Native("missing"), std::string("/proc")})
+    {
+        SCOPED_TRACE(unusable);
+        Setting tmp("TMPDIR", unusable.c_str());
+        EXPECT_EQ(win32::PrivateFolder(), c.Native("system/" + own));
+    }
+    EXPECT_TRUE(privateFolder(c.Native("system/" + own)));
+}
+
+TEST(PrivateFolder, AFolderThatIsNotTheUsersOwnAloneIsNeverUsed)
+{
+    testkit::TempDrive c;
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    fs::create_directories(c.Native("system"));
+    Setting runtime("XDG_RUNTIME_DIR", nullptr);
+    Setting system("KRVLB_SYSTEM_TMPDIR", c.Native("system").c_str());
+    // Made first by someone else, or open to others, or a link to a folder of the user's own.
+    fs::create_directories(c.Native("open/" + own));
+    chmod(c.Native("open/" + own).c_str(), 0777);
+    fs::create_directories(c.Native("linked/elsewhere"));
+    chmod(c.Native("linked/elsewhere").c_str(), 0700);
+    fs::create_symlink(c.Native("linked/elsewhere"), c.Native("linked/" + own));
+    struct Case
+    {
+        std::string tmpdir;
+        const char* why;
+    };
+    std::vector<Case> cases = {{c.Native("open"), "other users may use it"},
+                               {c.Native("linked"), "it is a symbolic link"}};
+    if (geteuid() == 0)
+    {
+        // Two users: another user made the folder first, for everyone to use.
+        fs::create_directories(c.Native("taken/" + own));
+        chmod(c.Native("taken/" + own).c_str(), 0777);
+        ASSERT_EQ(chown(c.Native("taken/" + own).c_str(), 65534, 65534), 0);
+        cases.push_back({c.Native("taken"), "it belongs to another user"});
+    }
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.tmpdir);
+        Setting tmp("TMPDIR", k.tmpdir.c_str());
+        EXPECT_EQ(win32::PrivateFolderProblem(k.tmpdir + "/" + own, geteuid()), k.why);
+        EXPECT_EQ(win32::PrivateFolder(), c.Native("system/" + own));
+    }
+    // The owner as the file system has it: a folder of this user is another user's folder to any other.
+    EXPECT_EQ(win32::PrivateFolderProblem(c.Native("system/" + own), geteuid() + 1),
+              "it belongs to another user");
+    EXPECT_EQ(win32::PrivateFolderProblem(c.Native("system/" + own), geteuid()), "");
+
+    // None serves: said once, each folder with its reason; no lock can be made, and nothing says "memory".
+    chmod(c.Native("system/" + own).c_str(), 0755);
+    const int status = InChild(
+        [&]
+        {
+            const std::vector<std::string>& said = win32test::RecordMessageBoxes();
+            setenv("TMPDIR", c.Native("open").c_str(), 1);
+            if (!win32::PrivateFolder().empty() || !win32::PrivateFolder().empty())
+                return 1;
+            if (CreateSemaphoreA(nullptr, 1, 999, "a project") != nullptr ||
+                GetLastError() != ERROR_PATH_NOT_FOUND)
+                return 2;
+            if (said.size() != 1)
+                return 3;
+            const std::string& text = said[0];
+            const bool named = text.find("XDG_RUNTIME_DIR is not set") != std::string::npos &&
+                               text.find("'" + c.Native("open/" + own) +
+                                         "' (in TMPDIR): other users may use it") != std::string::npos &&
+                               text.find("'" + c.Native("system/" + own) +
+                                         "' (in the system's temporary folder): other users may use it") !=
+                                   std::string::npos;
+            return named ? 7 : 4;
+        });
+    EXPECT_EQ(status, 7);
+}
+
+TEST(PrivateFolder, ALockFileIsNeverReachedThroughALink)
+{
+    testkit::TempDrive c;
+    fs::create_directories(c.Native("runtime"));
+    chmod(c.Native("runtime").c_str(), 0700);
+    Setting runtime("XDG_RUNTIME_DIR", c.Native("runtime").c_str());
+    HANDLE first = CreateSemaphoreA(nullptr, 1, 999, "planted");
+    ASSERT_NE(first, nullptr);
+    CloseHandle(first);
+    // A link in the place of the lock's file, to a file of the user's.
+    c.WriteFile("victim.txt", "the user's");
+    int links = 0;
+    for (const auto& entry : fs::directory_iterator(c.Native("runtime/krvlb")))
+        if (entry.path().extension() == ".lock")
+        {
+            fs::remove(entry.path());
+            fs::create_symlink(c.Native("victim.txt"), entry.path());
+            ++links;
+        }
+    ASSERT_EQ(links, 1);
+    EXPECT_EQ(CreateSemaphoreA(nullptr, 1, 999, "planted"), nullptr);
+    EXPECT_EQ(c.ReadFile("victim.txt"), "the user's");
+}
+} // namespace
