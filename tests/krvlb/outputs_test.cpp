@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <testkit.h>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 
 namespace
@@ -133,6 +136,108 @@ TEST(OutputFiles, StandardOutputIntoAPipeIsWrittenInPlaceByAnyName)
         EXPECT_NE(received.find(start), std::string::npos) << received.substr(0, 80);
         EXPECT_NE(received.find("300"), std::string::npos);
     }
+}
+
+TEST(OutputFiles, ANameOfAnOpenDescriptorIsWrittenWhereItStandsByEveryVerb)
+{
+    // Into a file, "/txt=/dev/stdout >> log" erased the earlier log, and in "{ echo a; krvlb ...
+    // /txt=/dev/fd/1; echo b; } > log" both echoed lines were lost: the descriptor's file was replaced.
+    const std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    const std::string project = Example("beam-300x500.vlb");
+    const struct
+    {
+        const char* verb;
+        std::string start; // of what the verb writes
+    } verbs[] = {{"/txt=", "\nProject           :"}, {"/rtf=", "{\\rtf1"}, {"/saveas=", ReadFile(project)}};
+    const struct
+    {
+        const char* shell; // %V is the verb, %P the program and its project
+        const char* before;
+        const char* after;
+    } lines[] = {
+        {"echo earlier > log; %P %V/dev/stdout >> log", "earlier\n", ""},
+        {"echo earlier > log; %P %V/proc/self/fd/1 >> log", "earlier\n", ""},
+        {"{ echo a; %P %V/dev/fd/1; echo b; } > log", "a\n", "b\n"},
+        {"echo earlier > log; %P %V/dev/stderr 2>> log", "earlier\n", ""},
+    };
+    for (const auto& v : verbs)
+        for (const auto& l : lines)
+        {
+            SCOPED_TRACE(std::string(v.verb) + ": " + l.shell);
+            User user;
+            std::string line = l.shell;
+            line.replace(line.find("%P"), 2, "'" + program + "' '" + project + "'");
+            line.replace(line.find("%V"), 2, v.verb);
+            Result result = RunProgram(user, {"-c", line}, "/bin/sh", kRunSeconds, user.root);
+            EXPECT_TRUE(result.exited);
+            EXPECT_EQ(result.status, 0) << result.errors;
+            const std::string log = ReadFile(user.Path("log"));
+            const std::string before = l.before, after = l.after;
+            EXPECT_EQ(log.substr(0, before.size() + v.start.size()), before + v.start) << log.substr(0, 80);
+            EXPECT_GE(log.size(), before.size() + v.start.size() + after.size());
+            EXPECT_EQ(log.substr(log.size() - std::min(log.size(), after.size())), after);
+        }
+}
+
+TEST(OutputFiles, WhatCannotBeWrittenIsSaidForWhatItIsWithTheDiskAdviceOnlyWhereItFits)
+{
+    // "Check whether the disk is full or the file is write protected" stood before a link loop, a folder,
+    // a socket and a link that leads nowhere, and /saveas onto a folder said "Access is denied.".
+    const std::string advice = "Check whether the disk is full or the file is write protected.";
+    const struct
+    {
+        const char* what;
+        const char* reason;     // of /txt, /rtf and /print
+        const char* saveReason; // of /saveas
+    } targets[] = {
+        {"folder", "(it is a folder)", "It is a folder."},
+        {"loop", "(Too many levels of symbolic links)",
+         "The name of the file cannot be resolved by the system."},
+        {"socket", "(it is a socket)", "It is a socket."},
+        {"dangling", "(it is a symbolic link that leads to no file)",
+         "It is a symbolic link that leads to no file."},
+        {"protected", "(Permission denied)", "Access is denied."},
+    };
+    for (const auto& o : kOutputs)
+        for (const auto& t : targets)
+        {
+            SCOPED_TRACE(std::string(o.verb) + " " + t.what);
+            User user;
+            const std::string extension = std::filesystem::path(o.target).extension().string();
+            const std::string target = user.Path(t.what + extension);
+            const std::string what = t.what;
+            int listener = -1;
+            if (what == "folder")
+                std::filesystem::create_directory(target);
+            else if (what == "loop")
+                std::filesystem::create_symlink(t.what + extension, target);
+            else if (what == "dangling")
+                std::filesystem::create_symlink("missing/target" + extension, target);
+            else if (what == "socket")
+            {
+                listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                ASSERT_LT(target.size(), sizeof address.sun_path);
+                std::memcpy(address.sun_path, target.c_str(), target.size() + 1);
+                ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            }
+            else
+            {
+                std::ofstream(target) << "old";
+                chmod(target.c_str(), 0444);
+            }
+            Result result = RunProgram(user, {Example("beam-300x500.vlb"), o.verb + target});
+            if (listener >= 0)
+                close(listener);
+            EXPECT_TRUE(result.exited);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_TRUE(SaysCannotWrite(result.errors, target)) << result.errors;
+            const bool save = std::string(o.verb) == "/saveas=";
+            EXPECT_NE(result.errors.find(save ? t.saveReason : t.reason), std::string::npos) << result.errors;
+            EXPECT_EQ(result.errors.find(advice) != std::string::npos, what == "protected" && !save)
+                << result.errors;
+        }
 }
 
 TEST(OutputFiles, APdfNameThatIsNoUtf8IsWrittenByItsBytesAndNoOtherFile)

@@ -88,16 +88,23 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The user's settings take the place of the caller's of the same name.
+    const std::vector<std::string> own = user.Environment();
+    auto set = [&](const std::string& name)
+    {
+        return std::any_of(own.begin(), own.end(),
+                           [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
     {
         std::string entry = *e;
         std::string name = entry.substr(0, entry.find('='));
         if (name.rfind("XDG_", 0) != 0 && name != "HOME" && name.rfind("KRVLB_", 0) != 0 &&
-            name != "QT_QPA_PLATFORM")
+            name != "QT_QPA_PLATFORM" && !set(name))
             env.push_back(entry);
     }
-    for (const std::string& e : user.Environment())
+    for (const std::string& e : own)
         env.push_back(e);
     std::vector<char*> envp;
     for (std::string& e : env)

@@ -131,8 +131,8 @@ TEST(TestMode, AReferenceThatCannotBeWrittenOrIsItsProjectCostsNothingAndFailsTh
         {"a write-protected reference", "reference file not written: Permission denied"},
         {"a symbolic link to its project", "not tested: its reference file"},
         {"a hard link to its project", "not tested: its reference file"},
-        {"a folder in its place", "reference file not written: Is a directory"},
-        {"a link to a folder in its place", "reference file not written: Is a directory"}};
+        {"a folder in its place", "reference file not written: it is a folder"},
+        {"a link to a folder in its place", "reference file not written: it is a folder"}};
     for (const auto& [kind, said] : kinds)
     {
         SCOPED_TRACE(kind);

@@ -137,6 +137,65 @@ TEST(StartUp, AnUnusableRuntimeFolderIsLeftAsIfUnsetAndSaidOnce)
     }
 }
 
+TEST(StartUp, WithoutARuntimeFolderTheLocksAreInAFolderOfTheUsersOwnInATemporaryFolder)
+{
+    // With $XDG_RUNTIME_DIR unset the locks were in "$TMPDIR/krvlb-locks-UID", whoever had made it (another
+    // user, for everyone to use); and a $TMPDIR that could not serve ended every run with "Out of memory.".
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    for (const char* tmpdir : {"shared", "a file", "missing", "/proc"})
+    {
+        SCOPED_TRACE(tmpdir);
+        User user;
+        const std::string shared = user.Path("shared");
+        std::filesystem::create_directories(shared);
+        chmod(shared.c_str(), 01777);
+        std::ofstream(user.Path("a file")) << "no folder";
+        // The folders another user made first in the shared temporary folder, for everyone to use.
+        for (const std::string& taken : {own, "krvlb-locks-" + std::to_string(geteuid())})
+        {
+            std::filesystem::create_directory(shared + "/" + taken);
+            chmod((shared + "/" + taken).c_str(), 0777);
+            if (geteuid() == 0)
+            {
+                ASSERT_EQ(chown((shared + "/" + taken).c_str(), 65534, 65534), 0);
+            }
+        }
+        std::filesystem::create_directories(user.Path("system"));
+        user.extras = {"XDG_RUNTIME_DIR=", "KRVLB_SYSTEM_TMPDIR=" + user.Path("system"),
+                       std::string("TMPDIR=") + (tmpdir[0] == '/' ? tmpdir : user.Path(tmpdir))};
+        Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + user.Path("o.txt"),
+                                          "/saveas=" + user.Path("o.vlb")});
+        EXPECT_TRUE(result.exited);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(ReadFile(user.Path("o.txt")).find("Beam 300x500"), std::string::npos);
+        EXPECT_EQ(ReadFile(user.Path("o.vlb")), ReadFile(Example("beam-300x500.vlb")));
+        struct stat st
+        {
+        };
+        ASSERT_EQ(lstat(user.Path("system/" + own).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shared))
+            EXPECT_TRUE(entry.is_directory()) << "nothing of the run in another's folder: " << entry.path();
+    }
+    // No folder serves: which ones and why, nothing written, never "Out of memory.".
+    User user;
+    std::ofstream(user.Path("a file")) << "no folder";
+    user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("a file"),
+                   "KRVLB_SYSTEM_TMPDIR=" + user.Path("a file")};
+    Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + user.Path("o.txt")});
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(
+        result.errors.find("No folder of the user's own can take the program's locks: XDG_RUNTIME_DIR is "
+                           "not set; '" +
+                           user.Path("a file") + "' (TMPDIR): it is not a folder"),
+        std::string::npos)
+        << result.errors;
+    EXPECT_EQ(result.errors.find("memory"), std::string::npos) << result.errors;
+    EXPECT_FALSE(std::filesystem::exists(user.Path("o.txt")));
+}
+
 TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
 {
     // The check that runs last before the window is left to its user: the library's bitmap 20028.
@@ -355,38 +414,64 @@ TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
 {
     // A run without a user asked "Continue opening/saving?" on standard error and went on: it saved over
     // the project of the other copy, which did not even ask when it was another project's /saveas target.
+    // Then the lock was named by the path's text: "./p.vlb", "sub/../p.vlb" or a link to the project
+    // replaced it, also when the other copy had opened it by a relative name.
     const struct
     {
         const char* what;
-        std::vector<std::string> args; // "@" is the user's folder
+        std::vector<std::string> args; // "@" is the user's folder "w", where the runs start
         int status;
         const char* said;
+        bool relative; // the other copy opened it by its name in "w"
     } cases[] = {
-        {"its text", {"@p.vlb", "/txt=@o.txt"}, 0, ""},
-        {"saved over itself", {"@p.vlb", "/saveas=@p.vlb"}, 1, "A run without a user does not save over it."},
-        {"another project saved over it",
+        {"its text", {"@p.vlb", "/txt=@o.txt"}, 0, "", false},
+        {"saved over itself",
+         {"@p.vlb", "/saveas=@p.vlb"},
+         1,
+         "A run without a user does not save over it.",
+         false},
+        {"another project saved over it", {"@q.vlb", "/saveas=@p.vlb"}, 1, "does not save over it.", false},
+        {"by its name from its folder", {"@q.vlb", "/saveas=p.vlb"}, 1, "does not save over it.", false},
+        {"by ./", {"@q.vlb", "/saveas=./p.vlb"}, 1, "does not save over it.", false},
+        {"by a doubled slash", {"@q.vlb", "/saveas=@/p.vlb"}, 1, "does not save over it.", false},
+        {"by sub/..", {"@q.vlb", "/saveas=sub/../p.vlb"}, 1, "does not save over it.", false},
+        {"by a link to it", {"@q.vlb", "/saveas=link.vlb"}, 1, "does not save over it.", false},
+        {"by a linked folder", {"@q.vlb", "/saveas=@../linked/p.vlb"}, 1, "does not save over it.", false},
+        {"opened by a relative name, by its path",
          {"@q.vlb", "/saveas=@p.vlb"},
          1,
-         "A run without a user does not save over it."},
+         "does not save over it.",
+         true},
+        {"opened by a relative name, by ./",
+         {"@q.vlb", "/saveas=./p.vlb"},
+         1,
+         "does not save over it.",
+         true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         User user;
-        std::filesystem::copy_file(Example("beam-300x500.vlb"), user.Path("p.vlb"));
-        std::filesystem::copy_file(Example("slab-250.vlb"), user.Path("q.vlb"));
+        const std::string w = user.Path("w");
+        std::filesystem::create_directories(w + "/sub");
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), w + "/p.vlb");
+        std::filesystem::copy_file(Example("slab-250.vlb"), w + "/q.vlb");
+        std::filesystem::create_symlink("p.vlb", w + "/link.vlb");
+        std::filesystem::create_symlink(w, user.Path("linked"));
         // Another copy has p.vlb open: it holds the project's lock in the user's runtime folder.
         const char* runtime = getenv("XDG_RUNTIME_DIR");
         const std::string kept = runtime != nullptr ? runtime : "";
         setenv("XDG_RUNTIME_DIR", user.Path("runtime").c_str(), 1);
-        std::string lock = win32::InsidePath(user.Path("p.vlb"));
-        std::replace(lock.begin(), lock.end(), '\\', '/');
-        HANDLE other = CreateSemaphoreA(nullptr, 1, 999, lock.c_str());
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(w);
+        HANDLE other = CreateSemaphoreA(nullptr, 1, 999,
+                                        win32::FileLockName(c.relative ? "p.vlb" : w + "/p.vlb").c_str());
+        std::filesystem::current_path(here);
         ASSERT_NE(other, nullptr);
         std::vector<std::string> args;
         for (std::string a : c.args)
-            args.push_back(a.replace(a.find('@'), 1, user.root + "/"));
-        Result result = RunProgram(user, args);
+            args.push_back(a.find('@') == std::string::npos ? a : a.replace(a.find('@'), 1, w + "/"));
+        Result result = RunProgram(user, args, "", kRunSeconds, w);
         CloseHandle(other);
         if (kept.empty())
             unsetenv("XDG_RUNTIME_DIR");
@@ -396,7 +481,7 @@ TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
         EXPECT_EQ(result.status, c.status) << result.errors;
         EXPECT_EQ(result.errors.find("Continue opening/saving?"), std::string::npos) << result.errors;
         EXPECT_NE(result.errors.find(c.said), std::string::npos) << result.errors;
-        EXPECT_EQ(ReadFile(user.Path("p.vlb")), ReadFile(Example("beam-300x500.vlb")));
+        EXPECT_EQ(ReadFile(w + "/p.vlb"), ReadFile(Example("beam-300x500.vlb")));
     }
 }
 

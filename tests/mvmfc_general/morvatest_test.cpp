@@ -601,7 +601,7 @@ TEST_F(MorvaTestRun, AReferenceIsReplacedOnlyWholeAndNeverOverItsProject)
     } cases[] = {
         {Kind::WriteProtected, "a write-protected reference",
          "reference file not written: Permission denied"},
-        {Kind::Folder, "a folder in its place", "reference file not written: Is a directory"},
+        {Kind::Folder, "a folder in its place", "reference file not written: it is a folder"},
         {Kind::FullDisk, "a full disk", "reference file not written: File too large"},
         {Kind::SymbolicLinkToProject, "a symbolic link to its project", "not tested: its reference file"},
         {Kind::HardLinkToProject, "a hard link to its project", "not tested: its reference file"},
@@ -655,7 +655,7 @@ TEST_F(MorvaTestRun, AReferenceIsReplacedOnlyWholeAndNeverOverItsProject)
         EXPECT_TRUE(test.IsFinished());
         // No temporary of the writer is left.
         for (const auto& entry : std::filesystem::directory_iterator(c.Native("results")))
-            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+            EXPECT_EQ(entry.path().filename().string().find(".krvlb-tmp-"), std::string::npos);
         chmod(reference.c_str(), 0644);
     }
 }

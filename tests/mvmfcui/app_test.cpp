@@ -9,7 +9,9 @@
 #include <mvmfc/MvMainFrame.h>
 #include <mvmfc/MvWinApp.h>
 #include <testkit.h>
+#include <win32/identity.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -191,8 +193,8 @@ TEST_F(AppFixture, AProjectHeldByAnotherInstanceIsOpenedOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(app.AcquireProjectFileLock("C:\\a.vlb", TRUE)); // the file this instance holds
     EXPECT_TRUE(boxes.Boxes().empty());
     {
-        // Another instance holds b.vlb, under the name with "/" (the lock's own form).
-        CSemaphore other(1, 999, "C:/b.vlb");
+        // Another instance holds b.vlb.
+        CSemaphore other(1, 999, win32::FileLockName(drive.Native("b.vlb")).c_str());
         boxes.Answer(IDNO);
         EXPECT_FALSE(app.AcquireProjectFileLock("C:\\b.vlb", TRUE));
         ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -209,6 +211,47 @@ TEST_F(AppFixture, AProjectHeldByAnotherInstanceIsOpenedOnlyWhenTheUserSaysSo)
     }
     EXPECT_TRUE(app.AcquireProjectFileLock("   ", TRUE));
     app.ReleaseProjectFileLock();
+}
+
+TEST_F(AppFixture, EverySpellingOfAProjectMeetsTheLockOfThatFile)
+{
+    // The lock was named by the path's text: "./p.vlb", "sub\..\p.vlb" or a link to the project that
+    // another copy had open were saved over without a question.
+    drive.WriteFile("w/p.vlb", "x");
+    drive.WriteFile("w/sub/.keep", "");
+    std::filesystem::create_symlink("p.vlb", drive.Native("w/link.vlb"));
+    std::filesystem::create_symlink(drive.Native("w"), drive.Native("linked"));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(drive.Native("w"));
+    const char* spellings[] = {"C:\\w\\p.vlb",   "p.vlb",           ".\\p.vlb",         "C:\\w\\\\p.vlb",
+                               "sub\\..\\p.vlb", "C:\\w\\link.vlb", "C:\\linked\\p.vlb"};
+    krlib::MessageBoxRecorder boxes;
+    {
+        // Another copy holds the project, opened by its relative name.
+        CSemaphore other(1, 999, win32::FileLockName("p.vlb").c_str());
+        for (const char* spelling : spellings)
+        {
+            SCOPED_TRACE(spelling);
+            EXPECT_TRUE(app.IsProjectFileOpenElsewhere(spelling));
+            // The window's own open and Save As ask, and No leaves the project alone.
+            const size_t asked = boxes.Boxes().size();
+            boxes.Answer(IDNO);
+            EXPECT_FALSE(app.AcquireProjectFileLock(spelling, TRUE));
+            EXPECT_EQ(boxes.Boxes().size(), asked + 1);
+        }
+    }
+    // This copy holds it by one spelling: by every other it is the file it holds, and no other copy has it.
+    ASSERT_TRUE(app.AcquireProjectFileLock(spellings[0], TRUE));
+    const size_t asked = boxes.Boxes().size();
+    for (const char* spelling : spellings)
+    {
+        SCOPED_TRACE(spelling);
+        EXPECT_FALSE(app.IsProjectFileOpenElsewhere(spelling));
+        EXPECT_TRUE(app.AcquireProjectFileLock(spelling, TRUE));
+    }
+    EXPECT_EQ(boxes.Boxes().size(), asked);
+    app.ReleaseProjectFileLock();
+    std::filesystem::current_path(previous);
 }
 
 TEST_F(AppFixture, RecentFilesComeFromTheProgramSettingsFileAndGoBackToIt)

@@ -6,7 +6,7 @@
 #include <krlib/settings.h>
 #include <mvmfc/FileFinder.h>
 #include <string>
-#include <sys/stat.h>
+#include <win32/identity.h>
 #include <win32/paths.h>
 
 namespace
@@ -16,15 +16,11 @@ const char* const kAvailable = "BibliotheekDirProfielUpdateAvailable";
 const char* const kCopied = "BibliotheekDirProfielUpdateCopied";
 const int kStampSize = 64;
 
-// Whether two folders (inside paths) are one folder by the file system's word (device and inode).
+// Whether two folders (inside paths) are one folder by the file system's word.
 bool IsSameFolder(const char* a, const char* b)
 {
     std::string na, nb;
-    struct stat sa
-    {
-    }, sb{};
-    return win32::NativePath(a, na) && win32::NativePath(b, nb) && ::stat(na.c_str(), &sa) == 0 &&
-           ::stat(nb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return win32::NativePath(a, na) && win32::NativePath(b, nb) && win32::IsSameFile(na, nb);
 }
 } // namespace
 

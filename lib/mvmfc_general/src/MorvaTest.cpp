@@ -21,7 +21,9 @@
 #include <mvmfc/MvException.h>
 #include <mvmfc/StructuredException.h>
 #include <win32/codepage.h>
+#include <win32/identity.h>
 #include <win32/paths.h>
+#include <win32/privatefolder.h>
 #include <win32/replace.h>
 #include <win32/seh.h>
 
@@ -180,16 +182,12 @@ void AppendMessages()
     g_messages.Empty();
 }
 
-// Whether two paths name one file that exists, by the file system's word (links followed).
+// Whether two paths name one file, by the file system's word.
 bool IsSameFile(const CString& a, const CString& b)
 {
     std::string na, nb;
-    struct stat sa
-    {
-    }, sb{};
     return win32::NativePath(static_cast<LPCTSTR>(a), na) && win32::NativePath(static_cast<LPCTSTR>(b), nb) &&
-           ::stat(na.c_str(), &sa) == 0 && ::stat(nb.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+           win32::IsSameFile(na, nb);
 }
 
 // The translator of a test, the floating-point traps and the messages into the reference output, for
@@ -265,13 +263,13 @@ CString MakeIoFolder()
 {
     const CString work = MV_GetProcessWerkDir();
     MV_CreateDirectoryRecursive(work);
-    std::string pattern;
-    if (!win32::NativePath(static_cast<LPCTSTR>(work), pattern))
+    std::string native;
+    if (!win32::NativePath(static_cast<LPCTSTR>(work), native))
         return CString();
-    pattern += "/io-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
+    const std::string made = win32::CreateTemporaryFolderIn(native, "io-test-");
+    if (made.empty())
         return CString();
-    return CString(win32::InsidePath(pattern).c_str()) + "\\";
+    return CString(win32::InsidePath(made).c_str()) + "\\";
 }
 
 // The folder of a project's reference file, when a folder run needs one; false, and said, when it cannot be
@@ -628,7 +626,7 @@ bool CMorvaTest::WriteReference(const CString& project, const CString& reference
     {
         win32::OutputFile out;
         if (!out.Open(native) || !out.Write(g_reference.data(), g_reference.size()) || !out.Commit())
-            why = std::strerror(errno);
+            why = win32::WriteFailureReason(out.Failure());
     }
     g_reference.clear();
     if (why.empty())

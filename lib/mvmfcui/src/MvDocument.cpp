@@ -10,9 +10,11 @@
 #include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvTmpStr.h>
+#include <win32/errors.h>
 #include <win32/paths.h>
 #include <win32/replace.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -256,6 +258,17 @@ void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL savi
     else if (!missing.IsEmpty())
         // The folder, not "the file" that the system cannot find.
         reason.Format("The folder %s does not exist.", static_cast<LPCTSTR>(missing));
+    else if (const win32::WriteFailure& written = win32::LastWriteFailure();
+             saving && file != nullptr && written.cause != win32::WriteFailure::None &&
+             written.cause != win32::WriteFailure::System &&
+             static_cast<LONG>(win32::ErrorFromErrno(written.error)) == file->m_lOsError)
+    {
+        // What the writer found that the system's code does not say: a folder, a socket, a link that leads
+        // nowhere, a folder that cannot be written.
+        std::string text = win32::WriteFailureReason(written);
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        reason = (text + ".").c_str();
+    }
     else if (file != nullptr && file->m_lOsError > 0 &&
              FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, static_cast<DWORD>(file->m_lOsError), 0,
                             system, sizeof system, nullptr) != 0)

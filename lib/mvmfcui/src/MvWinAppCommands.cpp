@@ -14,8 +14,9 @@
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvTmpStr.h>
 #include <win32/files.h>
-#include <win32/paths.h>
 #include <win32/icons.h>
+#include <win32/identity.h>
+#include <win32/paths.h>
 #include <win32/process.h>
 #include <win32/registry.h>
 
@@ -41,24 +42,14 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The name of a project's lock in its 260-character field: the path with "/" separators; a path too long
-// for the field keeps its last characters behind a hash of the whole, so that every path has a lock of
-// its own.
-void LockName(const std::string& path, char* name, size_t size)
+// The name of a project's lock in its 260-character field: the file the path names, whatever its spelling
+// ("p.vlb" from its folder, "./p.vlb", "sub/../p.vlb", a link to it), as the file system knows it.
+void LockName(const char* path, char* name, size_t size)
 {
+    std::string native;
     std::string text = path;
-    for (char& c : text)
-        if (c == '\\')
-            c = '/';
-    if (text.size() >= size)
-    {
-        std::uint64_t hash = 1469598103934665603ull;
-        for (char c : text)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        char tag[24];
-        std::snprintf(tag, sizeof tag, "#%016llx#", static_cast<unsigned long long>(hash));
-        text = tag + text.substr(text.size() - (size - 1 - std::strlen(tag)));
-    }
+    if (std::strspn(path, " ") != std::strlen(path) && win32::NativePath(path, native))
+        text = win32::FileLockName(native);
     strncpy_s(name, size, text.c_str(), _TRUNCATE);
 }
 
@@ -244,15 +235,34 @@ BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
         return TRUE;
     char previous[260] = {};
     std::memcpy(previous, m_szLockedFile, sizeof previous);
-    ReleaseProjectFileLock();
+    // Holds the lock of that name in place of the one held: 1 when another copy holds it too, 0 when not,
+    // -1 when no lock can be made (no folder of the user's own: said where it was looked for).
+    auto hold = [this](const char* lockName)
+    {
+        ReleaseProjectFileLock();
+        try
+        {
+            m_pProjectFileLock = std::make_unique<CSemaphore>(1, 999, lockName);
+        }
+        catch (CException* e)
+        {
+            e->Delete();
+            return -1;
+        }
+        const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
+        strncpy_s(m_szLockedFile, sizeof m_szLockedFile, lockName, _TRUNCATE);
+        m_bLockShared = existed;
+        return existed ? 1 : 0;
+    };
     if (std::strspn(name, " ") == std::strlen(name))
+    {
+        ReleaseProjectFileLock();
         return TRUE;
-    m_pProjectFileLock = std::make_unique<CSemaphore>(1, 999, name);
-    const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
-    std::memcpy(m_szLockedFile, name, sizeof name);
-    m_bLockShared = existed;
-    if (!existed)
-        return TRUE;
+    }
+    // A project that cannot be guarded is not opened.
+    const int held = hold(name);
+    if (held <= 0)
+        return held == 0;
     // Without a user nothing is asked: reading a project changes nothing of it.
     if (ask && RunWithoutUser())
         return TRUE;
@@ -262,8 +272,9 @@ BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
         if (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(),
                                "TXT_MULTIFILEOPENERR", MB_YESNO, win32::DisplayPath(path).c_str()) == IDYES)
             return TRUE;
+        // No: the file held before is held again.
         if (std::strspn(previous, " ") != std::strlen(previous))
-            AcquireProjectFileLock(previous, FALSE);
+            hold(previous);
         else
             ReleaseProjectFileLock();
     }

@@ -135,7 +135,7 @@ bool WriteFileWhole(const std::string& insidePath, const std::string& bytes, std
     }
     if (!win32::WriteOutputFile(native, bytes))
     {
-        error = std::strerror(errno);
+        error = win32::WriteFailureReason(win32::LastWriteFailure());
         return false;
     }
     return true;
@@ -583,11 +583,13 @@ BOOL krg_End(tagTHDC* ctx)
         if (!Finish(ctx, *s, file, error))
         {
             ok = FALSE;
-            // A path too long for the system is no full disk nor a write-protected file: its first line and
-            // the reason.
-            const bool tooLong = error == std::strerror(ENAMETOOLONG);
+            // The advice to check the disk and the file's write protection only where the writer found a
+            // full disk or a write-protected file, not before a folder, a socket, a link that leads nowhere,
+            // a path too long or a folder that cannot be written: else the first line and the reason.
+            const win32::WriteFailure& written = win32::LastWriteFailure();
+            const bool advice = error == win32::WriteFailureReason(written) && written.FullOrProtected();
             std::string text = krgrf::Message(s->resources, "BEST_WRITE_ERR", win32::DisplayPath(file),
-                                              tooLong ? 1 : INT_MAX);
+                                              advice ? INT_MAX : 1);
             text += "\n(" + error + ")";
             MvMessageBoxRegular(text.c_str(), "Error", MB_OK | MB_ICONERROR);
         }

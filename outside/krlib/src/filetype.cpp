@@ -7,10 +7,10 @@
 #include <win32/env.h>
 #include <win32/icons.h>
 #include <win32/paths.h>
+#include <win32/replace.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -45,19 +45,12 @@ bool InstalledForAllUsers(const std::string& desktopFile)
     return false;
 }
 
+// The file (native path) written whole by the one output writer, its folder made where it is missing.
 bool Write(const std::string& path, const std::string& text)
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text;
-        if (!out.flush())
-            return false;
-    }
-    std::filesystem::rename(temporary, path, ec);
-    return !ec;
+    return win32::WriteOutputFile(path, text);
 }
 
 // The shared MIME database of the user learns the new type (when the tool is there).

@@ -14,6 +14,7 @@
 #include <vector>
 #include <win32/codepage.h>
 #include <win32/files.h>
+#include <win32/identity.h>
 #include <win32/paths.h>
 #include <win32/process.h>
 #include <win32/replace.h>
@@ -116,15 +117,8 @@ std::string AbsoluteNative(const std::string& inside)
     std::string native;
     if (inside.empty() || !win32::NativePath(inside, native) || native.empty())
         return {};
-    if (native[0] != '/')
-    {
-        char* cwd = ::getcwd(nullptr, 0);
-        if (cwd == nullptr)
-            return {};
-        native = std::string(cwd) + "/" + native;
-        std::free(cwd);
-    }
-    return native;
+    native = win32::AbsolutePath(native);
+    return native[0] == '/' ? native : std::string();
 }
 
 // Longer than the system allows: the whole path (PATH_MAX), or one of its names (NAME_MAX), as Linux
@@ -154,34 +148,6 @@ bool LeavesNoRoomForTemporary(const std::string& inside)
     return !win32::TemporaryFits(native);
 }
 
-// Where a write to a native absolute path lands: its folder resolved, and a symbolic link followed to
-// its end, also to a file that does not exist yet.
-std::string WrittenPlace(std::string native)
-{
-    for (int links = 0; links < 40; ++links)
-    {
-        const size_t slash = native.rfind('/');
-        const std::string folder = slash == 0 ? "/" : native.substr(0, slash);
-        char* real = ::realpath(folder.c_str(), nullptr);
-        if (real == nullptr)
-            return native;
-        native = (std::string(real) == "/" ? "" : std::string(real)) + native.substr(slash);
-        std::free(real);
-        struct stat st
-        {
-        };
-        if (::lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return native;
-        std::string target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(native.c_str(), target.data(), target.size());
-        if (n <= 0 || static_cast<size_t>(n) >= target.size())
-            return native;
-        target.resize(static_cast<size_t>(n));
-        native = target[0] == '/' ? target : native.substr(0, native.rfind('/') + 1) + target;
-    }
-    return native;
-}
-
 // Whether two inside paths name one file: the same file (device and inode) when both exist, else the
 // same place (a name exactly as given: two names that differ in case are two files).
 bool IsSameFile(const std::string& a, const std::string& b)
@@ -189,12 +155,7 @@ bool IsSameFile(const std::string& a, const std::string& b)
     const std::string na = AbsoluteNative(a), nb = AbsoluteNative(b);
     if (na.empty() || nb.empty())
         return a == b;
-    struct stat sa
-    {
-    }, sb{};
-    if (::stat(na.c_str(), &sa) == 0 && ::stat(nb.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    return WrittenPlace(na) == WrittenPlace(nb);
+    return win32::IsSameFile(na, nb);
 }
 
 // The file an output verb given without a name writes: the project's path with the output's extension
@@ -423,16 +384,12 @@ std::string InsideCommandLineArgument(const std::string& native)
     struct stat st
     {
     };
-    char* absolute = name.empty() || name == "." || name == ".." || ::lstat(native.c_str(), &st) != 0
-                         ? nullptr
-                         : ::realpath(folder.c_str(), nullptr);
-    if (absolute != nullptr)
-    {
-        const std::string inside =
-            win32::InsidePath((std::string(absolute) == "/" ? "" : absolute) + ("/" + name));
-        std::free(absolute);
-        return inside;
-    }
+    const std::string absolute =
+        name.empty() || name == "." || name == ".." || ::lstat(native.c_str(), &st) != 0
+            ? std::string()
+            : win32::ResolvedPath(folder);
+    if (!absolute.empty())
+        return win32::InsidePath((absolute == "/" ? "" : absolute) + ("/" + name));
     return win32::InsideName(native);
 }
 

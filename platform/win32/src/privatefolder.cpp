@@ -178,7 +178,12 @@ std::string CreatePrivateTemporaryFolder()
         errno = ENOENT;
         return {};
     }
-    std::string path = folder + "/tmp-XXXXXX";
+    return CreateTemporaryFolderIn(folder, "tmp-");
+}
+
+std::string CreateTemporaryFolderIn(const std::string& folder, const std::string& prefix)
+{
+    std::string path = folder + "/" + prefix + "XXXXXX";
     return ::mkdtemp(path.data()) != nullptr ? path : std::string();
 }
 } // namespace win32

@@ -4,6 +4,7 @@
 #include <krio/folders.h>
 #include <krlib/settings.h>
 #include <win32/paths.h>
+#include <win32/privatefolder.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,10 +62,9 @@ namespace krunittest
 TemporaryHome::TemporaryHome()
 {
     std::error_code error;
-    std::string pattern = (fs::temp_directory_path(error) / "krvlb-home.XXXXXX").string();
-    if (error || ::mkdtemp(pattern.data()) == nullptr)
+    m_folder = win32::CreatePrivateTemporaryFolder();
+    if (m_folder.empty())
         return;
-    m_folder = pattern;
     const fs::path home(m_folder);
     const fs::path homeConfig = home / "config";
     const fs::path userConfig = Native(MV_GetAppDataDir());

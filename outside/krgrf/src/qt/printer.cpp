@@ -226,7 +226,7 @@ bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc
     }
     if (!win32::WriteOutputFile(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))))
     {
-        error = std::strerror(errno);
+        error = win32::WriteFailureReason(win32::LastWriteFailure());
         return false;
     }
     return true;

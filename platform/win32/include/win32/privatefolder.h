@@ -28,4 +28,7 @@ std::string PrivateFolder();
 int CreatePrivateTemporary(std::string& path);
 // A new temporary folder in the private folder (mode 700), or empty (errno set).
 std::string CreatePrivateTemporaryFolder();
+// A new folder of the user's alone (mode 700) in folder: prefix and six characters no other folder there
+// has; its path, or empty (errno set).
+std::string CreateTemporaryFolderIn(const std::string& folder, const std::string& prefix);
 } // namespace win32
