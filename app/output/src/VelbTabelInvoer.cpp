@@ -210,7 +210,8 @@ void CVelbTabelKrg::PrintInputReinforcement(const CMvRct& t, const CalculationIn
 void CVelbTabelKrg::PrintInputCovers(const CMvRct& t)
 {
     // The covers the calculation computed with: those of the smallest and the largest diameter of each
-    // face, and the covers chosen.
+    // face, and the covers chosen, under the norm of the result's input (the process's norm record may be
+    // another project's by now).
     const CalculationInput& invoer = m_results->invoer;
     EN_DEKKING_PRINT print[2];
     for (int face = 0; face < 2; ++face)
@@ -218,15 +219,13 @@ void CVelbTabelKrg::PrintInputCovers(const CMvRct& t)
     if (invoer.elementType == 0)
         Printf("%s", vlbout::Fill(t.GetText(63), invoer.zijDekking).GetString());
     PrintUnderLine();
-    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(DOMEIN_BETON);
-    const int actief = normRecord ? normRecord->sNorm : invoer.norm;
     const EN_min_dekking_inv(&klein)[2] = m_results->dekkingen.klein;
     const EN_min_dekking_inv(&groot)[2] = m_results->dekkingen.groot;
     const bool gelijk =
         klein[0].staaf.dCnom == groot[0].staaf.dCnom && klein[1].staaf.dCnom == groot[1].staaf.dCnom;
     if (!gelijk)
-        EN_PrintDekking(m_pDC, KRLIB_GetTxtLib(), 23, actief, print, klein, 2, 0, 1);
-    EN_PrintDekking(m_pDC, KRLIB_GetTxtLib(), 23, actief, print, groot, 2, 0, 1);
+        EN_PrintDekking(m_pDC, KRLIB_GetTxtLib(), 23, invoer.norm, print, klein, 2, 0, 1);
+    EN_PrintDekking(m_pDC, KRLIB_GetTxtLib(), 23, invoer.norm, print, groot, 2, 0, 1);
 }
 
 // ---- the section figure ----
