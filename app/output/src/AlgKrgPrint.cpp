@@ -410,12 +410,8 @@ void CAlgKrg::LineTo(const double& x, const double& y)
 void CAlgKrg::TextOut(const int& x, const int& y, const int& angle, int alignment, const CString& text,
                       const char* attribute)
 {
-    if (m_bTxtCol)
-        krg_TextOutCol(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle),
-                       alignment, text, text.GetLength(), attribute);
-    else
-        krg_TextOut(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle), alignment,
-                    text, text.GetLength());
+    // An int converts to a double exactly: the same point as the int converted to a float directly.
+    TextOut(static_cast<double>(x), static_cast<double>(y), angle, alignment, text, attribute);
 }
 
 void CAlgKrg::FloatOut(double x, double y, int angle, int alignment, const float& waarde, int decimals)
