@@ -2,17 +2,21 @@
 // and the clipboard.
 #include <krgrf/qtdevice.h>
 
+#include <templates.h>
 #include <testkit.h>
 #include <win32/codepage.h>
 #include <win32/paths.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -150,6 +154,50 @@ TEST(KrgrfQt, ThePrintDialogProposesThePdfOfTheProjectWithItsTitle)
     EXPECT_EQ(title, "Velbarn - beam.vlb");
     // The offscreen system has no printer: the dialog starts with the PDF beside the project.
     EXPECT_EQ(file.toStdString(), drive.Native("projects/beam.pdf"));
+}
+
+// The print dialog and the print setup run modal over their owner: it is disabled while the dialog is open
+// and enabled after, and an owner that was disabled before stays so.
+TEST(KrgrfQt, ThePrintDialogsDisableTheirOwnerWhileTheyRun)
+{
+    App();
+    CDialog owner;
+    ASSERT_TRUE(
+        owner.CreateIndirect(uitest::Dialog(100, 40, {uitest::Item("STATIC", 10, "q", 0, 5, 5, 20, 10)})));
+    HDC printer = nullptr;
+    const struct
+    {
+        const char* name;
+        std::function<BOOL()> run;
+    } dialogs[] = {{"print", [&] { return krg_PrintDialog(owner.m_hWnd, &printer); }},
+                   {"print setup", [&] { return krg_PrintSetupDialog(owner.m_hWnd); }}};
+    for (const auto& d : dialogs)
+        for (const bool enabled : {true, false})
+        {
+            SCOPED_TRACE(std::string(d.name) + (enabled ? ", owner enabled" : ", owner disabled"));
+            owner.EnableWindow(enabled);
+            int ownerWhileOpen = -1;
+            QTimer timer;
+            QObject::connect(
+                &timer, &QTimer::timeout,
+                [&]
+                {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if ((qobject_cast<QPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w)) &&
+                            w->isVisible())
+                        {
+                            ownerWhileOpen = IsWindowEnabled(owner.m_hWnd) ? 1 : 0;
+                            static_cast<QDialog*>(w)->reject();
+                        }
+                });
+            timer.start(10);
+            EXPECT_FALSE(d.run());
+            timer.stop();
+            EXPECT_EQ(ownerWhileOpen, 0) << "the dialog ran, its owner disabled";
+            EXPECT_EQ(IsWindowEnabled(owner.m_hWnd) != FALSE, enabled);
+        }
+    EXPECT_EQ(printer, nullptr);
+    owner.DestroyWindow();
 }
 
 // Prints the sample into the printer's file; false when the output failed.
