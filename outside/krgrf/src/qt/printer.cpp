@@ -4,6 +4,8 @@
 
 #include <krgrf/devices.h>
 
+#include "modal.h"
+
 #include <mfc/afxqt.h>
 #include <mfc/afxwin.h>
 #include <win32/codepage.h>
@@ -261,13 +263,7 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
     }
     QPrintDialog dialog(p.get());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    const bool enabled = owner && IsWindowEnabled(owner);
-    if (enabled)
-        EnableWindow(owner, FALSE);
-    const int result = dialog.exec();
-    if (enabled)
-        EnableWindow(owner, TRUE);
-    if (result != QDialog::Accepted)
+    if (krgrf::RunModal(owner, dialog) != QDialog::Accepted)
         return FALSE;
     std::vector<std::string> given;
     if (!native.empty())

@@ -2,8 +2,9 @@
 // print dialog starts from.
 #include <krgrf/qtdevice.h>
 
+#include "modal.h"
+
 #include <mfc/afxdocview.h>
-#include <win32/window.h>
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -32,13 +33,7 @@ BOOL krg_PrintSetupDialog(HWND owner)
     QPrinter printer(QPrinter::HighResolution);
     krgrf::ApplyPrintSetup(printer);
     QPageSetupDialog dialog(&printer);
-    const bool enabled = owner && IsWindowEnabled(owner);
-    if (enabled)
-        EnableWindow(owner, FALSE);
-    const int result = dialog.exec();
-    if (enabled)
-        EnableWindow(owner, TRUE);
-    if (result != QDialog::Accepted)
+    if (krgrf::RunModal(owner, dialog) != QDialog::Accepted)
         return FALSE;
     krgrf::PrintSetupLayout() = printer.pageLayout();
     return TRUE;
