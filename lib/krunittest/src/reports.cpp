@@ -134,6 +134,28 @@ std::string ReportPath(const char* folder, const char* code, const char* ending)
 {
     return krunittest::Format(MAX_PATH, "%s%s%s%s", folder, "unittest_", code, ending);
 }
+
+// Writes a report: the HTML head, its title between two rules, what body writes, the HTML tail. False when
+// the file could not be made (said with the reason).
+template <typename Body>
+bool WriteReport(HWND window, const std::string& path, const std::string& rule, const std::string& title,
+                 Body body)
+{
+    ReportFile report(window, path);
+    if (!report.IsOpen())
+    {
+        ReportNotWritten(window, path);
+        return false;
+    }
+    const HANDLE file = report.Handle();
+    MvLib_UnitTest_WriteHtmlHead(file);
+    Line(file, rule);
+    Line(file, title);
+    Line(file, rule);
+    body(file);
+    MvLib_UnitTest_WriteHtmlTail(file);
+    return true;
+}
 } // namespace
 
 const char* KRAPP_Unit_Test_FormatPercentages(int mode, int extra, int with, int without)
@@ -332,27 +354,20 @@ void KRAPP_Unit_Test_WriteLog(HWND window, STR_MVLIB_UNITTEST_CONTEXT* context, 
     MVTEST_GetUnitTestingDir(KRLIB_GetMorvaTestPars(), folder, sizeof folder);
     const std::string path = ReportPath(folder, code, ".log.htm");
     OutputDebugStringA((path + "\n").c_str());
-    {
-        ReportFile report(window, path);
-        if (!report.IsOpen())
+    const bool written = WriteReport(
+        window, path, kDash61, krunittest::Format(200, "UNIT TESTING pakket %s - bibliotheken", code),
+        [&](HANDLE file)
         {
-            ReportNotWritten(window, path);
-            return;
-        }
-        HANDLE file = report.Handle();
-        MvLib_UnitTest_WriteHtmlHead(file);
-        Line(file, kDash61);
-        Line(file, krunittest::Format(200, "UNIT TESTING pakket %s - bibliotheken", code));
-        Line(file, kDash61);
-        Line(file, kDash61);
-        Line(file, krunittest::Format(100, "OK    = %5d", context->iTotaalGoed));
-        if (context->iTotaalFout > 0)
-            Line(file, krunittest::Format(100, "FAIL  = %5d ???? ", context->iTotaalFout));
-        Line(file, kDash61);
-        Raw(file, context->iTotaalFout != 0 ? "\r\n****** Conclusie: FOUT = FAIL ******\r\n"
-                                            : "\r\nConclusie: GOED \r\n");
-        MvLib_UnitTest_WriteHtmlTail(file);
-    }
+            Line(file, kDash61);
+            Line(file, krunittest::Format(100, "OK    = %5d", context->iTotaalGoed));
+            if (context->iTotaalFout > 0)
+                Line(file, krunittest::Format(100, "FAIL  = %5d ???? ", context->iTotaalFout));
+            Line(file, kDash61);
+            Raw(file, context->iTotaalFout != 0 ? "\r\n****** Conclusie: FOUT = FAIL ******\r\n"
+                                                : "\r\nConclusie: GOED \r\n");
+        });
+    if (!written)
+        return;
     KRAPP_Unit_Test_WriteResults(window, code, folder, sizeof folder, context, table,
                                  context->iTotaalFout != 0, automatic);
 }
@@ -383,56 +398,40 @@ void KRAPP_Unit_Test_WriteResults(HWND window, const char* applicationCode, char
             ShowReport(window, logPath);
     }
     OutputDebugStringA((resultPath + "\n").c_str());
-    {
-        ReportFile report(window, detailPath);
-        if (!report.IsOpen())
+    const bool details = WriteReport(
+        window, detailPath, kDash65,
+        krunittest::Format(
+            200, "UNIT TESTING pakket %s - aantallen unit testing voor bibliotheken - detailoverzicht", code),
+        [&](HANDLE file)
         {
-            ReportNotWritten(window, detailPath);
-            return;
-        }
-        HANDLE file = report.Handle();
-        MvLib_UnitTest_WriteHtmlHead(file);
-        Line(file, kDash65);
-        Line(file,
-             krunittest::Format(
-                 200, "UNIT TESTING pakket %s - aantallen unit testing voor bibliotheken - detailoverzicht",
-                 code));
-        Line(file, kDash65);
-        for (int i = 0; i < MVCHECK_LIBRARY_ENTRIES; ++i)
+            for (int i = 0; i < MVCHECK_LIBRARY_ENTRIES; ++i)
+            {
+                structMvCheckDllEnLib_SingleEntry& entry = table->pEntries[i];
+                if (entry.piAantalCalls != nullptr && KRAPP_Unit_Test_GetFunctionName(i, 0) != nullptr)
+                    KRAPP_Unit_Test_WriteFunctionOverview(file, context, i, entry.szNaam, entry.iAantalMet,
+                                                          entry.piAantalCalls);
+            }
+        });
+    if (!details)
+        return;
+    const bool results = WriteReport(
+        window, resultPath, kDash65,
+        krunittest::Format(
+            200, "UNIT TESTING pakket %s - aantallen unit testing voor bibliotheken - samenvatting", code),
+        [&](HANDLE file)
         {
-            structMvCheckDllEnLib_SingleEntry& entry = table->pEntries[i];
-            if (entry.piAantalCalls != nullptr && KRAPP_Unit_Test_GetFunctionName(i, 0) != nullptr)
-                KRAPP_Unit_Test_WriteFunctionOverview(file, context, i, entry.szNaam, entry.iAantalMet,
-                                                      entry.piAantalCalls);
-        }
-        MvLib_UnitTest_WriteHtmlTail(file);
-    }
-    {
-        ReportFile report(window, resultPath);
-        if (!report.IsOpen())
-        {
-            ReportNotWritten(window, resultPath);
-            return;
-        }
-        HANDLE file = report.Handle();
-        MvLib_UnitTest_WriteHtmlHead(file);
-        Line(file, kDash65);
-        Line(file,
-             krunittest::Format(
-                 200, "UNIT TESTING pakket %s - aantallen unit testing voor bibliotheken - samenvatting",
-                 code));
-        Line(file, kDash65);
-        Line(file, "Test overzicht");
-        Line(file, krunittest::Format(100, "OK    = %5d", context->iTotaalGoed));
-        if (withFailures)
-            Line(file, krunittest::Format(100, "FAIL  = %5d ???? ", context->iTotaalFout));
-        Line(file, kDash65);
-        KRAPP_Unit_Test_WriteGeneratedOverview(file, table);
-        KRAPP_Unit_Test_WriteCoverageSummary(file, context, table);
-        if (withFailures)
-            Line(file, "LET OP: FAILURES! Niet inchecken svp!");
-        MvLib_UnitTest_WriteHtmlTail(file);
-    }
+            Line(file, "Test overzicht");
+            Line(file, krunittest::Format(100, "OK    = %5d", context->iTotaalGoed));
+            if (withFailures)
+                Line(file, krunittest::Format(100, "FAIL  = %5d ???? ", context->iTotaalFout));
+            Line(file, kDash65);
+            KRAPP_Unit_Test_WriteGeneratedOverview(file, table);
+            KRAPP_Unit_Test_WriteCoverageSummary(file, context, table);
+            if (withFailures)
+                Line(file, "LET OP: FAILURES! Niet inchecken svp!");
+        });
+    if (!results)
+        return;
     if (!withFailures && !KRLIB_GetMorvaTestAuto() && !automatic)
     {
         const std::string question = krunittest::Format(
