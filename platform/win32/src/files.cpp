@@ -67,6 +67,17 @@ bool ToNative(LPCSTR name, std::string& native)
     return win32::NativePath(name, native);
 }
 
+// The native path of a name and what it leads to; false with the last error set when it leads nowhere.
+bool StatNamed(LPCSTR name, std::string& native, struct stat& st)
+{
+    if (!ToNative(name, native))
+        return false;
+    if (stat(native.c_str(), &st) == 0)
+        return true;
+    SetPathError(native);
+    return false;
+}
+
 FILETIME FromTimespec(const struct timespec& ts)
 {
     return win32::FileTimeFromUnix(ts.tv_sec, ts.tv_nsec);
@@ -119,6 +130,13 @@ bool StatOf(const FileObject& f, struct stat& st)
         return true;
     win32::SetLastErrorFromErrno();
     return false;
+}
+
+// The file of a handle and its status; null (the last error set) for a bad handle or a failed fstat.
+FileObject* StatOfHandle(HANDLE file, struct stat& st)
+{
+    FileObject* f = FileOf(file);
+    return f != nullptr && StatOf(*f, st) ? f : nullptr;
 }
 
 // The file of a read or write, its count set to 0; null (the last error set) for a bad handle or a missing
@@ -471,11 +489,9 @@ BOOL FlushFileBuffers(HANDLE file)
 
 BOOL GetFileSizeEx(HANDLE file, PLARGE_INTEGER size)
 {
-    FileObject* f = FileOf(file);
-    if (f == nullptr)
-        return FALSE;
     struct stat st;
-    if (!StatOf(*f, st))
+    FileObject* f = StatOfHandle(file, st);
+    if (f == nullptr)
         return FALSE;
     if (size)
         size->QuadPart = st.st_size;
@@ -495,11 +511,9 @@ DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh)
 
 BOOL GetFileTime(HANDLE file, LPFILETIME creation, LPFILETIME lastAccess, LPFILETIME lastWrite)
 {
-    FileObject* f = FileOf(file);
-    if (f == nullptr)
-        return FALSE;
     struct stat st;
-    if (!StatOf(*f, st))
+    FileObject* f = StatOfHandle(file, st);
+    if (f == nullptr)
         return FALSE;
     if (creation)
         *creation = CreationTime(f->fd, "", AT_EMPTY_PATH, st);
@@ -568,28 +582,18 @@ BOOL UnlockFile(HANDLE file, DWORD offsetLow, DWORD offsetHigh, DWORD bytesLow, 
 DWORD GetFileAttributesA(LPCSTR name)
 {
     std::string native;
-    if (!ToNative(name, native))
-        return INVALID_FILE_ATTRIBUTES;
     struct stat st;
-    if (stat(native.c_str(), &st) != 0)
-    {
-        SetPathError(native);
+    if (!StatNamed(name, native, st))
         return INVALID_FILE_ATTRIBUTES;
-    }
     return AttributesOf(native, st);
 }
 
 BOOL SetFileAttributesA(LPCSTR name, DWORD attributes)
 {
     std::string native;
-    if (!ToNative(name, native))
-        return FALSE;
     struct stat st;
-    if (stat(native.c_str(), &st) != 0)
-    {
-        SetPathError(native);
+    if (!StatNamed(name, native, st))
         return FALSE;
-    }
     mode_t mode = st.st_mode & 07777;
     if (attributes & FILE_ATTRIBUTE_READONLY)
         mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
@@ -606,14 +610,9 @@ BOOL SetFileAttributesA(LPCSTR name, DWORD attributes)
 BOOL GetFileAttributesExA(LPCSTR name, GET_FILEEX_INFO_LEVELS, LPVOID info)
 {
     std::string native;
-    if (!ToNative(name, native))
-        return FALSE;
     struct stat st;
-    if (stat(native.c_str(), &st) != 0)
-    {
-        SetPathError(native);
+    if (!StatNamed(name, native, st))
         return FALSE;
-    }
     auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info);
     data->dwFileAttributes = AttributesOf(native, st);
     data->ftCreationTime = CreationTime(AT_FDCWD, native.c_str(), 0, st);
@@ -705,20 +704,25 @@ BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES)
     return TRUE;
 }
 
+namespace
+{
+// A call on a folder failed: a name that is not a folder says so, else the path's error.
+BOOL FolderCallFailed(const std::string& native)
+{
+    if (errno == ENOTDIR)
+        SetLastError(ERROR_DIRECTORY);
+    else
+        SetPathError(native);
+    return FALSE;
+}
+} // namespace
+
 BOOL RemoveDirectoryA(LPCSTR name)
 {
     std::string native;
     if (!ToNative(name, native))
         return FALSE;
-    if (rmdir(native.c_str()) != 0)
-    {
-        if (errno == ENOTDIR)
-            SetLastError(ERROR_DIRECTORY);
-        else
-            SetPathError(native);
-        return FALSE;
-    }
-    return TRUE;
+    return rmdir(native.c_str()) == 0 || FolderCallFailed(native);
 }
 
 namespace
@@ -753,15 +757,7 @@ BOOL SetCurrentDirectoryA(LPCSTR name)
     std::string native;
     if (!ToNative(name, native))
         return FALSE;
-    if (chdir(native.c_str()) != 0)
-    {
-        if (errno == ENOTDIR)
-            SetLastError(ERROR_DIRECTORY);
-        else
-            SetPathError(native);
-        return FALSE;
-    }
-    return TRUE;
+    return chdir(native.c_str()) == 0 || FolderCallFailed(native);
 }
 
 DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart)
@@ -865,14 +861,9 @@ DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart)
 DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size)
 {
     std::string native;
-    if (!ToNative(shortPath, native))
-        return 0;
     struct stat st;
-    if (stat(native.c_str(), &st) != 0)
-    {
-        SetPathError(native);
+    if (!StatNamed(shortPath, native, st))
         return 0;
-    }
     return CopyOut(shortPath, size, longPath);
 }
 
