@@ -70,7 +70,7 @@ END_MESSAGE_MAP()
 void CGeometrie::GebruikteMaten(int code, bool& b1h1, bool& b2, bool& h2)
 {
     b1h1 = b2 = h2 = false;
-    if ((code >= VORM_L1 && code <= VORM_L4) || (code >= VORM_U1 && code <= VORM_U4))
+    if (IsVormMetEenSparing(static_cast<SHORT>(code)))
         b1h1 = true;
     else if (code >= VORM_B1 && code <= VORM_B3)
         b1h1 = b2 = true;

@@ -86,17 +86,10 @@ int CheckSectionCuts(SHORT sVorm, double b1, double h1, double b2, double h2)
 {
     // a side that is no positive length cuts nothing
     const auto geen = [](double breedte, double hoogte) { return !(breedte > 0.0 && hoogte > 0.0); };
+    if (IsVormMetEenSparing(sVorm))
+        return geen(b1, h1) ? 24 : 0;
     switch (sVorm)
     {
-    case VORM_L1:
-    case VORM_L2:
-    case VORM_L3:
-    case VORM_L4:
-    case VORM_U1:
-    case VORM_U2:
-    case VORM_U3:
-    case VORM_U4:
-        return geen(b1, h1) ? 24 : 0;
     case VORM_T1:
     case VORM_T2:
     case VORM_T3:
