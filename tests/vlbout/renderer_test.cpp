@@ -1169,9 +1169,10 @@ TEST(RendererFigure, ChainFiguresStandBesideTheirOwnSegments)
     EXPECT_EQ(upwards, "35 / 10 / 50");
 }
 
-// A value of a detail's diagrams that rounds to zero is printed without a sign: the force of the concrete at
-// the compression layer's boundary printed "-0.0".
-TEST(RendererFigure, DiagramValuesThatRoundToZeroHaveNoSign)
+// A value of a detail's diagrams or force table that rounds to zero is printed without a sign: the force of
+// the concrete at the compression layer's boundary printed "-0.0" in the diagram and "-0.000" in the table,
+// and a zero force at a negative arm "-0.000" for its moment.
+TEST(RendererFigure, DiagramAndTableValuesThatRoundToZeroHaveNoSign)
 {
     for (const char* example : testkit::kExampleProjects)
     {
@@ -1186,6 +1187,10 @@ TEST(RendererFigure, DiagramValuesThatRoundToZeroHaveNoSign)
                 {
                     EXPECT_FALSE(std::regex_match(t->text, std::regex(" *-0\\.0* *"))) << t->text;
                     zeros += std::regex_match(t->text, std::regex(" *0\\.0* *"));
+                }
+                else if (t)
+                {
+                    EXPECT_FALSE(std::regex_search(t->text, std::regex("(^| )-0\\.0+( |$)"))) << t->text;
                 }
         EXPECT_GT(zeros, 0);
     }

@@ -187,6 +187,15 @@ void CVelbTabelKrg::PrintDetailLevels(const structDetail& det, int kind, const C
     PrintUnderLine();
 }
 
+namespace
+{
+// A force or moment of the table that rounds to zero at its three decimals prints 0.000, not "-0.000".
+double Nul(double waarde)
+{
+    return std::fabs(waarde) < 0.0005 ? 0.0 : waarde;
+}
+} // namespace
+
 void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
 {
     std::vector<CString> rijen;
@@ -197,12 +206,13 @@ void CVelbTabelKrg::PrintDetailForces(const structDetail& det, const CMvRct& t)
         const double F = n.kracht / 1000, M = arm * n.kracht / 1e6;
         somKracht += F;
         somMoment += M;
-        rijen.push_back(vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, F, arm, F, M));
+        rijen.push_back(
+            vlbout::Fill(t.GetText(n.soort == 1 ? 23 : 24), n.krachtPositie, Nul(F), arm, Nul(F), Nul(M)));
     }
     if (std::fabs(somKracht) < 0.001)
         somKracht = 0;
-    const CString intern = vlbout::Fill(t.GetText(27), somKracht, somMoment);
-    const CString extern_ = vlbout::Fill(t.GetText(28), 0.0, -somMoment);
+    const CString intern = vlbout::Fill(t.GetText(27), somKracht, Nul(somMoment));
+    const CString extern_ = vlbout::Fill(t.GetText(28), 0.0, Nul(-somMoment));
     // The column names, the units, the rows and the totals in one font, narrowed where the sheet holds
     // fewer characters than they take.
     std::vector<CString> kolommen = rijen;
