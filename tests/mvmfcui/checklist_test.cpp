@@ -293,3 +293,107 @@ TEST(MultiCheckList, SpaceTogglesTheSecondBoxOfTheFocusedLineOnTheScreen)
     EXPECT_EQ(dlg.changes, 4);
     dlg.DestroyWindow();
 }
+
+// Shift+Space cycles the first box of the focused line (Space the second): by the check style, not on a
+// disabled line, with the change told to the parent.
+TEST(MultiCheckList, ShiftSpaceTogglesTheFirstBoxOfTheFocusedLine)
+{
+    const struct
+    {
+        UINT style;
+        std::vector<int> states; // after each of three presses
+    } cases[] = {{BS_AUTOCHECKBOX, {1, 0, 1}}, {BS_AUTO3STATE, {1, 2, 0}}, {BS_CHECKBOX, {0, 0, 0}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        Combinations dlg;
+        ASSERT_TRUE(dlg.Make(c.style));
+        dlg.list.Enable(4, FALSE);
+        dlg.Click(2, 0);
+        test::PressKey(VK_DOWN);
+        test::ProcessEvents();
+        ASSERT_EQ(dlg.list.GetCaretIndex(), 3);
+        std::vector<int> states;
+        for (int i = 0; i < 3; ++i)
+        {
+            test::PressKey(VK_SPACE, test::Shift);
+            test::ProcessEvents();
+            states.push_back(dlg.list.GetCheck1(3));
+        }
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(dlg.list.GetCheck2(3), 0) << "the second column stays";
+        const bool toggles = c.style != BS_CHECKBOX;
+        EXPECT_EQ(dlg.changes, toggles ? 3 : 0);
+        test::PressKey(VK_DOWN);
+        test::PressKey(VK_SPACE, test::Shift);
+        test::ProcessEvents();
+        EXPECT_EQ(dlg.list.GetCheck1(4), 0) << "a disabled line";
+        dlg.DestroyWindow();
+    }
+}
+
+// The line the keys act on names the first box's key at its right end while the list has the focus; the
+// other lines do not, nor any line once the focus has gone.
+TEST(MultiCheckList, TheFocusedLineShowsTheFirstBoxsKey)
+{
+    Combinations dlg;
+    ASSERT_TRUE(dlg.Make(BS_AUTOCHECKBOX, 4));
+    dlg.list.m_strKey1 = "Shift+Space: detail";
+    // Anything but the line's background across the right half of its middle, inside the focus frame.
+    auto inked = [&dlg](int line)
+    {
+        CRect r;
+        dlg.list.GetItemRect(line, &r);
+        const int y = r.CenterPoint().y;
+        const COLORREF background = test::PixelAt(dlg.list.m_hWnd, r.right - 2, y);
+        for (int x = r.CenterPoint().x; x < r.right - 2; ++x)
+            if (test::PixelAt(dlg.list.m_hWnd, x, y) != background)
+                return true;
+        return false;
+    };
+    dlg.Click(1, 0);
+    test::ProcessEvents();
+    ASSERT_EQ(::GetFocus(), dlg.list.m_hWnd);
+    EXPECT_TRUE(inked(1));
+    EXPECT_FALSE(inked(0));
+    EXPECT_FALSE(inked(2));
+    test::PressKey(VK_DOWN);
+    test::ProcessEvents();
+    EXPECT_FALSE(inked(1));
+    EXPECT_TRUE(inked(2));
+    for (int scale : {1, 2})
+        EXPECT_TRUE(test::SavePng(
+            dlg.m_hWnd, testkit::PicturePath("checklist-key-" + std::to_string(scale * 100) + ".png").c_str(),
+            scale));
+    CButton other;
+    ASSERT_TRUE(other.Create("OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 40, 20), &dlg, 1));
+    other.SetFocus();
+    test::ProcessEvents();
+    ASSERT_EQ(::GetFocus(), other.m_hWnd);
+    EXPECT_FALSE(inked(2)) << "no focus, no key";
+    dlg.list.SetFocus();
+    test::ProcessEvents();
+    EXPECT_TRUE(inked(2));
+    // A line whose text leaves no room keeps its text whole: its right half looks as without a key.
+    const int longLine = dlg.list.AddString("3 x 12 mm + 1 x 16 mm + 2 x 12 mm + 1 x 10 mm");
+    dlg.list.SetCurSel(longLine);
+    test::ProcessEvents();
+    auto row = [&dlg](int line)
+    {
+        CRect r;
+        dlg.list.GetItemRect(line, &r);
+        std::vector<COLORREF> pixels;
+        for (int x = r.CenterPoint().x; x < r.right; ++x)
+            pixels.push_back(test::PixelAt(dlg.list.m_hWnd, x, r.CenterPoint().y));
+        return pixels;
+    };
+    const std::vector<COLORREF> withKey = row(longLine);
+    dlg.list.m_strKey1.Empty();
+    dlg.list.Invalidate();
+    test::ProcessEvents();
+    EXPECT_EQ(row(longLine), withKey);
+    dlg.list.SetCurSel(2);
+    test::ProcessEvents();
+    EXPECT_FALSE(inked(2)) << "none given, none shown";
+    dlg.DestroyWindow();
+}

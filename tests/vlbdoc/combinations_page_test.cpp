@@ -1,6 +1,9 @@
-// The combinations page through its controls: the lists of both faces with their two marks, the faces'
-// switches, the symmetry, and generation that keeps the user's marks.
+// The combinations page through its controls: the lists of both faces with their two marks and their
+// keys, the faces' switches, the symmetry, and generation that keeps the user's marks.
 #include "pages.h"
+
+#include <mvmfc/MvMfcState.h>
+#include <pictures.h>
 
 using namespace pagetest;
 
@@ -26,6 +29,16 @@ protected:
                 return i;
         }
         return -1;
+    }
+    // A click in a line's first (detail) or second (in the table) box, or on its text (0).
+    void ClickLine(int face, int line, int box)
+    {
+        CRect r;
+        list(face).GetItemRect(line, &r);
+        const int w = AfxGetMvMfcSrcState()->GetCheckCellWidth();
+        const int x = box == 1 ? w / 2 : box == 2 ? w + 2 + w / 2 : 2 * w + 20;
+        test::Click(list(face).m_hWnd, r.left + x, r.CenterPoint().y);
+        test::ProcessEvents();
     }
 };
 } // namespace
@@ -217,4 +230,36 @@ TEST_F(CombinationsPage, TheMarksOfTheListsAreSavedWithTheProject)
     }
     EXPECT_EQ((*page().combinaties[0])[static_cast<INT_PTR>(list(0).GetItemData(0))].detail, 1)
         << "saving takes the marks from the list";
+}
+
+// Space ticks the table box of the line the keys are on, Shift+Space its detail box; the line names that
+// key at its right end while the list has the focus.
+TEST_F(CombinationsPage, TheDetailBoxHasItsKeyAndTheFocusedLineShowsIt)
+{
+    Open(page(), CCombinaties::IDD);
+    const int line = LineOf(0, "3\xD8"
+                               "12");
+    ASSERT_GE(line, 0);
+    ClickLine(0, line, 0);
+    ASSERT_EQ(::GetFocus(), list(0).m_hWnd);
+    ASSERT_EQ(list(0).GetCaretIndex(), line);
+    EXPECT_STREQ(list(0).m_strKey1, "Shift+Space: detail");
+    EXPECT_STREQ(list(0).m_strTip1, "Combination in detail (Shift+Space)");
+    for (int scale : {1, 2})
+        EXPECT_TRUE(test::SavePng(
+            page().m_hWnd,
+            testkit::PicturePath("page-combinations-keys-" + std::to_string(scale * 100) + ".png").c_str(),
+            scale));
+    test::PressKey(VK_SPACE, test::Shift);
+    test::ProcessEvents();
+    EXPECT_EQ(list(0).GetCheck1(line), 1) << "the detail";
+    EXPECT_EQ(list(0).GetCheck2(line), 1) << "the table box stays";
+    EXPECT_TRUE(doc->IsModified());
+    test::PressKey(VK_SPACE);
+    test::ProcessEvents();
+    EXPECT_EQ(list(0).GetCheck1(line), 1);
+    EXPECT_EQ(list(0).GetCheck2(line), 0);
+    const auto index = static_cast<INT_PTR>(list(0).GetItemData(line));
+    EXPECT_EQ((*page().GetCombinaties(0))[index].detail, 1);
+    EXPECT_EQ((*page().GetCombinaties(0))[index].buiging, 0);
 }

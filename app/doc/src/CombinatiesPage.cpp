@@ -46,11 +46,12 @@ BOOL CCombinaties::OnInitDialog()
             l.m_strMenu2Off = teksten.GetText(1);
             l.m_strMenu1On = teksten.GetText(2);
             l.m_strMenu1Off = teksten.GetText(3);
-            // The two columns of boxes say what they mark.
-            if (teksten.GetCount() >= 6)
+            // The two columns of boxes say what they mark, and the line the keys act on the detail's key.
+            if (teksten.GetCount() >= 7)
             {
                 l.m_strTip1 = teksten.GetText(4);
                 l.m_strTip2 = teksten.GetText(5);
+                l.m_strKey1 = teksten.GetText(6);
             }
         }
     VulLijsten();

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CMvMultiCheckListBox, CCheckListBox)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
+ON_WM_KEYDOWN()
 ON_WM_CONTEXTMENU()
 ON_COMMAND(CMvMultiCheckListBox::ID_CHECK1_ALL_ON, &CMvMultiCheckListBox::OnCheck1AllOn)
 ON_COMMAND(CMvMultiCheckListBox::ID_CHECK1_ALL_OFF, &CMvMultiCheckListBox::OnCheck1AllOff)
@@ -175,6 +176,30 @@ void CMvMultiCheckListBox::OnLButtonUp(UINT flags, CPoint point)
     CWnd::OnLButtonUp(flags, point);
 }
 
+void CMvMultiCheckListBox::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    // Shift+Space is the first box's key; Space (the base's) the second's.
+    const bool shiftOnly = (GetKeyState(VK_SHIFT) & 0x8000) && !(GetKeyState(VK_CONTROL) & 0x8000) &&
+                           !(GetKeyState(VK_MENU) & 0x8000);
+    if (ch != VK_SPACE || !shiftOnly)
+    {
+        CCheckListBox::OnKeyDown(ch, repeat, flags);
+        return;
+    }
+    const int index = GetCaretIndex();
+    if ((m_nStyle != BS_AUTOCHECKBOX && m_nStyle != BS_AUTO3STATE) || index < 0 || !IsEnabled(index))
+        return;
+    const int n = m_nStyle == BS_AUTO3STATE ? 3 : 2;
+    const int state = (GetCheck1(index) + 1) % n;
+    const bool selection = (GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (selection ? GetSel(i) > 0 && IsEnabled(i) : i == index)
+            SetCheck1(i, state);
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_COMMAND, MAKELONG(static_cast<WORD>(GetDlgCtrlID()), CLBN_CHKCHANGE),
+                            reinterpret_cast<LPARAM>(m_hWnd));
+}
+
 void CMvMultiCheckListBox::OnContextMenu(CWnd*, CPoint point)
 {
     if (point.x == -1 && point.y == -1)
@@ -261,4 +286,19 @@ void CMvMultiCheckListBox::DrawItem(LPDRAWITEMSTRUCT dis)
     text.rcItem.left = left;
     text.itemData = 0;
     CCheckListBox::DrawItem(&text);
+    // The line the keys act on names the first box's key at its right end, inside the focus frame, where
+    // the line's own text leaves room for it.
+    if (!(dis->itemState & ODS_FOCUS) || !enabled || m_strKey1.IsEmpty())
+        return;
+    CString line;
+    GetText(index, line);
+    CRect key(item.right - dc->GetTextExtent(m_strKey1).cx - 6, item.top + 1, item.right - 1,
+              item.bottom - 1);
+    if (key.left < left + 2 + dc->GetTextExtent(line).cx + m_cxCheck)
+        return;
+    dc->FillSolidRect(key, background);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT));
+    key.right -= 3;
+    dc->DrawText(m_strKey1, key, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
 }

@@ -1,7 +1,8 @@
 // CMvMultiCheckListBox: an owner-drawn list box with two check boxes in front of every line. The base's
 // check state is the second column, a state of this class the first. A click in a box cycles its state (by
 // the check style), dragging with the button held paints the same state over further lines, and a context
-// menu sets or clears a whole column. After a click has changed a box the parent gets CLBN_CHKCHANGE.
+// menu sets or clears a whole column. Space cycles the focused line's second box (the base's key),
+// Shift+Space its first. After a click or a key has changed a box the parent gets CLBN_CHKCHANGE.
 #pragma once
 
 #include <mfc/afxctl.h>
@@ -40,6 +41,9 @@ public:
     // The tool tips of the two columns of boxes, for the owner to give (none at first).
     CString m_strTip1;
     CString m_strTip2;
+    // What the focused line of the list with the focus shows at its right end where its text leaves room:
+    // the first box's key, for the owner to give (none at first).
+    CString m_strKey1;
 
     enum
     {
@@ -60,6 +64,7 @@ protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnKeyDown(UINT ch, UINT repeat, UINT flags);
     afx_msg void OnContextMenu(CWnd* window, CPoint point);
     afx_msg void OnCheck1AllOn() { SetColumn(1, 1); }
     afx_msg void OnCheck1AllOff() { SetColumn(1, 0); }
