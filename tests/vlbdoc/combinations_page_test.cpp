@@ -40,6 +40,20 @@ protected:
         test::Click(list(face).m_hWnd, r.left + x, r.CenterPoint().y);
         test::ProcessEvents();
     }
+    // The element type chosen on the geometry page (0 bar, 1 floor), the combinations page hidden
+    // meanwhile as the tabs do, and shown again with the lists of the type.
+    void ShowTypeOnCombinations(int type)
+    {
+        page().OnKillActive();
+        page().ShowWindow(SW_HIDE);
+        if (doc->geometrie.GetSafeHwnd() == nullptr)
+            Open(doc->geometrie, CGeometrie::IDD);
+        doc->geometrie.ShowWindow(SW_SHOW);
+        ChooseLine(doc->geometrie, IDC_TYPE, type);
+        doc->geometrie.ShowWindow(SW_HIDE);
+        page().ShowWindow(SW_SHOW);
+        page().OnSetActive();
+    }
 };
 } // namespace
 
@@ -262,4 +276,55 @@ TEST_F(CombinationsPage, TheDetailBoxHasItsKeyAndTheFocusedLineShowsIt)
     const auto index = static_cast<INT_PTR>(list(0).GetItemData(line));
     EXPECT_EQ((*page().GetCombinaties(0))[index].detail, 1);
     EXPECT_EQ((*page().GetCombinaties(0))[index].buiging, 0);
+}
+
+// A beam made a slab, its slab's lists shown, and a beam again: each round the user marks the beam's 3Ø12,
+// and the beam's lists come back with the marks the user gave last; Yes to the reset question of the
+// diameter list starts them afresh.
+TEST_F(CombinationsPage, ABeamMadeASlabAndBackHasTheMarksTheUserGaveLast)
+{
+    const struct
+    {
+        const char* what;
+        int detail, table; // set by clicks before the slab
+        bool afresh;
+    } rounds[] = {{"both marks changed", 1, 0, false},
+                  {"back to a new line's marks", 0, 1, false},
+                  {"the detail alone", 1, 1, false},
+                  {"Yes to the reset question", 1, 0, true}};
+    Open(page(), CCombinaties::IDD);
+    for (const auto& r : rounds)
+    {
+        SCOPED_TRACE(r.what);
+        const int line = LineOf(0, "3\xD8"
+                                   "12");
+        ASSERT_GE(line, 0);
+        if (list(0).GetCheck1(line) != r.detail)
+            ClickLine(0, line, 1);
+        if (list(0).GetCheck2(line) != r.table)
+            ClickLine(0, line, 2);
+        ShowTypeOnCombinations(1);
+        EXPECT_EQ(LineOf(0, "3\xD8"
+                            "12"),
+                  -1)
+            << "the slab's lines";
+        if (r.afresh)
+        {
+            page().ShowWindow(SW_HIDE);
+            if (doc->wapening.GetSafeHwnd() == nullptr)
+                Open(doc->wapening, CWapening::IDD);
+            doc->wapening.ShowWindow(SW_SHOW);
+            boxes.Answer(IDYES);
+            TypeInto(doc->wapening, IDC_DIAMETERS_TOP, "8;10;12;16;20");
+            doc->wapening.ShowWindow(SW_HIDE);
+            page().ShowWindow(SW_SHOW);
+            page().OnSetActive();
+        }
+        ShowTypeOnCombinations(0);
+        const int now = LineOf(0, "3\xD8"
+                                  "12");
+        ASSERT_GE(now, 0);
+        EXPECT_EQ(list(0).GetCheck1(now), r.afresh ? 0 : r.detail) << "the detail";
+        EXPECT_EQ(list(0).GetCheck2(now), r.afresh ? 1 : r.table) << "in the table";
+    }
 }

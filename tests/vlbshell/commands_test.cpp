@@ -30,20 +30,6 @@ namespace
 {
 using namespace shelltest;
 
-std::string ReadBytes(const std::string& native)
-{
-    std::ifstream in(native, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A copy of an example on the test drive, in inside form.
-CString CopyOfExample(const char* name, const char* as)
-{
-    std::string target = std::string(getenv("HOME")) + "/" + as;
-    std::ofstream(target, std::ios::binary) << ReadBytes(Example(name));
-    return win32::InsidePath(target).c_str();
-}
-
 CString WindowText(CWnd* window)
 {
     CString text;
@@ -975,12 +961,6 @@ std::pair<int, std::string> RunVerbs(std::vector<std::string> args)
         waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errors)};
-}
-
-// The output-selection dialog's OK, as the user gives it.
-void ConfirmSelection()
-{
-    afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDOK, 0); });
 }
 
 TEST(Output, TheTextCommandWritesWhatTheTextVerbWrites)

@@ -13,7 +13,11 @@
 #include <vlbshell/VelbarnView.h>
 #include <win32/registry.h>
 
+#include <win32/paths.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -87,6 +91,26 @@ inline std::string Example(const char* name)
 {
     return std::string(KRVLB_SOURCE_DIR) + "/examples/" + name;
 }
+inline std::string ReadBytes(const std::string& native)
+{
+    std::ifstream in(native, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A copy of an example in the home folder, in inside form.
+inline CString CopyOfExample(const char* name, const char* as)
+{
+    std::string target = std::string(getenv("HOME")) + "/" + as;
+    std::ofstream(target, std::ios::binary) << ReadBytes(Example(name));
+    return win32::InsidePath(target).c_str();
+}
+
+// The output-selection dialog's OK, as the user gives it.
+inline void ConfirmSelection()
+{
+    afx::test::WhenModal([](HWND dialog) { CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, IDOK, 0); });
+}
+
 // Types into a field of a page without leaving it, as a user does before choosing a command.
 inline void TypeWithoutLeaving(CWnd& page, int id, const char* text)
 {

@@ -81,6 +81,8 @@ void CCombinaties::ClearLists()
 {
     combinaties[0].reset();
     combinaties[1].reset();
+    m_keptMarks[0].clear();
+    m_keptMarks[1].clear();
     gegenereerd = 0;
 }
 
@@ -116,6 +118,7 @@ void CCombinaties::Serialize(CArchive& ar)
             list = std::make_unique<CWapeningCombinatieArray>();
         // The list grows with the combinations read, never ahead of them to a damaged count.
         list->RemoveAll();
+        m_keptMarks[face].clear();
         for (int i = 0; i < count; ++i)
         {
             structWapeningCombinatie combinatie;
@@ -181,10 +184,22 @@ void CCombinaties::GenereerMetBehoud()
 {
     // The marks as the lists show them, when they show the lists kept.
     LeesVinkjes();
-    CWapeningCombinatieArray old[2];
+    // The marks of the lists now go into the kept marks, over those a combination left with before; a
+    // combination with a new one's marks needs none.
     for (int face = 0; face < 2; ++face)
-        if (combinaties[face])
-            old[face].Copy(*combinaties[face]);
+    {
+        if (!combinaties[face])
+            continue;
+        std::vector<structWapeningCombinatie>& kept = m_keptMarks[face];
+        const CWapeningCombinatieArray& old = *combinaties[face];
+        for (INT_PTR k = 0; k < old.GetSize(); ++k)
+        {
+            const structWapeningCombinatie& c = old[k];
+            std::erase_if(kept, [&c](const structWapeningCombinatie& m) { return SameCombination(m, c); });
+            if (c.buiging != 1 || c.detail != 0)
+                kept.push_back(c);
+        }
+    }
     Genereer();
     for (int face = 0; face < 2; ++face)
     {
@@ -192,11 +207,11 @@ void CCombinaties::GenereerMetBehoud()
             continue;
         CWapeningCombinatieArray& now = *combinaties[face];
         for (INT_PTR n = 0; n < now.GetSize(); ++n)
-            for (INT_PTR k = 0; k < old[face].GetSize(); ++k)
-                if (SameCombination(now[n], old[face][k]))
+            for (const structWapeningCombinatie& m : m_keptMarks[face])
+                if (SameCombination(now[n], m))
                 {
-                    now[n].buiging = old[face][k].buiging;
-                    now[n].detail = old[face][k].detail;
+                    now[n].buiging = m.buiging;
+                    now[n].detail = m.detail;
                 }
         if (GetSafeHwnd() != nullptr)
             ToonVinkjes(face);

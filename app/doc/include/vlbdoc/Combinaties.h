@@ -69,12 +69,14 @@ public:
     CWapeningCombinatieArray* GetCombinaties(int face);
     // New lists from the input; both lists are emptied first. Nothing in the automatic test mode.
     void Genereer();
-    // New lists that keep the marks of the combinations that were there before: how lists that an input
-    // change left behind are made anew (ClearLists first starts afresh).
+    // New lists that keep the marks of the combinations that were there before, and give a combination
+    // that an earlier input took out of the lists the marks it had then: how lists that an input change
+    // left behind are made anew (ClearLists first starts afresh).
     void GenereerMetBehoud();
     // The section and the input of both faces are the same, so the bottom face's table is the top's.
     bool IsSymmetric() const;
-    // The lists and the generated state go (a new project).
+    // The lists, the marks kept of combinations no longer in them and the generated state go (a new
+    // project, the user's fresh start).
     void ClearLists();
 
     // The page's window: the two lists, the faces' switches and the symmetry.
@@ -103,4 +105,7 @@ private:
     // The lines of a face's list show the marks of its combinations.
     void ToonVinkjes(int face);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
+    // Per face the combinations that left the lists with marks other than a new one's (in the table, no
+    // detail), as they were when they left: a combination that comes back takes them again.
+    std::vector<structWapeningCombinatie> m_keptMarks[2];
 };
