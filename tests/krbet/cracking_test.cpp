@@ -291,6 +291,56 @@ TEST(CrackWidth, SpacingOfManyBars)
     EN2_Delete_TussenResultaten(&tussen);
 }
 
+// The spacing is that of bars with concrete between them. Under a U whose legs of 200 stand 200 apart, three
+// Ø16 in each leg lie 50 apart and 300 across the slot, which holds no concrete to crack: s = 50. One bar in
+// each leg has none beside it in its leg: the width per bar, 400 / 2. In the top wall of a box the two walks
+// of the edge that joins its outline to its hole cross between the first two bars, through concrete: the
+// largest gap is 100.
+TEST(CrackWidth, SpacingOfBarsWithConcreteBetweenThem)
+{
+    const std::vector<ContourPunt> u = {{0, 0, 0},   {200, 0, 0}, {200, 700, 0},  {400, 700, 0},
+                                        {400, 0, 0}, {600, 0, 0}, {600, 1000, 0}, {0, 1000, 0}};
+    const std::vector<ContourPunt> box = {{0, 600, 0},   {400, 600, 0}, {400, 0, 0},   {0, 0, 0},
+                                          {0, 600, 1},   {100, 450, 0}, {100, 150, 0}, {300, 150, 0},
+                                          {300, 450, 0}, {100, 450, 0}};
+    auto legs = [](int n)
+    {
+        std::vector<Bar> bars = Row(n, 16, 50, 50, 150);
+        for (const Bar& b : Row(n, 16, 50, 450, 550))
+            bars.push_back(b);
+        return bars;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<ContourPunt> outline;
+        std::vector<Bar> bars;
+        double M, s;
+    } cases[] = {
+        {"three in each leg", u, legs(3), -300e6, 50},
+        {"one in each leg", u, {{100, 50, 16}, {500, 50, 16}}, -100e6, 200},
+        {"box, top wall", box, Row(4, 16, 560, 20, 320), 100e6, 100},
+    };
+    for (const auto& c : cases)
+    {
+        TestSection t;
+        t.AddPolygon(c.outline);
+        ASSERT_EQ(t.SetConcrete(), 1) << c.name;
+        ASSERT_EQ(t.SetBars(c.bars), 1) << c.name;
+        const double afstand[2] = {42, 42}, nominaal[2] = {42, 42};
+        KRBET_TUSSENRESULTATEN tussen{};
+        double M = 0;
+        int status = -1;
+        ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, MIL_XC3, afstand, nominaal, 0, 1, 0.0, c.M,
+                                            0, 0, 0, 0, 23, &M, nullptr, &status, &tussen),
+                  1)
+            << c.name;
+        ASSERT_NE(tussen.pScheur, nullptr) << c.name;
+        EXPECT_DOUBLE_EQ(c.s, tussen.pScheur->s) << c.name;
+        EN2_Delete_TussenResultaten(&tussen);
+    }
+}
+
 // The tee with 4 Ø25 at 50 (As = 1963.50), code 4: fctm = 2.8965, alpha_e - 1 = 5.0908.
 // Cracking moments, bars transformed: A = 240 000 + 5.0908 * 1963.50 = 249 995.7, zc = 347.605,
 // I = 8.98618e9 mm4: W = I / zc = 25.8517e6 mm3 to the bottom (Mcr = 74.879 kNm) and I / (600 - zc) =

@@ -259,8 +259,8 @@ private:
         r->rhoPEff = r->AcEff > 0.0 ? EN2_P11_7_3_4_h2_frm_7_10(r->As, 0.0, 0.0, r->AcEff) : 0.0;
     }
 
-    // The spacing of the bars of the outer layer: the largest gap between bar centres (beams) or the width
-    // per bar (slabs) [mm].
+    // The spacing of the bars of the outer layer: the largest gap between bar centres with concrete between
+    // them (beams: not the slot between two legs), else the width per bar (slabs, one bar in each leg) [mm].
     void Spacing(const Plane& p, const SteelBar& outer, KRBET_SCHEUR_TUSSEN* r) const
     {
         std::vector<double>& xs = drsn_->pIntern->spacing;
@@ -277,11 +277,19 @@ private:
         if (drsn_->iElementType == 0 && xs.size() >= 2)
         {
             std::sort(xs.begin(), xs.end());
+            bool tussen = false;
             for (std::size_t i = 1; i < xs.size(); ++i)
             {
-                r->s = std::fmax(r->s, xs[i] - xs[i - 1]);
+                if (ConcreteAlong(*drsn_->pIntern, outer.y, xs[i - 1], xs[i]))
+                {
+                    r->s = std::fmax(r->s, xs[i] - xs[i - 1]);
+                    tussen = true;
+                }
             }
-            return;
+            if (tussen)
+            {
+                return;
+            }
         }
         const double width = KRBET_Bepaal_Breedte(drsn_, outer.y, 0);
         r->s = count > 0.0 ? width / std::fmax(count, 1.0) : width;

@@ -4,6 +4,7 @@
 #include <krbet/cracking.h>
 #include <krbet/section.h>
 
+#include <utility>
 #include <vector>
 
 namespace krbet
@@ -102,6 +103,7 @@ struct KrbetDrsnIntern
     std::vector<KRBET_NIVO> levels[MNK_AANTAL + 1];
     std::vector<int> levelStart; // scratch: first level of each point while a diagram is built
     std::vector<double> spacing; // scratch: places of the bars of a layer while a crack check spaces them
+    std::vector<std::pair<double, int>> crossings; // scratch: where the outline crosses a level, and how
     std::vector<double> heights; // scratch: vertex heights of the tension zone while 7.3.2 splits it
 };
 
@@ -146,6 +148,9 @@ struct ZoneMoments
 ZoneMoments PartZone(const ConcretePart& part, const Edge* edges, double z0, bool above);
 // The same over every concrete part of a section.
 ZoneMoments SectionZone(const KrbetDrsnIntern& s, double z0, bool above);
+// True when the level z runs within the concrete all the way from x0 to x1 (x0 <= x1): between two bars of
+// one leg, not across the slot between two legs. Uses s.crossings as scratch.
+bool ConcreteAlong(KrbetDrsnIntern& s, double z, double x0, double x1);
 
 // A strain plane eps(z) = e0 + k z; k > 0 puts the top face in tension.
 struct Plane

@@ -228,6 +228,60 @@ ZoneMoments SectionZone(const KrbetDrsnIntern& s, double z0, bool above)
     return m;
 }
 
+bool ConcreteAlong(KrbetDrsnIntern& s, double z, double x0, double x1)
+{
+    // Along the level the outline of a part enters the concrete where it runs one way and leaves it where it
+    // runs the other (half-open in z, as the width is measured); the concrete lies where more were entered
+    // than left, counted from the left. The two walks of an inner edge cross at one place and cancel.
+    std::vector<std::pair<double, int>>& kruisingen = s.crossings;
+    kruisingen.clear();
+    for (const ConcretePart& part : s.parts)
+    {
+        for (int i = 0; i < part.edgeCount; ++i)
+        {
+            const Edge& e = s.edges[part.firstEdge + i];
+            const bool op = e.y1 <= z && z < e.y2;
+            const bool neer = e.y2 <= z && z < e.y1;
+            if (!op && !neer)
+            {
+                continue;
+            }
+            // from the lower end, so that both walks of an inner edge cross at one x
+            const double xl = op ? e.x1 : e.x2, xh = op ? e.x2 : e.x1, yl = op ? e.y1 : e.y2,
+                         yh = op ? e.y2 : e.y1;
+            const double x = xl + (xh - xl) * (z - yl) / (yh - yl);
+            if (x < x1)
+            {
+                kruisingen.emplace_back(x, (neer ? 1 : -1) * static_cast<int>(part.orientation));
+            }
+        }
+    }
+    std::sort(kruisingen.begin(), kruisingen.end());
+    int binnen = 0;
+    std::size_t i = 0;
+    for (; i < kruisingen.size() && kruisingen[i].first <= x0; ++i)
+    {
+        binnen += kruisingen[i].second;
+    }
+    if (binnen <= 0)
+    {
+        return false;
+    }
+    while (i < kruisingen.size())
+    {
+        const double x = kruisingen[i].first;
+        for (; i < kruisingen.size() && kruisingen[i].first == x; ++i)
+        {
+            binnen += kruisingen[i].second;
+        }
+        if (binnen <= 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace
 {
 
