@@ -644,7 +644,7 @@ int CBetonRekenen::BandRanges(int R, std::vector<double>& begin, std::vector<dou
         boven ? tweeBanden(B1) : paar(s, B);
         break;
     case VORM_U2:
-        boven ? paar(s, B) : tweeBanden(H2);
+        boven ? paar(s, B) : tweeBanden(B1);
         break;
     case VORM_H:
         tweeBanden(boven ? B1 : H2);
