@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace vlbcalc_test;
@@ -309,6 +310,53 @@ TEST(Generation, OnlyBarsThatLieWithinTheConcrete)
     EXPECT_FALSE(dun.face[1]->IsEmpty());
 }
 
+// The list of a face in two legs holds what each leg holds at the minimum spacing of 30: three Ø20 in each
+// leg of U2 ((124 - 20) / 50 + 1), its 2nd layer over the full 6Ø20, three Ø16 in each of U1's top legs.
+// At a minimum spacing of 10 four Ø20 go into a leg's 124 mm, but not at the clear distance of 21: 8Ø20 is
+// left out, or kept and marked with the detailing requirements off.
+TEST(Generation, AFaceInTwoLegsHoldsWhatEachLegHolds)
+{
+    auto most = [](const CWapeningCombinatieArray& lijst, bool laag2)
+    {
+        int n = 0;
+        for (const structWapeningCombinatie& c : lijst)
+            if ((c.aantal2 > 0) == laag2 && c.aantal1b == 0)
+                n = std::max(n, c.aantal1);
+        return n;
+    };
+    CalculationInput u2 = USection(12);
+    u2.vlak[1].diameters = {20};
+    u2.vlak[1].wap2eLaag = 1;
+    Lists lists = Generate(u2);
+    ASSERT_TRUE(lists.face[1]);
+    EXPECT_EQ(6, most(*lists.face[1], false));
+    EXPECT_EQ(6, most(*lists.face[1], true));
+
+    CalculationInput u1 = USection(11);
+    u1.vlak[0].diameters = {16};
+    lists = Generate(u1);
+    ASSERT_TRUE(lists.face[0]);
+    EXPECT_EQ(6, most(*lists.face[0], false));
+
+    u2.vlak[1].wap2eLaag = 0;
+    u2.vlak[1].tussenruimte = 10;
+    for (const int eisen : {1, 0})
+    {
+        u2.detailleringsEisen = eisen;
+        lists = Generate(u2);
+        ASSERT_TRUE(lists.face[1]);
+        std::map<int, int> past;
+        for (const structWapeningCombinatie& c : *lists.face[1])
+            past[c.aantal1] = c.past;
+        EXPECT_EQ(1, past.at(6)) << eisen;
+        EXPECT_EQ(eisen ? 0u : 1u, past.count(8)) << eisen;
+        if (!eisen)
+        {
+            EXPECT_EQ(0, past.at(8));
+        }
+    }
+}
+
 TEST(FitCheck, ClearDistanceLargestSpacingAndCastingGap)
 {
     Norm norm(NORM_EC_NL);
@@ -340,6 +388,52 @@ TEST(FitCheck, ClearDistanceLargestSpacingAndCastingGap)
     calc.ReadInput(in);
     ASSERT_TRUE(calc.CreateSection(0, 0, 500, 1000, 0, 0, 0, 0, 0, 30, 30));
     EXPECT_EQ(0, calc.FitCheck(1, 2, 8, 0, 0, 0, 0, 0, 0));
+}
+
+// A face in two legs holds its bars in each leg between the leg's own side covers and stirrups: U2's bottom
+// face, U1's top face and both of H, legs of 200: 200 - 2 (30 + 8) = 124 mm; the face across the slot is
+// one band of 600 - 76 = 524. Least clear distance max(Ø, 16 + 5, 20) = 21 (EN 1992-1-1 8.2(2)), largest
+// spacing 300.
+TEST(FitCheck, EachLegOfAFaceInTwoHoldsItsShare)
+{
+    const struct
+    {
+        int vorm, breedte, breedte1, face, n;
+        double d;
+        int nb;
+        double db;
+        int fit;
+    } cases[] = {
+        {12, 600, 200, 1, 6, 20, 0, 0, 1},  // three Ø20 in each leg: (124 - 60) / 2 = 32
+        {12, 600, 200, 1, 8, 20, 0, 0, 0},  // four: (124 - 80) / 3 = 14.7 (as one band of 324: 23.4)
+        {12, 600, 200, 1, 7, 16, 0, 0, 0},  // four and three Ø16: (124 - 64) / 3 = 20
+        {12, 600, 200, 1, 3, 16, 3, 12, 1}, // 2Ø16 + Ø12 and Ø16 + 2Ø12: (124 - 44) / 2 = 40
+        {12, 600, 200, 0, 8, 20, 0, 0, 1},  // the top face across the slot: (524 - 160) / 7 = 52
+        {11, 600, 200, 0, 4, 20, 0, 0, 1},  // U1's top face: two Ø20 in each leg, 84 apart
+        {11, 600, 200, 0, 6, 16, 0, 0, 1},  // three Ø16 and the casting gap of 50 in each leg: 76 - 50 = 26
+        {11, 600, 200, 0, 6, 20, 0, 0, 0},  // three Ø20: 64 - 50 = 14 (as one band: (204 - 50) / 4 = 38.5)
+        {11, 600, 200, 1, 8, 20, 0, 0, 1},  // U1's bottom face is one band
+        {17, 600, 200, 1, 6, 20, 0, 0, 1},  // H, slots of 200 at both faces
+        {17, 600, 200, 1, 8, 20, 0, 0, 0},  {17, 600, 200, 0, 6, 20, 0, 0, 0},
+        {12, 1000, 400, 1, 2, 16, 0, 0, 1}, // legs of 300, one Ø16 in each: 224 - 16 = 208 (one band: 492)
+    };
+    for (const auto& c : cases)
+    {
+        CalculationInput in = USection(c.vorm);
+        in.breedte = c.breedte;
+        in.breedte1 = c.breedte1;
+        const bool h = c.vorm == 17; // slots 300 deep at both faces, the bottom one b2 wide
+        in.hoogte1 = h ? 300 : 700;
+        in.hoogte2 = h ? c.breedte1 : 0;
+        in.breedte2 = h ? 300 : 0;
+        Norm norm(in.norm);
+        CBetonRekenen calc;
+        calc.ReadInput(in);
+        ASSERT_TRUE(calc.CreateSection(0, c.vorm, 1000, c.breedte, in.hoogte1, c.breedte1, in.breedte2,
+                                       in.hoogte2, 0, 30, 30));
+        EXPECT_EQ(c.fit, calc.FitCheck(c.face, c.n, c.d, c.nb, c.db, 0, 0, 0, 0))
+            << "shape " << c.vorm << " b " << c.breedte << " face " << c.face << " " << c.n << "/" << c.nb;
+    }
 }
 
 TEST(FitCheck, SlabSpacingAndNoSection)

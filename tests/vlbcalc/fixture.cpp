@@ -87,6 +87,20 @@ CalculationInput Slab()
     return in;
 }
 
+CalculationInput USection(int vorm)
+{
+    CalculationInput in = Beam();
+    in.vorm = static_cast<WORD>(vorm);
+    in.breedte = 600;
+    in.hoogte = 1000;
+    in.breedte1 = 200;
+    in.hoogte1 = 700;
+    in.zijDekking = 30;
+    in.grootsteKorrel = 16;
+    InitCoverRecords(in);
+    return in;
+}
+
 structWapeningCombinatie Comb(int n1, double d1, int n1b, double d1b, int n2, double d2)
 {
     structWapeningCombinatie c;

@@ -42,6 +42,10 @@ CalculationInput Beam();
 CalculationInput TBeam();
 // Slab 1000 x 200 with spacing lists.
 CalculationInput Slab();
+// U-beam 600 x 1000 (U1, shape 11, with its slot at the top; U2, 12, at the bottom): a slot 200 wide and
+// 700 deep between two legs of 200, side cover 30 and stirrups Ø8 (124 mm between each leg's stirrups),
+// largest grain 16 (least clear distance max(Ø, 21, 20)).
+CalculationInput USection(int vorm);
 
 // A combination of layer 1 (and optionally layer 2), marked for the table, fitting.
 structWapeningCombinatie Comb(int n1, double d1, int n1b = 0, double d1b = 0.0, int n2 = 0, double d2 = 0.0);

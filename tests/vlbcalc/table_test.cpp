@@ -221,6 +221,17 @@ TEST(Table, AFaceWithoutCombinationsSaysWhatLeavesNone)
         {[](CalculationInput& in) { in.zijDekking = 120; },
          "in the 44 mm left between the side covers and the stirrups no two bars \xD8"
          "8 fit at the minimum spacing of 30 mm."},
+        // U1's legs of 76 (the least the room rule lets: 4 x 33 + 20 = 152 for both) keep 76 - 66 = 10 mm
+        // between their stirrups.
+        {[](CalculationInput& in)
+         {
+             in.vorm = 11;
+             in.breedte1 = 300 - 152;
+             in.hoogte1 = 200;
+             in.vlak[0].diameters = {12, 16};
+         },
+         "in the 10 mm left in each leg between its side covers and stirrups no bar \xD8"
+         "12 fits."},
         {[](CalculationInput& in)
          {
              in.filter.toepassen = 1;
@@ -509,6 +520,47 @@ TEST(Table, CombinationThatDoesNotFit)
     EXPECT_EQ(1, r.lists[1][0].past);
 }
 
+// Rows of a face in two legs, each leg 124 mm between its stirrups: U2's 8Ø20 (four in a leg, 14.7 mm
+// clear) and 7Ø16 (20 mm) and U1's top 6Ø20 (14 mm beside the casting gap) keep not the 21 mm of 8.2(2).
+TEST(Table, RowsOfAFaceInTwoLegsThatDoNotFit)
+{
+    const struct
+    {
+        int vorm, face;
+        Combs rows;
+        std::vector<int> past; // per row
+    } cases[] = {
+        {12, 1, List({Comb(6, 20), Comb(8, 20), Comb(7, 16), Comb(4, 16, 2, 12)}), {1, 0, 0, 1}},
+        {11, 0, List({Comb(4, 20), Comb(6, 20), Comb(6, 16)}), {1, 0, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        for (const int eisen : {1, 0})
+        {
+            SCOPED_TRACE(testing::Message() << "shape " << c.vorm << " detailing " << eisen);
+            CalculationInput in = USection(c.vorm);
+            in.detailleringsEisen = eisen;
+            Calc r(in, c.face == 0 ? c.rows : Combs{}, c.face == 1 ? c.rows : Combs{});
+            ASSERT_TRUE(r.result);
+            // The rows in their order: those that fit, and with the detailing requirements off those that do
+            // not, with remark 4.
+            std::vector<std::pair<std::string, bool>> expected, got;
+            for (size_t i = 0; i < c.rows.size(); ++i)
+            {
+                CString laag1, laag2;
+                r.calc.GetCombinationTexts(c.rows[i], laag1, laag2);
+                if (eisen == 0 || c.past[i])
+                    expected.emplace_back(laag1.GetString(), !c.past[i]);
+            }
+            for (const structUitvoerRegel& regel : r.result->regels[c.face])
+                got.emplace_back(regel.laag1.GetString(),
+                                 std::string(regel.opmerkingen).find('4') != std::string::npos);
+            EXPECT_EQ(expected, got);
+            EXPECT_EQ(eisen == 0 ? 0x08 : 0, r.result->opmerkingBits[c.face] & 0x08);
+        }
+    }
+}
+
 TEST(Table, MinimumReinforcementStatusReadsTheReducedDiagram)
 {
     Norm norm(NORM_EC_NL);
@@ -614,6 +666,33 @@ TEST(Table, BarsOfABeamFace)
     EXPECT_EQ(5, calc.GetDoorsnede()->nLangsWap);
     calc.SetBeamBars(Comb(3, 16), 1);
     EXPECT_EQ(3, calc.GetDoorsnede()->nLangsWap);
+}
+
+// The bars of a face in two legs lie in the legs, evenly between each leg's stirrups, never in the slot:
+// U2's 3Ø16 + 2Ø12 as 2Ø16 + Ø12 over the 124 mm of the left leg (centres 54 apart about x = 100) and
+// Ø16 + Ø12 over the right (108 apart about 500); the 2nd layer's 2Ø20 one in each leg's middle.
+TEST(Table, BarsOfAFaceInTwoLegsLieInTheLegs)
+{
+    for (const int vorm : {12, 11})
+    {
+        SCOPED_TRACE(vorm);
+        const int R = vorm == 12 ? 1 : 0;
+        CalculationInput in = USection(vorm);
+        Norm norm(in.norm);
+        CBetonRekenen calc;
+        calc.ReadInput(in);
+        ASSERT_TRUE(calc.CreateSection(0, vorm, 1000, 600, 700, 200, 0, 0, 0, 30, 30));
+        ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+        ASSERT_TRUE(calc.SetBeamBars(Comb(3, 16, 2, 12, 2, 20), R));
+        const BETONDRSN* d = calc.GetDoorsnede();
+        ASSERT_EQ(7, d->nLangsWap);
+        const double x[] = {46, 100, 154, 446, 554, 100, 500}, diameter[] = {16, 16, 12, 16, 12, 20, 20};
+        for (int k = 0; k < 7; ++k)
+        {
+            EXPECT_DOUBLE_EQ(x[k], d->pLangsWap[k].x) << k;
+            EXPECT_DOUBLE_EQ(diameter[k], d->pLangsWap[k].diameter) << k;
+        }
+    }
 }
 
 TEST(Table, BarsOfASlabFace)

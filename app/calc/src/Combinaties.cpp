@@ -67,12 +67,27 @@ std::unique_ptr<CWapeningCombinatieArray> CBetonRekenen::GenerateCombinations(in
         return nullptr;
     auto lijst = std::make_unique<CWapeningCombinatieArray>();
     int added = 0;
+    // W lies between the outer stirrups. Two legs keep each (W - 2 s) / 2 between their own stirrups, and
+    // a row is as wide as its fuller leg.
+    const int benen = FaceLegs(R);
+    const double Wb = benen == 1 ? W : (W - 2.0 * (invoer.zijDekking + invoer.beugelDiameter)) / 2.0;
+    auto rij = [&](int k, double d, int c, double dj)
+    {
+        double breedste = 0.0;
+        for (int been = 0; been < benen; ++been)
+        {
+            const LegBars staven = BarsInLeg(k, c, benen, been);
+            breedste = std::max(breedste, staven.aantal * d + staven.aantalB * dj +
+                                              (staven.aantal + staven.aantalB - 1) * t);
+        }
+        return breedste;
+    };
     auto genereer = [&]() -> void
     {
         for (int i = 0; i < count; ++i)
         {
             const double d = diameters[i];
-            const double aantalMax = std::floor((W - d) / (d + t)) + 1.0;
+            const double aantalMax = benen * (std::floor((Wb - d) / (d + t)) + 1.0);
             if (!(aantalMax >= 2.0))
                 continue;
             // No face holds more bars than the cap of a list; this also bounds a width that is no number.
@@ -91,13 +106,14 @@ std::unique_ptr<CWapeningCombinatieArray> CBetonRekenen::GenerateCombinations(in
                     const double dj = diameters[j];
                     for (int c = 1; c <= m; ++c)
                     {
-                        const double C = k * d + c * dj + (k + c - 1) * t;
-                        if (C > W)
+                        const double C = rij(k, d, c, dj);
+                        if (C > Wb)
                             break;
                         if (!AddCombination(*lijst, R, &added, k, d, c, dj, 0, 0.0, 0, 0.0))
                             return;
-                        if (metLaag2 && C > W - t - d &&
-                            !AddCombination(*lijst, R, &added, k, d, c, dj, 2, d, 0, 0.0))
+                        // the 2nd layer where layer 1 holds no further bar d
+                        const bool vol = benen == 1 ? C > W - t - d : rij(k + 1, d, c, dj) > Wb;
+                        if (metLaag2 && vol && !AddCombination(*lijst, R, &added, k, d, c, dj, 2, d, 0, 0.0))
                             return;
                     }
                 }
@@ -171,10 +187,23 @@ CString CBetonRekenen::GeenCombinaties(int R)
     const bool balk = invoer.elementType == 0;
     if (v.diameters.empty() || (!balk && v.hohAfstanden.empty()))
         return teksten.GetText(6);
-    // Two bars of the smallest diameter at the minimum spacing are the least a beam's face holds.
+    // Two bars of the smallest diameter at the minimum spacing are the least a beam's face holds, one in
+    // each leg of a face in two.
     const double W = GetSectionWidth(R, 1);
     const double d = v.diameters.front();
-    if (balk && W < 2.0 * d + v.tussenruimte)
+    if (balk && FaceLegs(R) == 2)
+    {
+        double midden = 0.0, Wb = 0.0;
+        LegBand(R, 0, midden, Wb);
+        if (Wb < d)
+        {
+            CString reden;
+            if (teksten.GetCount() > 11 && krlib::FormatFits(teksten.GetText(11), "ff"))
+                reden.Format(teksten.GetText(11), Wb, d);
+            return reden;
+        }
+    }
+    else if (balk && W < 2.0 * d + v.tussenruimte)
     {
         CString reden;
         if (krlib::FormatFits(teksten.GetText(7), "fff"))
@@ -257,18 +286,28 @@ int CBetonRekenen::FitCheck(int R, int aantal1, double diameter1, int aantal1b, 
     double sMax = 0.0;
     if (invoer.elementType == 0)
     {
-        const double Wf = GetSectionWidth(R, 1);
-        const double vrij = Wf - aantal1 * diameter1 - aantal1b * diameter1b;
-        const double n = static_cast<double>(aantal1) + aantal1b; // counts from a file may be any int
-        // The clear distance between the bars of layer 1; one bar has the whole free width.
-        double s = n > 1 ? vrij / (n - 1) : vrij;
-        if (R == 0 && invoer.stortSleuf > s && n - 2 > 0)
-            s = (vrij - invoer.stortSleuf) / (n - 2);
         double sMin = 0.0;
         KRBET_bepaal_min_tussenruimte(staafType, Dmax, invoer.grootsteKorrel, &sMin);
-        const int fit = sMin > s ? 0 : 1;
         KRBET_max_hoh(Norm(), staafType, Breedte, Hoogte, Dmin, 0, &sMax);
-        return s > sMax ? 0 : fit;
+        // Layer 1 lies in each leg of the face between that leg's stirrups.
+        const int benen = FaceLegs(R);
+        int fit = 1;
+        for (int been = 0; been < benen; ++been)
+        {
+            const LegBars staven = BarsInLeg(aantal1, aantal1b, benen, been);
+            double midden = 0.0, Wf = 0.0;
+            LegBand(R, been, midden, Wf);
+            const double vrij = Wf - staven.aantal * diameter1 - staven.aantalB * diameter1b;
+            // counts from a file may be any int
+            const double n = static_cast<double>(staven.aantal) + staven.aantalB;
+            // The clear distance between the bars of layer 1; one bar has the whole free width.
+            double s = n > 1 ? vrij / (n - 1) : vrij;
+            if (R == 0 && invoer.stortSleuf > s && n - 2 > 0)
+                s = (vrij - invoer.stortSleuf) / (n - 2);
+            if (sMin > s || s > sMax)
+                fit = 0;
+        }
+        return fit;
     }
     if (doorsnede == nullptr)
         return -1;

@@ -367,6 +367,33 @@ double CBetonRekenen::GetSectionWidth(int R, int zonderDekking) const
     return breedte;
 }
 
+int CBetonRekenen::FaceLegs(int R) const
+{
+    const bool boven = R == 0;
+    return (vorm == VORM_U1 && boven) || (vorm == VORM_U2 && !boven) || vorm == VORM_H ? 2 : 1;
+}
+
+void CBetonRekenen::LegBand(int R, int been, double& midden, double& breedte) const
+{
+    if (FaceLegs(R) == 1)
+    {
+        midden = Breedte / 2.0;
+        breedte = GetSectionWidth(R, 1);
+        return;
+    }
+    const double poot = GetSectionWidth(R, 0) / 2.0;
+    midden = been == 0 ? poot / 2.0 : Breedte - poot / 2.0;
+    breedte = poot - 2.0 * (invoer.zijDekking + invoer.beugelDiameter);
+}
+
+CBetonRekenen::LegBars CBetonRekenen::BarsInLeg(int aantal, int aantalB, int benen, int been)
+{
+    if (benen < 2)
+        return {aantal, aantalB};
+    // n - n / 2 holds the odd bar and cannot overflow.
+    return been == 0 ? LegBars{aantal - aantal / 2, aantalB / 2} : LegBars{aantal / 2, aantalB - aantalB / 2};
+}
+
 int CBetonRekenen::DetermineSectionQuantities(int wat)
 {
     if (doorsnede == nullptr)

@@ -401,24 +401,36 @@ int CBetonRekenen::SetBeamBars(const structWapeningCombinatie& c, int R)
         KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), 0, nullptr, 0);
         return 0;
     }
-    const int n = n1 + n1b;
-    const double Wf = GetSectionWidth(R, 1);
-    const double stap = n > 1 ? (Wf - c.diameter1) / (n - 1) : 0.0;
-    for (int k = 0; k < n; ++k)
-        staaf(Breedte / 2.0 + (k - (n - 1) / 2.0) * stap, y1, k < n1 ? c.diameter1 : c.diameter1b,
-              boven ? 1 : 0);
-
-    // Layer 2, the face's layer distance further in. It is laid whenever the combination holds it, so that
-    // the capacity is that of the bars the row's area counts.
+    // Layer 1 of each leg evenly between the leg's stirrups, about its middle; layer 2 at the leg's middle,
+    // the face's layer distance further in. Layer 2 is laid whenever the combination holds it, so that the
+    // capacity is that of the bars the row's area counts.
+    const int benen = FaceLegs(R);
+    const double a = vlak[R].afstandTussenLagen;
+    const double y2 = boven ? y1 - c.diameter1 / 2.0 - a + c.diameter2 / 2.0
+                            : y1 + c.diameter1 / 2.0 + a - c.diameter2 / 2.0;
+    for (int been = 0; been < benen; ++been)
+    {
+        const LegBars laag1 = BarsInLeg(n1, n1b, benen, been);
+        double midden = 0.0, Wf = 0.0;
+        LegBand(R, been, midden, Wf);
+        const int n = laag1.aantal + laag1.aantalB;
+        const double stap = n > 1 ? (Wf - c.diameter1) / (n - 1) : 0.0;
+        for (int k = 0; k < n; ++k)
+            staaf(midden + (k - (n - 1) / 2.0) * stap, y1, k < laag1.aantal ? c.diameter1 : c.diameter1b,
+                  boven ? 1 : 0);
+    }
     if (n2 >= 1)
     {
-        const double a = vlak[R].afstandTussenLagen;
-        const double y2 = boven ? y1 - c.diameter1 / 2.0 - a + c.diameter2 / 2.0
-                                : y1 + c.diameter1 / 2.0 + a - c.diameter2 / 2.0;
-        for (int k = 0; k < n2; ++k)
-            staaf(Breedte / 2.0, y2, c.diameter2, boven ? 3 : 2);
-        for (int k = 0; k < n2b; ++k)
-            staaf(Breedte / 2.0, y2, c.diameter2b, boven ? 3 : 2);
+        for (int been = 0; been < benen; ++been)
+        {
+            const LegBars laag2 = BarsInLeg(n2, n2b, benen, been);
+            double midden = 0.0, Wf = 0.0;
+            LegBand(R, been, midden, Wf);
+            for (int k = 0; k < laag2.aantal; ++k)
+                staaf(midden, y2, c.diameter2, boven ? 3 : 2);
+            for (int k = 0; k < laag2.aantalB; ++k)
+                staaf(midden, y2, c.diameter2b, boven ? 3 : 2);
+        }
     }
 
     KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), static_cast<int>(langsWapening.size()),

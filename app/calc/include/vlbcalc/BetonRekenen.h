@@ -94,6 +94,21 @@ public:
     // layer 1 lies on the stirrups, layer 2's centres the distance beyond those of the first group.
     double LeastLayerDistance(double d1, double d1Max, double d2Max) const;
     double GetSectionWidth(int vlak, int zonderDekking) const;
+    // The legs face R's bars lie in: 2 where a slot open at the face parts it (U1 at the top, U2 at the
+    // bottom, H at both), each leg with its own side covers and stirrups; else 1.
+    int FaceLegs(int R) const;
+    // Leg been of face R: the middle of its bars and the width between its stirrups [mm]. One leg is the
+    // face between the side covers (GetSectionWidth) about the section's middle; two legs lie at the
+    // section's sides, each half the face's width.
+    void LegBand(int R, int been, double& midden, double& breedte) const;
+    // The bars of a layer's two groups in leg been of benen legs: each group as evenly as it goes, the odd
+    // bar of the first group in the first leg and of the second group in the second.
+    struct LegBars
+    {
+        int aantal = 0;
+        int aantalB = 0;
+    };
+    static LegBars BarsInLeg(int aantal, int aantalB, int benen, int been);
     int DetermineSectionQuantities(int wat);
     // Nominal cover of a bar diameter for face R's minimum-cover record (which receives the results), with
     // the concrete of that face's cover.
