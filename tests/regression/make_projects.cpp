@@ -1,7 +1,8 @@
 // Writes the projects of the regression suite into a folder: regression_projects FOLDER
 // The three examples, then cases the examples do not reach: a T-beam under a hogging moment, a slab under
 // the recommended values, a second layer with mixed diameters, an old file (version 258), a section too
-// small for its reinforcement and a stored combination its flange does not hold.
+// small for its reinforcement, a stored combination its flange does not hold and a U-beam whose bottom
+// bars lie in two legs.
 #include "../vlbdoc/environment.h"
 #include "../vlbdoc/examples.h"
 #include "../vlbdoc/fixture_writer.h"
@@ -146,6 +147,36 @@ void NoSection(CVelbarnDoc& doc)
     Combinations(doc, 0, {Layer(2, 12)});
     Combinations(doc, 1, {Layer(2, 16), Layer(3, 16)});
 }
+// A U-beam standing on two legs of 200 mm (side cover 30, stirrups Ø8: 124 mm between each leg's stirrups)
+// with the detailing requirements off: 6Ø20 (three in each leg, 32 mm apart) fits; 8Ø20 (four, 14.7 mm) and
+// 7Ø16 (four, 20 mm) do not keep max(Ø, dg + 5, 20) = 21 mm and are marked.
+void ULegs(CVelbarnDoc& doc)
+{
+    Common(doc, "U-beam on two legs");
+    CGeometrie& g = doc.geometrie;
+    g.vorm = 12;
+    g.b = 600;
+    g.h = 1000;
+    g.b1 = 200;
+    g.h1 = 700;
+    g.betonKwaliteit = 30.0;
+    std::strcpy(g.betonNaam, "C30/37");
+    CWapening& w = doc.wapening;
+    w.staalSoort = 5;
+    w.diameters[0] = "16";
+    w.diameters[1] = "16;20";
+    w.beugelDiameter = 8;
+    w.beugelAfstanden = "250;150";
+    w.grootsteKorrel = 16.0;
+    w.detailleringsEisen = 0;
+    doc.dekking.zijDekking = 30;
+    doc.dekking.dekkingBeugel[0] = 30;
+    doc.dekking.dekkingBeugel[1] = 30;
+    doc.dekking.InitMinDekking();
+    w.BerekenEffectieveHoogte();
+    Combinations(doc, 0, {Layer(4, 16)});
+    Combinations(doc, 1, {Layer(4, 20), Layer(6, 20), Layer(8, 20), Layer(6, 16), Layer(7, 16)});
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -158,6 +189,7 @@ int main(int argc, char** argv)
     files.push_back(doctest::Stored("beam-second-layer-mixed.vlb", SecondLayerMixed));
     files.push_back(doctest::Stored("t-beam-no-section.vlb", NoSection));
     files.push_back(doctest::Stored("t-beam-thin-flange.vlb", ThinFlange));
+    files.push_back(doctest::Stored("u-beam-two-legs.vlb", ULegs));
     files.push_back({"version-258.vlb", []
                      {
                          fixture::Project old;
