@@ -78,13 +78,14 @@ struct Shear
     int used;
 };
 
-Shear Compute(TestSection& t, double bw, double Asl, double theta, int lever, double dB, double s)
+Shear Compute(TestSection& t, double bw, double Asl, double theta, int lever, double dB, double s,
+              double fck = 30.0)
 {
     Shear r{};
-    KRBET_tau_opneembaar_beton(&t.normRec, 30.0, &t.drsn, bw, 0.0, 1e30, 0.0, Asl, 100.0, &r.vRdc, nullptr,
+    KRBET_tau_opneembaar_beton(&t.normRec, fck, &t.drsn, bw, 0.0, 1e30, 0.0, Asl, 100.0, &r.vRdc, nullptr,
                                nullptr);
     KRBET_HEFBOOMSARM arm{0.0, lever, 0};
-    KRBET_bepaal_tau_max(&t.normRec, 30.0, 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 1, &t.drsn, bw, 500, 90.0,
+    KRBET_bepaal_tau_max(&t.normRec, fck, 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 1, &t.drsn, bw, 500, 90.0,
                          theta, lever, 0.0, -1.0, 0.0, 0, 0.0, &arm, &r.vRdmax, nullptr, &arm.iGebruikt);
     r.z = arm.z;
     r.used = arm.iGebruikt;
@@ -236,6 +237,61 @@ TEST(ShearCheck, EffectiveDepthWithoutBarsFromTheBandSet)
         EXPECT_DOUBLE_EQ(0.9 * d, arm.z) << band; // no bars for a lever arm from MRd
         EXPECT_EQ(HEFBOOMSARM_09D, arm.iGebruikt);
     }
+}
+
+// One d for every value, from the band set from a face, wherever the gravity line lies: beam 300 x 600,
+// C35/45 (fcd 23.333), code 4, Asl 3Ø20 = 942.48 at depth d from the compressed face, cot theta 2.5, two
+// legs of Ø8 at 150. k = min(1 + sqrt(200 / d), 2), rho_l = min(Asl / (bw d), 0.02), vRd,c of (6.2a) (above
+// vmin); z from MRd with the compressed face where the band begins: the parabola-rectangle block (17/21 x
+// b fcd, its force 99/238 x below the face) against the bar, yielding (x = Asl fyd / (17/21 b fcd) = 72.31)
+// or, at d = 45, elastic at eps_cu2 = 3.5 per mille (x^2 + 116.42 x - 116.42 d = 0: x = 34.67, z = 30.58).
+// At d = 45: vRd,c = 0.12 x 2 x (100 x 0.02 x 35)^(1/3) = 0.9891 (VRd,c 13.35 kN), vRd,max = (30.58 / 45)
+// x 0.516 x 23.333 / 2.9 = 2.8217 (38.09 kN). A bar above the gravity line was taken for top bars in
+// tension: d became h - d (555 for 45), and z and the stresses followed it.
+TEST(ShearCheck, EffectiveDepthAndDirectionFromTheBandAtAnyDepth)
+{
+    constexpr double b = 300, h = 600, fck = 35, fcd = fck / 1.5, fyd = 500 / 1.15;
+    const double Asl = 3 * BarArea(20), Asw = 2 * BarArea(8), s = 150, nu1 = 0.6 * (1 - fck / 250);
+    const double block = 17.0 / 21 * b * fcd, depth = 99.0 / 238;
+    for (const bool fromTop : {true, false})
+        for (const double d : {45.0, 299.0, 301.0, 560.0})
+        {
+            TestSection t(NORM_EC_CEN, fck);
+            t.AddRectangle(0, 0, b, h);
+            ASSERT_EQ(t.SetConcrete(), 1);
+            t.items.assign(1, KRBET_LANGSWAPITEM{});
+            const double n = Asl / 78.53981633974483, ds = fromTop ? h - d : d;
+            KRBET_SetLangsWapItem(&t.items[0], 0.0, ds, 10.0, 0, 2, t.steel, n, n, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+            ASSERT_EQ(KRBET_Set_Drsn_LangsWapening(&t.normRec, &t.drsn, 1, t.items.data(), 0), 1);
+            ASSERT_EQ(KRBET_Set_Drsn_Pos_LangsWapening(&t.normRec, &t.drsn, fromTop ? h : 0.0, ds), 1);
+
+            const double k = std::min(1 + std::sqrt(200 / d), 2.0), rho = std::min(Asl / (b * d), 0.02);
+            const double vRdc =
+                std::max(0.12 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+            double x = Asl * fyd / block;
+            if (0.0035 * (d - x) / x < fyd / 200000) // the bar does not yield
+            {
+                const double p = Asl * 200000 * 0.0035 / block;
+                x = (-p + std::sqrt(p * p + 4 * p * d)) / 2;
+            }
+            const double z = d - depth * x;
+            const double vRdmax = z / d * nu1 * fcd / 2.9, vRds = Asw / s * z * fyd * 2.5 / (b * d);
+
+            const Shear r = Compute(t, b, Asl, kCot25, HEFBOOMSARM_MRD, 8, s, fck);
+            const std::string what =
+                (fromTop ? "from the top, d " : "from the bottom, d ") + std::to_string(d);
+            EXPECT_TRUE(Rel(vRdc, r.vRdc, 1e-6)) << what << ": " << r.vRdc;
+            EXPECT_EQ(HEFBOOMSARM_MRD, r.used) << what;
+            EXPECT_TRUE(Rel(z, r.z, 1e-3)) << what << ": " << r.z;
+            EXPECT_TRUE(Rel(vRdmax, r.vRdmax, 1e-3)) << what << ": " << r.vRdmax;
+            EXPECT_TRUE(Rel(vRds, r.vRds, 1e-3)) << what << ": " << r.vRds;
+            if (d == 45)
+            {
+                EXPECT_NEAR(30.58, r.z, 0.01);
+                EXPECT_NEAR(13.35e3, r.vRdc * b * d, 10);
+                EXPECT_NEAR(38.09e3, r.vRdmax * b * d, 10);
+            }
+        }
 }
 
 // Axial tension of 6 N/mm2 on a slab 1000 x 200, d = 150, Asl = 300 (k = 2, rho = 0.002), C30/37:

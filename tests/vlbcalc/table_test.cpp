@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -757,6 +758,56 @@ TEST(Shear, EffectiveHeightAndItsCap)
     ASSERT_TRUE(b.result);
     EXPECT_DOUBLE_EQ(300 * b.result->afschuiving.vRdc * 499, b.result->afschuiving.VRdc);
     EXPECT_DOUBLE_EQ(300 * b.result->afschuiving.vRdmax * 499, b.result->afschuiving.VRdmax);
+}
+
+// A typed effective height gives every value of the block, wherever it lies in its range (33 to 567 mm):
+// beam 300 x 600, C35/45, recommended values, Asl 3Ø20 = 942.48 mm2, z from MRd (parabola-rectangle, steel
+// with a horizontal branch), cot theta 2.5, stirrups Ø8 at 150 mm. By hand: k = min(1 + sqrt(200 / d), 2),
+// rho_l = min(Asl / (bw d), 0.02), vRd,c = 0.12 k (100 rho_l fck)^(1/3) (6.2a, above vmin); z = d - 99/238
+// x, x = Asl fyd / (17/21 bw fcd) = 72.31 where the bar yields, at d = 34 elastic at eps_cu2 (x = 27.50);
+// vRd,max = (z / d) 0.516 x 23.333 / 2.9 (6.9); vRd,s = Asw / s z fywd cot theta / (bw d) (6.8); every force
+// is its stress x bw x d. A d below h / 2 took the bars at h - d: at 34 the block held z 535.9 (MRd) and
+// vRd,c 0.51 of d = 566, times bw x 34.
+TEST(Shear, EveryValueFromTheTypedEffectiveHeight)
+{
+    const struct
+    {
+        double d, vRdc, z, vRdmax;
+    } cases[] = {{34, 0.98911, 22.560, 2.75475},
+                 {299, 0.72542, 268.920, 3.73406},
+                 {301, 0.72273, 270.920, 3.73683},
+                 {566, 0.51435, 535.920, 3.93108}};
+    for (const auto& c : cases)
+    {
+        CalculationInput in = Beam();
+        in.norm = NORM_EC_CEN;
+        in.hoogte = 600;
+        in.betonKwaliteit = 35.0;
+        in.betonNaam = "C35/45";
+        in.typeSpanRekStaal = 1;
+        in.oppLangswapening = 3 * 100 * std::numbers::pi;
+        in.langswapening = "3\xD8"
+                           "20";
+        in.posLangswapening = c.d;
+        in.beugelAfstanden = {150};
+        InitCoverRecords(in);
+        Calc r(in);
+        ASSERT_TRUE(r.result) << c.d;
+        const structAfschuiving& a = r.result->afschuiving;
+        const double bd = 300 * c.d;
+        EXPECT_DOUBLE_EQ(c.d, a.dEffectief);
+        EXPECT_NEAR(c.vRdc, a.vRdc, 1e-5) << c.d;
+        EXPECT_DOUBLE_EQ(a.vRdc * bd, a.VRdc) << c.d;
+        EXPECT_NEAR(c.z, a.hefboomsarm.z, 2e-3) << c.d;
+        EXPECT_EQ(1, a.hefboomsarm.iGebruikt) << c.d;
+        EXPECT_NEAR(c.vRdmax, a.vRdmax, 2e-5) << c.d;
+        EXPECT_DOUBLE_EQ(a.vRdmax * bd, a.VRdmax) << c.d;
+        ASSERT_EQ(1u, a.beugels.size());
+        const double cot = 1 / std::tan(21.80141 * std::numbers::pi / 180);
+        const double vRds = a.Asw / 150 * a.hefboomsarm.z * 500 / 1.15 * cot / bd;
+        EXPECT_NEAR(vRds, a.beugels[0].vRds, 1e-9 * vRds) << c.d;
+        EXPECT_DOUBLE_EQ(a.beugels[0].vRds * bd, a.beugels[0].VRds) << c.d;
+    }
 }
 
 // EN 1992-1-1 gives no rule for vRd,c or vRd,max of a section of two concretes: the calculation takes the

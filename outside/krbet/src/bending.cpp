@@ -135,27 +135,17 @@ Ultimate UltimatePlane(const KrbetDrsnIntern& s, const Geometry& g, int dir, dou
 
 } // namespace
 
-bool SolveUltimate(const KrbetDrsnIntern& s, const Geometry& g, int dir, double NEd, Ultimate* out)
+namespace
+{
+
+// The ultimate state of direction dir in equilibrium with NEd, wherever the bars lie.
+bool SolveUltimatePlane(const KrbetDrsnIntern& s, const Geometry& g, int dir, double NEd, Ultimate* out)
 {
     auto f = [&](double x)
     {
         const Plane p = UltimatePlane(s, g, dir, x).plane;
         return IntegrateSection(s, p.e0, p.k).N - NEd;
     };
-    if (NEd >= 0.0)
-    {
-        // bending without compression needs reinforcement on the tension side of the gravity line
-        const double gravityDepth = dir > 0 ? g.yg - g.yBot : g.yTop - g.yg;
-        bool tensionSteel = false;
-        for (const SteelBar& bar : s.bars)
-        {
-            tensionSteel = tensionSteel || (dir > 0 ? bar.y - g.yBot : g.yTop - bar.y) > gravityDepth;
-        }
-        if (!tensionSteel)
-        {
-            return false;
-        }
-    }
     // the bracket [xA, xB] of the root, f(xA) > 0 >= f(xB)
     double xA = 1e-7 * g.h, fA = f(xA), xB = g.h, fB = 0.0;
     if (fA > 0.0)
@@ -190,6 +180,64 @@ bool SolveUltimate(const KrbetDrsnIntern& s, const Geometry& g, int dir, double 
     const double x = FindRoot(f, xA, fA, xB, fB, 1e-9 * g.h, 1e-6);
     *out = UltimatePlane(s, g, dir, x);
     return true;
+}
+
+} // namespace
+
+bool SolveUltimate(const KrbetDrsnIntern& s, const Geometry& g, int dir, double NEd, Ultimate* out)
+{
+    if (NEd >= 0.0)
+    {
+        // bending without compression needs reinforcement on the tension side of the gravity line
+        const double gravityDepth = dir > 0 ? g.yg - g.yBot : g.yTop - g.yg;
+        bool tensionSteel = false;
+        for (const SteelBar& bar : s.bars)
+        {
+            tensionSteel = tensionSteel || (dir > 0 ? bar.y - g.yBot : g.yTop - bar.y) > gravityDepth;
+        }
+        if (!tensionSteel)
+        {
+            return false;
+        }
+    }
+    return SolveUltimatePlane(s, g, dir, NEd, out);
+}
+
+bool UltimateLeverArm(BETONDRSN* drsn, int dir, double* z)
+{
+    *z = 0.0;
+    if (drsn == nullptr || drsn->pIntern == nullptr || drsn->pIntern->parts.empty() ||
+        !UseLaws(drsn, MNK_UGT))
+    {
+        return false;
+    }
+    const KrbetDrsnIntern& s = *drsn->pIntern;
+    const Geometry g = GeometryOf(drsn);
+    Ultimate u;
+    if (s.bars.empty() || !(g.h > 0.0) || !SolveUltimatePlane(s, g, dir, 0.0, &u))
+    {
+        return false;
+    }
+    // the distance between the tension and the compression resultants, as a point of a diagram has it
+    double tF = 0.0, tM = 0.0, cF = 0.0, cM = 0.0;
+    for (const ConcretePart& part : s.parts)
+    {
+        const Resultant r = IntegratePart(part, s.edges.data(), u.plane.e0, u.plane.k);
+        (r.N >= 0.0 ? tF : cF) += r.N;
+        (r.N >= 0.0 ? tM : cM) += r.M0;
+    }
+    for (const SteelBar& bar : s.bars)
+    {
+        const double force = bar.law.Stress(u.plane.e0 + u.plane.k * bar.y) * bar.area;
+        (force >= 0.0 ? tF : cF) += force;
+        (force >= 0.0 ? tM : cM) += force * bar.y;
+    }
+    if (!(tF > 0.0 && cF < 0.0))
+    {
+        return false;
+    }
+    *z = std::fabs(tM / tF - cM / cF);
+    return std::isfinite(*z);
 }
 
 bool SolveAtCurvature(const KrbetDrsnIntern& s, const Geometry& g, double k, double NEd, double* e0)

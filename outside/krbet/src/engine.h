@@ -181,6 +181,10 @@ inline Geometry GeometryOf(const BETONDRSN* drsn)
 // The ultimate state of direction dir (+1 top face in tension) in equilibrium with NEd under the current
 // laws; false when none exists.
 bool SolveUltimate(const KrbetDrsnIntern& s, const Geometry& g, int dir, double NEd, Ultimate* out);
+// The lever arm of the internal forces [mm] at the ultimate state of direction dir without axial force under
+// the design laws, the bars in tension wherever they lie (the shear check names the compressed face, a bar
+// above the gravity line is no reason to refuse it); false when there is none.
+bool UltimateLeverArm(BETONDRSN* drsn, int dir, double* z);
 // The strain at z = 0 that balances NEd at curvature k; false when no equilibrium exists.
 bool SolveAtCurvature(const KrbetDrsnIntern& s, const Geometry& g, double k, double NEd, double* e0);
 // Appends the point of plane p, with its levels, to working slot `slot`.

@@ -1,12 +1,13 @@
 // EN 1992-1-1 6.1 to 6.8 without punching (6.4) and the shear reinforcement rules of 9.2.2.
 //
-// d from the bars set (the side of the gravity line with the larger area is in tension); without bars from
-// the band of the reinforcement set from a face (the effective depth given), else 0.9 h. vRd,c by (6.2a/b)
-// with CRd,c = 0.18/gamma_c, k1 0.15, and 0 when axial tension makes both negative (message 134, which the
-// caller adds); vRd,max by (6.9)/(6.14) with nu1 = nu (6.6N), alpha_cw 1 and cot theta within 1..2.5; vRd,s
-// by (6.8)/(6.13) with fywd = fyk/gamma_s of the link steel; z from the capacity of the bars set (kind 1) or
-// 0.9 d (kind 3, also when the capacity cannot be found: the kind used is reported). rho_w,min by (9.5N); no
-// fyk or no link steel gives 0 and a return of 0.
+// d from the band of the reinforcement set from a face (the effective depth given, that face compressed);
+// without it from the bars set (the side of the gravity line with the larger area is in tension), else 0.9 h.
+// k, rho_l and z take that one d, and z from the capacity is found in the direction it names. vRd,c by
+// (6.2a/b) with CRd,c = 0.18/gamma_c, k1 0.15, and 0 when axial tension makes both negative (message 134,
+// which the caller adds); vRd,max by (6.9)/(6.14) with nu1 = nu (6.6N), alpha_cw 1 and cot theta
+// within 1..2.5; vRd,s by (6.8)/(6.13) with fywd = fyk/gamma_s of the link steel; z from the capacity of the
+// bars set (kind 1) or 0.9 d (kind 3, also when the capacity cannot be found: the kind used is reported).
+// rho_w,min by (9.5N); no fyk or no link steel gives 0 and a return of 0.
 //
 // 9.2.2(6): 0.75 d (1 + cot alpha), at most 300 mm under the Dutch annex; 9.2.2(8): 0.75 d <= 600 mm, under
 // the Dutch annex 500 mm and 0.75 d <= 500 mm when VEd exceeds 2/3 VRd,max (the threshold is ours: the values
@@ -56,25 +57,26 @@ double Fcd(const Annex& a, double fck)
     return a.alphaCC * fck / a.gammaC;
 }
 
-// Effective depth of the shear check: the bars on the side of the gravity line that holds the larger area
-// are the tension bars; d is the depth of their centroid from the other face. Without bars (a longitudinal
-// area of 0), the band of the reinforcement when it reaches from a face into the section (the effective depth
-// the caller gives), else 0.9 h.
+// Effective depth of the shear check. A band of the reinforcement that reaches from one face into the
+// section is the effective depth the caller gives: that face is the compressed one and d the band's depth,
+// wherever the gravity line lies (bars between it and that face are not taken for the other face's bars in
+// tension). Without such a band, the bars on the side of the gravity line that holds the larger area are the
+// tension bars and d is the depth of their centroid from the other face; without bars either, 0.9 h.
 double ShearDepth(BETONDRSN* drsn, int* dir)
 {
     *dir = -1;
     const double h = drsn->zBoven - drsn->zOnder;
+    const double tol = 1e-9 * std::fmax(h, 1.0);
+    const double hi = std::fmax(drsn->zWapA, drsn->zWapB), lo = std::fmin(drsn->zWapA, drsn->zWapB);
+    const bool fromTop = std::fabs(hi - drsn->zBoven) <= tol,
+               fromBottom = std::fabs(lo - drsn->zOnder) <= tol;
+    if (std::isfinite(hi - lo) && hi - lo > tol && hi - lo < h - tol && fromTop != fromBottom)
+    {
+        *dir = fromTop ? -1 : 1;
+        return hi - lo;
+    }
     if (drsn->pIntern == nullptr || !PrepareBars(drsn) || drsn->pIntern->bars.empty())
     {
-        const double tol = 1e-9 * std::fmax(h, 1.0);
-        const double hi = std::fmax(drsn->zWapA, drsn->zWapB), lo = std::fmin(drsn->zWapA, drsn->zWapB);
-        const bool fromTop = std::fabs(hi - drsn->zBoven) <= tol,
-                   fromBottom = std::fabs(lo - drsn->zOnder) <= tol;
-        if (std::isfinite(hi - lo) && hi - lo > tol && hi - lo < h - tol && fromTop != fromBottom)
-        {
-            *dir = fromTop ? -1 : 1;
-            return hi - lo;
-        }
         return 0.9 * h;
     }
     double below = 0.0, belowY = 0.0, above = 0.0, aboveY = 0.0;
@@ -99,17 +101,15 @@ double ShearDepth(BETONDRSN* drsn, int* dir)
     return aboveY / above - drsn->zOnder;
 }
 
-// Lever arm of the kind asked: from the capacity of the section's bars (kind 1), else 0.9 d.
-double LeverArm(const NormFnRecord* norm, BETONDRSN* drsn, int kind, double d, int dir, int* used)
+// Lever arm of the kind asked: that of the internal forces at the ultimate state with the bars in tension and
+// the face of d compressed, as MRd has it (kind 1), else 0.9 d.
+double LeverArm(BETONDRSN* drsn, int kind, double d, int dir, int* used)
 {
     *used = HEFBOOMSARM_09D;
     if (kind == HEFBOOMSARM_MRD)
     {
-        double MRd = 0.0, z = 0.0;
-        int status = KRBET_STATUS_ONGELDIGE_INVOER;
-        KRBET_Bepaal_Opneembaar_Moment(norm, drsn, 0.0, dir, 1, 0, 999999.0, 1.0, 0.0, 0.0, 0, &MRd, &z, 0, 0,
-                                       0, 0.0, 0, 0, &status);
-        if (status == KRBET_STATUS_OK && z > 0.0 && z < d)
+        double z = 0.0;
+        if (UltimateLeverArm(drsn, dir, &z) && z > 0.0 && z < d)
         {
             *used = HEFBOOMSARM_MRD;
             return z;
@@ -538,7 +538,7 @@ int KRBET_bepaal_tau_max(const NormFnRecord* norm, double fck, int, double, int,
         return 0;
     }
     int used = HEFBOOMSARM_09D;
-    const double z = LeverArm(norm, pDrsn, iHefboomsArm, d, dir, &used);
+    const double z = LeverArm(pDrsn, iHefboomsArm, d, dir, &used);
     const Annex& a = AnnexOf(norm);
     const double fcd = Fcd(a, fck);
     const double nu1 = NA2_P11_6_4_3_frm_6_6N(norm, fck);
@@ -582,7 +582,7 @@ int KRBET_bepaal_tau_staal(const NormFnRecord* norm, int, double, int, double, d
         return 0;
     }
     int used = HEFBOOMSARM_09D;
-    const double z = LeverArm(norm, pDrsn, iHefboomsArm, d, dir, &used);
+    const double z = LeverArm(pDrsn, iHefboomsArm, d, dir, &used);
     const double theta = std::atan(1.0 / StrutCot(AnnexOf(norm), theta_grad)) / kDegree;
     const double VRds = EN2_P11_NA_6_2_3_frm_6_13_VRd_s(Asw_s, 1.0, z, pBeugelStaal->fyd, theta, alpha_grad);
     if (!std::isfinite(VRds / (bw * d)))

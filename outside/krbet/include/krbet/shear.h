@@ -120,7 +120,8 @@ double EN2_P11_NA_9_2_2_h8(const NormFnRecord* norm, double d, double VEd, doubl
 double EN2_P11_NA_9_2_2_h9(const NormFnRecord* norm);
 
 // EN 1992-1-1 6.2.2(1): vRd,c [N/mm2] of a section of web width bw with the longitudinal reinforcement Asl
-// [mm2] in tension, d from the section's bars; NEd [N, tension positive as in the bending calls] over Ac
+// [mm2] in tension, d from the band of the reinforcement set from a face (that face compressed), else from
+// the section's bars; NEd [N, tension positive as in the bending calls] over Ac
 // [mm2]. Also the values of (6.2a) and (6.2b). Returns 1 on success. When axial tension makes both negative,
 // vRd,c is 0: the concrete has no shear resistance, and the caller adds message KRBETMLD_VRDC_NUL.
 int KRBET_tau_opneembaar_beton(const NormFnRecord* norm, double fck, BETONDRSN* pDrsn, double bw, double NEd,
