@@ -1,6 +1,7 @@
 // The program run from the command line: shell verbs, their exit status and messages, and a start-up
 // that fails at each of its places without a crash.
 #include "../vlbdoc/fixture_writer.h"
+#include "../vlbdoc/typed_depth.h"
 #include "run.h"
 
 #include <example_projects.h>
@@ -786,6 +787,23 @@ TEST(Verbs, AnEffectiveHeightGivenWhereNoBarLiesIsNamedAndTheOneTakenIsPrinted)
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(ReadFile(text).find("Effective height               : 555.0 [mm]"), std::string::npos)
         << ReadFile(text);
+}
+
+// A run without a user prints the shear block of the effective height the project holds, near both ends of
+// its range and either side of half the section's height (the lines by hand: fixture::TypedDepthBlocks).
+TEST(Verbs, TheShearBlockIsThatOfTheEffectiveHeightGiven)
+{
+    User user;
+    const std::string project = user.Path("p.vlb"), text = user.Path("out.txt");
+    for (const fixture::TypedDepthBlock& b : fixture::TypedDepthBlocks())
+    {
+        std::ofstream(project, std::ios::binary) << fixture::Writer().Write(fixture::TypedDepthBeam(b.d));
+        const Result result = RunProgram(user, {project, "/txt=" + text});
+        EXPECT_EQ(result.status, 0) << result.errors;
+        const std::string printed = ReadFile(text);
+        for (const std::string& line : b.lines)
+            EXPECT_NE(printed.find("\n" + line), std::string::npos) << b.d << ": " << line;
+    }
 }
 
 TEST(Verbs, AStoredSecondLayerCloserThanTheClearDistanceOfBarsIsNamedAndNotComputed)

@@ -1,6 +1,8 @@
 // What the user declined or was refused never reaches the printout as something else: values of an
-// opened project that the pages refuse, and a cover the user did not accept.
+// opened project that the pages refuse, and a cover the user did not accept; what the user gave reaches it
+// as given.
 #include "../vlbdoc/fixture_writer.h"
+#include "../vlbdoc/typed_depth.h"
 #include "shell_fixture.h"
 
 #include <krlib/msgbox.h>
@@ -226,6 +228,33 @@ TEST(RefusedInput, AValueRefusedWhereTheOutputCommandLeavesItsFieldStopsTheOutpu
     }
     Document()->SetModifiedFlag(FALSE);
 }
+// The shear block is that of the effective height stored in the project or typed on the page, near both ends
+// of its range and either side of half the section's height (the lines by hand: fixture::TypedDepthBlocks).
+// Below half the height it was the block of the bars at h - d.
+TEST(GivenInput, TheShearBlockIsThatOfTheEffectiveHeightStoredOrTyped)
+{
+    krlib::MessageBoxRecorder boxes;
+    for (const fixture::TypedDepthBlock& b : fixture::TypedDepthBlocks())
+    {
+        SCOPED_TRACE(b.d);
+        ASSERT_TRUE(TheApp().OpenProjectFile(Written(fixture::TypedDepthBeam(b.d), "stored.vlb")));
+        const std::string stored = TextOutput();
+        ASSERT_TRUE(TheApp().OpenProjectFile(Written(fixture::TypedDepthBeam(500), "typed.vlb")));
+        Command(32782);
+        TypeWithoutLeaving(Document()->wapening, 1118, std::to_string(static_cast<int>(b.d)).c_str());
+        const std::string typed = TextOutput();
+        // The rows' blanks to the width of their picture aside.
+        auto row = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+        for (const std::string& line : b.lines)
+        {
+            EXPECT_EQ(row(Line(stored, line.substr(0, 20))), row(line)) << "stored";
+            EXPECT_EQ(row(Line(typed, line.substr(0, 20))), row(line)) << "typed";
+        }
+        Document()->SetModifiedFlag(FALSE);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+}
+
 TEST(RefusedInput, AnEmptyTableOfTheTypedInputSaysWhy)
 {
     ASSERT_TRUE(TheApp().OpenProjectFile(win32::InsidePath(Example("beam-300x500.vlb")).c_str()));
