@@ -49,15 +49,18 @@ struct Crack
         handle.pScheur = &r;
         record.dWk = 0.19;
     }
+    // Prints under the norm of the options; the process's norm record says another (the old Dutch norm
+    // for a Eurocode, and the reverse), which the printout does not read.
     std::vector<std::string> Print(SHORT norm = NORM_EC_NL)
     {
         NormFnRecord* rec = KRLIB_GetNormFnPointer(DOMEIN_BETON);
         const SHORT old = rec->sNorm;
-        rec->sNorm = norm;
+        rec->sNorm = norm > NORM_NEN ? NORM_NEN : NORM_EC_NL;
         tagTHDC ctx;
         krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
         krg_Init(&ctx, nullptr, nullptr, 5);
         KRBET_UI_OPTIES options;
+        options.sNorm = norm;
         KRBET_UI_PrintScheurwijdteDetail(&ctx, &options, &record, &handle);
         const krgrf::Document& doc = *krg_GetDocument(&ctx);
         for (const krgrf::Page& page : doc.pages)

@@ -482,6 +482,45 @@ TEST(Renderer, ShearTableCellsLimitsAndMessagesOfThisPrintoutOnly)
     EXPECT_EQ(p.renderer.GetResults(), nullptr);
 }
 
+// The printout takes the norm of its result's input alone, not the process's norm record, which another
+// project may have set since the calculation (or none yet): the largest link spacing of 9.2.2(6) under the
+// shear table (at d = 450: 300 mm under the Dutch annex, 0.75 d = 337.5 mm under the recommended values)
+// and the crack-width detail of 7.3.4, printed under the Eurocode only.
+TEST(Renderer, TheShearBlockAndTheCrackWidthDetailTakeTheNormOfTheResult)
+{
+    // The process's record as another project left it, put back at the end.
+    struct ProcessNorm
+    {
+        NormFnRecord* record = KRLIB_GetNormFnPointer(DOMEIN_BETON);
+        SHORT before = record->sNorm;
+        ~ProcessNorm() { record->sNorm = before; }
+    } process;
+    for (const SHORT norm : {NORM_EC_NL, NORM_EC_CEN})
+    {
+        vlbtest::Printout p("beam-300x500.vlb", {2});
+        p.setting.Automatic(true);
+        CBerekeningResultaat r = p.WithInput(ShearResult({320}));
+        r->invoer.norm = norm;
+        r->afschuiving.h = 500;
+        r->afschuiving.dEffectief = 450;
+        p.renderer.SetResults(std::move(r));
+        process.record->sNorm = norm == NORM_EC_NL ? NORM_EC_CEN : NORM_EC_NL;
+        ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+        const std::string text = p.setting.drive.ReadFile("test.txt");
+        const bool told = text.find("[132]") != std::string::npos;
+        EXPECT_EQ(norm == NORM_EC_NL, told) << norm;
+        EXPECT_EQ(told, text.find("Spacing 320 mm > 300 mm.") != std::string::npos) << norm;
+    }
+    vlbtest::Printout p("beam-300x500.vlb", {5});
+    p.doc->instellingBerekening.scheurBerekeningsType = 2;
+    p.setting.Automatic(true);
+    p.renderer.SetResults(vlbtest::Calculate(*p.doc));
+    process.record->sNorm = 0;
+    ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
+    const std::string text = p.setting.drive.ReadFile("test.txt");
+    EXPECT_NE(text.find("Crack formation according to article 7.3.4 - EN 1992-1-1"), std::string::npos);
+}
+
 // The little section of the shear sheet stands clear of the lines beside it, however long the bar text.
 TEST(Renderer, ShearSketchStandsClearOfTheLinesBesideIt)
 {

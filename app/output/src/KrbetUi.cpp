@@ -84,12 +84,6 @@ std::string Fill(const std::string& format, const ScheurwijdteRegel& regel)
 }
 
 const std::vector<std::string>* g_kop = nullptr; // the lines the page head prints from
-
-SHORT CurrentNorm()
-{
-    const NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
-    return norm ? norm->sNorm : 0;
-}
 } // namespace
 
 void KRBET_UI_PrintKop(tagTHDC* ctx)
@@ -104,11 +98,12 @@ void KRBET_UI_PrintKop(tagTHDC* ctx)
     krg_PrintUnderLine(ctx);
 }
 
-void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
+void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES* options,
                                       const KRBET_SCHEURWIJDTE* scheurRecord,
                                       const KRBET_TUSSENRESULTATEN* tussen)
 {
-    const SHORT norm = CurrentNorm();
+    // The norm of the result the detail belongs to, not the process's record (another project's by now).
+    const SHORT norm = options != nullptr ? options->sNorm : 0;
     if (ctx == nullptr || norm <= NORM_NEN || scheurRecord == nullptr || tussen == nullptr)
         return;
     ctx->bAborted |= IsProcAborted() ? 1 : 0;
@@ -164,7 +159,9 @@ void KRBET_UI_PrintScheurwijdteDetail(tagTHDC* ctx, const KRBET_UI_OPTIES*,
     }
     krg_SetTabelKolommen(ctx, 0);
     g_kop = nullptr;
-    const NormFnRecord* normRecord = KRLIB_GetNormFnPointer(DOMEIN_BETON);
+    NormFnRecord record;
+    record.sNorm = norm;
+    const NormFnRecord* normRecord = &record;
     KRBET_MELDINGEN meldingen{};
     if (detail.melding101)
         KRBET_AddMeldingA(normRecord, &meldingen, KRBET_MELDING_OPMERKING, KRBETMLD_HCEF_VERHOOGD, 1, -1, 0,

@@ -115,6 +115,7 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     {
         KRBET_UI_OPTIES opties;
         opties.iProgramma = 23;
+        opties.sNorm = m_results->invoer.norm;
         KRBET_TUSSENRESULTATEN handle{};
         handle.pScheur = const_cast<KRBET_SCHEUR_TUSSEN*>(det.tussenResultaten.Scheur());
         KRBET_UI_PrintScheurwijdteDetail(m_pDC, &opties, &det.scheurRecord, &handle);

@@ -190,16 +190,20 @@ void CVelbTabelKrg::PrintDwarskracht()
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
     m_schetsBlad = 0;
+    // The rules under the norm of the result's input (the process's norm record may be another project's by
+    // now).
+    NormFnRecord norm;
+    norm.sNorm = m_results->invoer.norm;
     if (vloer)
         PrintDwarskrachtVloer(t);
     else
-        PrintDwarskrachtBalk(KRLIB_GetNormFnPointer(DOMEIN_BETON), t);
+        PrintDwarskrachtBalk(&norm, t);
     // The sketch stands beside the lines; what follows them begins below it.
     const krgrf::Document* doc = krg_GetDocument(m_pDC);
     if (doc != nullptr && doc->pages.size() == m_schetsBlad && m_pDC->fYPos < m_schetsOnder)
         m_pDC->fYPos = m_schetsOnder;
     if (vloer)
-        PrintDwarskrachtVloerBeton(KRLIB_GetNormFnPointer(DOMEIN_BETON));
+        PrintDwarskrachtVloerBeton(&norm);
 }
 
 void CVelbTabelKrg::PrintDwarskrachtVloerBeton(const NormFnRecord* norm)
