@@ -179,22 +179,23 @@ TEST(StartUp, WithoutARuntimeFolderTheLocksAreInAFolderOfTheUsersOwnInATemporary
         for (const auto& entry : std::filesystem::recursive_directory_iterator(shared))
             EXPECT_TRUE(entry.is_directory()) << "nothing of the run in another's folder: " << entry.path();
     }
-    // No folder serves: which ones and why, nothing written, never "Out of memory.".
+    // No folder serves: which ones and why, said once, never "Out of memory."; the project's guard needs
+    // none of them, so the run does its work (it ended with 1 and wrote nothing).
     User user;
     std::ofstream(user.Path("a file")) << "no folder";
     user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("a file"),
                    "KRVLB_SYSTEM_TMPDIR=" + user.Path("a file")};
     Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + user.Path("o.txt")});
     EXPECT_TRUE(result.exited);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(
-        result.errors.find("No folder of the user's own can take the program's locks: XDG_RUNTIME_DIR is "
-                           "not set; '" +
-                           user.Path("a file") + "' (TMPDIR): it is not a folder"),
-        std::string::npos)
-        << result.errors;
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::string said = "No folder of the user's own can take the program's locks: XDG_RUNTIME_DIR is "
+                             "not set; '" +
+                             user.Path("a file") + "' (TMPDIR): it is not a folder";
+    const size_t at = result.errors.find(said);
+    EXPECT_NE(at, std::string::npos) << result.errors;
+    EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once";
     EXPECT_EQ(result.errors.find("memory"), std::string::npos) << result.errors;
-    EXPECT_FALSE(std::filesystem::exists(user.Path("o.txt")));
+    EXPECT_NE(ReadFile(user.Path("o.txt")).find("Beam 300x500"), std::string::npos);
 }
 
 TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
@@ -459,25 +460,17 @@ TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
         std::filesystem::copy_file(Example("slab-250.vlb"), w + "/q.vlb");
         std::filesystem::create_symlink("p.vlb", w + "/link.vlb");
         std::filesystem::create_symlink(w, user.Path("linked"));
-        // Another copy has p.vlb open: it holds the project's lock in the user's runtime folder.
-        const char* runtime = getenv("XDG_RUNTIME_DIR");
-        const std::string kept = runtime != nullptr ? runtime : "";
-        setenv("XDG_RUNTIME_DIR", user.Path("runtime").c_str(), 1);
+        // Another copy has p.vlb open: it holds the project file's guard.
         const std::filesystem::path here = std::filesystem::current_path();
         std::filesystem::current_path(w);
-        HANDLE other = CreateSemaphoreA(nullptr, 1, 999,
-                                        win32::FileLockName(c.relative ? "p.vlb" : w + "/p.vlb").c_str());
+        win32::FileGuard other;
+        ASSERT_TRUE(other.Hold(c.relative ? "p.vlb" : w + "/p.vlb"));
         std::filesystem::current_path(here);
-        ASSERT_NE(other, nullptr);
         std::vector<std::string> args;
         for (std::string a : c.args)
             args.push_back(a.find('@') == std::string::npos ? a : a.replace(a.find('@'), 1, w + "/"));
         Result result = RunProgram(user, args, "", kRunSeconds, w);
-        CloseHandle(other);
-        if (kept.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+        other.Release();
         EXPECT_TRUE(result.exited);
         EXPECT_EQ(result.status, c.status) << result.errors;
         EXPECT_EQ(result.errors.find("Continue opening/saving?"), std::string::npos) << result.errors;

@@ -6,6 +6,9 @@
 #include <win32/privatefolder.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
+#include <win32/msgbox.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -134,5 +137,45 @@ TEST(HandOver, TheSocketIsInThePrivateFolderAndHeardOnlyFromTheSameUser)
     close(ready[0]);
     close(ready[1]);
     std::filesystem::remove(path);
+}
+TEST(HandOver, WhereThePrivateFolderIsTheRunsOwnNothingIsHandedOverAndThatIsSaidOnce)
+{
+    // Names taken by another user in the temporary folders: the run keeps its socket in a folder of its
+    // own that no other copy can find, so it neither listens nor hands over.
+    const std::string root = std::filesystem::temp_directory_path() / "taken-names";
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    for (const char* shared : {"/tmp", "/system"})
+    {
+        std::filesystem::create_directories(root + shared);
+        std::ofstream(root + shared + "/" + own) << "";
+    }
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        static std::vector<std::string> said;
+        win32::SetMessageBoxHandler(
+            [](HWND, LPCSTR text, LPCSTR, UINT)
+            {
+                said.push_back(text);
+                return IDOK;
+            });
+        unsetenv("XDG_RUNTIME_DIR");
+        setenv("TMPDIR", (root + "/tmp").c_str(), 1);
+        setenv("KRVLB_SYSTEM_TMPDIR", (root + "/system").c_str(), 1);
+        std::string file = "file";
+        COPYDATASTRUCT data{1, static_cast<DWORD>(file.size()), file.data()};
+        if (afx::ListenForCopyData(nullptr, kName) || afx::SendCopyDataToInstance(kName, data, nullptr, 100))
+            _exit(1);
+        _exit(said.size() == 1 &&
+                      said[0].find("This copy of the program hands no project to another running copy and "
+                                   "takes none from one: XDG_RUNTIME_DIR is not set; '" +
+                                   root + "/tmp/" + own + "' (in TMPDIR): it is not a folder") == 0
+                  ? 7
+                  : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
+    std::filesystem::remove_all(root);
 }
 } // namespace

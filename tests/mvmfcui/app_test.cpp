@@ -9,7 +9,7 @@
 #include <mvmfc/MvMainFrame.h>
 #include <mvmfc/MvWinApp.h>
 #include <testkit.h>
-#include <win32/identity.h>
+#include <win32/guard.h>
 
 #include <filesystem>
 #include <string>
@@ -194,7 +194,8 @@ TEST_F(AppFixture, AProjectHeldByAnotherInstanceIsOpenedOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(boxes.Boxes().empty());
     {
         // Another instance holds b.vlb.
-        CSemaphore other(1, 999, win32::FileLockName(drive.Native("b.vlb")).c_str());
+        win32::FileGuard other;
+        ASSERT_TRUE(other.Hold(drive.Native("b.vlb")));
         boxes.Answer(IDNO);
         EXPECT_FALSE(app.AcquireProjectFileLock("C:\\b.vlb", TRUE));
         ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -228,7 +229,8 @@ TEST_F(AppFixture, EverySpellingOfAProjectMeetsTheLockOfThatFile)
     krlib::MessageBoxRecorder boxes;
     {
         // Another copy holds the project, opened by its relative name.
-        CSemaphore other(1, 999, win32::FileLockName("p.vlb").c_str());
+        win32::FileGuard other;
+        ASSERT_TRUE(other.Hold("p.vlb"));
         for (const char* spelling : spellings)
         {
             SCOPED_TRACE(spelling);

@@ -11,6 +11,7 @@
 #include <win32/replace.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -288,4 +289,74 @@ TEST(MvDocument, SavingUnderAPathTakesItsNameOrTheHostLinksFile)
     Doc doc;
     EXPECT_FALSE(doc.DoSave("C:\\beam.vlb", TRUE))
         << "nothing is saved without the application's information";
+}
+
+TEST(MvDocument, ASaveOverAFileAnotherWriterChangedSinceItWasReadOrSavedAsksFirst)
+{
+    // Two windows on one project: the second saved a change, then the first saved over it without a
+    // question, and the second's work was gone.
+    Surroundings s;
+    Doc seed;
+    seed.value = 1;
+    ASSERT_TRUE(seed.DoSave("C:\\p.vlb", TRUE));
+    auto stored = [&]
+    {
+        Doc read;
+        return read.OnOpenDocument("C:\\p.vlb") ? read.value : -1;
+    };
+    Doc first, second;
+    ASSERT_TRUE(first.OnOpenDocument("C:\\p.vlb"));
+    ASSERT_TRUE(second.OnOpenDocument("C:\\p.vlb"));
+    krlib::MessageBoxRecorder boxes;
+    second.value = 2;
+    ASSERT_TRUE(second.DoSave("C:\\p.vlb", TRUE));
+    ASSERT_TRUE(boxes.Boxes().empty()) << "the file was as it read it";
+    EXPECT_FALSE(second.IsChangedOnDisk("C:\\p.vlb")) << "its own save is what it saved last";
+    EXPECT_TRUE(first.IsChangedOnDisk("C:\\p.vlb"));
+    EXPECT_FALSE(first.IsChangedOnDisk("C:\\q.vlb")) << "another file is not the one it read";
+
+    // Cancel: nothing is saved; the question names the file as the user knows it.
+    first.value = 3;
+    boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(first.DoSave("C:\\p.vlb", TRUE));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    EXPECT_NE(boxes.Boxes()[0].text.find("has changed this project since it was opened or last saved here"),
+              std::string::npos)
+        << boxes.Boxes()[0].text;
+    EXPECT_NE(boxes.Boxes()[0].text.find(s.drive.Native("p.vlb")), std::string::npos);
+    EXPECT_EQ(stored(), 2);
+    // Changed in place (not replaced) is changed too.
+    {
+        Doc third;
+        ASSERT_TRUE(third.OnOpenDocument("C:\\p.vlb"));
+        std::ofstream(s.drive.Native("p.vlb"), std::ios::binary | std::ios::app) << '\0';
+        EXPECT_TRUE(third.IsChangedOnDisk("C:\\p.vlb"));
+    }
+    // A run without a user never asks: it does not save over it, and says why.
+    static std::vector<std::string> unshown;
+    unshown.clear();
+    const krlib::UnshownMessageSink sink =
+        krlib::SetUnshownMessageSink([](const char* text, const char*, UINT) { unshown.push_back(text); });
+    KRLIB_SetMorvaTestAuto(TRUE);
+    EXPECT_FALSE(first.DoSave("C:\\p.vlb", TRUE));
+    KRLIB_SetMorvaTestAuto(FALSE);
+    krlib::SetUnshownMessageSink(sink);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    ASSERT_EQ(unshown.size(), 1u);
+    EXPECT_NE(unshown[0].find("A run without a user does not save over it."), std::string::npos)
+        << unshown[0];
+    EXPECT_EQ(stored(), 2);
+    // Yes: saved over it, and from then on its own save is the file it knows.
+    boxes.Answer(IDYES);
+    EXPECT_TRUE(first.DoSave("C:\\p.vlb", TRUE));
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(stored(), 3);
+    EXPECT_FALSE(first.IsChangedOnDisk("C:\\p.vlb"));
+    EXPECT_TRUE(first.DoSave("C:\\p.vlb", TRUE));
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    // A file that is gone loses nothing of anyone's: saved without a question.
+    std::filesystem::remove(s.drive.Native("p.vlb"));
+    EXPECT_TRUE(first.DoSave("C:\\p.vlb", TRUE));
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
 }

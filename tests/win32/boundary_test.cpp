@@ -23,22 +23,7 @@ namespace
 {
 namespace fs = std::filesystem;
 using win32test::InChild;
-
-// The current folder while the object lives.
-class InFolder
-{
-public:
-    explicit InFolder(const std::string& folder) : m_previous(fs::current_path())
-    {
-        fs::current_path(folder);
-    }
-    ~InFolder() { fs::current_path(m_previous); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    fs::path m_previous;
-};
+using win32test::InFolder;
 
 // An environment variable set (or unset, for nullptr) while the object lives.
 class Setting
@@ -69,7 +54,7 @@ private:
     bool m_had = false;
 };
 
-TEST(FileIdentity, EverySpellingOfAFileIsOneFileWithOneLock)
+TEST(FileIdentity, EverySpellingOfAFileIsOneFile)
 {
     // The open-project lock was named by the path's text: "./p.vlb" or a link to it met no lock.
     testkit::TempDrive c;
@@ -83,7 +68,6 @@ TEST(FileIdentity, EverySpellingOfAFileIsOneFileWithOneLock)
     fs::create_symlink(c.Native("w"), c.Native("linked-w"));
     fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
     const std::string project = c.Native("w/p.vlb");
-    const std::string lock = win32::FileLockName(project);
     InFolder here(c.Native("w"));
     for (const std::string& spelling :
          {std::string("p.vlb"), std::string("./p.vlb"), c.Native("w//p.vlb"), std::string("sub/../p.vlb"),
@@ -91,7 +75,6 @@ TEST(FileIdentity, EverySpellingOfAFileIsOneFileWithOneLock)
     {
         SCOPED_TRACE(spelling);
         EXPECT_TRUE(win32::IsSameFile(spelling, project));
-        EXPECT_EQ(win32::FileLockName(spelling), lock);
     }
     // Other files: another name, the case twin, and ".." after a link that leads elsewhere.
     for (const std::string& other :
@@ -99,20 +82,11 @@ TEST(FileIdentity, EverySpellingOfAFileIsOneFileWithOneLock)
     {
         SCOPED_TRACE(other);
         EXPECT_FALSE(win32::IsSameFile(other, project));
-        EXPECT_NE(win32::FileLockName(other), lock);
     }
-    // A file not there yet has its lock already, under every spelling, and keeps it when it is written and
-    // replaced whole (each save gives it a new inode).
-    const std::string fresh = win32::FileLockName("new.vlb");
-    EXPECT_EQ(win32::FileLockName(c.Native("linked-w/sub/../new.vlb")), fresh);
-    EXPECT_TRUE(win32::IsSameFile("./new.vlb", c.Native("w//new.vlb")));
-    ASSERT_TRUE(win32::WriteOutputFile(c.Native("w/new.vlb"), "first"));
-    EXPECT_EQ(win32::FileLockName("new.vlb"), fresh);
-    ASSERT_TRUE(win32::WriteOutputFile(c.Native("w/new.vlb"), "second"));
-    EXPECT_EQ(win32::FileLockName("./new.vlb"), fresh);
-    // A link that leads to a file not there yet: the place it leads to.
+    // A file not there yet is the place a write lands, under every spelling; a link that leads to a file
+    // not there yet is the place it leads to.
+    EXPECT_TRUE(win32::IsSameFile("./new.vlb", c.Native("linked-w/sub/../new.vlb")));
     fs::create_symlink("later.vlb", c.Native("w/soon.vlb"));
-    EXPECT_EQ(win32::FileLockName("soon.vlb"), win32::FileLockName("later.vlb"));
     EXPECT_TRUE(win32::IsSameFile("soon.vlb", c.Native("w/later.vlb")));
 }
 
@@ -376,29 +350,97 @@ TEST(PrivateFolder, AFolderThatIsNotTheUsersOwnAloneIsNeverUsed)
     EXPECT_EQ(win32::PrivateFolderProblem(c.Native("system/" + own), geteuid() + 1),
               "it belongs to another user");
     EXPECT_EQ(win32::PrivateFolderProblem(c.Native("system/" + own), geteuid()), "");
+}
 
-    // None serves: said once, each folder with its reason; no lock can be made, and nothing says "memory".
-    chmod(c.Native("system/" + own).c_str(), 0755);
+TEST(PrivateFolder, ANameTakenByAnotherLeavesAFolderOfTheRunsOwnThatNoOneCanGuess)
+{
+    // A file, a link or a folder named "krvlb-<uid>" that another user made first in $TMPDIR and in the
+    // system's temporary folder ended every run: "No folder of the user's own can take the program's
+    // locks".
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    std::vector<std::string> forms = {"a file", "a link"};
+    if (geteuid() == 0)
+        forms.push_back("another user's folder");
+    for (const std::string& form : forms)
+    {
+        SCOPED_TRACE(form);
+        testkit::TempDrive c;
+        fs::create_directories(c.Native("elsewhere"));
+        for (const char* shared : {"tmp", "system"})
+        {
+            const std::string taken = c.Native(std::string(shared) + "/" + own);
+            fs::create_directories(c.Native(shared));
+            chmod(c.Native(shared).c_str(), 01777);
+            if (form == "a file")
+                c.WriteFile(std::string(shared) + "/" + own, "");
+            else if (form == "a link")
+                fs::create_symlink(c.Native("elsewhere"), taken);
+            else
+            {
+                fs::create_directories(taken);
+                chmod(taken.c_str(), 0700);
+                ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
+            }
+        }
+        const int status = InChild(
+            [&]
+            {
+                const std::vector<std::string>& said = win32test::RecordMessageBoxes();
+                setenv("TMPDIR", c.Native("tmp").c_str(), 1);
+                setenv("KRVLB_SYSTEM_TMPDIR", c.Native("system").c_str(), 1);
+                unsetenv("XDG_RUNTIME_DIR");
+                const std::string folder = win32::PrivateFolder();
+                // In $TMPDIR, a name no one can guess, the user's alone; the same for the whole run.
+                const std::string start = c.Native("tmp/" + own + "-");
+                if (folder.compare(0, start.size(), start) != 0 || folder.size() != start.size() + 6 ||
+                    !win32::PrivateFolderProblem(folder, geteuid()).empty() ||
+                    win32::PrivateFolder() != folder)
+                    return 1;
+                // Other copies cannot find it: said where a hand-over asks, with what took the names.
+                const std::string why = win32::PrivateFolderUnshared();
+                if (why.find("'" + c.Native("tmp/" + own) + "' (in TMPDIR)") == std::string::npos ||
+                    why.find("'" + c.Native("system/" + own) + "' (in the system's temporary folder)") ==
+                        std::string::npos)
+                    return 2;
+                // The program's locks are made there, and nothing was said yet.
+                HANDLE lock = CreateSemaphoreA(nullptr, 1, 1, "MvWorkClear");
+                if (lock == nullptr || !said.empty())
+                    return 3;
+                CloseHandle(lock);
+                return 7;
+            });
+        EXPECT_EQ(status, 7);
+    }
+    // A fixed name of the user's own is the one other copies find.
+    EXPECT_EQ(win32::PrivateFolderUnshared(), "");
+}
+
+TEST(PrivateFolder, WhereNoFolderServesTheRunSaysOnceWhichItTriedAndWhy)
+{
+    testkit::TempDrive c;
+    c.WriteFile("a file", "");
     const int status = InChild(
         [&]
         {
             const std::vector<std::string>& said = win32test::RecordMessageBoxes();
-            setenv("TMPDIR", c.Native("open").c_str(), 1);
+            unsetenv("XDG_RUNTIME_DIR");
+            setenv("TMPDIR", c.Native("a file").c_str(), 1);
+            setenv("KRVLB_SYSTEM_TMPDIR", c.Native("missing").c_str(), 1);
             if (!win32::PrivateFolder().empty() || !win32::PrivateFolder().empty())
                 return 1;
-            if (CreateSemaphoreA(nullptr, 1, 999, "a project") != nullptr ||
+            if (CreateSemaphoreA(nullptr, 1, 999, "MvWorkClear") != nullptr ||
                 GetLastError() != ERROR_PATH_NOT_FOUND)
                 return 2;
             if (said.size() != 1)
                 return 3;
             const std::string& text = said[0];
-            const bool named = text.find("XDG_RUNTIME_DIR is not set") != std::string::npos &&
-                               text.find("'" + c.Native("open/" + own) +
-                                         "' (in TMPDIR): other users may use it") != std::string::npos &&
-                               text.find("'" + c.Native("system/" + own) +
-                                         "' (in the system's temporary folder): other users may use it") !=
-                                   std::string::npos;
-            return named ? 7 : 4;
+            const bool named =
+                text.find("No folder of the user's own can take the program's locks: XDG_RUNTIME_DIR is not "
+                          "set; '" +
+                          c.Native("a file") + "' (TMPDIR): it is not a folder; '" + c.Native("missing") +
+                          "' (the system's temporary folder): No such file or directory. The program runs "
+                          "without them.") != std::string::npos;
+            return named && text.find("memory") == std::string::npos ? 7 : 4;
         });
     EXPECT_EQ(status, 7);
 }
@@ -423,7 +465,20 @@ TEST(PrivateFolder, ALockFileIsNeverReachedThroughALink)
             ++links;
         }
     ASSERT_EQ(links, 1);
-    EXPECT_EQ(CreateSemaphoreA(nullptr, 1, 999, "planted"), nullptr);
+    // Refused, and said once with the system's reason.
+    const int status = InChild(
+        [&]
+        {
+            const std::vector<std::string>& said = win32test::RecordMessageBoxes();
+            if (CreateSemaphoreA(nullptr, 1, 999, "planted") != nullptr ||
+                CreateSemaphoreA(nullptr, 1, 999, "planted") != nullptr || said.size() != 1)
+                return 1;
+            return said[0].find("The program cannot make its lock '" + c.Native("runtime/krvlb/")) == 0 &&
+                           said[0].find(".lock': Too many levels of symbolic links.") != std::string::npos
+                       ? 7
+                       : 2;
+        });
+    EXPECT_EQ(status, 7);
     EXPECT_EQ(c.ReadFile("victim.txt"), "the user's");
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Helpers of the Win32 layer's tests.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,22 @@ int InChild(F f)
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The current folder while the object lives.
+class InFolder
+{
+public:
+    explicit InFolder(const std::string& folder) : m_previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(m_previous); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path m_previous;
+};
 
 // The texts of this process's message boxes from now on (of a child's, in InChild).
 inline std::vector<std::string>& RecordMessageBoxes()

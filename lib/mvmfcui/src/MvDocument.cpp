@@ -11,6 +11,8 @@
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvTmpStr.h>
 #include <win32/errors.h>
+#include <win32/guard.h>
+#include <win32/identity.h>
 #include <win32/paths.h>
 #include <win32/replace.h>
 
@@ -39,6 +41,13 @@ IMvProjectFileLock* Lock()
 bool IsTestAuto()
 {
     return KRLIB_GetMorvaTestAuto() != FALSE;
+}
+
+// No one answers: the automatic test, or shell verbs that write outputs or run pending.
+bool RunWithoutUser()
+{
+    const KRLIB_SHELLVERBS* verbs = KRLIB_GetShellVerbs();
+    return IsTestAuto() || verbs->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetShellVerbsAnyOutput();
 }
 
 CString ListLine(LPCTSTR list, int line, LPCTSTR fallback)
@@ -172,6 +181,8 @@ BOOL CMvDocument::OnNewDocument()
         lock->ReleaseProjectFileLock();
     SetTitle(ListLine("IDTXT_BESTANDAFHANDELING", 0, "Untitled"));
     m_nFileVersion = 0;
+    m_fileStamp = {};
+    m_stampedPlace.clear();
     if (IMvDocumentFrame* frame = Frame())
     {
         frame->UpdateStatusPanes(this);
@@ -209,11 +220,16 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     if (g_documentInfo != nullptr)
         g_documentInfo->SetProjektDirFromFile(path);
     const BOOL wasModified = IsModified();
+    // The file as it is before it is read: another writer who changes it from now on is found at the save.
+    win32::FileStamp read;
+    win32::StampOf(native, read);
     if (!CDocument::OnOpenDocument(path))
     {
         CDocument::SetModifiedFlag(wasModified);
         return FALSE;
     }
+    m_fileStamp = read;
+    m_stampedPlace = win32::WritePlace(native);
     if (g_documentInfo != nullptr && g_documentInfo->IsTempFile(path))
         ::DeleteFileA(path);
     m_strReadPath = path;
@@ -340,6 +356,7 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
     if (g_documentInfo->IsKoppeling())
         newName = g_documentInfo->GetKoppelingProjectBestand();
     const bool library = g_documentInfo->IsBibliotheekMode();
+    bool guardMoved = false;
     if (library)
         SetPathName(g_documentInfo->GetBibliotheekDir(), FALSE);
     if (newName.IsEmpty())
@@ -373,15 +390,68 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
                 lock->AcquireProjectFileLock(GetPathName(), FALSE);
                 return FALSE;
             }
+            guardMoved = lock != nullptr;
             g_documentInfo->SetProjektDirFromFile(newName);
+        }
+    }
+    // A save that does not happen leaves the guard on the document's own file.
+    auto notSaved = [&]
+    {
+        if (guardMoved)
+            Lock()->AcquireProjectFileLock(GetPathName(), FALSE);
+        return FALSE;
+    };
+    // Another window, user or run changed the file since this document read or saved it: a user chooses
+    // (save over it, save as another file, or not at all); a run without a user does not save over it.
+    if (IsChangedOnDisk(newName))
+    {
+        const std::string shown = win32::DisplayPath(static_cast<LPCTSTR>(newName));
+        if (RunWithoutUser())
+        {
+            ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "TXT_FILECHANGEDSAVEERR", MB_ICONEXCLAMATION,
+                               shown.c_str());
+            return notSaved();
+        }
+        CWnd* main = AfxGetMainWnd();
+        switch (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(),
+                                   "TXT_FILECHANGEDERR", MB_YESNOCANCEL | MB_ICONQUESTION, shown.c_str()))
+        {
+        case IDYES:
+            break;
+        case IDNO:
+            notSaved();
+            return DoSave(nullptr, replace);
+        default:
+            return notSaved();
         }
     }
     CommitViews();
     if (!SaveDocumentTo(path, newName))
-        return FALSE;
+        return notSaved();
     if (replace)
+    {
+        std::string native;
+        m_fileStamp = win32::LastWrittenStamp();
+        m_stampedPlace =
+            win32::NativePath(newName.GetString(), native) ? win32::WritePlace(native) : std::string();
         SetPathName(newName, !library);
+        // The save carried the guard to the new file; where it could not (a name that led to another
+        // file), the file saved is guarded now.
+        if (IMvProjectFileLock* lock = Lock(); lock != nullptr && !library)
+            lock->AcquireProjectFileLock(newName, FALSE);
+    }
     return TRUE;
+}
+
+BOOL CMvDocument::IsChangedOnDisk(LPCTSTR path) const
+{
+    std::string native;
+    win32::FileStamp now;
+    if (!m_fileStamp.valid || path == nullptr || !win32::NativePath(path, native) ||
+        win32::WritePlace(native) != m_stampedPlace)
+        return FALSE;
+    // A file that is gone loses nothing of another writer's.
+    return win32::StampOf(native, now) && !(now == m_fileStamp);
 }
 
 BOOL CMvDocument::SaveDocumentTo(LPCTSTR requestedPath, LPCTSTR newPath)

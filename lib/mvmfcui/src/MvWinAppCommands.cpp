@@ -14,6 +14,7 @@
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvTmpStr.h>
 #include <win32/files.h>
+#include <win32/guard.h>
 #include <win32/icons.h>
 #include <win32/identity.h>
 #include <win32/paths.h>
@@ -42,15 +43,13 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The name of a project's lock in its 260-character field: the file the path names, whatever its spelling
-// ("p.vlb" from its folder, "./p.vlb", "sub/../p.vlb", a link to it), as the file system knows it.
-void LockName(const char* path, char* name, size_t size)
+// The native path of a project, or empty for none (a path of blanks only).
+std::string ProjectNative(LPCTSTR path)
 {
     std::string native;
-    std::string text = path;
-    if (std::strspn(path, " ") != std::strlen(path) && win32::NativePath(path, native))
-        text = win32::FileLockName(native);
-    strncpy_s(name, size, text.c_str(), _TRUNCATE);
+    if (path == nullptr || std::strspn(path, " ") == std::strlen(path) || !win32::NativePath(path, native))
+        return {};
+    return native;
 }
 
 // No one answers: the automatic test, or shell verbs that write outputs or run pending.
@@ -229,76 +228,56 @@ BOOL CMvWinApp::ClearRecentFilesInLinkMode(CFrameWnd*)
 
 BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
 {
-    char name[260] = {};
-    LockName(path != nullptr ? path : "", name, sizeof name);
-    if (m_pProjectFileLock != nullptr && std::strcmp(name, m_szLockedFile) == 0)
-        return TRUE;
-    char previous[260] = {};
-    std::memcpy(previous, m_szLockedFile, sizeof previous);
-    // Holds the lock of that name in place of the one held: 1 when another copy holds it too, 0 when not,
-    // -1 when no lock can be made (no folder of the user's own: said where it was looked for).
-    auto hold = [this](const char* lockName)
+    const std::string native = ProjectNative(path);
+    if (native.empty())
     {
         ReleaseProjectFileLock();
-        try
-        {
-            m_pProjectFileLock = std::make_unique<CSemaphore>(1, 999, lockName);
-        }
-        catch (CException* e)
-        {
-            e->Delete();
-            return -1;
-        }
-        const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
-        strncpy_s(m_szLockedFile, sizeof m_szLockedFile, lockName, _TRUNCATE);
-        m_bLockShared = existed;
-        return existed ? 1 : 0;
+        return TRUE;
+    }
+    if (m_pProjectFileLock != nullptr && m_pProjectFileLock->Guards(native))
+        return TRUE;
+    // The guard is the project file's own: every copy that can open the file sees it, whatever its user,
+    // environment or host. The guard held so far stays until the new one is taken.
+    auto guard = std::make_unique<win32::FileGuard>();
+    if (!guard->Hold(native))
+    {
+        // A file system without locks: the project opens unguarded, and the user is told why.
+        const std::string why = std::strerror(errno);
+        ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "TXT_PROJECTLOCKERR", MB_ICONEXCLAMATION,
+                           win32::DisplayPath(path).c_str(), why.c_str());
+        guard.reset();
+    }
+    auto take = [&]
+    {
+        ReleaseProjectFileLock();
+        m_pProjectFileLock = std::move(guard);
+        strncpy_s(m_szLockedFile, sizeof m_szLockedFile, native.c_str(), _TRUNCATE);
     };
-    if (std::strspn(name, " ") == std::strlen(name))
-    {
-        ReleaseProjectFileLock();
-        return TRUE;
-    }
-    // A project that cannot be guarded is not opened.
-    const int held = hold(name);
-    if (held <= 0)
-        return held == 0;
+    const bool elsewhere = win32::IsGuardedElsewhere(native, guard.get());
     // Without a user nothing is asked: reading a project changes nothing of it.
-    if (ask && RunWithoutUser())
-        return TRUE;
-    if (ask)
+    if (!elsewhere || !ask || RunWithoutUser())
     {
-        CWnd* main = AfxGetMainWnd();
-        if (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(),
-                               "TXT_MULTIFILEOPENERR", MB_YESNO, win32::DisplayPath(path).c_str()) == IDYES)
-            return TRUE;
-        // No: the file held before is held again.
-        if (std::strspn(previous, " ") != std::strlen(previous))
-            hold(previous);
-        else
-            ReleaseProjectFileLock();
+        take();
+        return !elsewhere || ask;
     }
-    return FALSE;
+    CWnd* main = AfxGetMainWnd();
+    if (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(), "TXT_MULTIFILEOPENERR",
+                           MB_YESNO, win32::DisplayPath(path).c_str()) != IDYES)
+        return FALSE; // No: the file guarded before stays guarded
+    take();
+    return TRUE;
 }
 
 void CMvWinApp::ReleaseProjectFileLock()
 {
     m_pProjectFileLock.reset();
     m_szLockedFile[0] = '\0';
-    m_bLockShared = false;
 }
 
 BOOL CMvWinApp::IsProjectFileOpenElsewhere(LPCTSTR path) const
 {
-    char name[260] = {};
-    LockName(path != nullptr ? path : "", name, sizeof name);
-    if (m_pProjectFileLock != nullptr && std::strcmp(name, m_szLockedFile) == 0)
-        return m_bLockShared ? TRUE : FALSE;
-    HANDLE other = OpenSemaphoreA(SEMAPHORE_ALL_ACCESS, FALSE, name);
-    if (other == nullptr)
-        return FALSE;
-    CloseHandle(other);
-    return TRUE;
+    const std::string native = ProjectNative(path);
+    return !native.empty() && win32::IsGuardedElsewhere(native, m_pProjectFileLock.get());
 }
 
 CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)

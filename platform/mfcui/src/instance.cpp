@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <poll.h>
 #include <string>
@@ -26,13 +27,27 @@ const char kMagic[4] = {'K', 'R', 'C', 'D'};
 const size_t kHeader = 16;
 const int kReadTimeout = 2000; // milliseconds a connection may take to deliver its record
 
-// The socket's place: the program's private folder, named by a hash of the name; empty without one.
+// The socket's place: the program's private folder, named by a hash of the name; empty without one that
+// the user's other copies find (a folder of this run's own: nothing is handed over, said once).
 std::string SocketPath(LPCSTR name)
 {
     std::string text = name != nullptr ? name : "";
     unsigned long long hash = 1469598103934665603ull;
     for (unsigned char c : text)
         hash = (hash ^ c) * 1099511628211ull;
+    if (const std::string why = win32::PrivateFolderUnshared(); !why.empty())
+    {
+        static std::once_flag said;
+        std::call_once(said,
+                       [&]
+                       {
+                           const std::string text = "This copy of the program hands no project to another "
+                                                    "running copy and takes none from one: " +
+                                                    why + ".";
+                           MessageBoxA(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+                       });
+        return {};
+    }
     const std::string folder = win32::PrivateFolder();
     if (folder.empty())
         return {};

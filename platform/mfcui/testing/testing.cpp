@@ -222,6 +222,22 @@ BOOL SavePng(HWND window, const char* nativePath, double scale)
     return pm.save(QString::fromUtf8(nativePath), "PNG");
 }
 
+void SaveNextMessageBoxPng(const char* nativePath)
+{
+    const QString path = QString::fromUtf8(nativePath);
+    QTimer::singleShot(0,
+                       [path]
+                       {
+                           QWidget* box = QApplication::activeModalWidget();
+                           if (box == nullptr)
+                               return;
+                           box->ensurePolished();
+                           box->adjustSize();
+                           box->grab().save(path, "PNG");
+                           box->close();
+                       });
+}
+
 namespace
 {
 // The widget of a window's client area, or null.

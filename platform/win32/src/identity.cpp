@@ -1,4 +1,4 @@
-// What a path names: its identity, where a write lands, the descriptor it leads to, its lock's name.
+// What a path names: its identity, where a write lands, the descriptor it leads to.
 #include <win32/identity.h>
 
 #include <cerrno>
@@ -75,14 +75,6 @@ std::string Walk(const std::string& native, int& descriptor)
     }
     return path;
 }
-
-std::uint64_t Hash(const std::string& text)
-{
-    std::uint64_t hash = 1469598103934665603ull;
-    for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
-}
 } // namespace
 
 bool IdentityOf(const std::string& native, FileIdentity& identity)
@@ -139,32 +131,4 @@ int DescriptorOf(const std::string& native)
     return descriptor;
 }
 
-std::string FileLockName(const std::string& native)
-{
-    const std::string place = WritePlace(native);
-    const size_t slash = place.rfind('/');
-    struct stat folder
-    {
-    };
-    std::string name;
-    if (slash != std::string::npos && ::stat(slash == 0 ? "/" : place.substr(0, slash).c_str(), &folder) == 0)
-    {
-        char id[48];
-        std::snprintf(id, sizeof id, "file:%llx:%llx", static_cast<unsigned long long>(folder.st_dev),
-                      static_cast<unsigned long long>(folder.st_ino));
-        name = id + place.substr(slash);
-    }
-    else
-        name = "place:" + place;
-    // A name too long for the 260 characters a lock's name is kept in: its end behind a hash of the whole,
-    // so that every file still has a lock of its own.
-    const size_t most = 259;
-    if (name.size() > most)
-    {
-        char tag[24];
-        std::snprintf(tag, sizeof tag, "#%016llx#", static_cast<unsigned long long>(Hash(name)));
-        name = tag + name.substr(name.size() - (most - std::string(tag).size()));
-    }
-    return name;
-}
 } // namespace win32

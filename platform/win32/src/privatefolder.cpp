@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -112,6 +113,66 @@ std::string PrivateFolderProblem(const std::string& folder, uid_t owner)
     return {};
 }
 
+namespace
+{
+// The folder of this run's own, made where the program's fixed name is taken by something not the user's
+// own: what other copies of the user cannot find, and why.
+struct Unshared
+{
+    std::string parent;
+    std::string folder;
+    std::string why;
+    pid_t maker = 0;
+    ~Unshared()
+    {
+        // Nothing of it serves another run; a child process leaves it to its parent.
+        if (!folder.empty() && maker == ::getpid())
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+};
+
+std::mutex g_unsharedMutex;
+Unshared& UnsharedFolder()
+{
+    static Unshared unshared;
+    return unshared;
+}
+
+// A folder of this run's own in parent, with a name no one can guess (mode 700), or empty (errno set).
+std::string MakeUnshared(const std::string& parent, const std::string& name, const std::string& why)
+{
+    std::lock_guard lock(g_unsharedMutex);
+    Unshared& unshared = UnsharedFolder();
+    if (unshared.parent == parent && !unshared.folder.empty() &&
+        win32::PrivateFolderProblem(unshared.folder, ::geteuid()).empty())
+        return unshared.folder;
+    const std::string made = win32::CreateTemporaryFolderIn(parent, name.substr(1) + "-");
+    if (made.empty() || !win32::PrivateFolderProblem(made, ::geteuid()).empty())
+        return {};
+    if (!unshared.folder.empty() && unshared.maker == ::getpid())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(unshared.folder, ignored);
+    }
+    unshared.parent = parent;
+    unshared.folder = made;
+    unshared.why = why;
+    unshared.maker = ::getpid();
+    return made;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+} // namespace
+
 std::string PrivateFolder()
 {
     std::vector<std::string> tried;
@@ -128,34 +189,48 @@ std::string PrivateFolder()
                                                                : "XDG_RUNTIME_DIR cannot be used");
     const std::string name = "/krvlb-" + std::to_string(::geteuid());
     const std::string tmpdir = Environment("TMPDIR");
-    if (!tmpdir.empty())
-    {
-        const std::string problem = Take(tmpdir, "TMPDIR", tmpdir + name);
-        if (problem.empty())
-            return tmpdir + name;
-        tried.push_back(problem);
-    }
     std::string system = Environment("KRVLB_SYSTEM_TMPDIR");
     if (system.empty())
         system = "/tmp";
+    std::vector<std::pair<std::string, std::string>> parents; // the temporary folders and what they are
+    if (!tmpdir.empty())
+        parents.emplace_back(tmpdir, "TMPDIR");
     if (system != tmpdir)
+        parents.emplace_back(system, "the system's temporary folder");
+    for (const auto& [parent, what] : parents)
     {
-        const std::string problem = Take(system, "the system's temporary folder", system + name);
+        const std::string problem = Take(parent, what, parent + name);
         if (problem.empty())
-            return system + name;
+            return parent + name;
         tried.push_back(problem);
     }
+    // The fixed name is taken by something that is not the user's own alone (another user may have made
+    // it first): a folder of this run's own with a name no one can guess, which other copies cannot find.
+    std::string taken;
+    for (size_t i = 0; i < tried.size(); ++i)
+        taken += (i > 0 ? "; " : "") + tried[i];
+    for (const auto& parent : parents)
+        if (IsFolder(parent.first))
+            if (const std::string made = MakeUnshared(parent.first, name, taken); !made.empty())
+                return made;
     static std::once_flag said;
     std::call_once(said,
                    [&]
                    {
-                       std::string text = "No folder of the user's own can take the program's locks: ";
-                       for (size_t i = 0; i < tried.size(); ++i)
-                           text += (i > 0 ? "; " : "") + tried[i];
-                       text += ". A project cannot be opened without its lock.";
+                       const std::string text =
+                           "No folder of the user's own can take the program's locks: " + taken +
+                           ". The program runs without them.";
                        MessageBoxA(nullptr, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
                    });
     return {};
+}
+
+std::string PrivateFolderUnshared()
+{
+    const std::string folder = PrivateFolder();
+    std::lock_guard lock(g_unsharedMutex);
+    const Unshared& unshared = UnsharedFolder();
+    return !folder.empty() && folder == unshared.folder ? unshared.why : std::string();
 }
 
 int CreatePrivateTemporary(std::string& path)

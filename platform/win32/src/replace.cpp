@@ -14,8 +14,11 @@
 #include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <win32/guard.h>
 #include <win32/identity.h>
 #include <win32/replace.h>
+
+#include "guardcarry.h"
 
 namespace win32
 {
@@ -141,6 +144,7 @@ bool Hold(int fd, const std::string& temporary)
 }
 
 thread_local WriteFailure t_lastFailure;
+thread_local FileStamp t_lastWritten;
 } // namespace
 
 std::string TemporaryPrefix(const std::string& target)
@@ -465,15 +469,30 @@ bool OutputFile::Commit()
     if (::close(m_fd) != 0 && m_error == 0)
         m_error = errno;
     m_fd = -1;
+    // The guards of this process on the file hold the new one before it takes the old one's place.
+    detail::GuardCarry guards;
+    if (m_error == 0 && replaced)
+        guards.Prepare(m_lockFd, m_temporary, m_file);
     if (m_error == 0 && replaced && std::rename(m_temporary.c_str(), m_file.c_str()) != 0)
         m_error = errno;
     if (m_error != 0)
         return Fail(WriteFailure::System, m_error);
     m_temporary.clear();
+    m_written = {};
     if (replaced)
+    {
+        guards.Commit(m_file);
+        StampOf(m_lockFd, m_written);
         FlushFolderOf(m_file);
+    }
+    t_lastWritten = m_written;
     Abandon();
     return true;
+}
+
+const FileStamp& LastWrittenStamp()
+{
+    return t_lastWritten;
 }
 
 bool WriteOutputFile(const std::string& target, const std::string& data)

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <win32/errors.h>
 #include <win32/files.h>
+#include <win32/msgbox.h>
+#include <win32/paths.h>
 #include <win32/privatefolder.h>
 #include <win32/sync.h>
 
@@ -73,6 +75,21 @@ int OpenLockFile(const std::string& path, int flags)
     return fd;
 }
 
+// A lock file that cannot be made (a full disk, no free inode, a quota): said once a run, with the
+// system's reason, since what needs the lock does without it.
+void SayLockNotMade(const std::string& path, int error)
+{
+    static std::once_flag said;
+    std::call_once(said,
+                   [&]
+                   {
+                       const std::string text = "The program cannot make its lock '" +
+                                                win32::DisplayPath(win32::InsidePath(path)) +
+                                                "': " + std::strerror(error) + ".";
+                       MessageBoxA(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+                   });
+}
+
 bool TryTake(SemaphoreState& s)
 {
     if (s.taken)
@@ -108,7 +125,10 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
     s->existFd = OpenLockFile(base + ".lock", flags);
     if (s->existFd < 0)
     {
-        SetLastError(errno == ENOENT && !create ? ERROR_FILE_NOT_FOUND : win32::ErrorFromErrno(errno));
+        const int error = errno;
+        if (create)
+            SayLockNotMade(base + ".lock", error);
+        SetLastError(error == ENOENT && !create ? ERROR_FILE_NOT_FOUND : win32::ErrorFromErrno(error));
         return nullptr;
     }
     if (flock(s->existFd, LOCK_EX | LOCK_NB) == 0)
@@ -129,7 +149,9 @@ std::shared_ptr<SemaphoreState> OpenState(const std::string& name, bool create, 
     s->waitFd = OpenLockFile(base + ".wait", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (s->waitFd < 0)
     {
-        SetLastError(win32::ErrorFromErrno(errno));
+        const int error = errno;
+        SayLockNotMade(base + ".wait", error);
+        SetLastError(win32::ErrorFromErrno(error));
         return nullptr;
     }
     g_named[name] = s;

@@ -1,10 +1,14 @@
 // CMvDocument: the base of the project document. It decides where a document is saved and under which
-// name (project folder, library folder, host link, timed backup), locks the project file through the
-// application, shows "*" in the status bar while the document is modified, asks nothing in the automatic
-// test mode, and keeps the file version that the derived document's Serialize read or wrote.
+// name (project folder, library folder, host link, timed backup), guards the project file through the
+// application, saves over no file that another writer changed since it was read or saved without asking,
+// shows "*" in the status bar while the document is modified, asks nothing in the automatic test mode, and
+// keeps the file version that the derived document's Serialize read or wrote.
 #pragma once
 
 #include <mfc/afxwin.h>
+#include <win32/guard.h>
+
+#include <string>
 
 class CMvApplicationInfo;
 
@@ -29,7 +33,7 @@ public:
 // document (OnDocumentOpened), after the opening is done and the window shows the project under its name.
 constexpr UINT kMvDocumentOpenedMessage = WM_APP + 0x158;
 
-// The application base's lock on the open project file.
+// The application base's guard of the open project file.
 class IMvProjectFileLock
 {
 public:
@@ -79,6 +83,9 @@ public:
     virtual void OnDocumentLoaded() {}
     // The file that OnOpenDocument read last (empty before).
     const CString& GetReadPath() const { return m_strReadPath; }
+    // Whether the file a save to path would replace is the one this document read or last saved, but
+    // another writer changed or replaced it since (its identity, size or change time differ).
+    BOOL IsChangedOnDisk(LPCTSTR path) const;
     // Every view takes over what its controls hold.
     virtual void CommitViews();
     // The opening is done: the window that shows the document has its path in its title (at start-up it
@@ -97,4 +104,7 @@ protected:
 
     int m_nFileVersion = 0;
     CString m_strReadPath;
+    // The file this document read or last saved, as it was then, and where it is (WritePlace).
+    win32::FileStamp m_fileStamp;
+    std::string m_stampedPlace;
 };

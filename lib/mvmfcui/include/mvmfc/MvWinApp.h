@@ -6,7 +6,7 @@
 
 #include <kit/bcgcbpro.h>
 #include <mfc/afxadv.h>
-#include <mfc/afxmt.h>
+#include <win32/guard.h>
 #include <mvmfc/MorvaTest.h>
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvProgressWnd.h>
@@ -99,8 +99,10 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CDocument* document) { m_pDocument = document; }
 
-    // A run without a user (shell verbs, the automatic test) does not ask: it opens a project another
-    // copy has open, and saves over none (IsProjectFileOpenElsewhere).
+    // Guards the project file of the path (the file's own guard, seen by every copy of the program that
+    // can open it): TRUE unless another copy has it open too, then a user is asked whether to go on (No
+    // keeps the file guarded before). A run without a user (shell verbs, the automatic test) does not
+    // ask: it opens a project another copy has open, and saves over none (IsProjectFileOpenElsewhere).
     BOOL AcquireProjectFileLock(LPCTSTR path, BOOL ask) override;
     void ReleaseProjectFileLock() override;
     // Whether another running copy of the program has the project of this path open.
@@ -150,9 +152,10 @@ protected:
     BOOL m_bRestoreWindowState = TRUE;
     BOOL m_bFirstRun = FALSE;
     BYTE m_bNoVisualThemes = 0;
-    std::unique_ptr<CSemaphore> m_pProjectFileLock;
+    // The guard of the open project, the project file's own (<win32/guard.h>), and the file it was taken
+    // for (native, at most 259 characters: for a person reading it in a debugger).
+    std::unique_ptr<win32::FileGuard> m_pProjectFileLock;
     char m_szLockedFile[260] = {};
-    bool m_bLockShared = false; // another copy had the locked project open when it was locked
     UINT m_nIDResource = 0;
     int m_iTaalIndex = 0;
     int m_iTaalCode = 278;

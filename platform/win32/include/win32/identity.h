@@ -1,5 +1,5 @@
 // What a path names, as the kernel finds it (native paths, POSIX only, so that build tools can use it
-// too): the one answer to "is this the same file", "where does a write land" and "which lock guards it".
+// too): the one answer to "is this the same file" and "where does a write land".
 // A path is never compared by its text: "p.vlb", "./p.vlb", "/w//p.vlb", "sub/../p.vlb" and a link to it
 // are one file.
 #pragma once
@@ -42,10 +42,4 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // The open descriptor of this process a name leads to ("/dev/stdout", "/dev/stderr", "/dev/fd/N",
 // "/proc/self/fd/N", "/proc/<own pid>/fd/N", or a link to one of them), or -1 for any other name.
 int DescriptorOf(const std::string& native);
-
-// The name of the lock on the file a path names, the same for every spelling of it and at most 259
-// characters: the device and inode of the folder a write lands in and the file's name there. It names
-// the file whether or not it exists yet, and stays when the file is replaced whole (a save gives it a new
-// inode, never a new place). Where the folder is not there, the place itself.
-std::string FileLockName(const std::string& native);
 } // namespace win32

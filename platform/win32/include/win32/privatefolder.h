@@ -19,9 +19,16 @@ std::string PrivateFolderProblem(const std::string& folder, uid_t owner);
 // The program's private folder, made with mode 700 where it is not there yet: "krvlb" in the runtime
 // folder; else "krvlb-<uid>" in $TMPDIR; else in the system's temporary folder (/tmp; the tests give
 // their own as $KRVLB_SYSTEM_TMPDIR). A folder that is there is taken only when PrivateFolderProblem has
-// nothing against it. Empty when none serves: the first such call of the run says which folders were
-// tried and why (MessageBoxA).
+// nothing against it. Where these names are taken by what is not the user's own (another user made a
+// file, a link or a folder of that name first), a folder of this run's own with a name no one can guess
+// ("krvlb-<uid>-XXXXXX", mode 700, in the first of the temporary folders that takes it; removed when the
+// run ends): other copies of the user cannot find it (PrivateFolderUnshared). Empty when none serves:
+// the first such call of the run says which folders were tried and why (MessageBoxA).
 std::string PrivateFolder();
+
+// Why other copies of the user cannot find this run's private folder (it is one of the run's own), or
+// empty when they can or there is none: then nothing is handed over between them.
+std::string PrivateFolderUnshared();
 
 // A new temporary file in the private folder (mode 600): its open descriptor and its path, or -1 (errno
 // set).

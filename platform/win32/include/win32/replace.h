@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <win32/guard.h>
 
 namespace win32
 {
@@ -77,7 +78,8 @@ std::string WriteFailureReason(const WriteFailure& failure);
 //   "/proc/self/fd/N", a link to one) is that descriptor: written where it stands (at its offset, at the
 //   end when it was opened to append), never replaced;
 // - a regular file, or a name that does not exist yet, is replaced through a temporary of its own made
-//   beside it (CreateTemporaryBeside), flushed to disk, renamed over it, and its folder flushed;
+//   beside it (CreateTemporaryBeside), flushed to disk, renamed over it, and its folder flushed; a guard
+//   of this process on the file (<win32/guard.h>) holds the new file before the rename;
 // - a symbolic link is kept and the file it leads to is written as above (a link that leads nowhere is
 //   refused, ENOENT);
 // - any other file (a pipe, a device) is written in place;
@@ -102,6 +104,8 @@ public:
     const std::string& File() const { return m_file; }
     // Why the output failed.
     const WriteFailure& Failure() const { return m_failure; }
+    // The stamp of the file a committed output put in place (not valid for one written in place).
+    const FileStamp& Written() const { return m_written; }
 
 private:
     void Abandon();
@@ -112,7 +116,11 @@ private:
     std::string m_temporary; // empty when the file is written in place
     int m_error = 0;
     WriteFailure m_failure;
+    FileStamp m_written;
 };
+
+// The stamp of the file the last committed output of this thread put in place (Written).
+const FileStamp& LastWrittenStamp();
 
 // Open, Write and Commit of an OutputFile in one call.
 bool WriteOutputFile(const std::string& target, const std::string& data);

@@ -62,6 +62,9 @@ CString ShownText(HWND window);
 int NeededTextWidth(HWND window);
 int AvailableTextWidth(HWND window);
 
+// Saves the picture of the next message box the window system shows (a box of the Qt boxes' service) as
+// a PNG file, then closes it as Escape does.
+void SaveNextMessageBoxPng(const char* nativePath);
 // Runs the function once the next modal loop (DoModal of a dialog) has started, with the dialog's window.
 void WhenModal(std::function<void(HWND dialog)> action);
 // Drops the functions no modal loop has run yet (a dialog that was not shown); how many there were.

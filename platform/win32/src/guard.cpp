@@ -1,0 +1,217 @@
+// The guard of an open project: a read lock of an open file description on the file itself.
+#include "guardcarry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include <win32/guard.h>
+
+namespace win32
+{
+namespace detail
+{
+struct GuardEntry
+{
+    int fd = -1;           // holds the lock; -1 while the file is not made yet
+    FileIdentity identity; // of the file held
+    std::string place;     // where the file is (WritePlace), for one not made yet
+};
+} // namespace detail
+
+using detail::GuardEntry;
+
+namespace
+{
+std::mutex g_guardsMutex;
+std::vector<GuardEntry*>& AllGuards()
+{
+    static std::vector<GuardEntry*> guards;
+    return guards;
+}
+
+struct flock WholeFile(short type)
+{
+    struct flock range
+    {
+    };
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 0; // to the end, however the file grows
+    range.l_pid = 0;
+    return range;
+}
+
+bool TakeLock(int fd)
+{
+    struct flock range = WholeFile(F_RDLCK);
+    return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+}
+
+// Whether an open file description other than fd's holds a lock on the file.
+bool LockedByOther(int fd)
+{
+    struct flock range = WholeFile(F_WRLCK);
+    return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
+int OpenToRead(const std::string& native)
+{
+    return ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+} // namespace
+
+bool StampOf(int fd, FileStamp& stamp)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return false;
+    stamp = {true, {st.st_dev, st.st_ino}, st.st_size, st.st_ctim};
+    return true;
+}
+
+bool StampOf(const std::string& native, FileStamp& stamp)
+{
+    struct stat st
+    {
+    };
+    if (native.empty() || ::stat(native.c_str(), &st) != 0)
+        return false;
+    stamp = {true, {st.st_dev, st.st_ino}, st.st_size, st.st_ctim};
+    return true;
+}
+
+FileGuard::FileGuard() = default;
+
+FileGuard::~FileGuard()
+{
+    Release();
+}
+
+void FileGuard::Release()
+{
+    if (!m_entry)
+        return;
+    std::lock_guard lock(g_guardsMutex);
+    std::erase(AllGuards(), m_entry.get());
+    if (m_entry->fd >= 0)
+        ::close(m_entry->fd);
+    m_entry.reset();
+}
+
+bool FileGuard::Hold(const std::string& native)
+{
+    Release();
+    auto entry = std::make_unique<GuardEntry>();
+    entry->place = WritePlace(native);
+    const int fd = OpenToRead(native);
+    struct stat st
+    {
+    };
+    if (fd < 0 && errno != ENOENT)
+        return true; // nothing to guard: the reading says why it cannot be read
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+    {
+        ::close(fd);
+        return true;
+    }
+    if (fd >= 0 && !TakeLock(fd))
+    {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    if (fd >= 0)
+    {
+        entry->fd = fd;
+        entry->identity = {st.st_dev, st.st_ino};
+    }
+    std::lock_guard lock(g_guardsMutex);
+    m_entry = std::move(entry);
+    AllGuards().push_back(m_entry.get());
+    return true;
+}
+
+bool FileGuard::Guards(const std::string& native) const
+{
+    if (!m_entry)
+        return false;
+    FileIdentity identity;
+    if (m_entry->fd >= 0)
+        return IdentityOf(native, identity) && identity == m_entry->identity;
+    return !IdentityOf(native, identity) && WritePlace(native) == m_entry->place;
+}
+
+bool IsGuardedElsewhere(const std::string& native, const FileGuard* mine)
+{
+    FileIdentity identity;
+    if (!IdentityOf(native, identity))
+        return false;
+    // Asked through mine, its own lock does not count.
+    if (mine != nullptr && mine->m_entry && mine->m_entry->fd >= 0 && mine->m_entry->identity == identity)
+        return LockedByOther(mine->m_entry->fd);
+    int fd = OpenToRead(native);
+    if (fd < 0)
+        fd = ::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = LockedByOther(fd);
+    ::close(fd);
+    return locked;
+}
+
+namespace detail
+{
+GuardCarry::~GuardCarry()
+{
+    for (const auto& taken : m_taken)
+        ::close(taken.second);
+}
+
+void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string& file)
+{
+    m_lock = std::unique_lock(g_guardsMutex);
+    if (AllGuards().empty())
+        return;
+    FileIdentity identity;
+    const bool exists = IdentityOf(file, identity);
+    const std::string place = exists ? std::string() : WritePlace(file);
+    FileStamp made;
+    if (!StampOf(fd, made))
+        return;
+    for (GuardEntry* entry : AllGuards())
+    {
+        if (entry->fd >= 0 ? !exists || !(entry->identity == identity) : exists || entry->place != place)
+            continue;
+        // A description of its own on the temporary, so that the writer's closing does not end the lock.
+        const int own = OpenToRead(temporary);
+        FileStamp opened;
+        if (own >= 0 && StampOf(own, opened) && opened.identity == made.identity && TakeLock(own))
+            m_taken.emplace_back(entry, own);
+        else if (own >= 0)
+            ::close(own);
+    }
+}
+
+void GuardCarry::Commit(const std::string& file)
+{
+    for (const auto& [entry, fd] : m_taken)
+    {
+        if (entry->fd >= 0)
+            ::close(entry->fd);
+        entry->fd = fd;
+        FileStamp held;
+        if (StampOf(fd, held))
+            entry->identity = held.identity;
+        entry->place = WritePlace(file);
+    }
+    m_taken.clear();
+}
+} // namespace detail
+} // namespace win32

@@ -1,0 +1,90 @@
+// Preloaded into the program by the tests: a folder that takes no new file, as a file system without a
+// free inode or over its quota. Every open that would make a file in $FAILCREATE_FOLDER fails with
+// $FAILCREATE_ERRNO ("ENOSPC" or "EDQUOT").
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+
+namespace
+{
+bool Refused(const char* path, int flags)
+{
+    const char* folder = std::getenv("FAILCREATE_FOLDER");
+    if (folder == nullptr || path == nullptr || (flags & O_CREAT) == 0)
+        return false;
+    const size_t n = std::strlen(folder);
+    return std::strncmp(path, folder, n) == 0 && path[n] == '/';
+}
+
+int Refuse()
+{
+    const char* error = std::getenv("FAILCREATE_ERRNO");
+    errno = error != nullptr && std::strcmp(error, "EDQUOT") == 0 ? EDQUOT : ENOSPC;
+    return -1;
+}
+
+mode_t ModeOf(int flags, va_list& rest)
+{
+    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(rest, int)) : 0;
+}
+
+template <class F>
+F Next(const char* name)
+{
+    void* symbol = dlsym(RTLD_NEXT, name);
+    F next = nullptr;
+    static_assert(sizeof next == sizeof symbol);
+    std::memcpy(&next, &symbol, sizeof next);
+    return next;
+}
+} // namespace
+
+extern "C"
+{
+    int open(const char* path, int flags, ...)
+    {
+        va_list rest;
+        va_start(rest, flags);
+        const mode_t mode = ModeOf(flags, rest);
+        va_end(rest);
+        if (Refused(path, flags))
+            return Refuse();
+        return Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    }
+
+    int open64(const char* path, int flags, ...)
+    {
+        va_list rest;
+        va_start(rest, flags);
+        const mode_t mode = ModeOf(flags, rest);
+        va_end(rest);
+        if (Refused(path, flags))
+            return Refuse();
+        return Next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+    }
+
+    int openat(int folder, const char* path, int flags, ...)
+    {
+        va_list rest;
+        va_start(rest, flags);
+        const mode_t mode = ModeOf(flags, rest);
+        va_end(rest);
+        if (Refused(path, flags))
+            return Refuse();
+        return Next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+    }
+
+    int openat64(int folder, const char* path, int flags, ...)
+    {
+        va_list rest;
+        va_start(rest, flags);
+        const mode_t mode = ModeOf(flags, rest);
+        va_end(rest);
+        if (Refused(path, flags))
+            return Refuse();
+        return Next<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
+    }
+}

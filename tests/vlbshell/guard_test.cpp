@@ -1,0 +1,147 @@
+// The window's guard of its project, as runs of the program in other environments meet it, and its save
+// over a project that another writer changed since the window read or saved it.
+#include "../krvlb/run.h"
+#include "shell_fixture.h"
+
+#include <krlib/msgbox.h>
+#include <mfc/afxdlgs.h>
+#include <pictures.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+using shelltest::Command;
+using shelltest::Document;
+
+std::string Home()
+{
+    return getenv("HOME");
+}
+
+CString Inside(const std::string& native)
+{
+    return win32::InsidePath(native).c_str();
+}
+
+// A shell run in an environment of its own (its own runtime and temporary folders): /saveas of the
+// slab example onto target.
+int SaveSlabOver(const std::string& target)
+{
+    krvlbtest::User shell;
+    return krvlbtest::RunProgram(shell, {krvlbtest::Example("slab-250.vlb"), "/saveas=" + target}).status;
+}
+
+// The next box is shown as the user sees it, and its picture kept; it closes as Escape closes it.
+class PictureOfTheNextBox : public krlib::MessageBoxPresenter
+{
+public:
+    explicit PictureOfTheNextBox(const std::string& name)
+        : m_path(testkit::PicturePath(name)), m_shown(krlib::SetMessageBoxPresenter(this))
+    {
+    }
+    ~PictureOfTheNextBox() override { krlib::SetMessageBoxPresenter(m_shown); }
+    PictureOfTheNextBox(const PictureOfTheNextBox&) = delete;
+    PictureOfTheNextBox& operator=(const PictureOfTheNextBox&) = delete;
+    int Show(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        ++boxes;
+        afx::test::SaveNextMessageBoxPng(m_path.c_str());
+        return m_shown->Show(owner, text, caption, type);
+    }
+    int boxes = 0;
+
+private:
+    std::string m_path;
+    krlib::MessageBoxPresenter* m_shown;
+};
+
+// The window's project changed, as typed.
+void ChangeInTheWindow(const char* name)
+{
+    Document()->algemeen.project = name;
+    Document()->RefreshPages();
+    Document()->SetModifiedFlag(TRUE);
+}
+
+TEST(ProjectGuard, TheWindowsProjectIsGuardedAndASaveOverAnotherWritersChangeAsksFirst)
+{
+    // A run without XDG_RUNTIME_DIR or with another one replaced the project a window had open; and the
+    // window then saved over what another writer had saved meanwhile without a question.
+    const std::string project = Home() + "/guarded.vlb", other = Home() + "/other.vlb";
+    fs::copy_file(krvlbtest::Example("beam-300x500.vlb"), project, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(TheApp().OpenProjectFile(Inside(project)));
+    const std::string read = krvlbtest::ReadFile(project);
+    EXPECT_EQ(SaveSlabOver(project), 1);
+    EXPECT_EQ(krvlbtest::ReadFile(project), read);
+
+    // Another program replaces it (it knows no guard): the window's guard stays on the file it read, and
+    // a shell /saveas lands on the new one between the window's read and its save.
+    fs::copy_file(krvlbtest::Example("beam-300x500.vlb"), Home() + "/theirs.vlb");
+    fs::rename(Home() + "/theirs.vlb", project);
+    EXPECT_EQ(SaveSlabOver(project), 0);
+    const std::string theirs = krvlbtest::ReadFile(project);
+    ASSERT_EQ(theirs, krvlbtest::ReadFile(krvlbtest::Example("slab-250.vlb")));
+
+    // The window's save asks (the question as the user sees it: Escape cancels); nothing is saved.
+    ChangeInTheWindow("Changed in the window");
+    {
+        PictureOfTheNextBox picture("project-changed-on-disk.png");
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(picture.boxes, 1);
+    }
+    EXPECT_TRUE(fs::exists(testkit::PicturePath("project-changed-on-disk.png")));
+    EXPECT_EQ(krvlbtest::ReadFile(project), theirs);
+    EXPECT_TRUE(Document()->IsModified());
+    {
+        // No: saved as another file, which the window now has open; theirs stays.
+        krlib::MessageBoxRecorder boxes;
+        afx::FileDialogScript files;
+        files.Choose(Inside(other));
+        boxes.Answer(IDNO);
+        Command(ID_FILE_SAVE);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_NE(boxes.Boxes()[0].text.find("Another window, user or program has changed this project"),
+                  std::string::npos)
+            << boxes.Boxes()[0].text;
+        EXPECT_NE(boxes.Boxes()[0].text.find(project), std::string::npos);
+        EXPECT_EQ(krvlbtest::ReadFile(project), theirs);
+        EXPECT_NE(krvlbtest::ReadFile(other).find("Changed in the window"), std::string::npos);
+        EXPECT_STREQ(Document()->GetPathName(), Inside(other));
+        EXPECT_FALSE(Document()->IsModified());
+    }
+    // The guard went with the save.
+    EXPECT_EQ(SaveSlabOver(other), 1);
+    EXPECT_EQ(SaveSlabOver(project), 0);
+}
+
+TEST(ProjectGuard, AWindowWhoseFolderWasRenamedGuardsTheFileItReadAndAsksBeforeSavingOverTheNewOne)
+{
+    // The window's guard followed the folder's old inode and its save replaced the new job/p.vlb without
+    // a question.
+    const std::string job = Home() + "/job", old = Home() + "/job-old";
+    fs::create_directories(job);
+    fs::copy_file(krvlbtest::Example("beam-300x500.vlb"), job + "/p.vlb");
+    ASSERT_TRUE(TheApp().OpenProjectFile(Inside(job + "/p.vlb")));
+    fs::rename(job, old);
+    fs::create_directories(job);
+    fs::copy_file(krvlbtest::Example("slab-250.vlb"), job + "/p.vlb");
+    const std::string theirs = krvlbtest::ReadFile(job + "/p.vlb");
+    EXPECT_EQ(SaveSlabOver(old + "/p.vlb"), 1) << "the file it read, wherever it is now";
+    ChangeInTheWindow("Saved over the new one");
+    krlib::MessageBoxRecorder boxes;
+    boxes.Answer(IDCANCEL);
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(krvlbtest::ReadFile(job + "/p.vlb"), theirs);
+    // Yes: saved over it, and the window guards the file it saved.
+    boxes.Answer(IDYES);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_NE(krvlbtest::ReadFile(job + "/p.vlb").find("Saved over the new one"), std::string::npos);
+    EXPECT_EQ(SaveSlabOver(job + "/p.vlb"), 1);
+    EXPECT_EQ(SaveSlabOver(old + "/p.vlb"), 0);
+}
+} // namespace

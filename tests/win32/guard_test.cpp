@@ -1,0 +1,205 @@
+// The guard of an open project: the file's own lock, what sees it, how a save carries it, and when it ends.
+#include "fixture.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <testkit.h>
+#include <unistd.h>
+#include <win32/guard.h>
+#include <win32/replace.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+using win32test::InFolder;
+
+// Whether any open file description holds a lock on the open file fd, as a copy on another host asks it.
+bool Locked(int fd)
+{
+    struct flock range
+    {
+    };
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
+bool LockedOnDisk(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool locked = fd >= 0 && Locked(fd);
+    if (fd >= 0)
+        close(fd);
+    return locked;
+}
+
+TEST(ProjectGuard, EverySpellingOfAFileMeetsItsOneGuard)
+{
+    // The lock was named by the path's text, then by the folder's inode: "./p.vlb" or a link met no lock,
+    // and a lock in the user's private folder was seen by no other environment or user.
+    testkit::TempDrive c;
+    c.WriteFile("w/p.vlb", "project");
+    c.WriteFile("w/q.vlb", "another");
+    c.WriteFile("w/P.vlb", "its case twin");
+    fs::create_directories(c.Native("w/sub"));
+    fs::create_directories(c.Native("elsewhere/deeper"));
+    c.WriteFile("elsewhere/p.vlb", "a project of the same name elsewhere");
+    fs::create_symlink("p.vlb", c.Native("w/link.vlb"));
+    fs::create_symlink(c.Native("w"), c.Native("linked-w"));
+    fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
+    fs::create_hard_link(c.Native("w/p.vlb"), c.Native("elsewhere/hard.vlb"));
+    const std::string project = c.Native("w/p.vlb");
+    InFolder here(c.Native("w"));
+    win32::FileGuard mine;
+    ASSERT_TRUE(mine.Hold("p.vlb"));
+    EXPECT_TRUE(LockedOnDisk(project)) << "the lock is on the file itself";
+    const std::string spellings[] = {"p.vlb",
+                                     "./p.vlb",
+                                     c.Native("w//p.vlb"),
+                                     "sub/../p.vlb",
+                                     "link.vlb",
+                                     c.Native("linked-w/p.vlb"),
+                                     "./sub/../link.vlb",
+                                     c.Native("elsewhere/hard.vlb")};
+    for (const std::string& spelling : spellings)
+    {
+        SCOPED_TRACE(spelling);
+        EXPECT_TRUE(mine.Guards(spelling));
+        EXPECT_FALSE(win32::IsGuardedElsewhere(spelling, &mine)) << "its own guard does not count";
+        EXPECT_TRUE(win32::IsGuardedElsewhere(spelling)) << "for any other, it does";
+    }
+    // Other files: another name, the case twin, and ".." after a link that leads elsewhere.
+    for (const char* other : {"q.vlb", "P.vlb", "deeper/../p.vlb"})
+    {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(mine.Guards(other));
+        EXPECT_FALSE(LockedOnDisk(other));
+    }
+    // Another holder, by another spelling, is seen by every spelling.
+    win32::FileGuard theirs;
+    ASSERT_TRUE(theirs.Hold(c.Native("linked-w/link.vlb")));
+    for (const std::string& spelling : spellings)
+        EXPECT_TRUE(win32::IsGuardedElsewhere(spelling, &mine)) << spelling;
+    EXPECT_FALSE(win32::IsGuardedElsewhere("q.vlb", &mine));
+    theirs.Release();
+    EXPECT_FALSE(win32::IsGuardedElsewhere("link.vlb", &mine));
+    mine.Release();
+    EXPECT_FALSE(LockedOnDisk(project));
+}
+
+TEST(ProjectGuard, AnotherProcessSeesItWhereverItCanReadTheFileAndItEndsWithItsProcess)
+{
+    testkit::TempDrive c;
+    c.WriteFile("ro/p.vlb", "project");
+    const std::string project = c.Native("ro/p.vlb");
+    // A file and folder the user may only read are guarded too.
+    chmod(project.c_str(), 0444);
+    chmod(c.Native("ro").c_str(), 0555);
+    int ready[2], hold[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(hold), 0);
+    const pid_t holder = fork();
+    if (holder == 0)
+    {
+        win32::FileGuard guard;
+        const char held = guard.Hold(project) ? 'y' : 'n';
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        char never = 0;
+        while (read(hold[0], &never, 1) != 0) // until it is killed
+            ;
+        _exit(0);
+    }
+    close(ready[1]);
+    close(hold[0]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_TRUE(win32::IsGuardedElsewhere(project));
+    // This process's guard of the same file sees the other too.
+    win32::FileGuard mine;
+    ASSERT_TRUE(mine.Hold(project));
+    EXPECT_TRUE(win32::IsGuardedElsewhere(project, &mine));
+    // A crash leaves nothing that stops anyone.
+    kill(holder, SIGKILL);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(win32::IsGuardedElsewhere(project, &mine));
+    close(ready[0]);
+    close(hold[1]);
+    chmod(c.Native("ro").c_str(), 0755);
+}
+
+TEST(ProjectGuard, ASaveCarriesItToTheNewFileAndAFileNotMadeYetIsGuardedOnceWritten)
+{
+    testkit::TempDrive c;
+    c.WriteFile("p.vlb", "first");
+    const std::string project = c.Native("p.vlb");
+    win32::FileGuard guard;
+    ASSERT_TRUE(guard.Hold(project));
+    const int old = open(project.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(old, 0);
+    win32::OutputFile out;
+    ASSERT_TRUE(out.Open(project));
+    ASSERT_TRUE(out.Write("second", 6));
+    ASSERT_TRUE(out.Commit());
+    // The new file is held, the old one let go; the writer's stamp is the new file's.
+    win32::FileStamp now;
+    ASSERT_TRUE(win32::StampOf(project, now));
+    EXPECT_TRUE(out.Written() == now);
+    EXPECT_TRUE(win32::LastWrittenStamp() == now);
+    EXPECT_TRUE(LockedOnDisk(project));
+    EXPECT_FALSE(Locked(old));
+    close(old);
+    EXPECT_TRUE(guard.Guards(project));
+    // Replaced by another writer: no longer the guard of what is there now.
+    c.WriteFile("other.vlb", "theirs");
+    fs::rename(c.Native("other.vlb"), project);
+    EXPECT_FALSE(guard.Guards(project));
+    EXPECT_FALSE(LockedOnDisk(project));
+
+    // A name where nothing is yet: guarded from the write that makes the file.
+    const std::string fresh = c.Native("new.vlb");
+    ASSERT_TRUE(guard.Hold(fresh));
+    EXPECT_TRUE(guard.Guards(fresh));
+    ASSERT_TRUE(win32::WriteOutputFile(fresh, "made"));
+    EXPECT_TRUE(LockedOnDisk(fresh));
+    EXPECT_TRUE(guard.Guards(fresh));
+    // A write of another file carries nothing.
+    ASSERT_TRUE(win32::WriteOutputFile(project, "more"));
+    EXPECT_FALSE(LockedOnDisk(project));
+    // No regular file: nothing to guard, and nothing refused.
+    EXPECT_TRUE(guard.Hold(c.Native(".")));
+    EXPECT_FALSE(LockedOnDisk(fresh));
+}
+
+TEST(ProjectGuard, AStampChangesWithEveryOtherWriter)
+{
+    testkit::TempDrive c;
+    c.WriteFile("p.vlb", "first");
+    const std::string project = c.Native("p.vlb");
+    win32::FileStamp read, again;
+    ASSERT_TRUE(win32::StampOf(project, read));
+    ASSERT_TRUE(win32::StampOf(project, again));
+    EXPECT_TRUE(read == again);
+    // Replaced whole (a new inode), or changed in place (its size, its change time).
+    ASSERT_TRUE(win32::WriteOutputFile(project, "first"));
+    ASSERT_TRUE(win32::StampOf(project, again));
+    EXPECT_FALSE(read == again);
+    read = again;
+    {
+        std::ofstream(project, std::ios::app) << "+";
+    }
+    ASSERT_TRUE(win32::StampOf(project, again));
+    EXPECT_FALSE(read == again);
+    EXPECT_FALSE(win32::StampOf(c.Native("missing.vlb"), again));
+}
+} // namespace
