@@ -16,6 +16,7 @@
 #include <win32/paths.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -86,10 +87,24 @@ inline int PagesTop()
     return tabs.top + area.top;
 }
 
-// The native path of an example project.
+// The native path of an example project: a copy of its own in the test's home folder, so that the window's
+// guard of it never meets a run of another test that reads the same example (it would ask whether to go
+// on); copied again when a test changed it.
 inline std::string Example(const char* name)
 {
-    return std::string(KRVLB_SOURCE_DIR) + "/examples/" + name;
+    const std::string source = std::string(KRVLB_SOURCE_DIR) + "/examples/" + name;
+    const std::string copy = std::string(getenv("HOME")) + "/examples/" + name;
+    auto bytes = [](const std::string& native)
+    {
+        std::ifstream in(native, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    if (bytes(copy) != bytes(source) || !std::filesystem::exists(copy))
+    {
+        std::filesystem::create_directories(std::filesystem::path(copy).parent_path());
+        std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+    }
+    return copy;
 }
 inline std::string ReadBytes(const std::string& native)
 {
