@@ -5,6 +5,7 @@
 #include <krlib/msgbox.h>
 #include <testkit.h>
 #include <win32/files.h>
+#include <win32/identity.h>
 #include <win32/privatefolder.h>
 #include <win32/replace.h>
 
@@ -477,6 +478,7 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
             ASSERT_EQ(pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
             reader = ends[0];
             unnamedWriter = ends[1];
+            win32::TakeGivenDescriptors(); // as a pipe the process was started with
             std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), target);
             break;
         }

@@ -159,6 +159,7 @@ TEST(OutputFiles, ANameOfAnOpenDescriptorIsWrittenWhereItStandsByEveryVerb)
         {"echo earlier > log; %P %V/proc/self/fd/1 >> log", "earlier\n", ""},
         {"{ echo a; %P %V/dev/fd/1; echo b; } > log", "a\n", "b\n"},
         {"echo earlier > log; %P %V/dev/stderr 2>> log", "earlier\n", ""},
+        {"echo earlier > log; %P %V/dev/fd/4 4>> log", "earlier\n", ""},
     };
     for (const auto& v : verbs)
         for (const auto& l : lines)
@@ -176,6 +177,64 @@ TEST(OutputFiles, ANameOfAnOpenDescriptorIsWrittenWhereItStandsByEveryVerb)
             EXPECT_EQ(log.substr(0, before.size() + v.start.size()), before + v.start) << log.substr(0, 80);
             EXPECT_GE(log.size(), before.size() + v.start.size() + after.size());
             EXPECT_EQ(log.substr(log.size() - std::min(log.size(), after.size())), after);
+        }
+}
+
+// The regular files under the user's folder, but the run's standard error, that hold the text.
+std::vector<std::string> FilesHolding(const User& user, const std::string& text)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(user.root))
+        if (entry.is_regular_file() && entry.path() != user.Path("stderr.txt") &&
+            ReadFile(entry.path().string()).find(text) != std::string::npos)
+            files.push_back(entry.path().string());
+    return files;
+}
+
+TEST(OutputFiles, ANameOfADescriptorTheRunWasNotGivenIsRefusedByEveryVerb)
+{
+    // With descriptor 4 closed by the shell, or not passed on by a script, "/txt=/dev/fd/4" wrote the
+    // printout into the program's own lock file, which had taken that number, and ended with 0.
+    const std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    const std::string project = Example("beam-300x500.vlb");
+    const struct
+    {
+        const char* verb;
+        std::string mark;   // a part of what the verb writes
+        const char* reason; // of the refusal
+    } verbs[] = {{"/txt=", "\nProject           :", "(Bad file descriptor)"},
+                 {"/rtf=", "{\\rtf1", "(Bad file descriptor)"},
+                 {"/saveas=", ReadFile(project).substr(0, 64), "The handle is invalid."}};
+    const std::string closed = "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; exec %P %V";
+    const std::string script = "exec python3 -c 'import os, subprocess, sys\n"
+                               "os.dup2(os.open(\"mine\", os.O_WRONLY | os.O_CREAT, 0o644), 4)\n"
+                               "sys.exit(subprocess.run(sys.argv[1:]).returncode)' %P %V";
+    const struct
+    {
+        const char* how;
+        std::string shell; // %P is the program and its project, %V the verb and the name
+        const char* name;
+    } callers[] = {
+        {"closed by the shell", closed, "/dev/fd/4"},
+        {"closed by the shell", closed, "/proc/self/fd/4"},
+        {"not passed on by a script", script, "/dev/fd/4"},
+    };
+    for (const auto& v : verbs)
+        for (const auto& c : callers)
+        {
+            SCOPED_TRACE(std::string(v.verb) + c.name + ", " + c.how);
+            User user;
+            std::ofstream(user.Path("mine"));
+            std::string line = c.shell;
+            line.replace(line.find("%P"), 2, "'" + program + "' '" + project + "'");
+            line.replace(line.find("%V"), 2, v.verb + std::string(c.name));
+            Result result = RunProgram(user, {"-c", line}, "/bin/sh", kRunSeconds, user.root);
+            EXPECT_TRUE(result.exited);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_TRUE(SaysCannotWrite(result.errors, c.name)) << result.errors;
+            EXPECT_NE(result.errors.find(v.reason), std::string::npos) << result.errors;
+            EXPECT_EQ(ReadFile(user.Path("mine")), "");
+            EXPECT_EQ(FilesHolding(user, v.mark), std::vector<std::string>());
         }
 }
 

@@ -101,6 +101,7 @@ TEST(Descriptors, ANameThatLeadsToAnOpenDescriptorIsWrittenWhereItStands)
     {
     };
     ASSERT_EQ(stat(c.Native("log.txt").c_str(), &before), 0);
+    win32::TakeGivenDescriptors(); // as though the process had been started with it
     const std::string fd = std::to_string(appending);
     fs::create_symlink("/dev/fd/" + fd, c.Native("to-the-log"));
     const std::string names[] = {"/dev/fd/" + fd, "/proc/self/fd/" + fd,
@@ -125,6 +126,7 @@ TEST(Descriptors, ANameThatLeadsToAnOpenDescriptorIsWrittenWhereItStands)
 
     // Without ">>" the descriptor writes at its offset, and the offset moves on for whoever shares it.
     const int shared = open(c.Native("log.txt").c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    win32::TakeGivenDescriptors();
     ASSERT_EQ(write(shared, "head ", 5), 5);
     ASSERT_TRUE(win32::WriteOutputFile("/proc/self/fd/" + std::to_string(shared), "output "));
     ASSERT_EQ(write(shared, "tail", 4), 4);
@@ -133,10 +135,47 @@ TEST(Descriptors, ANameThatLeadsToAnOpenDescriptorIsWrittenWhereItStands)
 
     // A descriptor open for reading only takes nothing, and says why.
     const int reading = open(c.Native("log.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    win32::TakeGivenDescriptors();
     EXPECT_FALSE(win32::WriteOutputFile("/dev/fd/" + std::to_string(reading), "never"));
     EXPECT_EQ(win32::LastWriteFailure().cause, win32::WriteFailure::ReadOnlyDescriptor);
     close(reading);
     EXPECT_EQ(c.ReadFile("log.txt"), "head output tail");
+}
+
+TEST(Descriptors, ADescriptorTheProcessWasNotGivenIsNeverWritten)
+{
+    // With descriptor 4 closed by the caller, "/txt=/dev/fd/4" wrote the printout into the program's own
+    // lock file, which had taken that number.
+    testkit::TempDrive c;
+    c.WriteFile("given.txt", "");
+    const int given = open(c.Native("given.txt").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(given, 0);
+    win32::TakeGivenDescriptors();
+    const int own = open(c.Native("own.lock").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(own, 0);
+    EXPECT_TRUE(win32::IsGivenDescriptor(given));
+    EXPECT_FALSE(win32::IsGivenDescriptor(own));
+    for (const std::string& name : {"/dev/fd/" + std::to_string(own), "/proc/self/fd/" + std::to_string(own)})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(win32::DescriptorOf(name), own);
+        errno = 0;
+        EXPECT_FALSE(win32::WriteOutputFile(name, "printout"));
+        EXPECT_EQ(errno, EBADF);
+        EXPECT_EQ(win32::WriteFailureReason(win32::LastWriteFailure()), std::strerror(EBADF));
+    }
+    // A given number that the program closed and then took for a file of its own is not the caller's
+    // either.
+    close(given);
+    ASSERT_EQ(dup2(own, given), given);
+    EXPECT_FALSE(win32::IsGivenDescriptor(given));
+    EXPECT_FALSE(win32::WriteOutputFile("/dev/fd/" + std::to_string(given), "printout"));
+    close(given);
+    close(own);
+    EXPECT_EQ(c.ReadFile("own.lock"), "");
+    EXPECT_EQ(c.ReadFile("given.txt"), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(c.Root()), fs::directory_iterator()), 2)
+        << "nothing was made beside them";
 }
 
 TEST(StaleTemporaries, OnlyATemporaryThatNoWriterHoldsIsRemoved)

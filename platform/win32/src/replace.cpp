@@ -388,9 +388,13 @@ bool OutputFile::Open(const std::string& target)
     if (target.empty())
         return Fail(WriteFailure::System, ENOENT);
     // A name of an open descriptor ("/dev/stdout" into a file, a pipe, a terminal) is that descriptor,
-    // written where it stands: the file behind it is never replaced, and a shell's ">>" appends.
+    // written where it stands: the file behind it is never replaced, and a shell's ">>" appends. Only a
+    // descriptor the process was given is the caller's: any other number is closed, or one of the
+    // program's own files.
     if (const int descriptor = DescriptorOf(target); descriptor >= 0)
     {
+        if (!IsGivenDescriptor(descriptor))
+            return Fail(WriteFailure::System, EBADF);
         const int flags = ::fcntl(descriptor, F_GETFL);
         if (flags < 0)
             return Fail(WriteFailure::System, errno);

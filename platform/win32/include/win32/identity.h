@@ -39,7 +39,18 @@ std::string WritePlace(const std::string& native);
 // write lands.
 bool IsSameFile(const std::string& a, const std::string& b);
 
-// The open descriptor of this process a name leads to ("/dev/stdout", "/dev/stderr", "/dev/fd/N",
-// "/proc/self/fd/N", "/proc/<own pid>/fd/N", or a link to one of them), or -1 for any other name.
+// The descriptor of this process a name leads to ("/dev/stdout", "/dev/stderr", "/dev/fd/N",
+// "/proc/self/fd/N", "/proc/<own pid>/fd/N", or a link to one of them), or -1 for any other name. Whether
+// the descriptor may be written is IsGivenDescriptor's answer.
 int DescriptorOf(const std::string& native);
+
+// Whether the descriptor is one the process was given when it started and still holds (the same open
+// file): only such a descriptor is the caller's. Any other one (closed, or opened since by the program:
+// its locks, its settings) is no descriptor of the caller's, whatever its name.
+bool IsGivenDescriptor(int descriptor);
+
+// Takes the descriptors the process holds now as the ones it was given. This library takes them as it is
+// loaded, before the program's own code runs; a test that opens a descriptor to hand over takes them
+// again.
+void TakeGivenDescriptors();
 } // namespace win32

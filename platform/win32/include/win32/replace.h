@@ -74,9 +74,10 @@ const WriteFailure& LastWriteFailure();
 std::string WriteFailureReason(const WriteFailure& failure);
 
 // The one way every output of the program reaches its file (native path):
-// - a name that leads to an open descriptor of this process ("/dev/stdout", "/dev/stderr", "/dev/fd/N",
-//   "/proc/self/fd/N", a link to one) is that descriptor: written where it stands (at its offset, at the
-//   end when it was opened to append), never replaced;
+// - a name that leads to a descriptor the process was given (IsGivenDescriptor: "/dev/stdout",
+//   "/dev/stderr", "/dev/fd/N", "/proc/self/fd/N", a link to one) is that descriptor: written where it
+//   stands (at its offset, at the end when it was opened to append), never replaced; a name of any other
+//   descriptor number is refused (EBADF);
 // - a regular file, or a name that does not exist yet, is replaced through a temporary of its own made
 //   beside it (CreateTemporaryBeside), flushed to disk, renamed over it, and its folder flushed; a guard
 //   of this process on the file (<win32/guard.h>) holds the new file before the rename;
