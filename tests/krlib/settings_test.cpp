@@ -1,10 +1,14 @@
 // The settings store: round trips through XML and INI files, defaults for what is missing or damaged,
 // files that change on disk, and registry keys redirected into a settings file.
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
+#include <krlib/msgbox.h>
+#include <sys/stat.h>
 #include <testkit.h>
 #include <win32/win32.h>
 
@@ -164,6 +168,43 @@ TEST_F(Settings, EveryKindOfDamagedFileIsKeptAsideAndTheRunGoesOnWithDefaults)
         std::filesystem::remove_all(native);
         std::filesystem::remove_all(kept);
     }
+}
+
+TEST_F(Settings, AFileThatCannotBeOpenedNowIsLeftAsItIsAndTheRunGoesOnWithDefaults)
+{
+    // With the descriptors used up, both settings files were moved aside as damaged ("cannot be read"):
+    // the next run started from the defaults and the recent files were lost. A file the user may not
+    // read stands here for every file that cannot be opened now.
+    const std::string good = "<MvSettings><Section Name=\"S\"><Key Name=\"k\">7</Key></Section></MvSettings>";
+    const char* file = "C:\\s.xml";
+    c.WriteFile("s.xml", good);
+    chmod(c.Native("s.xml").c_str(), 0);
+    krlib::MessageBoxRecorder boxes;
+    {
+        testkit::NoPermissionOverride asAUser;
+        EXPECT_TRUE(MV_SettingStartXML("", file));
+        // The defaults serve; nothing takes the file for one without the program's section.
+        EXPECT_FALSE(MV_SettingIsFileReadable(file));
+        EXPECT_EQ(MV_SettingGetInt("S", "k", 1, file), 1);
+        EXPECT_FALSE(MV_SettingRequireSection(file, "S"));
+        // A change stays in memory: the file is not written over, and that is not said as a failed write.
+        MV_SettingSetInt("S", "k", 8, file);
+        EXPECT_TRUE(MV_SettingFlushIniOrXmlFile(file));
+        EXPECT_EQ(MV_SettingGetInt("S", "k", 1, file), 8);
+        EXPECT_TRUE(MV_SettingEndXML(file, TRUE));
+    }
+    // Said once, with the file as the user knows it and the system's reason.
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "The settings file '" + c.Native("s.xml") + "' cannot be opened (" +
+                                         std::strerror(EACCES) +
+                                         "). The program goes on with its default settings and leaves the "
+                                         "file as it is.");
+    chmod(c.Native("s.xml").c_str(), 0600);
+    EXPECT_EQ(c.ReadFile("s.xml"), good);
+    EXPECT_FALSE(c.Exists("s.xml.damaged"));
+    // Once it can be opened it is read, without a word.
+    EXPECT_EQ(MV_SettingGetInt("S", "k", 1, file), 7);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 TEST_F(Settings, NumbersTheirTypeCannotHoldGiveTheDefaultRatherThanWrapRound)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
@@ -584,6 +585,92 @@ TEST(Settings, ADamagedSettingsFileIsKeptAsideAndTheRunGoesOnTellingItOnce)
             EXPECT_EQ(result.status, 0) << result.errors;
             EXPECT_EQ(result.errors, "") << "told once";
         }
+}
+
+TEST(Settings, ASettingsFileThatCannotBeOpenedNowIsLeftAsItIsAndTheRunSaysWhy)
+{
+    // With the descriptors used up ("ulimit -n 6"), both settings files were moved aside as damaged: the
+    // next run started from the defaults and the recent files were lost.
+    const std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    const std::string project = Example("beam-300x500.vlb");
+    // How few descriptors leave none for the settings depends on what the run opens before them: at 5 the
+    // settings find none, at 6 they are read and only later files find none.
+    const struct
+    {
+        const char* what;
+        const char* reason; // said for each settings file, or nullptr where they are read
+        const char* limit;  // of descriptors, or nullptr
+    } cases[] = {{"no descriptor left for the settings", "Too many open files", "5"},
+                 {"no descriptor left after the settings", nullptr, "6"},
+                 {"files the user may not read", "Permission denied", nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const bool descriptors = c.limit != nullptr;
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizers' own checks need descriptors of their own.
+        if (descriptors)
+        {
+            std::printf("left out under the sanitizers: %s\n", c.what);
+            continue;
+        }
+#endif
+        User user;
+        ASSERT_EQ(RunProgram(user, {project, "/txt=" + user.Path("o.txt")}).status, 0); // the files are made
+        const std::string folder = user.Path("config/Morvath Calcora/");
+        const std::vector<std::string> files = {folder + "mvwin.xml",
+                                                folder + "Velbarn V6/Settings/krvlb.xml"};
+        std::vector<std::string> before;
+        for (const std::string& file : files)
+            before.push_back(ReadFile(file));
+        std::filesystem::remove(user.Path("o.txt"));
+        Result result;
+        if (descriptors)
+            result = RunProgram(user,
+                                {"-c", "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n " +
+                                           std::string(c.limit) + "; exec '" + program + "' '" + project +
+                                           "' /txt=o.txt"},
+                                "/bin/sh", kRunSeconds, user.root);
+        else
+        {
+            for (const std::string& file : files)
+                chmod(file.c_str(), 0);
+            // Root may read every file unless it runs without the right to.
+            if (geteuid() == 0)
+                result = RunProgram(user,
+                                    {"--bounding-set=-dac_override,-dac_read_search", program, project,
+                                     "/txt=" + user.Path("o.txt")},
+                                    "setpriv");
+            else
+                result = RunProgram(user, {project, "/txt=" + user.Path("o.txt")});
+            for (const std::string& file : files)
+                chmod(file.c_str(), 0644);
+        }
+        EXPECT_TRUE(result.exited);
+        for (size_t i = 0; i < files.size(); ++i)
+        {
+            SCOPED_TRACE(files[i]);
+            if (c.reason)
+            {
+                const std::string said = "The settings file '" + files[i] + "' cannot be opened (" +
+                                         c.reason +
+                                         "). The program goes on with its default settings and leaves the "
+                                         "file as it is.";
+                const size_t at = result.errors.find(said);
+                EXPECT_NE(at, std::string::npos) << result.errors;
+                EXPECT_EQ(result.errors.find(said, at + 1), std::string::npos) << "said once";
+            }
+            EXPECT_EQ(ReadFile(files[i]), before[i]);
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(user.Path("config")))
+            EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+        // Without a lack of descriptors the run goes on with the defaults and writes its output.
+        if (!descriptors)
+        {
+            EXPECT_EQ(result.status, 0) << result.errors;
+            EXPECT_NE(ReadFile(user.Path("o.txt")).find("Beam 300x500"), std::string::npos);
+        }
+    }
 }
 
 TEST(Settings, ASettingsFolderThatCannotBeWrittenRunsWithTheDefaultsAndSaysSoOnce)

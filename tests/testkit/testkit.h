@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <win32/paths.h>
 
@@ -81,6 +83,55 @@ public:
 private:
     rlimit m_old{};
     void (*m_signal)(int) = SIG_DFL;
+};
+
+// While the object lives, this process can open no file: every call that would make a descriptor fails
+// (EMFILE), as when its descriptors are used up. Keep its scope to the calls under test.
+class NoDescriptorsLeft
+{
+public:
+    NoDescriptorsLeft()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoDescriptorsLeft() { setrlimit(RLIMIT_NOFILE, &m_old); }
+    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
+    NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+// While the object lives, this thread may open only what the permissions of a file allow, also when it
+// runs as root (which may otherwise read and write every file): its rights to pass over them are put
+// aside.
+class NoPermissionOverride
+{
+public:
+    NoPermissionOverride()
+    {
+        if (syscall(SYS_capget, &m_header, m_old) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_old[0], m_old[1]};
+        for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[right / 32].effective &= ~(1u << (right % 32));
+        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~NoPermissionOverride()
+    {
+        if (m_lowered)
+            syscall(SYS_capset, &m_header, m_old);
+    }
+    NoPermissionOverride(const NoPermissionOverride&) = delete;
+    NoPermissionOverride& operator=(const NoPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_old[2] = {};
+    bool m_lowered = false;
 };
 
 // Special files, made only inside a test's own folder (native path): a named pipe, and a device like the

@@ -302,3 +302,50 @@ TEST(SettingsDocument, KeepsWhatItDoesNotKnowAndNeverReplacesADamagedFileByLess)
               "; comment\r\n[Sec]\r\nkey = \"quoted, value\"\r\nother=1\r\nadded=3\r\n\r\n"
               "[Two]\r\nx=y\r\n\r\n[Three]\r\nz=4\r\n");
 }
+
+TEST(SettingsDocument, AFileThatCannotBeOpenedNowIsNeitherDamagedNorWrittenOver)
+{
+    // With the descriptors used up, a good settings file was taken for a damaged one: moved aside, and
+    // replaced by the defaults at the next save.
+    const std::string good = "<MvSettings><Section Name=\"S\"><Key Name=\"k\">7</Key></Section></MvSettings>";
+    for (const bool descriptors : {true, false})
+    {
+        SCOPED_TRACE(descriptors ? "no descriptor left" : "a file the user may not read");
+        testkit::TempDrive c;
+        c.WriteFile("s.xml", good);
+        if (!descriptors)
+            chmod(c.Native("s.xml").c_str(), 0);
+        win32::SettingsDocument doc;
+        bool loaded = true;
+        if (descriptors)
+        {
+            testkit::NoDescriptorsLeft none;
+            loaded = doc.Load("C:\\s.xml", win32::SettingsDocument::Format::Xml);
+        }
+        else
+        {
+            testkit::NoPermissionOverride asAUser;
+            loaded = doc.Load("C:\\s.xml", win32::SettingsDocument::Format::Xml);
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(doc.IsDamaged());
+        EXPECT_EQ(doc.ReadError(), descriptors ? EMFILE : EACCES);
+        EXPECT_TRUE(doc.Exists());
+        std::string value;
+        EXPECT_FALSE(doc.Get("S", "k", value));
+        // Neither a change nor a forced save goes over it, and it is not moved aside.
+        doc.Set("S", "k", "8");
+        EXPECT_FALSE(doc.Save());
+        EXPECT_EQ(GetLastError(), descriptors ? ERROR_TOO_MANY_OPEN_FILES : ERROR_ACCESS_DENIED);
+        EXPECT_FALSE(doc.Save(true));
+        EXPECT_EQ(doc.KeepAside(), "");
+        chmod(c.Native("s.xml").c_str(), 0600);
+        EXPECT_EQ(c.ReadFile("s.xml"), good);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.Root()), {}), 1) << "nothing beside it";
+        // Read again once it can be opened.
+        ASSERT_TRUE(doc.Load("C:\\s.xml", win32::SettingsDocument::Format::Xml));
+        EXPECT_EQ(doc.ReadError(), 0);
+        ASSERT_TRUE(doc.Get("S", "k", value));
+        EXPECT_EQ(value, "7");
+    }
+}

@@ -235,48 +235,56 @@ const char* MV_GetMvWinMasterXml()
 
 const char* MV_GetMvWinXml()
 {
-    return Once("MvWinXml",
-                []
+    return Once(
+        "MvWinXml",
+        []
+        {
+            std::string path = std::string(MV_GetAppDataDir()) + Suite(nullptr) + "\\mvwin.xml";
+            const char* master = MV_IsCurrentFamilieMaatwerk() ? "" : MV_GetMvWinMasterXml();
+            // A damaged file is moved aside when the settings store reads it, and so is one
+            // without the program's section when the master can make a good one: a new one is
+            // then made from the master, as for a new user.
+            MV_SettingStartXML("", path.c_str());
+            const char* section = MV_SettingGetCurrentSettingsGroep();
+            if (Exists(path) && *master != '\0' && Exists(master) && section != nullptr && *section != '\0')
+                MV_SettingRequireSection(path.c_str(), section);
+            // One that cannot be opened now is left as it is (the store said why): the master's
+            // values serve in memory.
+            if (Exists(path) && !MV_SettingIsFileReadable(path.c_str()) && *master != '\0' && Exists(master))
+            {
+                MV_SettingStartXML("", master);
+                MV_SettingCopyFile(master, path.c_str());
+                MV_SettingEndXML(master, FALSE);
+            }
+            if (!Exists(path) && *master != '\0' && Exists(master))
+            {
+                MV_SettingStartXML("", master);
+                std::string user = UserName();
+                MV_CreateDirectoryRecursive(path.substr(0, path.rfind('\\') + 1).c_str());
+                if (MV_CopyFileIfNeeded("", master, path.c_str(), 0x01) && Exists(path))
+                    MV_SettingFlushIniOrXmlFile(path.c_str());
+                else
                 {
-                    std::string path = std::string(MV_GetAppDataDir()) + Suite(nullptr) + "\\mvwin.xml";
-                    const char* master = MV_IsCurrentFamilieMaatwerk() ? "" : MV_GetMvWinMasterXml();
-                    // A damaged file is moved aside when the settings store reads it, and so is one
-                    // without the program's section when the master can make a good one: a new one is
-                    // then made from the master, as for a new user.
-                    MV_SettingStartXML("", path.c_str());
-                    const char* section = MV_SettingGetCurrentSettingsGroep();
-                    if (Exists(path) && *master != '\0' && Exists(master) && section != nullptr &&
-                        *section != '\0')
-                        MV_SettingRequireSection(path.c_str(), section);
-                    if (!Exists(path) && *master != '\0' && Exists(master))
+                    // Where the user's settings cannot be kept, the master's values serve in memory.
+                    krlib::SettingsNotKept(path.substr(0, path.rfind('\\') + 1));
+                    MV_SettingCopyFile(master, path.c_str());
+                }
+                for (const char* key :
+                     {"BibliotheekDirProfiel", "BibliotheekDirBelasting", "BibliotheekDirLoads"})
+                {
+                    char value[MAX_PATH] = {};
+                    if (MV_SettingGetString("Morvath-konfiguratie", key, "", value, MAX_PATH, path.c_str(),
+                                            0))
                     {
-                        MV_SettingStartXML("", master);
-                        std::string user = UserName();
-                        MV_CreateDirectoryRecursive(path.substr(0, path.rfind('\\') + 1).c_str());
-                        if (MV_CopyFileIfNeeded("", master, path.c_str(), 0x01) && Exists(path))
-                            MV_SettingFlushIniOrXmlFile(path.c_str());
-                        else
-                        {
-                            // Where the user's settings cannot be kept, the master's values serve in memory.
-                            krlib::SettingsNotKept(path.substr(0, path.rfind('\\') + 1));
-                            MV_SettingCopyFile(master, path.c_str());
-                        }
-                        for (const char* key :
-                             {"BibliotheekDirProfiel", "BibliotheekDirBelasting", "BibliotheekDirLoads"})
-                        {
-                            char value[MAX_PATH] = {};
-                            if (MV_SettingGetString("Morvath-konfiguratie", key, "", value, MAX_PATH,
-                                                    path.c_str(), 0))
-                            {
-                                MV_ReplaceFirst(value, MAX_PATH, "{User}", user.c_str());
-                                MV_SettingSetString("Morvath-konfiguratie", key, value, path.c_str());
-                            }
-                        }
-                        MV_SettingFlushIniOrXmlFile(path.c_str());
-                        MV_SettingEndXML(master, TRUE);
+                        MV_ReplaceFirst(value, MAX_PATH, "{User}", user.c_str());
+                        MV_SettingSetString("Morvath-konfiguratie", key, value, path.c_str());
                     }
-                    return Expanded(path);
-                });
+                }
+                MV_SettingFlushIniOrXmlFile(path.c_str());
+                MV_SettingEndXML(master, TRUE);
+            }
+            return Expanded(path);
+        });
 }
 
 const char* MV_GetMvWinSetting(const char* key, const char* defaultValue)

@@ -57,6 +57,7 @@ struct Store
     MvSymbolicPathHandler handler = nullptr;
     std::string programXml;
     std::vector<std::string> notKept; // folders whose settings cannot be written (keys)
+    std::set<std::string> unreadTold; // files the user was told could not be read now (keys)
 };
 
 Store& TheStore()
@@ -96,21 +97,20 @@ SettingsDocument::Format FormatOf(const std::string& path)
                : SettingsDocument::Format::Ini;
 }
 
-// Tells the user of a settings file or folder (inside paths) that cannot serve: the line of the text list
-// "IDTXT_INSTELLINGEN_FOUT" (else the English words given), the paths shown in the places of its "%s" in
-// turn (a text of the list with other fields is shown as it is).
-void TellSettingsProblem(int line, const char* english, std::initializer_list<std::string> paths)
+// Tells the user of a settings file or folder that cannot serve: the line of the text list
+// "IDTXT_INSTELLINGEN_FOUT" (else the English words given), the fields (paths as DisplayPath shows them)
+// in the places of its "%s" in turn (a text of the list with other fields is shown as it is).
+void TellSettingsProblem(int line, const char* english, std::initializer_list<std::string> fields)
 {
     char caption[64] = {}, format[512] = {};
     GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", 0, caption, sizeof caption);
     GetResTekst(KRLIB_GetTxtLib(), "IDTXT_INSTELLINGEN_FOUT", line, format, sizeof format);
     std::string text = *format != '\0' ? format : english;
     size_t at = 0;
-    for (const std::string& path : paths)
+    for (const std::string& shown : fields)
     {
         if ((at = text.find("%s", at)) == std::string::npos)
             break;
-        const std::string shown = win32::DisplayPath(path);
         text.replace(at, 2, shown);
         at += shown.size();
     }
@@ -129,12 +129,36 @@ void KeepDamaged(SettingsDocument& doc)
         TellSettingsProblem(2,
                             "The settings file '%s' cannot be read. The program goes on with its default "
                             "settings.",
-                            {file});
+                            {win32::DisplayPath(file)});
     else
         TellSettingsProblem(1,
                             "The settings file '%s' cannot be read; it is kept as '%s'. The program goes on "
                             "with its default settings.",
-                            {file, kept});
+                            {win32::DisplayPath(file), win32::DisplayPath(kept)});
+}
+
+// A settings file that cannot be opened or read now is no damaged one: it is left as it is and never
+// written over (its document refuses to be saved); the user is told once why, and the run goes on with
+// the defaults.
+void TellUnread(const SettingsDocument& doc)
+{
+    KRFRMLIB_DebugPrint("Settings file '%s' cannot be opened now (%s); left as it is\n", doc.Path().c_str(),
+                        std::strerror(doc.ReadError()));
+    if (!TheStore().unreadTold.insert(Key(doc.Path())).second)
+        return;
+    TellSettingsProblem(5,
+                        "The settings file '%s' cannot be opened (%s). The program goes on with its default "
+                        "settings and leaves the file as it is.",
+                        {win32::DisplayPath(doc.Path()), std::strerror(doc.ReadError())});
+}
+
+// A document that could not be read as it was loaded: moved aside when it is damaged, else told.
+void NotRead(SettingsDocument& doc)
+{
+    if (doc.ReadError() != 0)
+        TellUnread(doc);
+    else
+        KeepDamaged(doc);
 }
 
 // The document of a file, read on first use. A bare file name finds a file of that name that is open.
@@ -159,7 +183,7 @@ SettingsDocument* Document(LPCSTR file, bool open = true)
         if (!doc->IsDirty() && !(StampOf(doc->Path()) == s.stamps[key]))
         {
             if (!doc->Load(doc->Path(), FormatOf(doc->Path())))
-                KeepDamaged(*doc);
+                NotRead(*doc);
             s.stamps[key] = StampOf(doc->Path());
         }
         return doc;
@@ -168,7 +192,7 @@ SettingsDocument* Document(LPCSTR file, bool open = true)
         return nullptr;
     auto doc = std::make_unique<SettingsDocument>();
     if (!doc->Load(path, FormatOf(path)))
-        KeepDamaged(*doc);
+        NotRead(*doc);
     SettingsDocument* raw = doc.get();
     s.files[key] = std::move(doc);
     s.stamps[key] = StampOf(path);
@@ -177,9 +201,10 @@ SettingsDocument* Document(LPCSTR file, bool open = true)
 
 bool SaveDocument(SettingsDocument& doc)
 {
-    // Settings the user was told will not be kept stay in memory.
+    // Settings the user was told will not be kept stay in memory, and so do those of a file that could not
+    // be read.
     if (!doc.Save())
-        return !krlib::AreSettingsKept(doc.Path());
+        return doc.ReadError() != 0 || !krlib::AreSettingsKept(doc.Path());
     TheStore().stamps[Key(doc.Path())] = StampOf(doc.Path());
     return true;
 }
@@ -376,7 +401,7 @@ int MV_SettingGetFileType(LPCSTR file)
 BOOL MV_SettingIsFileReadable(LPCSTR file)
 {
     SettingsDocument* doc = Document(file);
-    return doc != nullptr && !doc->IsDamaged();
+    return doc != nullptr && !doc->IsDamaged() && doc->ReadError() == 0;
 }
 
 BOOL MV_SettingRequireSection(LPCSTR file, LPCSTR section)
@@ -386,7 +411,8 @@ BOOL MV_SettingRequireSection(LPCSTR file, LPCSTR section)
         return FALSE;
     if (doc->HasSection(section))
         return TRUE;
-    if (doc->Exists() && !doc->IsDamaged())
+    // Only a file that was read is known to lack it.
+    if (doc->Exists() && !doc->IsDamaged() && doc->ReadError() == 0)
     {
         KeepDamaged(*doc);
         TheStore().stamps[Key(doc->Path())] = StampOf(doc->Path());
@@ -794,7 +820,8 @@ BOOL MV_SettingCopyFile(LPCSTR from, LPCSTR to)
 {
     SettingsDocument* source = Document(from);
     SettingsDocument* target = Document(to);
-    if (source == nullptr || target == nullptr || source == target || source->IsDamaged())
+    if (source == nullptr || target == nullptr || source == target || source->IsDamaged() ||
+        source->ReadError() != 0)
         return FALSE;
     for (const std::string& section : source->Sections())
     {
@@ -836,7 +863,7 @@ void SettingsNotKept(const std::string& folder)
             3,
             "The settings folder '%s' cannot be written. The program goes on with its default "
             "settings and does not keep them.",
-            {folder});
+            {win32::DisplayPath(folder)});
 }
 
 void SettingsFileNotKept(const std::string& file)
@@ -845,7 +872,7 @@ void SettingsFileNotKept(const std::string& file)
         TellSettingsProblem(4,
                             "The settings file '%s' cannot be written. The program goes on and does not keep "
                             "changes of its settings.",
-                            {file});
+                            {win32::DisplayPath(file)});
 }
 
 bool AreSettingsKept(const std::string& file)
@@ -864,6 +891,7 @@ void ResetSettingsStore()
     s.stamps.clear();
     s.programXml.clear();
     s.notKept.clear();
+    s.unreadTold.clear();
     Redirections().clear();
     SequenceNumbers().clear();
     RedirectKeys().clear();

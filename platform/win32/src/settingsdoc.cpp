@@ -1,9 +1,9 @@
 // SettingsDocument: a settings file in its XML or INI form, its sections and keys.
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 #include <win32/codepage.h>
@@ -12,7 +12,9 @@
 #include <win32/replace.h>
 #include <win32/settingsdoc.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace win32
 {
@@ -141,6 +143,7 @@ struct SettingsDocument::Impl
     Format format = Format::Xml;
     bool exists = false;
     bool damaged = false;
+    int readError = 0; // why the file that is there could not be opened or read now (errno)
     bool dirty = false;
     pugi::xml_document xml;
     std::vector<IniSection> ini; // ini[0] holds the lines before the first section (name empty)
@@ -200,11 +203,24 @@ bool SettingsDocument::Load(const std::string& insidePathRef, Format format)
     std::string native;
     if (!NativePath(insidePath, native))
         return true;
+    // Only a file that was read and is not one of the program's is damaged. One that cannot be opened or
+    // read now (no descriptor left, no permission, an error of the disk) is left as it is: nothing is read
+    // from it and nothing is written over it.
+    auto unreadable = [this](int error)
+    {
+        m->readError = error != 0 ? error : EIO;
+        return false;
+    };
     struct stat st
     {
     };
     if (::lstat(native.c_str(), &st) != 0)
-        return true; // missing: an empty document
+    {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return true; // missing: an empty document
+        m->exists = true;
+        return unreadable(errno);
+    }
     m->exists = true;
     auto damaged = [this]
     {
@@ -214,17 +230,32 @@ bool SettingsDocument::Load(const std::string& insidePathRef, Format format)
     };
     // Only a regular file of a settings file's size is read: a folder, a link that leads nowhere, a pipe
     // (which would be waited on for ever) or a device is a damaged settings file.
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsFileSize)
+    if (::stat(native.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ELOOP ? damaged() : unreadable(errno);
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsFileSize)
         return damaged();
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return unreadable(errno);
+    std::string data;
+    int error = 0;
+    for (const size_t step = 1 << 16; data.size() <= kMaxSettingsFileSize;)
+    {
+        const size_t at = data.size();
+        size_t done = 0;
+        data.resize(at + step);
+        const bool ok = ReadAll(fd, data.data() + at, step, done);
+        data.resize(at + done);
+        if (!ok)
+            error = errno;
+        if (!ok || done < step)
+            break;
+    }
+    ::close(fd);
+    if (error != 0)
+        return unreadable(error);
+    if (data.size() > kMaxSettingsFileSize)
         return damaged();
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad() || text.str().size() > kMaxSettingsFileSize)
-        return damaged();
-    std::string data = text.str();
     if (format == Format::Xml)
     {
         // Values come back byte for byte: line ends are not normalised, and a value of blanks is kept.
@@ -270,6 +301,10 @@ bool SettingsDocument::Exists() const
 bool SettingsDocument::IsDamaged() const
 {
     return m->damaged;
+}
+int SettingsDocument::ReadError() const
+{
+    return m->readError;
 }
 bool SettingsDocument::IsDirty() const
 {
@@ -447,7 +482,7 @@ std::vector<std::string> SettingsDocument::Keys(std::string_view section) const
 std::string SettingsDocument::KeepAside()
 {
     std::string native;
-    if (!m->exists || !NativePath(m->path, native))
+    if (!m->exists || m->readError != 0 || !NativePath(m->path, native))
         return {};
     std::error_code ec;
     std::string keep = native + ".damaged";
@@ -467,6 +502,13 @@ bool SettingsDocument::Save(bool force)
 {
     if (!m->dirty && !force)
         return true;
+    // What could not be read now is never written over.
+    if (m->readError != 0)
+    {
+        errno = m->readError;
+        SetLastErrorFromErrno();
+        return false;
+    }
     std::string native;
     if (m->path.empty() || !NativePath(m->path, native))
     {

@@ -7,8 +7,9 @@
 // INI files: "[section]" lines and "key=value" lines; comment and other lines are kept.
 //
 // Writing goes to a temporary file beside the target, renamed over it, so a failed write never leaves a
-// half file; a file that could not be read (damaged) is kept as "<name>.damaged" before it is replaced,
-// or moved there at once (KeepAside).
+// half file; a file that was read and is not a settings file (damaged) is kept as "<name>.damaged"
+// before it is replaced, or moved there at once (KeepAside). A file that cannot be opened or read now is
+// left as it is: never moved aside, never written over.
 #pragma once
 
 #include <cstddef>
@@ -47,14 +48,16 @@ public:
     SettingsDocument(SettingsDocument&&) noexcept;
     SettingsDocument& operator=(SettingsDocument&&) noexcept;
 
-    // Reads the file (inside path). A missing file gives an empty document and true; a file that cannot
-    // be read or parsed gives an empty, damaged document and false: cut, empty (XML), of another root
+    // Reads the file (inside path). A missing file gives an empty document and true; a file that is not
+    // a settings file gives an empty, damaged document and false: cut, empty (XML), of another root
     // element, larger than kMaxSettingsFileSize, nested deeper than kMaxSettingsDepth elements, or no
-    // regular file (a folder, a link that leads nowhere, a pipe, a device).
+    // regular file (a folder, a link that leads nowhere, a pipe, a device). A file that is there but
+    // cannot be opened or read now (no descriptor left, no permission, an error of the disk) gives an
+    // empty document, not damaged, with ReadError set, and false.
     bool Load(const std::string& insidePath, Format format);
-    // Moves the file of a damaged document aside ("<name>.damaged", "<name>.damaged2" ...) and makes the
+    // Moves the file of a read document aside ("<name>.damaged", "<name>.damaged2" ...) and makes the
     // document an empty one of that path; the inside name it was kept under, or empty when it could not be
-    // moved.
+    // moved or was not read (ReadError).
     std::string KeepAside();
     // An empty document that will be written to the path.
     void Reset(const std::string& insidePath, Format format);
@@ -62,8 +65,11 @@ public:
     const std::string& Path() const;
     Format GetFormat() const;
     bool Exists() const;    // the file was there when loaded (or has been written since)
-    bool IsDamaged() const; // the file was there but could not be read
-    bool IsDirty() const;   // changed since loaded or saved
+    bool IsDamaged() const; // the file was read and is no settings file
+    // Why the file that is there could not be opened or read (errno), else 0. Such a document is never
+    // written over its file: Save fails with that reason.
+    int ReadError() const;
+    bool IsDirty() const; // changed since loaded or saved
 
     bool Get(std::string_view section, std::string_view key, std::string& value, DWORD* type = nullptr) const;
     void Set(std::string_view section, std::string_view key, std::string_view value, DWORD type = REG_SZ);
@@ -76,7 +82,7 @@ public:
     std::vector<std::string> Keys(std::string_view section) const;
 
     // Writes the document when it is dirty (force: also when not). False, with the last error set, when
-    // the file cannot be written; the document stays dirty then.
+    // the file cannot be written or could not be read (ReadError); the document stays dirty then.
     bool Save(bool force = false);
 
 private:
