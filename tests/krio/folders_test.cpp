@@ -242,6 +242,29 @@ TEST_F(WorkFolders, StaleFoldersGoByAgeButNeverYoungerThanADay)
     }
 }
 
+// A stale folder goes with everything in it; a link in it goes as a link: what it leads to stays, a folder
+// and a file of the user's outside the work folders.
+TEST_F(WorkFolders, AStaleFolderGoesWithAllInItButNotWhatItsLinksLeadTo)
+{
+    const fs::path stale = Folder("~stale", 30);
+    fs::create_directories(stale / "sub" / "deeper");
+    std::ofstream(stale / "sub" / "deeper" / "notes.txt") << "x";
+    c.WriteFile("mine/project.vlb", "the user's");
+    fs::create_directory_symlink(c.Native("mine"), stale / "folder-link");
+    fs::create_symlink(c.Native("mine/project.vlb"), stale / "sub" / "file-link");
+    fs::create_symlink(c.Native("nowhere"), stale / "dangling");
+    Age(stale, 30);
+    MV_CheckOudeWerkMappen();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(stale)));
+    EXPECT_EQ(c.ReadFile("mine/project.vlb"), "the user's");
+
+    // A file in the place of the folder goes too, and a place where nothing is is already clean.
+    c.WriteFile("plain.txt", "x");
+    EXPECT_TRUE(krio::RemoveFolderTree("C:\\plain.txt"));
+    EXPECT_FALSE(c.Exists("plain.txt"));
+    EXPECT_TRUE(krio::RemoveFolderTree("C:\\not-there\\"));
+}
+
 TEST_F(WorkFolders, ARunningProcessKeepsItsFolderAndAnEndedOneLosesIt)
 {
     fs::path own = Folder("~" + std::to_string(getpid()), 30);

@@ -1,9 +1,7 @@
 // The folders of the program, its user and its libraries, and the symbolic paths that name them.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <krio/folders.h>
 #include <krio/krio.h>
 #include <krlib/krlib.h>
@@ -146,9 +144,45 @@ struct InstallHandler
 
 struct Candidate
 {
-    std::filesystem::path path;
+    std::string path; // inside form
     double ageDays;
 };
+
+// The entries of a folder (inside form, with a closing "\\"), "." and ".." left out.
+std::vector<WIN32_FIND_DATAA> FolderEntries(const std::string& folder)
+{
+    std::vector<WIN32_FIND_DATAA> entries;
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((folder + "*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return entries;
+    do
+        if (std::strcmp(entry.cFileName, ".") != 0 && std::strcmp(entry.cFileName, "..") != 0)
+            entries.push_back(entry);
+    while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return entries;
+}
+
+// A file time as one number of 100-nanosecond intervals.
+long long FileTimeValue(const FILETIME& time)
+{
+    return static_cast<long long>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) |
+                                  time.dwLowDateTime);
+}
+
+// The system's words for the last error of a Win32 call, or empty when it has none.
+std::string LastErrorText()
+{
+    char text[512] = {};
+    if (FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, GetLastError(), 0, text, sizeof text, nullptr) ==
+        0)
+        return {};
+    std::string said(text);
+    while (!said.empty() && (said.back() == '\n' || said.back() == '\r'))
+        said.pop_back();
+    return said;
+}
 } // namespace
 
 // ---- base locations ----
@@ -611,7 +645,8 @@ BOOL MV_IsWerkMapInUse(const char* path)
 
 void MV_CheckOudeWerkMappen()
 {
-    const auto now = std::filesystem::file_time_type::clock::now();
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
     HANDLE lock = CreateSemaphoreA(nullptr, 1, 1, "MvWorkClear");
     if (lock == nullptr)
         return;
@@ -621,44 +656,32 @@ void MV_CheckOudeWerkMappen()
         return;
     }
     std::string folder = std::string(MV_GetWerkDir()) + KRLIB_GetWorkMapPakketId() + "\\";
-    std::error_code ec;
     std::vector<Candidate> candidates;
-    try
+    for (const WIN32_FIND_DATAA& entry : FolderEntries(folder))
     {
-        for (const auto& entry : std::filesystem::directory_iterator(win32::NativePath(folder), ec))
-        {
-            std::string name = entry.path().filename().string();
-            if (name.empty() || name[0] != '~' || !entry.is_directory(ec))
-                continue;
-            std::string inside = folder + win32::InsideName(name);
-            if (MV_IsWerkMapInUse(inside.c_str()))
-                continue;
-            auto written = std::filesystem::last_write_time(entry.path(), ec);
-            if (ec)
-                continue;
-            double days = std::chrono::duration<double>(now - written).count() / 86400.0;
-            candidates.push_back({entry.path(), days});
-        }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate& a, const Candidate& b) { return a.ageDays > b.ageDays; });
-        size_t next = 0;
-        while (next < candidates.size() && (candidates.size() - next > 15 || candidates[next].ageDays > 7.0))
-        {
-            if (candidates[next].ageDays < 1.0)
-                break;
-            std::filesystem::remove_all(candidates[next].path, ec);
-            if (ec)
-            {
-                KRFRMLIB_DebugPrint("Failure on removing folder '%s': %s\n",
-                                    candidates[next].path.string().c_str(), ec.message().c_str());
-                break;
-            }
-            ++next;
-        }
+        if (entry.cFileName[0] != '~' || !(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            continue;
+        std::string inside = folder + entry.cFileName;
+        if (MV_IsWerkMapInUse(inside.c_str()))
+            continue;
+        const double days =
+            static_cast<double>(FileTimeValue(now) - FileTimeValue(entry.ftLastWriteTime)) / (1e7 * 86400.0);
+        candidates.push_back({inside, days});
     }
-    catch (const std::exception& e)
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.ageDays > b.ageDays; });
+    size_t next = 0;
+    while (next < candidates.size() && (candidates.size() - next > 15 || candidates[next].ageDays > 7.0))
     {
-        KRFRMLIB_DebugPrint("Failure on removing work folders in '%s': %s\n", folder.c_str(), e.what());
+        if (candidates[next].ageDays < 1.0)
+            break;
+        if (!krio::RemoveFolderTree(candidates[next].path))
+        {
+            KRFRMLIB_DebugPrint("Failure on removing folder '%s': %s\n", candidates[next].path.c_str(),
+                                LastErrorText().c_str());
+            break;
+        }
+        ++next;
     }
     ReleaseSemaphore(lock, 1, nullptr);
     CloseHandle(lock);
@@ -666,24 +689,21 @@ void MV_CheckOudeWerkMappen()
 
 void MV_Remove_AllWmfFiles()
 {
-    std::string folder = MV_GetProcessWerkDir();
-    std::error_code ec;
-    std::filesystem::path native(win32::NativePath(folder));
-    if (!std::filesystem::is_directory(native, ec))
-        return;
-    for (const auto& entry : std::filesystem::directory_iterator(native, ec))
+    const std::string folder = MV_GetProcessWerkDir();
+    for (const WIN32_FIND_DATAA& entry : FolderEntries(folder))
     {
-        std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file(ec) || (ext != ".wmf" && ext != ".wmfovz"))
+        const char* dot = std::strrchr(entry.cFileName, '.');
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || dot == nullptr ||
+            (std::strcmp(dot, ".wmf") != 0 && std::strcmp(dot, ".wmfovz") != 0))
             continue;
-        std::filesystem::remove(entry.path(), ec);
-        if (ec)
+        if (!DeleteFileA((folder + entry.cFileName).c_str()))
         {
-            if (ec.message().empty())
+            const std::string why = LastErrorText();
+            if (why.empty())
                 KRFRMLIB_DebugPrint("Failure on removing files in directory '%s'\n", folder.c_str());
             else
                 KRFRMLIB_DebugPrint("Failure on removing files in directory '%s': %s\n", folder.c_str(),
-                                    ec.message().c_str());
+                                    why.c_str());
             return;
         }
     }
@@ -698,10 +718,31 @@ void MV_RemoveProcessWerkDirIfEmpty()
     const std::string name = MV_GetFileNamePart(folder.substr(0, folder.size() - 1).c_str());
     if (name.empty() || name[0] != '~')
         return;
-    std::error_code ec;
-    const std::filesystem::path native(win32::NativePath(folder));
-    if (std::filesystem::is_directory(native, ec) && std::filesystem::is_empty(native, ec) && !ec)
-        std::filesystem::remove(native, ec);
+    RemoveDirectoryA(folder.c_str()); // a folder that still holds anything stays
+}
+
+bool krio::RemoveFolderTree(const std::string& path)
+{
+    std::string place = path;
+    while (place.size() > 3 && place.back() == '\\')
+        place.pop_back();
+    // A file or a link goes as it is: a link is never followed into what it leads to.
+    if (DeleteFileA(place.c_str()))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return true;
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    // A folder (or a file that may not go): what is in it first; the first failure ends it, with its reason.
+    for (const WIN32_FIND_DATAA& entry : FolderEntries(place + "\\"))
+        if (!RemoveFolderTree(place + "\\" + entry.cFileName))
+            return false;
+    if (RemoveDirectoryA(place.c_str()))
+        return true;
+    if (GetLastError() == ERROR_DIRECTORY)
+        SetLastError(error); // no folder: the file that could not be removed says why
+    return false;
 }
 
 // ---- registry ----

@@ -41,7 +41,8 @@ std::string FolderProblem(const CString& folder)
     std::string native;
     if (!win32::NativePath(static_cast<LPCTSTR>(folder), native))
         return "no valid folder name";
-    if (::mkdir(native.c_str(), 0777) == 0)
+    // A failed CreateDirectoryA leaves the system's errno of the folder it could not make.
+    if (CreateDirectoryA(static_cast<LPCTSTR>(folder), nullptr))
         return {};
     if (errno != EEXIST)
         return std::strerror(errno);

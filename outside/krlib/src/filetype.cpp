@@ -5,12 +5,12 @@
 #include <krlib/krlib.h>
 #include <win32/codepage.h>
 #include <win32/env.h>
+#include <win32/files.h>
 #include <win32/icons.h>
 #include <win32/paths.h>
 #include <win32/replace.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -40,7 +40,7 @@ bool InstalledForAllUsers(const std::string& desktopFile)
     std::stringstream list(dirs);
     std::string dir;
     while (std::getline(list, dir, ':'))
-        if (!dir.empty() && std::filesystem::exists(dir + "/applications/" + desktopFile))
+        if (!dir.empty() && PathFileExistsA(win32::InsidePath(dir + "/applications/" + desktopFile).c_str()))
             return true;
     return false;
 }
@@ -48,8 +48,7 @@ bool InstalledForAllUsers(const std::string& desktopFile)
 // The file (native path) written whole by the one output writer, its folder made where it is missing.
 bool Write(const std::string& path, const std::string& text)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    krlib::CreateFolders(win32::InsidePath(path.substr(0, path.rfind('/'))));
     return win32::WriteOutputFile(path, text);
 }
 

@@ -7,6 +7,8 @@
 namespace krlib
 {
 bool SettingsFileIsOpen(const std::string& path);
+// Makes a folder (inside form) with every folder above it that is missing; true when it is a folder.
+bool CreateFolders(const std::string& folder);
 // The per-user settings file mvwin.xml (APPDATA\Morvath Calcora\mvwin.xml).
 std::string MvWinXmlPath();
 // The folder of the running program, inside form, with a closing "\".

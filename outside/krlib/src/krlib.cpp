@@ -66,22 +66,6 @@ std::string AppDataFolder()
     return folder;
 }
 
-bool CreateFolders(const std::string& folder)
-{
-    std::string path = folder;
-    while (!path.empty() && (path.back() == '\\' || path.back() == '/'))
-        path.pop_back();
-    if (path.empty())
-        return false;
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES)
-        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    size_t slash = path.find_last_of("\\/");
-    if (slash != std::string::npos && slash > 0 && path[slash - 1] != ':')
-        CreateFolders(path.substr(0, slash));
-    return CreateDirectoryA(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
 krlib::HelpViewer g_helpViewer = nullptr;
 std::string g_helpFile;
 
@@ -123,6 +107,22 @@ struct ProgramDirVariable
 
 namespace krlib
 {
+bool CreateFolders(const std::string& folder)
+{
+    std::string path = folder;
+    while (!path.empty() && (path.back() == '\\' || path.back() == '/'))
+        path.pop_back();
+    if (path.empty())
+        return false;
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    size_t slash = path.find_last_of("\\/");
+    if (slash != std::string::npos && slash > 0 && path[slash - 1] != ':')
+        CreateFolders(path.substr(0, slash));
+    return CreateDirectoryA(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
 std::string MvWinXmlPath()
 {
     return AppDataFolder() + "\\Morvath Calcora\\mvwin.xml";
@@ -335,7 +335,7 @@ BOOL SetIniFile(int family, LPCSTR settingsGroup, LPCSTR xmlFile, LPCSTR setting
         // A new user starts from the package's copy when there is one, else from an empty file. A folder
         // that cannot be made or written keeps the settings in memory: the run goes on with the defaults
         // and says once that it does not keep them.
-        CreateFolders(folder);
+        krlib::CreateFolders(folder);
         std::string master = krlib::ProgramFolder() + xmlFile;
         const bool copied = GetFileAttributesA(master.c_str()) != INVALID_FILE_ATTRIBUTES &&
                             CopyFileA(master.c_str(), path.c_str(), TRUE);
@@ -475,7 +475,7 @@ LPCSTR KRLIB_GetWorkMapPakketId()
 
 BOOL EnsureExistenceOfDirectory(LPCSTR folder, LPCSTR messageFormat)
 {
-    if (folder != nullptr && CreateFolders(folder))
+    if (folder != nullptr && krlib::CreateFolders(folder))
         return TRUE;
     if (messageFormat != nullptr)
     {

@@ -4,6 +4,7 @@
 // recompute when the argument changes).
 #pragma once
 
+#include <string>
 #include <win32/types.h>
 
 // Base locations (the shell's known folders).
@@ -83,4 +84,8 @@ namespace krio
 {
 // Forgets every kept folder (tests that change the environment).
 void ResetFolderCaches();
+// Removes a folder (inside form) and everything in it, a file or a link in its place too; a link is removed,
+// never followed. True when nothing is left there; false at the first entry that cannot be removed, with
+// its reason as the last error.
+bool RemoveFolderTree(const std::string& path);
 } // namespace krio

@@ -2,13 +2,14 @@
 #include "temphome.h"
 
 #include <krio/folders.h>
+#include <krio/krio.h>
 #include <krlib/settings.h>
+#include <win32/files.h>
 #include <win32/paths.h>
 #include <win32/privatefolder.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -46,14 +47,15 @@ fs::path CopyPlace(const fs::path& file, const fs::path& userConfig, const fs::p
     return home / file.filename();
 }
 
-// Copies the file when it exists; the place's folder is made.
+// Copies the file when it is one; the place's folder is made.
 void CopyIfThere(const fs::path& from, const fs::path& to)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(from, error))
+    const std::string source = win32::InsidePath(from.string());
+    const DWORD attributes = GetFileAttributesA(source.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return;
-    fs::create_directories(to.parent_path(), error);
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    MV_CreateDirectoryRecursive(win32::InsidePath(to.parent_path().string()).c_str());
+    CopyFileA(source.c_str(), win32::InsidePath(to.string()).c_str(), FALSE);
 }
 } // namespace
 
@@ -61,7 +63,6 @@ namespace krunittest
 {
 TemporaryHome::TemporaryHome()
 {
-    std::error_code error;
     m_folder = win32::CreatePrivateTemporaryFolder();
     if (m_folder.empty())
         return;
@@ -80,8 +81,8 @@ TemporaryHome::TemporaryHome()
     CopyIfThere(userMvWin, mvWin);
     CopyIfThere(userProgramXml, programXml);
     CopyIfThere(registry, home / "registry.xml");
-    fs::create_directories(homeConfig, error);
-    fs::create_directories(home / "data", error);
+    CreateDirectoryA(win32::InsidePath(homeConfig.string()).c_str(), nullptr);
+    CreateDirectoryA(win32::InsidePath((home / "data").string()).c_str(), nullptr);
 
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "KRVLB_REGISTRY"})
         m_environment.emplace_back(name, Environment(name));
@@ -105,7 +106,6 @@ TemporaryHome::~TemporaryHome()
         SetEnvironment(name.c_str(), value);
     krio::ResetFolderCaches();
     ReSetProgramXmlFileLocation(m_programXml.c_str());
-    std::error_code error;
-    fs::remove_all(m_folder, error);
+    krio::RemoveFolderTree(win32::InsidePath(m_folder));
 }
 } // namespace krunittest
