@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -163,6 +165,64 @@ void SaveFirstPages(const krgrf::Document& doc, const std::string& name, int pag
         krgrf::PaintPage(painter, doc, doc.pages[static_cast<size_t>(i)], scale);
         painter.end();
         image.save(QString::fromStdString(testkit::PicturePath(name + "-" + std::to_string(i + 1) + ".png")));
+    }
+}
+
+// The shear sketch (the one figure 15 mm square) and the flow texts that stand within its height on its
+// sheet.
+struct Sketch
+{
+    const krgrf::Figure* figure = nullptr;
+    std::vector<const krgrf::Text*> beside, below;
+};
+Sketch ShearSketch(const krgrf::Document& doc)
+{
+    Sketch sketch;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Figure& f : page.figures)
+        {
+            if (std::fabs(f.w - 15) > 0.01f || std::fabs(f.h - 15) > 0.01f)
+                continue;
+            sketch.figure = &f;
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item);
+                    t && t->flow && !Trimmed(t->text).empty())
+                {
+                    if (t->at.y > f.y + 0.01f && t->at.y < f.y + f.h - 0.01f)
+                        sketch.beside.push_back(t);
+                    else if (t->at.y >= f.y + f.h)
+                        sketch.below.push_back(t);
+                }
+            return sketch;
+        }
+    return sketch;
+}
+
+// The shear sketch stands right of the lines that follow As,min where the sheet has room for it; at 16 points
+// their text fills the rules, and it stands above them at the left rule, the lines below it.
+TEST(PrintoutFonts, TheShearSketchStandsBesideItsLinesOrAboveThemWhereTheSheetHasNoRoom)
+{
+    for (const int height : {10, 16})
+    {
+        SCOPED_TRACE(height);
+        const krgrf::Document doc = Model("beam-300x500.vlb", OUTPUT_PRINTER, 10, height);
+        const Sketch sketch = ShearSketch(doc);
+        ASSERT_NE(sketch.figure, nullptr);
+        ASSERT_FALSE(sketch.below.empty());
+        if (height == 10)
+        {
+            ASSERT_GE(sketch.beside.size(), 3u); // the longitudinal area, d and z at least
+            for (const krgrf::Text* t : sketch.beside)
+                EXPECT_LT(t->at.x + static_cast<float>(krgrf::ShownLength(Trimmed(t->text))) *
+                                        doc.CharWidth(t->font),
+                          sketch.figure->x)
+                    << t->text;
+        }
+        else
+        {
+            EXPECT_TRUE(sketch.beside.empty()) << sketch.beside.front()->text;
+            EXPECT_NEAR(sketch.figure->x, doc.marginLeft, 0.01f);
+        }
     }
 }
 
