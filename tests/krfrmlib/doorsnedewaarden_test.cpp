@@ -2,6 +2,7 @@
 #include <krfrmlib/doorsnedewaarden.h>
 #include <krfrmlib/profielelement.h>
 #include <krfrmlib/sectionrules.h>
+#include <krutl/contour.h>
 #include <krutl/krutl.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -325,17 +327,66 @@ TEST(DoorsnedeWaarden, BadDimensionsStayFinite)
     }
 }
 
-// The shapes of one cut-out are L1 to L4 and U1 to U4, and the section values' check, the room rules and
-// the net dimensions take each of them by its cut-out alone: the second cut-out's measures are not read.
+namespace
+{
+// The outline of a shape 500 deep and 300 wide with a first cut-out 50 wide and 100 deep and a second of the
+// measures given; empty for a code that has no outline of its own.
+std::vector<ContourPunt> Omtrek(SHORT vorm, double w2, double h2)
+{
+    ContourPunt* p = nullptr;
+    INT n = 0;
+    std::vector<ContourPunt> punten;
+    if (create_contour(vorm, 500, 300, 100, 50, h2, w2, 0, 0, 0, 0, &p, &n) == 1)
+    {
+        punten.assign(p, p + n);
+        KRUTL_FREE(KRUTL_TAG_CONTOUR, p, static_cast<size_t>(n));
+    }
+    return punten;
+}
+
+// Whether a shape is by its geometry one cut-out of the first measures alone: its outline keeps the whole
+// 300 x 500 box, holds its area less the one cut-out of 50 x 100, and the second cut-out's measures do not
+// change it.
+bool HeeftEenSparing(SHORT vorm)
+{
+    const std::vector<ContourPunt> a = Omtrek(vorm, 40, 70), b = Omtrek(vorm, 30, 60);
+    if (a.empty() || a.size() != b.size())
+        return false;
+    // The points are packed: their coordinates are read by value.
+    double opp = 0, xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        const double x = a[i].x, y = a[i].y, xNext = a[(i + 1) % a.size()].x, yNext = a[(i + 1) % a.size()].y;
+        if (x != b[i].x || y != b[i].y)
+            return false;
+        opp += x * yNext - xNext * y;
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+    }
+    return xMax - xMin == 300 && yMax - yMin == 500 &&
+           std::fabs(std::fabs(opp) / 2 - (300 * 500 - 50 * 100)) < 1e-6;
+}
+} // namespace
+
+// The one shape family of one cut-out is what every shape's own outline says it is: for every shape code,
+// the codes without an outline and the precast profiles too. The section values' check, the room rules and
+// the net dimensions take each of the family by its cut-out alone: the second cut-out's measures are not
+// read.
 TEST(DoorsnedeWaarden, TheShapesOfOneCutOutGoByItAloneInEveryRule)
 {
+    std::vector<SHORT> vormen = {VORM_NIET_GEZET, VORM_GEEN, VORM_KANAALPLAAT, VORM_TTPLAAT,
+                                 VORM_VOORGESPANNEN_LIGGER};
+    for (SHORT vorm = VORM_RECHTHOEK; vorm <= VORM_VEELHOEK + 1; ++vorm)
+        vormen.push_back(vorm);
     const ProfWaarden v = Sectie(500, 300);
-    for (SHORT vorm = -1; vorm <= 30; ++vorm)
+    int familie = 0;
+    for (SHORT vorm : vormen)
     {
-        const bool eenSparing = (vorm >= 1 && vorm <= 4) || (vorm >= 11 && vorm <= 14);
+        const bool eenSparing = HeeftEenSparing(vorm);
         ASSERT_EQ(eenSparing, IsVormMetEenSparing(vorm)) << "shape " << vorm;
         if (!eenSparing)
             continue;
+        ++familie;
         EXPECT_EQ(SPAR_1_TE_BREED, KRFRMLIB_CheckSparingen(&v, vorm, 300, 100, 999, 999)) << "shape " << vorm;
         EXPECT_EQ(SPAR_1_TE_DIEP, KRFRMLIB_CheckSparingen(&v, vorm, 100, 500, 999, 999)) << "shape " << vorm;
         EXPECT_EQ(11, CheckSectionDimensions(1, vorm, 300, 500, 300, 100, 999, 999, 0)) << "shape " << vorm;
@@ -345,4 +396,5 @@ TEST(DoorsnedeWaarden, TheShapesOfOneCutOutGoByItAloneInEveryRule)
         EXPECT_EQ(400, nh) << "shape " << vorm;
         EXPECT_EQ(300, nb) << "shape " << vorm;
     }
+    EXPECT_EQ(familie, 8); // the four corners and the four sides
 }
