@@ -8,11 +8,13 @@ platform are listed, each with its reason, in boundary-allowed.txt beside this s
 
 Every C and C++ source under the four folders is read with its comments, string and character literals
 and #include lines blanked (positions kept), so that only code counts and a call split over lines is
-one call. Each call found is said as "file:line: category: code". A call that is not listed fails the
+one call. Each call found is said as "file:line: category: code", with where platform/win32 answers its
+category and, for a read, the line of the list that would allow it. A call that is not listed fails the
 check, and so does a listed one that is gone, a listed call of another category than "read" and a line
 of the list that cannot be read. Before the tree, the check proves itself on planted files in a
-temporary folder: one call of each category in each file kind, a call split over lines, calls in
-comments and strings, look-alikes that are no file calls, and a list that allows exactly what it names.
+temporary folder: one call of each category in each file kind (a category without one fails), a call
+split over lines, calls in comments and strings, look-alikes that are no file calls, and a list that
+allows exactly what it names.
 """
 
 import bisect
@@ -43,6 +45,21 @@ CATEGORIES = {
 }
 # The only category the list of allowed calls may hold.
 LISTABLE = "read"
+# Where the answer of each category is in platform/win32 (its README, "The one boundary for files").
+ROUTES = {
+    "identity": "IdentityOf, IsSameFile (<win32/identity.h>)",
+    "link": "ResolvedPath, AbsolutePath, WritePlace (<win32/identity.h>)",
+    "rename": "OutputFile, WriteOutputFile (<win32/replace.h>), MoveFileExA (<win32/files.h>)",
+    "lock": "FileLockName taken with CreateSemaphoreA (<win32/identity.h>, <win32/sync.h>)",
+    "write": "OutputFile, WriteOutputFile, WriteFileReplacing (<win32/replace.h>), CopyFileA (<win32/files.h>)",
+    "remove": "DeleteFileA (<win32/files.h>)",
+    "folder": "CreateDirectoryA, RemoveDirectoryA (<win32/files.h>)",
+    "temporary": "CreatePrivateTemporary, CreatePrivateTemporaryFolder, CreateTemporaryFolderIn "
+                 "(<win32/privatefolder.h>)",
+    "socket": "RuntimeFolder (<win32/privatefolder.h>); the one socket between instances is platform/mfcui's",
+    "cwd": "GetCurrentDirectoryA, SetCurrentDirectoryA (<win32/files.h>), AbsolutePath (<win32/identity.h>)",
+    "read": "GetFileAttributesA, FindFirstFileA, CreateFileA (<win32/files.h>)",
+}
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -444,11 +461,14 @@ STREAMS = {"ifstream": "read", "wifstream": "read", "basic_ifstream": "read", "o
 TOKENS = {"st_ino": "identity", "st_dev": "identity", "stx_ino": "identity", "stx_dev_major": "identity",
           "stx_dev_minor": "identity", "O_TMPFILE": "temporary", "P_tmpdir": "temporary",
           "O_CREAT": "write", "O_TRUNC": "write", "sockaddr_un": "socket", "AF_UNIX": "socket",
-          "AF_LOCAL": "socket", "PF_UNIX": "socket", "PF_LOCAL": "socket"}
+          "AF_LOCAL": "socket", "PF_UNIX": "socket", "PF_LOCAL": "socket", "TempLocation": "temporary"}
 TOKENS.update({command: "lock" for command in LOCK_COMMANDS})
 # The tokens that are flags of a call: inside a call found, they are part of it.
 FLAG_TOKENS = {"O_TMPFILE", "O_CREAT", "O_TRUNC", "sockaddr_un", "AF_UNIX", "AF_LOCAL", "PF_UNIX",
                "PF_LOCAL"} | LOCK_COMMANDS
+
+# A string literal that names the environment's temporary folder.
+TEMPORARY_VARIABLE = re.compile(r'(?<![\w"])(?:u8|u|U|L)?"TMPDIR"')
 
 NAMES = re.compile(r"\b(?:" + "|".join(sorted(set(C_RULES) | set(FILESYSTEM_RULES) | set(FILESYSTEM_OWN_RULES)
                                              | set(QT_FILE_CALLS) | set(QT_OWN_MEMBERS) | set(QT_CLASSES)
@@ -539,20 +559,33 @@ def scan(source):
             declared, end = declared_name(code, match.end())
             end = with_arguments(code, end)
             category = STREAMS[name]
-            if category == "read" and re.search(r"\bios(?:_base)?\s*::\s*(?:out|trunc|app)\b",
-                                                code[match.end():end]):
+            # A read stream writes when it is made or opened later with a mode to write.
+            modes = [code[match.end():end]] + (opens_of(code, declared, end) if declared else [])
+            if category == "read" and any(re.search(r"\bios(?:_base)?\s*::\s*(?:out|trunc|app)\b", mode)
+                                          for mode in modes):
                 category = "write"
         elif name in QT_CLASSES and call.receiver is None and not call.qualifiers:
             after = skip_space(code, match.end())
             if code.startswith("::", after):
                 member = re.match(r"::\s*(\w+)", code[after:])
-                if member is None or member.group(1) in QT_PURE_CALLS:
+                # Enumerators and types (QFile::ReadOnly, QDir::Filters) ask nothing.
+                if member is None or member.group(1) in QT_PURE_CALLS or member.group(1)[0].isupper():
                     continue
                 category = QT_FILE_CALLS.get(member.group(1), QT_CLASSES[name] or "read")
                 consumed.add(after + member.start(1))
                 end = with_arguments(code, after + member.end())
             elif re.search(r"\bnew\s*$", code[max(0, at - 16):at]):
-                continue  # the pointer it is given is the object
+                # An object made with new: the pointer it is given is the object. One declared with its
+                # class (QFile* f = new QFile(...)) is found there; else it is found here.
+                end = with_arguments(code, match.end())
+                pointer = re.search(r"([A-Za-z_]\w*)\s*(?:=|\(|\{)\s*new\s*$", code[max(0, at - 200):at])
+                if pointer and qt_objects.get(pointer.group(1)) == name:
+                    continue
+                category = QT_CLASSES[name]
+                if pointer:
+                    qt_objects[pointer.group(1)] = name
+                if name == "QFile":
+                    category = qfile_category(opens_of(code, pointer.group(1), end) if pointer else [])
             else:
                 declared, end = declared_name(code, match.end())
                 end = with_arguments(code, end)
@@ -599,6 +632,11 @@ def scan(source):
         if category is not None:
             found.append(Finding(source, call.start, end, category))
             spans.append((call.start, end))
+    # The system's temporary folder asked of the environment by its name ("TMPDIR").
+    for match in TEMPORARY_VARIABLE.finditer(source.shown):
+        if source.code[match.end() - 1] == '"':
+            found.append(Finding(source, match.start(), match.end(), "temporary"))
+    found.sort(key=lambda finding: finding.start)
     return found
 
 
@@ -696,6 +734,9 @@ PLANTS = [
     ("QFile file(name);\nfile.open(QIODevice::WriteOnly | QIODevice::Truncate);", ("write", "QFile file(name)")),
     ("QFile(name).open(QIODevice::Append);", ("write", "QFile(name).open(QIODevice::Append)")),
     ("QSaveFile saved(name);", ("write", "QSaveFile saved(name)")),
+    ("auto* device = new QFile(name);\ndevice->open(QIODevice::WriteOnly);", ("write", "QFile(name)")),
+    ("QFile* kept = new QFile(name);\nkept->open(QIODevice::ReadOnly);", ("read", "QFile* kept")),
+    ("std::ifstream later;\nlater.open(path, std::ios::app);", ("write", "std::ifstream later")),
     ("std::filesystem::copy_file(from, to);", ("write", "std::filesystem::copy_file(from, to)")),
     ("QFile::copy(from, to);", ("write", "QFile::copy(from, to)")),
     ("::creat(path, 0600);", ("write", "::creat(path, 0600)")),
@@ -707,6 +748,9 @@ PLANTS = [
     ("auto where = std::filesystem::temp_directory_path();",
      ("temporary", "std::filesystem::temp_directory_path()")),
     ("std::FILE* u = std::tmpfile();", ("temporary", "std::tmpfile()")),
+    ("auto place = QStandardPaths::writableLocation(QStandardPaths::TempLocation);",
+     ("temporary", "QStandardPaths::TempLocation")),
+    ('const char* system = std::getenv("TMPDIR");', ("temporary", '"TMPDIR"')),
     ("int v = ::open(folder, O_TMPFILE | O_RDWR, 0600);", ("temporary", "::open(folder, O_TMPFILE | O_RDWR, 0600)")),
     ("fcntl(fd, F_SETLK, &region);", ("lock", "fcntl(fd, F_SETLK, &region)")),
     ("QLockFile guard(name);", ("lock", "QLockFile guard(name)")),
@@ -718,6 +762,7 @@ PLANTS = [
     ("bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);",
      ("socket", "bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address)")),
     ("QLocalServer server;", ("socket", "QLocalServer server")),
+    ("m_server = new QLocalServer(this);", ("socket", "QLocalServer(this)")),
     ("int s = ::socket(AF_UNIX, SOCK_STREAM, 0);", ("socket", "::socket(AF_UNIX, SOCK_STREAM, 0)")),
     ("sockaddr_un address{};", ("socket", "sockaddr_un")),
     ("std::filesystem::create_directories(path);", ("folder", "std::filesystem::create_directories(path)")),
@@ -764,6 +809,8 @@ buffer.open(QIODevice::WriteOnly);
 restat(path, &st); my_open(path, O_RDONLY); logger.rename(a, b); store.remove(key);
 QString clean = QDir::cleanPath(path) + QFile::decodeName(bytes);
 for (auto it = fs::directory_iterator(); it != end;) {}
+bool plain = mode == QFile::ReadOnly && filters == QDir::Filters(QDir::Files);
+const char* home = std::getenv("HOME"); const char* said2 = "TMPDIR is where";
 #include <fstream>
 #include <QLockFile>
 '''
@@ -816,6 +863,9 @@ def prove():
                            ("lib/proof/notes.txt", "rename(a, b);\n")):
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
+        planted = {category for _, *calls in PLANTS for category, *_ in calls}
+        for category in sorted(set(CATEGORIES) - planted):
+            faults.append(f"no call of the category is planted: {category}")
         found = scan_tree(root)
         said = {str(finding) for finding in found if "/proof/plant" in finding.file}
         for line in expected:
@@ -850,24 +900,33 @@ def main(arguments):
     root = arguments[0]
     allowed = arguments[1] if len(arguments) == 2 else os.path.join(os.path.dirname(__file__),
                                                                      "boundary-allowed.txt")
+    # The list is named relative to the checkout when it lies in it.
+    if not os.path.relpath(allowed, root).startswith(".."):
+        allowed = os.path.relpath(allowed, root)
     faults = prove()
     if faults:
         print("The check does not find the calls it is for:")
         print("\n".join(faults))
         return 1
-    with open(allowed, encoding="utf-8") as f:
+    with open(os.path.join(root, allowed), encoding="utf-8") as f:
         entries, list_faults = read_list(f.read(), allowed)
     unlisted, unused = check(scan_tree(root), entries)
     for line in list_faults:
         print(line)
     for finding in unlisted:
         print(finding)
-    if unlisted:
-        print("Above the platform: a file question of its own. Ask platform/win32 (platform/win32/README.md), "
-              f"or list a plain read that needs no answer of it in {allowed}, with why.")
+        print(f"    {CATEGORIES[finding.category]}; ask platform/win32: {ROUTES[finding.category]}")
+        if finding.category == LISTABLE:
+            print(f"    or, when the read needs no answer of it, list it with why in {allowed}:")
+            print(f"    {finding.file} | {LISTABLE} | WHY | {finding.code}")
     for entry in unused:
         print(f"{allowed}:{entry.number}: listed but not found: {entry}")
+        print("    the call is gone or its code changed: remove the entry, or write the code as the check "
+              "says the call")
     if list_faults or unlisted or unused:
+        print(f"The file boundary does not hold: {len(unlisted)} calls above the platform not allowed, "
+              f"{len(unused)} entries unused, {len(list_faults)} faults of the list. The categories and the "
+              "answers of platform/win32 are in platform/win32/README.md, \"The one boundary for files\".")
         return 1
     print(f"{len(entries)} plain reads above the platform, each listed; no other file call.")
     return 0
