@@ -910,6 +910,12 @@ TEST(Verbs, AStoredSecondLayerCloserThanTheClearDistanceOfBarsIsNamedAndNotCompu
     EXPECT_NE(printed.find("2Ø20   + 1Ø16 / 2Ø20: not computed, its 2nd layer"), std::string::npos)
         << printed;
     EXPECT_NE(printed.find("\n3Ø16                             603"), std::string::npos) << printed;
+    // A run without a user keeps the distance as read and says under the table that no diameter of the
+    // list keeps it: the smallest, Ø10, at 10 + 21 mm c-to-c.
+    EXPECT_NE(printed.find("Top face: no combination has a 2nd layer: at 30 mm c-to-c from the 1st it keeps"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("the smallest, Ø10, needs at least 31 mm."), std::string::npos) << printed;
 }
 
 TEST(Verbs, ADimensionErrorOfTheSectionNamesItsFieldsWithTheirValues)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <limits>
 #include <fstream>
 #include <regex>
@@ -602,6 +604,96 @@ TEST(Renderer, ARefusedProjectPrintsOnlyTheInputAndTheFigureHeadOfItsResult)
     const std::string none = p.setting.drive.ReadFile("test.txt");
     EXPECT_EQ(none.find("Project"), std::string::npos) << none;
     EXPECT_EQ(none.find("Input"), std::string::npos);
+}
+
+// A ticked 2nd layer that no diameter of the face's list can hold is said under the face's table: at a
+// distance that keeps the clear distance of bars from the 1st for none of them (EN 1992-1-1 8.2(2)), or so
+// deep that even the smallest leaves an I-section's flange. The input names the largest grain that the
+// least distance depends on, the distance as it is and an effective height the user gives.
+TEST(Renderer, ASecondLayerNoDiameterCanHoldIsSaidUnderItsFacesTable)
+{
+    // The example's bottom face: 2nd layer at 50 mm, largest grain 16, stirrup 8, covers 30 (XC1).
+    const struct
+    {
+        const char* name;
+        std::function<void(CVelbarnDoc&)> make;
+        const char* remark; // under the bottom table, "" for none
+        const char* input;  // a line of the input
+    } cases[] = {
+        // Ø16 keeps max(16, 31.5 + 5, 20) = 36.5 mm clear: 16 + 36.5 = 52.5 mm c-to-c.
+        {"grain 31.5, list 16-25, at 50",
+         [](CVelbarnDoc& d)
+         {
+             d.wapening.grootsteKorrel = 31.5;
+             d.wapening.diameters[1] = "16;20;25";
+         },
+         "Bottom face: no combination has a 2nd layer: at 50 mm c-to-c from the 1st it keeps the clear "
+         "distance of bars (EN 1992-1-1 8.2(2)) for no diameter of the list; the smallest, \xC3\x98"
+         "16, needs at least 52.5 mm.",
+         "Diameter largest grain             : 31.5\n"},
+        {"grain 31.5, list 16-25, at 52.5",
+         [](CVelbarnDoc& d)
+         {
+             d.wapening.grootsteKorrel = 31.5;
+             d.wapening.diameters[1] = "16;20;25";
+             d.wapening.afstandTussenLagen[1] = 52.5;
+         },
+         "", "c2c distance between 1st/2nd layer :                                        52.5\n"},
+        // Flanges of (500 - 300) / 2 = 100 mm over the slots: a 2nd layer of Ø12 at 50 mm c-to-c has its
+        // inner side 30 + 8 + 6 + 50 + 6 = 100 mm deep, and the top face's cnom of Ø12 (12 + 5) beyond it.
+        {"I-section, flanges 100",
+         [](CVelbarnDoc& d)
+         {
+             d.geometrie.vorm = VORM_I;
+             d.geometrie.b1 = 60;
+             d.geometrie.h1 = 300;
+             d.geometrie.b2 = 60;
+             d.geometrie.h2 = 300;
+             d.wapening.posLangswapUser = 1;
+             d.wapening.posLangswapening = 440;
+         },
+         "Bottom face: no combination has a 2nd layer: at 50 mm c-to-c from the 1st even the smallest "
+         "diameter of the list, \xC3\x98"
+         "12, does not lie within the concrete with its covers: (h - h1) / 2 = 100 mm, it must be at least "
+         "117 mm.",
+         "Effective height (given)           : 440.0\n"},
+        {"I-section, flanges 150",
+         [](CVelbarnDoc& d)
+         {
+             d.geometrie.vorm = VORM_I;
+             d.geometrie.b1 = 60;
+             d.geometrie.h1 = 200;
+             d.geometrie.b2 = 60;
+             d.geometrie.h2 = 200;
+         },
+         "", "Diameter largest grain             : 16.0\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        vlbtest::Printout p("beam-300x500.vlb", {0, 3, 4});
+        c.make(*p.doc);
+        const std::string text = TextOutput(p);
+        EXPECT_NE(text.find(c.input), std::string::npos) << text;
+        // The remarks as one text: a long one runs over several lines.
+        const size_t bottom = text.find("Bottom reinforcement table");
+        ASSERT_NE(bottom, std::string::npos) << text;
+        std::string below;
+        for (char ch : text.substr(bottom))
+            if (!(std::isspace(static_cast<unsigned char>(ch)) && !below.empty() && below.back() == ' '))
+                below += std::isspace(static_cast<unsigned char>(ch)) ? ' ' : ch;
+        if (*c.remark != '\0')
+        {
+            EXPECT_NE(below.find(c.remark), std::string::npos) << below;
+            EXPECT_FALSE(text.find("no combination has a 2nd layer") < bottom) << "under its own table";
+        }
+        else
+        {
+            EXPECT_EQ(text.find("no combination has a 2nd layer"), std::string::npos) << text;
+        }
+        const bool given = p.doc->wapening.posLangswapUser != 0;
+        EXPECT_EQ(text.find("Effective height (given)") != std::string::npos, given);
+    }
 }
 
 TEST(Renderer, AnEmptyTableOfARequestedFaceSaysWhyInItsPlace)

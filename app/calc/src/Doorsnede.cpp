@@ -515,6 +515,18 @@ double CBetonRekenen::LeastLayerDistance(double d1, double d1Max, double d2Max) 
     return vrij + d1Max + d2Max / 2.0 - d1 / 2.0;
 }
 
+double CBetonRekenen::LeastLayerDistanceOfFace(int R) const
+{
+    double minimum = 0.0;
+    for (double d : invoer.vlak[R == 0 ? 0 : 1].diameters)
+    {
+        const double nodig = LeastLayerDistance(d, d, d);
+        if (minimum == 0.0 || nodig < minimum)
+            minimum = nodig;
+    }
+    return minimum;
+}
+
 int CBetonRekenen::CheckBarRoom(int R, const structWapeningCombinatie& c, RoomShortage* tekort) const
 {
     // The 2nd layer keeps the clear distance of bars from the 1st.

@@ -134,6 +134,10 @@ CBerekeningResultaat CBetonRekenen::CalculateTable()
         }
     }
 
+    for (int R = 0; R < 2; ++R)
+        if (R == 0 ? invoer.bovenSelectie : invoer.onderSelectie)
+            resultaat->tweedeLaagReden[R] = SecondLayerRemark(R);
+
     CString weigeringen;
     for (const std::vector<CString>& regels : resultaat->geweigerd)
         for (const CString& regel : regels)
@@ -173,6 +177,36 @@ CString CBetonRekenen::RefusalText(int R, const structWapeningCombinatie& combin
     if (teksten.GetCount() >= 4 && krlib::FormatFits(regel, "sssff"))
         tekst.Format(regel, teksten.GetText(2 + R).GetString(), laag1.GetString(), tekort.maat.GetString(),
                      tekort.waarde, tekort.minimum);
+    return tekst;
+}
+
+CString CBetonRekenen::SecondLayerRemark(int R) const
+{
+    const CalculationInput::Vlak& v = invoer.vlak[R];
+    if (!v.wap2eLaag || invoer.elementType != 0 || v.diameters.empty())
+        return CString();
+    // The smallest diameter's 2nd layer lies least deep and keeps the least distance from its 1st: where it
+    // does not fit, none does. A 1st layer without room is said by the face's own rules.
+    const double d = *std::min_element(v.diameters.begin(), v.diameters.end());
+    structWapeningCombinatie c;
+    c.aantal1 = 2;
+    c.diameter1 = d;
+    if (!CheckBarRoom(R, c))
+        return CString();
+    c.aantal2 = 2;
+    c.diameter2 = d;
+    RoomShortage tekort;
+    const CMvRct teksten("TXT_GEEN_RUIMTE");
+    if (CheckBarRoom(R, c, &tekort) || teksten.GetCount() < 7)
+        return CString();
+    const CString vlak = teksten.GetText(2 + R);
+    const CString regel = teksten.GetText(tekort.lagen ? 5 : 6);
+    CString tekst;
+    if (tekort.lagen && krlib::FormatFits(regel, "sfff"))
+        tekst.Format(regel, vlak.GetString(), tekort.waarde, d, tekort.minimum);
+    else if (!tekort.lagen && krlib::FormatFits(regel, "sffsff"))
+        tekst.Format(regel, vlak.GetString(), v.afstandTussenLagen, d, tekort.maat.GetString(), tekort.waarde,
+                     tekort.minimum);
     return tekst;
 }
 

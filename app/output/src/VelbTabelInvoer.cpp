@@ -14,6 +14,7 @@
 #include <mvmfc/MvRct.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -168,11 +169,16 @@ void CVelbTabelKrg::PrintInputReinforcement(const CMvRct& t, const CalculationIn
                      neeJa.GetText(vlak[1].wap2eLaag ? 1 : 0).GetString())};
     if (vlak[0].wap2eLaag || vlak[1].wap2eLaag)
     {
-        const CString a =
-            vlak[0].wap2eLaag ? vlbout::Fill(picture, vlak[0].afstandTussenLagen) : CString(" ");
-        const CString b =
-            vlak[1].wap2eLaag ? vlbout::Fill(picture, vlak[1].afstandTussenLagen) : CString(" ");
-        lijst.push_back(vlbout::Fill(t.GetText(44), a.GetString(), b.GetString()));
+        // A distance as it is, with its decimal where it has one: the least distance of bars may have one.
+        auto afstand = [&](const CalculationInput::Vlak& v)
+        {
+            const double a = v.afstandTussenLagen;
+            return !v.wap2eLaag         ? CString(" ")
+                   : a == std::floor(a) ? vlbout::Fill(picture, a)
+                                        : vlbout::Fill(t.GetText(48), a);
+        };
+        lijst.push_back(
+            vlbout::Fill(t.GetText(44), afstand(vlak[0]).GetString(), afstand(vlak[1]).GetString()));
     }
     if (invoer.elementType != 0)
         lijst.push_back(vlbout::Fill(t.GetText(45), JoinNumbers(vlak[0].hohAfstanden, picture).GetString(),
@@ -185,10 +191,13 @@ void CVelbTabelKrg::PrintInputReinforcement(const CMvRct& t, const CalculationIn
             Printf("%s", regel.GetString());
     }
     if (invoer.elementType != 0)
-    {
         Printf("%s", vlbout::Fill(t.GetText(46), invoer.beugelDiameter).GetString());
-    }
-    else if (std::find(m_secties.begin(), m_secties.end(), SECTION_SHEAR) != m_secties.end())
+    // The largest grain, which the least distances of bars depend on, and an effective height the user gives.
+    Printf("%s", vlbout::Fill(t.GetText(47), invoer.grootsteKorrel).GetString());
+    if (invoer.posLangswapUser)
+        Printf("%s", vlbout::Fill(t.GetText(49), invoer.posLangswapening).GetString());
+    if (invoer.elementType == 0 &&
+        std::find(m_secties.begin(), m_secties.end(), SECTION_SHEAR) != m_secties.end())
     {
         krg_Sel_font(m_pDC, 4);
         Printf("%s", t.GetText(50).GetString());

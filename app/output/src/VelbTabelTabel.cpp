@@ -105,9 +105,12 @@ void CVelbTabelKrg::PrintTabel(int face)
     if (std::any_of(rijen.begin(), rijen.end(),
                     [](const structUitvoerRegel& r) { return r.melding101 != 0; }))
         m_opmerkingen.AddRegel(Message101(norm), "");
-    // The marked combinations left out because their bars do not lie within the concrete, each named.
+    // The marked combinations left out because their bars do not lie within the concrete, each named, and
+    // a 2nd layer that no combination holds.
     for (const CString& regel : m_results->geweigerd[f])
         m_opmerkingen.AddRegel(regel, "");
+    if (!m_results->tweedeLaagReden[f].IsEmpty())
+        m_opmerkingen.AddRegel(m_results->tweedeLaagReden[f], "");
     if (m_opmerkingen.GetAantalRegels() == 0)
     {
         m_opmerkingen.Reset();
@@ -172,6 +175,9 @@ void CVelbTabelKrg::PrintLegeTabel(const CMvRct& t, int face)
     krg_PrintMultiLineMelding(m_pDC, "%s", "", reden, 7, MeldingBreedte(m_pDC));
     for (const CString& regel : m_results->geweigerd[face])
         krg_PrintMultiLineMelding(m_pDC, "%s", "", regel, 7, MeldingBreedte(m_pDC));
+    if (!m_results->tweedeLaagReden[face].IsEmpty())
+        krg_PrintMultiLineMelding(m_pDC, "%s", "", m_results->tweedeLaagReden[face], 7,
+                                  MeldingBreedte(m_pDC));
 }
 
 // ---- shear ----

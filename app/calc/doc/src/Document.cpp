@@ -72,6 +72,7 @@ CalculationInput InputFromDocument(CVelbarnDoc& doc)
     std::free(spacings);
     in.oppLangswapening = w.oppLangswapening;
     in.posLangswapening = w.posLangswapening.ValueField();
+    in.posLangswapUser = w.posLangswapUser;
     in.langswapening = w.langswapening;
     in.stortSleuf = w.stortSleuf.ValueField();
     in.grootsteKorrel = w.grootsteKorrel.ValueField();
@@ -199,13 +200,7 @@ double CBetonRekenenGenerator::MinAfstandTussenLagen(CVelbarnDoc& document, int 
     const CalculationInput in = InputFromDocument(document);
     CBetonRekenen calc;
     calc.ReadInput(in);
-    double minimum = 0.0;
-    for (double d : in.vlak[face == 0 ? 0 : 1].diameters)
-    {
-        const double nodig = calc.LeastLayerDistance(d, d, d);
-        if (minimum == 0.0 || nodig < minimum)
-            minimum = nodig;
-    }
+    const double minimum = calc.LeastLayerDistanceOfFace(face);
     calc.FreeSection();
     return minimum;
 }

@@ -93,6 +93,9 @@ public:
     // distance of bars (EN 1992-1-1 8.2(2)) from a 1st layer of the first group d1 and bars up to d1Max:
     // layer 1 lies on the stirrups, layer 2's centres the distance beyond those of the first group.
     double LeastLayerDistance(double d1, double d1Max, double d2Max) const;
+    // The least c-to-c distance of face R's layers (mm) at which a diameter of its list keeps that distance
+    // between a 2nd layer and a 1st of its own bars: the smallest's; 0 without a diameter.
+    double LeastLayerDistanceOfFace(int R) const;
     double GetSectionWidth(int vlak, int zonderDekking) const;
     // The legs face R's bars lie in: 2 where a slot open at the face parts it (U1 at the top, U2 at the
     // bottom, H at both), each leg with its own side covers and stirrups; else 1.
@@ -213,6 +216,10 @@ private:
                       const int (&geweigerd)[2], const bool (&lagen)[2]);
     // The line that names a combination of face R refused by CheckBarRoom, with what lacks.
     CString RefusalText(int R, const structWapeningCombinatie& combinatie, const RoomShortage& tekort) const;
+    // Why no combination of face R holds its 2nd layer: at the face's distance even the smallest diameter of
+    // its list lies closer to the 1st layer than the clear distance of bars, or outside the concrete with its
+    // covers (a flange too thin); empty when the smallest fits, or the face has no 2nd layer.
+    CString SecondLayerRemark(int R) const;
     // Why a face has no combinations: no diameters, no two bars in the width left after the covers at the
     // minimum spacing, the filter, or the detailing requirements (its list made again, unfiltered).
     CString GeenCombinaties(int R);

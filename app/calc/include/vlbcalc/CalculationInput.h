@@ -53,6 +53,7 @@ struct CalculationInput
     std::vector<double> beugelAfstanden;
     double oppLangswapening = 0.0;
     double posLangswapening = 0.0;
+    int posLangswapUser = 0; // the effective height is the user's
     CString langswapening = "0";
     double stortSleuf = 50.0;
     double grootsteKorrel = 31.5;

@@ -211,6 +211,9 @@ struct structBerekeningResultaat
     // Per face the marked combinations not computed because their bars do not lie within the concrete with
     // their covers, each named with the dimension that lacks (as told).
     std::vector<CString> geweigerd[2];
+    // Per requested face whose 2nd layer no combination holds (the face's switch is on): why, under its
+    // table.
+    CString tweedeLaagReden[2];
     std::vector<structDetail> details[4]; // index R * 2 + k: k 0 strength, k 1 crack
 };
 
