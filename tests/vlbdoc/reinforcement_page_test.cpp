@@ -351,6 +351,94 @@ TEST_F(ReinforcementPage, ADistanceOfTheLayersThatNoDiameterKeepsIsRefusedWhereT
     }
 }
 
+// A ticked 2nd layer whose distance no diameter of the face's list keeps (EN 1992-1-1 8.2(2)) is said
+// where the tick, the grain or the list makes it so; the value is taken (the printout says it under the
+// face's table), and a typed distance refused while the one before is refused too gets the least.
+TEST_F(ReinforcementPage, ASecondLayerThatNoDiameterKeepsIsSaidWhereItIsMadeSo)
+{
+    // Ø16 keeps max(16, 31.5 + 5, 20) = 36.5 mm clear: 16 + 36.5 = 52.5 mm c-to-c; Ø8 with a grain of 40
+    // keeps 45 mm: 8 + 45 = 53.
+    auto said = [](const char* face, const char* afstand, const char* bar, const char* least)
+    {
+        return std::string("c-to-c dist. between 1st and 2nd layer ") + face + ": " + afstand +
+               " mm leaves every diameter of the list closer to the 1st layer than the clear distance of "
+               "bars "
+               "(EN 1992-1-1 8.2(2)): the smallest, \xD8" +
+               bar + ", needs at least " + least +
+               " mm. Until the distance is raised no combination of this face has a 2nd layer.";
+    };
+    // The list's question is answered No: the marks stay.
+    auto typeList = [this]
+    {
+        boxes.Answer(IDNO);
+        TypeInto(page(), IDC_DIAMETERS_TOP, "16;20");
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(CVelbarnDoc&)> before;
+        std::function<void()> change;
+        std::string told; // "" for nothing
+    } cases[] = {
+        {"the tick", [](CVelbarnDoc& d) { d.wapening.diameters[0] = "16;20;25"; },
+         [this] { ClickOn(page(), IDC_SECOND_TOP); }, said("top", "50", "16", "52.5")},
+        {"the tick at a distance Ø16 keeps",
+         [](CVelbarnDoc& d)
+         {
+             d.wapening.diameters[1] = "16;20;25";
+             d.wapening.afstandTussenLagen[1] = 52.5;
+         },
+         [this] { ClickOn(page(), IDC_SECOND_BOTTOM); }, ""},
+        {"the grain", [](CVelbarnDoc& d) { d.wapening.wap2eLaag[1] = 1; },
+         [this] { TypeInto(page(), 1041, "40"); }, said("bottom", "50", "8", "53")},
+        {"the grain of a face without a 2nd layer", [](CVelbarnDoc&) {},
+         [this] { TypeInto(page(), 1041, "40"); }, ""},
+        {"the list", [](CVelbarnDoc& d) { d.wapening.wap2eLaag[0] = 1; }, typeList,
+         said("top", "50", "16", "52.5")},
+        {"the list of a slab",
+         [](CVelbarnDoc& d)
+         {
+             d.wapening.wap2eLaag[0] = 1;
+             d.geometrie.elementType = 1;
+         },
+         typeList, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        doc->ResetPages();
+        c.before(*doc);
+        page().UpdateControls();
+        const size_t shown = boxes.Boxes().size();
+        const unsigned refused = vlbdoc::AfgewezenInvoer();
+        c.change();
+        std::vector<std::string> texts;
+        for (size_t i = shown; i < boxes.Boxes().size(); ++i)
+            if (boxes.Boxes()[i].text.find("selection") == std::string::npos)
+                texts.push_back(BoxText(i));
+        EXPECT_EQ(texts, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        // Told, not refused: the value stays.
+        EXPECT_EQ(vlbdoc::AfgewezenInvoer(), refused);
+    }
+
+    // A distance typed below the least while the one before is below it too: the least, not the one before.
+    doc->ResetPages();
+    doc->wapening.wap2eLaag[0] = 1;
+    page().UpdateControls();
+    TypeInto(page(), 1041, "40");
+    doc->SetModifiedFlag(FALSE);
+    const size_t shown = boxes.Boxes().size();
+    TypeInto(page(), 1032, "52");
+    ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+    EXPECT_EQ(BoxText(shown),
+              "c-to-c dist. between 1st and 2nd layer top: 52 mm leaves every diameter of the list "
+              "closer to the 1st layer than the clear distance of bars (EN 1992-1-1 8.2(2)): it "
+              "must be at least 53 mm.");
+    EXPECT_DOUBLE_EQ(page().afstandTussenLagen[0].ValueField(), 53.0);
+    EXPECT_EQ(Text(page(), 1032).Left(2), "53");
+    EXPECT_TRUE(doc->IsModified());
+}
+
 TEST_F(ReinforcementPage, TheStrutAngleStaysWithinItsLimits)
 {
     const struct

@@ -100,6 +100,44 @@ TEST(RefusedInput, AProjectsValuesThePagesRefuseAreReplacedAsToldAndEverythingFo
     Command(ID_FILE_NEW);
 }
 
+// A 2nd layer stored at a distance that no diameter of its face's list keeps from the 1st (EN 1992-1-1
+// 8.2(2)) opens at the least distance the smallest keeps, told with the other values replaced; the distance
+// of a face without a 2nd layer stays as it is.
+TEST(RefusedInput, AStoredSecondLayerThatNoDiameterKeepsOpensAtTheLeastDistanceAsTold)
+{
+    fixture::Project p;
+    p.vorm = 0;
+    // The top face's 2nd layer: Ø10 with a largest grain of 16 keeps max(10, 16 + 5, 20) = 21 mm clear,
+    // 10 + 21 = 31 mm c-to-c.
+    p.top.afstandLagen = 10;
+    p.bottom.afstandLagen = 10;
+    krlib::MessageBoxRecorder boxes;
+    ASSERT_TRUE(TheApp().OpenProjectFile(Written(p, "layers.vlb")));
+    afx::test::ProcessEvents();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(
+        boxes.Boxes()[0].text,
+        std::string(getenv("HOME")) +
+            "/layers.vlb\n\n"
+            "The project holds values that its fields do not take. Each is replaced by the nearest value "
+            "the field takes, and the project is changed:\n"
+            "c-to-c dist. between 1st and 2nd layer top: 10 mm is replaced by 31 mm, the least at which "
+            "the smallest diameter of the list, \xD8"
+            "10, keeps the clear distance of bars from the 1st layer (EN 1992-1-1 8.2(2)).");
+    CVelbarnDoc& doc = *Document();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_DOUBLE_EQ(doc.wapening.afstandTussenLagen[0].ValueField(), 31.0);
+    EXPECT_DOUBLE_EQ(doc.wapening.afstandTussenLagen[1].ValueField(), 10.0);
+
+    // The printout is made of it: no face is left without its 2nd layer.
+    const std::string text = TextOutput();
+    EXPECT_EQ(Line(text, "c2c distance").substr(0, 56),
+              "c2c distance between 1st/2nd layer :                  31");
+    EXPECT_EQ(text.find("no combination has a 2nd layer"), std::string::npos) << text;
+    doc.SetModifiedFlag(FALSE);
+    Command(ID_FILE_NEW);
+}
+
 // Records each box with what the main window showed as it came: the window's title, and whether it was
 // shown.
 class BoxesOverTheWindow : public krlib::MessageBoxRecorder

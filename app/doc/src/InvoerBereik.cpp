@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <krlib/texts.h>
 #include <krutl/contour.h>
 #include <mvmfc/MvException.h>
@@ -277,6 +278,8 @@ enum
     kLayerOff = 14,
     kLayerDistance = 15,
     kFieldValue = 16,
+    kLayerTooClose = 17,
+    kLayerReplaced = 18,
 };
 
 CString LineText(int regel)
@@ -617,6 +620,33 @@ CString LaagAfstandFout(InvoerVeld veld, double afstand, double minimum)
     return Fill(LineText(kLayerDistance), {naam, Shown(afstand), eenheid, Shown(minimum), eenheid});
 }
 
+bool TweedeLaagTeDicht(CVelbarnDoc& doc, int face, double& minimum, double& diameter)
+{
+    CCombinationGenerator* rekenen = CCombinaties::GetGenerator();
+    CWapening& w = doc.wapening;
+    const int f = face == 0 ? 0 : 1;
+    if (rekenen == nullptr || doc.geometrie.elementType != 0 || !w.wap2eLaag[f])
+        return false;
+    minimum = rekenen->MinAfstandTussenLagen(doc, f);
+    if (!(minimum > 0.0) || w.afstandTussenLagen[f].ValueField() >= minimum - 1e-9)
+        return false;
+    double* lijst = nullptr;
+    int n = 0;
+    w.GetDiameters(f, &lijst, &n);
+    diameter = n > 0 ? lijst[0] : 0.0;
+    std::free(lijst);
+    return true;
+}
+
+CString TweedeLaagMelding(InvoerVeld veld, double afstand, double minimum, double diameter)
+{
+    using namespace range_table;
+    CString naam, eenheid;
+    NameAndUnit(veld, naam, eenheid);
+    return Fill(LineText(kLayerTooClose),
+                {naam, Shown(afstand), eenheid, Shown(diameter), Shown(minimum), eenheid});
+}
+
 CString LangswapeningFout(double oppervlak, double b, double h)
 {
     using namespace range_table;
@@ -744,6 +774,20 @@ CString VervangGeweigerd(CVelbarnDoc& doc)
     {
         regels += "\n" + DruklaagUit(g.hoogteDruklaag.ValueField());
         g.druklaag = 0;
+    }
+    // A 2nd layer at a distance that no diameter of its face keeps from the 1st: the least that the smallest
+    // keeps, with which the face's lists have 2nd layers again.
+    for (int face = 0; face < 2; ++face)
+    {
+        double minimum = 0, diameter = 0;
+        if (!TweedeLaagTeDicht(doc, face, minimum, diameter))
+            continue;
+        CString naam, eenheid;
+        NameAndUnit(face == 0 ? V::AfstandTussenLagenBoven : V::AfstandTussenLagenOnder, naam, eenheid);
+        CMvFloatEdit& afstand = doc.wapening.afstandTussenLagen[face];
+        regels += "\n" + Fill(LineText(kLayerReplaced), {naam, Shown(afstand.ValueField()), eenheid,
+                                                         Shown(minimum), eenheid, Shown(diameter)});
+        afstand.ValueField() = minimum;
     }
     return regels.IsEmpty() ? CString() : LineText(kReplacedHead) + regels;
 }

@@ -27,6 +27,11 @@ void TelAfgewezen()
 void RefuseInput(const CWnd& page, const CString& bericht)
 {
     TelAfgewezen();
+    WarnOfInput(page, bericht);
+}
+
+void WarnOfInput(const CWnd& page, const CString& bericht)
+{
     const CMvRct teksten("IDTXT_INVOER_BEREIK");
     AppMessageBox(page.GetSafeHwnd(), bericht, teksten.GetCount() > 0 ? teksten.GetText(0) : CString(),
                   MB_ICONEXCLAMATION);

@@ -29,6 +29,8 @@ inline int CheckedValue(const CWnd& page, int id)
 
 // The input a page refuses, told over the page.
 void RefuseInput(const CWnd& page, const CString& bericht);
+// Input a page takes and warns of, told over the page: no refusal.
+void WarnOfInput(const CWnd& page, const CString& bericht);
 // An integer field refuses, where it is typed, a value outside its range with the range's message.
 void ApplyRange(CMvIntEdit& edit, InvoerVeld veld);
 // Takes the typed number of a float field (only while its text is modified). A number outside the field's

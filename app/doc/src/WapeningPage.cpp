@@ -226,8 +226,9 @@ void CWapening::DoDataExchange(CDataExchange* dx)
             CheckDlgButton(laagIds[face], BST_UNCHECKED);
         const double afstandVoor = afstandTussenLagen[face].ValueField();
         if (DDX_FloatEditInRange(dx, afstandIds[face], afstandTussenLagen[face], v.afstand) &&
-            dx->m_bSaveAndValidate && afstandTussenLagen[face].ValueField() != afstandVoor)
-            LaagAfstandGoed(face, afstandVoor);
+            dx->m_bSaveAndValidate && afstandTussenLagen[face].ValueField() != afstandVoor &&
+            !LaagAfstandGoed(face, afstandVoor))
+            Meld(afstandIds[face], afstandTussenLagen[face].ValueField() != afstandVoor);
         DDX_TextInRange(dx, hohIds[face], hohAfstanden[face], v.hoh);
     }
     DDX_FloatEditInRange(dx, IDC_BEUGELDIAMETER, beugelDiameter, InvoerVeld::BeugelDiameter);
@@ -446,6 +447,7 @@ void CWapening::OnDiametersKillFocus(UINT id)
             BerekenEffectieveHoogte();
             m_pDoc->combinaties.GenereerMetBehoud();
         }
+        MeldTweedeLaag({face});
     }
     VolgDiameters(face);
     posLangswapening.UpdateText();
@@ -482,6 +484,7 @@ void CWapening::OnTweedeLaag(UINT id)
     UpdateData(TRUE);
     UpdateTweedeLaag(TRUE);
     Meld(id, true);
+    MeldTweedeLaag({Face(id, IDC_2ELAAG_BOVEN)});
 }
 
 void CWapening::OnFloatKillFocus(UINT id)
@@ -537,9 +540,11 @@ void CWapening::OnFloatKillFocus(UINT id)
         edit->SetModify(FALSE);
         if (gewijzigd && (id == IDC_AFSTAND_BOVEN || id == IDC_AFSTAND_ONDER) &&
             !LaagAfstandGoed(Face(id, IDC_AFSTAND_BOVEN), voor))
-            gewijzigd = false;
+            gewijzigd = edit->ValueField() != voor;
     }
     Meld(id, gewijzigd);
+    if (id == IDC_KORREL && gewijzigd)
+        MeldTweedeLaag({0, 1});
     if (id == IDC_THETA)
         BegrensTheta();
     edit->UpdateText();
@@ -585,15 +590,33 @@ bool CWapening::LaagAfstandGoed(int face, double oud)
     if (m_pDoc == nullptr || rekenen == nullptr)
         return true;
     CMvFloatEdit& afstand = afstandTussenLagen[face];
-    const CString fout = LaagAfstandFout(kVelden[face].afstand, afstand.ValueField(),
-                                         rekenen->MinAfstandTussenLagen(*m_pDoc, face));
+    const double minimum = rekenen->MinAfstandTussenLagen(*m_pDoc, face);
+    const CString fout = LaagAfstandFout(kVelden[face].afstand, afstand.ValueField(), minimum);
     if (fout.IsEmpty())
         return true;
-    afstand.ValueField() = oud;
+    // What comes back is a distance the page takes: the one before, or the least when that is refused too.
+    afstand.ValueField() = LaagAfstandFout(kVelden[face].afstand, oud, minimum).IsEmpty() ? oud : minimum;
     afstand.SetModify(FALSE);
     afstand.UpdateText();
     RefuseInput(*this, fout);
     return false;
+}
+
+void CWapening::MeldTweedeLaag(std::initializer_list<int> faces)
+{
+    if (m_pDoc == nullptr)
+        return;
+    CString bericht;
+    for (int face : faces)
+    {
+        double minimum = 0.0, diameter = 0.0;
+        if (TweedeLaagTeDicht(*m_pDoc, face, minimum, diameter))
+            bericht += (bericht.IsEmpty() ? "" : "\n") +
+                       TweedeLaagMelding(kVelden[face].afstand, afstandTussenLagen[face].ValueField(),
+                                         minimum, diameter);
+    }
+    if (!bericht.IsEmpty())
+        WarnOfInput(*this, bericht);
 }
 
 void CWapening::OnPositieDoorGebruiker()

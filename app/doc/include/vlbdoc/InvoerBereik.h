@@ -174,6 +174,13 @@ CString BeugelAfstandFout(double beugelDiameter, const CString& tekst);
 // The message of a distance between a face's layers (the field veld) below the least one that a diameter of
 // the face's list keeps (minimum, 0 when unknown), else empty.
 CString LaagAfstandFout(InvoerVeld veld, double afstand, double minimum);
+// True when face's 2nd layer (a beam's, switched on) lies at a distance that no diameter of the face's list
+// keeps (asked of the calculation, as LaagAfstandFout's minimum): with that least distance, the smallest
+// diameter's, and the smallest diameter, mm.
+bool TweedeLaagTeDicht(CVelbarnDoc& doc, int face, double& minimum, double& diameter);
+// The message that the 2nd layer of a face (its distance field veld) lies at such a distance: what the
+// smallest diameter needs and that no combination then has a 2nd layer.
+CString TweedeLaagMelding(InvoerVeld veld, double afstand, double minimum, double diameter);
 // The message of a main reinforcement area above the section's b x h, else empty.
 CString LangswapeningFout(double oppervlak, double b, double h);
 // The fields with the values the project holds, as a message names them: "h2 = 450 mm, Height h = 400 mm."
@@ -191,8 +198,9 @@ void ControleerGelezen(InvoerVeld veld, double waarde);
 // Every field of a record with an accessor, read from the project.
 void ControleerRecord(CVelbarnDoc& doc, InvoerRecord record);
 // The values of an opened project that a file may hold and the pages refuse (what earlier versions let
-// through: a stirrup of 3 mm, a date the calendar does not have) replaced by the nearest value the field
-// takes; the message that names each with its replacement, empty when the project holds none.
+// through: a stirrup of 3 mm, a date the calendar does not have, a 2nd layer at a distance no diameter of
+// its face keeps) replaced by the nearest value the field takes; the message that names each with its
+// replacement, empty when the project holds none.
 CString VervangGeweigerd(CVelbarnDoc& doc);
 
 // Every input the user is refused, or declines when asked, where it is typed: an output command that takes

@@ -6,6 +6,7 @@
 #include <mvmfc/MvEdit.h>
 #include <mvmfc/MvPropertyViewPage.h>
 
+#include <initializer_list>
 #include <span>
 
 class CVelbarnDoc;
@@ -130,8 +131,11 @@ private:
     bool BeugelAfstandenGoed(const CString& oud);
     // The distance between the layers of a face just taken, checked against the face's diameters: a distance
     // at which no diameter of the list keeps the clear distance of bars between its layers is refused and
-    // the one before (oud) comes back: false.
+    // the one before (oud) comes back, or the least distance when that one is refused too: false.
     bool LaagAfstandGoed(int face, double oud);
+    // Tells the user of each of these faces whose 2nd layer lies at a distance that no diameter of its list
+    // keeps, which the switch, the grain or the list just made so; the input stays as it is.
+    void MeldTweedeLaag(std::initializer_list<int> faces);
     // The area of a main reinforcement text, as an area or as bars; false when it is neither.
     bool BepaalOppLangswapening(const CString& tekst, double& oppervlak);
     CVelbarnDoc* m_pDoc = nullptr; // set once the defaults stand
