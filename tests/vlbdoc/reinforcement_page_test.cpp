@@ -421,22 +421,39 @@ TEST_F(ReinforcementPage, ASecondLayerThatNoDiameterKeepsIsSaidWhereItIsMadeSo)
         EXPECT_EQ(vlbdoc::AfgewezenInvoer(), refused);
     }
 
-    // A distance typed below the least while the one before is below it too: the least, not the one before.
-    doc->ResetPages();
-    doc->wapening.wap2eLaag[0] = 1;
-    page().UpdateControls();
-    TypeInto(page(), 1041, "40");
-    doc->SetModifiedFlag(FALSE);
-    const size_t shown = boxes.Boxes().size();
-    TypeInto(page(), 1032, "52");
-    ASSERT_EQ(boxes.Boxes().size(), shown + 1);
-    EXPECT_EQ(BoxText(shown),
-              "c-to-c dist. between 1st and 2nd layer top: 52 mm leaves every diameter of the list "
-              "closer to the 1st layer than the clear distance of bars (EN 1992-1-1 8.2(2)): it "
-              "must be at least 53 mm.");
-    EXPECT_DOUBLE_EQ(page().afstandTussenLagen[0].ValueField(), 53.0);
-    EXPECT_EQ(Text(page(), 1032).Left(2), "53");
-    EXPECT_TRUE(doc->IsModified());
+    // A distance typed below the least while the one before is below it too: the least, not the one before,
+    // whether the field is left or the page's values are taken with the caret still in it.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"left", [this] { TypeInto(page(), 1032, "52"); }},
+        {"taken",
+         [this]
+         {
+             CWnd* field = page().GetDlgItem(1032);
+             field->SetFocus();
+             field->SendMessage(EM_SETSEL, 0, -1);
+             test::Type("52", field->m_hWnd);
+             page().UpdateData(TRUE);
+         }},
+    };
+    for (const auto& [way, type] : ways)
+    {
+        SCOPED_TRACE(way);
+        doc->ResetPages();
+        doc->wapening.wap2eLaag[0] = 1;
+        page().UpdateControls();
+        TypeInto(page(), 1041, "40");
+        doc->SetModifiedFlag(FALSE);
+        const size_t shown = boxes.Boxes().size();
+        type();
+        ASSERT_EQ(boxes.Boxes().size(), shown + 1);
+        EXPECT_EQ(BoxText(shown),
+                  "c-to-c dist. between 1st and 2nd layer top: 52 mm leaves every diameter of the list "
+                  "closer to the 1st layer than the clear distance of bars (EN 1992-1-1 8.2(2)): it "
+                  "must be at least 53 mm.");
+        EXPECT_DOUBLE_EQ(page().afstandTussenLagen[0].ValueField(), 53.0);
+        EXPECT_EQ(Text(page(), 1032).Left(2), "53");
+        EXPECT_TRUE(doc->IsModified());
+    }
 }
 
 TEST_F(ReinforcementPage, TheStrutAngleStaysWithinItsLimits)

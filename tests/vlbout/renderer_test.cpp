@@ -704,6 +704,8 @@ TEST(Renderer, AnEmptyTableOfARequestedFaceSaysWhyInItsPlace)
     r->leegReden[0] =
         "The table of the top face is empty: no combination meets the detailing requirements (12 "
         "marked for the table).";
+    // A 2nd layer no combination holds is said under the reason, in the empty table's place too.
+    r->tweedeLaagReden[0] = "Top face: no combination has a 2nd layer.";
     p.renderer.SetResults(p.WithInput(std::move(r)));
     ASSERT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     const std::string text = p.setting.drive.ReadFile("test.txt");
@@ -714,6 +716,9 @@ TEST(Renderer, AnEmptyTableOfARequestedFaceSaysWhyInItsPlace)
     EXPECT_GT(why, top);
     EXPECT_LT(why, bottom);
     EXPECT_NE(text.find("requirements (12 marked for the table)."), std::string::npos) << text;
+    const size_t layer = text.find("Top face: no combination has a 2nd layer.");
+    EXPECT_GT(layer, why);
+    EXPECT_LT(layer, bottom);
 }
 
 TEST(Renderer, SortSelectionsByTheirKeys)
