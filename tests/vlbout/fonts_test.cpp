@@ -3,7 +3,9 @@
 // sheet, and every line of a table stays whole. At 16 points the sheet holds 50 characters between its
 // rules, the tables' lines 80: values were cut at the paper's edge ("-299." for -299.303, "Stirrup
 // distance : 300,250,200,150,1"), the two columns of the input ran together ("No Yes") and at 12 points the
-// heads of the detail tables wrapped while their rows did not.
+// heads of the detail tables wrapped while their rows did not. A table's heading row stays with its rows: at
+// 12 to 15 points the shear block's table broke after its row of spacings, and its rows of values began the
+// next sheet without it.
 #include "example.h"
 
 #include <example_projects.h>
@@ -39,7 +41,7 @@ public:
 };
 
 // The page model of an example's whole printout on the printer (a PDF by the print verb) or the screen,
-// with the table and heading fonts of the screen and of the printer at these heights.
+// with the table, heading and figure fonts of the screen and of the printer at these heights.
 krgrf::Document Model(const char* example, int mode, int screen, int printer)
 {
     vlbtest::Setting setting;
@@ -48,6 +50,8 @@ krgrf::Document Model(const char* example, int mode, int screen, int printer)
     setting.info.SetFonthoogteTabelKop(screen, 0);
     setting.info.SetFonthoogteTabel(printer, 1);
     setting.info.SetFonthoogteTabelKop(printer, 1);
+    setting.info.SetFonthoogteGrafiek(screen, 0);
+    setting.info.SetFonthoogteGrafiek(printer, 1);
     KeptModel renderer(&setting.info);
     renderer.SetSecties({0, 1, 2, 3, 4, 5});
     renderer.SetSorteerSelectie(doc->SorteerSelectie);
@@ -153,6 +157,86 @@ void TablesInOneFont(const krgrf::Document& doc, const std::string& name)
     }
 }
 
+// The tables of a model: the runs of table lines of its flow, one below the other (a rule between them, but
+// no line skipped).
+std::vector<std::vector<std::string>> Tables(const krgrf::Document& doc)
+{
+    std::vector<std::vector<std::string>> tables;
+    std::vector<std::string> run;
+    float below = 0; // the lowest baseline the next line of the run may have
+    auto end = [&]
+    {
+        if (run.size() >= 2)
+            tables.push_back(run);
+        run.clear();
+    };
+    for (const krgrf::Page& page : doc.pages)
+    {
+        end();
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->flow)
+            {
+                if (!Tabular(t->text) || (!run.empty() && t->at.y > below))
+                    end();
+                if (Tabular(t->text))
+                    run.push_back(Trimmed(t->text));
+                below = t->at.y + 1.75f * doc.LineHeight(t->font);
+            }
+    }
+    end();
+    return tables;
+}
+
+// A table's heading row stays with its rows: every line of each table of the reference stands on the sheet
+// of its heading, or of the heading printed again at the top of a further sheet.
+void HeadingsStayWithTheirRows(const krgrf::Document& doc,
+                               const std::vector<std::vector<std::string>>& tables, const std::string& name)
+{
+    struct Line
+    {
+        std::string text;
+        int sheet;
+    };
+    std::vector<Line> lines;
+    for (const krgrf::Page& page : doc.pages)
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && t->flow)
+                lines.push_back({Trimmed(t->text), page.number});
+    for (const std::vector<std::string>& table : tables)
+    {
+        int found = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            if (lines[i].text != table[0])
+                continue;
+            // The table's lines in their order from this heading on, with the lines of the sheets' heads, a
+            // heading printed again and the remarks of a table that breaks between them.
+            std::vector<std::string> apart;
+            size_t row = 1, between = 0;
+            int heading = lines[i].sheet;
+            for (size_t j = i + 1; j < lines.size() && row < table.size() && between <= 30; ++j, ++between)
+            {
+                if (lines[j].text == table[row])
+                {
+                    if (lines[j].sheet != heading)
+                        apart.push_back(table[row]);
+                    ++row;
+                    between = 0;
+                }
+                else if (lines[j].text == table[0])
+                    heading = lines[j].sheet;
+            }
+            if (row < table.size())
+                continue; // another table with this heading
+            ++found;
+            for (const std::string& line : apart)
+                ADD_FAILURE() << name << ": \"" << line << "\" stands on a sheet without its heading \""
+                              << table[0] << "\"";
+        }
+        EXPECT_GT(found, 0) << name << ": no table \"" << table[0] << "\"";
+    }
+}
+
 void SaveFirstPages(const krgrf::Document& doc, const std::string& name, int pages)
 {
     for (int i = 0; i < pages && i < static_cast<int>(doc.pages.size()); ++i)
@@ -228,11 +312,13 @@ TEST(PrintoutFonts, TheShearSketchStandsBesideItsLinesOrAboveThemWhereTheSheetHa
 
 // The tables of every example at 10 points (the text lists' own width: nothing is narrowed or wrapped)
 // are the reference: at every height offered each of their lines stands whole on one line.
-TEST(PrintoutFonts, EveryOfferedHeightKeepsEveryTextWithinTheRulesAndEveryTableLineWhole)
+TEST(PrintoutFonts, EveryOfferedHeightKeepsEveryTextWithinTheRulesAndEveryTableLineWholeUnderItsHeading)
 {
     for (const char* example : testkit::kExampleProjects)
     {
-        const std::set<std::string> reference = TableLines(Model(example, OUTPUT_PRINTER, 10, 10));
+        const krgrf::Document standard = Model(example, OUTPUT_PRINTER, 10, 10);
+        const std::set<std::string> reference = TableLines(standard);
+        const std::vector<std::vector<std::string>> tables = Tables(standard);
         ASSERT_GT(reference.size(), 20u) << example;
         for (int height = 4; height <= 16; ++height)
         {
@@ -249,6 +335,7 @@ TEST(PrintoutFonts, EveryOfferedHeightKeepsEveryTextWithinTheRulesAndEveryTableL
                 SCOPED_TRACE(name);
                 const krgrf::Document doc = Model(example, o.mode, o.screen, o.printer);
                 WithinTheRules(doc, name);
+                HeadingsStayWithTheirRows(doc, tables, name);
                 TablesInOneFont(doc, name);
                 const std::set<std::string> lines = TableLines(doc);
                 for (const std::string& line : reference)

@@ -349,6 +349,8 @@ void CVelbTabelKrg::PrintDwarskrachtBalk(const NormFnRecord* norm, const CMvRct&
         tabel.push_back(vlbout::Fill(t.GetText(regels[k]), rij[k + 1].GetString()));
     {
         const TabelBreedte breedte(m_pDC, Breedste(tabel));
+        // The spacings head the rows of their values: the table stays whole on one sheet.
+        PrintVrij(static_cast<float>(tabel.size()), 0, nullptr, nullptr, 0, 0);
         Printf("%s", tabel[0].GetString());
         for (int k = 0; k < 7; ++k)
             PrintMetAttribuut(m_pDC, tabel[static_cast<size_t>(k) + 1], t.GetText(regels[k] - 1));
