@@ -170,6 +170,91 @@ TEST(KrgrfFigure, WorldBoxKeepsItsProportionCentredAndTheFlowSkipsTheReservedHei
     ASSERT_TRUE(krg_End(&out.ctx));
 }
 
+// Labels of a text column in a figure drawn in a large figure font (16 points): the value at the top of the
+// box stays within it, below the line printed above the figure, two values at one point stand apart, and a
+// value on a line of the figure moves off it.
+TEST(KrgrfFigure, ColumnLabelsStandApartOffTheFiguresLinesAndWithinItsBox)
+{
+    krg_RecreateFonts(nullptr, 12, 10, 16, 12, 10, 16, "", "");
+    Output out(4);
+    krg_Printf(&out.ctx, "concrete breaks for compression");
+    krg_FigStart(&out.ctx, 60);
+    krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 60, 0, 0, 0, 100, 100, FALSE, 1);
+    krg_MoveTo(&out.ctx, 0, 50);
+    krg_LineTo(&out.ctx, 100, 50);
+    krg_InitTxtCol(&out.ctx, 10, TRUE);
+    krg_TextOutCol(&out.ctx, 10, 100, 0, 2, "0.0", -1, nullptr);
+    krg_TextOutCol(&out.ctx, 10, 20, 0, 2, "0.0", -1, nullptr);
+    krg_TextOutCol(&out.ctx, 10, 20, 0, 2, "0.0", -1, nullptr);
+    krg_TextOutCol(&out.ctx, 10, 50, 0, 2, "438.1", -1, nullptr);
+    TxtColPlot(&out.ctx);
+    krg_FigEnd(&out.ctx);
+
+    const Document& doc = out.Doc();
+    const krgrf::Page& page = doc.pages.front();
+    const krgrf::Figure& box = page.figures.at(0);
+    std::vector<krgrf::Box> labels;
+    krgrf::Box flow{}, line{};
+    for (const krgrf::Element& e : page.elements)
+        if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+            (t->flow ? flow : labels.emplace_back()) = krgrf::TextBox(*t, doc.FontOf(t->font));
+        else if (const auto* l = std::get_if<krgrf::Line>(&e.item))
+            line = {l->a.x, l->a.y, l->b.x, l->b.y};
+    ASSERT_EQ(labels.size(), 4u);
+    for (size_t i = 0; i < labels.size(); ++i)
+    {
+        const krgrf::Box& b = labels[i];
+        EXPECT_GE(b.y0, box.y - 0.01f) << i;
+        EXPECT_LE(b.y1, box.y + box.h + 0.01f) << i;
+        EXPECT_GE(b.y0, flow.y1) << i << " over the line above the figure";
+        EXPECT_TRUE(b.y1 <= line.y0 || b.y0 >= line.y0) << i << " on the figure's line";
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_TRUE(b.y1 <= labels[j].y0 || labels[j].y1 <= b.y0 || b.x1 <= labels[j].x0 ||
+                        labels[j].x1 <= b.x0)
+                << i << " over " << j;
+    }
+    ASSERT_TRUE(krg_End(&out.ctx));
+    krg_DestroyDefaultFonts();
+}
+
+// A figure measured and taken off again: its extent holds a label beyond its box, and once it is off the
+// page and the flow are as they were before it, so that it can be drawn again at the same place.
+TEST(KrgrfFigure, AFigureMeasuresWhatItDrewAndComesOffItsPageWhole)
+{
+    Output out(4);
+    krg_Printf(&out.ctx, "Graphical input");
+    const float y0 = out.ctx.fYPos;
+    const size_t elements = out.Doc().pages.back().elements.size(), lines = out.Doc().lines.size();
+    for (int round = 0; round < 2; ++round)
+    {
+        krg_FigStart(&out.ctx, 30);
+        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 30, 0, 0, 0, 200, 100, TRUE, 1);
+        krg_MoveTo(&out.ctx, 0, 0);
+        krg_LineTo(&out.ctx, 200, 0);
+        krg_TextOut(&out.ctx, -10, 50, 90, -2, "600", -1); // left of the box
+        krg_FigEnd(&out.ctx);
+        EXPECT_FLOAT_EQ(out.ctx.fYPos, y0 + 30);
+        float drawn[4] = {}, box[4] = {};
+        ASSERT_TRUE(krg_FigExtent(&out.ctx, drawn, box));
+        EXPECT_FLOAT_EQ(box[0], 20);
+        EXPECT_FLOAT_EQ(box[2], 80);
+        EXPECT_LT(drawn[0], 20 - 1) << "the label stands left of the box";
+        EXPECT_FLOAT_EQ(drawn[2], 80);
+        if (round == 0)
+        {
+            krg_FigUndo(&out.ctx);
+            EXPECT_FLOAT_EQ(out.ctx.fYPos, y0);
+            EXPECT_EQ(out.Doc().pages.back().elements.size(), elements);
+            EXPECT_TRUE(out.Doc().pages.back().figures.empty());
+            EXPECT_EQ(out.Doc().lines.size(), lines);
+            EXPECT_FALSE(krg_FigExtent(&out.ctx, drawn, box));
+        }
+    }
+    EXPECT_EQ(out.Doc().pages.size(), 1u);
+    EXPECT_EQ(out.Doc().pages.back().figures.size(), 1u);
+    ASSERT_TRUE(krg_End(&out.ctx));
+}
+
 TEST(KrgrfText, LongMessagesWrapAtBlanksAndLongPathsPrintWhole)
 {
     Output out(5);

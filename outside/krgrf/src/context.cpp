@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,84 @@ int Session::PrintFont(int number)
     doc.fonts.resize(std::max<size_t>(doc.fonts.size(), 5));
     doc.fonts.push_back(narrowed);
     return static_cast<int>(doc.fonts.size()) - 1;
+}
+
+void PlaceLabels(Session& s)
+{
+    // A label stands clear of the other texts of its sheet and of the lines of its figure, within the height
+    // of its box and between the rules; where it does not, it moves by as little as clears it: up or down by
+    // up to three lines, else sideways by up to four letters. Where nothing clears it, it stands where it is
+    // off the texts, if only on a line.
+    std::vector<Session::Label> labels = std::move(s.labels);
+    s.labels.clear();
+    if (labels.empty() || s.doc.pages.empty())
+        return;
+    Page& page = s.CurrentPage();
+    const Document& doc = s.doc;
+    const float lh = doc.LineHeight(1), gap = 0.5f, eps = 0.05f;
+    const float left = doc.marginLeft, right = doc.pageWidth - doc.marginRight;
+    // the lines of the figure (all its boxes), the texts of the sheet
+    const int first = s.figureStarted ? static_cast<int>(s.figureFirst) : labels.front().figure;
+    std::vector<Line> lines;
+    std::vector<Box> taken;
+    for (const Element& e : page.elements)
+    {
+        if (const auto* l = std::get_if<Line>(&e.item); l && e.figure >= 0 && e.figure >= first)
+            lines.push_back(*l);
+        else if (const auto* t = std::get_if<Text>(&e.item))
+            if (const Box b = TextBox(*t, doc.FontOf(t->font)); b.x0 <= b.x1)
+                taken.push_back(b);
+    }
+    const float cell = doc.CharWidth(1);
+    std::vector<Point> shifts = {{0, 0}};
+    for (int step = 1; step <= 18; ++step)
+        for (float sign : {-1.0f, 1.0f})
+            shifts.push_back({0, sign * static_cast<float>(step) * lh / 6});
+    for (int step = 1; step <= 8; ++step)
+        for (float sign : {-1.0f, 1.0f})
+            shifts.push_back({sign * static_cast<float>(step) * cell / 2, 0});
+    for (Session::Label& label : labels)
+    {
+        float top = -1e30f, bottom = 1e30f;
+        if (label.figure >= 0 && static_cast<size_t>(label.figure) < page.figures.size())
+        {
+            top = page.figures[static_cast<size_t>(label.figure)].y;
+            bottom = top + page.figures[static_cast<size_t>(label.figure)].h;
+        }
+        // 0 where the label may stand, 1 on a line of its figure, 2 over a text or beyond its room.
+        auto place = [&](const Text& t)
+        {
+            const Box b = TextBox(t, doc.FontOf(t.font));
+            if (b.x0 > b.x1)
+                return 0;
+            if (b.y0 < top - eps || b.y1 > bottom + eps || b.x0 < left - eps || b.x1 > right + eps)
+                return 2;
+            for (const Box& o : taken)
+                if (b.x0 < o.x1 + gap && o.x0 < b.x1 + gap && b.y0 < o.y1 + eps && o.y0 < b.y1 + eps)
+                    return 2;
+            return LabelOnLine(t, doc.FontOf(t.font), lines) ? 1 : 0;
+        };
+        Text& t = label.text;
+        const Point start = t.at;
+        std::optional<Point> offLine, offTexts;
+        for (const Point& shift : shifts)
+        {
+            Text moved = t;
+            moved.at = {start.x + shift.x, start.y + shift.y};
+            const int where = place(moved);
+            if (where == 0)
+            {
+                offLine = moved.at;
+                break;
+            }
+            if (where == 1 && !offTexts)
+                offTexts = moved.at;
+        }
+        t.at = offLine ? *offLine : offTexts ? *offTexts : start;
+        if (const Box b = TextBox(t, doc.FontOf(t.font)); b.x0 <= b.x1)
+            taken.push_back(b);
+        page.elements.push_back({std::move(t), label.figure});
+    }
 }
 
 void Session::FlowLine(tagTHDC* ctx, const std::string& text, const std::string& mask, int align)
@@ -469,6 +548,9 @@ void krg_FigStart(tagTHDC* ctx, float height)
         s->Room(ctx, height);
     s->figureStarted = true;
     s->figureFirst = s->CurrentPage().figures.size();
+    s->figurePage = s->doc.pages.size() - 1;
+    s->figureElements = s->CurrentPage().elements.size();
+    s->figureLines = s->doc.lines.size();
     s->figureTop = ctx->fYPos;
     s->figureReserve = std::max(0.0f, height);
     ctx->bFiguur = 1;
@@ -509,6 +591,7 @@ void krg_FigEnd(tagTHDC* ctx)
         return;
     if (s->columns)
         TxtColPlot(ctx);
+    krgrf::PlaceLabels(*s);
     if (s->figureStarted)
     {
         // The box's reserved height, on the page it was started on.
@@ -522,6 +605,72 @@ void krg_FigEnd(tagTHDC* ctx)
     s->figureStarted = false;
     s->figure = -1;
     ctx->bFiguur = 0;
+}
+
+BOOL krg_FigExtent(tagTHDC* ctx, float* inhoud, float* vak)
+{
+    Session* s = Drawing(ctx);
+    if (!s || s->figurePage + 1 != s->doc.pages.size() || !inhoud || !vak)
+        return FALSE;
+    const krgrf::Page& page = s->CurrentPage();
+    if (s->figureFirst >= page.figures.size())
+        return FALSE;
+    krgrf::Box drawn{1e30f, 1e30f, -1e30f, -1e30f}, boxes = drawn;
+    auto add = [](krgrf::Box& b, float x0, float y0, float x1, float y1) {
+        b = {std::min(b.x0, x0), std::min(b.y0, y0), std::max(b.x1, x1), std::max(b.y1, y1)};
+    };
+    for (size_t i = s->figureFirst; i < page.figures.size(); ++i)
+    {
+        const krgrf::Figure& f = page.figures[i];
+        add(boxes, f.x, f.y, f.x + f.w, f.y + f.h);
+    }
+    for (size_t i = s->figureElements; i < page.elements.size(); ++i)
+    {
+        const krgrf::Element& e = page.elements[i];
+        if (e.figure < static_cast<int>(s->figureFirst))
+            continue;
+        if (const auto* l = std::get_if<krgrf::Line>(&e.item))
+            add(drawn, std::min(l->a.x, l->b.x), std::min(l->a.y, l->b.y), std::max(l->a.x, l->b.x),
+                std::max(l->a.y, l->b.y));
+        else if (const auto* p = std::get_if<krgrf::Polygon>(&e.item))
+            for (const krgrf::Point& q : p->points)
+                add(drawn, q.x, q.y, q.x, q.y);
+        else if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+            if (const krgrf::Box b = krgrf::TextBox(*t, s->doc.FontOf(t->font)); b.x0 <= b.x1)
+                add(drawn, b.x0, b.y0, b.x1, b.y1);
+    }
+    if (drawn.x0 > drawn.x1)
+        drawn = boxes;
+    const float d[4] = {drawn.x0, drawn.y0, drawn.x1, drawn.y1},
+                v[4] = {boxes.x0, boxes.y0, boxes.x1, boxes.y1};
+    std::copy(d, d + 4, inhoud);
+    std::copy(v, v + 4, vak);
+    return TRUE;
+}
+
+void krg_FigUndo(tagTHDC* ctx)
+{
+    Session* s = Drawing(ctx);
+    if (!s || s->figurePage + 1 != s->doc.pages.size())
+        return;
+    krgrf::Page& page = s->CurrentPage();
+    if (page.elements.size() > s->figureElements)
+        page.elements.erase(page.elements.begin() + static_cast<std::ptrdiff_t>(s->figureElements),
+                            page.elements.end());
+    if (page.figures.size() > s->figureFirst)
+        page.figures.erase(page.figures.begin() + static_cast<std::ptrdiff_t>(s->figureFirst),
+                           page.figures.end());
+    if (s->doc.lines.size() > s->figureLines)
+        s->doc.lines.resize(s->figureLines);
+    s->columns = false;
+    s->columnTexts.clear();
+    s->labels.clear();
+    s->figureStarted = false;
+    s->figure = -1;
+    s->transform = false;
+    ctx->fSchaalX = ctx->fSchaalY = 0;
+    ctx->bFiguur = 0;
+    ctx->fYPos = s->figureTop;
 }
 
 void krg_Set_Schaal(tagTHDC* ctx, float scale)
@@ -669,50 +818,11 @@ void TxtColPlot(tagTHDC* ctx)
         s->font = saved;
         return;
     }
-    // Labels of one column that would overlap move apart by a line; a label on a line of its figure moves
-    // off it by as little as clears it: up or down by at most a line, else sideways by at most two letters.
-    const float lh = s->doc.LineHeight(1);
-    std::vector<krgrf::Point> placed;
-    std::vector<krgrf::Line> lines;
-    for (const krgrf::Element& e : s->CurrentPage().elements)
-        if (const auto* l = std::get_if<krgrf::Line>(&e.item); l && e.figure == s->figure && s->figure >= 0)
-            lines.push_back(*l);
-    auto clash = [&](const krgrf::Point& at)
-    {
-        return std::any_of(placed.begin(), placed.end(),
-                           [&](const krgrf::Point& p)
-                           { return std::fabs(p.x - at.x) < 1.0f && std::fabs(p.y - at.y) < lh * 0.8f; });
-    };
     for (krgrf::Text& t : texts)
-    {
-        for (int tries = 0; tries < 50 && clash(t.at); ++tries)
-            t.at.y -= lh * 0.8f;
-        if (krgrf::LabelOnLine(t, s->doc.FontOf(t.font), lines))
-        {
-            // Up or down first; beside a line along it, left or right by up to two letters.
-            const float cell = s->doc.CharWidth(t.font);
-            std::vector<krgrf::Point> shifts;
-            for (int step = 1; step <= 6; ++step)
-                for (float sign : {-1.0f, 1.0f})
-                    shifts.push_back({0, sign * static_cast<float>(step) * lh / 6});
-            for (int step = 1; step <= 4; ++step)
-                for (float sign : {-1.0f, 1.0f})
-                    shifts.push_back({sign * static_cast<float>(step) * cell / 2, 0});
-            const krgrf::Point start = t.at;
-            for (const krgrf::Point& shift : shifts)
-            {
-                krgrf::Text moved = t;
-                moved.at = {start.x + shift.x, start.y + shift.y};
-                if (!clash(moved.at) && !krgrf::LabelOnLine(moved, s->doc.FontOf(t.font), lines))
-                {
-                    t.at = moved.at;
-                    break;
-                }
-            }
-        }
-        placed.push_back(t.at);
-        s->Add(std::move(t));
-    }
+        s->labels.push_back({std::move(t), s->figure});
+    // In a figure they are placed when it ends, clear of all it draws.
+    if (!s->figureStarted)
+        krgrf::PlaceLabels(*s);
 }
 
 KRG_PEN krg_SelectPen(tagTHDC* ctx, KRG_PEN pen)

@@ -52,6 +52,11 @@ public:
     float figureReserve = 0; // height taken from the flow
     int figure = -1;         // open figure box
     size_t figureFirst = 0;  // first box of the figure started last
+    // Where the figure started last begins: its page (index), that page's elements and the text
+    // stream's lines before it (krg_FigUndo).
+    size_t figurePage = 0;
+    size_t figureElements = 0;
+    size_t figureLines = 0;
     bool transform = false;
     float ox = 0, oy = 0, sx = 1, sy = 1, wxMin = 0, wyMin = 0;
     // Text columns.
@@ -59,6 +64,13 @@ public:
     bool columnsGraphic = true;
     int columnWidth = 10;
     std::vector<Text> columnTexts;
+    // Labels of text columns plotted in a figure, placed when it ends (PlaceLabels), each with its box.
+    struct Label
+    {
+        Text text;
+        int figure = -1;
+    };
+    std::vector<Label> labels;
 
     bool Paged() const { return kind != KRG_DEVICE_TEXT && kind != KRG_DEVICE_NONE; }
     Page& CurrentPage() { return doc.pages.back(); }
@@ -100,7 +112,9 @@ inline int Columns(const Session& s, int font)
     return std::max(1, static_cast<int>(TextWidth(s) / s.doc.CharWidth(font) + 0.001f));
 }
 
-// Whether the letters of an unrotated label touch one of the lines (a quarter of a millimetre around them).
+// Places the labels a figure's text columns plotted (Session::labels) on the current page.
+void PlaceLabels(Session& s);
+// Whether the letters of a label touch one of the lines (a quarter of a millimetre around them).
 bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines);
 // Fonts of a device as they are set now (process-wide).
 std::vector<Font> DeviceFonts(int device);

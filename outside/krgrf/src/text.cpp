@@ -217,19 +217,38 @@ const Font& Document::FontOf(int number) const
 
 // Whether the letters of a label (unrotated) touch a line: their box, with a quarter of a millimetre
 // around it, crosses the line.
-bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines)
+Box TextBox(const Text& t, const Font& f)
 {
-    if (std::fabs(t.angle) > 0.01f)
-        return false;
-    float dx = 0, dy = 0;
-    TextOffset(t, f, dx, dy);
     const size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
     if (first == std::string::npos)
+        return {1, 0, 0, 0};
+    float dx = 0, dy = 0;
+    TextOffset(t, f, dx, dy);
+    // Counted in the characters a person sees (an escaped character of a name is one cell).
+    const float cell = f.height * kMonoAdvance;
+    const float a = dx + cell * static_cast<float>(ShownLength(std::string_view(t.text).substr(0, first))),
+                b = dx + cell * static_cast<float>(ShownLength(std::string_view(t.text).substr(0, last + 1)));
+    const float up = dy - 0.75f * f.height, down = dy + 0.25f * f.height;
+    // Along the text (cos, -sin) and down across it (sin, cos) on the sheet, whose y runs downwards.
+    const float radians = t.angle * 3.14159265f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    Box box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (float u : {a, b})
+        for (float v : {up, down})
+        {
+            const float x = t.at.x + u * c + v * s, y = t.at.y - u * s + v * c;
+            box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+        }
+    return box;
+}
+
+bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines)
+{
+    const Box box = TextBox(t, f);
+    if (box.x0 > box.x1)
         return false;
-    const float cell = f.height * kMonoAdvance, margin = 0.25f;
-    const float x0 = t.at.x + dx + cell * static_cast<float>(first) - margin,
-                x1 = t.at.x + dx + cell * static_cast<float>(last + 1) + margin;
-    const float y0 = t.at.y + dy - 0.75f * f.height - margin, y1 = t.at.y + dy + 0.25f * f.height + margin;
+    const float margin = 0.25f;
+    const float x0 = box.x0 - margin, x1 = box.x1 + margin, y0 = box.y0 - margin, y1 = box.y1 + margin;
     return std::any_of(lines.begin(), lines.end(),
                        [&](const Line& l)
                        {

@@ -205,6 +205,13 @@ void krg_FigStart(tagTHDC* ctx, float height);
 void krg_Init_Fig(tagTHDC* ctx, float x, float y, float width, float height, int reserved, float xMin,
                   float yMin, float xMax, float yMax, BOOL keepProportion, int flags);
 void krg_FigEnd(tagTHDC* ctx);
+// The figure started last (krg_FigStart), while it is on the sheet being drawn: the box (x0, y0, x1, y1, mm
+// on the sheet) of everything drawn in it, its lines, shapes and the letters of its texts (inhoud), and the
+// box around its boxes (vak); FALSE without one.
+BOOL krg_FigExtent(tagTHDC* ctx, float* inhoud, float* vak);
+// Takes the figure started last off its sheet, with everything drawn in it, and puts the flow back to where
+// it started: so that it can be drawn again, on another scale.
+void krg_FigUndo(tagTHDC* ctx);
 void krg_Set_Schaal(tagTHDC* ctx, float scale);
 void krg_MoveTo(tagTHDC* ctx, float x, float y);
 void krg_LineTo(tagTHDC* ctx, float x, float y);

@@ -172,6 +172,15 @@ constexpr float kHatchSpacing = 1.5f; // mm
 // Where a text's baseline starts, from its anchor: dx along the text, dy across it (down on an
 // unrotated text), in mm.
 void TextOffset(const Text& text, const Font& font, float& dx, float& dy);
+// A box on the sheet, mm.
+struct Box
+{
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+// The box the letters of a text cover (blanks at either end take none): along the text its cells, across it
+// from 0.75 em above the baseline to 0.25 em below; of a turned text the box around it. Empty (x0 > x1) for
+// a text of blanks.
+Box TextBox(const Text& text, const Font& font);
 // A character of the symbol font as Unicode (the Greek letters and signs of the Symbol encoding).
 char32_t SymbolToUnicode(unsigned char c);
 // The character at byte i of a model text and the bytes it takes (length): one byte of 1252 or of the
