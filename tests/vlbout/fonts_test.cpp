@@ -1,12 +1,15 @@
-// The printout at every font height the output settings offer (4 to 16 points), on the printer's sheet
-// (the page model a PDF is printed from) and on the screen: every text stands within the rules and on the
-// sheet, and every line of a table stays whole. At 16 points the sheet holds 50 characters between its
-// rules, the tables' lines 80: values were cut at the paper's edge ("-299." for -299.303, "Stirrup
-// distance : 300,250,200,150,1"), the two columns of the input ran together ("No Yes") and at 12 points the
-// heads of the detail tables wrapped while their rows did not. A table's heading row stays with its rows: at
-// 12 to 15 points the shear block's table broke after its row of spacings, and its rows of values began the
-// next sheet without it.
+// The printout at every font height the output settings offer (4 to 16 points for the tables, their heads and
+// the figures), on the printer's sheet (the page model a PDF is printed from) and on the screen: every text
+// stands within the rules and on the sheet, and every line of a table stays whole. At 16 points the sheet
+// holds 50 characters between its rules, the tables' lines 80: values were cut at the paper's edge ("-299."
+// for -299.303, "Stirrup distance : 300,250,200,150,1"), the two columns of the input ran together ("No
+// Yes") and at 12 points the heads of the detail tables wrapped while their rows did not. No text stands
+// over another and every figure stays within its rules and off its drawing: at 14 to 16 points the T-beam's
+// strength detail printed "0.0" over "concrete breaks for compression", the figure's "25" over the top bar's
+// end and "600" left of the rule. A table's heading row stays with its rows: at 12 to 15 points the shear
+// block's table broke after its row of spacings, and its rows of values began the next sheet without it.
 #include "example.h"
+#include "layout.h"
 
 #include <example_projects.h>
 #include <krgrf/qtdevice.h>
@@ -312,7 +315,7 @@ TEST(PrintoutFonts, TheShearSketchStandsBesideItsLinesOrAboveThemWhereTheSheetHa
 
 // The tables of every example at 10 points (the text lists' own width: nothing is narrowed or wrapped)
 // are the reference: at every height offered each of their lines stands whole on one line.
-TEST(PrintoutFonts, EveryOfferedHeightKeepsEveryTextWithinTheRulesAndEveryTableLineWholeUnderItsHeading)
+TEST(PrintoutFonts, EveryOfferedHeightKeepsTextsApartFiguresWithinTheirRulesAndTablesWholeUnderTheirHeadings)
 {
     for (const char* example : testkit::kExampleProjects)
     {
@@ -335,6 +338,8 @@ TEST(PrintoutFonts, EveryOfferedHeightKeepsEveryTextWithinTheRulesAndEveryTableL
                 SCOPED_TRACE(name);
                 const krgrf::Document doc = Model(example, o.mode, o.screen, o.printer);
                 WithinTheRules(doc, name);
+                vlbtest::FigureTextsStandClear(doc, name);
+                vlbtest::FiguresStayInTheirFrame(doc, name);
                 HeadingsStayWithTheirRows(doc, tables, name);
                 TablesInOneFont(doc, name);
                 const std::set<std::string> lines = TableLines(doc);

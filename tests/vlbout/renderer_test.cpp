@@ -1,6 +1,7 @@
 // The renderer over the example projects (golden texts of every section, the figure as a display list,
 // tables breaking on a small paged device) and over result records made here for the rules of the sections.
 #include "example.h"
+#include "layout.h"
 
 #include <krgrf/devices.h>
 #include <krlib/msgbox.h>
@@ -1052,85 +1053,6 @@ TEST(RendererFigure, AContourWhoseEveryPointEndsItsEdgeOnlyMoves)
 }
 } // namespace
 
-namespace
-{
-// The box a text covers on the sheet (mm, y down): its run along the baseline, 0.75 em above it and 0.25 em
-// below; a text at 90 degrees reads upwards.
-struct Box
-{
-    float x0, y0, x1, y1;
-    std::string text;
-    float base = 0; // the baseline's height of an unrotated text
-};
-
-Box BoxOf(const krgrf::Document& doc, const krgrf::Text& t)
-{
-    const krgrf::Font& f = doc.FontOf(t.font);
-    float dx = 0, dy = 0;
-    krgrf::TextOffset(t, f, dx, dy);
-    // the letters only: blanks at either end take no room
-    const size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
-    const float cw = f.height * krgrf::kMonoAdvance;
-    const float a = cw * static_cast<float>(first), b = cw * static_cast<float>(last + 1);
-    const float up = 0.75f * f.height, down = 0.25f * f.height;
-    const std::string plain = krgrf::PlainUtf8(t.text, t.attr);
-    if (std::abs(t.angle - 90) < 0.01f)
-    {
-        const float sx = t.at.x + dy, sy = t.at.y - dx;
-        return {sx - up, sy - b, sx + down, sy - a, plain};
-    }
-    EXPECT_NEAR(t.angle, 0, 0.01f) << plain;
-    const float sx = t.at.x + dx, sy = t.at.y + dy;
-    return {sx + a, sy - up, sx + b, sy + down, plain, sy};
-}
-
-// Two texts closer than a blank's part: they read as one ("825" for 8 and 25).
-bool Overlap(const Box& a, const Box& b)
-{
-    constexpr float gap = 0.4f; // mm
-    return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 && b.y0 < a.y1;
-}
-
-// Every text of the figures of a printout stands on the sheet's text area, clear of every other text; the
-// lines of the text flow beside a figure that takes no lines end before it.
-void FigureTextsStandClear(const krgrf::Document& doc, const std::string& name)
-{
-    const float left = doc.marginLeft, right = doc.pageWidth - doc.marginRight;
-    for (const krgrf::Page& page : doc.pages)
-    {
-        std::vector<Box> figure, flow;
-        for (const krgrf::Element& e : page.elements)
-            if (const auto* t = std::get_if<krgrf::Text>(&e.item);
-                t && t->text.find_first_not_of(' ') != std::string::npos)
-                (e.figure >= 0 ? figure : flow).push_back(BoxOf(doc, *t));
-        for (size_t i = 0; i < figure.size(); ++i)
-        {
-            const Box& a = figure[i];
-            EXPECT_GE(a.x0, left - 0.01f) << name << " sheet " << page.number << ": " << a.text;
-            EXPECT_LE(a.x1, right + 0.01f) << name << " sheet " << page.number << ": " << a.text;
-            for (size_t j = i + 1; j < figure.size(); ++j)
-                EXPECT_FALSE(Overlap(a, figure[j]))
-                    << name << " sheet " << page.number << ": " << a.text << " over " << figure[j].text;
-            for (const Box& b : flow)
-                EXPECT_FALSE(Overlap(a, b))
-                    << name << " sheet " << page.number << ": " << a.text << " over the line " << b.text;
-        }
-        for (const krgrf::Figure& f : page.figures)
-        {
-            if (f.reserved != 0)
-                continue;
-            for (const Box& b : flow)
-            {
-                if (b.base > f.y && b.y0 < f.y + f.h)
-                {
-                    EXPECT_LE(b.x1, f.x + 0.01f) << name << " sheet " << page.number << ": " << b.text;
-                }
-            }
-        }
-    }
-}
-} // namespace
-
 // The dimension chains of the section figure, the labels of the detail diagrams and the shear sketch of
 // every example: short chains (the covers and stirrups, 25 + 8) put their figures outside the chain, the
 // force and strain labels stay in their diagrams, and the sketch beside the shear lines keeps the next
@@ -1142,36 +1064,9 @@ TEST(RendererFigure, TextsOfAFigureNeitherOverlapNorLeaveTheSheet)
         vlbtest::Printout p((std::string(example) + ".vlb").c_str(), {1, 2, 3, 5});
         krgrf::Document doc;
         ASSERT_NO_FATAL_FAILURE(DisplayList(p, doc));
-        FigureTextsStandClear(doc, example);
+        vlbtest::FigureTextsStandClear(doc, example);
     }
 }
-
-namespace
-{
-// Whether a line crosses a box.
-bool Crosses(const krgrf::Line& l, const Box& b)
-{
-    // Liang-Barsky: the part of the segment inside the box.
-    const float dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
-    float t0 = 0, t1 = 1;
-    const float p[4] = {-dx, dx, -dy, dy}, q[4] = {l.a.x - b.x0, b.x1 - l.a.x, l.a.y - b.y0, b.y1 - l.a.y};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (p[i] == 0)
-        {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const float t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
-}
-} // namespace
 
 // The figures of the section's dimension chains stand beside the section: a figure carried beyond its chain
 // never stands past the section's outline, where the chains across it stand (the T-beam's top cover "25"
@@ -1203,9 +1098,9 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
         ASSERT_NE(withFigure, doc.pages.end());
         const krgrf::Page& page = *withFigure;
         // The section's outline: the lines drawn before its bars.
-        Box outline{1e9f, 1e9f, -1e9f, -1e9f, "outline"};
+        vlbtest::Box outline{1e9f, 1e9f, -1e9f, -1e9f, "outline"};
         std::vector<krgrf::Line> ticks;
-        std::vector<std::pair<Box, bool>> figures; // and whether it stands at 90 degrees
+        std::vector<std::pair<vlbtest::Box, bool>> figures; // and whether it stands at 90 degrees
         bool bars = false;
         for (const krgrf::Element& e : page.elements)
         {
@@ -1225,7 +1120,7 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
                     ticks.push_back(*l); // the oblique stroke of a tick
             }
             else if (const auto* t = std::get_if<krgrf::Text>(&e.item))
-                figures.emplace_back(BoxOf(doc, *t), std::abs(t->angle - 90) < 0.01f);
+                figures.emplace_back(vlbtest::BoxOf(doc, *t), std::abs(t->angle - 90) < 0.01f);
         }
         ASSERT_TRUE(bars);
         ASSERT_FALSE(figures.empty());
@@ -1242,9 +1137,9 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
                 EXPECT_LE(f.x1, outline.x1 + 0.01f) << f.text;
             }
             // The letters (a little inside the figure's box) cross no tick.
-            const Box letters{f.x0 + 0.3f, f.y0 + 0.3f, f.x1 - 0.3f, f.y1 - 0.3f, f.text};
+            const vlbtest::Box letters{f.x0 + 0.3f, f.y0 + 0.3f, f.x1 - 0.3f, f.y1 - 0.3f, f.text};
             for (const krgrf::Line& tick : ticks)
-                EXPECT_FALSE(Crosses(tick, letters))
+                EXPECT_FALSE(vlbtest::Crosses(tick, letters))
                     << f.text << " on a tick at " << (tick.a.x + tick.b.x) / 2 << ", "
                     << (tick.a.y + tick.b.y) / 2;
         }
@@ -1277,7 +1172,7 @@ TEST(RendererFigure, ChainFiguresStandBesideTheirOwnSegments)
             l && e.figure >= 0 && std::abs(l->a.x - l->b.x) < 0.01f && l->a.x > right + 1)
             chain = std::min(chain, l->a.x);
     std::vector<float> ticks;
-    std::vector<Box> figures; // beside it, over the section's lowest 100 mm
+    std::vector<vlbtest::Box> figures; // beside it, over the section's lowest 100 mm
     for (const krgrf::Element& e : page.elements)
     {
         if (e.figure < 0)
@@ -1286,14 +1181,15 @@ TEST(RendererFigure, ChainFiguresStandBesideTheirOwnSegments)
             l && std::abs(l->a.y - l->b.y) < 0.01f && std::abs((l->a.x + l->b.x) / 2 - chain) < 0.05f)
             ticks.push_back(l->a.y);
         else if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && std::abs(t->angle - 90) < 0.01f)
-            if (const Box f = BoxOf(doc, *t);
+            if (const vlbtest::Box f = vlbtest::BoxOf(doc, *t);
                 f.x1 > right - 10 && f.x1 < chain && (f.y0 + f.y1) / 2 > bottom - 100 * k)
                 figures.push_back(f);
     }
     std::sort(ticks.begin(), ticks.end());
-    std::sort(figures.begin(), figures.end(), [](const Box& a, const Box& c) { return a.y0 > c.y0; });
+    std::sort(figures.begin(), figures.end(),
+              [](const vlbtest::Box& a, const vlbtest::Box& c) { return a.y0 > c.y0; });
     std::string upwards;
-    for (const Box& f : figures)
+    for (const vlbtest::Box& f : figures)
     {
         upwards += (upwards.empty() ? "" : " / ") + f.text;
         const float middle = (f.y0 + f.y1) / 2;
@@ -1357,11 +1253,12 @@ TEST(RendererFigure, DetailValuesStandOffTheDiagramsLines)
                 if (const auto* t = std::get_if<krgrf::Text>(&e.item); t && e.figure >= 0)
                 {
                     ++values;
-                    const Box box = BoxOf(doc, *t);
+                    const vlbtest::Box box = vlbtest::BoxOf(doc, *t);
                     for (const krgrf::Element& o : page.elements)
                         if (const auto* l = std::get_if<krgrf::Line>(&o.item); l && o.figure == e.figure)
                         {
-                            EXPECT_FALSE(Crosses(*l, box)) << "sheet " << page.number << ": " << box.text;
+                            EXPECT_FALSE(vlbtest::Crosses(*l, box))
+                                << "sheet " << page.number << ": " << box.text;
                         }
                 }
         EXPECT_GE(values, 6u);

@@ -387,6 +387,28 @@ void CAlgKrg::EindFiguur()
     krg_Set_Schaal(m_pDC, 0);
 }
 
+bool CAlgKrg::FiguurVerruimen(double schaal, double rand[4])
+{
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    const bool paged = m_pDC->iDevice != KRG_DEVICE_TEXT && m_pDC->iDevice != KRG_DEVICE_NONE;
+    float inhoud[4] = {}, vak[4] = {};
+    if (doc == nullptr || !paged || schaal <= 0 || !krg_FigExtent(m_pDC, inhoud, vak))
+        return false;
+    // Beyond the left rule, the bottom of its box, the right rule and the top of its box (mm).
+    const double buiten[4] = {doc->marginLeft - inhoud[0], inhoud[3] - vak[3],
+                              inhoud[2] - (doc->pageWidth - doc->marginRight), vak[1] - inhoud[1]};
+    bool verder = false;
+    for (int i = 0; i < 4; ++i)
+        if (buiten[i] > 0.01)
+        {
+            rand[i] += (buiten[i] + 0.5) / schaal;
+            verder = true;
+        }
+    if (verder)
+        krg_FigUndo(m_pDC);
+    return verder;
+}
+
 void CAlgKrg::MoveTo(const int& x, const int& y)
 {
     krg_MoveTo(m_pDC, static_cast<float>(x), static_cast<float>(y));
@@ -445,6 +467,46 @@ void CAlgKrg::TextOut(const double& x, const double& y, const int& angle, int al
                     text, text.GetLength());
 }
 
+namespace
+{
+// Whether a segment crosses a box (Liang-Barsky: the part of the segment inside the box).
+bool SnijdtVak(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1)
+{
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0)
+        {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
+// Whether a point lies inside a polygon (even-odd).
+bool Binnen(const std::vector<std::array<double, 2>>& veelhoek, double x, double y)
+{
+    bool binnen = false;
+    for (size_t i = 0, j = veelhoek.size() - 1; i < veelhoek.size(); j = i++)
+    {
+        const auto& a = veelhoek[i];
+        const auto& b = veelhoek[j];
+        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
+            binnen = !binnen;
+    }
+    return binnen;
+}
+} // namespace
+
 void CAlgKrg::Maatlijn(int orientation, int position, const int* points, int count)
 {
     if (points == nullptr || count < 2)
@@ -481,6 +543,21 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
         MaatStukErbij(static_cast<double>(*lo), pos, static_cast<double>(*hi), pos, keten, false);
     else
         MaatStukErbij(pos, static_cast<double>(*lo), pos, static_cast<double>(*hi), keten, false);
+    // Whether the strokes of a segment's ticks cross the letters of its figure (a quarter of a millimetre
+    // inside its box): in a short segment they reach into it.
+    auto opStrepen = [&](const MaatVak& v, double a, double b)
+    {
+        const double kx = MaatMm(0, 0.25), ky = MaatMm(90, 0.25);
+        for (double p : {a, b})
+        {
+            const double ax = orientation == 0 ? p - along : pos - across,
+                         ay = orientation == 0 ? pos - across : p - along;
+            if (SnijdtVak(ax, ay, 2 * (orientation == 0 ? p : pos) - ax,
+                          2 * (orientation == 0 ? pos : p) - ay, v.x0 + kx, v.y0 + ky, v.x1 - kx, v.y1 - ky))
+                return true;
+        }
+        return false;
+    };
     double x = 0, y = 0;
     at(points[0], x, y);
     MaatStreep(x, y, orientation, unit);
@@ -495,7 +572,8 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
                      b = static_cast<double>(std::max(points[i - 1], points[i]));
         const double w = MaatLengte(orientation, label), mid = (a + b) / 2;
         const MaatVak vak = MaatTekstVak(orientation, pos, mid, w, 1);
-        if (w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && MaatVakVrij(vak, keten)))
+        if (w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && MaatVakVrij(vak, keten) &&
+                       !MaatVakOpSectie(vak) && !opStrepen(vak, a, b)))
             MaatTekstUit(orientation, pos, mid, 1, label, vak);
         else
             m_maatWachtrij.push_back(
@@ -590,49 +668,10 @@ void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side,
     m_maatVakken.push_back(vak);
 }
 
-namespace
+void CAlgKrg::SetMaatSectie(std::vector<std::vector<std::array<double, 2>>> delen)
 {
-// Whether a segment crosses a box (Liang-Barsky: the part of the segment inside the box).
-bool SnijdtVak(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1)
-{
-    const double dx = bx - ax, dy = by - ay;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
-    for (int i = 0; i < 4; ++i)
-    {
-        if (p[i] == 0)
-        {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 <= t1;
-}
-
-// Whether a point lies inside a polygon (even-odd).
-bool Binnen(const std::vector<std::array<double, 2>>& veelhoek, double x, double y)
-{
-    bool binnen = false;
-    for (size_t i = 0, j = veelhoek.size() - 1; i < veelhoek.size(); j = i++)
-    {
-        const auto& a = veelhoek[i];
-        const auto& b = veelhoek[j];
-        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
-            binnen = !binnen;
-    }
-    return binnen;
-}
-} // namespace
-
-void CAlgKrg::SetMaatSectie(std::vector<std::array<double, 2>> punten)
-{
-    m_maatSectie = std::move(punten);
+    m_maatSectie = std::move(delen);
+    std::erase_if(m_maatSectie, [](const auto& deel) { return deel.size() < 3; });
 }
 
 bool CAlgKrg::MaatVakOpSectie(const MaatVak& v) const
@@ -640,17 +679,22 @@ bool CAlgKrg::MaatVakOpSectie(const MaatVak& v) const
     // Half a millimetre around the figure's box.
     const double gx = MaatMm(0, 0.5), gy = MaatMm(90, 0.5);
     const double x0 = v.x0 - gx, y0 = v.y0 - gy, x1 = v.x1 + gx, y1 = v.y1 + gy;
-    if (m_maatSectie.size() < 3)
+    if (m_maatSectie.empty())
         return m_bMaatOmtrek && x0 < m_maatOmtrek[2] && m_maatOmtrek[0] < x1 && y0 < m_maatOmtrek[3] &&
                m_maatOmtrek[1] < y1;
-    for (size_t i = 0; i < m_maatSectie.size(); ++i)
+    for (const std::vector<std::array<double, 2>>& deel : m_maatSectie)
     {
-        const auto& a = m_maatSectie[i];
-        const auto& b = m_maatSectie[(i + 1) % m_maatSectie.size()];
-        if (SnijdtVak(a[0], a[1], b[0], b[1], x0, y0, x1, y1))
+        for (size_t i = 0; i < deel.size(); ++i)
+        {
+            const auto& a = deel[i];
+            const auto& b = deel[(i + 1) % deel.size()];
+            if (SnijdtVak(a[0], a[1], b[0], b[1], x0, y0, x1, y1))
+                return true;
+        }
+        if (Binnen(deel, (x0 + x1) / 2, (y0 + y1) / 2))
             return true;
     }
-    return Binnen(m_maatSectie, (x0 + x1) / 2, (y0 + y1) / 2);
+    return false;
 }
 
 bool CAlgKrg::MaatTekstNaastStuk(const MaatTekst& t)
@@ -700,6 +744,43 @@ void CAlgKrg::MaatTekstenPlaatsen()
     // first end.
     std::vector<MaatTekst> wachtrij;
     wachtrij.swap(m_maatWachtrij);
+    // The end a figure is carried beyond: in the chain's first half before its start; the one segment of a
+    // chain away from the middle; not from an end on the outline when the other end is inside it.
+    auto voorAan = [this](const MaatTekst& t)
+    {
+        const int o = t.orientation;
+        const double eps = MaatMm(o, 0.01);
+        const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+        auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
+        const double midden = m_maatMidden[o == 0 ? 0 : 1];
+        bool voor = t.a + t.b != t.lo + t.hi ? t.a + t.b < t.lo + t.hi : t.lo + t.hi < 2 * midden;
+        if (opOmtrek(voor ? t.lo : t.hi) && !opOmtrek(voor ? t.hi : t.lo))
+            voor = !voor;
+        return voor;
+    };
+    // The figures of one chain carried beyond one end stand in their segments' order: the segment farthest
+    // from that end takes the place nearest it.
+    std::vector<bool> geordend(wachtrij.size(), false);
+    for (size_t i = 0; i < wachtrij.size(); ++i)
+    {
+        if (geordend[i])
+            continue;
+        const bool voor = voorAan(wachtrij[i]);
+        std::vector<size_t> plaatsen;
+        std::vector<MaatTekst> groep;
+        for (size_t j = i; j < wachtrij.size() && wachtrij[j].keten == wachtrij[i].keten; ++j)
+            if (!geordend[j] && voorAan(wachtrij[j]) == voor)
+            {
+                plaatsen.push_back(j);
+                groep.push_back(wachtrij[j]);
+                geordend[j] = true;
+            }
+        std::stable_sort(groep.begin(), groep.end(),
+                         [voor](const MaatTekst& x, const MaatTekst& y)
+                         { return voor ? x.a + x.b > y.a + y.b : x.a + x.b < y.a + y.b; });
+        for (size_t k = 0; k < plaatsen.size(); ++k)
+            wachtrij[plaatsen[k]] = groep[k];
+    }
     for (const MaatTekst& t : wachtrij)
     {
         const int o = t.orientation;
@@ -709,12 +790,7 @@ void CAlgKrg::MaatTekstenPlaatsen()
         auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
         auto binnen = [&](double c)
         { return !m_bMaatOmtrek || (c - w / 2 >= omLo - eps && c + w / 2 <= omHi + eps); };
-        // in the chain's first half: before its start; the one segment of a chain: away from the middle;
-        // not from an end on the outline when the other end is inside it
-        const double midden = m_maatMidden[o == 0 ? 0 : 1];
-        bool voor = t.a + t.b != t.lo + t.hi ? t.a + t.b < t.lo + t.hi : t.lo + t.hi < 2 * midden;
-        if (opOmtrek(voor ? t.lo : t.hi) && !opOmtrek(voor ? t.hi : t.lo))
-            voor = !voor;
+        bool voor = voorAan(t);
         // Beyond an end, stepping outwards until it is free (inside the outline when asked).
         auto voorbij = [&](bool vanafBegin, bool binnenOmtrek, int stappen, double& c, MaatVak& vak)
         {

@@ -4,6 +4,7 @@
 
 #include "Tekst.h"
 
+#include <krgrf/page.h>
 #include <krlib/krlib.h>
 #include <krlib/texts.h>
 #include <mvmfc/MvRct.h>
@@ -22,6 +23,15 @@ constexpr double kRek = -10000; // world units of the strain diagram per unit of
 double ZeroOutside(double v)
 {
     return v < -1000 || v > 1000 ? 0.0 : v;
+}
+
+// The diagrams' room above the section's top and below its bottom (world units, 80 mm for the section and
+// twice this): 10, or as much as a value centred on the top or bottom level takes in the figure font.
+double DiagramMargin(tagTHDC* dc, double h)
+{
+    const krgrf::Document* doc = krg_GetDocument(dc);
+    const double halve = doc != nullptr ? 0.6 * doc->FontOf(1).height : 0; // mm
+    return halve > 0 && halve < 40 ? std::max(10.0, halve * h / (80 - 2 * halve) + 1) : 10.0;
 }
 
 // a <= b within the tolerance of the crack check's root (MR puts sigma_s on its limit, and so s on smax or Ø
@@ -306,7 +316,8 @@ KRG_PEN CVelbTabelKrg::DrawStrainDiagram(const structDetail& det, double h, doub
         xMin -= 1;
         xMax += 1;
     }
-    InitFiguur(5, 0, breedte, 80, xMin, -10, xMax, h + 10, false, true, 0);
+    const double rand = DiagramMargin(m_pDC, h);
+    InitFiguur(5, 0, breedte, 80, xMin, -rand, xMax, h + rand, false, true, 0);
     InitTxtCol(10);
     const KRG_PEN oud = krg_SelectPen(m_pDC, zwart);
     MoveTo(0.0, 0.0);
@@ -338,7 +349,13 @@ KRG_PEN CVelbTabelKrg::DrawStrainDiagram(const structDetail& det, double h, doub
 
 void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double breedte)
 {
-    InitFiguurZonderStart(breedte + 30, 0, breedte, 80, 0, -10, 170, h + 10, false, false, 0);
+    // 170 wide, or as wide as the outline of a concrete stress above 17 N/mm2: the diagram holds it.
+    double xMax = 170;
+    for (const structBetonSpanningContour& c : det.spanningsContouren)
+        for (const structSpanningsPunt& p : c)
+            xMax = std::max(xMax, ZeroOutside(-std::round(10 * p.sigma)));
+    const double rand = DiagramMargin(m_pDC, h);
+    InitFiguurZonderStart(breedte + 30, 0, breedte, 80, 0, -rand, xMax, h + rand, false, false, 0);
     InitTxtCol(10);
     for (const structBetonSpanningContour& c : det.spanningsContouren)
     {
@@ -358,7 +375,7 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
     for (const structDetailNivo& n : det.niveaus)
     {
         const double richting = n.kracht >= 0 ? -1 : 1;
-        const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? 170 : 0;
+        const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? xMax : 0;
         const double y = n.krachtPositie;
         const double lengte = 3 * pijl;
         const double x1 = x0 + richting * lengte;

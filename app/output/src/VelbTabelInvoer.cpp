@@ -338,12 +338,21 @@ void CVelbTabelKrg::PrintInvoerGrafisch()
     krg_Sel_font(m_pDC, 2);
     PrintUnderLine();
     const double b = m_results->invoer.breedte, h = m_results->invoer.hoogte;
-    InitFiguur(0, 0, 150, maxHoogte, -100, -100, b + 100, h + 200, true, true, 2);
-    const KRG_BRUSH oud = krg_SelectBrush(m_pDC, {0, 0, RGB(0, 0, 0)});
-    TekenContouren();
-    TekenWapening();
-    TekenMaatvoering();
-    krg_SelectBrush(m_pDC, oud);
-    EindFiguur();
+    // The chains and their figures stand within the rules and the figure's height: where a large figure font
+    // or a narrow page puts them beyond, the figure is drawn again with more room around the section.
+    double rand[4] = {100, 100, 100, 200}; // left, below, right, above
+    for (int poging = 0;; ++poging)
+    {
+        InitFiguur(0, 0, 150, maxHoogte, -rand[0], -rand[1], b + rand[2], h + rand[3], true, true, 2);
+        const KRG_BRUSH oud = krg_SelectBrush(m_pDC, {0, 0, RGB(0, 0, 0)});
+        TekenContouren();
+        TekenWapening();
+        TekenMaatvoering();
+        krg_SelectBrush(m_pDC, oud);
+        const double schaal = m_pDC->fSchaalX / 10; // mm per world unit
+        EindFiguur();
+        if (poging == 8 || !FiguurVerruimen(schaal, rand))
+            break;
+    }
     krg_Sel_font(m_pDC, 2);
 }

@@ -2,6 +2,7 @@
 // dimensions, on levels that move outwards from the section on each side.
 #include <vlbout/VelbTabelKrg.h>
 
+#include <krgrf/page.h>
 #include <krutl/contour.h>
 
 #include <algorithm>
@@ -359,13 +360,21 @@ void CVelbTabelKrg::TekenMaatvoering()
     d.o = Whole(invoer.beugelDiameter);
     d.k = std::max(d.b1, d.b2);
     const int vorm = invoer.vorm;
-    // 55 tenths of a millimetre between levels, in world units.
-    Maten m(*this, Whole(55.0 / m_pDC->fSchaalX), d.b, d.h);
+    // 5.5 mm between levels, in world units; more where a figure takes more (a large figure font): the
+    // figure of a chain stands between it and the next level with half a millimetre and more to spare.
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    const double em = doc != nullptr ? doc->FontOf(1).height : 0;
+    Maten m(*this, Whole(std::max(5.5, 1.05 * em + 0.75) * 10 / m_pDC->fSchaalX), d.b, d.h);
     // The chains of one side stand beyond the section on the others: no figure is carried there.
     SetMaatOmtrek(0, 0, static_cast<double>(d.b), static_cast<double>(d.h));
-    std::vector<std::array<double, 2>> sectie;
-    for (const ContourPunt& p : m_results->buitenContour)
-        sectie.push_back({p.x, p.y});
+    // The section with its compression layer, whose top bars stand in it.
+    std::vector<std::vector<std::array<double, 2>>> sectie;
+    for (const CContour* deel : {&m_results->buitenContour, &m_results->laagContour})
+    {
+        sectie.emplace_back();
+        for (const ContourPunt& p : *deel)
+            sectie.back().push_back({p.x, p.y});
+    }
     SetMaatSectie(std::move(sectie));
     CoversBelow(m, vorm, d);
     CoversAbove(m, vorm, d);

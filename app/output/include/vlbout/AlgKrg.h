@@ -90,6 +90,10 @@ public:
     void InitFiguurZonderStart(double x, double y, double width, double height, double xMin, double yMin,
                                double xMax, double yMax, bool keepProportion, bool startFigure, int fit);
     void EindFiguur();
+    // The figure ended last on a sheet: grows its world margins (left, below, right, above; world units at
+    // schaal mm per unit) by what it drew beyond the rules or its height, and takes it off to be drawn
+    // again; false, and the figure stays, when everything stands within them or there is no sheet.
+    bool FiguurVerruimen(double schaal, double rand[4]);
     void MoveTo(const int& x, const int& y);
     void MoveTo(const double& x, const double& y);
     void LineTo(const int& x, const int& y);
@@ -107,9 +111,9 @@ public:
     // between its ticks is not carried along its chain beyond it, where the chains of the sides across
     // stand. No outline until it is set; a new figure has none.
     void SetMaatOmtrek(double x0, double y0, double x1, double y1);
-    // The section the chains measure (its outline's points, world): a figure placed beside its segment
-    // keeps off it.
-    void SetMaatSectie(std::vector<std::array<double, 2>> punten);
+    // The section the chains measure (the points of its outline and of its further parts, a compression
+    // layer, world): a figure keeps off it.
+    void SetMaatSectie(std::vector<std::vector<std::array<double, 2>>> delen);
 
 protected:
     tagTHDC m_thDC;
@@ -202,7 +206,7 @@ private:
     double m_maatMidden[2] = {}; // the middle of the figure's world box, x and y
     bool m_bMaatOmtrek = false;
     double m_maatOmtrek[4] = {}; // x0, y0, x1, y1
-    std::vector<std::array<double, 2>> m_maatSectie;
+    std::vector<std::vector<std::array<double, 2>>> m_maatSectie;
     std::vector<MaatTekst> m_maatWachtrij;
 };
 
