@@ -1,5 +1,6 @@
 // The file functions of krio.
 #include <algorithm>
+#include <filesystem>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -8,7 +9,10 @@
 #include <krlib/msgbox.h>
 #include <krlib/settings.h>
 #include <testkit.h>
+#include <unistd.h>
 #include <vector>
+#include <win32/identity.h>
+#include <win32/paths.h>
 #include <win32/resources.h>
 
 namespace
@@ -220,6 +224,36 @@ TEST(KrioFiles, LineCopyReplacesFirstOccurrencesAndEndsLinesWithCrLf)
     EXPECT_TRUE(MV_CopyTextFileReplacing("C:\\in.txt", "C:\\out.txt", search, replace, 2, false));
     EXPECT_EQ(c.ReadFile("out.txt"), "path=C:\\x %APP%\r\nNAME=%user%\r\n");
     EXPECT_FALSE(MV_CopyTextFileReplacing("C:\\missing.txt", "C:\\out.txt", search, replace, 2, true));
+}
+
+TEST(KrioFiles, LineCopyPutsAWholeTargetInPlaceAndWritesADescriptorWhereItStands)
+{
+    // The target was emptied and written in place: a full disk left half of it, and "/dev/fd/N" emptied the
+    // file behind the descriptor.
+    testkit::TempDrive c;
+    c.WriteFile("in.txt", std::string(3000, 'x') + "\nend");
+    c.WriteFile("out.txt", "old");
+    const char* search[] = {"end"};
+    const char* replace[] = {"END"};
+    {
+        testkit::FileSizeLimit full(1000);
+        EXPECT_FALSE(MV_CopyTextFileReplacing("C:\\in.txt", "C:\\out.txt", search, replace, 1, false));
+    }
+    EXPECT_EQ(c.ReadFile("out.txt"), "old");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(c.Root()), std::filesystem::directory_iterator()),
+        2)
+        << "no temporary is left";
+
+    const int log = open(c.Native("out.txt").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(log, 0);
+    win32::TakeGivenDescriptors();
+    c.WriteFile("short.txt", "end");
+    const std::string target = "/dev/fd/" + std::to_string(log);
+    EXPECT_TRUE(MV_CopyTextFileReplacing("C:\\short.txt", win32::InsidePath(target).c_str(), search, replace,
+                                         1, false));
+    close(log);
+    EXPECT_EQ(c.ReadFile("out.txt"), "oldEND\r\n");
 }
 
 TEST(KrioFiles, QuotesAndValidNames)

@@ -286,6 +286,23 @@ TEST_F(LogTest, ALineAfterTheLogIsClosedIsDroppedAndTheLogKept)
     EXPECT_EQ(nullptr, fresh->hLogFile);
 }
 
+TEST_F(LogTest, ALogThatIsALinkNeverWritesIntoTheFileItLeadsTo)
+{
+    // The log was emptied and written in place: a log named by a link to a user's file wrote over the
+    // text of that file, under each of its names.
+    drive.WriteFile("user/notes.txt", "the user's notes");
+    std::filesystem::create_hard_link(drive.Native("user/notes.txt"), drive.Native("user/kept.txt"));
+    std::filesystem::create_directories(drive.Native("logs"));
+    std::filesystem::create_symlink("../user/notes.txt", drive.Native("logs/suite.log.htm"));
+    Open();
+    MvLib_UnitTest_WriteLine(context.get(), "a line of the log");
+    const std::vector<std::string> lines = Close();
+    EXPECT_EQ(std::vector<std::string>{"a line of the log"}, Body(lines));
+    EXPECT_EQ("the user's notes", drive.ReadFile("user/kept.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(drive.Native("logs/suite.log.htm")));
+    EXPECT_EQ(lines, selftest::LogLines(drive.ReadFile("user/notes.txt")));
+}
+
 TEST_F(LogTest, ASuiteWhoseLogCannotBeMadeStillCountsFromZero)
 {
     Open("first.log.htm");

@@ -1,7 +1,9 @@
 // The one boundary for files: what a path names, the one writer, the one lock and the private folder.
 #include "fixture.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +15,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <testkit.h>
 #include <unistd.h>
 #include <vector>
@@ -88,6 +92,178 @@ TEST(FileIdentity, EverySpellingOfAFileIsOneFile)
     EXPECT_TRUE(win32::IsSameFile("./new.vlb", c.Native("linked-w/sub/../new.vlb")));
     fs::create_symlink("later.vlb", c.Native("w/soon.vlb"));
     EXPECT_TRUE(win32::IsSameFile("soon.vlb", c.Native("w/later.vlb")));
+}
+
+// The writers of the program, each given a native name: the output writer, the settings writer, a copy
+// and a file made anew through a handle.
+struct Writer
+{
+    const char* name;
+    bool (*write)(const std::string& native, const std::string& data);
+};
+
+// The inside form of a native name, relative or absolute.
+std::string Inside(const std::string& native)
+{
+    if (!native.empty() && native[0] == '/')
+        return win32::InsidePath(native);
+    std::string inside = native;
+    std::replace(inside.begin(), inside.end(), '/', '\\');
+    return inside;
+}
+
+const Writer kWriters[] = {
+    {"WriteOutputFile",
+     [](const std::string& native, const std::string& data) { return win32::WriteOutputFile(native, data); }},
+    {"WriteFileReplacing", [](const std::string& native, const std::string& data)
+     { return win32::WriteFileReplacing(native, data); }},
+    {"CopyFileA",
+     [](const std::string& native, const std::string& data)
+     {
+         const std::string source = fs::temp_directory_path() / "copy-source";
+         std::ofstream(source, std::ios::binary) << data;
+         const bool copied = CopyFileA(win32::InsidePath(source).c_str(), Inside(native).c_str(), FALSE);
+         fs::remove(source);
+         return copied;
+     }},
+    {"CreateFileA",
+     [](const std::string& native, const std::string& data)
+     {
+         HANDLE h = CreateFileA(Inside(native).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+         DWORD written = 0;
+         const bool ok = h != INVALID_HANDLE_VALUE &&
+                         WriteFile(h, data.data(), static_cast<DWORD>(data.size()), &written, nullptr);
+         return h != INVALID_HANDLE_VALUE && CloseHandle(h) && ok;
+     }},
+};
+
+TEST(OneWriter, EveryWriterWritesEachSpellingWhereWritePlaceSays)
+{
+    // A copy and a file made through a handle found their own place: "/dev/fd/N" replaced or emptied the
+    // file behind the descriptor, and a link to a file not there yet made that file.
+    testkit::TempDrive c;
+    for (const char* file : {"w/p.txt", "elsewhere/p.txt", "elsewhere/q.txt"})
+        c.WriteFile(file, "old");
+    fs::create_directories(c.Native("w/sub"));
+    fs::create_directories(c.Native("elsewhere/deeper"));
+    fs::create_symlink("p.txt", c.Native("w/link.txt"));
+    fs::create_symlink("link.txt", c.Native("w/chain.txt"));
+    fs::create_symlink(c.Native("elsewhere/q.txt"), c.Native("w/to-elsewhere.txt"));
+    fs::create_symlink("later.txt", c.Native("w/soon.txt"));
+    fs::create_symlink(c.Native("w"), c.Native("linked-w"));
+    fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
+    c.WriteFile("log.txt", "log:");
+    const int log = open(c.Native("log.txt").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(log, 0);
+    win32::TakeGivenDescriptors();
+    struct stat logBefore
+    {
+    };
+    ASSERT_EQ(fstat(log, &logBefore), 0);
+    const std::string root = fs::canonical(c.Root());
+    const std::string descriptor = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(log);
+    InFolder here(c.Native("w"));
+    const struct
+    {
+        std::string spelling;
+        std::string place; // where WritePlace says the write lands
+        std::string lands; // the file that then holds the bytes; empty: every writer refuses
+    } spellings[] = {
+        {"p.txt", root + "/w/p.txt", "w/p.txt"},
+        {"./p.txt", root + "/w/p.txt", "w/p.txt"},
+        {c.Native("w//p.txt"), root + "/w/p.txt", "w/p.txt"},
+        {"sub/../p.txt", root + "/w/p.txt", "w/p.txt"},
+        {"link.txt", root + "/w/p.txt", "w/p.txt"},
+        {"chain.txt", root + "/w/p.txt", "w/p.txt"},
+        {c.Native("linked-w/p.txt"), root + "/w/p.txt", "w/p.txt"},
+        {"deeper/../p.txt", root + "/elsewhere/p.txt", "elsewhere/p.txt"},
+        {"to-elsewhere.txt", root + "/elsewhere/q.txt", "elsewhere/q.txt"},
+        {"soon.txt", root + "/w/later.txt", ""},
+        {"/dev/fd/" + std::to_string(log), descriptor, "log.txt"},
+    };
+    std::string logged = "log:";
+    for (const auto& k : spellings)
+    {
+        SCOPED_TRACE(k.spelling);
+        EXPECT_EQ(win32::WritePlace(k.spelling), k.place);
+        for (const Writer& writer : kWriters)
+        {
+            SCOPED_TRACE(writer.name);
+            const std::string data = std::string(writer.name) + " of " + k.spelling;
+            EXPECT_EQ(writer.write(k.spelling, data), !k.lands.empty());
+            if (k.lands == "log.txt")
+            {
+                EXPECT_EQ(c.ReadFile("log.txt"), logged += data);
+            }
+            else if (!k.lands.empty())
+            {
+                EXPECT_EQ(c.ReadFile(k.lands), data);
+            }
+        }
+    }
+    struct stat logAfter
+    {
+    };
+    ASSERT_EQ(stat(c.Native("log.txt").c_str(), &logAfter), 0);
+    EXPECT_EQ(logAfter.st_ino, logBefore.st_ino) << "the file behind a descriptor is never replaced";
+    close(log);
+    for (const char* link : {"w/link.txt", "w/chain.txt", "w/to-elsewhere.txt", "w/soon.txt"})
+        EXPECT_TRUE(fs::is_symlink(c.Native(link))) << link;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(c.Native("w/later.txt"))));
+    // Nothing but these: no temporary left anywhere.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(c.Root()))
+        names.push_back(entry.path().lexically_relative(c.Root()).string());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected = {
+        "elsewhere", "elsewhere/deeper",  "elsewhere/p.txt", "elsewhere/q.txt", "linked-w", "log.txt",
+        "w",         "w/chain.txt",       "w/deeper",        "w/link.txt",      "w/p.txt",  "w/soon.txt",
+        "w/sub",     "w/to-elsewhere.txt"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST(OneWriter, ACopyKilledOrFailingLeavesTheTargetWholeAndNoTemporaryBehind)
+{
+    // A copy made its own ".krcopy-" temporary, held by nothing: one that a killed copy left stayed for good.
+    testkit::TempDrive c;
+    c.WriteFile("target.txt", "old");
+    ASSERT_EQ(mkfifo(c.Native("source").c_str(), 0600), 0);
+    const std::string source = win32::InsidePath(c.Native("source"));
+    const std::string target = win32::InsidePath(c.Native("target.txt"));
+    const pid_t copier = fork();
+    if (copier == 0)
+        _exit(CopyFileA(source.c_str(), target.c_str(), FALSE) ? 0 : 1);
+    const int feed = open(c.Native("source").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(feed, 0);
+    ASSERT_EQ(write(feed, "half", 4), 4);
+    // The copy is under way once its temporary holds what was fed; it is killed before the rest comes.
+    auto underWay = [&]
+    {
+        for (const auto& entry : fs::directory_iterator(c.Root()))
+            if (entry.path().filename() != "target.txt" && entry.path().filename() != "source" &&
+                entry.is_regular_file() && entry.file_size() == 4)
+                return true;
+        return false;
+    };
+    while (!underWay())
+        std::this_thread::yield();
+    kill(copier, SIGKILL);
+    waitpid(copier, nullptr, 0);
+    close(feed);
+    EXPECT_EQ(c.ReadFile("target.txt"), "old");
+    // The next write of the target finds the temporary abandoned; a copy that fails leaves none either.
+    c.WriteFile("big.txt", std::string(100000, 'b'));
+    {
+        testkit::FileSizeLimit full(50000);
+        EXPECT_FALSE(CopyFileA(win32::InsidePath(c.Native("big.txt")).c_str(), target.c_str(), FALSE));
+    }
+    EXPECT_EQ(c.ReadFile("target.txt"), "old");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(c.Root()))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"big.txt", "source", "target.txt"}));
 }
 
 TEST(Descriptors, ANameThatLeadsToAnOpenDescriptorIsWrittenWhereItStands)

@@ -335,8 +335,9 @@ bool MV_CopyTextFileReplacing(const char* source, const char* target, const char
         }
         WriteFile(out, "\r\n", 2, &written, nullptr);
     }
+    // The copy takes the target's place as it is closed, only when every byte of it was written.
     if (MV_IsValidHandle(out))
-        CloseHandle(out);
+        ok = CloseHandle(out) != FALSE && ok;
     CloseHandle(in);
     return ok;
 }

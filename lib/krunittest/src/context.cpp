@@ -224,8 +224,7 @@ STR_MVLIB_UNITTEST_CONTEXT* MvLib_UnitTest_CloseLog(STR_MVLIB_UNITTEST_CONTEXT* 
     {
         if (IsOpen(context))
         {
-            krunittest::SayIfNotWritten(nullptr, context->hLogFile, context->szLogPath);
-            MV_CloseFile(context->hLogFile);
+            krunittest::CloseSayingIfNotWritten(nullptr, context->hLogFile, context->szLogPath);
         }
         context->hLogFile = nullptr;
     }

@@ -47,13 +47,17 @@ void SayNotWritten(HWND window, const std::string& path, DWORD error)
     MvMessageBoxRegular(window, text.c_str(), "KRAPP_Unit_Test_Main - Fout", MB_ICONEXCLAMATION);
 }
 
-void SayIfNotWritten(HWND window, HANDLE file, const std::string& path)
+void CloseSayingIfNotWritten(HWND window, HANDLE file, const std::string& path)
 {
-    const auto found = WriteErrors().find(file);
-    if (found == WriteErrors().end())
-        return;
-    const DWORD error = found->second;
-    WriteErrors().erase(found);
-    SayNotWritten(window, path, error);
+    DWORD error = ERROR_SUCCESS;
+    if (const auto found = WriteErrors().find(file); found != WriteErrors().end())
+    {
+        error = found->second;
+        WriteErrors().erase(found);
+    }
+    if (!MV_CloseFile(file) && error == ERROR_SUCCESS)
+        error = GetLastError() != ERROR_SUCCESS ? GetLastError() : static_cast<DWORD>(ERROR_WRITE_FAULT);
+    if (error != ERROR_SUCCESS)
+        SayNotWritten(window, path, error);
 }
 } // namespace krunittest

@@ -39,8 +39,8 @@ const CoverageRow kCoverageRows[] = {
     {7, "KRLUN", 28},    {7, "KRLUN_UI", 29},
 };
 
-// A report file: created (emptied), written line by line with CR LF, closed with the object; a write that
-// failed is said then.
+// A report file: made anew, written line by line with CR LF, put in place as the object closes it; a write
+// that failed is said then.
 class ReportFile
 {
 public:
@@ -54,8 +54,7 @@ public:
     {
         if (!IsOpen())
             return;
-        krunittest::SayIfNotWritten(m_window, m_file, m_path);
-        MV_CloseFile(m_file);
+        krunittest::CloseSayingIfNotWritten(m_window, m_file, m_path);
     }
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;

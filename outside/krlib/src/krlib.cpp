@@ -19,6 +19,7 @@
 #include <win32/files.h>
 #include <win32/paths.h>
 #include <win32/process.h>
+#include <win32/replace.h>
 
 namespace
 {
@@ -341,17 +342,15 @@ BOOL SetIniFile(int family, LPCSTR settingsGroup, LPCSTR xmlFile, LPCSTR setting
                             CopyFileA(master.c_str(), path.c_str(), TRUE);
         if (!copied)
         {
-            HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+            // Never in place of a file that another copy made meanwhile.
             const char empty[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MvSettings />\n";
-            DWORD written = 0;
-            const BOOL ok =
-                file != INVALID_HANDLE_VALUE && WriteFile(file, empty, sizeof empty - 1, &written, nullptr);
-            if (file != INVALID_HANDLE_VALUE)
-                CloseHandle(file);
+            std::string native;
+            win32::OutputFile file;
+            const bool ok = win32::NativePath(path, native) &&
+                            file.Open(native, win32::OutputFile::Existing::Refuse) &&
+                            file.Write(empty, sizeof empty - 1) && file.Commit();
             if (!ok)
             {
-                DeleteFileA(path.c_str());
                 krlib::SettingsNotKept(AppDataFolder() + "\\Morvath Calcora\\");
                 if (GetFileAttributesA(master.c_str()) != INVALID_FILE_ATTRIBUTES)
                     MV_SettingCopyFile(master.c_str(), path.c_str());

@@ -26,10 +26,20 @@ struct FileObject : win32::detail::KernelObject
 {
     int fd = -1;
     bool isDirectory = false;
+    // A file created anew is written through the one writer, which owns fd and puts the file in place
+    // when the handle is closed.
+    std::unique_ptr<win32::OutputFile> output;
     ~FileObject() override
     {
-        if (fd >= 0)
+        if (output == nullptr && fd >= 0)
             ::close(fd);
+    }
+    bool Close() override
+    {
+        if (output == nullptr || output->Commit())
+            return true;
+        win32::SetLastErrorFromErrno();
+        return false;
     }
 };
 
@@ -164,8 +174,26 @@ BOOL TransferDone(bool ok, size_t done, LPDWORD count)
     return ok ? TRUE : FALSE;
 }
 
-// The copy goes to a temporary file beside the target that replaces it only when every byte is written:
-// a failed copy (a full disk) leaves the target as it was and no half file.
+// The last error of a write through the one writer that failed.
+void SetWriteError(const std::string& native, const win32::WriteFailure& failure)
+{
+    switch (failure.error)
+    {
+    case EEXIST:
+        SetLastError(ERROR_FILE_EXISTS);
+        break;
+    case EISDIR:
+        SetLastError(ERROR_ACCESS_DENIED);
+        break;
+    default:
+        errno = failure.error;
+        SetPathError(native);
+        break;
+    }
+}
+
+// The copy is written through the one writer: a failed copy (a full disk) leaves the target as it was and
+// no half file.
 bool CopyNative(const std::string& from, const std::string& to, bool failIfExists)
 {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -181,76 +209,13 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
-    std::string target = to;
-    struct stat existing;
-    if (lstat(to.c_str(), &existing) == 0)
-    {
-        if (failIfExists)
-        {
-            ::close(in);
-            SetLastError(ERROR_FILE_EXISTS);
-            return false;
-        }
-        // A link is written through; a target must be one that may be overwritten, as when it was
-        // written in place.
-        char resolved[PATH_MAX];
-        if (S_ISLNK(existing.st_mode) && realpath(to.c_str(), resolved) != nullptr)
-            target = resolved;
-        if ((stat(target.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) ||
-            access(target.c_str(), W_OK) != 0)
-        {
-            ::close(in);
-            SetLastError(ERROR_ACCESS_DENIED);
-            return false;
-        }
-    }
-    std::string temporary = win32::TemporaryStem(target, ".krcopy-", 6) + "XXXXXX";
-    int out = mkostemp(temporary.data(), O_CLOEXEC);
-    if (out < 0)
-    {
-        int err = errno;
-        ::close(in);
-        errno = err;
-        SetPathError(to);
-        return false;
-    }
-    bool ok = win32::CopyAll(in, out);
-    if (!ok)
-        win32::SetLastErrorFromErrno();
-    else
-    {
-        struct timespec times[2] = {st.st_atim, st.st_mtim};
-        futimens(out, times);
-        fchmod(out, st.st_mode & 0777);
-    }
+    win32::OutputFile out;
+    const bool ok = out.Open(to, failIfExists ? win32::OutputFile::Existing::Refuse
+                                              : win32::OutputFile::Existing::Replace) &&
+                    out.Copy(in) && out.Commit();
     ::close(in);
-    if (ok && fsync(out) != 0) // on disk before it takes the target's place
-    {
-        win32::SetLastErrorFromErrno();
-        ok = false;
-    }
-    if (::close(out) != 0 && ok)
-    {
-        win32::SetLastErrorFromErrno();
-        ok = false;
-    }
-    if (ok)
-    {
-        // Without replacing a file that appeared meanwhile when that is not allowed.
-        int moved = failIfExists
-                        ? renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE)
-                        : ::rename(temporary.c_str(), target.c_str());
-        if (moved != 0)
-        {
-            if (errno == EEXIST)
-                SetLastError(ERROR_FILE_EXISTS);
-            else
-                SetPathError(to);
-            ok = false;
-        }
-    }
     if (!ok)
-        ::unlink(temporary.c_str());
+        SetWriteError(to, out.Failure());
     return ok;
 }
 } // namespace
@@ -368,8 +333,21 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
         // Creating or emptying a file needs write access on Linux; Windows allows it with any access.
         oflags = (oflags & ~(O_RDONLY | O_WRONLY | O_RDWR)) | (wantRead ? O_RDWR : O_WRONLY);
     }
-    int fd = ::open(native.c_str(), oflags, 0666);
-    if (fd < 0)
+    auto obj = std::make_unique<FileObject>();
+    if (creation == CREATE_ALWAYS)
+    {
+        // A file made anew replaces the old one only when it is whole, at CloseHandle.
+        obj->output = std::make_unique<win32::OutputFile>();
+        if (!obj->output->Open(native))
+        {
+            SetWriteError(native, obj->output->Failure());
+            return INVALID_HANDLE_VALUE;
+        }
+        obj->fd = obj->output->Descriptor();
+    }
+    else
+        obj->fd = ::open(native.c_str(), oflags, 0666);
+    if (obj->fd < 0)
     {
         if (errno == EEXIST)
             SetLastError(ERROR_FILE_EXISTS);
@@ -377,8 +355,7 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
             SetPathError(native);
         return INVALID_HANDLE_VALUE;
     }
-    auto obj = std::make_unique<FileObject>();
-    obj->fd = fd;
+    const int fd = obj->fd;
     struct stat st;
     obj->isDirectory = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
     HANDLE h = win32::detail::RegisterHandle(std::move(obj));
@@ -403,7 +380,8 @@ BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPOV
     if (f == nullptr)
         return FALSE;
     size_t done = 0;
-    const bool ok = win32::WriteAll(f->fd, buffer, toWrite, &done);
+    const bool ok = f->output != nullptr ? f->output->Write(buffer, toWrite, &done)
+                                         : win32::WriteAll(f->fd, buffer, toWrite, &done);
     return TransferDone(ok, done, written);
 }
 

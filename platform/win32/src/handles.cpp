@@ -52,7 +52,7 @@ bool CloseHandleObject(HANDLE handle)
         object = std::move(it->second);
         Table().erase(it);
     }
-    return true; // the object is released here, outside the lock
+    return object->Close(); // and released here, outside the lock
 }
 } // namespace win32::detail
 

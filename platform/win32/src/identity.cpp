@@ -77,7 +77,15 @@ std::string Walk(const std::string& native, int& descriptor)
         if (n <= 0 || static_cast<size_t>(n) >= target.size())
             return path;
         target.resize(static_cast<size_t>(n));
-        path = target[0] == '/' ? target : (folder == "/" ? "" : folder) + "/" + target;
+        const std::string next = target[0] == '/' ? target : (folder == "/" ? "" : folder) + "/" + target;
+        // A link of the kernel's own that leads to a pipe or a device without a name ("pipe:[...]"): the
+        // write goes through the link itself.
+        struct stat reached
+        {
+        };
+        if (::stat(path.c_str(), &reached) == 0 && ::lstat(next.c_str(), &st) != 0)
+            return path;
+        path = next;
     }
     return path;
 }

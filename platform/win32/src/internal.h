@@ -9,6 +9,8 @@ namespace win32::detail
 struct KernelObject
 {
     virtual ~KernelObject() = default;
+    // Called by CloseHandle before the object goes: false, with the last error set, when closing failed.
+    virtual bool Close() { return true; }
 };
 
 // Takes ownership and returns the handle that names the object.

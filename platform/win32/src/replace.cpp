@@ -254,30 +254,30 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 
 namespace
 {
-// The file a target names: a symbolic link resolved (false, errno set, when it leads nowhere or loops).
+// The file a write to target reaches: where it lands (WritePlace); false (errno set) when target is a
+// symbolic link that leads to no file, or loops.
 bool Resolve(const std::string& target, std::string& file)
 {
+    file = WritePlace(target);
     struct stat st
     {
     };
-    file = target;
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+    return ::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(target.c_str(), &st) == 0;
+}
+
+// Puts the temporary in the file's place; with Refuse only where no file has its name.
+bool PutInPlace(const std::string& temporary, const std::string& file, OutputFile::Existing existing)
+{
+    if (existing == OutputFile::Existing::Replace)
+        return std::rename(temporary.c_str(), file.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    char* resolved = ::realpath(target.c_str(), nullptr);
-    if (resolved == nullptr)
-    {
-        // A link that leads to a pipe or a device without a name is written in place through the link.
-        const int error = errno;
-        struct stat to
-        {
-        };
-        if (::stat(target.c_str(), &to) == 0 && !S_ISREG(to.st_mode) && !S_ISDIR(to.st_mode))
-            return true;
-        errno = error;
+    if (errno != EINVAL && errno != ENOSYS)
         return false;
-    }
-    file = resolved;
-    std::free(resolved);
+    // A file system without the flag: a new link to the temporary fails where a name is there.
+    if (::link(temporary.c_str(), file.c_str()) != 0)
+        return false;
+    ::unlink(temporary.c_str());
     return true;
 }
 
@@ -325,32 +325,16 @@ const WriteFailure& LastWriteFailure()
 
 bool WriteFileReplacing(const std::string& target, const std::string& data, const std::string& keepOldAs)
 {
-    std::string file, temporary;
-    if (!Resolve(target, file))
+    OutputFile out;
+    if (!out.Open(target) || !out.Write(data.data(), data.size()))
         return false;
-    int fd = CreateTemporaryBeside(file, temporary);
-    if (fd < 0)
-        return false;
-    // The temporary stays locked until it has its place or is gone.
-    const int lock = KeepLock(fd);
-    bool ok = lock >= 0 && WriteAll(fd, data.data(), data.size());
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && !keepOldAs.empty() && ::access(file.c_str(), F_OK) == 0)
-        ok = ::link(file.c_str(), keepOldAs.c_str()) == 0 || CopyFile(file, keepOldAs);
-    ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
-    const int error = errno;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    if (lock >= 0)
-        ::close(lock);
-    if (!ok)
+    struct stat st
     {
-        errno = error;
+    };
+    if (!keepOldAs.empty() && ::stat(out.File().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::link(out.File().c_str(), keepOldAs.c_str()) != 0 && !CopyFile(out.File(), keepOldAs))
         return false;
-    }
-    FlushFolderOf(file);
-    return true;
+    return out.Commit();
 }
 
 OutputFile::~OutputFile()
@@ -380,13 +364,29 @@ bool OutputFile::Fail(WriteFailure::Cause cause, int error, const std::string& f
     return false;
 }
 
-bool OutputFile::Open(const std::string& target)
+bool OutputFile::Failed(int error)
+{
+    if (m_error == 0)
+        m_error = error != 0 ? error : EIO;
+    m_failure = {WriteFailure::System, m_error, {}};
+    t_lastFailure = m_failure;
+    errno = m_error;
+    return false;
+}
+
+bool OutputFile::Open(const std::string& target, Existing existing)
 {
     Abandon();
     m_error = 0;
     m_failure = {};
+    m_existing = existing;
     if (target.empty())
         return Fail(WriteFailure::System, ENOENT);
+    struct stat named
+    {
+    };
+    if (existing == Existing::Refuse && ::lstat(target.c_str(), &named) == 0)
+        return Fail(WriteFailure::System, EEXIST);
     // A name of an open descriptor ("/dev/stdout" into a file, a pipe, a terminal) is that descriptor,
     // written where it stands: the file behind it is never replaced, and a shell's ">>" appends. Only a
     // descriptor the process was given is the caller's: any other number is closed, or one of the
@@ -441,22 +441,39 @@ bool OutputFile::Open(const std::string& target)
     return true;
 }
 
-bool OutputFile::Write(const void* data, size_t size)
+bool OutputFile::Write(const void* data, size_t size, size_t* done)
+{
+    if (done != nullptr)
+        *done = 0;
+    if (m_fd < 0)
+    {
+        errno = EBADF;
+        return false;
+    }
+    if (m_error == 0 && !WriteAll(m_fd, data, size, done))
+        return Failed(errno);
+    return m_error == 0 || Failed(m_error);
+}
+
+bool OutputFile::Copy(int in)
 {
     if (m_fd < 0)
     {
         errno = EBADF;
         return false;
     }
-    if (m_error == 0 && !WriteAll(m_fd, data, size))
-        m_error = errno != 0 ? errno : EIO;
-    errno = m_error;
-    if (m_error != 0)
+    if (m_error == 0 && !CopyAll(in, m_fd))
+        return Failed(errno);
+    struct stat st
     {
-        m_failure = {WriteFailure::System, m_error, {}};
-        t_lastFailure = m_failure;
+    };
+    if (m_error == 0 && !m_temporary.empty() && ::fstat(in, &st) == 0)
+    {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        if (::futimens(m_fd, times) != 0 || ::fchmod(m_fd, st.st_mode & 0777) != 0)
+            return Failed(errno);
     }
-    return m_error == 0;
+    return m_error == 0 || Failed(m_error);
 }
 
 bool OutputFile::Commit()
@@ -477,7 +494,7 @@ bool OutputFile::Commit()
     detail::GuardCarry guards;
     if (m_error == 0 && replaced)
         guards.Prepare(m_lockFd, m_temporary, m_file);
-    if (m_error == 0 && replaced && std::rename(m_temporary.c_str(), m_file.c_str()) != 0)
+    if (m_error == 0 && replaced && !PutInPlace(m_temporary, m_file, m_existing))
         m_error = errno;
     if (m_error != 0)
         return Fail(WriteFailure::System, m_error);

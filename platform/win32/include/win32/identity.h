@@ -31,8 +31,9 @@ std::string ResolvedPath(const std::string& native);
 
 // Where a write to the path lands: absolute, its folder as the kernel resolves it (links, ".."), and its
 // last name followed while it is a symbolic link, also to a file not there yet. A name that leads to an
-// open descriptor of this process ends there ("/proc/<pid>/fd/1" for "/dev/stdout"). Where a folder is
-// not there, the rest stays as given.
+// open descriptor of this process ends there ("/proc/<pid>/fd/1" for "/dev/stdout"), and so does a link of
+// the kernel's own that leads to a pipe or a device without a name ("pipe:[...]"). Where a folder is not
+// there, the rest stays as given. Every writer of the program asks this (<win32/replace.h>).
 std::string WritePlace(const std::string& native);
 
 // Whether two paths name one file: the same device and inode when both exist, else the same place a

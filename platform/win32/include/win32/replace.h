@@ -42,9 +42,9 @@ bool TemporaryFits(const std::string& target);
 // open descriptor and the temporary's path, or -1 (errno set) when it cannot be made.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
-// Writes data as the whole of target. When keepOldAs is given and target exists, the old file is kept
-// under that name too (a hard link, else a copy) before the new one replaces it. A symbolic link is kept:
-// the file it leads to is replaced. False (errno set, the files as they were) when anything fails.
+// Writes data as the whole of target through an OutputFile. When keepOldAs is given and target is a file
+// that exists, the old file is kept under that name too (a hard link, else a copy) before the new one
+// replaces it. False (errno set, the files as they were) when anything fails.
 bool WriteFileReplacing(const std::string& target, const std::string& data,
                         const std::string& keepOldAs = {});
 
@@ -73,7 +73,7 @@ const WriteFailure& LastWriteFailure();
 // system's words.
 std::string WriteFailureReason(const WriteFailure& failure);
 
-// The one way every output of the program reaches its file (native path):
+// The one way every file of the program is written (native path), where WritePlace says the write lands:
 // - a name that leads to a descriptor the process was given (IsGivenDescriptor: "/dev/stdout",
 //   "/dev/stderr", "/dev/fd/N", "/proc/self/fd/N", a link to one) is that descriptor: written where it
 //   stands (at its offset, at the end when it was opened to append), never replaced; a name of any other
@@ -91,14 +91,28 @@ std::string WriteFailureReason(const WriteFailure& failure);
 class OutputFile
 {
 public:
+    // Whether the output may take the place of a file that is there (Refuse: EEXIST when anything has the
+    // target's name, also one that appears while the output is written).
+    enum class Existing
+    {
+        Replace,
+        Refuse,
+    };
+
     OutputFile() = default;
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
     // False (errno set) when the target cannot take the output.
-    bool Open(const std::string& target);
-    bool Write(const void* data, size_t size);
+    bool Open(const std::string& target, Existing existing = Existing::Replace);
+    // done, when given, tells how many bytes were written.
+    bool Write(const void* data, size_t size, size_t* done = nullptr);
+    // Writes what is left of in; a new file takes in's permissions and times (a copy).
+    bool Copy(int in);
+    // The open descriptor the output goes into (the temporary, or the file written in place), for a
+    // handle that reads, seeks and locks it while it is written; -1 when none is open.
+    int Descriptor() const { return m_fd; }
     // Puts what was written in place; false (errno set) when a write, the flush or the rename failed.
     bool Commit();
     // The file that is written: the target with its links resolved.
@@ -111,7 +125,9 @@ public:
 private:
     void Abandon();
     bool Fail(WriteFailure::Cause cause, int error, const std::string& folder = {});
+    bool Failed(int error);
     int m_fd = -1;
+    Existing m_existing = Existing::Replace;
     int m_lockFd = -1; // holds the temporary's lock until it is renamed or removed
     std::string m_file;
     std::string m_temporary; // empty when the file is written in place
