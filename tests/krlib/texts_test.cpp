@@ -13,6 +13,21 @@ protected:
         KRLIB_SetTxtLib(nullptr);
     }
 };
+
+// A format, the kinds of the arguments given and whether the guard lets it be filled with them.
+struct FormatCase
+{
+    const char* format;
+    const char* kinds;
+    bool fits;
+};
+
+template <size_t N>
+void ExpectFits(const FormatCase (&cases)[N])
+{
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(krlib::FormatFits(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
+}
 } // namespace
 
 TEST_F(Texts, DutchLibraryFallsBackToTheInstalledEnglishOne)
@@ -63,20 +78,14 @@ TEST_F(Texts, LibraryOfAnotherReleaseOrNoneIsRefusedWithAMessage)
 
 TEST(TextFormats, ConversionsMustFitTheArgumentsGiven)
 {
-    struct Case
-    {
-        const char* format;
-        const char* kinds;
-        bool fits;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {"No conversions, 100%% sure", "", true},
+        {"%%d", "", true},
         {"Save %s with %d pages?", "sd", true},
         {"Only %s", "sd", true},               // fewer conversions than arguments
         {"%1.0f to %1.0f N/mm2", "fff", true}, // the yield-stress warning
         {"code %ld.\n%s", "ds", true},         // integers of any size
         {"%-8.3e|%+05d|%#x|%c|%hu|%lld|%zu", "fdddddd", true},
-        {"%*d and %.*f", "dddf", true}, // star widths take integers
         {"%p", "s", true},
         {"Save %s with %d pages?", "s", false}, // one conversion more than arguments
         {"%s %s %s %s %s %s %s %s", "s", false},
@@ -84,24 +93,84 @@ TEST(TextFormats, ConversionsMustFitTheArgumentsGiven)
         {"%s", "d", false},
         {"%s", "f", false},
         {"%f", "d", false},
-        {"%*d", "d", false},
-        {"%n", "p", false},  // writes through its argument
-        {"%Lf", "f", false}, // reads a long double
-        {"%ls", "s", false}, // wide text
-        {"%lc", "d", false},
+        {"%p", "d", false},
+        {"%n", "p", false},         // writes through its argument
         {"%2$s %1$s", "ss", false}, // positional
         {"%y", "d", false},         // unknown conversion
         {"ends with %", "d", false},
         {"ends with %-", "d", false},
+        {"50%", "", false}, // a "%" that begins no conversion
+        {"%5%", "", false},
+    };
+    ExpectFits(cases);
+    EXPECT_FALSE(krlib::FormatFits(nullptr, "s"));
+    EXPECT_TRUE(krlib::FormatFits("plain", nullptr));
+    EXPECT_FALSE(krlib::FormatFits("%d", nullptr));
+}
+
+TEST(TextFormats, OnlyTheFlagsWidthsAndPrecisionsCDefinesForAConversion)
+{
+    const FormatCase cases[] = {
+        {"%-8.3e|%+05d|% i|%#x|%#o|%#.3g|%c|%5.2s|%-10p", "fddddfdsp", true},
+        {"%*d and %.*f", "dddf", true}, // "*" widths and precisions take integers
+        {"%-*.*s", "dds", true},
+        {"%*d", "d", false},
+        {"%*d", "fd", false},
+        {"%.*f", "ff", false},
+        {"%#d", "d", false}, // "#" is C's for o, x, X and the floating conversions only
+        {"%#s", "s", false},
+        {"%05s", "s", false}, // "0" for the numbers only
+        {"%0p", "p", false},
+        {"%.3c", "d", false}, // a precision for neither c nor p
+        {"%.8p", "p", false},
+        {"%'d", "d", false},        // POSIX's thousands flag is no flag of C
         {"%1000.1000f", "f", true}, // widths a line can hold
         {"%-.767777777G", "f", false},
         {"%1001d", "d", false},
         {"%.1001s", "s", false},
         {"%99999999999999999999999s", "s", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(krlib::FormatFits(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
-    EXPECT_FALSE(krlib::FormatFits(nullptr, "s"));
-    EXPECT_TRUE(krlib::FormatFits("plain", nullptr));
-    EXPECT_FALSE(krlib::FormatFits("%d", nullptr));
+    ExpectFits(cases);
+}
+
+TEST(TextFormats, OneLengthModifierThatGoesWithItsConversion)
+{
+    // Each modifier with the conversions it may go with, and the argument each takes: every integer fills a
+    // full slot, so any integer modifier takes an integer; "l" leaves a floating conversion a double; a
+    // long double, a wide character or text is no argument the program passes.
+    const FormatCase cases[] = {
+        {"%hhd %hhi %hho %hhu %hhx %hhX", "dddddd", true},
+        {"%hd %hi %ho %hu %hx %hX", "dddddd", true},
+        {"%ld %li %lo %lu %lx %lX", "dddddd", true},
+        {"%lld %lli %llo %llu %llx %llX", "dddddd", true},
+        {"%jd %ji %jo %ju %jx %jX", "dddddd", true},
+        {"%zd %zi %zo %zu %zx %zX", "dddddd", true},
+        {"%td %ti %to %tu %tx %tX", "dddddd", true},
+        {"%lf %lF %le %lE %lg %lG %la %lA", "ffffffff", true},
+        {"%ld", "f", false},
+        {"%lf", "d", false},
+        {"%hhf", "f", false}, // integer modifiers go with integer conversions only
+        {"%hs", "s", false},
+        {"%jc", "d", false},
+        {"%zp", "p", false},
+        {"%tn", "p", false},
+        {"%lc", "d", false}, // a wide character
+        {"%ls", "s", false}, // a wide text
+        {"%lp", "p", false},
+        {"%Lf", "f", false}, // a long double
+        {"%Le", "f", false},
+        {"%LG", "f", false},
+        {"%La", "f", false},
+        {"%Ld", "d", false},
+        {"%qd", "d", false}, // no modifier of C
+        {"%I64d", "d", false},
+        {"%hhhd", "d", false}, // repeated modifiers, on which the C library reads past its arguments
+        {"%hhhd %s", "ds", false},
+        {"%Lzd %s", "ds", false},
+        {"%zzp %s", "ps", false},
+        {"%hhlp %s", "ps", false},
+        {"%lhd", "d", false},
+        {"%llld", "d", false},
+    };
+    ExpectFits(cases);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 #include <win32/errors.h>
 #include <win32/resources.h>
+#include <win32/textformat.h>
 
 namespace
 {
@@ -225,87 +226,5 @@ void FreeResTeksten(char** table, int)
 
 bool krlib::FormatFits(const char* format, const char* kinds)
 {
-    if (format == nullptr)
-        return false;
-    const char* next = kinds != nullptr ? kinds : "";
-    auto take = [&](const char* accepted)
-    {
-        if (*next == '\0' || std::strchr(accepted, *next) == nullptr)
-            return false;
-        ++next;
-        return true;
-    };
-    // A width or precision that no text line can need is refused: formatting it would ask for gigabytes.
-    constexpr int kLargestField = 1000;
-    auto number = [](const char*& p)
-    {
-        long n = 0;
-        for (; *p >= '0' && *p <= '9'; ++p)
-            n = std::min<long>(n * 10 + (*p - '0'), kLargestField + 1);
-        return n;
-    };
-    for (const char* p = format; *p != '\0'; ++p)
-    {
-        if (*p != '%')
-            continue;
-        if (*++p == '%')
-            continue;
-        while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr)
-            ++p;
-        if (*p == '*')
-        {
-            if (!take("d"))
-                return false;
-            ++p;
-        }
-        if (number(p) > kLargestField || *p == '$')
-            return false;
-        if (*p == '.')
-        {
-            ++p;
-            if (*p == '*')
-            {
-                if (!take("d"))
-                    return false;
-                ++p;
-            }
-            if (number(p) > kLargestField)
-                return false;
-        }
-        bool wide = false, longDouble = false;
-        for (; *p != '\0' && std::strchr("hlLjztq", *p) != nullptr; ++p)
-        {
-            wide = wide || *p == 'l';
-            longDouble = longDouble || *p == 'L' || *p == 'q';
-        }
-        const char c = *p;
-        if (c != '\0' && std::strchr("diouxX", c) != nullptr)
-        {
-            if (!take("d"))
-                return false;
-        }
-        else if (c == 'c' && !wide && !longDouble)
-        {
-            if (!take("d"))
-                return false;
-        }
-        else if (c != '\0' && std::strchr("eEfFgGaA", c) != nullptr && !longDouble)
-        {
-            if (!take("f"))
-                return false;
-        }
-        else if (c == 's' && !wide && !longDouble)
-        {
-            if (!take("s"))
-                return false;
-        }
-        else if (c == 'p')
-        {
-            if (!take("sp"))
-                return false;
-        }
-        else
-            return false;
-    }
-    return true;
+    return format != nullptr && win32::textformat::FormatFits(format, kinds != nullptr ? kinds : "");
 }
