@@ -271,6 +271,48 @@ TEST(Compiler, RawDataOnlyWhereTheProgramCanReadIt)
         EXPECT_EQ(Compile({{"main.krc", c.script}, {"raw.dib", c.raw}}), c.errors) << c.script;
 }
 
+TEST(Compiler, RefusesAFormatThatIsNotCsWithItsListAndLine)
+{
+    struct Case
+    {
+        const char* lists;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"@list A\nfine %s\nBad %hhhd %s\n",
+         "en.txt:3: list A: '%hhhd' is no printf conversion of C that the program fills"},
+        {"@list A\n%Lzd\n", "en.txt:2: list A: '%Lzd' is no"},
+        {"@list A\n%zzp\n", "list A: '%zzp' is no"},
+        {"@list A\n%hhlp\n", "list A: '%hhlp' is no"},
+        {"@list A\n%s%n\n", "list A: '%n' is no"},
+        {"@list A\n%ls\n", "list A: '%ls' is no"},
+        {"@list A\n%Lf\n", "list A: '%Lf' is no"},
+        {"@list A\n%2$s\n", "list A: '%2$s' is no"},
+        {"@list A\n%1001d\n", "list A: '%1001d' is no"},
+        {"@list A\n%DDD.DD\n", "list A: '%D' is no"}, // a field picture outside a report line
+        {"@list A\n{norm}|EC-NL:~%DDD|ELSE:%hhhd\n", "list A: '%hhhd' is no"},
+        {"@list A\nDone %s, 100%\n", "en.txt:2: list A: a '%' that begins no conversion"},
+        {"@list A\n~%FFF.FF %\n", "list A: a '%' that begins no conversion"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string errors = Compile({{"main.krc", "textlists en.txt\n"}, {"en.txt", c.lists}});
+        EXPECT_NE(errors.find(c.error), std::string::npos) << c.lists << "\ngave: " << errors;
+    }
+    // A translation is held to the same rule.
+    std::string errors = Compile({{"main.krc", "textlists en.txt\ntextlists nl.txt override\n"},
+                                  {"en.txt", "@list A\nSave %s?\n"},
+                                  {"nl.txt", "@list A\nBewaar %hhs?\n"}});
+    EXPECT_NE(errors.find("nl.txt:2: list A: '%hhs' is no"), std::string::npos) << errors;
+
+    // What C defines, and a "%" in a line that is no format, pass.
+    EXPECT_EQ(Compile({{"main.krc", "textlists en.txt\n"},
+                       {"en.txt",
+                        "@list A\nShape %1 already exists.\n100%% sure of %s\n~%FFF.FF %AAAA %d\n"
+                        "{norm}|EC-NL:~%DDD.DD|ELSE:~%DD.D\n%-8.3e %+05d %#x %c %hhu %lld %zu %p %*.*f\n"}}),
+              "");
+}
+
 TEST(ConversionSignature, PrintfConversionsAndFieldPictures)
 {
     struct Case
@@ -287,6 +329,7 @@ TEST(ConversionSignature, PrintfConversionsAndFieldPictures)
         {"~%AAAA %aaa %III %DDD.D %FF.FF %EEEEEEEEEE %GGG %BB %CC %SS", "ssdffffsss"},
         {"~%A.A and %.A", "sf"}, // %.A is no picture, but printf reads it
         {"~%.DD %d", "fd"},
+        {"%-*.*s and %*c", "ddsdc"}, // "*" widths and precisions are arguments too
         {"{norm}|EC-NL:~MR = %DDDD.DD|ELSE:~MR = %DDDD.DD", "f|f|"},
         {"{norm}|EC-NL:Cracking moment (%s)|ELSE:Cracking moment", "s||"},
     };

@@ -2,8 +2,8 @@
 // signatures by which two languages' lists are compared.
 #include "script.h"
 
-#include <cctype>
 #include <cstring>
+#include <win32/textformat.h>
 
 namespace krrc
 {
@@ -92,44 +92,6 @@ char PictureClass(char letter)
     return letter == 'I' ? 'd' : std::strchr("DEFG", letter) ? 'f' : 's';
 }
 
-// Length of a printf conversion at text[i] == '%' and its class; 0 when there is none.
-size_t PrintfLength(const std::string& text, size_t i, char& cls)
-{
-    size_t j = i + 1;
-    while (j < text.size() && std::strchr("-+ #0", text[j]) && text[j] != '\0')
-        ++j;
-    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '*'))
-        ++j;
-    if (j < text.size() && text[j] == '.')
-    {
-        ++j;
-        while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '*'))
-            ++j;
-    }
-    while (j < text.size() && std::strchr("hlLqjzt", text[j]) && text[j] != '\0')
-        ++j;
-    if (j < text.size() && text.compare(j, 3, "I64") == 0)
-        j += 3;
-    if (j >= text.size())
-        return 0;
-    char c = text[j];
-    if (std::strchr("diouxX", c))
-        cls = 'd';
-    else if (std::strchr("eEfgGaA", c))
-        cls = 'f';
-    else if (c == 's' || c == 'S')
-        cls = 's';
-    else if (c == 'c' || c == 'C')
-        cls = 'c';
-    else if (c == 'p')
-        cls = 'p';
-    else if (c == 'n')
-        cls = 'n';
-    else
-        return 0;
-    return j + 1 - i;
-}
-
 std::string Signature(const std::string& text, bool layout)
 {
     std::string sig;
@@ -142,17 +104,19 @@ std::string Signature(const std::string& text, bool layout)
             ++i;
             continue;
         }
-        char letter = 0, cls = 0;
-        size_t n = layout ? PictureLength(text, i, letter) : 0;
-        if (n > 0)
-            cls = PictureClass(letter);
-        else
-            n = PrintfLength(text, i, cls);
-        if (n > 0)
+        char letter = 0;
+        if (size_t n = layout ? PictureLength(text, i, letter) : 0; n > 0)
         {
-            sig.push_back(cls);
+            sig.push_back(PictureClass(letter));
             i += n - 1;
+            continue;
         }
+        // Each argument of a conversion: "*" widths as integers, a character as 'c'.
+        const win32::textformat::Directive d =
+            win32::textformat::ReadDirective(std::string_view(text).substr(i));
+        for (const char* take = d.takes; *take != '\0'; ++take)
+            sig.push_back(take[1] == '\0' && d.conversion == 'c' ? 'c' : *take);
+        i += d.length - 1;
     }
     return sig;
 }

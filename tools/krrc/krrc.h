@@ -124,9 +124,9 @@ private:
 // character has no 1252 form or the text is not UTF-8.
 bool Utf8To1252(const std::string& utf8, std::string& out, std::string& bad);
 
-// The printf conversions of a text as classes: 'd' integer, 'f' floating, 's' text, 'c' character,
-// 'p' pointer, 'n' count. Field pictures of a layout line (one that begins with "~") count as the
-// conversions they become; "{norm}" lines are taken variant by variant.
+// The arguments of a text's printf conversions as classes: 'd' integer (a "*" width or precision too),
+// 'f' floating, 's' text, 'c' character, 'p' pointer. Field pictures of a layout line (one that begins with
+// "~") count as the conversions they become; "{norm}" lines are taken variant by variant.
 std::string ConversionSignature(const std::string& text);
 
 // Writes data as the whole of the file at path: into a temporary file beside it that replaces the file

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <win32/textformat.h>
 #include <win32/winuser.h>
 
 namespace krrc
@@ -64,6 +65,11 @@ void Compiler::ReadLists(const std::string& file, bool override)
         if (!ListLineTo1252(raw, line, bad))
         {
             Error(file, number, "character '" + bad + "' has no code page 1252 form");
+            continue;
+        }
+        if (std::string why = win32::textformat::ForeignDirective(line); !why.empty())
+        {
+            Error(file, number, "list " + lists.back().name + ": " + why);
             continue;
         }
         lists.back().lines.push_back(line);
