@@ -1,6 +1,9 @@
 // Text libraries opened by language, and lines of their lists.
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
+#include <string>
+#include <win32/debug.h>
+#include <win32/resources.h>
 
 namespace
 {
@@ -74,6 +77,40 @@ TEST_F(Texts, LibraryOfAnotherReleaseOrNoneIsRefusedWithAMessage)
     ASSERT_EQ(boxes.Boxes().size(), 2u); // the call without report showed nothing
     EXPECT_NE(boxes.Boxes()[0].text.find("another version"), std::string::npos);
     EXPECT_EQ(KRLIB_GetTxtLib(), nullptr);
+}
+
+TEST_F(Texts, ALineWhoseFormatIsNotCsIsReadAsEmptyAndNamed)
+{
+    static const char list[] =
+        "Save %s?\nBad %hhhd %s\n~%FFF.FF %AAAA\nShape %1 already exists.\nDone %s: 100%\n"
+        "{norm}|EC-NL:~%DDD.DD|ELSE:%zzp %s\n";
+    win32::RegisterResource(nullptr, "MV-TEKST", "FORMATS", list, sizeof list);
+    std::string trace;
+    auto previous = win32::SetDebugSink([&](std::string_view s) { trace += s; });
+    char line[64];
+    EXPECT_STREQ(GetResTekst(nullptr, "FORMATS", 0, line, sizeof line), "Save %s?");
+    EXPECT_STREQ(GetResTekst(nullptr, "FORMATS", 1, line, sizeof line), "");
+    EXPECT_NE(trace.find("Text list 'FORMATS' line 1: '%hhhd' is no printf conversion of C"),
+              std::string::npos)
+        << trace;
+    EXPECT_EQ(GetResTekstAantal(), 6);
+    EXPECT_STREQ(GetResTekst(nullptr, "FORMATS", 2, line, sizeof line), "~%FFF.FF %AAAA"); // field pictures
+    EXPECT_STREQ(GetResTekst(nullptr, "FORMATS", 3, line, sizeof line), "Shape %1 already exists.");
+
+    trace.clear();
+    int count = 0;
+    char** lines = GetResTeksten(nullptr, "FORMATS", &count, 0);
+    win32::SetDebugSink(previous);
+    ASSERT_EQ(count, 6); // the refused lines keep their places
+    EXPECT_STREQ(lines[0], "Save %s?");
+    EXPECT_STREQ(lines[1], "");
+    EXPECT_STREQ(lines[3], "Shape %1 already exists.");
+    EXPECT_STREQ(lines[4], "");
+    EXPECT_STREQ(lines[5], "");
+    FreeResTeksten(lines, count);
+    EXPECT_NE(trace.find("line 4: a '%' that begins no conversion"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("line 5: '%zzp' is no printf conversion"), std::string::npos) << trace;
+    win32::UnregisterResources(nullptr);
 }
 
 TEST(TextFormats, ConversionsMustFitTheArgumentsGiven)

@@ -4,6 +4,7 @@
 #include <krlib/krlib.h>
 #include <mvmfc/MvRct.h>
 #include <testkit.h>
+#include <win32/debug.h>
 
 namespace
 {
@@ -157,6 +158,26 @@ TEST(OwnLists, ANumberBelowOneIsRefusedAndUnreadableDataIsReported)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Error !");
     EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_ICONEXCLAMATION));
     win32::UnregisterResources(nullptr);
+}
+
+TEST(OwnLists, ALineWhoseFormatIsNotCsIsReadAsEmptyAndNamed)
+{
+    OwnList list("FORMATS", "Save %s?\nLayers %Lzd of %s\n~%FFF.FF %AAAA\nShape %1 exists\n~%FF.F %\n");
+    std::string trace;
+    auto previous = win32::SetDebugSink([&](std::string_view s) { trace += s; });
+    CMvRct table("FORMATS");
+    win32::SetDebugSink(previous);
+    ASSERT_EQ(table.GetCount(), 5); // the refused lines keep their places
+    EXPECT_STREQ(table.GetText(0), "Save %s?");
+    EXPECT_STREQ(table.GetText(1), "");
+    EXPECT_STREQ(table.GetText(2), "%7.2f %-5s");
+    EXPECT_STREQ(table.GetText(3), "Shape %1 exists"); // no format: its "%" is text
+    EXPECT_STREQ(table.GetText(4), "");
+    EXPECT_NE(trace.find("Text list 'FORMATS' line 1: '%Lzd' is no printf conversion of C"),
+              std::string::npos)
+        << trace;
+    EXPECT_NE(trace.find("Text list 'FORMATS' line 4: a '%' that begins no conversion"), std::string::npos)
+        << trace;
 }
 
 TEST(ProgramFile, ListsServeInDutchWithoutATextLibrary)

@@ -195,7 +195,9 @@ void CMvRct::Load()
             else
                 token.erase(0, token.find_first_not_of(" \t+-0123456789"));
         }
-        if (!token.empty() && token[0] == '~')
+        if (krlib::RefusesLine(name, d, token.c_str()))
+            token.clear();
+        else if (!token.empty() && token[0] == '~')
             token = ConvertReportLine(token);
         m_lines.Add(CString(token.c_str(), static_cast<int>(token.size())));
         if (m_numbered)

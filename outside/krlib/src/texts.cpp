@@ -7,6 +7,7 @@
 #include <krlib/krlib.h>
 #include <string>
 #include <vector>
+#include <win32/debug.h>
 #include <win32/errors.h>
 #include <win32/resources.h>
 #include <win32/textformat.h>
@@ -178,7 +179,8 @@ LPSTR GetResTekst(HINSTANCE module, LPCSTR listName, int line, LPSTR buffer, int
         return buffer;
     std::vector<std::string> lines = Lines(text);
     g_lastCount = static_cast<int>(lines.size());
-    if (line >= 0 && line < g_lastCount)
+    if (line >= 0 && line < g_lastCount &&
+        !krlib::RefusesLine(listName, line, lines[static_cast<size_t>(line)].c_str()))
     {
         const std::string& l = lines[static_cast<size_t>(line)];
         size_t n = std::min(l.size(), static_cast<size_t>(size) - 1);
@@ -206,6 +208,8 @@ char** GetResTeksten(HINSTANCE module, LPCSTR listName, int* count, int maxLines
     auto** table = new char*[lines.size() + 1];
     for (size_t i = 0; i < lines.size(); ++i)
     {
+        if (krlib::RefusesLine(listName, static_cast<int>(i), lines[i].c_str()))
+            lines[i].clear();
         table[i] = new char[lines[i].size() + 1];
         std::memcpy(table[i], lines[i].c_str(), lines[i].size() + 1);
     }
@@ -227,4 +231,19 @@ void FreeResTeksten(char** table, int)
 bool krlib::FormatFits(const char* format, const char* kinds)
 {
     return format != nullptr && win32::textformat::FormatFits(format, kinds != nullptr ? kinds : "");
+}
+
+bool krlib::RefusesLine(LPCSTR listName, int line, const char* text)
+{
+    const std::string why = win32::textformat::ForeignDirective(text != nullptr ? text : "");
+    if (why.empty())
+        return false;
+    const std::string name = listName == nullptr ? std::string()
+                             : IS_INTRESOURCE(listName)
+                                 ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(listName))
+                                 : std::string(listName);
+    OutputDebugStringA(("Text list '" + name + "' line " + std::to_string(line) + ": " + why +
+                        "; the line is read as empty\n")
+                           .c_str());
+    return true;
 }

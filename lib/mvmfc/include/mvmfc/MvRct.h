@@ -1,7 +1,9 @@
 // CMvRct: one named text list ("MV-TEKST" resource) of the text library as a table of lines. The list is
 // split at the separator (empty lines give no line), a numbered list is addressed by line number, the
 // field pictures of report lines ("~" lines) become printf conversions, and with a norm code the
-// "{norm}" lines keep the variant of that norm. Without a text library the program's own lists serve.
+// "{norm}" lines keep the variant of that norm. A line that holds what no format of the lists may is
+// refused and read as an empty line (krlib::RefusesLine). Without a text library the program's own lists
+// serve.
 #pragma once
 
 #include <map>

@@ -25,13 +25,13 @@ void KRLIB_SetTaal(int number, HINSTANCE resources);
 // A text list's data (the text up to its zero byte), or null; the resource handle goes to *resource.
 LPCSTR LoadResTekst(HINSTANCE module, LPCSTR listName, HRSRC* resource);
 // Line n (from 0, empty lines skipped) of a list, cut to the buffer; null module: the current text
-// library, else the program. The buffer is empty when the list or the line is missing; the result is
-// the buffer.
+// library, else the program. The buffer is empty when the list or the line is missing or the line is
+// refused (krlib::RefusesLine); the result is the buffer.
 LPSTR GetResTekst(HINSTANCE module, LPCSTR listName, int line, LPSTR buffer, int size);
 // The number of lines of the list last read by GetResTekst.
 int GetResTekstAantal();
-// All lines (at most maxLines, 0: all) as a table of texts; the count goes to *count. Free with
-// FreeResTeksten. Null when the list is missing.
+// All lines (at most maxLines, 0: all) as a table of texts, a refused line (krlib::RefusesLine) empty;
+// the count goes to *count. Free with FreeResTeksten. Null when the list is missing.
 char** GetResTeksten(HINSTANCE module, LPCSTR listName, int* count, int maxLines);
 void FreeResTeksten(char** table, int count);
 
@@ -46,4 +46,8 @@ namespace krlib
 // fewer conversions than arguments fit. So a damaged or foreign library cannot make the caller read past
 // its arguments.
 bool FormatFits(const char* format, const char* kinds);
+// Whether a line of a text list (line from 0, empty lines skipped) holds what no format of the lists may
+// (a conversion C does not define or the program does not fill, <win32/textformat.h>). The readers refuse
+// such a line: they read it as an empty line, and the debugger output names the list, the line and why.
+bool RefusesLine(LPCSTR listName, int line, const char* text);
 } // namespace krlib
