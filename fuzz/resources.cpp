@@ -1,20 +1,113 @@
 // Resources as a damaged or foreign module hands them out. The first byte chooses: 0, the rest is a
 // module file whose resource section and version block are read; otherwise the rest is the data of one
 // resource of every type (dialog, menu, accelerators, toolbar, bitmap, version, string block, text list),
-// read by the calls the window layer and the text library use.
+// read by the calls the window layer and the text library use. The text list's lines, and its whole text,
+// are filled as formats wherever the format guard lets them through, as the program's callers fill them.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <krlib/texts.h>
+#include <printf.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 #include <win32/paths.h>
 #include <win32/resources.h>
+#include <win32/textformat.h>
 
 namespace
 {
+// Whether the C library reads, for a format the guard let through, exactly arguments of the kinds given:
+// no more of them, and each of the kind at its place.
+bool LibraryReadsOnly(const char* format, const std::string& kinds)
+{
+    int types[64];
+    const size_t n = parse_printf_format(format, 64, types);
+    if (n > kinds.size())
+        return false;
+    for (size_t i = 0; i < n; ++i)
+    {
+        // PA_FLAG_LONG_DOUBLE is PA_FLAG_LONG_LONG: only a double's says "long double".
+        const int type = types[i] & ~PA_FLAG_MASK;
+        const bool longDouble = type == PA_DOUBLE && (types[i] & PA_FLAG_LONG_DOUBLE) != 0;
+        const bool fits = (types[i] & PA_FLAG_PTR) == 0 && !longDouble &&
+                          (((type == PA_INT || type == PA_CHAR) && kinds[i] == 'd') ||
+                           (type == PA_DOUBLE && kinds[i] == 'f') || (type == PA_STRING && kinds[i] == 's') ||
+                           (type == PA_POINTER && (kinds[i] == 's' || kinds[i] == 'p')));
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+template <class... Args>
+void Print(const char* format, Args... args)
+{
+    char out[128];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    std::snprintf(out, sizeof out, format, args...);
+#pragma GCC diagnostic pop
+}
+
+// Fills format with one argument of each kind ('d' 'f' 's' 'p'), as a caller with those arguments does.
+template <int Room, class... Args>
+void FillAs(const char* format, const char* kinds, Args... args)
+{
+    static int pointee = 0;
+    if constexpr (Room == 0)
+        Print(format, args...);
+    else
+        switch (*kinds)
+        {
+        case 'd':
+            FillAs<Room - 1>(format, kinds + 1, args..., 7);
+            break;
+        case 'f':
+            FillAs<Room - 1>(format, kinds + 1, args..., 2.5);
+            break;
+        case 's':
+            FillAs<Room - 1>(format, kinds + 1, args..., "text");
+            break;
+        case 'p':
+            FillAs<Room - 1>(format, kinds + 1, args..., static_cast<void*>(&pointee));
+            break;
+        default:
+            Print(format, args...);
+        }
+}
+
+// The format filled with the lists of up to three arguments that the guard lets through.
+void FillWhereItFits(const char* format)
+{
+    static const std::vector<std::string> signatures = []
+    {
+        std::vector<std::string> all = {""};
+        for (size_t from = 0, length = 0; length < 3; ++length)
+        {
+            const size_t to = all.size();
+            for (size_t i = from; i < to; ++i)
+                for (char kind : {'d', 'f', 's', 'p'})
+                    all.push_back(all[i] + kind);
+            from = to;
+        }
+        return all;
+    }();
+    for (const std::string& kinds : signatures)
+    {
+        // A list that fits with its last argument left out stands for this one: more arguments change
+        // nothing.
+        if (!krlib::FormatFits(format, kinds.c_str()) ||
+            (!kinds.empty() && krlib::FormatFits(format, kinds.substr(0, kinds.size() - 1).c_str())))
+            continue;
+        if (!LibraryReadsOnly(format, kinds))
+            __builtin_trap(); // the guard let through what the C library reads otherwise
+        FillAs<3>(format, kinds.c_str());
+    }
+}
+
 void ReadModuleFile(const std::uint8_t* data, size_t size)
 {
     static const std::string native = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
@@ -87,7 +180,16 @@ void ReadRecords(const std::uint8_t* data, size_t size)
         GetResTekst(nullptr, "FUZZ", line, text, sizeof text);
     int count = 0;
     char** lines = GetResTeksten(nullptr, "FUZZ", &count, 0);
+    for (int line = 0; line < count && line < 8; ++line)
+    {
+        if (!win32::textformat::ForeignDirective(lines[line]).empty())
+            __builtin_trap(); // a line the reader should have refused
+        FillWhereItFits(lines[line]);
+    }
     FreeResTeksten(lines, count);
+    // The whole text as one format, as a message's format is the rest of its list.
+    if (!bytes.empty() && std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
+        FillWhereItFits(reinterpret_cast<const char*>(bytes.data()));
     win32::UnregisterResources(nullptr);
 }
 } // namespace
