@@ -1,6 +1,8 @@
 // Text libraries opened by language, and lines of their lists.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <krlib/krlib.h>
+#include <printf.h>
 #include <string>
 #include <win32/debug.h>
 #include <win32/resources.h>
@@ -25,11 +27,42 @@ struct FormatCase
     bool fits;
 };
 
+// The arguments the C library reads for a format, in the letters of FormatFits ('?' for one the program never
+// passes: a long double, a pointer to write through).
+std::string KindsTheLibraryReads(const char* format)
+{
+    int types[16];
+    const size_t n = std::min<size_t>(parse_printf_format(format, 16, types), 16);
+    std::string kinds;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const int type = types[i] & ~PA_FLAG_MASK;
+        const bool longDouble = type == PA_DOUBLE && (types[i] & PA_FLAG_LONG_DOUBLE) != 0;
+        kinds += (types[i] & PA_FLAG_PTR) != 0 || longDouble ? '?'
+                 : type == PA_INT || type == PA_CHAR         ? 'd'
+                 : type == PA_DOUBLE                         ? 'f'
+                 : type == PA_STRING                         ? 's'
+                 : type == PA_POINTER                        ? 'p'
+                                                             : '?';
+    }
+    return kinds;
+}
+
+// Each case as the guard judges it; where it fits, the C library must read no other arguments than given.
 template <size_t N>
 void ExpectFits(const FormatCase (&cases)[N])
 {
     for (const FormatCase& c : cases)
+    {
         EXPECT_EQ(krlib::FormatFits(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
+        if (!c.fits)
+            continue;
+        const std::string read = KindsTheLibraryReads(c.format), given = c.kinds;
+        bool same = read.size() <= given.size();
+        for (size_t i = 0; same && i < read.size(); ++i)
+            same = read[i] == given[i] || (read[i] == 'p' && given[i] == 's');
+        EXPECT_TRUE(same) << c.format << " is read as '" << read << "', given '" << given << "'";
+    }
 }
 } // namespace
 
