@@ -92,3 +92,32 @@ TEST_F(Scenario, ABeamTypedIntoThePagesIsCalculatedSavedAndOpenedAgain)
     EXPECT_EQ((*again.combinaties.GetCombinaties(1))[marked].detail, 1);
     EXPECT_EQ(doctest::Store(again), drive.ReadFile("beam.vlb")) << "every value in place";
 }
+
+TEST_F(Scenario, ANewProjectIsWhatEveryOpenPageShowsAtOnce)
+{
+    CMvPropertyViewPage* const pages[] = {&doc->algemeen, &doc->geometrie, &doc->wapening, &doc->dekking};
+    Open(doc->algemeen, CAlgemeen::IDD);
+    Open(doc->geometrie, CGeometrie::IDD);
+    Open(doc->wapening, CWapening::IDD);
+    Open(doc->dekking, CDekking::IDD);
+    const std::string fresh = doctest::Store(*doc);
+
+    TypeInto(doc->algemeen, IDC_PROJECT, "Office block");
+    TypeInto(doc->geometrie, IDC_B, "450");
+    ClickOn(doc->wapening, IDC_USER_HEIGHT);
+    TypeInto(doc->wapening, IDC_HEIGHT, "200");
+    boxes.Answer(IDYES); // the diameter list's question: the selection is reset
+    TypeInto(doc->wapening, IDC_DIAMETERS_TOP, "12;16");
+    TypeInto(doc->dekking, IDC_SIDE, "40");
+    ASSERT_EQ(doc->wapening.posLangswapUser, 1);
+
+    doc->ResetPages();
+    doc->SetModifiedFlag(FALSE);
+    // Each page's values taken, as leaving its tab or a save does, are the new project's.
+    for (CMvPropertyViewPage* page : pages)
+        EXPECT_TRUE(page->UpdateData(TRUE));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->wapening.posLangswapUser, 0);
+    EXPECT_FALSE(Enabled(doc->wapening, IDC_HEIGHT));
+    EXPECT_EQ(-1, doctest::FirstDifference(doctest::Store(*doc), fresh));
+}

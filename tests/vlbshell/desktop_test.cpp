@@ -1,5 +1,6 @@
 // The desktop as a user meets it in the main window: what a new project keeps of the old one, where files
 // are proposed, the keyboard, and how large the first windows open.
+#include "../vlbdoc/fixture_writer.h"
 #include "shell_fixture.h"
 
 #include <krio/folders.h>
@@ -10,6 +11,8 @@
 #include <win32/paths.h>
 
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -50,6 +53,101 @@ TEST(NewProject, WhatWasTypedInTheOldOneStaysThereAfterNo)
     EXPECT_FALSE(Document()->IsModified());
     Command(ID_FILE_NEW);
     EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+// An old project on disk whose every value differs from a new project's, with an effective height the user
+// gives. Only the calculation settings are a new project's: the program keeps them for the next project.
+CString OldProjectFile()
+{
+    fixture::Project p;
+    p.typeSpanRekBeton = 3;
+    p.typeSpanRekStaal = 2;
+    p.scheurBerekeningsType = 1;
+    const std::string native = std::string(getenv("HOME")) + "/old.vlb";
+    std::ofstream(native, std::ios::binary) << fixture::Writer().Write(p);
+    return win32::InsidePath(native).c_str();
+}
+
+// The new project of the program just started, dated today as a new project is.
+std::string FreshProjectOfToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char today[32] = {};
+    std::strftime(today, sizeof today, "%d/%m/%Y", &local);
+    std::string bytes = FreshNewProject().bytes;
+    const std::string& datum = FreshNewProject().datum;
+    if (const size_t at = bytes.find(datum); !datum.empty() && at != std::string::npos)
+        bytes.replace(at, datum.size(), today);
+    return bytes;
+}
+
+// Where two stored projects part, with the bytes from there ("" when they are the same).
+std::string Difference(const std::string& got, const std::string& expected)
+{
+    if (got == expected)
+        return "";
+    size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at])
+        ++at;
+    auto around = [at](const std::string& bytes)
+    {
+        std::string shown = bytes.substr(at < 24 ? 0 : at - 24, 64);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 32)
+                c = '.';
+        return shown;
+    };
+    return "offset " + std::to_string(at) + ": \"" + around(got) + "\" where a fresh start has \"" +
+           around(expected) + "\"";
+}
+
+TEST(NewProject, IsTheNewProjectOfAFreshStartWhicheverPageWasShown)
+{
+    krlib::MessageBoxRecorder boxes;
+    for (UINT tab = 32780; tab <= 32784; ++tab)
+    {
+        SCOPED_TRACE(tab - 32780);
+        ASSERT_TRUE(TheApp().OpenProjectFile(OldProjectFile()));
+        Frame()->SetForegroundWindow();
+        afx::test::ProcessEvents();
+        ASSERT_EQ(Document()->wapening.posLangswapUser, 1);
+        Command(tab);
+        ASSERT_FALSE(Document()->IsModified());
+        Command(ID_FILE_NEW);
+        EXPECT_FALSE(Document()->IsModified());
+        EXPECT_EQ(Document()->wapening.posLangswapUser, 0);
+        // Every page shown and left after it hands nothing of the old project back.
+        for (UINT shown = 32780; shown <= 32784; ++shown)
+            Command(shown);
+        EXPECT_FALSE(Document()->IsModified());
+        EXPECT_EQ(Difference(StoredProject(), FreshProjectOfToday()), "");
+        Document()->SetModifiedFlag(FALSE);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+}
+
+TEST(NewProject, WhatWasTypedOnTheReinforcementPageStaysInTheOldOneAfterNo)
+{
+    krlib::MessageBoxRecorder boxes;
+    ASSERT_TRUE(TheApp().OpenProjectFile(OldProjectFile()));
+    Frame()->SetForegroundWindow();
+    afx::test::ProcessEvents();
+    Command(32782);
+    // An effective height typed and left, then the stirrup spacings typed without leaving them.
+    TypeWithoutLeaving(Document()->wapening, 1118, "450");
+    TypeWithoutLeaving(Document()->wapening, 1039, "175;90");
+    boxes.Answer(IDNO);
+    Command(ID_FILE_NEW);
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << "the typed values are a change to save";
+    EXPECT_FALSE(Document()->IsModified());
+    for (UINT shown = 32780; shown <= 32784; ++shown)
+        Command(shown);
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(Difference(StoredProject(), FreshProjectOfToday()), "");
+    EXPECT_EQ(boxes.Boxes().size(), 1u) << boxes.Boxes().back().text;
+    Document()->SetModifiedFlag(FALSE);
 }
 
 bool FolderExists(const CString& folder)

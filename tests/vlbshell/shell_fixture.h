@@ -24,6 +24,36 @@
 
 namespace shelltest
 {
+// The bytes the program's document stores, as a save writes them.
+inline std::string StoredProject()
+{
+    auto* document = dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());
+    if (document == nullptr)
+        return {};
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        document->Serialize(ar);
+        ar.Close();
+    }
+    std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+// The new project of the program just started, as it stores it, with the date it was given.
+struct FreshProject
+{
+    std::string bytes;
+    std::string datum;
+};
+inline FreshProject& FreshNewProject()
+{
+    static FreshProject fresh;
+    return fresh;
+}
+
 class ProgramEnvironment : public ::testing::Environment
 {
 public:
@@ -49,6 +79,10 @@ public:
         KRLIB_SetCommandLineAsText(1, args, nullptr, 0);
         SetMvApplicationInfo(&TheApplicationInfo());
         ASSERT_TRUE(TheApp().InitInstance()) << "the program starts";
+        auto* document = dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());
+        ASSERT_NE(document, nullptr);
+        ASSERT_FALSE(document->IsModified());
+        FreshNewProject() = {StoredProject(), document->algemeen.datum.GetString()};
     }
     void TearDown() override
     {

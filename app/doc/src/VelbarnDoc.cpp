@@ -129,6 +129,13 @@ void CVelbarnDoc::ResetPages()
     SorteerSelectie = 0;
     normMigratie = 0;
     combinaties.SetGegenereerd(0);
+    // The pages' windows show the new project at once: a page left or saved before the next refresh (the
+    // view's first tab shown again) would hand the previous project's values back to it. The combination
+    // lists are made once the settings' defaults are in (RefreshPages).
+    algemeen.UpdateNormControls();
+    geometrie.UpdateControls();
+    wapening.UpdateControls();
+    dekking.UpdateControls();
 }
 
 void CVelbarnDoc::OnDocumentLoaded()
