@@ -17,6 +17,7 @@
 #include <win32/guard.h>
 #include <win32/identity.h>
 #include <win32/replace.h>
+#include <win32/runhold.h>
 
 #include "guardcarry.h"
 
@@ -164,31 +165,20 @@ void RemoveStaleTemporaries(const std::string& target)
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
         return;
-    const int at = ::dirfd(dir);
     while (dirent* e = ::readdir(dir))
     {
         const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0 || !IsOwnPart(name.substr(prefix.size())))
+            continue;
+        // Abandoned only when no writer holds it; removed while this run holds it.
+        const std::string temporary = (folder == "/" ? "" : folder) + "/" + name;
+        RunHold taken;
         struct stat named
         {
         };
-        if (name.compare(0, prefix.size(), prefix) != 0 || !IsOwnPart(name.substr(prefix.size())) ||
-            ::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
-            named.st_uid != ::geteuid())
-            continue;
-        int fd = ::openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            fd = ::openat(at, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        // Abandoned only when no writer holds it; removed only while the name still leads to it.
-        struct stat held
-        {
-        };
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-            ::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
-            named.st_ino == held.st_ino)
-            ::unlinkat(at, name.c_str(), 0);
-        ::close(fd);
+        if (::lstat(temporary.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+            IsLeftByEndedRun(temporary, &taken))
+            ::unlink(temporary.c_str());
     }
     ::closedir(dir);
 }

@@ -19,9 +19,10 @@ bool CopyAll(int in, int out);
 
 // Removes the temporaries beside target that a writer of this program abandoned (it was killed): only
 // those it can prove abandoned, regular files of this user with the name of a temporary of target
-// (TemporaryPrefix) whose lock can be taken. A writer holds its temporary with flock from its making until
-// it is renamed or removed, so that a temporary of a writer that still runs (in another process, container
-// or host that shares the folder) stays, and so does every file a user named.
+// (TemporaryPrefix) that were left by a run that has ended (IsLeftByEndedRun, <win32/runhold.h>). A writer
+// holds its temporary with flock from its making until it is renamed or removed, so that a temporary of a
+// writer that still runs (in another process, container or host that shares the folder) stays, and so does
+// every file a user named.
 void RemoveStaleTemporaries(const std::string& target);
 
 // The start of the path of a temporary beside the file of this path (or name): path + mark, or, when its

@@ -12,6 +12,7 @@
 #include <win32/sync.h>
 #include <win32/identity.h>
 #include <win32/guard.h>
+#include <win32/runhold.h>
 #include <win32/privatefolder.h>
 #include <win32/debug.h>
 #include <win32/msgbox.h>
