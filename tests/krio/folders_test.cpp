@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <krio/krio.h>
+#include <run_holder.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -265,22 +266,39 @@ TEST_F(WorkFolders, AStaleFolderGoesWithAllInItButNotWhatItsLinksLeadTo)
     EXPECT_TRUE(krio::RemoveFolderTree("C:\\not-there\\"));
 }
 
-TEST_F(WorkFolders, ARunningProcessKeepsItsFolderAndAnEndedOneLosesIt)
+// A folder is in use while a run holds it, whatever number its name holds: a number not found may be a
+// living run of another PID namespace, and one found may be a process that took an ended run's number.
+TEST_F(WorkFolders, ARunThatHoldsItsFolderKeepsItWhateverItsNumberAndAnEndedRunsGoes)
 {
-    fs::path own = Folder("~" + std::to_string(getpid()), 30);
-    fs::path ownPadded = Folder("~00" + std::to_string(getpid()), 30);
-    pid_t ended = fork();
-    if (ended == 0)
-        _exit(0);
-    waitpid(ended, nullptr, 0);
-    fs::path dead = Folder("~" + std::to_string(ended), 30);
+    fs::path own(win32::NativePath(MV_GetProcessWerkDir()));
+    Age(own, 30);
+    testkit::RunHolder living; // a process that holds nothing
+    ASSERT_TRUE(living.Ready());
+    // Held by a run whose number the checker cannot see (the name holds a number no process has).
+    fs::path unseen = Folder("~" + std::to_string(testkit::EndedProcessNumber()), 30);
+    testkit::RunHolder unseenMaker(unseen.string());
+    ASSERT_TRUE(unseenMaker.Ready());
+    // Left by an ended run whose number a living process has now.
+    fs::path reused = Folder("~" + std::to_string(living.Pid()), 30);
+    // Held by a run that crashed; its number is a living process's too.
+    fs::path crashed = Folder("~00" + std::to_string(living.Pid()), 30);
+    {
+        testkit::RunHolder maker(crashed.string());
+        ASSERT_TRUE(maker.Ready());
+        EXPECT_TRUE(MV_IsWerkMapInUse(crashed.string().c_str()));
+    } // killed
     EXPECT_TRUE(MV_IsWerkMapInUse(own.string().c_str()));
-    EXPECT_TRUE(MV_IsWerkMapInUse(ownPadded.string().c_str()));
-    EXPECT_FALSE(MV_IsWerkMapInUse((root / "~abc").string().c_str()));
+    EXPECT_TRUE(MV_IsWerkMapInUse(unseen.string().c_str()));
+    EXPECT_FALSE(MV_IsWerkMapInUse(reused.string().c_str()));
+    EXPECT_FALSE(MV_IsWerkMapInUse(crashed.string().c_str()));
     MV_CheckOudeWerkMappen();
     EXPECT_TRUE(fs::exists(own));
-    EXPECT_TRUE(fs::exists(ownPadded));
-    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(unseen));
+    EXPECT_FALSE(fs::exists(reused));
+    EXPECT_FALSE(fs::exists(crashed));
+    unseenMaker.Kill();
+    MV_CheckOudeWerkMappen();
+    EXPECT_FALSE(fs::exists(unseen));
 }
 
 TEST_F(WorkFolders, CleaningWaitsForNoOtherInstance)

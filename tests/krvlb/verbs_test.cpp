@@ -593,15 +593,16 @@ TEST(Settings, ASettingsFileThatCannotBeOpenedNowIsLeftAsItIsAndTheRunSaysWhy)
     // next run started from the defaults and the recent files were lost.
     const std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
     const std::string project = Example("beam-300x500.vlb");
-    // How few descriptors leave none for the settings depends on what the run opens before them: at 5 the
-    // settings find none, at 6 they are read and only later files find none.
+    // How few descriptors leave none for the settings depends on what the run opens before them (the lock
+    // on its work folder it holds while it runs among them): at 6 the settings find none, at 7 they are
+    // read and only later files find none.
     const struct
     {
         const char* what;
         const char* reason; // said for each settings file, or nullptr where they are read
         const char* limit;  // of descriptors, or nullptr
-    } cases[] = {{"no descriptor left for the settings", "Too many open files", "5"},
-                 {"no descriptor left after the settings", nullptr, "6"},
+    } cases[] = {{"no descriptor left for the settings", "Too many open files", "6"},
+                 {"no descriptor left after the settings", nullptr, "7"},
                  {"files the user may not read", "Permission denied", nullptr}};
     for (const auto& c : cases)
     {

@@ -1,5 +1,6 @@
 // The folders of the program, its user and its libraries, and the symbolic paths that name them.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <krio/folders.h>
@@ -23,6 +24,7 @@ struct Cache
     std::map<std::string, std::pair<std::string, std::string>> bySub; // function -> (argument, value)
     std::string setting;
     std::string ownExe;
+    win32::RunHold processFolder; // held while the run lives: no clean-up takes it as abandoned
 };
 
 Cache& TheCache()
@@ -473,6 +475,12 @@ const char* MV_GetProcessWerkDir()
                                   KRLIB_GetWorkMapPakketId(), GetCurrentProcessId());
                     EnsureExistenceOfDirectory(folder,
                                                "Working directory '%s' does not exist or is not accessible!");
+                    // A clean-up that took a folder of this name as abandoned (another run had the number
+                    // before) removes it: it is made again.
+                    const std::string native = win32::NativePath(folder);
+                    for (int attempt = 0;
+                         attempt < 3 && !TheCache().processFolder.Hold(native) && errno == ENOENT; ++attempt)
+                        MV_CreateDirectoryRecursive(folder);
                     return std::string(folder);
                 });
 }
@@ -621,26 +629,12 @@ const char* MV_GetCurrentProcessExe()
 
 BOOL MV_IsWerkMapInUse(const char* path)
 {
+    // In use while a run holds it (its maker, from its making on), whatever number its name holds: a
+    // number says nothing of another PID namespace or host, nor of a process that took an ended one's.
     std::string p = path ? path : "";
-    while (!p.empty() && (p.back() == '\\' || p.back() == '/'))
+    while (p.size() > 1 && (p.back() == '\\' || p.back() == '/'))
         p.pop_back();
-    std::string last = p.substr(p.find_last_of("\\/") + 1);
-    unsigned long id = 0;
-    for (size_t i = 0; i < last.size(); ++i)
-    {
-        if (last[i] < '0' || last[i] > '9')
-        {
-            if (id != 0)
-                break;
-            continue;
-        }
-        id = id * 10 + static_cast<unsigned long>(last[i] - '0');
-        if (id > 0xFFFFFFFFul)
-            return FALSE;
-    }
-    if (id == 0)
-        return FALSE;
-    return MV_IsProcessRunning(static_cast<DWORD>(id), MV_GetOwnExeName());
+    return win32::IsLeftByEndedRun(win32::NativePath(p)) ? FALSE : TRUE;
 }
 
 void MV_CheckOudeWerkMappen()
@@ -675,6 +669,13 @@ void MV_CheckOudeWerkMappen()
     {
         if (candidates[next].ageDays < 1.0)
             break;
+        // Removed while this run holds it, so that no run takes it up meanwhile.
+        win32::RunHold taken;
+        if (!win32::IsLeftByEndedRun(win32::NativePath(candidates[next].path), &taken))
+        {
+            ++next;
+            continue;
+        }
         if (!krio::RemoveFolderTree(candidates[next].path))
         {
             KRFRMLIB_DebugPrint("Failure on removing folder '%s': %s\n", candidates[next].path.c_str(),

@@ -43,7 +43,8 @@ const char* MV_GetWerkDirDefault();
 // The base work folder of all instances.
 const char* MV_GetWerkDir();
 // The process's own work folder: base work folder + package id + "\~<pid>\" (created) when the general
-// library asks for process-dependent work folders, else the base work folder.
+// library asks for process-dependent work folders (held by this run while it lives), else the base work
+// folder.
 const char* MV_GetProcessWerkDir();
 const char* MV_GetStandaardMateriaalXml();
 // APPDATA\Morvath Calcora\MorvaTest\MorvTest.ini (the folder is made; a missing file is reported).
@@ -61,8 +62,8 @@ BOOL MV_IsLimitedSizeRoamingProfile();
 BOOL MV_IsPakketXmlWritable(const char* file, BOOL placeholders = TRUE);
 BOOL MV_IsMvWinXmlWritable();
 
-// Work folders of ended processes: under the named semaphore "MvWorkClear" (10 ms wait), folders "~..."
-// of processes that no longer run are removed when older than 7 days, and the oldest until 15 remain,
+// Work folders of ended runs: under the named semaphore "MvWorkClear" (10 ms wait), folders "~..." that
+// no run holds (MV_IsWerkMapInUse) are removed when older than 7 days, and the oldest until 15 remain,
 // but never one younger than a day.
 void MV_CheckOudeWerkMappen();
 // Deletes the ".wmf" and ".wmfovz" files of the process's work folder.
@@ -70,6 +71,8 @@ void MV_Remove_AllWmfFiles();
 // Removes the process's own work folder ("~<pid>") when nothing is left in it, so that a start leaves no
 // empty folder behind; a folder that still holds files waits for a later clean-up.
 void MV_RemoveProcessWerkDirIfEmpty();
+// Whether a run holds the work folder (its maker holds it from MV_GetProcessWerkDir on): false only for a
+// folder left by a run that has ended (win32::IsLeftByEndedRun), whatever number its name holds.
 BOOL MV_IsWerkMapInUse(const char* path);
 BOOL MV_IsProcessRunning(DWORD processId, const char* exeName);
 const char* MV_GetOwnExeName();
