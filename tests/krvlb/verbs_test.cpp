@@ -267,6 +267,38 @@ TEST(Verbs, RelativePathsAreInTheCurrentFolderAndSilentRunsSayNothing)
     EXPECT_TRUE(NamesProject(ReadFile(folder + "/beam.txt"), folder + "/beam.vlb"));
 }
 
+// A project whose path holds the letters of the program's temporary files is a project like any other:
+// opened, its outputs written, and kept (it was deleted as a temporary, and the run ended "Can not find
+// file").
+TEST(Verbs, AProjectWhosePathHoldsTheTemporarysLettersIsOpenedAndKept)
+{
+    const struct
+    {
+        std::string project;
+        std::string verb, output;
+    } cases[] = {
+        {"dir/~krvlbtm-dir/p.vlb", "/silent", ""},
+        {"my~krvlbtm-notes.vlb", "/txt=out.txt", "out.txt"},
+        {"~krvlbtm-1.vlb", "/txt=one.txt", "one.txt"},
+    };
+    for (const auto& t : cases)
+    {
+        SCOPED_TRACE(t.project);
+        User user;
+        const std::string folder = user.Path("home/work");
+        std::filesystem::create_directories(std::filesystem::path(folder + "/" + t.project).parent_path());
+        std::filesystem::copy_file(Example("beam-300x500.vlb"), folder + "/" + t.project);
+        Result result = RunProgram(user, {t.project, t.verb}, "", kRunSeconds, folder);
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(result.errors, "");
+        EXPECT_EQ(ReadFile(folder + "/" + t.project), ReadFile(Example("beam-300x500.vlb")));
+        if (!t.output.empty())
+        {
+            EXPECT_TRUE(NamesProject(ReadFile(folder + "/" + t.output), folder + "/" + t.project));
+        }
+    }
+}
+
 TEST(Verbs, TheRtfAndThePrintoutReadInOtherPrograms)
 {
     User user;

@@ -2,6 +2,8 @@
 // section "Settings" of the program settings file.
 #include <cstdio>
 #include <folders_fixture.h>
+#include <fstream>
+#include <krio/krio.h>
 
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvException.h>
@@ -266,12 +268,44 @@ TEST_F(Settings, SavedLocationOfTheTimedBackup)
     info.SetOrigineleLocatie(1, "C:\\p\\beam.vlb", "C:\\krvlb.xml");
     EXPECT_STREQ(CMvApplicationInfo::GetOrigineleLocatie("C:\\krvlb.xml"), "C:\\p\\beam.vlb");
     EXPECT_NE(c.ReadFile("krvlb.xml").find("C:\\p\\beam.vlb"), std::string::npos); // flushed at once
-    info.SetOrigineleLocatie(1, "C:\\w\\~krvlbtm-999.vlb",
-                             "C:\\krvlb.xml"); // a temporary file of the program
+    const CString temporary = CString(MV_GetWerkDir()) + "~krvlbtm-999.vlb";
+    ASSERT_TRUE(MV_CreateDirectoryRecursive(MV_GetWerkDir()));
+    std::ofstream(win32::NativePath(temporary.GetString())) << "left";
+    ASSERT_TRUE(info.TakeOverTempFile(temporary));
+    info.SetOrigineleLocatie(1, temporary, "C:\\krvlb.xml"); // a temporary file of the program
     EXPECT_STREQ(CMvApplicationInfo::GetOrigineleLocatie("C:\\krvlb.xml"), "");
     info.SetOrigineleLocatie(1, "C:\\p\\beam.vlb", "C:\\krvlb.xml");
     info.SetOrigineleLocatie(0, "C:\\p\\beam.vlb", "C:\\krvlb.xml");
     EXPECT_STREQ(CMvApplicationInfo::GetOrigineleLocatie("C:\\krvlb.xml"), "");
+}
+
+// The program's temporary file is the one the run holds in the base work folder, known by what it is:
+// never a name that holds its letters.
+TEST_F(Settings, ATemporaryFileIsTheOneTheRunTookOverNeverANameWithItsLetters)
+{
+    CMvApplicationInfo info;
+    MV_SettingSetCurrentFamilie(23);
+    const CString work = MV_GetWerkDir();
+    ASSERT_TRUE(MV_CreateDirectoryRecursive(work));
+    const CString left = work + "~krvlbtm-999.vlb";
+    std::ofstream(win32::NativePath(left.GetString())) << "left";
+    for (const char* project : {"p/~krvlbtm-dir/p.vlb", "p/my~krvlbtm-notes.vlb", "x/~krvlbtm-999.vlb"})
+    {
+        c.WriteFile(project, "a project");
+        CString path = CString("C:\\") + project;
+        path.Replace('/', '\\');
+        EXPECT_FALSE(info.IsTempFile(path)) << project;
+        EXPECT_FALSE(info.TakeOverTempFile(path)) << project << ": not in the work folder";
+        EXPECT_FALSE(info.IsTempFile(path)) << project;
+    }
+    EXPECT_FALSE(info.IsTempFile(left)) << "not the run's before it takes it over";
+    EXPECT_FALSE(info.IsTempFile(info.GetTempFilePath(0))) << "the run made none";
+    ASSERT_TRUE(info.TakeOverTempFile(left));
+    EXPECT_TRUE(info.IsTempFile(left));
+    CMvApplicationInfo another;
+    EXPECT_FALSE(another.TakeOverTempFile(left)) << "held by the run that took it";
+    ASSERT_TRUE(DeleteFileA(left));
+    EXPECT_TRUE(info.IsTempFile(left)) << "once read and deleted, its place is still the run's";
 }
 
 TEST_F(Settings, ANewUserStartsFromTheInstalledMaster)

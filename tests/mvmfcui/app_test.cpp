@@ -2,16 +2,21 @@
 // window title.
 #include "fixture.h"
 
+#include <krio/folders.h>
+#include <krio/krio.h>
 #include <krio/mvtest.h>
 #include <mfc/afxmt.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvCommandLineInfo.h>
 #include <mvmfc/MvMainFrame.h>
 #include <mvmfc/MvWinApp.h>
+#include <run_holder.h>
 #include <testkit.h>
 #include <win32/guard.h>
+#include <win32/paths.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -256,6 +261,39 @@ TEST_F(AppFixture, EverySpellingOfAProjectMeetsTheLockOfThatFile)
     std::filesystem::current_path(previous);
 }
 
+// A start without a project opens the temporary project file that a run that has ended left: the one no
+// run holds, whatever number its name holds (a number no process has may be a living run of another PID
+// namespace; one a living process has may have been an ended run's).
+TEST_F(AppFixture, AStartTakesOverTheTemporaryFileNoRunHoldsWhateverNumberItsNameHolds)
+{
+    const std::string work = win32::NativePath(MV_GetWerkDir());
+    std::filesystem::create_directories(work);
+    testkit::RunHolder living;
+    ASSERT_TRUE(living.Ready());
+    const std::string held = work + "/~krvlbtm-" + std::to_string(testkit::EndedProcessNumber()) + ".vlb";
+    const std::string left = work + "/~krvlbtm-" + std::to_string(living.Pid()) + ".vlb";
+    std::ofstream(held) << "held";
+    std::ofstream(left) << "left";
+    testkit::RunHolder maker(held);
+    ASSERT_TRUE(maker.Ready());
+
+    CMvCommandLineInfo line;
+    app.CheckCommandLineFile(line);
+    EXPECT_EQ(line.m_nShellCommand, CCommandLineInfo::FileOpen);
+    EXPECT_EQ(win32::NativePath(line.m_strFileName.GetString()), left);
+    EXPECT_TRUE(info.IsTempFile(line.m_strFileName));
+    EXPECT_FALSE(info.IsTempFile(win32::InsidePath(held).c_str()));
+
+    // This run holds it now: another start takes neither, and opens a new project.
+    CMvApplicationInfo other;
+    SetMvApplicationInfo(&other);
+    CMvCommandLineInfo again;
+    app.CheckCommandLineFile(again);
+    SetMvApplicationInfo(&info);
+    EXPECT_EQ(again.m_nShellCommand, CCommandLineInfo::FileNew);
+    EXPECT_STREQ(again.m_strFileName, "");
+}
+
 TEST_F(AppFixture, RecentFilesComeFromTheProgramSettingsFileAndGoBackToIt)
 {
     drive.WriteFile("p/one.vlb", "1");
@@ -276,11 +314,19 @@ TEST_F(AppFixture, RecentFilesComeFromTheProgramSettingsFileAndGoBackToIt)
     EXPECT_STREQ(list[0], "C:\\p\\two.vlb");
     EXPECT_STREQ(list[1], "C:\\p\\one.vlb");
     EXPECT_STREQ(info.GetProjektDir(), "C:\\p\\");
-    // Temporary files, files that do not exist and the automatic test mode stay out of the list.
+    // Temporary files of the run and files that do not exist stay out of the list; a project whose name
+    // holds the temporary's letters is a project.
     app.AddToRecentFileList("C:\\p\\missing.vlb");
+    const CString temporary = CString(MV_GetWerkDir()) + "~krvlbtm-77.vlb";
+    ASSERT_TRUE(MV_CreateDirectoryRecursive(MV_GetWerkDir()));
+    std::ofstream(win32::NativePath(temporary.GetString())) << "t";
+    ASSERT_TRUE(info.TakeOverTempFile(temporary));
+    app.AddToRecentFileList(temporary);
+    EXPECT_STREQ(list[0], "C:\\p\\two.vlb");
     drive.WriteFile("p/~krvlbtm-77.vlb", "t");
     app.AddToRecentFileList("C:\\p\\~krvlbtm-77.vlb");
-    EXPECT_STREQ(list[0], "C:\\p\\two.vlb");
+    EXPECT_STREQ(list[0], "C:\\p\\~krvlbtm-77.vlb");
+    list.Remove(0);
 
     krlib::MessageBoxRecorder boxes;
     list.Remove(0); // "two" goes; "one" first, "gone" after it

@@ -7,6 +7,7 @@
 #include <krio/krio.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvRegKey.h>
+#include <run_holder.h>
 
 using namespace doctest;
 
@@ -68,6 +69,16 @@ TEST_F(ProgramSettings, ARestartForAnotherLanguageBringsBackTheProjectAndItsFile
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     }
     Write(CString(kKey) + "\\TaalHerstart", "Projectfile", "C:\\jobs\\beam.vlb");
+    {
+        // A living run holds a file of that name (one of another PID namespace with the same number): it
+        // is left alone.
+        testkit::RunHolder other(win32::NativePath(temp.GetString()));
+        ASSERT_TRUE(other.Ready());
+        CVelbarnDoc held;
+        ASSERT_TRUE(held.OnNewDocument());
+        EXPECT_STREQ("", held.algemeen.project);
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(temp));
+    } // it ends
 
     CVelbarnDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());

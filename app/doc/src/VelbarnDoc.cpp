@@ -105,8 +105,10 @@ BOOL CVelbarnDoc::OnNewDocument()
     CMvApplicationInfo* info = GetApplicationInfo();
     if (info != nullptr)
     {
+        // Only a file no living run holds: one of that name may be another PID namespace's run's.
         const CString restart = info->GetTempFilePath(0);
-        if (!restart.IsEmpty() && GetFileAttributesA(restart) != INVALID_FILE_ATTRIBUTES)
+        if (!restart.IsEmpty() && GetFileAttributesA(restart) != INVALID_FILE_ATTRIBUTES &&
+            info->TakeOverTempFile(restart))
             HerstelNaTaalWissel();
     }
     return TRUE;

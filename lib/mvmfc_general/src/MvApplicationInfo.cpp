@@ -16,6 +16,7 @@
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvRect.h>
 #include <win32/files.h>
+#include <win32/identity.h>
 #include <win32/window.h>
 
 #include <string>
@@ -334,21 +335,46 @@ CString CMvApplicationInfo::GetTempFilePath(int kind) const
     return CString(MV_GetWerkDir()) + GetTempFileName(kind);
 }
 
+namespace
+{
+// Whether the path lies in the base work folder (the folder as the file system has it).
+bool InWerkDir(const CString& path)
+{
+    const CString folder = CCPPath(path).GetDirectoryPath();
+    return !folder.IsEmpty() &&
+           win32::IsSameFile(win32::NativePath(folder.GetString()), win32::NativePath(MV_GetWerkDir()));
+}
+} // namespace
+
+bool CMvApplicationInfo::TakeOverTempFile(const CString& path)
+{
+    if (path.IsEmpty() || !InWerkDir(path))
+        return false;
+    if (IsTempFile(path))
+        return true;
+    win32::RunHold taken;
+    if (!win32::IsLeftByEndedRun(win32::NativePath(path.GetString()), &taken))
+        return false;
+    m_tempFiles.push_back(std::move(taken));
+    return true;
+}
+
 bool CMvApplicationInfo::IsTempFile(const CString& path) const
 {
-    if (path.IsEmpty())
+    if (path.IsEmpty() || m_tempFiles.empty() || !InWerkDir(path))
         return false;
-    if (path == GetTempFilePath(0))
-        return true;
-    CString name = GetTempFileName(0);
-    CString prefix = name.Left(name.Find('-'));
-    return path.Find(prefix) > 0;
+    const std::string native = win32::NativePath(path.GetString());
+    for (const win32::RunHold& held : m_tempFiles)
+        if (held.Holds(native))
+            return true;
+    return false;
 }
 
 void CMvApplicationInfo::DeleteTempFile() const
 {
+    // Only the file this run holds: a living run of another PID namespace may have made one of that name.
     CString path = GetTempFilePath(0);
-    if (MV_FileExists(path))
+    if (MV_FileExists(path) && IsTempFile(path))
         DeleteFileA(path);
 }
 

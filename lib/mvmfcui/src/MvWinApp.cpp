@@ -170,7 +170,9 @@ void CMvWinApp::CheckCommandLineFile(CMvCommandLineInfo& info)
     CMvApplicationInfo* appInfo = GetMvApplicationInfo();
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && appInfo != nullptr)
     {
-        // A temporary file left by an ended instance of this program is opened again.
+        // A temporary file left by a run of this program that has ended is opened again: one that no run
+        // holds, whatever number its name holds (another PID namespace's run, or a process that took an
+        // ended run's number). This run holds it from now on.
         CString pattern = CString(MV_GetWerkDir()) + appInfo->GetTempFileName(1);
         WIN32_FIND_DATAA found{};
         HANDLE find = FindFirstFileA(pattern, &found);
@@ -178,13 +180,12 @@ void CMvWinApp::CheckCommandLineFile(CMvCommandLineInfo& info)
             return;
         do
         {
-            const char* dash = std::strchr(found.cFileName, '-');
-            if (dash == nullptr)
+            if (std::strchr(found.cFileName, '-') == nullptr)
                 continue;
-            auto process = static_cast<DWORD>(std::strtoul(dash + 1, nullptr, 10));
-            if (!MV_IsProcessRunning(process, MV_GetOwnExeName()))
+            const CString path = CString(MV_GetWerkDir()) + found.cFileName;
+            if (appInfo->TakeOverTempFile(path))
             {
-                info.m_strFileName = CString(MV_GetWerkDir()) + found.cFileName;
+                info.m_strFileName = path;
                 info.m_nShellCommand = CCommandLineInfo::FileOpen;
                 break;
             }

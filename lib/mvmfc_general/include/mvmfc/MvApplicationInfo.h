@@ -4,6 +4,8 @@
 #pragma once
 
 #include <mfc/afx.h>
+#include <vector>
+#include <win32/runhold.h>
 
 struct MvVersionInfo
 {
@@ -131,6 +133,12 @@ public:
     bool IsDefaultLibraryFile(const CString& path) const;
     CString GetTempFileName(int kind) const;
     CString GetTempFilePath(int kind) const;
+    // The program's temporary files are those this run holds, in the base work folder: known by what they
+    // are (the file system's identity), never by the letters of a name, so that a project whose path holds
+    // "~krvlbtm" is a project like any other. A temporary left there by a run that has ended is taken
+    // over (held from then on; win32::IsLeftByEndedRun): false when it lies elsewhere, is not there, or
+    // a living run holds it.
+    bool TakeOverTempFile(const CString& path);
     bool IsTempFile(const CString& path) const;
     void DeleteTempFile() const;
 
@@ -283,4 +291,5 @@ private:
     CString m_strBladPrefix;
     int m_iFamilie = 0;
     MvKoppelingInfo m_Koppeling;
+    std::vector<win32::RunHold> m_tempFiles; // the temporaries this run holds
 };
