@@ -62,15 +62,7 @@ TEST(FileIdentity, EverySpellingOfAFileIsOneFile)
 {
     // The open-project lock was named by the path's text: "./p.vlb" or a link to it met no lock.
     testkit::TempDrive c;
-    c.WriteFile("w/p.vlb", "project");
-    c.WriteFile("w/q.vlb", "another");
-    c.WriteFile("w/P.vlb", "its case twin");
-    fs::create_directories(c.Native("w/sub"));
-    fs::create_directories(c.Native("elsewhere/deeper"));
-    c.WriteFile("elsewhere/p.vlb", "a project of the same name elsewhere");
-    fs::create_symlink("p.vlb", c.Native("w/link.vlb"));
-    fs::create_symlink(c.Native("w"), c.Native("linked-w"));
-    fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
+    win32test::MakeSpellingsOfOneProject(c);
     const std::string project = c.Native("w/p.vlb");
     InFolder here(c.Native("w"));
     for (const std::string& spelling :

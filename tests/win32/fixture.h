@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <testkit.h>
 #include <unistd.h>
 #include <vector>
 #include <win32/msgbox.h>
@@ -50,5 +51,21 @@ inline std::vector<std::string>& RecordMessageBoxes()
             return IDOK;
         });
     return said;
+}
+// One project's folder with every kind of spelling of it: w/p.vlb, another file w/q.vlb and its case twin
+// w/P.vlb, w/sub, a link w/link.vlb to p.vlb, a link linked-w to w, a project of the same name in
+// elsewhere/, and a link w/deeper to elsewhere/deeper (so that "deeper/../p.vlb" is that one).
+inline void MakeSpellingsOfOneProject(testkit::TempDrive& c)
+{
+    namespace fs = std::filesystem;
+    c.WriteFile("w/p.vlb", "project");
+    c.WriteFile("w/q.vlb", "another");
+    c.WriteFile("w/P.vlb", "its case twin");
+    fs::create_directories(c.Native("w/sub"));
+    fs::create_directories(c.Native("elsewhere/deeper"));
+    c.WriteFile("elsewhere/p.vlb", "a project of the same name elsewhere");
+    fs::create_symlink("p.vlb", c.Native("w/link.vlb"));
+    fs::create_symlink(c.Native("w"), c.Native("linked-w"));
+    fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
 }
 } // namespace win32test

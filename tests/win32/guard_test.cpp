@@ -45,15 +45,7 @@ TEST(ProjectGuard, EverySpellingOfAFileMeetsItsOneGuard)
     // The lock was named by the path's text, then by the folder's inode: "./p.vlb" or a link met no lock,
     // and a lock in the user's private folder was seen by no other environment or user.
     testkit::TempDrive c;
-    c.WriteFile("w/p.vlb", "project");
-    c.WriteFile("w/q.vlb", "another");
-    c.WriteFile("w/P.vlb", "its case twin");
-    fs::create_directories(c.Native("w/sub"));
-    fs::create_directories(c.Native("elsewhere/deeper"));
-    c.WriteFile("elsewhere/p.vlb", "a project of the same name elsewhere");
-    fs::create_symlink("p.vlb", c.Native("w/link.vlb"));
-    fs::create_symlink(c.Native("w"), c.Native("linked-w"));
-    fs::create_symlink(c.Native("elsewhere/deeper"), c.Native("w/deeper"));
+    win32test::MakeSpellingsOfOneProject(c);
     fs::create_hard_link(c.Native("w/p.vlb"), c.Native("elsewhere/hard.vlb"));
     const std::string project = c.Native("w/p.vlb");
     InFolder here(c.Native("w"));
