@@ -7,6 +7,7 @@
 #include <win32/win32.h>
 
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,8 +104,31 @@ TEST(ProjectGuard, NoRunOfAnyUserOrEnvironmentSavesOverAProjectAnotherCopyHasOpe
     chmod(user.Path("other-runtime").c_str(), 0700);
     User colleague;
     const bool twoUsers = geteuid() == 0; // only root can be another user
+    // The colleague runs a copy of the program and saves a copy of the other project, both in its own
+    // folder: the build and the sources may lie in a folder only their owner may pass.
+    const std::string colleagueBin = colleague.Path("bin"), colleagueTheirs = colleague.Path("theirs.vlb");
+    std::vector<std::string> colleagueEnvironment;
     if (twoUsers)
     {
+        fs::create_directories(colleagueBin);
+        for (const auto& entry : fs::directory_iterator(KRVLB_BIN_DIR))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), colleagueBin + "/" + entry.path().filename().string());
+        fs::copy_file(theirs, colleagueTheirs);
+        // The sanitizers' suppressions, where the test runs under them, from the colleague's folder too.
+        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        {
+            std::string options = getenv(name) ? getenv(name) : "";
+            const size_t at = options.find("suppressions=");
+            if (at == std::string::npos)
+                continue;
+            const size_t from = at + std::strlen("suppressions="), end = options.find(':', from);
+            const std::string file = options.substr(from, end == std::string::npos ? end : end - from);
+            const std::string copy = colleague.Path(std::string(name) + ".supp");
+            fs::copy_file(file, copy);
+            options.replace(from, file.size(), copy);
+            colleagueEnvironment.push_back(std::string(name) + "=" + options);
+        }
         PassableToOthers(w);
         PassableToOthers(colleague.root);
         OwnedBy(colleague.root, 65534);
@@ -128,7 +152,7 @@ TEST(ProjectGuard, NoRunOfAnyUserOrEnvironmentSavesOverAProjectAnotherCopyHasOpe
          false},
     };
     if (twoUsers)
-        runs.push_back({"a colleague", &colleague, {}, true});
+        runs.push_back({"a colleague", &colleague, colleagueEnvironment, true});
     auto saveOver = [&](const Run& run)
     {
         User& as = *run.as;
@@ -136,8 +160,8 @@ TEST(ProjectGuard, NoRunOfAnyUserOrEnvironmentSavesOverAProjectAnotherCopyHasOpe
         if (!run.colleague)
             return RunProgram(as, {theirs, "/saveas=" + project});
         return RunProgram(as,
-                          {"--reuid=65534", "--regid=65534", "--clear-groups",
-                           std::string(KRVLB_BIN_DIR) + "/krvlb", theirs, "/saveas=" + project},
+                          {"--reuid=65534", "--regid=65534", "--clear-groups", colleagueBin + "/krvlb",
+                           colleagueTheirs, "/saveas=" + project},
                           "setpriv");
     };
     {
