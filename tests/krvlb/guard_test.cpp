@@ -4,6 +4,7 @@
 #include "run.h"
 
 #include <gtest/gtest.h>
+#include <testkit.h>
 #include <win32/win32.h>
 
 #include <csignal>
@@ -214,30 +215,11 @@ TEST(PrivateFolder, NothingAnotherUserMakesInTheTemporaryFoldersStopsARun)
     // in $TMPDIR and the system's temporary folder ended every run, a /txt that only reads too: "No folder
     // of the user's own can take the program's locks", exit 1.
     const std::string own = "krvlb-" + std::to_string(geteuid());
-    std::vector<std::string> forms = {"a file", "a link"};
-    if (geteuid() == 0)
-        forms.push_back("another user's folder");
-    for (const std::string& form : forms)
+    for (const std::string& form : testkit::TakenNameForms())
     {
         SCOPED_TRACE(form);
         User user;
-        fs::create_directories(user.Path("elsewhere"));
-        for (const char* shared : {"tmp", "system"})
-        {
-            const std::string taken = user.Path(std::string(shared) + "/" + own);
-            fs::create_directories(user.Path(shared));
-            chmod(user.Path(shared).c_str(), 01777);
-            if (form == "a file")
-                std::ofstream(taken) << "";
-            else if (form == "a link")
-                fs::create_symlink(user.Path("elsewhere"), taken);
-            else
-            {
-                fs::create_directories(taken);
-                chmod(taken.c_str(), 0700);
-                ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
-            }
-        }
+        ASSERT_TRUE(testkit::TakeNameInSharedFolders(user.root, own, form));
         user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("tmp"),
                        "KRVLB_SYSTEM_TMPDIR=" + user.Path("system")};
         const Result result = RunProgram(user, {Example("beam-300x500.vlb"), "/txt=" + user.Path("o.txt"),

@@ -13,6 +13,7 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 #include <win32/paths.h>
 
 namespace testkit
@@ -137,6 +138,43 @@ private:
 // Special files, made only inside a test's own folder (native path): a named pipe, and a device like the
 // machine's /dev/full (every write fails with ENOSPC), which needs the right to make devices: false when it
 // cannot be made or opened there, and the case is then left out.
+// What another user may make first in a shared temporary folder: the forms of a name taken, the last only
+// where this process may give a folder away (root).
+inline std::vector<std::string> TakenNameForms()
+{
+    std::vector<std::string> forms = {"a file", "a link"};
+    if (geteuid() == 0)
+        forms.push_back("another user's folder");
+    return forms;
+}
+
+// Makes the private folder's name "own" taken in the shared folders root/tmp and root/system (mode 1777),
+// in the form given: an empty file, a link to root/elsewhere, or a folder of uid 65534. False where the
+// folder cannot be given away.
+inline bool TakeNameInSharedFolders(const std::string& root, const std::string& own, const std::string& form)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(root + "/elsewhere");
+    for (const char* shared : {"tmp", "system"})
+    {
+        const std::string folder = root + "/" + shared, taken = folder + "/" + own;
+        fs::create_directories(folder);
+        chmod(folder.c_str(), 01777);
+        if (form == "a file")
+            std::ofstream(taken) << "";
+        else if (form == "a link")
+            fs::create_symlink(root + "/elsewhere", taken);
+        else
+        {
+            fs::create_directories(taken);
+            chmod(taken.c_str(), 0700);
+            if (chown(taken.c_str(), 65534, 65534) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 inline bool MakePipe(const std::string& native)
 {
     return mkfifo(native.c_str(), 0644) == 0;

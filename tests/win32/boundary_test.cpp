@@ -565,30 +565,11 @@ TEST(PrivateFolder, ANameTakenByAnotherLeavesAFolderOfTheRunsOwnThatNoOneCanGues
     // system's temporary folder ended every run: "No folder of the user's own can take the program's
     // locks".
     const std::string own = "krvlb-" + std::to_string(geteuid());
-    std::vector<std::string> forms = {"a file", "a link"};
-    if (geteuid() == 0)
-        forms.push_back("another user's folder");
-    for (const std::string& form : forms)
+    for (const std::string& form : testkit::TakenNameForms())
     {
         SCOPED_TRACE(form);
         testkit::TempDrive c;
-        fs::create_directories(c.Native("elsewhere"));
-        for (const char* shared : {"tmp", "system"})
-        {
-            const std::string taken = c.Native(std::string(shared) + "/" + own);
-            fs::create_directories(c.Native(shared));
-            chmod(c.Native(shared).c_str(), 01777);
-            if (form == "a file")
-                c.WriteFile(std::string(shared) + "/" + own, "");
-            else if (form == "a link")
-                fs::create_symlink(c.Native("elsewhere"), taken);
-            else
-            {
-                fs::create_directories(taken);
-                chmod(taken.c_str(), 0700);
-                ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
-            }
-        }
+        ASSERT_TRUE(testkit::TakeNameInSharedFolders(c.Root(), own, form));
         const int status = InChild(
             [&]
             {
