@@ -45,6 +45,20 @@ CalculationInput Beam()
     return in;
 }
 
+CalculationInput Shape(int vorm, int B, int H, int B1, int H1, int H2, int B2, int elementType)
+{
+    CalculationInput in = Beam();
+    in.vorm = static_cast<WORD>(vorm);
+    in.breedte = B;
+    in.hoogte = H;
+    in.breedte1 = B1;
+    in.hoogte1 = H1;
+    in.hoogte2 = H2;  // the width labelled b2
+    in.breedte2 = B2; // the height labelled h2
+    in.elementType = elementType;
+    return in;
+}
+
 CalculationInput TBeam()
 {
     CalculationInput in = Beam();

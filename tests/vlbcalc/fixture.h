@@ -38,6 +38,9 @@ void InitCoverRecords(CalculationInput& in);
 
 // Rectangular beam 300 x 500, C30/37, B500B, XC1 both faces.
 CalculationInput Beam();
+// The beam in a shape of the geometry page with its dimensions (H2 the width labelled b2, B2 the height
+// labelled h2): side cover 25 + stirrup 8, s = 33; stirrup covers 25 + 8, ct = cb = 33.
+CalculationInput Shape(int vorm, int B, int H, int B1, int H1, int H2, int B2, int elementType = 0);
 // T-beam with a compression layer.
 CalculationInput TBeam();
 // Slab 1000 x 200 with spacing lists.

@@ -28,19 +28,6 @@ struct Made
     int ok = 0;
 };
 
-CalculationInput Shape(int vorm, int B, int H, int B1, int H1, int H2, int B2, int elementType = 0)
-{
-    CalculationInput in = Beam();
-    in.vorm = static_cast<WORD>(vorm);
-    in.breedte = B;
-    in.hoogte = H;
-    in.breedte1 = B1;
-    in.hoogte1 = H1;
-    in.hoogte2 = H2;  // the width labelled b2
-    in.breedte2 = B2; // the height labelled h2
-    in.elementType = elementType;
-    return in; // side cover 25 + stirrup 8: s = 33; stirrup covers 25 + 8: ct = cb = 33
-}
 } // namespace
 
 TEST(Setup, RoomForReinforcementPerShape)

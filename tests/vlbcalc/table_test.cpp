@@ -696,6 +696,82 @@ TEST(Table, BarsOfAFaceInTwoLegsLieInTheLegs)
     }
 }
 
+// The pieces of concrete a level runs through, from the outline itself: where its edges cross the level,
+// in pairs from the left; pieces that touch (either side of a hollow's slit) are one.
+std::vector<std::pair<double, double>> PiecesAt(const CContour& c, double y)
+{
+    std::vector<double> xs;
+    for (size_t i = 0; i < c.size(); ++i)
+    {
+        const ContourPunt &a = c[i], &b = c[(i + 1) % c.size()];
+        if ((a.y <= y) != (b.y <= y))
+            xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(xs.begin(), xs.end());
+    std::vector<std::pair<double, double>> pieces;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+    {
+        if (!pieces.empty() && xs[i] <= pieces.back().second + 1e-9)
+            pieces.back().second = xs[i + 1];
+        else
+            pieces.emplace_back(xs[i], xs[i + 1]);
+    }
+    return pieces;
+}
+
+// Every shape the geometry page offers, both faces, two and three bars Ø16 in each piece of concrete the
+// face runs through (each leg of a face in two): every bar lies within the concrete at its level, and the
+// crack checks take as the spacing the centre distance of the bars, (w - 2 (25 + 8) - 16) / (n - 1), w the
+// width of the face's piece measured on the outline (1 mm below the top face, at the bottom face): the face
+// in whole millimetres, shared by its legs.
+TEST(Table, CrackSpacingIsTheCentreDistanceOfTheBarsInTheirConcrete)
+{
+    // b1 and b2 of two sizes: a web or a flange off the middle by 25 and by 112.5 mm
+    for (const auto& [b1, b2] : {std::pair{150, 200}, std::pair{75, 300}})
+        for (int vorm = 0; vorm <= VORM_I2; ++vorm)
+            for (int R = 0; R < 2; ++R)
+                for (const int n : {2, 3})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << "shape " << vorm << " face " << R << " n " << n << " b1 " << b1);
+                    CalculationInput in = Shape(vorm, 900, 600, b1, 250, b2, 200);
+                    in.detailleringsEisen = 0;    // wide apart as they are, the bars are computed
+                    in.scheurBerekeningsType = 2; // the detail of a shape keeps the crack check's steps
+                    Norm norm(in.norm);
+                    CBetonRekenen calc;
+                    calc.ReadInput(in);
+                    ASSERT_TRUE(calc.CreateSection(0, vorm, 600, 900, 250, b1, 200, b2, 0, 30, 30));
+                    ASSERT_TRUE(calc.CreateLongitudinalSteel(5));
+                    const auto face = PiecesAt(calc.GetBuitenContour(), R == 0 ? 599.0 : 0.0);
+                    ASSERT_FALSE(face.empty());
+                    const structWapeningCombinatie c = Comb(n * static_cast<int>(face.size()), 16);
+                    ASSERT_TRUE(calc.SetBeamBars(c, R));
+                    const BETONDRSN* d = calc.GetDoorsnede();
+                    ASSERT_EQ(n * static_cast<int>(face.size()), d->nLangsWap);
+                    for (int k = 0; k < d->nLangsWap; ++k)
+                    {
+                        const KRBET_LANGSWAPITEM& bar = d->pLangsWap[k];
+                        const auto at = PiecesAt(calc.GetBuitenContour(), bar.y);
+                        EXPECT_TRUE(std::any_of(at.begin(), at.end(),
+                                                [&](const auto& p)
+                                                { return p.first <= bar.x - 8 && bar.x + 8 <= p.second; }))
+                            << "bar " << k << " at " << bar.x;
+                    }
+                    calc.FreeSection();
+
+                    Calc r(in, R == 0 ? List({Detail(c)}) : Combs{}, R == 1 ? List({Detail(c)}) : Combs{});
+                    ASSERT_TRUE(r.result);
+                    ASSERT_EQ(1u, r.result->details[R * 2 + 1].size());
+                    const KRBET_SCHEUR_TUSSEN* t = r.result->details[R * 2 + 1][0].tussenResultaten.Scheur();
+                    ASSERT_NE(nullptr, t);
+                    double breedte = 0.0;
+                    for (const auto& [begin, end] : face)
+                        breedte += end - begin;
+                    const double w = std::round(breedte) / static_cast<double>(face.size());
+                    EXPECT_NEAR((w - 66 - 16) / (n - 1), t->s, 1e-6);
+                }
+}
+
 TEST(Table, BarsOfASlabFace)
 {
     Norm norm(NORM_EC_NL);

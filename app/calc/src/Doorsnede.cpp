@@ -377,7 +377,9 @@ void CBetonRekenen::LegBand(int R, int been, double& midden, double& breedte) co
 {
     if (FaceLegs(R) == 1)
     {
-        midden = Breedte / 2.0;
+        // About the middle of the face's band: an L's or a T's web, a Z's flange stands off the section's.
+        std::vector<double> begin, eind;
+        midden = BandRanges(R, begin, eind) == 1 ? (begin[0] + eind[0]) / 2.0 : Breedte / 2.0;
         breedte = GetSectionWidth(R, 1);
         return;
     }

@@ -101,8 +101,8 @@ public:
     // bottom, H at both), each leg with its own side covers and stirrups; else 1.
     int FaceLegs(int R) const;
     // Leg been of face R: the middle of its bars and the width between its stirrups [mm]. One leg is the
-    // face between the side covers (GetSectionWidth) about the section's middle; two legs lie at the
-    // section's sides, each half the face's width.
+    // face between the side covers (GetSectionWidth) about the middle of the face's band, in the concrete
+    // of that face; two legs lie at the section's sides, each half the face's width.
     void LegBand(int R, int been, double& midden, double& breedte) const;
     // The bars of a layer's two groups in leg been of benen legs: each group as evenly as it goes, the odd
     // bar of the first group in the first leg and of the second group in the second.
