@@ -1,8 +1,8 @@
 // Writes the projects of the regression suite into a folder: regression_projects FOLDER
 // The three examples, then cases the examples do not reach: a T-beam under a hogging moment, a slab under
 // the recommended values, a second layer with mixed diameters, an old file (version 258), a section too
-// small for its reinforcement, a stored combination its flange does not hold and a U-beam whose bottom
-// bars lie in two legs.
+// small for its reinforcement, a stored combination its flange does not hold, a U-beam whose bottom bars
+// lie in two legs and sections whose web or flange stands off their middle.
 #include "../vlbdoc/environment.h"
 #include "../vlbdoc/examples.h"
 #include "../vlbdoc/fixture_writer.h"
@@ -177,6 +177,88 @@ void ULegs(CVelbarnDoc& doc)
     Combinations(doc, 0, {Layer(4, 16)});
     Combinations(doc, 1, {Layer(4, 20), Layer(6, 20), Layer(8, 20), Layer(6, 16), Layer(7, 16)});
 }
+
+// A section whose web or flange stands off its middle, side cover 30 and stirrups Ø8: the bars of that face
+// lie in its concrete, and the crack checks space two of them by their centre distance, the piece's width
+// less 2 (30 + 8) and Ø (bars laid about the section's middle would leave it, spaced by half its width).
+void OffMiddle(CVelbarnDoc& doc, const char* part, int vorm, int b, int b1, int b2)
+{
+    Common(doc, part);
+    CGeometrie& g = doc.geometrie;
+    g.vorm = static_cast<WORD>(vorm);
+    g.b = b;
+    g.h = 600;
+    g.b1 = b1;
+    g.h1 = 250;
+    g.b2 = b2;
+    g.h2 = 200;
+    g.betonKwaliteit = 30.0;
+    std::strcpy(g.betonNaam, "C30/37");
+    CWapening& w = doc.wapening;
+    w.staalSoort = 5;
+    w.diameters[0] = "16;20;25";
+    w.diameters[1] = "16;20;25";
+    w.beugelDiameter = 8;
+    w.beugelAfstanden = "250;150";
+    w.detailleringsEisen = 0; // bars further apart than the largest spacing are computed, marked
+    doc.dekking.zijDekking = 30;
+    doc.dekking.dekkingBeugel[0] = 30;
+    doc.dekking.dekkingBeugel[1] = 30;
+    doc.dekking.InitMinDekking();
+    w.BerekenEffectieveHoogte();
+    Combinations(doc, 0, {Layer(2, 16), Layer(2, 20, 1), Layer(2, 25)});
+    Combinations(doc, 1, {Layer(2, 16), Layer(2, 20, 1), Layer(2, 25)});
+}
+
+// Each shape's piece off the middle: 300 wide with control without calculation (the odd shapes), 450 with
+// crack widths (the even ones: the centre distance of 2Ø20, 354, lies above 5 (c + Ø/2) = 240, half the
+// piece below). The recommended values on the T and B shapes.
+template <int vorm>
+void OffMiddleShape(CVelbarnDoc& doc)
+{
+    static const char* const namen[] = {"", "L1", "L2", "L3", "L4", "T1", "T2", "T3", "T4", "", "",   "",
+                                        "", "",   "",   "",   "",   "",   "Z1", "Z2", "",   "", "B1", "B2"};
+    const std::string part = std::string(namen[vorm]) + ", web or flange off the middle";
+    // (B1's web widens above the bars: 400 wide at the face, half its width at the bars 250)
+    const int stuk = vorm % 2 == 0 ? (vorm == 22 ? 400 : 450) : 300;
+    if (vorm == 5 || vorm == 6) // the web between b1 and b2
+        OffMiddle(doc, part.c_str(), vorm, 900, 150, 900 - 150 - stuk);
+    else if (vorm >= 22) // the web beside b1 and b2
+        OffMiddle(doc, part.c_str(), vorm, 600 + stuk, 300, 300);
+    else // the face beside a cut of b1 or b2
+        OffMiddle(doc, part.c_str(), vorm, 400 + stuk, 400, vorm <= 4 ? 0 : 400);
+    if (vorm % 2 == 0)
+        doc.instellingBerekening.scheurBerekeningsType = 2;
+    if ((vorm >= 5 && vorm <= 8) || vorm >= 22)
+        doc.algemeen.norm = NORM_EC_CEN;
+    doc.dekking.InitMinDekking();
+}
+
+// An L3 700 x 600 with its web at the bottom left, Dutch annex, XC1 (wmax 0.4): 2Ø25 in a web of 300 by
+// Table 7.3N (s = 199, 280.8 N/mm2, MR 143.3 kNm), 2Ø20 in a web of 450 of C80/95 by crack widths (s = 354
+// above 5 (c + Ø/2) = 240: (7.14), sr,max 696.3, MR 63.8 kNm).
+void L3Web(CVelbarnDoc& doc, const char* part, int b1, double fck, const char* grade, int type)
+{
+    OffMiddle(doc, part, 3, 700, b1, 0);
+    CGeometrie& g = doc.geometrie;
+    g.h1 = 300;
+    g.h2 = 0;
+    g.betonKwaliteit = fck;
+    std::strcpy(g.betonNaam, grade);
+    doc.instellingBerekening.scheurBerekeningsType = type;
+    doc.dekking.InitMinDekking();
+    doc.wapening.BerekenEffectieveHoogte();
+    Combinations(doc, 0, {Layer(2, 16)});
+    Combinations(doc, 1, {Layer(2, 25, 1), Layer(2, 20, 1)});
+}
+void L3WebTable(CVelbarnDoc& doc)
+{
+    L3Web(doc, "L3, web 300, Table 7.3N", 400, 30.0, "C30/37", 1);
+}
+void L3WebCrackWidths(CVelbarnDoc& doc)
+{
+    L3Web(doc, "L3, web 450, crack widths", 250, 80.0, "C80/95", 2);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -190,6 +272,20 @@ int main(int argc, char** argv)
     files.push_back(doctest::Stored("t-beam-no-section.vlb", NoSection));
     files.push_back(doctest::Stored("t-beam-thin-flange.vlb", ThinFlange));
     files.push_back(doctest::Stored("u-beam-two-legs.vlb", ULegs));
+    files.push_back(doctest::Stored("off-middle-l1.vlb", OffMiddleShape<1>));
+    files.push_back(doctest::Stored("off-middle-l2.vlb", OffMiddleShape<2>));
+    files.push_back(doctest::Stored("off-middle-l3.vlb", OffMiddleShape<3>));
+    files.push_back(doctest::Stored("off-middle-l4.vlb", OffMiddleShape<4>));
+    files.push_back(doctest::Stored("off-middle-t1.vlb", OffMiddleShape<5>));
+    files.push_back(doctest::Stored("off-middle-t2.vlb", OffMiddleShape<6>));
+    files.push_back(doctest::Stored("off-middle-t3.vlb", OffMiddleShape<7>));
+    files.push_back(doctest::Stored("off-middle-t4.vlb", OffMiddleShape<8>));
+    files.push_back(doctest::Stored("off-middle-z1.vlb", OffMiddleShape<18>));
+    files.push_back(doctest::Stored("off-middle-z2.vlb", OffMiddleShape<19>));
+    files.push_back(doctest::Stored("off-middle-b1.vlb", OffMiddleShape<22>));
+    files.push_back(doctest::Stored("off-middle-b2.vlb", OffMiddleShape<23>));
+    files.push_back(doctest::Stored("l3-web-table-7-3n.vlb", L3WebTable));
+    files.push_back(doctest::Stored("l3-web-crack-widths.vlb", L3WebCrackWidths));
     files.push_back({"version-258.vlb", []
                      {
                          fixture::Project old;

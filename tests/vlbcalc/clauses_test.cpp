@@ -354,3 +354,57 @@ TEST(ClauseChecks, MixedDiametersInALayerTakeTheStressOfTheOuterBar)
     EXPECT_NEAR(t->sigmaLim, t->sigmaS, 1e-6);
     EXPECT_NEAR(-176.93, r.result->regels[1][0].MR, 0.01);
 }
+// An L3 700 x 600 whose web stands at the bottom left, off the section's middle (cut b1 x 300 at the bottom
+// right), side cover 30 and stirrups Ø8 at cover 30: the bottom bars lie in the web, 2 (30 + 8) in from its
+// sides, and the crack checks space them by their centre distance (Dutch annex, XC1, wmax 0.4).
+// - C30/37, web 300, 2Ø25 (981.7 mm2), control without calculation: s = 300 - 76 - 25 = 199, Table 7.3N
+//   (wk 0.4) between 240 (250 mm) and 280 N/mm2 (200 mm): sigma_s = 280.8. The cracked section, linear with
+//   n = 200 000 / 32 837 = 6.091 and the 700 mm flange in compression, d = 549.5: 350 x^2 = 5979.5 (549.5 -
+//   x), x = 88.72, z = d - x / 3 = 519.93. MR = 981.7 x 280.8 x 519.93 = 143.33 kNm (bars laid about the
+//   section's middle half left the web: s = 300 / 2, sigma_s 320, 163.3 kNm).
+// - C80/95 (Ecm 42 244, fctm 4.839), web 450, 2Ø20 (628.3 mm2), crack widths: s = 450 - 76 - 20 = 354 >
+//   5 (c + Ø/2) = 5 (38 + 10) = 240, so (7.14): n = 4.734, d = 552, 350 x^2 = 2974.7 (552 - x), x = 64.38,
+//   sr,max = 1.3 (600 - 64.38) = 696.3; wk = wmax: esm - ecm = 0.4 / 696.3 = 5.745e-4, where (7.9) is bound
+//   by 0.6 sigma_s / Es (hc,ef = 2.5 x 48 = 120, rho_p,eff = 628.3 / (450 x 120) = 0.01164): sigma_s = 191.5,
+//   z = 552 - 21.46 = 530.54, MR = 628.3 x 191.5 x 530.54 = 63.83 kNm (with s = 450 / 2 by (7.11), sr,max
+//   421: 105.5 kNm).
+TEST(ClauseChecks, CrackSpacingOfBarsInAWebOffTheMiddle)
+{
+    const struct
+    {
+        double fck;
+        const char* grade;
+        int b1, type;
+        structWapeningCombinatie bars;
+        double MR;
+    } cases[] = {
+        {30, "C30/37", 400, 1, Comb(2, 25), -143.33},
+        {80, "C80/95", 250, 2, Comb(2, 20), -63.83},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.grade);
+        CalculationInput in = Rectangle(NORM_EC_NL, 700, c.fck, c.grade, MIL_XC1, 30);
+        in.vorm = 3;
+        in.hoogte = 600;
+        in.breedte1 = c.b1;
+        in.hoogte1 = 300;
+        in.zijDekking = 30;
+        in.scheurBerekeningsType = c.type;
+        in.detailleringsEisen = 0; // 2Ø20 354 mm apart
+        InitCoverRecords(in);
+        Rows r(in, 1, {c.bars});
+        ASSERT_TRUE(r.result);
+        ASSERT_EQ(1u, r.result->regels[1].size());
+        EXPECT_NEAR(c.MR, r.result->regels[1][0].MR, 0.005);
+        if (c.type == 1)
+            continue;
+        const KRBET_SCHEUR_TUSSEN* t = r.result->details[3][0].tussenResultaten.Scheur();
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(354.0, t->s);
+        EXPECT_EQ(1, t->bFormule714);
+        EXPECT_NEAR(64.38, t->x, 0.005);
+        EXPECT_NEAR(696.3, t->srMax, 0.05);
+        EXPECT_NEAR(191.5, t->sigmaS, 0.05);
+    }
+}
