@@ -32,6 +32,9 @@ TEST(CheckSectionDimensions, TheLastRuleOfTheShapeThatHoldsDecides)
         {19, 400, 500, 150, 100, 150, 500, 14},
         {18, 400, 500, 150, 100, 250, 100, 0}, // b not above b1 + b2: their sum counts
         {18, 400, 500, 150, 400, 250, 100, 15},
+        {19, 700, 600, 300, 250, 500, 250, 0},  // cuts that overlap in plan leave a web between them
+        {19, 700, 600, 700, 250, 300, 250, 11}, // a cut across the whole width leaves none
+        {18, 700, 600, 300, 250, 700, 250, 16},
         {22, 300, 500, 200, 100, 100, 0, 13},
         {23, 300, 500, 100, 600, 100, 0, 12},
         {24, 300, 500, 100, 100, 50, 0, 21},

@@ -2,7 +2,7 @@
 // The three examples, then cases the examples do not reach: a T-beam under a hogging moment, a slab under
 // the recommended values, a second layer with mixed diameters, an old file (version 258), a section too
 // small for its reinforcement, a stored combination its flange does not hold, a U-beam whose bottom bars
-// lie in two legs and sections whose web or flange stands off their middle.
+// lie in two legs, sections whose web or flange stands off their middle and a Z whose cuts overlap in plan.
 #include "../vlbdoc/environment.h"
 #include "../vlbdoc/examples.h"
 #include "../vlbdoc/fixture_writer.h"
@@ -259,6 +259,19 @@ void L3WebCrackWidths(CVelbarnDoc& doc)
 {
     L3Web(doc, "L3, web 450, crack widths", 250, 80.0, "C80/95", 2);
 }
+
+// A Z2 whose cuts overlap in plan (700 wide, 300 x 250 at the top left, 400 x 250 at the bottom right): the
+// shape's rule leaves no web, b - b1 - b2 = 0; the shear block takes the least width between the chords, the
+// 300 of the bottom part.
+void ZCutsOverlapping(CVelbarnDoc& doc)
+{
+    OffMiddle(doc, "Z2, cuts overlapping in plan", 19, 700, 300, 400);
+    doc.geometrie.h2 = 250;
+    doc.wapening.langswapening = "3\xd8"
+                                 "20";
+    doc.wapening.oppLangswapening = 942.0;
+    doc.wapening.BerekenEffectieveHoogte();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -286,6 +299,7 @@ int main(int argc, char** argv)
     files.push_back(doctest::Stored("off-middle-b2.vlb", OffMiddleShape<23>));
     files.push_back(doctest::Stored("l3-web-table-7-3n.vlb", L3WebTable));
     files.push_back(doctest::Stored("l3-web-crack-widths.vlb", L3WebCrackWidths));
+    files.push_back(doctest::Stored("z2-cuts-overlapping.vlb", ZCutsOverlapping));
     files.push_back({"version-258.vlb", []
                      {
                          fixture::Project old;

@@ -1027,6 +1027,82 @@ TEST(Shear, ShearSectionPerShape)
     }
 }
 
+// The least width of the concrete between two levels, sampled on the outline every 0.25 mm.
+double LeastWidthOnTheOutline(const CContour& c, double y0, double y1)
+{
+    double minst = HUGE_VAL;
+    for (double y = y0; y <= y1; y += 0.25)
+    {
+        double breedte = 0.0;
+        for (const auto& [begin, end] : PiecesAt(c, y))
+            breedte += end - begin;
+        minst = std::min(minst, breedte);
+    }
+    return minst;
+}
+
+// A Z whose cuts overlap in plan (700 x 600, a cut 300 x 250 at one top corner, one b2 x 250 at the other
+// bottom corner) has no web by the shape's rule, b - b1 - b2: bw is the least width between the tension and
+// the compression chord, b - b2 in the bottom part, and every resistance is that of a rectangle of that
+// width with the same d and z (0.9 d).
+TEST(Shear, AZWhoseCutsOverlapTakesTheLeastWidthBetweenItsChords)
+{
+    for (const int vorm : {18, 19})
+        for (const int b2 : {400, 450, 500})
+        {
+            SCOPED_TRACE(testing::Message() << "shape " << vorm << " b2 " << b2);
+            CalculationInput in = Shape(vorm, 700, 600, 300, 250, b2, 250);
+            if (vorm == 18) // Z1: b1 at the bottom, b2 at the top
+                std::swap(in.breedte1, in.hoogte2);
+            in.posLangswapening = 550;
+            in.inwendigeHefboomsArm = 3;
+            Calc z(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
+            ASSERT_TRUE(z.result);
+            const structAfschuiving& a = z.result->afschuiving;
+            EXPECT_DOUBLE_EQ(700 - b2, a.bw);
+
+            CalculationInput rechthoek = in;
+            rechthoek.vorm = 0;
+            rechthoek.breedte = 700 - b2;
+            Calc r(rechthoek, List({Comb(2, 12)}), List({Comb(2, 12)}));
+            ASSERT_TRUE(r.result);
+            const structAfschuiving& b = r.result->afschuiving;
+            EXPECT_DOUBLE_EQ(b.bw, a.bw);
+            EXPECT_DOUBLE_EQ(b.dEffectief, a.dEffectief);
+            EXPECT_DOUBLE_EQ(0.9 * 550, a.hefboomsarm.z);
+            EXPECT_DOUBLE_EQ(b.VRdc, a.VRdc);
+            EXPECT_DOUBLE_EQ(b.VRdmax, a.VRdmax);
+            EXPECT_DOUBLE_EQ(b.Asw, a.Asw);
+            EXPECT_EQ(b.aantalSneden, a.aantalSneden);
+            EXPECT_DOUBLE_EQ(r.result->AswMin, z.result->AswMin);
+            ASSERT_EQ(b.beugels.size(), a.beugels.size());
+            for (size_t i = 0; i < a.beugels.size(); ++i)
+                EXPECT_DOUBLE_EQ(b.beugels[i].VRds, a.beugels[i].VRds) << i;
+            EXPECT_GT(a.VRdc, 0.0);
+        }
+}
+
+// Every shape the geometry page offers, with cuts of two sizes: the shear width is positive and no wider
+// than the concrete between the tension chord, d below the top, and the compression chord, z above it.
+TEST(Shear, TheShearWidthOfEveryShapeLiesWithinTheConcreteBetweenItsChords)
+{
+    for (const auto& [b1, b2] : {std::pair{150, 200}, std::pair{75, 300}})
+        for (int vorm = 0; vorm <= VORM_I2; ++vorm)
+        {
+            SCOPED_TRACE(testing::Message() << "shape " << vorm << " b1 " << b1);
+            CalculationInput in = Shape(vorm, 900, 600, b1, 250, b2, 200);
+            in.posLangswapening = 550;
+            Calc r(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
+            ASSERT_TRUE(r.result);
+            const structAfschuiving& a = r.result->afschuiving;
+            ASSERT_GT(a.hefboomsarm.z, 0.0);
+            EXPECT_GT(a.bw, 0.0);
+            EXPECT_LE(a.bw, LeastWidthOnTheOutline(r.result->buitenContour, 600 - a.dEffectief,
+                                                   600 - a.dEffectief + a.hefboomsarm.z) +
+                                1e-9);
+        }
+}
+
 TEST(Shear, TheCircleIsComputed)
 {
     CalculationInput in = Beam();

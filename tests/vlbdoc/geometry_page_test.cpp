@@ -215,6 +215,8 @@ TEST_F(GeometryPage, ACutOfZeroIsRefusedAndTheErrorNamesItsFieldsWithTheirValues
         {1, "b1", "300", "Opening error: b1> = b\nb1 = 300 mm, Width b = 300 mm."},
         {5, "h2", "300", "Opening error: h2> = h\nh2 = 300 mm, Height h = 300 mm."},
         {7, "h1", "200", "Opening error: h1 + h2> = h\nh1 = 200 mm, h2 = 100 mm, Height h = 300 mm."},
+        // a Z's cut across the whole width leaves no web between the chords
+        {19, "b1", "300", "Opening error: b1> = b\nb1 = 300 mm, Width b = 300 mm."},
         {5, "b2", "10",
          "Opening error: a cut of the shape is 0 wide or high, so the section is another shape\n"
          "b1 = 100 mm, h1 = 200 mm, b2 = 10 mm, h2 = 0 mm."},

@@ -22,6 +22,30 @@ CContour Rechthoek(double x0, double x1, double h)
 {
     return CContour{{x0, 0.0, 0}, {x1, 0.0, 0}, {x1, h, 0}, {x0, h, 0}};
 }
+
+// The least width of the concrete between two levels y0 < y1 [mm]. The width runs straight between the
+// heights of the outline's corners: it is least at a level or at a corner, just above or just below it.
+double LeastWidth(const BETONDRSN* d, double y0, double y1)
+{
+    constexpr double kNaast = 1e-6;
+    double minst = KRBET_Bepaal_Breedte(d, y0, 0);
+    auto neem = [&](double y)
+    {
+        if (y >= y0 && y <= y1)
+            minst = std::min(minst, KRBET_Bepaal_Breedte(d, y, 0));
+    };
+    neem(y1);
+    for (int i = 0; i < d->nOppervlakken; ++i)
+    {
+        const BETON_OPPERVLAK& deel = d->pOppervlakken[i];
+        for (int j = 0; j < deel.nPunten; ++j)
+        {
+            neem(deel.pPunten[j].y);
+            neem(deel.pPunten[j].y - kNaast);
+        }
+    }
+    return minst;
+}
 } // namespace
 
 void CBetonRekenen::CreateShearSection(structAfschuiving& a) const
@@ -110,13 +134,7 @@ void CBetonRekenen::CreateShearSection(structAfschuiving& a) const
 void CBetonRekenen::ShearPart(structBerekeningResultaat& resultaat)
 {
     structAfschuiving& a = resultaat.afschuiving;
-    const double bw = a.bw, h = a.h;
-
-    // Minimum shear reinforcement per 1000 mm with the stirrup steel.
-    const double fck = Bepaal_fck(oppervlakken.empty() ? nullptr : oppervlakken[0].pMateriaal);
-    const double fykBeugels = staal[1] != nullptr ? staal[1]->fyk : 0.0;
-    double x = 0.0;
-    EN2_P11_NA_9_2_2_h5(Norm(), fck, fykBeugels, 0.0, bw, 1000.0, 90.0, &x, &x, &resultaat.AswMin, &x);
+    const double h = a.h;
 
     // One effective height for every value of the block, also without a longitudinal area: that of the
     // page (the rules take it from the band set below), not 0.9 h.
@@ -131,6 +149,24 @@ void CBetonRekenen::ShearPart(structBerekeningResultaat& resultaat)
                           Asl / OPP_DIAMETER_10, 0, 0, 0.0, 0, 0.0, 0.0, 0);
     KRBET_Set_Drsn_LangsWapening(Norm(), doorsnede.get(), 1, afschuifWapening.data(), 0);
     KRBET_Set_Drsn_Pos_LangsWapening(Norm(), doorsnede.get(), zt, ds);
+
+    // Where the shape's rule leaves no web (a Z whose cuts overlap in plan), bw is the least width of the
+    // concrete between the tension chord, d below the compressed top, and the compression chord, z above it
+    // (6.2.3(1)); z does not depend on the width.
+    if (!(a.bw > 0.0))
+    {
+        KRBET_HEFBOOMSARM arm{};
+        double v = 0.0;
+        MaxShear(1.0, h, &v, &v, &arm, -1.0);
+        a.bw = arm.z > 0.0 ? LeastWidth(doorsnede.get(), ds, std::min(ds + arm.z, zt - 1e-6)) : 0.0;
+    }
+    const double bw = a.bw;
+
+    // Minimum shear reinforcement per 1000 mm with the stirrup steel.
+    const double fck = Bepaal_fck(oppervlakken.empty() ? nullptr : oppervlakken[0].pMateriaal);
+    const double fykBeugels = staal[1] != nullptr ? staal[1]->fyk : 0.0;
+    double x = 0.0;
+    EN2_P11_NA_9_2_2_h5(Norm(), fck, fykBeugels, 0.0, bw, 1000.0, 90.0, &x, &x, &resultaat.AswMin, &x);
 
     ConcreteShear(bw, &a.vRdc, &a.VRdc);
     MaxShear(bw, h, &a.vRdmax, &a.VRdmax, &a.hefboomsarm, -1.0);

@@ -60,6 +60,9 @@ int CheckSectionDimensions(int iFamilie, SHORT sVorm, double b, double h, double
         }
         else
             rule(h1 + h2 >= h, 15);
+        // a cut across the whole width leaves no web between the chords
+        rule(b1 >= b, 11);
+        rule(b2 >= b, 16);
         break;
     case VORM_B1:
     case VORM_B2:
