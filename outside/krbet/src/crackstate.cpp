@@ -59,6 +59,7 @@ public:
     {
         N_ = N;
         dir_ = dir;
+        spaced_.outer = nullptr; // the bars are read again
         cover_ = afstand != nullptr ? afstand[0] : 0.0;
         const double cnom = nominaal != nullptr ? nominaal[0] : 0.0;
         *status = KRBET_SCHEUR_ONGELDIGE_INVOER;
@@ -261,17 +262,42 @@ private:
 
     // The spacing of the bars of the outer layer: the largest gap between bar centres with concrete between
     // them (beams: not the slot between two legs), else the width per bar (slabs, one bar in each leg) [mm].
+    // The same bars in tension have the spacing found before: it is found once per arrangement, not at every
+    // state the root finder tries.
     void Spacing(const Plane& p, const SteelBar& outer, KRBET_SCHEUR_TUSSEN* r) const
+    {
+        const std::vector<SteelBar>& bars = S().bars;
+        marks_.assign(bars.size(), 0);
+        double count = 0.0;
+        for (std::size_t i = 0; i < bars.size(); ++i)
+        {
+            if (InOuterLayer(bars[i], outer) && p.e0 + p.k * bars[i].y > 0.0)
+            {
+                marks_[i] = 1;
+                count += bars[i].count;
+            }
+        }
+        if (spaced_.outer == &outer && spaced_.marks == marks_)
+        {
+            r->s = spaced_.s;
+            return;
+        }
+        SpacingOf(outer, count, r);
+        spaced_.outer = &outer;
+        spaced_.marks = marks_;
+        spaced_.s = r->s;
+    }
+
+    // The spacing of the bars marked in marks_, count bars in all.
+    void SpacingOf(const SteelBar& outer, double count, KRBET_SCHEUR_TUSSEN* r) const
     {
         std::vector<double>& xs = drsn_->pIntern->spacing;
         xs.clear();
-        double count = 0.0;
-        for (const SteelBar& bar : S().bars)
+        for (std::size_t i = 0; i < marks_.size(); ++i)
         {
-            if (InOuterLayer(bar, outer) && p.e0 + p.k * bar.y > 0.0)
+            if (marks_[i] != 0)
             {
-                count += bar.count;
-                xs.push_back(bar.x);
+                xs.push_back(S().bars[i].x);
             }
         }
         if (drsn_->iElementType == 0 && xs.size() >= 2)
@@ -479,6 +505,15 @@ private:
     double wmax_ = 0.0, kx_ = 1.0, wmax71N_ = 0.0;
     double kc_ = 0.4, hcr_ = 0.0;
     Geometry g_{};
+    // The bars of the outer layer in tension in the state evaluated last (scratch), and the arrangement
+    // spaced last: its outer bar, its bars in tension and their spacing.
+    mutable std::vector<char> marks_;
+    mutable struct
+    {
+        const SteelBar* outer = nullptr;
+        std::vector<char> marks;
+        double s = 0.0;
+    } spaced_;
 };
 
 // Hands intermediate results to a handle (released first).
