@@ -180,6 +180,37 @@ TEST(OutputFiles, ANameOfAnOpenDescriptorIsWrittenWhereItStandsByEveryVerb)
         }
 }
 
+TEST(OutputFiles, ADescriptorOfTheProjectIsRefusedByEveryVerb)
+{
+    // "/saveas=/dev/fd/4 4>> p.vlb" appended the project to itself and ended with 0; /txt and /rtf were
+    // refused so.
+    const std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    const char* lines[] = {
+        "%P p.vlb %V/dev/fd/4 4>> p.vlb",
+        "%P p.vlb %V/dev/stdout >> p.vlb",
+        "%P link.vlb %V/dev/fd/4 4>> p.vlb", // the project named through a link
+        "%P p.vlb %V/proc/self/fd/1 >> link.vlb",
+    };
+    for (const char* verb : {"/txt=", "/rtf=", "/saveas="})
+        for (const char* shell : lines)
+        {
+            SCOPED_TRACE(std::string(verb) + ": " + shell);
+            User user;
+            std::filesystem::copy_file(Example("beam-300x500.vlb"), user.Path("p.vlb"));
+            std::filesystem::create_symlink("p.vlb", user.Path("link.vlb"));
+            std::string line = shell;
+            line.replace(line.find("%P"), 2, "'" + program + "'");
+            line.replace(line.find("%V"), 2, verb);
+            Result result = RunProgram(user, {"-c", line}, "/bin/sh", kRunSeconds, user.root);
+            EXPECT_TRUE(result.exited);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_NE(result.errors.find("is the project file being read"), std::string::npos)
+                << result.errors;
+            EXPECT_TRUE(ReadFile(user.Path("p.vlb")) == ReadFile(Example("beam-300x500.vlb")))
+                << "the project byte for byte as it was";
+        }
+}
+
 // The regular files under the user's folder, but the run's standard error, that hold the text.
 std::vector<std::string> FilesHolding(const User& user, const std::string& text)
 {

@@ -280,8 +280,10 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
                 files.push_back({DefaultOutput(project, verb), false});
         if (IsPdfName(printer))
             files.push_back({printer, false});
+        // Saving a project over itself replaces that file with the project; a descriptor of the project's
+        // file would take the project in where it stands, after the project.
         if (!saveAs.empty())
-            files.push_back({saveAs, true}); // saving a project over itself writes that project
+            files.push_back({saveAs, win32::DescriptorOf(AbsoluteNative(saveAs)) < 0});
         if (!project.empty() && IsTooLong(project))
             fail(krlib::ShellVerbsProblem::PathTooLong, project);
         for (size_t a = 0; a < files.size(); ++a)
