@@ -170,6 +170,22 @@ TEST(ModalDialog, AFailingExchangeKeepsItOpenAndDisablesTheOwnerMeanwhile)
     owner.DestroyWindow();
 }
 
+TEST(WindowRecords, WindowsStillThereWhenTheProcessExitsEndItWithoutAFault)
+{
+    // Qt ends the process through exit() when its display is lost. The exit handlers destroyed the window
+    // records with the windows still in them: a control's window object reached records already freed
+    // (heap-use-after-free, SIGSEGV).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto* owner = new CDialog; // a window no one destroys, as a main window is then
+            if (owner->CreateIndirect(ValuesTemplate()))
+                owner->ShowWindow(SW_SHOW);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
 TEST(DataExchange, WritesTheDataAndReadsTheControlsBack)
 {
     BoxCapture boxes;

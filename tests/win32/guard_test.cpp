@@ -86,6 +86,23 @@ TEST(ProjectGuard, EverySpellingOfAFileMeetsItsOneGuard)
     EXPECT_FALSE(LockedOnDisk(project));
 }
 
+TEST(ProjectGuard, AHolderDestroyedByTheExitHandlersEndsWithoutAFault)
+{
+    // Qt ends the process through exit() when its display is lost. The list of the process's guards, made
+    // after the application object that holds the guard, was destroyed before it, and the holder's
+    // destructor released its guard through it (heap-use-after-free, SIGSEGV).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testkit::TempDrive c;
+    c.WriteFile("p.vlb", "project");
+    const std::string project = c.Native("p.vlb");
+    EXPECT_EXIT(
+        {
+            static win32::FileGuard holder; // destroyed by the exit handlers, as the application object is
+            std::exit(holder.Hold(project) ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
 TEST(ProjectGuard, AnotherProcessSeesItWhereverItCanReadTheFileAndItEndsWithItsProcess)
 {
     testkit::TempDrive c;

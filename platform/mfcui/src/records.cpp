@@ -13,16 +13,26 @@
 
 namespace
 {
-// Window handles are numbers that are never reused; they index the records.
-std::unordered_map<HWND, std::unique_ptr<HWND__>> g_windows;
+// Window handles are numbers that are never reused; they index the records. The records and the stack of
+// messages outlive every window: a window that is still there when the process ends (Qt ends it through
+// exit() when its display is lost) is not destroyed by the exit handlers, nor does it reach freed records.
+std::unordered_map<HWND, std::unique_ptr<HWND__>>& Windows()
+{
+    static auto* windows = new std::unordered_map<HWND, std::unique_ptr<HWND__>>;
+    return *windows;
+}
 ULONG_PTR g_nextHandle = 0x10000;
-std::vector<MSG> g_messageStack;
+std::vector<MSG>& MessageStack()
+{
+    static auto* stack = new std::vector<MSG>;
+    return *stack;
+}
 
 HWND NewHandle()
 {
     g_nextHandle += 4;
     HWND h = reinterpret_cast<HWND>(g_nextHandle);
-    g_windows.emplace(h, std::make_unique<HWND__>());
+    Windows().emplace(h, std::make_unique<HWND__>());
     return h;
 }
 
@@ -37,9 +47,9 @@ struct MessageScope
         msg.message = m;
         msg.wParam = w;
         msg.lParam = l;
-        g_messageStack.push_back(msg);
+        MessageStack().push_back(msg);
     }
-    ~MessageScope() { g_messageStack.pop_back(); }
+    ~MessageScope() { MessageStack().pop_back(); }
 };
 
 void ReportEscaped(const char* what)
@@ -67,15 +77,15 @@ void NoteFocus(HWND hwnd)
 
 const MSG* CurrentMessage()
 {
-    return g_messageStack.empty() ? nullptr : &g_messageStack.back();
+    return MessageStack().empty() ? nullptr : &MessageStack().back();
 }
 
 HWND__* Rec(HWND hwnd)
 {
     if (!hwnd)
         return nullptr;
-    auto it = g_windows.find(hwnd);
-    return it == g_windows.end() ? nullptr : it->second.get();
+    auto it = Windows().find(hwnd);
+    return it == Windows().end() ? nullptr : it->second.get();
 }
 
 bool IsLive(HWND hwnd)
@@ -334,7 +344,7 @@ BOOL DestroyHwnd(HWND hwnd)
     r->destroying = true;
     // Owned windows go first.
     std::vector<HWND> owned;
-    for (auto& [h, rec] : g_windows)
+    for (auto& [h, rec] : Windows())
         if (rec->owner == hwnd)
             owned.push_back(h);
     for (HWND h : owned)
@@ -377,8 +387,8 @@ BOOL DestroyHwnd(HWND hwnd)
             r->widget->deleteLater();
         }
     }
-    auto keep = std::move(g_windows[hwnd]);
-    g_windows.erase(hwnd);
+    auto keep = std::move(Windows()[hwnd]);
+    Windows().erase(hwnd);
     keep->systemWnd.reset();
     return TRUE;
 }

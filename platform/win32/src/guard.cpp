@@ -25,11 +25,17 @@ using detail::GuardEntry;
 
 namespace
 {
-std::mutex g_guardsMutex;
-std::vector<GuardEntry*>& AllGuards()
+// The guards of this process. The list outlives every guard: a holder that is destroyed by the exit
+// handlers (Qt ends the process through exit() when the display is lost) still finds it.
+struct GuardList
 {
-    static std::vector<GuardEntry*> guards;
-    return guards;
+    std::mutex mutex;
+    std::vector<GuardEntry*> entries;
+};
+GuardList& TheGuards()
+{
+    static auto* guards = new GuardList;
+    return *guards;
 }
 
 struct flock WholeFile(short type)
@@ -97,8 +103,8 @@ void FileGuard::Release()
 {
     if (!m_entry)
         return;
-    std::lock_guard lock(g_guardsMutex);
-    std::erase(AllGuards(), m_entry.get());
+    std::lock_guard lock(TheGuards().mutex);
+    std::erase(TheGuards().entries, m_entry.get());
     if (m_entry->fd >= 0)
         ::close(m_entry->fd);
     m_entry.reset();
@@ -132,9 +138,9 @@ bool FileGuard::Hold(const std::string& native)
         entry->fd = fd;
         entry->identity = {st.st_dev, st.st_ino};
     }
-    std::lock_guard lock(g_guardsMutex);
+    std::lock_guard lock(TheGuards().mutex);
     m_entry = std::move(entry);
-    AllGuards().push_back(m_entry.get());
+    TheGuards().entries.push_back(m_entry.get());
     return true;
 }
 
@@ -176,8 +182,8 @@ GuardCarry::~GuardCarry()
 
 void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string& file)
 {
-    m_lock = std::unique_lock(g_guardsMutex);
-    if (AllGuards().empty())
+    m_lock = std::unique_lock(TheGuards().mutex);
+    if (TheGuards().entries.empty())
         return;
     FileIdentity identity;
     const bool exists = IdentityOf(file, identity);
@@ -185,7 +191,7 @@ void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string
     FileStamp made;
     if (!StampOf(fd, made))
         return;
-    for (GuardEntry* entry : AllGuards())
+    for (GuardEntry* entry : TheGuards().entries)
     {
         if (entry->fd >= 0 ? !exists || !(entry->identity == identity) : exists || entry->place != place)
             continue;
