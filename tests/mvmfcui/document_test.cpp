@@ -12,7 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -321,7 +323,8 @@ TEST(MvDocument, ASaveOverAFileAnotherWriterChangedSinceItWasReadOrSavedAsksFirs
     EXPECT_FALSE(first.DoSave("C:\\p.vlb", TRUE));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].type & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
-    EXPECT_NE(boxes.Boxes()[0].text.find("has changed this project since it was opened or last saved here"),
+    EXPECT_NE(boxes.Boxes()[0].text.find(
+                  "has changed or removed this project since it was opened or last saved here"),
               std::string::npos)
         << boxes.Boxes()[0].text;
     EXPECT_NE(boxes.Boxes()[0].text.find(s.drive.Native("p.vlb")), std::string::npos);
@@ -355,8 +358,101 @@ TEST(MvDocument, ASaveOverAFileAnotherWriterChangedSinceItWasReadOrSavedAsksFirs
     EXPECT_FALSE(first.IsChangedOnDisk("C:\\p.vlb"));
     EXPECT_TRUE(first.DoSave("C:\\p.vlb", TRUE));
     EXPECT_EQ(boxes.Boxes().size(), 2u);
-    // A file that is gone loses nothing of anyone's: saved without a question.
-    std::filesystem::remove(s.drive.Native("p.vlb"));
-    EXPECT_TRUE(first.DoSave("C:\\p.vlb", TRUE));
-    EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
+TEST(MvDocument, WhatTheFileHoldsDecidesWhetherASaveOverItAsks)
+{
+    // The check compared identity, size and change time: a backup tool's hard link, chmod, touch, a rename
+    // away and back or the same bytes written again made the window ask about "their changes"; other text
+    // of the same size written in place with the times put back (a file system of whole seconds) was saved
+    // over without a question.
+    namespace fs = std::filesystem;
+    auto replaceBy = [](const std::string& file, const std::string& bytes)
+    {
+        std::ofstream(file + ".new", std::ios::binary) << bytes;
+        fs::rename(file + ".new", file);
+    };
+    auto inPlaceTimesKept = [](const std::string& file, const std::string& bytes)
+    {
+        struct stat before
+        {
+        };
+        stat(file.c_str(), &before);
+        std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        utimensat(AT_FDCWD, file.c_str(), times, 0);
+    };
+    auto bytesOf = [](const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void(const std::string&)> make; // of the file the window has open
+        bool asks;
+    } cases[] = {
+        {"a hard link made", [](const std::string& f) { fs::create_hard_link(f, f + ".backup"); }, false},
+        {"its mode changed", [](const std::string& f) { chmod(f.c_str(), 0640); }, false},
+        {"touched", [](const std::string& f) { utimensat(AT_FDCWD, f.c_str(), nullptr, 0); }, false},
+        {"renamed away and back",
+         [](const std::string& f)
+         {
+             fs::rename(f, f + ".away");
+             fs::rename(f + ".away", f);
+         },
+         false},
+        {"the same bytes written in place",
+         [&](const std::string& f)
+         {
+             const std::string bytes = bytesOf(f);
+             std::ofstream(f, std::ios::binary) << bytes;
+         },
+         false},
+        {"the same bytes put in its place", [&](const std::string& f) { replaceBy(f, bytesOf(f)); }, false},
+        {"other bytes of the same size in place, the times put back",
+         [&](const std::string& f)
+         {
+             std::string bytes = bytesOf(f);
+             bytes[0] = static_cast<char>(bytes[0] + 1);
+             inPlaceTimesKept(f, bytes);
+         },
+         true},
+        {"another file put in its place", [&](const std::string& f) { replaceBy(f, bytesOf(f) + "x"); },
+         true},
+        {"removed", [](const std::string& f) { fs::remove(f); }, true},
+    };
+    for (const bool afterOwnSave : {false, true})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.change) + (afterOwnSave ? ", after the window's own save" : ""));
+            Surroundings s;
+            const std::string file = s.drive.Native("p.vlb");
+            Doc seed;
+            seed.value = 1;
+            ASSERT_TRUE(seed.DoSave("C:\\p.vlb", TRUE));
+            Doc window;
+            ASSERT_TRUE(window.OnOpenDocument("C:\\p.vlb"));
+            if (afterOwnSave)
+            {
+                window.value = 2;
+                ASSERT_TRUE(window.DoSave("C:\\p.vlb", TRUE));
+            }
+            c.make(file);
+            const std::string theirs = bytesOf(file);
+            krlib::MessageBoxRecorder boxes;
+            boxes.Answer(IDCANCEL);
+            window.value = 5;
+            EXPECT_EQ(window.DoSave("C:\\p.vlb", TRUE), c.asks ? FALSE : TRUE);
+            EXPECT_EQ(boxes.Boxes().size(), c.asks ? 1u : 0u);
+            if (c.asks)
+                EXPECT_TRUE(bytesOf(file) == theirs) << "Cancel saves nothing";
+            else
+            {
+                Doc read;
+                ASSERT_TRUE(read.OnOpenDocument("C:\\p.vlb"));
+                EXPECT_EQ(read.value, 5);
+            }
+        }
 }

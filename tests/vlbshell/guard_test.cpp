@@ -103,8 +103,9 @@ TEST(ProjectGuard, TheWindowsProjectIsGuardedAndASaveOverAnotherWritersChangeAsk
         boxes.Answer(IDNO);
         Command(ID_FILE_SAVE);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_NE(boxes.Boxes()[0].text.find("Another window, user or program has changed this project"),
-                  std::string::npos)
+        EXPECT_NE(
+            boxes.Boxes()[0].text.find("Another window, user or program has changed or removed this project"),
+            std::string::npos)
             << boxes.Boxes()[0].text;
         EXPECT_NE(boxes.Boxes()[0].text.find(project), std::string::npos);
         EXPECT_EQ(krvlbtest::ReadFile(project), theirs);

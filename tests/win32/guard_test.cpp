@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -190,25 +191,49 @@ TEST(ProjectGuard, ASaveCarriesItToTheNewFileAndAFileNotMadeYetIsGuardedOnceWrit
     EXPECT_FALSE(LockedOnDisk(fresh));
 }
 
-TEST(ProjectGuard, AStampChangesWithEveryOtherWriter)
+TEST(ProjectGuard, AStampIsWhatTheFileHolds)
 {
+    // The stamp was identity, size and change time: the same bytes written again were a change, other bytes
+    // of the same size written within the same second were none.
     testkit::TempDrive c;
     c.WriteFile("p.vlb", "first");
     const std::string project = c.Native("p.vlb");
     win32::FileStamp read, again;
     ASSERT_TRUE(win32::StampOf(project, read));
-    ASSERT_TRUE(win32::StampOf(project, again));
-    EXPECT_TRUE(read == again);
-    // Replaced whole (a new inode), or changed in place (its size, its change time).
+    // The digest is SHA-256's.
+    auto hex = [](const win32::FileStamp& stamp)
+    {
+        std::string text;
+        char two[3];
+        for (unsigned char byte : stamp.digest)
+        {
+            std::snprintf(two, sizeof two, "%02x", byte);
+            text += two;
+        }
+        return text;
+    };
+    EXPECT_EQ(hex(read), "a7937b64b8caa58f03721bb6bacf5c78cb235febe0e70b1b84cd99541461a08e");
+    EXPECT_EQ(read.size, 5);
+    // The same bytes put in its place are the same stamp; other bytes of the same size are not.
     ASSERT_TRUE(win32::WriteOutputFile(project, "first"));
     ASSERT_TRUE(win32::StampOf(project, again));
-    EXPECT_FALSE(read == again);
-    read = again;
-    {
-        std::ofstream(project, std::ios::app) << "+";
-    }
+    EXPECT_TRUE(read == again);
+    c.WriteFile("p.vlb", "First");
     ASSERT_TRUE(win32::StampOf(project, again));
     EXPECT_FALSE(read == again);
+    // A file larger than what is read at once, and what a write put in place.
+    std::string large(200 * 1024, 'x');
+    win32::OutputFile out;
+    ASSERT_TRUE(out.Open(project) && out.Write(large.data(), large.size()) && out.Commit());
+    ASSERT_TRUE(win32::StampOf(project, read));
+    EXPECT_EQ(hex(read), "5d4abf60daba0b11555b6da942dd4f40d5f99ee617e14ba4ba686b47d75a5049");
+    EXPECT_TRUE(out.Written() == read);
+    large[150 * 1024] = 'y';
+    c.WriteFile("p.vlb", large);
+    ASSERT_TRUE(win32::StampOf(project, again));
+    EXPECT_FALSE(read == again);
+    // Nothing there, or no regular file: no stamp.
     EXPECT_FALSE(win32::StampOf(c.Native("missing.vlb"), again));
+    EXPECT_FALSE(win32::StampOf(c.Native("."), again));
 }
 } // namespace

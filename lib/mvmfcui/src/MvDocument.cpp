@@ -220,7 +220,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     if (g_documentInfo != nullptr)
         g_documentInfo->SetProjektDirFromFile(path);
     const BOOL wasModified = IsModified();
-    // The file as it is before it is read: another writer who changes it from now on is found at the save.
+    // What the file holds before it is read: another writer who changes it from now on is found at the save.
     win32::FileStamp read;
     win32::StampOf(native, read);
     if (!CDocument::OnOpenDocument(path))
@@ -450,8 +450,9 @@ BOOL CMvDocument::IsChangedOnDisk(LPCTSTR path) const
     if (!m_fileStamp.valid || path == nullptr || !win32::NativePath(path, native) ||
         win32::WritePlace(native) != m_stampedPlace)
         return FALSE;
-    // A file that is gone loses nothing of another writer's.
-    return win32::StampOf(native, now) && !(now == m_fileStamp);
+    // What the file holds decides, not its times: another link, its mode, a rename away and back or the same
+    // bytes written again change nothing of it; other bytes, or none at all, do.
+    return !win32::StampOf(native, now) || !(now == m_fileStamp);
 }
 
 BOOL CMvDocument::SaveDocumentTo(LPCTSTR requestedPath, LPCTSTR newPath)

@@ -1,5 +1,6 @@
 // The guard of an open project: a read lock of an open file description on the file itself.
 #include "guardcarry.h"
+#include "sha256.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,6 +69,17 @@ int OpenToRead(const std::string& native)
 {
     return ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
+
+bool IdentityOfOpen(int fd, FileIdentity& identity)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return false;
+    identity = {st.st_dev, st.st_ino};
+    return true;
+}
 } // namespace
 
 bool StampOf(int fd, FileStamp& stamp)
@@ -77,19 +89,36 @@ bool StampOf(int fd, FileStamp& stamp)
     };
     if (::fstat(fd, &st) != 0)
         return false;
-    stamp = {true, {st.st_dev, st.st_ino}, st.st_size, st.st_ctim};
+    if (!S_ISREG(st.st_mode))
+    {
+        errno = EINVAL;
+        return false;
+    }
+    detail::Sha256 digest;
+    off_t size = 0;
+    char buffer[64 * 1024];
+    for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, size)) != 0; size += n)
+    {
+        if (n < 0 && errno == EINTR)
+            n = 0;
+        else if (n < 0)
+            return false;
+        digest.Add(buffer, static_cast<size_t>(n));
+    }
+    stamp = {true, size, digest.Finish()};
     return true;
 }
 
 bool StampOf(const std::string& native, FileStamp& stamp)
 {
-    struct stat st
-    {
-    };
-    if (native.empty() || ::stat(native.c_str(), &st) != 0)
+    const int fd = native.empty() ? -1 : OpenToRead(native);
+    if (fd < 0)
         return false;
-    stamp = {true, {st.st_dev, st.st_ino}, st.st_size, st.st_ctim};
-    return true;
+    const bool read = StampOf(fd, stamp);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return read;
 }
 
 FileGuard::FileGuard() = default;
@@ -188,8 +217,8 @@ void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string
     FileIdentity identity;
     const bool exists = IdentityOf(file, identity);
     const std::string place = exists ? std::string() : WritePlace(file);
-    FileStamp made;
-    if (!StampOf(fd, made))
+    FileIdentity made;
+    if (!IdentityOfOpen(fd, made))
         return;
     for (GuardEntry* entry : TheGuards().entries)
     {
@@ -197,8 +226,8 @@ void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string
             continue;
         // A description of its own on the temporary, so that the writer's closing does not end the lock.
         const int own = OpenToRead(temporary);
-        FileStamp opened;
-        if (own >= 0 && StampOf(own, opened) && opened.identity == made.identity && TakeLock(own))
+        FileIdentity opened;
+        if (own >= 0 && IdentityOfOpen(own, opened) && opened == made && TakeLock(own))
             m_taken.emplace_back(entry, own);
         else if (own >= 0)
             ::close(own);
@@ -212,9 +241,7 @@ void GuardCarry::Commit(const std::string& file)
         if (entry->fd >= 0)
             ::close(entry->fd);
         entry->fd = fd;
-        FileStamp held;
-        if (StampOf(fd, held))
-            entry->identity = held.identity;
+        IdentityOfOpen(fd, entry->identity);
         entry->place = WritePlace(file);
     }
     m_taken.clear();

@@ -480,20 +480,24 @@ bool OutputFile::Commit()
     if (::close(m_fd) != 0 && m_error == 0)
         m_error = errno;
     m_fd = -1;
-    // The guards of this process on the file hold the new one before it takes the old one's place.
+    // The guards of this process on the file hold the new one before it takes the old one's place; what it
+    // holds is read before, so that no other writer's change can pass for this one's.
     detail::GuardCarry guards;
+    FileStamp made;
     if (m_error == 0 && replaced)
+    {
         guards.Prepare(m_lockFd, m_temporary, m_file);
+        StampOf(m_lockFd, made);
+    }
     if (m_error == 0 && replaced && !PutInPlace(m_temporary, m_file, m_existing))
         m_error = errno;
     if (m_error != 0)
         return Fail(WriteFailure::System, m_error);
     m_temporary.clear();
-    m_written = {};
+    m_written = made;
     if (replaced)
     {
         guards.Commit(m_file);
-        StampOf(m_lockFd, m_written);
         FlushFolderOf(m_file);
     }
     t_lastWritten = m_written;

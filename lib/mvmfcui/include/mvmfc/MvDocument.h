@@ -84,7 +84,8 @@ public:
     // The file that OnOpenDocument read last (empty before).
     const CString& GetReadPath() const { return m_strReadPath; }
     // Whether the file a save to path would replace is the one this document read or last saved, but
-    // another writer changed or replaced it since (its identity, size or change time differ).
+    // another writer changed what it holds since, put another file in its place or removed it (its bytes
+    // decide, not its times).
     BOOL IsChangedOnDisk(LPCTSTR path) const;
     // Every view takes over what its controls hold.
     virtual void CommitViews();

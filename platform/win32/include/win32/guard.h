@@ -7,7 +7,7 @@
 // the old one's place, so that the file is never unguarded.
 #pragma once
 
-#include <ctime>
+#include <array>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -20,23 +20,21 @@ namespace detail
 struct GuardEntry;
 }
 
-// What a file is and how it stands: its identity, size and change time. Another writer that replaces the
-// file or changes it in place changes its stamp.
+// What a file holds: its size and a digest (SHA-256) of its bytes. Another writer that changes what the
+// file holds, in place or by putting another file in its place, changes it, whatever the size and times;
+// a change of the file's metadata alone (another link, its mode, its times, a rename away and back, the
+// same bytes written again) does not.
 struct FileStamp
 {
     bool valid = false;
-    FileIdentity identity;
     off_t size = 0;
-    timespec changed{};
-    bool operator==(const FileStamp& other) const
-    {
-        return valid == other.valid && identity == other.identity && size == other.size &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
+    std::array<unsigned char, 32> digest{};
+    bool operator==(const FileStamp& other) const = default;
 };
-// The stamp of the file a path names, its links followed; false (errno set) when nothing is there.
+// The stamp of the regular file a path names, its links followed (its bytes are read); false (errno set)
+// when nothing is there, or it cannot be read or is no regular file.
 bool StampOf(const std::string& native, FileStamp& stamp);
-// The stamp of an open file.
+// The stamp of an open regular file, read from its start (its offset stays where it is).
 bool StampOf(int fd, FileStamp& stamp);
 
 class FileGuard
