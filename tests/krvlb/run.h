@@ -2,10 +2,12 @@
 // its exit status and standard error.
 #pragma once
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <spawn.h>
 #include <string>
@@ -73,22 +75,20 @@ public:
 // cmake/KrvlbHelpers.cmake).
 constexpr int kRunSeconds = KRVLB_RUN_SECONDS;
 
-// Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
-// most seconds. Its standard output goes to the descriptor output, or nowhere.
-inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
-                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "",
-                         int output = -1)
+// Strings as exec takes them: pointers into them, a null at the end.
+inline std::vector<char*> Pointers(std::vector<std::string>& strings)
 {
-    if (program.empty())
-        program = std::string(KRVLB_BIN_DIR) + "/krvlb";
-    std::string errors = user.Path("stderr.txt");
-    std::vector<std::string> args = {"timeout", std::to_string(seconds), program};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // The user's settings take the place of the caller's of the same name.
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The environment of a run of the user: the caller's, without its folders, settings and display, and the
+// user's settings in place of the caller's of the same name.
+inline std::vector<std::string> RunEnvironment(const User& user)
+{
     const std::vector<std::string> own = user.Environment();
     auto set = [&](const std::string& name)
     {
@@ -106,10 +106,23 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
     }
     for (const std::string& e : own)
         env.push_back(e);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    return env;
+}
+
+// Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
+// most seconds. Its standard output goes to the descriptor output, or nowhere.
+inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
+                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "",
+                         int output = -1)
+{
+    if (program.empty())
+        program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    std::string errors = user.Path("stderr.txt");
+    std::vector<std::string> args = {"timeout", std::to_string(seconds), program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = Pointers(args);
+    std::vector<std::string> env = RunEnvironment(user);
+    std::vector<char*> envp = Pointers(env);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -133,6 +146,111 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
     std::ifstream in(errors, std::ios::binary);
     result.errors.assign(std::istreambuf_iterator<char>(in), {});
     return result;
+}
+
+// The program started for the user, running while the test acts on it (a window): its standard error goes
+// to NAME-stderr.txt in the user's folder. One still running when the object goes is killed.
+class Started
+{
+public:
+    Started(const User& user, const std::vector<std::string>& arguments, const std::string& name = "window")
+        : m_errors(user.Path(name + "-stderr.txt"))
+    {
+        std::vector<std::string> args = {std::string(KRVLB_BIN_DIR) + "/krvlb"};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv = Pointers(args);
+        std::vector<std::string> env = RunEnvironment(user);
+        std::vector<char*> envp = Pointers(env);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Started()
+    {
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    // Waits until the condition holds while it runs, at most the time a run is given; false when it ended
+    // first.
+    bool WaitUntil(const std::function<bool()>& condition)
+    {
+        for (int waited = 0; m_pid > 0 && waited < kRunSeconds * 100; ++waited)
+        {
+            if (condition())
+                return true;
+            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+                m_pid = -1;
+            else
+                usleep(10000);
+        }
+        return false;
+    }
+    // Waits until it runs its window's message loop: it catches the signals that end a window then
+    // (SIGTERM, SIGHUP and SIGINT, as /proc says).
+    bool WaitForItsLoop()
+    {
+        const unsigned long ending = (1ul << (SIGTERM - 1)) | (1ul << (SIGHUP - 1)) | (1ul << (SIGINT - 1));
+        const std::string status = "/proc/" + std::to_string(m_pid) + "/status";
+        return WaitUntil(
+            [&]
+            {
+                std::ifstream in(status);
+                for (std::string line; std::getline(in, line);)
+                    if (line.rfind("SigCgt:", 0) == 0)
+                        return (std::stoul(line.substr(7), nullptr, 16) & ending) == ending;
+                return false;
+            });
+    }
+    void Signal(int signal) const { kill(m_pid, signal); }
+    // Waits until it ends (at most the time a run is given: then it is killed).
+    Result Wait()
+    {
+        for (int waited = 0; m_pid > 0 && waited < kRunSeconds * 100; ++waited)
+        {
+            if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+                m_pid = -1;
+            else
+                usleep(10000);
+        }
+        Result result;
+        if (m_pid > 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &m_status, 0);
+            m_pid = -1;
+        }
+        else
+        {
+            result.exited = WIFEXITED(m_status);
+            result.status = WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+        }
+        std::ifstream in(m_errors, std::ios::binary);
+        result.errors.assign(std::istreambuf_iterator<char>(in), {});
+        return result;
+    }
+
+private:
+    std::string m_errors;
+    pid_t m_pid = -1;
+    int m_status = 0;
+};
+
+// Whether a sanitizer (the sanitizer build) reported a fault in what a run wrote on standard error.
+inline bool SanitizerReport(const std::string& errors)
+{
+    return errors.find("Sanitizer") != std::string::npos ||
+           errors.find("runtime error:") != std::string::npos;
 }
 
 inline std::string ReadFile(const std::string& path)

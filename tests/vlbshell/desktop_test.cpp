@@ -6,11 +6,14 @@
 #include <krio/folders.h>
 #include <krlib/msgbox.h>
 #include <mfc/afxdlgs.h>
+#include <mfc/afxending.h>
 #include <vlbshell/VelbarnView.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <win32/paths.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 
@@ -53,6 +56,33 @@ TEST(NewProject, WhatWasTypedInTheOldOneStaysThereAfterNo)
     EXPECT_FALSE(Document()->IsModified());
     Command(ID_FILE_NEW);
     EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST(Ending, ASignalFromOutsideAsksAboutChangesAsFileExitDoes)
+{
+    // SIGTERM, SIGHUP or SIGINT ended the window at once, and what was typed was lost without a question.
+    Command(ID_FILE_NEW);
+    Frame()->SetForegroundWindow();
+    afx::test::ProcessEvents();
+    afx::EndingSignals ending;
+    krlib::MessageBoxRecorder boxes;
+    Command(32780);
+    TypeWithoutLeaving(Document()->algemeen, 31780, "Warehouse");
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+    {
+        SCOPED_TRACE(strsignal(signal));
+        boxes.Answer(IDCANCEL);
+        const size_t asked = boxes.Boxes().size();
+        raise(signal);
+        afx::test::ProcessEvents();
+        ASSERT_EQ(boxes.Boxes().size(), asked + 1);
+        EXPECT_EQ(boxes.Boxes().back().text, "Do you want to save changes in Untitled?");
+        // Cancel keeps the window and what was typed, as at File > Exit.
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_STREQ(Document()->algemeen.project, "Warehouse");
+    }
+    boxes.Answer(IDNO);
+    Command(ID_FILE_NEW);
 }
 
 // An old project on disk whose every value differs from a new project's, with an effective height the user

@@ -3,6 +3,7 @@
 
 #include <mfc/afxdlgs.h>
 #include <mfc/afxdocview.h>
+#include <mfc/afxending.h>
 #include <win32/files.h>
 #include <win32/paths.h>
 #include <win32/replace.h>
@@ -69,6 +70,8 @@ BOOL CWinThread::OnIdle(LONG count)
 int CWinThread::Run()
 {
     afx::EnsureApplication();
+    // A logout, a kill or Ctrl+C in its terminal closes the window as File > Exit does, also while it ends.
+    afx::EndingSignals ending;
     // Idle time: whenever the queue has run empty and the loop is about to wait, OnIdle with a growing
     // count while it asks for more (the idle work itself wakes nothing, so the loop then sleeps).
     const LONG maxIdleCalls = 64;
