@@ -1,8 +1,9 @@
 // The program's window as a process, however it ends: a signal from outside (a logout, kill, Ctrl+C in its
-// terminal), its display lost; what it leaves behind.
+// terminal), its display lost, killed outright; what it leaves behind.
 #include "run.h"
 
 #include <gtest/gtest.h>
+#include <testkit.h>
 #include <win32/guard.h>
 
 #include <csignal>
@@ -171,4 +172,38 @@ TEST(WindowEnding, ASignalWhileTheWindowAsksEndsItWithoutAnAnswer)
     EXPECT_EQ(LeftOf(user, window.Pid()), std::vector<std::string>());
 }
 
+TEST(WindowEnding, AKilledWindowsOwnTemporaryFolderGoesWithTheNextRun)
+{
+    // Where another user took the private folder's usual name, a window makes a folder of its own in the
+    // temporary folder; killed (kill -9), it left that folder, and no later run removed it.
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    User user;
+    ASSERT_TRUE(testkit::TakeNameInSharedFolders(user.root, own, "a file"));
+    user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("tmp"),
+                   "KRVLB_SYSTEM_TMPDIR=" + user.Path("system")};
+    auto folders = [&]
+    {
+        std::vector<std::string> found;
+        for (const char* shared : {"tmp", "system"})
+            for (const auto& entry : fs::directory_iterator(user.Path(shared)))
+                if (entry.path().filename().string().rfind(own + "-", 0) == 0)
+                    found.push_back(entry.path().string());
+        return found;
+    };
+    const std::string text = "/txt=" + user.Path("o.txt");
+    {
+        Started window(user, {});
+        ASSERT_TRUE(window.WaitUntil([&] { return !folders().empty(); }));
+        const std::vector<std::string> its = folders();
+        ASSERT_EQ(its.size(), 1u);
+        // Another run leaves it while the window lives.
+        EXPECT_EQ(RunProgram(user, {Example("beam-300x500.vlb"), text}).status, 0);
+        EXPECT_EQ(folders(), its);
+        window.Signal(SIGKILL);
+        EXPECT_FALSE(window.Wait().exited);
+        EXPECT_EQ(folders(), its);
+    }
+    EXPECT_EQ(RunProgram(user, {Example("beam-300x500.vlb"), text}).status, 0);
+    EXPECT_EQ(folders(), std::vector<std::string>());
+}
 } // namespace

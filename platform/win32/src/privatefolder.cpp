@@ -3,6 +3,7 @@
 #include <win32/privatefolder.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <vector>
 #include <win32/msgbox.h>
 #include <win32/paths.h>
+#include <win32/runhold.h>
 
 namespace
 {
@@ -123,6 +125,7 @@ struct Unshared
     std::string folder;
     std::string why;
     pid_t maker = 0;
+    win32::RunHold hold; // while the run lives: a run that finds it left by an ended run removes it
     ~Unshared()
     {
         // Nothing of it serves another run; a child process leaves it to its parent.
@@ -149,8 +152,19 @@ std::string MakeUnshared(const std::string& parent, const std::string& name, con
     if (unshared.parent == parent && !unshared.folder.empty() &&
         win32::PrivateFolderProblem(unshared.folder, ::geteuid()).empty())
         return unshared.folder;
-    const std::string made = win32::CreateTemporaryFolderIn(parent, name.substr(1) + "-");
-    if (made.empty() || !win32::PrivateFolderProblem(made, ::geteuid()).empty())
+    // Held from its making: another run's clean-up that takes it first (no run held it yet) removes it, and
+    // it is made again.
+    std::string made;
+    win32::RunHold hold;
+    for (int attempt = 0; attempt < 10 && !hold.Held(); ++attempt)
+    {
+        made = win32::CreateTemporaryFolderIn(parent, name.substr(1) + "-");
+        if (made.empty() || !win32::PrivateFolderProblem(made, ::geteuid()).empty())
+            return {};
+        if (!hold.Hold(made) && errno != ENOENT)
+            break; // a file system without locks: the folder serves unheld
+    }
+    if (!hold.Held() && !win32::PrivateFolderProblem(made, ::geteuid()).empty())
         return {};
     if (!unshared.folder.empty() && unshared.maker == ::getpid())
     {
@@ -161,7 +175,43 @@ std::string MakeUnshared(const std::string& parent, const std::string& name, con
     unshared.folder = made;
     unshared.why = why;
     unshared.maker = ::getpid();
+    unshared.hold = std::move(hold);
     return made;
+}
+
+// The folders of the run's own that runs of this user which have ended left in the temporary folders
+// (killed, or ended before their clean-up): each is removed while this run holds it.
+void RemoveLeftUnshared(const std::vector<std::pair<std::string, std::string>>& parents,
+                        const std::string& name)
+{
+    const std::string prefix = name.substr(1) + "-";
+    for (const auto& parent : parents)
+    {
+        DIR* folder = ::opendir(parent.first.c_str());
+        if (folder == nullptr)
+            continue;
+        std::vector<std::string> left;
+        while (const dirent* entry = ::readdir(folder))
+        {
+            const std::string entryName = entry->d_name;
+            struct stat st
+            {
+            };
+            const std::string path = parent.first + "/" + entryName;
+            if (entryName.size() == prefix.size() + 6 && entryName.compare(0, prefix.size(), prefix) == 0 &&
+                ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+                left.push_back(path);
+        }
+        ::closedir(folder);
+        for (const std::string& path : left)
+        {
+            win32::RunHold taken;
+            if (!win32::IsLeftByEndedRun(path, &taken))
+                continue;
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
 }
 
 bool IsFolder(const std::string& path)
@@ -175,6 +225,18 @@ bool IsFolder(const std::string& path)
 
 std::string PrivateFolder()
 {
+    const std::string name = "/krvlb-" + std::to_string(::geteuid());
+    const std::string tmpdir = Environment("TMPDIR");
+    std::string system = Environment("KRVLB_SYSTEM_TMPDIR");
+    if (system.empty())
+        system = "/tmp";
+    std::vector<std::pair<std::string, std::string>> parents; // the temporary folders and what they are
+    if (!tmpdir.empty())
+        parents.emplace_back(tmpdir, "TMPDIR");
+    if (system != tmpdir)
+        parents.emplace_back(system, "the system's temporary folder");
+    static std::once_flag cleared;
+    std::call_once(cleared, [&] { RemoveLeftUnshared(parents, name); });
     std::vector<std::string> tried;
     if (const std::string runtime = RuntimeFolder(); !runtime.empty())
     {
@@ -187,16 +249,6 @@ std::string PrivateFolder()
     else
         tried.push_back(Environment("XDG_RUNTIME_DIR").empty() ? "XDG_RUNTIME_DIR is not set"
                                                                : "XDG_RUNTIME_DIR cannot be used");
-    const std::string name = "/krvlb-" + std::to_string(::geteuid());
-    const std::string tmpdir = Environment("TMPDIR");
-    std::string system = Environment("KRVLB_SYSTEM_TMPDIR");
-    if (system.empty())
-        system = "/tmp";
-    std::vector<std::pair<std::string, std::string>> parents; // the temporary folders and what they are
-    if (!tmpdir.empty())
-        parents.emplace_back(tmpdir, "TMPDIR");
-    if (system != tmpdir)
-        parents.emplace_back(system, "the system's temporary folder");
     for (const auto& [parent, what] : parents)
     {
         const std::string problem = Take(parent, what, parent + name);

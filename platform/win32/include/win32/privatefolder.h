@@ -21,8 +21,9 @@ std::string PrivateFolderProblem(const std::string& folder, uid_t owner);
 // their own as $KRVLB_SYSTEM_TMPDIR). A folder that is there is taken only when PrivateFolderProblem has
 // nothing against it. Where these names are taken by what is not the user's own (another user made a
 // file, a link or a folder of that name first), a folder of this run's own with a name no one can guess
-// ("krvlb-<uid>-XXXXXX", mode 700, in the first of the temporary folders that takes it; removed when the
-// run ends): other copies of the user cannot find it (PrivateFolderUnshared). Empty when none serves:
+// ("krvlb-<uid>-XXXXXX", mode 700, in the first of the temporary folders that takes it; held while the run
+// lives and removed when it ends, and such a folder that no run holds the first call of a later run
+// removes): other copies of the user cannot find it (PrivateFolderUnshared). Empty when none serves:
 // the first such call of the run says which folders were tried and why (MessageBoxA).
 std::string PrivateFolder();
 
