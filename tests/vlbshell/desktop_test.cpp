@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <fstream>
 
@@ -58,7 +59,7 @@ TEST(NewProject, WhatWasTypedInTheOldOneStaysThereAfterNo)
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
-TEST(Ending, ASignalFromOutsideAsksAboutChangesAsFileExitDoes)
+TEST(Ending, EveryWayAUserCanAnswerAsksAboutChanges)
 {
     // SIGTERM, SIGHUP or SIGINT ended the window at once, and what was typed was lost without a question.
     Command(ID_FILE_NEW);
@@ -68,16 +69,27 @@ TEST(Ending, ASignalFromOutsideAsksAboutChangesAsFileExitDoes)
     krlib::MessageBoxRecorder boxes;
     Command(32780);
     TypeWithoutLeaving(Document()->algemeen, 31780, "Warehouse");
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+    const struct
     {
-        SCOPED_TRACE(strsignal(signal));
+        const char* way;
+        std::function<void()> end;
+    } ways[] = {
+        {"File > Exit", [] { Command(ID_APP_EXIT); }},
+        {"the close box", [] { Frame()->SendMessage(WM_CLOSE); }},
+        {"SIGTERM", [] { raise(SIGTERM); }},
+        {"SIGHUP", [] { raise(SIGHUP); }},
+        {"SIGINT", [] { raise(SIGINT); }},
+    };
+    for (const auto& w : ways)
+    {
+        SCOPED_TRACE(w.way);
         boxes.Answer(IDCANCEL);
         const size_t asked = boxes.Boxes().size();
-        raise(signal);
+        w.end();
         afx::test::ProcessEvents();
         ASSERT_EQ(boxes.Boxes().size(), asked + 1);
         EXPECT_EQ(boxes.Boxes().back().text, "Do you want to save changes in Untitled?");
-        // Cancel keeps the window and what was typed, as at File > Exit.
+        // Cancel keeps the window and what was typed.
         ASSERT_NE(Frame(), nullptr);
         EXPECT_STREQ(Document()->algemeen.project, "Warehouse");
     }
