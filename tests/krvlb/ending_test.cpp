@@ -87,6 +87,21 @@ std::vector<std::string> LeftOf(const User& user, pid_t pid)
     return left;
 }
 
+// How a window ended: by itself and without a fault, its project (a copy of the example) as it was and
+// guarded by none; after its ordinary shut-down (shutDown) with 0, and nothing of its own left.
+void ExpectEndedCleanly(const User& user, const Started& window, const Result& result,
+                        const std::string& project, const char* example, bool shutDown = true)
+{
+    EXPECT_TRUE(result.exited) << "no signal ended it";
+    EXPECT_FALSE(SanitizerReport(result.errors)) << result.errors;
+    EXPECT_FALSE(win32::IsGuardedElsewhere(project));
+    EXPECT_TRUE(ReadFile(project) == ReadFile(Example(example))) << project << " as it was";
+    if (!shutDown)
+        return;
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(LeftOf(user, window.Pid()), std::vector<std::string>());
+}
+
 TEST(WindowEnding, ASignalFromOutsideEndsItAsFileExitDoes)
 {
     // SIGTERM (a logout, kill), SIGHUP and SIGINT ended the window at once: its work folder and socket
@@ -106,13 +121,7 @@ TEST(WindowEnding, ASignalFromOutsideEndsItAsFileExitDoes)
         ASSERT_TRUE(window.WaitForItsLoop());
         EXPECT_EQ(win32::IsGuardedElsewhere(project), c.project);
         window.Signal(c.signal);
-        const Result result = window.Wait();
-        EXPECT_TRUE(result.exited);
-        EXPECT_EQ(result.status, 0);
-        EXPECT_FALSE(SanitizerReport(result.errors)) << result.errors;
-        EXPECT_FALSE(win32::IsGuardedElsewhere(project));
-        EXPECT_TRUE(ReadFile(project) == ReadFile(Example("beam-300x500.vlb")));
-        EXPECT_EQ(LeftOf(user, window.Pid()), std::vector<std::string>());
+        ExpectEndedCleanly(user, window, window.Wait(), project, "beam-300x500.vlb");
     }
 }
 
@@ -132,11 +141,7 @@ TEST(WindowEnding, AWindowWhoseDisplayIsLostEndsWithoutAFault)
         Started window(user, withProject ? std::vector<std::string>{project} : std::vector<std::string>{});
         ASSERT_TRUE(window.WaitForItsLoop());
         x.End();
-        const Result result = window.Wait();
-        EXPECT_TRUE(result.exited) << "no signal ended it";
-        EXPECT_FALSE(SanitizerReport(result.errors)) << result.errors;
-        EXPECT_FALSE(win32::IsGuardedElsewhere(project));
-        EXPECT_TRUE(ReadFile(project) == ReadFile(Example("beam-300x500.vlb")));
+        ExpectEndedCleanly(user, window, window.Wait(), project, "beam-300x500.vlb", false);
     }
 }
 
@@ -162,14 +167,8 @@ TEST(WindowEnding, ASignalWhileTheWindowAsksEndsItWithoutAnAnswer)
                                  " xdotool search --sync --name 'File Open/Save message' >/dev/null";
     ASSERT_EQ(std::system(question.c_str()), 0) << "the window asks";
     window.Signal(SIGTERM);
-    const Result result = window.Wait();
-    EXPECT_TRUE(result.exited);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_FALSE(SanitizerReport(result.errors)) << result.errors;
-    EXPECT_FALSE(win32::IsGuardedElsewhere(mine));
-    EXPECT_TRUE(ReadFile(mine) == ReadFile(Example("beam-300x500.vlb")));
+    ExpectEndedCleanly(user, window, window.Wait(), mine, "beam-300x500.vlb");
     EXPECT_TRUE(ReadFile(theirs) == ReadFile(Example("slab-250.vlb")));
-    EXPECT_EQ(LeftOf(user, window.Pid()), std::vector<std::string>());
 }
 
 TEST(WindowEnding, AKilledWindowsOwnTemporaryFolderGoesWithTheNextRun)

@@ -109,17 +109,12 @@ inline std::vector<std::string> RunEnvironment(const User& user)
     return env;
 }
 
-// Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
-// most seconds. Its standard output goes to the descriptor output, or nowhere.
-inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
-                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "",
-                         int output = -1)
+// Starts the program of args[0] (found on PATH) for the user, its standard error into the file errors and
+// its standard output into the descriptor output, or nowhere, in the folder (default: this one); its
+// process, or -1.
+inline pid_t Spawn(const User& user, std::vector<std::string> args, const std::string& errors,
+                   int output = -1, const std::string& folder = "")
 {
-    if (program.empty())
-        program = std::string(KRVLB_BIN_DIR) + "/krvlb";
-    std::string errors = user.Path("stderr.txt");
-    std::vector<std::string> args = {"timeout", std::to_string(seconds), program};
-    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv = Pointers(args);
     std::vector<std::string> env = RunEnvironment(user);
     std::vector<char*> envp = Pointers(env);
@@ -132,9 +127,26 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     if (!folder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Runs program (default: the built program) with the arguments in the folder (default: this one); waits at
+// most seconds. Its standard output goes to the descriptor output, or nowhere.
+inline Result RunProgram(const User& user, const std::vector<std::string>& arguments,
+                         std::string program = "", int seconds = kRunSeconds, const std::string& folder = "",
+                         int output = -1)
+{
+    if (program.empty())
+        program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    const std::string errors = user.Path("stderr.txt");
+    std::vector<std::string> args = {"timeout", std::to_string(seconds), program};
+    args.insert(args.end(), arguments.begin(), arguments.end());
     Result result;
-    if (posix_spawnp(&pid, "timeout", &actions, nullptr, argv.data(), envp.data()) == 0)
+    if (const pid_t pid = Spawn(user, args, errors, output, folder); pid > 0)
     {
         int status = 0;
         waitpid(pid, &status, 0);
@@ -142,7 +154,6 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
         result.exited = WIFEXITED(status) && WEXITSTATUS(status) != 124 && WEXITSTATUS(status) < 128;
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&actions);
     std::ifstream in(errors, std::ios::binary);
     result.errors.assign(std::istreambuf_iterator<char>(in), {});
     return result;
@@ -158,16 +169,7 @@ public:
     {
         std::vector<std::string> args = {std::string(KRVLB_BIN_DIR) + "/krvlb"};
         args.insert(args.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv = Pointers(args);
-        std::vector<std::string> env = RunEnvironment(user);
-        std::vector<char*> envp = Pointers(env);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        m_pid = Spawn(user, args, m_errors);
     }
     ~Started()
     {
