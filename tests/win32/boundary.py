@@ -8,13 +8,17 @@ platform are listed, each with its reason, in boundary-allowed.txt beside this s
 
 Every C and C++ source under the four folders is read with its comments, string and character literals
 and #include lines blanked (positions kept), so that only code counts and a call split over lines is
-one call. Each call found is said as "file:line: category: code", with where platform/win32 answers its
+one call. What a name is may be said by another source: the object-like macros that stand for a file
+function or class are read as their body, a member of a file class declared in a header counts where it is
+used, and so do the names of filesystem paths, through which an unqualified call finds std::filesystem's
+function of that name. Each call found is said as "file:line: category: code", with where platform/win32 answers its
 category and, for a read, the line of the list that would allow it. A call that is not listed fails the
 check, and so does a listed one that is gone, a listed call of another category than "read" and a line
 of the list that cannot be read. Before the tree, the check proves itself on planted files in a
 temporary folder: one call of each category in each file kind (a category without one fails), a call
-split over lines, calls in comments and strings, look-alikes that are no file calls, and a list that
-allows exactly what it names.
+split over lines, a call through a macro, by a path's type or a using-declaration, of an object named by
+auto or declared in another file, calls in comments and strings, look-alikes that are no file calls, and a
+list that allows exactly what it names.
 """
 
 import bisect
@@ -50,7 +54,8 @@ ROUTES = {
     "identity": "IdentityOf, IsSameFile (<win32/identity.h>)",
     "link": "ResolvedPath, AbsolutePath, WritePlace (<win32/identity.h>)",
     "rename": "OutputFile, WriteOutputFile (<win32/replace.h>), MoveFileExA (<win32/files.h>)",
-    "lock": "FileLockName taken with CreateSemaphoreA (<win32/identity.h>, <win32/sync.h>)",
+    "lock": "FileGuard, IsGuardedElsewhere (<win32/guard.h>), RunHold, IsLeftByEndedRun (<win32/runhold.h>), "
+            "CreateSemaphoreA of a name (<win32/sync.h>)",
     "write": "OutputFile, WriteOutputFile, WriteFileReplacing (<win32/replace.h>), CopyFileA (<win32/files.h>)",
     "remove": "DeleteFileA (<win32/files.h>)",
     "folder": "CreateDirectoryA, RemoveDirectoryA (<win32/files.h>)",
@@ -179,6 +184,15 @@ def skip_space_back(code, i):
     return i
 
 
+def ends_directive(code, at, then):
+    """Whether the code at at ends a preprocessor line and then stands on a line after it: the two are no
+    one name."""
+    if "\n" not in code[at:then]:
+        return False
+    line_start = code.rfind("\n", 0, at) + 1
+    return code[line_start:at].lstrip().startswith("#")
+
+
 KEYWORDS = {"return", "case", "else", "throw", "co_return", "co_await", "co_yield", "new", "delete", "sizeof",
             "not", "and", "or", "do"}
 
@@ -211,7 +225,7 @@ class Call:
             colons = at - 2
             at = skip_space_back(code, colons)
             word, word_start = word_before(code, at)
-            if word and word not in KEYWORDS:
+            if word and word not in KEYWORDS and not ends_directive(code, at, colons):
                 self.qualifiers.insert(0, word)
                 self.start = word_start
                 at = skip_space_back(code, word_start)
@@ -275,28 +289,145 @@ FILESYSTEM_ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*(?:::\s*)?std\s*::\s*(
                               r"filesystem\s*;")
 FILESYSTEM_USED = re.compile(r"\busing\s+namespace\s+(?:::\s*)?std\s*::\s*(?:experimental\s*::\s*)?"
                              r"filesystem\s*;")
+# A using-declaration: "using std::filesystem::copy;", "using fs::remove, fs::rename;".
+USING_DECLARATION = re.compile(r"\busing\s+(?!namespace\b)((?:(?:::\s*)?\w+\s*::\s*)+\w+"
+                               r"(?:\s*,\s*(?:(?:::\s*)?\w+\s*::\s*)+\w+)*)\s*;")
+# An object-like macro: "#define NAME body" (a function-like one has "(" right after its name).
+OBJECT_MACRO = re.compile(r"(?m)^[ \t]*#[ \t]*define[ \t]+([A-Za-z_]\w*)(?![\w(])")
+QUALIFIED_NAME = re.compile(r"(?:::\s*)?(?:[A-Za-z_]\w*\s*::\s*)*([A-Za-z_]\w*)")
+# Where a macro's name stands as no use of it.
+NOT_A_USE = re.compile(r"(?:#\s*(?:define|undef|ifdef|ifndef)\s+|\bdefined\s*\(?\s*)$")
 
 
 class Source:
-    """A source file: its code, the text of its calls and its lines."""
+    """A source file: its code, the text of its calls and its lines. The code is read first alone
+    (read_tree), then with what the whole tree says of its names (prepare)."""
 
-    def __init__(self, path, text, filesystem=()):
+    def __init__(self, path, text):
         self.path = path
+        self.text = text
         self.code, self.shown = strip_source(text)
         self.line_starts = [0] + [m.end() for m in re.finditer("\n", text)]
-        # The names std::filesystem goes by: its aliases in any source, and whether its names stand
-        # unqualified here.
-        self.filesystem = {"filesystem", "fs"} | set(filesystem) | set(FILESYSTEM_ALIAS.findall(self.code))
+        # Where the code holds a macro's body in place of its name: its start and end, where the name stands
+        # in the text, and how far the code after it is moved.
+        self.expansions = []
+        self.filesystem = {"filesystem", "fs"} | set(FILESYSTEM_ALIAS.findall(self.code))
+        self.filesystem_unqualified = False
+        self.filesystem_used = set()  # names of std::filesystem that stand unqualified by a using-declaration
+        self.usings = []  # (start, end, name, category) of those using-declarations
+        self.tree = Tree()
+
+    def macros(self):
+        """The object-like macros whose body is one (qualified) name: name -> body."""
+        found = {}
+        for match in OBJECT_MACRO.finditer(self.code):
+            end = self.code.find("\n", match.end())
+            while end > 0 and self.text[end - 1] == "\\":  # the line continues
+                end = self.code.find("\n", end + 1)
+            body = " ".join(self.code[match.end():len(self.code) if end < 0 else end].split())
+            if body and QUALIFIED_NAME.fullmatch(body):
+                found[match.group(1)] = body
+        return found
+
+    def prepare(self, tree):
+        """Reads the code with what the tree says: its macros expanded, its names of std::filesystem."""
+        self.tree = tree
+        self.filesystem |= tree.aliases
+        if tree.macros:
+            self.expand(tree)
         self.filesystem_unqualified = FILESYSTEM_USED.search(self.code) is not None
+        for match in USING_DECLARATION.finditer(self.code):
+            for number, part in enumerate(re.finditer(r"(?:(?:::\s*)?\w+\s*::\s*)+(\w+)", match.group(1))):
+                qualifiers = re.findall(r"(\w+)\s*::", part.group(0))
+                name = part.group(1)
+                if not qualifiers or qualifiers[-1] not in self.filesystem:
+                    continue
+                rule = FILESYSTEM_RULES.get(name, FILESYSTEM_OWN_RULES.get(name))
+                if rule is None and name not in FILESYSTEM_TYPES:
+                    continue
+                self.filesystem_used.add(name)
+                if name in FILESYSTEM_TYPES:
+                    continue
+                # Where a name's category depends on its arguments, the using-declaration takes the worst.
+                category = rule if not callable(rule) else "write"
+                start = match.start() if number == 0 else match.start(1) + part.start()
+                self.usings.append((start, match.start(1) + part.end(), name, category))
+
+    def expand(self, tree):
+        """Puts each macro's body in place of its name, in the code and in the text shown."""
+        names = re.compile(r"\b(?:" + "|".join(map(re.escape, sorted(tree.macros, key=len, reverse=True)))
+                           + r")\b")
+        code, shown, at, shift = [], [], 0, 0
+        for match in names.finditer(self.code):
+            if NOT_A_USE.search(self.code[max(0, match.start() - 32):match.start()]):
+                continue
+            body = tree.macros[match.group(0)]
+            code.append(self.code[at:match.start()])
+            shown.append(self.shown[at:match.start()])
+            code.append(body)
+            shown.append(body)
+            start = match.start() + shift
+            shift += len(body) - len(match.group(0))
+            self.expansions.append((start, start + len(body), match.start(), match.end(), shift))
+            at = match.end()
+        self.shown_text = self.shown
+        self.code = "".join(code) + self.code[at:]
+        self.shown = "".join(shown) + self.shown[at:]
+
+    def original(self, position, name_end=False):
+        """The position in the text of a position of the code: inside a macro's body, where its name starts
+        (or, for the end of a span, ends)."""
+        index = bisect.bisect_right(self.expansions, (position, float("inf"))) - 1
+        if index < 0:
+            return position
+        start, end, name_start, name_stop, shift = self.expansions[index]
+        if position >= end:
+            return position - shift
+        return name_stop if name_end and position > start else name_start
 
     def line(self, position):
-        return bisect.bisect_right(self.line_starts, position)
+        """The line of a position of the code; a position inside a macro's body is the line of its name."""
+        return bisect.bisect_right(self.line_starts, self.original(position))
 
     def said(self, start, end):
-        """The code from start to end as one line."""
-        text = " ".join(self.shown[start:end].split())
+        """The code from start to end as one line, as the text has it (a macro by its name)."""
+        shown = self.shown_text if self.expansions else self.shown
+        if self.expansions:
+            start, end = self.original(start), self.original(end, name_end=True)
+        text = " ".join(shown[start:end].split())
         text = re.sub(r"\s*::\s*", "::", text)
         return re.sub(r"\s+\)", ")", re.sub(r"\(\s+", "(", text))
+
+
+class Tree:
+    """What the sources say of names that another source uses: the aliases of std::filesystem, the
+    object-like macros that stand for a file function or class, the objects of the file classes (members
+    declared in a header, opened in a source) and the names of filesystem paths."""
+
+    def __init__(self, sources=()):
+        self.aliases = set()
+        self.macros = {}
+        for source in sources:
+            self.aliases.update(FILESYSTEM_ALIAS.findall(source.code))
+            self.macros.update(source.macros())
+        # Only a macro that comes to a file function or class is put in place of its name.
+        for name in list(self.macros):
+            body, seen = self.macros[name], {name}
+            while QUALIFIED_NAME.fullmatch(body).group(1) in self.macros and body not in seen:
+                seen.add(body)
+                body = self.macros[QUALIFIED_NAME.fullmatch(body).group(1)]
+            self.macros[name] = body
+        self.macros = {name: body for name, body in self.macros.items()
+                       if NAMES.fullmatch(QUALIFIED_NAME.fullmatch(body).group(1))}
+        self.objects = {}  # name -> the file classes objects of that name are declared with
+        self.paths = set()  # the names of filesystem paths and directory entries
+        self.sources = list(sources)
+        for source in self.sources:
+            source.prepare(self)
+        for source in self.sources:
+            for name, cls in declared_objects(source.code):
+                self.objects.setdefault(name, set()).add(cls)
+            self.paths |= path_names(source)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -368,7 +499,11 @@ C_CALLS = {
              "scandir", "scandirat", "glob", "nftw", "ftw", "fts_open", "statfs", "statvfs", "pathconf"],
     "write": ["creat", "creat64", "truncate", "truncate64", "symlink", "symlinkat", "linkat", "mknod",
               "mknodat", "mkfifo", "mkfifoat", "chmod", "fchmodat", "lchmod", "chown", "lchown", "fchownat",
-              "utime", "utimes", "lutimes", "utimensat", "futimesat", "shm_open"],
+              "utime", "utimes", "lutimes", "utimensat", "futimesat", "shm_open", "setxattr", "lsetxattr",
+              "removexattr", "lremovexattr",
+              # the same on a descriptor: its file's size, mode, owner, times or attributes
+              "ftruncate", "ftruncate64", "fallocate", "fallocate64", "posix_fallocate", "posix_fallocate64",
+              "fchmod", "fchown", "futimens", "futimes", "fsetxattr", "fremovexattr"],
     "remove": ["unlink", "unlinkat"],
     "folder": ["mkdir", "mkdirat", "rmdir"],
     "rename": ["renameat", "renameat2"],
@@ -391,6 +526,7 @@ C_RULES.update({
     "fopen64": lambda call: by_mode(call, 1),
     "freopen": lambda call: by_mode(call, 1),
     "freopen64": lambda call: by_mode(call, 1),
+    "fdopen": lambda call: by_mode(call, 1),
     "fcntl": fcntl_category,
     "fcntl64": fcntl_category,
     "link": arity(2, "write"),
@@ -430,6 +566,12 @@ FILESYSTEM_OWN_RULES = {
     "symlink_status": "read", "hard_link_count": "read", "is_symlink": "read", "directory_iterator": "read",
     "recursive_directory_iterator": "read",
 }
+
+# std::filesystem's types: a using-declaration of one is no call.
+FILESYSTEM_TYPES = {"path", "directory_entry", "directory_iterator", "recursive_directory_iterator"}
+# std::filesystem's functions that give a path.
+FILESYSTEM_PATHS = ("path", "u8path", "absolute", "canonical", "weakly_canonical", "relative", "proximate",
+                    "read_symlink", "current_path", "temp_directory_path")
 
 # Qt: static functions of the file classes, and the same names called on an object of them.
 QT_FILE_CALLS = {
@@ -501,6 +643,72 @@ def declared_name(code, end):
     return None, end
 
 
+def auto_declared(code, at):
+    """The name an object made at at is given by "auto name = " (or "auto name{", "auto name("), or None."""
+    match = re.search(r"\bauto\s*[*&]*\s*([A-Za-z_]\w*)\s*(?:=|\(|\{)\s*$", code[max(0, at - 200):at])
+    return match.group(1) if match else None
+
+
+WRITE_STREAM_MODE = re.compile(r"\bios(?:_base)?\s*::\s*(?:out|trunc|app)\b")
+FILE_CLASSES = re.compile(r"(?<![\w.>])(?:(?:::\s*)?std\s*::\s*)?(" + "|".join(sorted(set(STREAMS) | set(QT_CLASSES)))
+                          + r")\b(?:\s*<[^;<>]*>)?")
+
+
+def declared_objects(code):
+    """The objects of the file classes a source declares (its members too), as (name, class)."""
+    for match in FILE_CLASSES.finditer(code):
+        if code.startswith("::", skip_space(code, match.end())):
+            continue
+        name = declared_name(code, match.end())[0] or auto_declared(code, match.start())
+        if name is not None:
+            yield name, match.group(1)
+
+
+def path_type(source):
+    """A pattern of the types of std::filesystem's paths as the source may write them."""
+    names = "|".join(sorted(source.filesystem))
+    qualified = r"(?:(?:::\s*)?std\s*::\s*)?(?:experimental\s*::\s*)?(?:" + names + r")\s*::\s*"
+    unqualified = source.filesystem_unqualified or {"path", "directory_entry"} & source.filesystem_used
+    return qualified, r"(?<![\w.:>])(?:" + qualified + (")?" if unqualified else ")") + r"(?:path|directory_entry)\b"
+
+
+def path_names(source):
+    """The names of filesystem paths a source declares: variables, parameters and members of the type, made
+    by "auto name = fs::path(...)" or another function that gives a path, and a loop's entry of a folder."""
+    code = source.code
+    qualified, declared_type = path_type(source)
+    names = set()
+    for match in re.finditer(declared_type, code):
+        name, end = declared_name(code, match.end())
+        while name is not None:
+            names.add(name)
+            more = re.match(r"\s*,\s*[*&]*\s*([A-Za-z_]\w*)\s*[;,=({]", code[end:])
+            name, end = (more.group(1), end + more.end(1)) if more else (None, end)
+    made = r"\bauto\s*[*&]*\s*([A-Za-z_]\w*)\s*[=({]\s*" + qualified + "(?:" + "|".join(FILESYSTEM_PATHS) + r")\b"
+    names.update(re.findall(made, code))
+    entry = (r"\bfor\s*\(\s*(?:const\s+)?(?:auto|" + declared_type + r")\s*[*&]*\s*([A-Za-z_]\w*)\s*:\s*(?:"
+             + qualified + r")?(?:recursive_)?directory_iterator\b")
+    names.update(re.findall(entry, code))
+    return names
+
+
+def found_by_lookup(call):
+    """Whether an unqualified call finds std::filesystem's function by its argument's type: an argument is a
+    path or an entry of a folder (a name the tree declares so, or a path made there). A declaration of a
+    function of that name (a type before it, a parameter declared) is no call."""
+    code = call.source.code
+    word, _ = word_before(code, skip_space_back(code, call.start))
+    if word and word not in KEYWORDS:
+        return False
+    qualified, declared_type = path_type(call.source)
+    made = qualified + r"(?:path|u8path)\s*[({]|(?:\.|->)\s*path\s*\(\s*\)"
+    arguments = [call.argument(index) for index in range(len(call.arguments))]
+    if any(re.search(declared_type + r"\s*[*&]*\s*(?:const\s+)?[*&]*\s*[A-Za-z_]\w*\s*$", a) for a in arguments):
+        return False
+    return any(re.search(made, a) or set(re.findall(r"[A-Za-z_]\w*", a)) & call.source.tree.paths
+               for a in arguments)
+
+
 def with_arguments(code, end):
     """The end of what stands at end, with the bracketed arguments that follow it."""
     after = skip_space(code, end)
@@ -541,6 +749,7 @@ def scan(source):
     code = source.code
     found = []
     qt_objects = {}  # the variables of Qt's file classes: name -> class
+    streams = set()  # the variables of streams declared here
     spans = []  # the calls found: the flags in their arguments are part of them
     consumed = set()  # where a member stands that a call found took in (QDir().mkpath(...))
 
@@ -550,19 +759,21 @@ def scan(source):
             continue
         call = Call(source, at, match.end())
         qualifier = call.qualifiers[-1] if call.qualifiers else None
-        filesystem = call.receiver is None and (
-            qualifier in source.filesystem or (not call.qualifiers and source.filesystem_unqualified))
+        filesystem = call.receiver is None and (qualifier in source.filesystem or (
+            not call.qualifiers and (source.filesystem_unqualified or name in source.filesystem_used)))
         category, end = None, call.end
         if name in TOKENS:
             category, end = TOKENS[name], match.end()
         elif name in STREAMS and call.receiver is None and qualifier in (None, "std"):
             declared, end = declared_name(code, match.end())
             end = with_arguments(code, end)
+            declared = declared or auto_declared(code, call.start)
             category = STREAMS[name]
+            if declared:
+                streams.add(declared)
             # A read stream writes when it is made or opened later with a mode to write.
             modes = [code[match.end():end]] + (opens_of(code, declared, end) if declared else [])
-            if category == "read" and any(re.search(r"\bios(?:_base)?\s*::\s*(?:out|trunc|app)\b", mode)
-                                          for mode in modes):
+            if category == "read" and any(WRITE_STREAM_MODE.search(mode) for mode in modes):
                 category = "write"
         elif name in QT_CLASSES and call.receiver is None and not call.qualifiers:
             after = skip_space(code, match.end())
@@ -590,6 +801,8 @@ def scan(source):
                 declared, end = declared_name(code, match.end())
                 end = with_arguments(code, end)
                 category = QT_CLASSES[name]
+                # One made for "auto name = QDir(...)" is that name's object.
+                declared = declared or auto_declared(code, at)
                 if declared:
                     qt_objects[declared] = name
                     if name == "QFile":
@@ -607,12 +820,19 @@ def scan(source):
                         consumed.add(code.rfind(member, end, member_open))
                         end = member_end
         elif call.receiver is not None:
-            # A member: of an object of Qt's file classes, or one that only they have.
-            owner = qt_objects.get(call.receiver) or call.receiver_type
+            # A member: of an object of Qt's file classes (declared here, or in another source: a member
+            # of a class), or one that only they have; a read stream of another source opened to write.
+            known = call.receiver in qt_objects or call.receiver in streams
+            classes = set() if known else source.tree.objects.get(call.receiver, set())
+            owner = (qt_objects.get(call.receiver) or call.receiver_type
+                     or next((c for c in sorted(classes) if c in QT_CLASSES), None))
             if call.called and owner in QT_CLASSES and name in QT_FILE_CALLS:
                 category = QT_FILE_CALLS[name]
             elif call.called and name in QT_OWN_MEMBERS:
                 category = QT_OWN_MEMBERS[name]
+            elif (call.called and name == "open" and any(STREAMS.get(c) == "read" for c in classes)
+                  and WRITE_STREAM_MODE.search(code[call.open_at:call.end])):
+                category = "write"
         elif name in FILESYSTEM_RULES and filesystem and (call.called or name == "directory_entry"):
             category = decide(FILESYSTEM_RULES[name], call)
             if name == "directory_entry":
@@ -627,11 +847,18 @@ def scan(source):
                 category = "read"
             elif call.called:
                 category = decide(FILESYSTEM_OWN_RULES[name], call)
+        elif (name in FILESYSTEM_RULES and call.receiver is None and not call.qualifiers and call.called
+              and found_by_lookup(call)):
+            # Unqualified, found by the type of its argument (a filesystem path).
+            category = decide(FILESYSTEM_RULES[name], call)
         elif name in C_RULES and call.plain and call.called:
             category = decide(C_RULES[name], call)
         if category is not None:
             found.append(Finding(source, call.start, end, category))
             spans.append((call.start, end))
+    # A using-declaration of a name of std::filesystem: that name's call.
+    for start, end, name, category in source.usings:
+        found.append(Finding(source, start, end, category))
     # The system's temporary folder asked of the environment by its name ("TMPDIR").
     for match in TEMPORARY_VARIABLE.finditer(source.shown):
         if source.code[match.end() - 1] == '"':
@@ -652,16 +879,14 @@ def sources(root):
 
 def scan_tree(root):
     """The file calls of every source above the platform."""
-    texts = {}
+    read = []
     for path in sources(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="surrogateescape") as f:
-            texts[path] = f.read()
-    aliases = set()
-    for text in texts.values():
-        aliases.update(FILESYSTEM_ALIAS.findall(text))
+            read.append(Source(path, f.read()))
+    tree = Tree(read)
     found = []
-    for path, text in texts.items():
-        found += scan(Source(path, text, aliases))
+    for source in tree.sources:
+        found += scan(source)
     return found
 
 
@@ -792,6 +1017,55 @@ PLANTS = [
     # A read around a call of another category: both are found.
     ("::stat(realpath(path, nullptr), &st);", ("read", "::stat(realpath(path, nullptr), &st)"),
      ("link", "realpath(path, nullptr)")),
+    # std::filesystem's functions found unqualified by the type of an argument, a path or a folder's entry.
+    ("fs::path where = base / name;\ncreate_directory(where);", ("folder", "create_directory(where)", 1)),
+    ("permissions(where, fs::perms::owner_all);", ("write", "permissions(where, fs::perms::owner_all)")),
+    ("bool alike = equivalent(where, fs::path(other));", ("identity", "equivalent(where, fs::path(other))")),
+    ("for (const auto& entry : fs::directory_iterator(where))\n    remove(entry, ec);",
+     ("read", "fs::directory_iterator(where)"), ("remove", "remove(entry, ec)", 1)),
+    ("auto made = fs::u8path(text);\nrename(made, where, ec);", ("rename", "rename(made, where, ec)", 1)),
+    ("if (exists(item.path())) {}", ("read", "exists(item.path())")),
+    # A descriptor's file changed.
+    ("fchmod(fd, 0600); ::fchown(fd, uid, gid); futimens(fd, times); futimes(fd, values);",
+     ("write", "fchmod(fd, 0600)"), ("write", "::fchown(fd, uid, gid)"), ("write", "futimens(fd, times)"),
+     ("write", "futimes(fd, values)")),
+    ("::ftruncate(fd, 0); posix_fallocate(fd, 0, size); fsetxattr(fd, key, value, size, 0);",
+     ("write", "::ftruncate(fd, 0)"), ("write", "posix_fallocate(fd, 0, size)"),
+     ("write", "fsetxattr(fd, key, value, size, 0)")),
+    ('FILE* appended = fdopen(fd, "a");', ("write", 'fdopen(fd, "a")')),
+    ('FILE* taken = ::fdopen(fd, "r");', ("read", '::fdopen(fd, "r")')),
+    # A macro that stands for a file function, also through another macro or over a line break.
+    ("#define REMOVE_FILE ::unlink\nREMOVE_FILE(path);", ("remove", "REMOVE_FILE(path)", 1)),
+    ("#define DROP_FILE REMOVE_FILE\nint dropped = DROP_FILE(path);", ("remove", "DROP_FILE(path)", 1)),
+    ("#define MAKE_FOLDER \\\n    std::filesystem::create_directory\nMAKE_FOLDER(path);",
+     ("folder", "MAKE_FOLDER(path)", 2)),
+    # An object of a file class that auto gives its name.
+    ("auto home = QDir(path);\nhome.mkdir(name);", ("read", "QDir(path)"), ("folder", "home.mkdir(name)", 1)),
+    ("auto opened = QFile(name);\nopened.open(QIODevice::Append);", ("write", "QFile(name)")),
+    ("auto stream = std::ifstream(path);\nstream.open(path, std::ios::trunc);", ("write", "std::ifstream(path)")),
+]
+
+# Planted files whose calls depend on what another file declares, or that hold a using-declaration (it counts
+# for the whole file): path, text, and the calls (category, code, line).
+PLANTS_APART = [
+    ("lib/proof/plant-members.h",
+     "class Log {\n    std::ifstream m_log;\n    QDir m_home;\n    fs::path m_root;\n};\n",
+     [("read", "std::ifstream m_log", 2), ("read", "QDir m_home", 3)]),
+    ("lib/proof/plant-members.cpp",
+     "void Log::Open() {\n    m_log.open(m_name, std::ios::app);\n    m_home.mkdir(m_name);\n"
+     "    remove(m_root, ec);\n    m_log.open(m_name, std::ios::binary);\n}\n",
+     [("write", "m_log.open(m_name, std::ios::app)", 2), ("folder", "m_home.mkdir(m_name)", 3),
+      ("remove", "remove(m_root, ec)", 4)]),
+    ("outside/proof/plant-using.cpp",
+     "using std::filesystem::copy;\nusing fs::permissions, fs::last_write_time;\n"
+     "void f() { copy(a, b); permissions(a, mode); last_write_time(a, when); }\n",
+     [("write", "using std::filesystem::copy", 1), ("write", "using fs::permissions", 2),
+      ("write", "fs::last_write_time", 2), ("write", "copy(a, b)", 3), ("write", "permissions(a, mode)", 3),
+      ("write", "last_write_time(a, when)", 3)]),
+    # Look-alikes: the same names without a path, a declaration, a member of another class.
+    ("app/proof/plant-alike.cpp",
+     "bool exists(const fs::path& p);\nvoid f() { copy(first, last, out); status(code); exists(key); }\n"
+     "void g(Log& log) { log.mkdir(name); m_list.open(name, std::ios::app); }\n", []),
 ]
 
 # Code that holds the names of file calls and calls none: comments, strings, look-alikes.
@@ -859,8 +1133,12 @@ def prove():
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
             expected += [f"{path}:{call}" for call in calls]
-        for path, text in (("lib/proof/reads.cpp", PROOF_READS), ("lib/proof/other.cpp", PROOF_OTHER),
-                           ("lib/proof/notes.txt", "rename(a, b);\n")):
+        for path, text, calls in PLANTS_APART:
+            expected += [f"{path}:{line}: {category}: {code}" for category, code, line in calls]
+        for path, text in [(path, text) for path, text, _ in PLANTS_APART] + [
+                ("lib/proof/reads.cpp", PROOF_READS), ("lib/proof/other.cpp", PROOF_OTHER),
+                ("lib/proof/notes.txt", "rename(a, b);\n")]:
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
         planted = {category for _, *calls in PLANTS for category, *_ in calls}
