@@ -1,8 +1,11 @@
 // The registry and the settings documents behind it, on a temporary drive.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -34,7 +37,62 @@ protected:
     }
     testkit::TempDrive c;
 };
+
+// A file that another process makes at a name just before this process renames a file to it: armed by a
+// test, made by the process's next rename to that name (the C library's renames are interposed below).
+struct MadeMeanwhile
+{
+    std::string name;
+    std::string text;
+} g_madeMeanwhile;
+
+// While set, no hard link can be made, as on a file system without them.
+bool g_noHardLinks = false;
+
+void MakeIfArmed(const char* to)
+{
+    if (g_madeMeanwhile.name.empty() || g_madeMeanwhile.name != to)
+        return;
+    g_madeMeanwhile.name.clear();
+    std::ofstream(to, std::ios::binary) << g_madeMeanwhile.text;
+}
+
+template <class Function>
+Function Next(const char* name)
+{
+    void* symbol = dlsym(RTLD_NEXT, name);
+    Function next = nullptr;
+    static_assert(sizeof next == sizeof symbol);
+    std::memcpy(&next, &symbol, sizeof next);
+    return next;
+}
 } // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    MakeIfArmed(to);
+    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    return next(from, to);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept
+{
+    if (g_noHardLinks)
+    {
+        errno = EPERM;
+        return -1;
+    }
+    static const auto next = Next<int (*)(const char*, const char*)>("link");
+    return next(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) noexcept
+{
+    MakeIfArmed(to);
+    static const auto next = Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return next(fromFolder, from, toFolder, to, flags);
+}
 
 TEST_F(Registry, ValuesKeepTheirTypeAndLiveInTheUsersFile)
 {
@@ -301,6 +359,51 @@ TEST(SettingsDocument, KeepsWhatItDoesNotKnowAndNeverReplacesADamagedFileByLess)
     EXPECT_EQ(c.ReadFile("a.ini"),
               "; comment\r\n[Sec]\r\nkey = \"quoted, value\"\r\nother=1\r\nadded=3\r\n\r\n"
               "[Two]\r\nx=y\r\n\r\n[Three]\r\nz=4\r\n");
+}
+
+TEST(SettingsDocument, ADamagedFileIsMovedAsideUnderAFreeNameNeverOverOneMadeMeanwhile)
+{
+    testkit::TempDrive c;
+    const std::string damaged = "<MvSettings><Section Name=\"S\">";
+    c.WriteFile("s.xml", damaged);
+    c.WriteFile("s.xml.damaged", "kept before");
+    win32::SettingsDocument doc;
+    ASSERT_FALSE(doc.Load("C:\\s.xml", win32::SettingsDocument::Format::Xml));
+    ASSERT_TRUE(doc.IsDamaged());
+    // "s.xml.damaged2" is free when the document looks, and made by another process before the rename.
+    g_madeMeanwhile = {c.Native("s.xml.damaged2"), "made meanwhile"};
+    const std::string kept = doc.KeepAside();
+    EXPECT_TRUE(g_madeMeanwhile.name.empty()) << "the rename was not reached";
+    EXPECT_EQ(kept, win32::InsidePath(c.Native("s.xml.damaged3")));
+    EXPECT_EQ(c.ReadFile("s.xml.damaged"), "kept before");
+    EXPECT_EQ(c.ReadFile("s.xml.damaged2"), "made meanwhile");
+    EXPECT_EQ(c.ReadFile("s.xml.damaged3"), damaged);
+    EXPECT_FALSE(c.Exists("s.xml"));
+    EXPECT_FALSE(doc.IsDamaged());
+}
+
+TEST(SettingsDocument, WhereNoHardLinkCanBeMadeADamagedFileIsKeptAsAWholeCopyWithItsMode)
+{
+    testkit::TempDrive c;
+    const std::string damaged = "<MvSettings><Section Name=\"S\"><Key Name=\"k\">1</Key>";
+    c.WriteFile("s.xml", damaged);
+    chmod(c.Native("s.xml").c_str(), 0640);
+    win32::SettingsDocument doc;
+    ASSERT_FALSE(doc.Load("C:\\s.xml", win32::SettingsDocument::Format::Xml));
+    doc.Set("S", "k", "2");
+    g_noHardLinks = true;
+    const bool saved = doc.Save();
+    g_noHardLinks = false;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(c.ReadFile("s.xml.damaged"), damaged);
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat(c.Native("s.xml.damaged").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(c.ReadFile("s.xml").find(">2<"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.Root()), {}), 2)
+        << "no temporary beside them";
 }
 
 TEST(SettingsDocument, AFileThatCannotBeOpenedNowIsNeitherDamagedNorWrittenOver)

@@ -185,24 +185,17 @@ void RemoveStaleTemporaries(const std::string& target)
 
 namespace
 {
+// A copy of from made as to through the one writer, where no name to is.
 bool CopyFile(const std::string& from, const std::string& to)
 {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
-    struct stat st
-    {
-    };
-    int out = ::fstat(in, &st) == 0
-                  ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777)
-                  : -1;
-    bool ok = out >= 0 && CopyAll(in, out);
-    ok = ok && ::fsync(out) == 0;
-    if (out >= 0)
-        ok = ::close(out) == 0 && ok;
+    OutputFile copy;
+    const bool ok = copy.Open(to, OutputFile::Existing::Refuse) && copy.Copy(in) && copy.Commit();
+    const int error = errno;
     ::close(in);
-    if (!ok && out >= 0)
-        ::unlink(to.c_str());
+    errno = error;
     return ok;
 }
 } // namespace
@@ -260,15 +253,7 @@ bool PutInPlace(const std::string& temporary, const std::string& file, OutputFil
 {
     if (existing == OutputFile::Existing::Replace)
         return std::rename(temporary.c_str(), file.c_str()) == 0;
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: a new link to the temporary fails where a name is there.
-    if (::link(temporary.c_str(), file.c_str()) != 0)
-        return false;
-    ::unlink(temporary.c_str());
-    return true;
+    return RenameNoReplace(temporary, file);
 }
 
 // Flushes the folder of a file that was just renamed, so that the new name survives a crash too.
@@ -288,6 +273,19 @@ int KeepLock(int fd)
     return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 }
 } // namespace
+
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a new link fails where a name is there.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
 
 bool WriteFailure::FullOrProtected() const
 {

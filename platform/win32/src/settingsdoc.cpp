@@ -20,6 +20,9 @@ namespace win32
 {
 namespace
 {
+// The most files a settings file is kept aside as ("NAME.damaged" ... "NAME.damaged1000").
+constexpr int kMostKeptAside = 1000;
+
 bool SameName(std::string_view a, std::string_view b)
 {
     return AnsiCompareNoCase(a, b) == 0;
@@ -484,14 +487,16 @@ std::string SettingsDocument::KeepAside()
     std::string native;
     if (!m->exists || m->readError != 0 || !NativePath(m->path, native))
         return {};
-    std::error_code ec;
+    // The first free name: a rename that replaces nothing, also no file made since it was looked for.
     std::string keep = native + ".damaged";
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(keep, ec)); ++n)
-        keep = native + ".damaged" + std::to_string(n);
-    if (std::rename(native.c_str(), keep.c_str()) != 0)
+    for (int n = 2; !RenameNoReplace(native, keep); ++n)
     {
-        SetLastErrorFromErrno();
-        return {};
+        if (errno != EEXIST || n > kMostKeptAside)
+        {
+            SetLastErrorFromErrno();
+            return {};
+        }
+        keep = native + ".damaged" + std::to_string(n);
     }
     const std::string path = m->path;
     Reset(path, m->format);

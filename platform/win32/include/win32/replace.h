@@ -44,10 +44,15 @@ bool TemporaryFits(const std::string& target);
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
 // Writes data as the whole of target through an OutputFile. When keepOldAs is given and target is a file
-// that exists, the old file is kept under that name too (a hard link, else a copy) before the new one
-// replaces it. False (errno set, the files as they were) when anything fails.
+// that exists, the old file is kept under that name too (a hard link, else a copy through an OutputFile that
+// refuses an existing name) before the new one replaces it. False (errno set, the files as they were) when
+// anything fails.
 bool WriteFileReplacing(const std::string& target, const std::string& data,
                         const std::string& keepOldAs = {});
+
+// Renames from to to only where no name to is, also one made since the caller looked (RENAME_NOREPLACE; on a
+// file system without it, a new link and the old name removed). False (errno EEXIST where a name is there).
+bool RenameNoReplace(const std::string& from, const std::string& to);
 
 // Why a write through the one writer failed, as the writer found it.
 struct WriteFailure

@@ -55,9 +55,9 @@ public:
     // cannot be opened or read now (no descriptor left, no permission, an error of the disk) gives an
     // empty document, not damaged, with ReadError set, and false.
     bool Load(const std::string& insidePath, Format format);
-    // Moves the file of a read document aside ("<name>.damaged", "<name>.damaged2" ...) and makes the
-    // document an empty one of that path; the inside name it was kept under, or empty when it could not be
-    // moved or was not read (ReadError).
+    // Moves the file of a read document aside ("<name>.damaged", "<name>.damaged2" ...: the first name that
+    // no file has, never replacing one) and makes the document an empty one of that path; the inside name it
+    // was kept under, or empty when it could not be moved or was not read (ReadError).
     std::string KeepAside();
     // An empty document that will be written to the path.
     void Reset(const std::string& insidePath, Format format);
