@@ -31,8 +31,9 @@ bool LibraryReadsOnly(const char* format, const std::string& kinds)
         // PA_FLAG_LONG_DOUBLE is PA_FLAG_LONG_LONG: only a double's says "long double".
         const int type = types[i] & ~PA_FLAG_MASK;
         const bool longDouble = type == PA_DOUBLE && (types[i] & PA_FLAG_LONG_DOUBLE) != 0;
+        const bool wide = (types[i] & (PA_FLAG_LONG | PA_FLAG_LONG_LONG)) != 0;
         const bool fits = (types[i] & PA_FLAG_PTR) == 0 && !longDouble &&
-                          (((type == PA_INT || type == PA_CHAR) && kinds[i] == 'd') ||
+                          (((type == PA_INT || type == PA_CHAR) && kinds[i] == (wide ? 'l' : 'd')) ||
                            (type == PA_DOUBLE && kinds[i] == 'f') || (type == PA_STRING && kinds[i] == 's') ||
                            (type == PA_POINTER && (kinds[i] == 's' || kinds[i] == 'p')));
         if (!fits)
@@ -52,7 +53,7 @@ void Print(const char* format, Args... args)
 #pragma GCC diagnostic pop
 }
 
-// Fills format with one argument of each kind ('d' 'f' 's' 'p'), as a caller with those arguments does.
+// Fills format with one argument of each kind ('d' 'l' 'f' 's' 'p'), as a caller with those arguments does.
 template <int Room, class... Args>
 void FillAs(const char* format, const char* kinds, Args... args)
 {
@@ -64,6 +65,9 @@ void FillAs(const char* format, const char* kinds, Args... args)
         {
         case 'd':
             FillAs<Room - 1>(format, kinds + 1, args..., 7);
+            break;
+        case 'l':
+            FillAs<Room - 1>(format, kinds + 1, args..., -7L);
             break;
         case 'f':
             FillAs<Room - 1>(format, kinds + 1, args..., 2.5);
@@ -89,7 +93,7 @@ void FillWhereItFits(const char* format)
         {
             const size_t to = all.size();
             for (size_t i = from; i < to; ++i)
-                for (char kind : {'d', 'f', 's', 'p'})
+                for (char kind : {'d', 'l', 'f', 's', 'p'})
                     all.push_back(all[i] + kind);
             from = to;
         }

@@ -4,6 +4,7 @@
 #include <krlib/krlib.h>
 #include <printf.h>
 #include <string>
+#include <string_view>
 #include <win32/debug.h>
 #include <win32/resources.h>
 
@@ -38,7 +39,9 @@ std::string KindsTheLibraryReads(const char* format)
     {
         const int type = types[i] & ~PA_FLAG_MASK;
         const bool longDouble = type == PA_DOUBLE && (types[i] & PA_FLAG_LONG_DOUBLE) != 0;
+        const bool wide = (types[i] & (PA_FLAG_LONG | PA_FLAG_LONG_LONG)) != 0; // eight bytes
         kinds += (types[i] & PA_FLAG_PTR) != 0 || longDouble ? '?'
+                 : type == PA_INT && wide                    ? 'l'
                  : type == PA_INT || type == PA_CHAR         ? 'd'
                  : type == PA_DOUBLE                         ? 'f'
                  : type == PA_STRING                         ? 's'
@@ -154,8 +157,8 @@ TEST(TextFormats, ConversionsMustFitTheArgumentsGiven)
         {"Save %s with %d pages?", "sd", true},
         {"Only %s", "sd", true},               // fewer conversions than arguments
         {"%1.0f to %1.0f N/mm2", "fff", true}, // the yield-stress warning
-        {"code %ld.\n%s", "ds", true},         // integers of any size
-        {"%-8.3e|%+05d|%#x|%c|%hu|%lld|%zu", "fdddddd", true},
+        {"code %ld.\n%s", "ls", true},         // a long
+        {"%-8.3e|%+05d|%#x|%c|%hu|%lld|%zu", "fddddll", true},
         {"%p", "s", true},
         {"Save %s with %d pages?", "s", false}, // one conversion more than arguments
         {"%s %s %s %s %s %s %s %s", "s", false},
@@ -205,17 +208,28 @@ TEST(TextFormats, OnlyTheFlagsWidthsAndPrecisionsCDefinesForAConversion)
 
 TEST(TextFormats, OneLengthModifierThatGoesWithItsConversion)
 {
-    // Each modifier with the conversions it may go with, and the argument each takes: every integer fills a
-    // full slot, so any integer modifier takes an integer; "l" leaves a floating conversion a double; a
-    // long double, a wide character or text is no argument the program passes.
+    // Each modifier with the conversions it may go with, and the argument each takes: an integer modifier
+    // says how many bytes the C library reads, an int's ("hh", "h": a char or short is passed as an int) or
+    // eight ("l", "ll", "j", "z", "t"), so it takes an integer of that size; "l" leaves a floating
+    // conversion a double; a long double, a wide character or text is no argument the program passes.
     const FormatCase cases[] = {
         {"%hhd %hhi %hho %hhu %hhx %hhX", "dddddd", true},
         {"%hd %hi %ho %hu %hx %hX", "dddddd", true},
-        {"%ld %li %lo %lu %lx %lX", "dddddd", true},
-        {"%lld %lli %llo %llu %llx %llX", "dddddd", true},
-        {"%jd %ji %jo %ju %jx %jX", "dddddd", true},
-        {"%zd %zi %zo %zu %zx %zX", "dddddd", true},
-        {"%td %ti %to %tu %tx %tX", "dddddd", true},
+        {"%ld %li %lo %lu %lx %lX", "llllll", true},
+        {"%lld %lli %llo %llu %llx %llX", "llllll", true},
+        {"%jd %ji %jo %ju %jx %jX", "llllll", true},
+        {"%zd %zi %zo %zu %zx %zX", "llllll", true},
+        {"%td %ti %to %tu %tx %tX", "llllll", true},
+        {"%ld", "d", false}, // eight bytes read of an int's slot: -1 printed 4294967295
+        {"%lld", "d", false},
+        {"%zd", "d", false},
+        {"%ju", "d", false},
+        {"%tx", "d", false},
+        {"%d", "l", false}, // four bytes of a long
+        {"%hd", "l", false},
+        {"%c", "l", false},
+        {"%*d", "ld", false}, // a "*" width is an int
+        {"%.*ld", "dl", true},
         {"%lf %lF %le %lE %lg %lG %la %lA", "ffffffff", true},
         {"%ld", "f", false},
         {"%lf", "d", false},
@@ -243,4 +257,15 @@ TEST(TextFormats, OneLengthModifierThatGoesWithItsConversion)
         {"%llld", "d", false},
     };
     ExpectFits(cases);
+    // Every integer modifier and conversion with an argument of each size: the guard lets through exactly
+    // what the C library reads.
+    for (const char* modifier : {"", "hh", "h", "l", "ll", "j", "z", "t"})
+        for (const char conversion : std::string_view("diouxX"))
+            for (const char* kind : {"d", "l"})
+            {
+                const std::string format = std::string("%") + modifier + conversion;
+                EXPECT_EQ(krlib::FormatFits(format.c_str(), kind),
+                          KindsTheLibraryReads(format.c_str()) == kind)
+                    << format << " / " << kind;
+            }
 }

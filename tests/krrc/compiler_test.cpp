@@ -322,7 +322,7 @@ TEST(ConversionSignature, PrintfConversionsAndFieldPictures)
     };
     const Case cases[] = {
         {"%s has %d items, %5.2lf%%", "sdf"},
-        {"%-10s|%03ld|%c|%p|%e|%x", "sdcpfd"},
+        {"%-10s|%03ld|%c|%p|%e|%x", "slcpfd"}, // a long is no int
         {"100%% sure, %1 placeholder", ""},
         {"100% sure", "s"}, // "% s" is a conversion
         {"%AAAA", "f"},     // not a layout line: printf's %A

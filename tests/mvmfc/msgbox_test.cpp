@@ -118,10 +118,14 @@ TEST_F(Boxes, DamagedFormatIsShownUnfilledRatherThanReadPastItsArguments)
         EXPECT_EQ(recorder.Boxes().back().text, std::string(text).substr(9)) << name;
         EXPECT_EQ(recorder.Boxes().back().caption, "Question");
     }
+    // An integer of another size than the format's: "%ld" of an int -1 would read eight bytes (4294967295).
+    lists.Add("WIDER", "Question\nCode %ld: %s\n");
+    ResTekstMessageBox(nullptr, nullptr, "WIDER", MB_OK, -1, "no room");
+    EXPECT_EQ(recorder.Boxes().back().text, "Code %ld: %s\n");
     // A list that fits is still filled.
     lists.Add("FITS", "Question\nCode %ld: %s\n");
-    ResTekstMessageBox(nullptr, nullptr, "FITS", MB_OK, 12L, "no room");
-    EXPECT_EQ(recorder.Boxes().back().text, "Code 12: no room\n");
+    ResTekstMessageBox(nullptr, nullptr, "FITS", MB_OK, -12L, "no room");
+    EXPECT_EQ(recorder.Boxes().back().text, "Code -12: no room\n");
 }
 
 TEST_F(Boxes, WithoutQuestionsTheDefaultAnswerStandsUnlessBoxesAreForcedOn)

@@ -1,6 +1,8 @@
 // The printf formats of the text lists: which directives C defines and the program fills.
 #include <win32/textformat.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace win32::textformat
@@ -20,6 +22,15 @@ bool IsAsciiLetter(char c)
 constexpr const char* kIntegerConversions = "diouxX";
 constexpr const char* kFloatConversions = "aAeEfFgG";
 
+// The kind of an integer argument of the size the C library reads for a length modifier: 'd' for an int (or
+// one promoted to it), 'l' for one of eight bytes.
+template <class T>
+constexpr char IntegerOf()
+{
+    static_assert(sizeof(T) == sizeof(int) || sizeof(T) == sizeof(long long));
+    return sizeof(T) == sizeof(int) ? 'd' : 'l';
+}
+
 // The argument a conversion takes with its length modifier, 0 when C defines no such pair or the program
 // has no argument of that kind (wide texts, long doubles, "%n").
 char ValueKind(std::string_view modifier, char conversion)
@@ -33,10 +44,15 @@ char ValueKind(std::string_view modifier, char conversion)
                : conversion == 'p'          ? 'p'
                                             : 0;
     if (modifier == "l")
-        return integer ? 'd' : floating ? 'f' : 0;
-    if (modifier == "L")
+        return integer ? IntegerOf<long>() : floating ? 'f' : 0;
+    if (!integer || modifier == "L")
         return 0;
-    return integer ? 'd' : 0;
+    // "hh" and "h" read an int, as the caller passes a char or short; the others their own type's size.
+    return modifier == "ll"  ? IntegerOf<long long>()
+           : modifier == "j" ? IntegerOf<std::intmax_t>()
+           : modifier == "z" ? IntegerOf<std::size_t>()
+           : modifier == "t" ? IntegerOf<std::ptrdiff_t>()
+                             : 'd';
 }
 
 // Whether text begins with a field picture of a report line: "%", an optional "." (for D, E, F and G only),

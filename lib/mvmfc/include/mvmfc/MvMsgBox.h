@@ -28,7 +28,7 @@ constexpr char FormatKind()
     if constexpr (std::is_floating_point_v<T>)
         return 'f';
     else if constexpr (std::is_integral_v<T>)
-        return 'd';
+        return sizeof(T) <= sizeof(int) ? 'd' : 'l'; // as passed through "...": promoted to int, or its own
     else if constexpr (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>)
         return 's';
     else

@@ -38,11 +38,12 @@ void FreeResTeksten(char** table, int count);
 namespace krlib
 {
 // Whether a printf format that comes from a text list can be filled with the arguments that kinds
-// describes, one letter an argument: 'd' an integer (of any size: every argument fills one full slot
-// here), 'f' a double, 's' a C string, 'p' another pointer. The format holds only "%%" and conversions
-// that C defines and the program fills (<win32/textformat.h>): no repeated length modifier, "%n", "%L"
-// floats, wide texts, positional arguments or unknown conversions, nor a lone "%". Each conversion must
-// take the kind at its place ("%c" an integer, "%p" any pointer, a "*" width or precision an integer);
+// describes, one letter an argument: 'd' an int (or a smaller integer, promoted), 'l' an integer of eight
+// bytes (long, long long, size_t), 'f' a double, 's' a C string, 'p' another pointer. The format holds only
+// "%%" and conversions that C defines and the program fills (<win32/textformat.h>): no repeated length
+// modifier, "%n", "%L" floats, wide texts, positional arguments or unknown conversions, nor a lone "%".
+// Each conversion must take the kind at its place ("%d", "%hd", "%c" and a "*" width or precision an int,
+// "%ld", "%lld", "%zu", "%jd", "%td" an integer of eight bytes, "%p" any pointer);
 // fewer conversions than arguments fit. So a damaged or foreign library cannot make the caller read past
 // its arguments.
 bool FormatFits(const char* format, const char* kinds);

@@ -5,9 +5,11 @@
 // or "*") where C defines them for the conversion, at most one length modifier that goes with it (hh h l ll
 // j z t L), and the conversion letter. The program fills those its arguments can take: integers
 // (d i o u x X c, and a "*" width or precision), doubles (a A e E f F g G, also with l), C strings (s) and
-// pointers (p). Never "%n", wide texts ("%ls", "%lc"), long doubles ("%Lf"), positional arguments ("%1$s"),
-// the "'" flag nor a width or precision above kLargestField: a damaged or foreign library cannot make a
-// caller read past its arguments, write through one, or ask for gigabytes.
+// pointers (p); an integer's length modifier says its size, which must be that of the argument as the caller
+// passes it ("%d", "%hd" an int, "%ld", "%lld", "%zd", "%jd", "%td" eight bytes). Never "%n", wide texts
+// ("%ls", "%lc"), long doubles ("%Lf"), positional arguments ("%1$s"), the "'" flag nor a width or precision
+// above kLargestField: a damaged or foreign library cannot make a caller read past its arguments, write
+// through one, or ask for gigabytes.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +30,9 @@ struct Directive
     bool shaped = false;
     // "%%" or a conversion the program fills (above); false for any other shape.
     bool fills = false;
-    // The arguments it takes in their order: 'd' an integer, 'f' a double, 's' a C string, 'p' a pointer
-    // (a C string or another); none for "%%".
+    // The arguments it takes in their order: 'd' an int (also a "*" width or precision), 'l' an integer of
+    // eight bytes (a long, long long, size_t ...), 'f' a double, 's' a C string, 'p' a pointer (a C string or
+    // another); none for "%%".
     char takes[4] = {};
     char conversion = 0; // the conversion letter, '%' for "%%"
 };
@@ -38,9 +41,10 @@ struct Directive
 Directive ReadDirective(std::string_view text);
 
 // Whether format can be filled with the arguments that kinds describes, one letter each as the directive
-// takes them ('d' an integer of any size: each argument fills a full slot of its own here). Every "%" must
-// begin a directive that fills, each argument it takes must be the kind at its place ('p' takes 's' too);
-// fewer conversions than arguments fit.
+// takes them ('d' an int or smaller integer, 'l' an integer of eight bytes). Every "%" must begin a
+// directive that fills, each argument it takes must be the kind at its place ('p' takes 's' too; an integer
+// of another size never fits, for the C library reads as many bytes as the modifier says); fewer
+// conversions than arguments fit.
 bool FormatFits(std::string_view format, std::string_view kinds);
 
 // What a line of a text list holds that no format may, in words naming it, or "" when it holds nothing of
