@@ -604,15 +604,6 @@ BOOL MV_IsMvWinXmlWritable()
 
 // ---- work folders of ended processes ----
 
-BOOL MV_IsProcessRunning(DWORD processId, const char* exeName)
-{
-    std::string name = exeName ? exeName : "";
-    win32::ProcessInfo p;
-    return win32::ProcessOf(processId, p) && (name.empty() || win32::AnsiCompareNoCase(p.exeName, name) == 0)
-               ? TRUE
-               : FALSE;
-}
-
 const char* MV_GetOwnExeName()
 {
     std::string& own = TheCache().ownExe;

@@ -74,7 +74,6 @@ void MV_RemoveProcessWerkDirIfEmpty();
 // Whether a run holds the work folder (its maker holds it from MV_GetProcessWerkDir on): false only for a
 // folder left by a run that has ended (win32::IsLeftByEndedRun), whatever number its name holds.
 BOOL MV_IsWerkMapInUse(const char* path);
-BOOL MV_IsProcessRunning(DWORD processId, const char* exeName);
 const char* MV_GetOwnExeName();
 const char* MV_GetCurrentProcessExe();
 
