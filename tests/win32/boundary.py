@@ -9,10 +9,11 @@ platform are listed, each with its reason, in boundary-allowed.txt beside this s
 Every C and C++ source under the four folders is read with its comments, string and character literals
 and #include lines blanked (positions kept), so that only code counts and a call split over lines is
 one call. What a name is may be said by another source: the object-like macros that stand for a file
-function or class are read as their body, a member of a file class declared in a header counts where it is
-used, and so do the names of filesystem paths, through which an unqualified call finds std::filesystem's
-function of that name. Each call found is said as "file:line: category: code", with where platform/win32 answers its
-category and, for a read, the line of the list that would allow it. A call that is not listed fails the
+function or class are read as their body wherever they are used, and an object of a file class or a
+filesystem path declared in a header (a member) is known in every source; through a path, an unqualified
+call finds std::filesystem's function of its name. Each call found is said as "file:line: category:
+code", with where platform/win32 answers its category and, for a read, the line of the list that would
+allow it. A call that is not listed fails the
 check, and so does a listed one that is gone, a listed call of another category than "read" and a line
 of the list that cannot be read. Before the tree, the check proves itself on planted files in a
 temporary folder: one call of each category in each file kind (a category without one fails), a call
@@ -32,6 +33,8 @@ LAYERS = ("app", "lib", "outside", "support")
 # Every suffix of a C or C++ source or header.
 SUFFIXES = (".c", ".cc", ".cp", ".cpp", ".cxx", ".c++", ".C", ".h", ".hh", ".hpp", ".hxx", ".h++", ".H",
             ".inl", ".ipp", ".tpp", ".tcc", ".ixx", ".cppm")
+# Those of headers, whose declarations other sources see.
+HEADERS = (".h", ".hh", ".hpp", ".hxx", ".h++", ".H", ".inl", ".ipp", ".tpp", ".tcc")
 
 CATEGORIES = {
     "identity": "an identity compare: a device or inode number, two names compared as files",
@@ -300,8 +303,8 @@ NOT_A_USE = re.compile(r"(?:#\s*(?:define|undef|ifdef|ifndef)\s+|\bdefined\s*\(?
 
 
 class Source:
-    """A source file: its code, the text of its calls and its lines. The code is read first alone
-    (read_tree), then with what the whole tree says of its names (prepare)."""
+    """A source file: its code, the text of its calls and its lines. The code is read first alone, then
+    with what the whole tree says of its names (prepare)."""
 
     def __init__(self, path, text):
         self.path = path
@@ -315,6 +318,7 @@ class Source:
         self.filesystem_unqualified = False
         self.filesystem_used = set()  # names of std::filesystem that stand unqualified by a using-declaration
         self.usings = []  # (start, end, name, category) of those using-declarations
+        self.paths = set()  # the names of filesystem paths it declares
         self.tree = Tree()
 
     def macros(self):
@@ -401,8 +405,8 @@ class Source:
 
 class Tree:
     """What the sources say of names that another source uses: the aliases of std::filesystem, the
-    object-like macros that stand for a file function or class, the objects of the file classes (members
-    declared in a header, opened in a source) and the names of filesystem paths."""
+    object-like macros that stand for a file function or class, and what headers declare (members): the
+    objects of the file classes and the filesystem paths."""
 
     def __init__(self, sources=()):
         self.aliases = set()
@@ -425,9 +429,11 @@ class Tree:
         for source in self.sources:
             source.prepare(self)
         for source in self.sources:
-            for name, cls in declared_objects(source.code):
-                self.objects.setdefault(name, set()).add(cls)
-            self.paths |= path_names(source)
+            source.paths = path_names(source)
+            if source.path.endswith(HEADERS):
+                for name, cls in declared_objects(source.code):
+                    self.objects.setdefault(name, set()).add(cls)
+                self.paths |= source.paths
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -650,8 +656,8 @@ def auto_declared(code, at):
 
 
 WRITE_STREAM_MODE = re.compile(r"\bios(?:_base)?\s*::\s*(?:out|trunc|app)\b")
-FILE_CLASSES = re.compile(r"(?<![\w.>])(?:(?:::\s*)?std\s*::\s*)?(" + "|".join(sorted(set(STREAMS) | set(QT_CLASSES)))
-                          + r")\b(?:\s*<[^;<>]*>)?")
+FILE_CLASSES = re.compile(r"(?<![\w.>])(?:(?:::\s*)?std\s*::\s*)?("
+                          + "|".join(sorted(set(STREAMS) | set(QT_CLASSES))) + r")\b(?:\s*<[^;<>]*>)?")
 
 
 def declared_objects(code):
@@ -669,7 +675,8 @@ def path_type(source):
     names = "|".join(sorted(source.filesystem))
     qualified = r"(?:(?:::\s*)?std\s*::\s*)?(?:experimental\s*::\s*)?(?:" + names + r")\s*::\s*"
     unqualified = source.filesystem_unqualified or {"path", "directory_entry"} & source.filesystem_used
-    return qualified, r"(?<![\w.:>])(?:" + qualified + (")?" if unqualified else ")") + r"(?:path|directory_entry)\b"
+    declared = r"(?<![\w.:>])(?:" + qualified + (")?" if unqualified else ")") + r"(?:path|directory_entry)\b"
+    return qualified, declared
 
 
 def path_names(source):
@@ -684,7 +691,8 @@ def path_names(source):
             names.add(name)
             more = re.match(r"\s*,\s*[*&]*\s*([A-Za-z_]\w*)\s*[;,=({]", code[end:])
             name, end = (more.group(1), end + more.end(1)) if more else (None, end)
-    made = r"\bauto\s*[*&]*\s*([A-Za-z_]\w*)\s*[=({]\s*" + qualified + "(?:" + "|".join(FILESYSTEM_PATHS) + r")\b"
+    made = (r"\bauto\s*[*&]*\s*([A-Za-z_]\w*)\s*[=({]\s*" + qualified + "(?:" + "|".join(FILESYSTEM_PATHS)
+            + r")\b")
     names.update(re.findall(made, code))
     entry = (r"\bfor\s*\(\s*(?:const\s+)?(?:auto|" + declared_type + r")\s*[*&]*\s*([A-Za-z_]\w*)\s*:\s*(?:"
              + qualified + r")?(?:recursive_)?directory_iterator\b")
@@ -703,10 +711,11 @@ def found_by_lookup(call):
     qualified, declared_type = path_type(call.source)
     made = qualified + r"(?:path|u8path)\s*[({]|(?:\.|->)\s*path\s*\(\s*\)"
     arguments = [call.argument(index) for index in range(len(call.arguments))]
-    if any(re.search(declared_type + r"\s*[*&]*\s*(?:const\s+)?[*&]*\s*[A-Za-z_]\w*\s*$", a) for a in arguments):
+    parameter = declared_type + r"\s*[*&]*\s*(?:const\s+)?[*&]*\s*[A-Za-z_]\w*\s*$"
+    if any(re.search(parameter, a) for a in arguments):
         return False
-    return any(re.search(made, a) or set(re.findall(r"[A-Za-z_]\w*", a)) & call.source.tree.paths
-               for a in arguments)
+    paths = call.source.paths | call.source.tree.paths
+    return any(re.search(made, a) or set(re.findall(r"[A-Za-z_]\w*", a)) & paths for a in arguments)
 
 
 def with_arguments(code, end):
@@ -1042,7 +1051,8 @@ PLANTS = [
     # An object of a file class that auto gives its name.
     ("auto home = QDir(path);\nhome.mkdir(name);", ("read", "QDir(path)"), ("folder", "home.mkdir(name)", 1)),
     ("auto opened = QFile(name);\nopened.open(QIODevice::Append);", ("write", "QFile(name)")),
-    ("auto stream = std::ifstream(path);\nstream.open(path, std::ios::trunc);", ("write", "std::ifstream(path)")),
+    ("auto stream = std::ifstream(path);\nstream.open(path, std::ios::trunc);",
+     ("write", "std::ifstream(path)")),
 ]
 
 # Planted files whose calls depend on what another file declares, or that hold a using-declaration (it counts
