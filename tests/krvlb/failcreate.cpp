@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
+#include <interpose.h>
 
 namespace
 {
@@ -31,15 +31,6 @@ mode_t ModeOf(int flags, va_list& rest)
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(rest, int)) : 0;
 }
 
-template <class F>
-F Next(const char* name)
-{
-    void* symbol = dlsym(RTLD_NEXT, name);
-    F next = nullptr;
-    static_assert(sizeof next == sizeof symbol);
-    std::memcpy(&next, &symbol, sizeof next);
-    return next;
-}
 } // namespace
 
 extern "C"
@@ -52,7 +43,7 @@ extern "C"
         va_end(rest);
         if (Refused(path, flags))
             return Refuse();
-        return Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+        return testkit::NextDefinition<int (*)(const char*, int, ...)>("open")(path, flags, mode);
     }
 
     int open64(const char* path, int flags, ...)
@@ -63,7 +54,7 @@ extern "C"
         va_end(rest);
         if (Refused(path, flags))
             return Refuse();
-        return Next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+        return testkit::NextDefinition<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
     }
 
     int openat(int folder, const char* path, int flags, ...)
@@ -74,7 +65,8 @@ extern "C"
         va_end(rest);
         if (Refused(path, flags))
             return Refuse();
-        return Next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+        return testkit::NextDefinition<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags,
+                                                                                      mode);
     }
 
     int openat64(int folder, const char* path, int flags, ...)
@@ -85,6 +77,7 @@ extern "C"
         va_end(rest);
         if (Refused(path, flags))
             return Refuse();
-        return Next<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
+        return testkit::NextDefinition<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags,
+                                                                                        mode);
     }
 }

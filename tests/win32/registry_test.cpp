@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <interpose.h>
 #include <map>
 #include <string>
 #include <sys/file.h>
@@ -56,22 +56,12 @@ void MakeIfArmed(const char* to)
     g_madeMeanwhile.name.clear();
     std::ofstream(to, std::ios::binary) << g_madeMeanwhile.text;
 }
-
-template <class Function>
-Function Next(const char* name)
-{
-    void* symbol = dlsym(RTLD_NEXT, name);
-    Function next = nullptr;
-    static_assert(sizeof next == sizeof symbol);
-    std::memcpy(&next, &symbol, sizeof next);
-    return next;
-}
 } // namespace
 
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     MakeIfArmed(to);
-    static const auto next = Next<int (*)(const char*, const char*)>("rename");
+    static const auto next = testkit::NextDefinition<int (*)(const char*, const char*)>("rename");
     return next(from, to);
 }
 
@@ -82,7 +72,7 @@ extern "C" int link(const char* from, const char* to) noexcept
         errno = EPERM;
         return -1;
     }
-    static const auto next = Next<int (*)(const char*, const char*)>("link");
+    static const auto next = testkit::NextDefinition<int (*)(const char*, const char*)>("link");
     return next(from, to);
 }
 
@@ -90,7 +80,8 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
                          unsigned flags) noexcept
 {
     MakeIfArmed(to);
-    static const auto next = Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    static const auto next =
+        testkit::NextDefinition<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return next(fromFolder, from, toFolder, to, flags);
 }
 
