@@ -209,8 +209,8 @@ detail 1/1 3Ø20    toestand 1000 xu 82.9 d 545.0 z 517.1 vezel 0.0 rek 0.001936
   nivo 0 540.0 -0.000086 -2.7 540.0 0 0.0
   nivo 1 55.0 0.001730 346.0 55.0 326097 942.5
   nivo 0 0.0 0.001936 0.0 0.0 0 0.0
-  outline 7 points
   outline 9 points
+  outline 15 points
 )",
               Table("t-beam-compression-layer.vlb"));
 }

@@ -1252,6 +1252,47 @@ TEST(Details, OutlineHeights)
     EXPECT_EQ((std::vector<double>{-0.5, 0, 50, 100}), h);
 }
 
+// The stress outline of a detail of the top face (compressed below) runs over the section's heights and
+// reaches its compressed edge: where a branch of the stress-strain diagram began below the section (the
+// strain line reaches its strain there), an I-section's outline ran down to -16 mm at the strength detail and
+// to -1000 mm at the crack detail, and its diagram over the sheet's lines below it.
+TEST(Details, TheStressOutlineOfATopFacesDetailStaysWithinTheSection)
+{
+    CalculationInput rechthoek = Beam(), i = Beam();
+    i.vorm = VORM_I;
+    i.breedte = 600;
+    i.hoogte = 700;
+    i.breedte1 = i.hoogte2 = 100; // b1 and b2
+    i.hoogte1 = i.breedte2 = 150; // h1 and h2
+    int outlines = 0;
+    for (const CalculationInput& in : {rechthoek, i})
+    {
+        Calc r(in, List({Detail(Comb(3, 16))}), {});
+        ASSERT_TRUE(r.result);
+        for (int kind = 0; kind < 2; ++kind)
+        {
+            ASSERT_EQ(1u, r.result->details[kind].size()) << in.vorm << " " << kind;
+            const structDetail& d = r.result->details[kind][0];
+            if (d.spanningsContouren.empty())
+                continue; // the rectangle's crack detail is the short form
+            ++outlines;
+            double lowest = HUGE_VAL, compressed = HUGE_VAL;
+            for (const structBetonSpanningContour& c : d.spanningsContouren)
+                for (const structSpanningsPunt& p : c)
+                {
+                    EXPECT_GE(p.z, -0.011) << in.vorm << " " << kind;
+                    EXPECT_LE(p.z, in.hoogte + 0.011) << in.vorm << " " << kind;
+                    lowest = std::min(lowest, p.z);
+                    if (p.sigma < 0)
+                        compressed = std::min(compressed, p.z);
+                }
+            EXPECT_NEAR(0, lowest, 0.011) << in.vorm << " " << kind;
+            EXPECT_NEAR(0, compressed, 0.011) << in.vorm << " " << kind; // the bottom fibre is compressed
+        }
+    }
+    EXPECT_EQ(3, outlines);
+}
+
 TEST(Lifecycle, ReadAgainFreeAndNoBlocksLeft)
 {
     // The caches of the libraries (the material list) are loaded first; they stay for the process.

@@ -156,15 +156,18 @@ void CBetonRekenen::StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& p
 
         std::vector<double> hoogtes{za, zb};
         const int takken = sigmaEps != nullptr ? std::max(sigmaEps->nPunten - 1, 0) : 0;
+        // Where a branch of the diagram begins or ends beyond the part (the strain line reaches its strain
+        // there), the part's outline runs to its own edge: the heights are taken there.
+        auto opDeel = [&](double z) { return std::isfinite(z) ? std::clamp(z, za, std::max(za, zb)) : z; };
         for (int t = 0; t < takken && static_cast<int>(hoogtes.size()) < MAX_HOOGTES; ++t)
         {
             const KRBET_PARABOOL_SEGMENT& tak = sigmaEps->pSegmenten[t];
-            const double z1 = KRBET_FindEps(tak.epsBegin, za, epsA, zb, epsB);
+            const double z1 = opDeel(KRBET_FindEps(tak.epsBegin, za, epsA, zb, epsB));
             double z2 = z1;
             int m = 1;
             if (std::fabs(tak.a) > DBL_EPSILON)
             {
-                z2 = KRBET_FindEps(tak.epsEind, za, epsA, zb, epsB);
+                z2 = opDeel(KRBET_FindEps(tak.epsEind, za, epsA, zb, epsB));
                 const double verschil = std::fabs(z1 - z2);
                 m = verschil < 1e9 ? std::min(10, static_cast<int>(verschil) / 10) : 10;
             }
