@@ -217,6 +217,113 @@ TEST(KrgrfFigure, ColumnLabelsStandApartOffTheFiguresLinesAndWithinItsBox)
     krg_DestroyDefaultFonts();
 }
 
+// The values of a stress diagram's levels beside their arrows, at levels a few units apart (the rows of bars
+// of two diameters, 52.5 and 50 mm up, and the 2nd layer at 102.5) and at the bottom, where the box ends:
+// each stands clear on a line of its own, off the arrows and their heads, within the box, in its levels'
+// order and near its level. The value at 50 stood over the one at 0, which could go neither down (the box)
+// nor up.
+TEST(KrgrfFigure, ValuesOfLevelsAFewUnitsApartStandALineApartInTheirOrder)
+{
+    for (const float points : {10.0f, 16.0f})
+    {
+        SCOPED_TRACE(points);
+        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
+        Output out(4);
+        krg_FigStart(&out.ctx, 80);
+        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 80, 0, -50, -10, 100, 610, FALSE, 1);
+        const float levels[] = {102.5f, 52.5f, 50, 0};
+        for (const float y : levels)
+        {
+            // an arrow pointing left from the axis, its head at its end
+            krg_MoveTo(&out.ctx, 0, y);
+            krg_LineTo(&out.ctx, -30, y);
+            krg_MoveTo(&out.ctx, -20, y + 5);
+            krg_LineTo(&out.ctx, -30, y);
+            krg_LineTo(&out.ctx, -20, y - 5);
+        }
+        krg_MoveTo(&out.ctx, 0, -10);
+        krg_LineTo(&out.ctx, 0, 600);
+        krg_InitTxtCol(&out.ctx, 10, TRUE);
+        for (const float y : levels)
+            krg_FloatOutCol(&out.ctx, 10, y, 0, 2, 400 + y, 1);
+        TxtColPlot(&out.ctx);
+        krg_FigEnd(&out.ctx);
+
+        const Document& doc = out.Doc();
+        const krgrf::Page& page = doc.pages.front();
+        const krgrf::Figure& box = page.figures.at(0);
+        std::vector<krgrf::Box> labels;
+        std::vector<krgrf::Line> lines;
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                labels.push_back(krgrf::TextBox(*t, doc.FontOf(t->font)));
+            else if (const auto* l = std::get_if<krgrf::Line>(&e.item))
+                lines.push_back(*l);
+        ASSERT_EQ(labels.size(), 4u);
+        const float lh = doc.LineHeight(1), cell = doc.CharWidth(1);
+        for (size_t i = 0; i < labels.size(); ++i)
+        {
+            const krgrf::Box& b = labels[i];
+            EXPECT_GE(b.y0, box.y - 0.01f) << i;
+            EXPECT_LE(b.y1, box.y + box.h + 0.01f) << i;
+            // near its level: within two lines of it
+            const float level = box.y + box.h - (levels[i] + 10) * box.h / 620;
+            EXPECT_NEAR((b.y0 + b.y1) / 2, level, 2 * lh) << i;
+            for (const krgrf::Line& l : lines)
+                EXPECT_FALSE(std::max(l.a.y, l.b.y) > b.y0 && std::min(l.a.y, l.b.y) < b.y1 &&
+                             std::max(l.a.x, l.b.x) > b.x0 && std::min(l.a.x, l.b.x) < b.x1)
+                    << i << " on a line";
+            if (i + 1 < labels.size())
+            {
+                // the next level's value below it, or on its line two blanks beside it
+                const krgrf::Box& n = labels[i + 1];
+                EXPECT_TRUE(n.y0 >= b.y1 || (n.x0 >= b.x1 + 2 * cell && n.y0 > b.y0))
+                    << i << " and " << i + 1;
+            }
+        }
+        ASSERT_TRUE(krg_End(&out.ctx));
+        krg_DestroyDefaultFonts();
+    }
+}
+
+// A heading never ends a sheet: it stands on the sheet of the line after it, wherever the sheet ends.
+TEST(KrgrfFlow, AHeadingStandsOnTheSheetOfTheLineAfterIt)
+{
+    for (int lines = 1; lines <= 80; ++lines)
+    {
+        SCOPED_TRACE(lines);
+        tagTHDC ctx;
+        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+        krg_InitPrnthDC(&ctx, 1, 20, 20, 20, 20);
+        ASSERT_TRUE(krg_Init(&ctx, nullptr, nullptr, 2));
+        for (int i = 0; i < lines; ++i)
+            krg_Printf(&ctx, "line %d", i);
+        for (const int font : {3, 4})
+        {
+            krg_Sel_font(&ctx, font);
+            krg_Printf(&ctx, "Heading %d", font);
+            krg_Sel_font(&ctx, 2);
+            krg_Printf(&ctx, "after %d", font);
+        }
+        const Document* doc = krg_GetDocument(&ctx);
+        ASSERT_NE(doc, nullptr);
+        for (const int font : {3, 4})
+        {
+            int heading = 0, after = 0;
+            for (const krgrf::Page& page : doc->pages)
+                for (const krgrf::Text* t : Texts(page))
+                {
+                    if (t->text == "Heading " + std::to_string(font))
+                        heading = page.number;
+                    if (t->text == "after " + std::to_string(font))
+                        after = page.number;
+                }
+            EXPECT_EQ(heading, after) << font;
+        }
+        krg_Discard(&ctx);
+    }
+}
+
 // A figure measured and taken off again: its extent holds a label beyond its box, and once it is off the
 // page and the flow are as they were before it, so that it can be drawn again at the same place.
 TEST(KrgrfFigure, AFigureMeasuresWhatItDrewAndComesOffItsPageWhole)

@@ -152,8 +152,8 @@ const krgrf::Document* krg_GetDocument(const tagTHDC* ctx);
 // Pages. The height that lines and blocks of the font need after the line that is printed before them.
 float krg_PrintNeed(tagTHDC* ctx, int blocks, int font, float lines);
 BOOL krg_NextPage(tagTHDC* ctx);
-// Keeps room for lines of the font and a height; breaks the page when they do not fit. With flag 1
-// the print routine is then called with its data. TRUE when the page was broken.
+// Keeps room for lines of the font (0: the one selected) and a height; breaks the page when they do not
+// fit. With flag 1 the print routine is then called with its data. TRUE when the page was broken.
 BOOL krg_PrintVrij(tagTHDC* ctx, float lines, int font, float height, KRG_PRINTPROC print, void* data,
                    int flag);
 // Sheet numbering: 0 always from 1, 1 as saved in the project, 2 continuous. Prefix source: 1 program
