@@ -238,6 +238,41 @@ TEST(AlgKrg, PrintOperationsKeepTextsWholeAndLayFiguresOut)
     krg_End(engine.GetDC());
 }
 
+// A "label : value" line that goes on below on a sheet of 16 points (50 characters between the rules) stands
+// whole on one sheet, wherever the sheet ends: "Stirrup distance :" ended a sheet and its spacings began the
+// next.
+TEST(AlgKrg, ALabelAndTheValueItsLineGoesOnWithStandOnOneSheet)
+{
+    krg_RecreateFonts(nullptr, 12, 16, 10, 12, 16, 10, "DejaVu Sans Mono", "DejaVu Sans Mono");
+    const CString regel = "Stirrup distance                   : 300,250,200,150,100,50";
+    for (int lines = 1; lines <= 45; ++lines)
+    {
+        SCOPED_TRACE(lines);
+        tagTHDC ctx;
+        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+        krg_InitPrnthDC(&ctx, 1, 20, 10, 20, 10);
+        ASSERT_TRUE(krg_Init(&ctx, nullptr, nullptr, 2));
+        ASSERT_EQ(RegelsBinnenRegels(&ctx, regel, 2), 2);
+        for (int i = 0; i < lines; ++i)
+            krg_Printf(&ctx, "line %d", i);
+        PrintBinnenRegels(&ctx, regel, 2);
+        int label = 0, value = 0;
+        for (const krgrf::Page& page : krg_GetDocument(&ctx)->pages)
+            for (const krgrf::Element& e : page.elements)
+                if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                {
+                    if (t->text.rfind("Stirrup distance", 0) == 0)
+                        label = page.number;
+                    if (t->text.rfind("300,250", 0) == 0)
+                        value = page.number;
+                }
+        EXPECT_NE(label, 0);
+        EXPECT_EQ(label, value);
+        krg_Discard(&ctx);
+    }
+    krg_DestroyDefaultFonts();
+}
+
 TEST(AlgKrg, DimensionChainTicksEveryPointAndLabelsEveryStep)
 {
     Setting s;

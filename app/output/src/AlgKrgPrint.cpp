@@ -171,11 +171,21 @@ std::vector<Stuk> LinesWithinRules(tagTHDC* ctx, const CString& text, const CStr
     const int colon = text.Find(": ");
     return BreakLines(text, mask, columns, colon >= 0 ? colon + 2 : 0);
 }
+
+// The lines of one text stand on one sheet: a label at the foot of a sheet whose value went on below would
+// stand there without it ("Stirrup distance :" with its spacings on the next sheet).
+void OpEenBlad(tagTHDC* ctx, const std::vector<Stuk>& lines)
+{
+    if (lines.size() > 1)
+        krg_PrintVrij(ctx, static_cast<float>(lines.size()), 0, 0, nullptr, nullptr, 0);
+}
 } // namespace
 
 void PrintBinnenRegels(tagTHDC* ctx, const CString& text, int font)
 {
-    for (const Stuk& line : LinesWithinRules(ctx, text, CString(), font))
+    const std::vector<Stuk> lines = LinesWithinRules(ctx, text, CString(), font);
+    OpEenBlad(ctx, lines);
+    for (const Stuk& line : lines)
         krg_Printf(ctx, "%s", line.tekst.GetString());
 }
 
@@ -186,7 +196,9 @@ int RegelsBinnenRegels(tagTHDC* ctx, const CString& text, int font)
 
 void PrintMetAttribuut(tagTHDC* ctx, const CString& text, const CString& mask)
 {
-    for (const Stuk& line : LinesWithinRules(ctx, text, mask, 0))
+    const std::vector<Stuk> lines = LinesWithinRules(ctx, text, mask, 0);
+    OpEenBlad(ctx, lines);
+    for (const Stuk& line : lines)
     {
         if (line.masker.IsEmpty())
             krg_Printf(ctx, "%s", line.tekst.GetString());
@@ -627,18 +639,33 @@ CAlgKrg::MaatVak CAlgKrg::MaatTekstVak(int orientation, double position, double 
                  a1 = side > 0 ? 1.05 * em + further : -0.3 * em - further;
     // A vertical chain's text reads upwards: its top points to -x.
     if (orientation == 0)
-        return {c - w / 2, position + a0, c + w / 2, position + a1};
-    return {position - a1, c - w / 2, position - a0, c + w / 2};
+        return {c - w / 2, position + a0, c + w / 2, position + a1, 0};
+    return {position - a1, c - w / 2, position - a0, c + w / 2, 90};
 }
 
 bool CAlgKrg::MaatVakVrij(const MaatVak& v, int keten, bool eigenStrepen) const
 {
-    // A millimetre between two figures, half of one between a figure and another chain's tick or line.
+    // A millimetre between two figures, half of one between a figure and another chain's tick or line; two
+    // figures of one direction on one line stand two blanks apart along it, as the columns of a table: a
+    // millimetre apart, a cover 25 and a stirrup 10 read as one number "10 25".
     auto vrij = [&v](const MaatVak& o, double gx, double gy)
     { return !(v.x0 < o.x1 + gx && o.x0 < v.x1 + gx && v.y0 < o.y1 + gy && o.y0 < v.y1 + gy); };
     const double gx = MaatMm(0, 1.0), gy = MaatMm(90, 1.0);
-    return std::all_of(m_maatVakken.begin(), m_maatVakken.end(),
-                       [&](const MaatVak& o) { return vrij(o, gx, gy); }) &&
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    // (and a unit more: a figure stands at the whole unit nearest its box)
+    const double blanks = doc != nullptr ? 2 * doc->CharWidth(1) : 0;
+    const double langsX = std::max(gx, MaatMm(0, blanks) + 1), langsY = std::max(gy, MaatMm(90, blanks) + 1);
+    auto figuurVrij = [&](const MaatVak& o)
+    {
+        if (!vrij(o, gx, gy))
+            return false;
+        if (o.richting != v.richting || v.richting < 0)
+            return true;
+        // on one line: their boxes overlap across it
+        return v.richting == 0 ? !(v.y0 < o.y1 && o.y0 < v.y1) || vrij(o, langsX, 0)
+                               : !(v.x0 < o.x1 && o.x0 < v.x1) || vrij(o, 0, langsY);
+    };
+    return std::all_of(m_maatVakken.begin(), m_maatVakken.end(), figuurVrij) &&
            std::all_of(m_maatStukken.begin(), m_maatStukken.end(),
                        [&](const MaatStuk& o) {
                            return (o.keten == keten && !(eigenStrepen && o.streep)) ||

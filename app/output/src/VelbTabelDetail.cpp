@@ -113,7 +113,9 @@ void CVelbTabelKrg::PrintDetail(int kind, int index, int face, const CMvRct& t, 
     }
     else
     {
-        PrintVrij(1 + verder, 80, &PrintTekstBlok, &titel, 1, 1);
+        // The title, the condition (its line and the line at the right) and the diagrams on one sheet: a
+        // title at the foot of a sheet stood apart from the diagrams of its values.
+        PrintVrij(2, 80 + TekstBlokHoogte(m_pDC, titel, false), &PrintTekstBlok, &titel, 1, 0);
         PrintDetailState(det, t, blauw, zwart);
         PrintDetailLevels(det, kind, t);
         PrintDetailForces(det, t);
@@ -371,7 +373,6 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         }
     }
     const double pijl = m_pDC->fSchaalX > 0 ? 15 / m_pDC->fSchaalX : 1;
-    int staaf = 0;
     for (const structDetailNivo& n : det.niveaus)
     {
         const double richting = n.kracht >= 0 ? -1 : 1;
@@ -384,13 +385,10 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         MoveTo(x1 - richting * pijl, y + pijl / 2);
         LineTo(x1, y);
         LineTo(x1 - richting * pijl, y - pijl / 2);
-        const double hoger = n.soort == 1 ? 17.0 * staaf : 0;
-        if (n.soort == 1)
-            ++staaf;
         // The value inside the diagram beside the arrow's foot, the arrow pointing out of it: beyond the
-        // arrow it would stand over the strain diagram's values or off the sheet.
-        FloatOut(x0 - richting * pijl, y + hoger, 0, richting < 0 ? 2 : 3,
-                 static_cast<float>(n.kracht / 1000), 1);
+        // arrow it would stand over the strain diagram's values or off the sheet. Values of arrows a few
+        // millimetres apart are set a line apart by the page engine, in their arrows' order.
+        FloatOut(x0 - richting * pijl, y, 0, richting < 0 ? 2 : 3, static_cast<float>(n.kracht / 1000), 1);
     }
     krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
     MoveTo(0.0, -10.0);

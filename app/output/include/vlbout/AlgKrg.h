@@ -169,6 +169,7 @@ private:
     struct MaatVak
     {
         double x0, y0, x1, y1; // a placed figure's box (world)
+        int richting = -1;     // a figure's direction (0 or 90); -1 for a tick or a line of a chain
     };
     // A tick or a line of a chain, which the figures of the other chains keep clear of (and a figure under
     // its own chain's line keeps clear of its ticks).
