@@ -6,67 +6,29 @@
 // Yes") and at 12 points the heads of the detail tables wrapped while their rows did not. No text stands
 // over another and every figure stays within its rules and off its drawing: at 14 to 16 points the T-beam's
 // strength detail printed "0.0" over "concrete breaks for compression", the figure's "25" over the top bar's
-// end and "600" left of the rule. A table's heading row stays with its rows: at 12 to 15 points the shear
-// block's table broke after its row of spacings, and its rows of values began the next sheet without it.
-#include "example.h"
+// end and "600" left of the rule; at 14 and 16 points its cover "25" and stirrup "10" stood a millimetre
+// apart in one column and read as "10 25". A table's heading row stays with its rows: at 12 to 15 points the
+// shear block's table broke after its row of spacings, and its rows of values began the next sheet without
+// it.
 #include "layout.h"
+#include "model.h"
 
 #include <example_projects.h>
-#include <krgrf/qtdevice.h>
-#include <pictures.h>
-
-#include <QCoreApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace
 {
-// A renderer that keeps the page model of its output, as the device gets it.
-class KeptModel : public CVelbTabelKrg
-{
-public:
-    using CVelbTabelKrg::CVelbTabelKrg;
-    void PrintBody(int mode) override
-    {
-        CVelbTabelKrg::PrintBody(mode);
-        if (const krgrf::Document* doc = krg_GetDocument(GetDC()))
-            model = *doc;
-    }
-    krgrf::Document model;
-};
-
-// The page model of an example's whole printout on the printer (a PDF by the print verb) or the screen,
-// with the table, heading and figure fonts of the screen and of the printer at these heights.
+// The page model of an example's whole printout on the printer or the screen at these heights.
 krgrf::Document Model(const char* example, int mode, int screen, int printer)
 {
-    vlbtest::Setting setting;
     const std::unique_ptr<CVelbarnDoc> doc = vlbtest::LoadExample(example);
-    setting.info.SetFonthoogteTabel(screen, 0);
-    setting.info.SetFonthoogteTabelKop(screen, 0);
-    setting.info.SetFonthoogteTabel(printer, 1);
-    setting.info.SetFonthoogteTabelKop(printer, 1);
-    setting.info.SetFonthoogteGrafiek(screen, 0);
-    setting.info.SetFonthoogteGrafiek(printer, 1);
-    KeptModel renderer(&setting.info);
-    renderer.SetSecties({0, 1, 2, 3, 4, 5});
-    renderer.SetSorteerSelectie(doc->SorteerSelectie);
-    renderer.SetResults(vlbtest::Calculate(*doc));
-    std::optional<vlbtest::ShellVerbs> verbs;
-    if (mode == OUTPUT_PRINTER)
-        verbs.emplace(3, "C:\\out.pdf");
-    EXPECT_EQ(renderer.RunOutput(mode, 0, nullptr, nullptr), 0);
-    renderer.FreeResults();
-    QCoreApplication::processEvents(); // the list window's own start, before it goes
-    renderer.DestroyLstoutWindow();
-    return renderer.model;
+    return vlbtest::Model(*doc, mode, screen, printer);
 }
 
 std::string Trimmed(std::string text)
@@ -240,21 +202,6 @@ void HeadingsStayWithTheirRows(const krgrf::Document& doc,
     }
 }
 
-void SaveFirstPages(const krgrf::Document& doc, const std::string& name, int pages)
-{
-    for (int i = 0; i < pages && i < static_cast<int>(doc.pages.size()); ++i)
-    {
-        const double scale = 4; // pixels per millimetre
-        QImage image(static_cast<int>(doc.pageWidth * scale), static_cast<int>(doc.pageHeight * scale),
-                     QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        krgrf::PaintPage(painter, doc, doc.pages[static_cast<size_t>(i)], scale);
-        painter.end();
-        image.save(QString::fromStdString(testkit::PicturePath(name + "-" + std::to_string(i + 1) + ".png")));
-    }
-}
-
 // The shear sketch (the one figure 15 mm square) and the flow texts that stand within its height on its
 // sheet.
 struct Sketch
@@ -340,6 +287,8 @@ TEST(PrintoutFonts, EveryOfferedHeightKeepsTextsApartFiguresWithinTheirRulesAndT
                 WithinTheRules(doc, name);
                 vlbtest::FigureTextsStandClear(doc, name);
                 vlbtest::FiguresStayInTheirFrame(doc, name);
+                vlbtest::LabelsStayWithTheirValues(doc, name);
+                vlbtest::FiguresFollowTheirLines(doc, name);
                 HeadingsStayWithTheirRows(doc, tables, name);
                 TablesInOneFont(doc, name);
                 const std::set<std::string> lines = TableLines(doc);
@@ -347,7 +296,7 @@ TEST(PrintoutFonts, EveryOfferedHeightKeepsTextsApartFiguresWithinTheirRulesAndT
                     EXPECT_TRUE(lines.count(line) != 0) << "not whole on one line: " << line;
                 if (std::string(example) == "t-beam-compression-layer.vlb" && o.mode == OUTPUT_SCREEN &&
                     (height == 10 || height == 12 || height == 16))
-                    SaveFirstPages(doc, "screen-" + std::to_string(height) + "pt-t-beam", 9);
+                    vlbtest::SaveSheets(doc, "screen-" + std::to_string(height) + "pt-t-beam", 0, 9);
             }
         }
     }
