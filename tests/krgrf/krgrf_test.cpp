@@ -1,4 +1,6 @@
 // The page engine: layout of the flow, pages and figures, and the file devices.
+#include "printed_sheet.h"
+
 #include <krgrf/devices.h>
 #include <krgrf/krgrf.h>
 
@@ -292,12 +294,9 @@ TEST(KrgrfFlow, AHeadingStandsOnTheSheetOfTheLineAfterIt)
     for (int lines = 1; lines <= 80; ++lines)
     {
         SCOPED_TRACE(lines);
-        tagTHDC ctx;
-        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
-        krg_InitPrnthDC(&ctx, 1, 20, 20, 20, 20);
-        ASSERT_TRUE(krg_Init(&ctx, nullptr, nullptr, 2));
-        for (int i = 0; i < lines; ++i)
-            krg_Printf(&ctx, "line %d", i);
+        krgrftest::PrintedSheet sheet(lines, 20);
+        ASSERT_TRUE(sheet.started);
+        tagTHDC& ctx = sheet.ctx;
         for (const int font : {3, 4})
         {
             krg_Sel_font(&ctx, font);
@@ -782,12 +781,9 @@ TEST(KrgrfDevices, ARuleStaysOnTheSheetOfTheLineAboveIt)
     for (int lines = 1; lines <= 120; ++lines)
     {
         SCOPED_TRACE(lines);
-        tagTHDC ctx;
-        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
-        krg_InitPrnthDC(&ctx, 1, 20, 20, 20, 20);
-        ASSERT_TRUE(krg_Init(&ctx, nullptr, nullptr, 2));
-        for (int i = 0; i < lines; ++i)
-            krg_Printf(&ctx, "line %d", i);
+        krgrftest::PrintedSheet sheet(lines, 20);
+        ASSERT_TRUE(sheet.started);
+        tagTHDC& ctx = sheet.ctx;
         krg_PrintUnderLine(&ctx);
         krg_Printf(&ctx, "after");
         const Document* doc = krg_GetDocument(&ctx);

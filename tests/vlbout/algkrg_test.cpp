@@ -1,4 +1,5 @@
 // The output engine: mode remaps, devices per mode, the DXF header, the print operations and the list window.
+#include "../krgrf/printed_sheet.h"
 #include "fixture.h"
 
 #include <krgrf/devices.h>
@@ -248,13 +249,10 @@ TEST(AlgKrg, ALabelAndTheValueItsLineGoesOnWithStandOnOneSheet)
     for (int lines = 1; lines <= 45; ++lines)
     {
         SCOPED_TRACE(lines);
-        tagTHDC ctx;
-        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
-        krg_InitPrnthDC(&ctx, 1, 20, 10, 20, 10);
-        ASSERT_TRUE(krg_Init(&ctx, nullptr, nullptr, 2));
+        krgrftest::PrintedSheet sheet(lines, 10);
+        ASSERT_TRUE(sheet.started);
+        tagTHDC& ctx = sheet.ctx;
         ASSERT_EQ(RegelsBinnenRegels(&ctx, regel, 2), 2);
-        for (int i = 0; i < lines; ++i)
-            krg_Printf(&ctx, "line %d", i);
         PrintBinnenRegels(&ctx, regel, 2);
         int label = 0, value = 0;
         for (const krgrf::Page& page : krg_GetDocument(&ctx)->pages)
