@@ -1,0 +1,426 @@
+// The dimension chains of a figure: their lines and ticks, and where each segment's figure stands.
+#include <vlbout/AlgKrg.h>
+
+#include <krgrf/page.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+// Whether a segment crosses a box (Liang-Barsky: the part of the segment inside the box).
+bool SnijdtVak(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1)
+{
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0)
+        {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
+// Whether a point lies inside a polygon (even-odd).
+bool Binnen(const std::vector<std::array<double, 2>>& veelhoek, double x, double y)
+{
+    bool binnen = false;
+    for (size_t i = 0, j = veelhoek.size() - 1; i < veelhoek.size(); j = i++)
+    {
+        const auto& a = veelhoek[i];
+        const auto& b = veelhoek[j];
+        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
+            binnen = !binnen;
+    }
+    return binnen;
+}
+} // namespace
+
+void CAlgKrg::Maatlijn(int orientation, int position, const int* points, int count)
+{
+    if (points == nullptr || count < 2)
+        return;
+    const std::vector<long long> wide(points, points + count);
+    Maatlijn(orientation, static_cast<long long>(position), wide.data(), count);
+}
+
+void CAlgKrg::Maatlijn(int orientation, long long position, const long long* points, int count)
+{
+    if ((orientation != 0 && orientation != 90) || points == nullptr || count < 2 || m_pDC->fSchaalX == 0)
+        return;
+    // In a wide type: the sums and differences of world coordinates near the int limits stay exact.
+    const double unit = 1.0 / m_pDC->fSchaalX;
+    const double pos = static_cast<double>(position);
+    const int keten = ++m_maatKetens;
+    auto at = [&](long long p, double& x, double& y)
+    {
+        x = orientation == 0 ? static_cast<double>(p) : pos;
+        y = orientation == 0 ? pos : static_cast<double>(p);
+    };
+    // The ticks and the line, which the figures of the other chains keep clear of.
+    const double across = std::trunc(15 * unit), along = std::trunc(10 * unit);
+    for (int i = 0; i < count; ++i)
+    {
+        const double p = static_cast<double>(points[i]);
+        if (orientation == 0)
+            MaatStukErbij(p - along, pos - across, p + along, pos + across, keten, true);
+        else
+            MaatStukErbij(pos - across, p - along, pos + across, p + along, keten, true);
+    }
+    const auto [lo, hi] = std::minmax_element(points, points + count);
+    if (orientation == 0)
+        MaatStukErbij(static_cast<double>(*lo), pos, static_cast<double>(*hi), pos, keten, false);
+    else
+        MaatStukErbij(pos, static_cast<double>(*lo), pos, static_cast<double>(*hi), keten, false);
+    // Whether the strokes of a segment's ticks cross the letters of its figure (a quarter of a millimetre
+    // inside its box): in a short segment they reach into it.
+    auto opStrepen = [&](const MaatVak& v, double a, double b)
+    {
+        const double kx = MaatMm(0, 0.25), ky = MaatMm(90, 0.25);
+        for (double p : {a, b})
+        {
+            const double ax = orientation == 0 ? p - along : pos - across,
+                         ay = orientation == 0 ? pos - across : p - along;
+            if (SnijdtVak(ax, ay, 2 * (orientation == 0 ? p : pos) - ax,
+                          2 * (orientation == 0 ? pos : p) - ay, v.x0 + kx, v.y0 + ky, v.x1 - kx, v.y1 - ky))
+                return true;
+        }
+        return false;
+    };
+    double x = 0, y = 0;
+    at(points[0], x, y);
+    MaatStreep(x, y, orientation, unit);
+    for (int i = 1; i < count; ++i)
+    {
+        if (points[i] == points[i - 1])
+            continue;
+        CString label;
+        label.Format("%lld", std::llabs(points[i] - points[i - 1]));
+        // The figure between its ticks when it fits there clear of the figures placed, else later.
+        const double a = static_cast<double>(std::min(points[i - 1], points[i])),
+                     b = static_cast<double>(std::max(points[i - 1], points[i]));
+        const double w = MaatLengte(orientation, label), mid = (a + b) / 2;
+        const MaatVak vak = MaatTekstVak(orientation, pos, mid, w, 1);
+        if (w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && MaatVakVrij(vak, keten) &&
+                       !MaatVakOpSectie(vak) && !opStrepen(vak, a, b)))
+            MaatTekstUit(orientation, pos, mid, 1, label, vak);
+        else
+            m_maatWachtrij.push_back(
+                {orientation, pos, static_cast<double>(*lo), static_cast<double>(*hi), a, b, label, keten});
+        double x0 = 0, y0 = 0;
+        at(points[i - 1], x0, y0);
+        at(points[i], x, y);
+        MoveTo(x0, y0);
+        LineTo(x, y);
+        MaatStreep(x, y, orientation, unit);
+    }
+}
+
+void CAlgKrg::SetMaatOmtrek(double x0, double y0, double x1, double y1)
+{
+    m_bMaatOmtrek = true;
+    m_maatOmtrek[0] = std::min(x0, x1);
+    m_maatOmtrek[1] = std::min(y0, y1);
+    m_maatOmtrek[2] = std::max(x0, x1);
+    m_maatOmtrek[3] = std::max(y0, y1);
+}
+
+void CAlgKrg::MaatStukErbij(double x0, double y0, double x1, double y1, int keten, bool streep)
+{
+    m_maatStukken.push_back(
+        {{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, keten, streep});
+}
+
+double CAlgKrg::MaatMm(int orientation, double mm) const
+{
+    const float schaal = orientation == 0 ? m_pDC->fSchaalX : m_pDC->fSchaalY; // tenths of mm per unit
+    return schaal > 0 ? mm * 10 / schaal : 0;
+}
+
+double CAlgKrg::MaatLengte(int orientation, const CString& text) const
+{
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    if (doc == nullptr)
+        return 0;
+    return MaatMm(orientation, doc->CharWidth(1) * text.GetLength());
+}
+
+CAlgKrg::MaatVak CAlgKrg::MaatTekstVak(int orientation, double position, double c, double w, int side,
+                                       double further) const
+{
+    // Across the chain in world units towards the top of the text: the figure's letters from 0.05 to 1.05
+    // em beside the line (anchored 0.3 em from it), on the other side from 0.3 to 1.3 em.
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    const double em = doc != nullptr ? MaatMm(orientation == 0 ? 90 : 0, doc->FontOf(1).height) : 0;
+    const double a0 = side > 0 ? 0.05 * em + further : -1.3 * em - further,
+                 a1 = side > 0 ? 1.05 * em + further : -0.3 * em - further;
+    // A vertical chain's text reads upwards: its top points to -x.
+    if (orientation == 0)
+        return {c - w / 2, position + a0, c + w / 2, position + a1, 0};
+    return {position - a1, c - w / 2, position - a0, c + w / 2, 90};
+}
+
+bool CAlgKrg::MaatVakVrij(const MaatVak& v, int keten, bool eigenStrepen) const
+{
+    // A millimetre between two figures, half of one between a figure and another chain's tick or line; two
+    // figures of one direction on one line stand two blanks apart along it, as the columns of a table: a
+    // millimetre apart, a cover 25 and a stirrup 10 read as one number "10 25".
+    auto vrij = [&v](const MaatVak& o, double gx, double gy)
+    { return !(v.x0 < o.x1 + gx && o.x0 < v.x1 + gx && v.y0 < o.y1 + gy && o.y0 < v.y1 + gy); };
+    const double gx = MaatMm(0, 1.0), gy = MaatMm(90, 1.0);
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    // (and a unit more: a figure stands at the whole unit nearest its box)
+    const double blanks = doc != nullptr ? 2 * doc->CharWidth(1) : 0;
+    const double langsX = std::max(gx, MaatMm(0, blanks) + 1), langsY = std::max(gy, MaatMm(90, blanks) + 1);
+    auto figuurVrij = [&](const MaatVak& o)
+    {
+        if (!vrij(o, gx, gy))
+            return false;
+        if (o.richting != v.richting || v.richting < 0)
+            return true;
+        // on one line: their boxes overlap across it
+        return v.richting == 0 ? !(v.y0 < o.y1 && o.y0 < v.y1) || vrij(o, langsX, 0)
+                               : !(v.x0 < o.x1 && o.x0 < v.x1) || vrij(o, 0, langsY);
+    };
+    return std::all_of(m_maatVakken.begin(), m_maatVakken.end(), figuurVrij) &&
+           std::all_of(m_maatStukken.begin(), m_maatStukken.end(),
+                       [&](const MaatStuk& o) {
+                           return (o.keten == keten && !(eigenStrepen && o.streep)) ||
+                                  vrij(o.vak, gx / 2, gy / 2);
+                       });
+}
+
+void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
+                           const MaatVak& vak, double further)
+{
+    const double along = std::round(c);
+    if (side > 0)
+    {
+        // the top of a vertical chain's text points to -x
+        const double across = orientation == 0 ? position + further : position - further;
+        TextOut(orientation == 0 ? along : across, orientation == 0 ? across : along, orientation, -2, text);
+    }
+    else
+    {
+        // centred on a point 0.7 em on the other side of the line
+        const krgrf::Document* doc = krg_GetDocument(m_pDC);
+        const double em = doc != nullptr ? MaatMm(orientation == 0 ? 90 : 0, doc->FontOf(1).height) : 0;
+        const double across =
+            std::round(orientation == 0 ? position - 0.7 * em - further : position + 0.7 * em + further);
+        TextOut(orientation == 0 ? along : across, orientation == 0 ? across : along, orientation, 4, text);
+    }
+    m_maatVakken.push_back(vak);
+}
+
+void CAlgKrg::SetMaatSectie(std::vector<std::vector<std::array<double, 2>>> delen)
+{
+    m_maatSectie = std::move(delen);
+    std::erase_if(m_maatSectie, [](const auto& deel) { return deel.size() < 3; });
+}
+
+bool CAlgKrg::MaatVakOpSectie(const MaatVak& v) const
+{
+    // Half a millimetre around the figure's box.
+    const double gx = MaatMm(0, 0.5), gy = MaatMm(90, 0.5);
+    const double x0 = v.x0 - gx, y0 = v.y0 - gy, x1 = v.x1 + gx, y1 = v.y1 + gy;
+    if (m_maatSectie.empty())
+        return m_bMaatOmtrek && x0 < m_maatOmtrek[2] && m_maatOmtrek[0] < x1 && y0 < m_maatOmtrek[3] &&
+               m_maatOmtrek[1] < y1;
+    for (const std::vector<std::array<double, 2>>& deel : m_maatSectie)
+    {
+        for (size_t i = 0; i < deel.size(); ++i)
+        {
+            const auto& a = deel[i];
+            const auto& b = deel[(i + 1) % deel.size()];
+            if (SnijdtVak(a[0], a[1], b[0], b[1], x0, y0, x1, y1))
+                return true;
+        }
+        if (Binnen(deel, (x0 + x1) / 2, (y0 + y1) / 2))
+            return true;
+    }
+    return false;
+}
+
+bool CAlgKrg::MaatTekstNaastStuk(const MaatTekst& t)
+{
+    const int o = t.orientation, dwars = o == 0 ? 90 : 0;
+    const double w = MaatLengte(o, t.text);
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    if (doc == nullptr || w == 0 || m_pDC->fSchaalX <= 0)
+        return false;
+    const double em = MaatMm(dwars, doc->FontOf(1).height), rij = em + MaatMm(dwars, 1.0);
+    // The letters start half a millimetre and a bit beyond the reach of the ticks across the line.
+    const double vrij = std::trunc(15 / m_pDC->fSchaalX) + MaatMm(dwars, 0.6);
+    double c = (t.a + t.b) / 2;
+    const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+    // Within the outline, at the whole unit the figure is printed at.
+    if (m_bMaatOmtrek && std::floor(omHi - w / 2) >= std::ceil(omLo + w / 2))
+        c = std::clamp(std::round(c), std::ceil(omLo + w / 2), std::floor(omHi - w / 2));
+    // On the side of the text's top as far as three rows out, then on the other side; never on the
+    // section.
+    const struct
+    {
+        int side;
+        double further;
+    } plaatsen[] = {{1, vrij - 0.05 * em},
+                    {1, vrij - 0.05 * em + rij},
+                    {1, vrij - 0.05 * em + 2 * rij},
+                    {-1, vrij - 0.3 * em}};
+    for (const auto& p : plaatsen)
+    {
+        const double further = std::max(0.0, p.further);
+        const MaatVak vak = MaatTekstVak(o, t.position, c, w, p.side, further);
+        if (!MaatVakVrij(vak, t.keten, true) || MaatVakOpSectie(vak))
+            continue;
+        MaatTekstUit(o, t.position, c, p.side, t.text, vak, further);
+        return true;
+    }
+    return false;
+}
+
+void CAlgKrg::MaatTekstenPlaatsen()
+{
+    // A figure that does not fit between its ticks: beyond an end of its chain on its side, the dimension
+    // line carried on beneath it, right at that end; where that is not free, on the other side of the
+    // line at its segment; else beside its segment clear of the ticks, on either side; else beyond the end,
+    // as near as it is free; else beyond the other end. Never beyond the outline of what the chains measure
+    // (where the chains across stand) while there is room inside; as the last way out, further beyond the
+    // first end.
+    std::vector<MaatTekst> wachtrij;
+    wachtrij.swap(m_maatWachtrij);
+    // The end a figure is carried beyond: in the chain's first half before its start; the one segment of a
+    // chain away from the middle; not from an end on the outline when the other end is inside it.
+    auto voorAan = [this](const MaatTekst& t)
+    {
+        const int o = t.orientation;
+        const double eps = MaatMm(o, 0.01);
+        const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+        auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
+        const double midden = m_maatMidden[o == 0 ? 0 : 1];
+        bool voor = t.a + t.b != t.lo + t.hi ? t.a + t.b < t.lo + t.hi : t.lo + t.hi < 2 * midden;
+        if (opOmtrek(voor ? t.lo : t.hi) && !opOmtrek(voor ? t.hi : t.lo))
+            voor = !voor;
+        return voor;
+    };
+    // The figures of one chain carried beyond one end stand in their segments' order: the segment farthest
+    // from that end takes the place nearest it.
+    std::vector<bool> geordend(wachtrij.size(), false);
+    for (size_t i = 0; i < wachtrij.size(); ++i)
+    {
+        if (geordend[i])
+            continue;
+        const bool voor = voorAan(wachtrij[i]);
+        std::vector<size_t> plaatsen;
+        std::vector<MaatTekst> groep;
+        for (size_t j = i; j < wachtrij.size() && wachtrij[j].keten == wachtrij[i].keten; ++j)
+            if (!geordend[j] && voorAan(wachtrij[j]) == voor)
+            {
+                plaatsen.push_back(j);
+                groep.push_back(wachtrij[j]);
+                geordend[j] = true;
+            }
+        std::stable_sort(groep.begin(), groep.end(),
+                         [voor](const MaatTekst& x, const MaatTekst& y)
+                         { return voor ? x.a + x.b > y.a + y.b : x.a + x.b < y.a + y.b; });
+        for (size_t k = 0; k < plaatsen.size(); ++k)
+            wachtrij[plaatsen[k]] = groep[k];
+    }
+    for (const MaatTekst& t : wachtrij)
+    {
+        const int o = t.orientation;
+        const double w = MaatLengte(o, t.text), tick = MaatMm(o, 1.0), stap = MaatMm(o, 0.5);
+        const double eps = MaatMm(o, 0.01);
+        const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+        auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
+        auto binnen = [&](double c)
+        { return !m_bMaatOmtrek || (c - w / 2 >= omLo - eps && c + w / 2 <= omHi + eps); };
+        bool voor = voorAan(t);
+        // Beyond an end, stepping outwards until it is free (inside the outline when asked).
+        auto voorbij = [&](bool vanafBegin, bool binnenOmtrek, int stappen, double& c, MaatVak& vak)
+        {
+            const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
+            c = eind + richting * (tick + w / 2);
+            for (int i = 0; i <= stappen; ++i, c += richting * stap)
+            {
+                if (binnenOmtrek && !binnen(c))
+                    return false;
+                vak = MaatTekstVak(o, t.position, c, w, 1);
+                if (MaatVakVrij(vak, t.keten))
+                    return true;
+            }
+            return false;
+        };
+        double c = 0;
+        MaatVak vak{};
+        int side = 1;
+        bool vanafBegin = voor;
+        const bool eindBinnen = !opOmtrek(voor ? t.lo : t.hi), anderBinnen = !opOmtrek(voor ? t.hi : t.lo);
+        const MaatVak onder = MaatTekstVak(o, t.position, (t.a + t.b) / 2, w, -1);
+        bool geplaatst = eindBinnen && voorbij(voor, true, 0, c, vak);
+        if (!geplaatst && MaatVakVrij(onder, t.keten, true))
+        {
+            c = (t.a + t.b) / 2;
+            vak = onder;
+            side = -1;
+            geplaatst = true;
+        }
+        // Beside its own segment, clear of the chain's ticks: a figure carried beyond the chain's end stood
+        // away from its segment, and the figures of a chain's short segments read in another order than
+        // their segments.
+        if (!geplaatst && MaatTekstNaastStuk(t))
+            continue;
+        if (!geplaatst)
+            geplaatst = eindBinnen && voorbij(voor, true, 100, c, vak);
+        if (!geplaatst && anderBinnen && voorbij(!voor, true, 100, c, vak))
+        {
+            vanafBegin = !voor;
+            geplaatst = true;
+        }
+        if (!geplaatst)
+            voorbij(voor, false, 100, c, vak);
+        MaatTekstUit(o, t.position, c, side, t.text, vak);
+        if (side > 0)
+        {
+            const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
+            const double van = std::round(eind), tot = std::round(c + richting * w / 2);
+            MoveTo(o == 0 ? van : t.position, o == 0 ? t.position : van);
+            LineTo(o == 0 ? tot : t.position, o == 0 ? t.position : tot);
+            if (o == 0)
+                MaatStukErbij(van, t.position, tot, t.position, t.keten, false);
+            else
+                MaatStukErbij(t.position, van, t.position, tot, t.keten, false);
+        }
+    }
+}
+
+void CAlgKrg::MaatStreep(double x, double y, int orientation, double unit)
+{
+    const double a = std::trunc(15 * unit), b = std::trunc(10 * unit);
+    if (orientation == 0)
+    {
+        MoveTo(x - b, y - a);
+        LineTo(x + b, y + a);
+        MoveTo(x, y - a);
+        LineTo(x, y + a);
+    }
+    else if (orientation == 90)
+    {
+        MoveTo(x - a, y - b);
+        LineTo(x + a, y + b);
+        MoveTo(x - a, y);
+        LineTo(x + a, y);
+    }
+}
