@@ -288,6 +288,63 @@ TEST(KrgrfFigure, ValuesOfLevelsAFewUnitsApartStandALineApartInTheirOrder)
     }
 }
 
+// Values that name their levels' points (krg_FloatOutColDoel): where levels lie closer than a line (a section
+// of 800 with levels 91, 43, 41 and 0), each value is joined to its own level's point by a leader, the
+// leaders in the levels' order; a value that stands beside its level alone has none. Set a line apart in
+// order without them, each value stood a slot off: the 91 line carried the 43 level's value.
+TEST(KrgrfFigure, ValuesOffTheirLevelsAreJoinedToThemByLeadersInOrder)
+{
+    for (const float points : {10.0f, 16.0f})
+    {
+        SCOPED_TRACE(points);
+        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
+        Output out(4);
+        krg_FigStart(&out.ctx, 80);
+        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 80, 0, -100, -10, 100, 810, FALSE, 1);
+        const float levels[] = {800, 91, 43, 41, 0};
+        krg_MoveTo(&out.ctx, 0, 0);
+        krg_LineTo(&out.ctx, 0, 800);
+        krg_InitTxtCol(&out.ctx, 10, TRUE);
+        for (const float y : levels)
+            krg_FloatOutColDoel(&out.ctx, 2, y, 0, 2, y / 10, 1, 0, y);
+        TxtColPlot(&out.ctx);
+        krg_FigEnd(&out.ctx);
+
+        const Document& doc = out.Doc();
+        const krgrf::Page& page = doc.pages.front();
+        const krgrf::Figure& box = page.figures.at(0);
+        std::vector<krgrf::Box> values;
+        std::vector<krgrf::Line> leaders;
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                values.push_back(krgrf::TextBox(*t, doc.FontOf(t->font)));
+            else if (const auto* l = std::get_if<krgrf::Line>(&e.item); l && l->a.x != l->b.x)
+                leaders.push_back(*l);
+        ASSERT_EQ(values.size(), 5u);
+        // the top value stands beside its level alone; the four near the bottom each have their leader
+        ASSERT_EQ(leaders.size(), 4u);
+        const krgrf::Point top = box.ToPage(0, 800);
+        EXPECT_TRUE(top.y > values[0].y0 && top.y < values[0].y1);
+        for (size_t i = 0; i < leaders.size(); ++i)
+        {
+            const krgrf::Line& l = leaders[i];
+            const krgrf::Point at = box.ToPage(0, levels[i + 1]);
+            const krgrf::Box& v = values[i + 1];
+            EXPECT_NEAR(l.a.x, at.x, 0.01f) << i;
+            EXPECT_NEAR(l.a.y, at.y, 0.01f) << i;
+            EXPECT_TRUE(l.b.x < v.x0 && l.b.x > v.x0 - 1 && l.b.y > v.y0 && l.b.y < v.y1) << i;
+            // in order: the value of a higher level above the next one's, its leader not across the next
+            if (i + 1 < leaders.size())
+            {
+                EXPECT_LE(v.y1, values[i + 2].y0 + 0.01f) << i;
+                EXPECT_LT(l.b.y, leaders[i + 1].b.y) << i;
+            }
+        }
+        ASSERT_TRUE(krg_End(&out.ctx));
+        krg_DestroyDefaultFonts();
+    }
+}
+
 // A heading never ends a sheet: it stands on the sheet of the line after it, wherever the sheet ends.
 TEST(KrgrfFlow, AHeadingStandsOnTheSheetOfTheLineAfterIt)
 {

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vlbtest
 {
@@ -32,7 +33,8 @@ public:
 
 // The page model of a project's whole printout on the printer (a PDF by the print verb) or the screen, with
 // the table, heading and figure fonts of the screen and of the printer at these heights.
-inline krgrf::Document Model(CVelbarnDoc& doc, int mode, int screen, int printer)
+inline krgrf::Document Model(CVelbarnDoc& doc, int mode, int screen, int printer,
+                             std::vector<int> secties = {0, 1, 2, 3, 4, 5})
 {
     Setting setting;
     setting.info.SetFonthoogteTabel(screen, 0);
@@ -42,7 +44,7 @@ inline krgrf::Document Model(CVelbarnDoc& doc, int mode, int screen, int printer
     setting.info.SetFonthoogteGrafiek(screen, 0);
     setting.info.SetFonthoogteGrafiek(printer, 1);
     KeptModel renderer(&setting.info);
-    renderer.SetSecties({0, 1, 2, 3, 4, 5});
+    renderer.SetSecties(std::move(secties));
     renderer.SetSorteerSelectie(doc.SorteerSelectie);
     renderer.SetResults(Calculate(doc));
     std::optional<ShellVerbs> verbs;
@@ -56,12 +58,12 @@ inline krgrf::Document Model(CVelbarnDoc& doc, int mode, int screen, int printer
 }
 
 // Pictures of sheets of a model in the build's picture folder, "<name>-<sheet>.png" (from 1), 4 pixels to
-// the millimetre.
-inline void SaveSheets(const krgrf::Document& doc, const std::string& name, size_t first, size_t count)
+// the millimetre (or as many as asked).
+inline void SaveSheets(const krgrf::Document& doc, const std::string& name, size_t first, size_t count,
+                       double scale = 4)
 {
     for (size_t i = first; i < first + count && i < doc.pages.size(); ++i)
     {
-        const double scale = 4;
         QImage image(static_cast<int>(doc.pageWidth * scale), static_cast<int>(doc.pageHeight * scale),
                      QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -1068,10 +1068,11 @@ TEST(RendererFigure, TextsOfAFigureNeitherOverlapNorLeaveTheSheet)
     }
 }
 
-// The figures of the section's dimension chains stand beside the section: a figure carried beyond its chain
-// never stands past the section's outline, where the chains across it stand (the T-beam's top cover "25"
-// stood above the section, among the chains above it), and no figure stands on the ticks of another chain
-// (the compression layer's "70" stood on the ticks of the top cover's "10").
+// The figures of the section's dimension chains stand beside the section: a figure past the section's
+// outline, where the chains across it stand, is one carried beyond its chain's end, on its chain's line
+// carried on to it (the T-beam's top cover "25" stood above the section, among the chains above it, with no
+// line to its chain), and no figure stands on the ticks of another chain (the compression layer's "70" stood
+// on the ticks of the top cover's "10").
 TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
 {
     const struct
@@ -1099,7 +1100,7 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
         const krgrf::Page& page = *withFigure;
         // The section's outline: the lines drawn before its bars.
         vlbtest::Box outline{1e9f, 1e9f, -1e9f, -1e9f, "outline"};
-        std::vector<krgrf::Line> ticks;
+        std::vector<krgrf::Line> ticks, lines;
         std::vector<std::pair<vlbtest::Box, bool>> figures; // and whether it stands at 90 degrees
         bool bars = false;
         for (const krgrf::Element& e : page.elements)
@@ -1118,23 +1119,39 @@ TEST(RendererFigure, ChainFiguresStayBesideTheSectionAndOffOtherTicks)
                 }
                 else if (std::abs(l->a.x - l->b.x) > 0.01f && std::abs(l->a.y - l->b.y) > 0.01f)
                     ticks.push_back(*l); // the oblique stroke of a tick
+                else
+                    lines.push_back(*l);
             }
             else if (const auto* t = std::get_if<krgrf::Text>(&e.item))
                 figures.emplace_back(vlbtest::BoxOf(doc, *t), std::abs(t->angle - 90) < 0.01f);
         }
         ASSERT_TRUE(bars);
         ASSERT_FALSE(figures.empty());
+        // A line along a figure (within an em of it across) that reaches from the outline to it.
+        const float em = doc.FontOf(1).height;
+        auto carried = [&](const vlbtest::Box& f, bool vertical)
+        {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const krgrf::Line& l)
+                               {
+                                   if (vertical)
+                                       return std::abs(l.a.x - l.b.x) < 0.01f && l.a.x > f.x0 - em &&
+                                              l.a.x < f.x1 + em &&
+                                              std::min(l.a.y, l.b.y) <= std::max(f.y0, outline.y0) + 0.01f &&
+                                              std::max(l.a.y, l.b.y) >= std::min(f.y1, outline.y1) - 0.01f;
+                                   return std::abs(l.a.y - l.b.y) < 0.01f && l.a.y > f.y0 - em &&
+                                          l.a.y < f.y1 + em &&
+                                          std::min(l.a.x, l.b.x) <= std::max(f.x0, outline.x0) + 0.01f &&
+                                          std::max(l.a.x, l.b.x) >= std::min(f.x1, outline.x1) - 0.01f;
+                               });
+        };
         for (const auto& [f, vertical] : figures)
         {
-            if (vertical)
+            const bool past = vertical ? f.y0 < outline.y0 - 0.01f || f.y1 > outline.y1 + 0.01f
+                                       : f.x0 < outline.x0 - 0.01f || f.x1 > outline.x1 + 0.01f;
+            if (past)
             {
-                EXPECT_GE(f.y0, outline.y0 - 0.01f) << f.text;
-                EXPECT_LE(f.y1, outline.y1 + 0.01f) << f.text;
-            }
-            else
-            {
-                EXPECT_GE(f.x0, outline.x0 - 0.01f) << f.text;
-                EXPECT_LE(f.x1, outline.x1 + 0.01f) << f.text;
+                EXPECT_TRUE(carried(f, vertical)) << f.text << " past the outline, with no line to its chain";
             }
             // The letters (a little inside the figure's box) cross no tick.
             const vlbtest::Box letters{f.x0 + 0.3f, f.y0 + 0.3f, f.x1 - 0.3f, f.y1 - 0.3f, f.text};

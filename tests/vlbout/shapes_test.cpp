@@ -7,6 +7,7 @@
 // "2.00" at 10 points.
 #include "layout.h"
 #include "model.h"
+#include "projects.h"
 
 #include <gtest/gtest.h>
 
@@ -44,62 +45,6 @@ void PrintTo(const Family& f, std::ostream* os)
     *os << f.name;
 }
 
-// A combination of two layers, each of two diameters, marked for its details.
-structWapeningCombinatie Detail(int n1, double d1, int n1b, double d1b, int n2 = 0, double d2 = 0,
-                                int n2b = 0, double d2b = 0)
-{
-    return {n1, n1b, n2, n2b, d1, d1b, d2, d2b, 1, 1, 0};
-}
-
-// A project of a shape code: covers of 30 to the stirrups Ø10; the top face one layer of Ø16 and Ø12 (rows 2
-// mm apart), the bottom face two layers, 50 mm apart, of Ø25 and Ø20 (2.5 mm apart), each face's
-// combinations marked for details.
-std::unique_ptr<CVelbarnDoc> Project(int vorm)
-{
-    auto doc = std::make_unique<CVelbarnDoc>();
-    doc->ResetPages();
-    doc->algemeen.project =
-        "Extension of the municipal sports hall and swimming pool, second phase, north wing";
-    doc->algemeen.onderdeel = "Transfer girder over the entrance hall between grid lines C and D, level +1";
-    CGeometrie& g = doc->geometrie;
-    g.vorm = static_cast<WORD>(vorm);
-    // 600 x 700 with cut-outs (or legs, flanges) of 100 x 150: room for the bars of both faces in every
-    // shape; the T-beam of the rows 52.5 and 50 mm from the bottom is T1, flanges 250 x 400 cut off a web of
-    // 800 x 600.
-    const bool tBalk = vorm == VORM_T1;
-    g.b = tBalk ? 800 : 600;
-    g.h = tBalk ? 600 : 700;
-    const int cut = tBalk ? 250 : 100, cutHeight = tBalk ? 400 : 150;
-    g.b1 = cut;
-    g.h1 = cutHeight;
-    g.b2 = cut;
-    g.h2 = cutHeight;
-    g.geometrieFout = 0;
-    CWapening& w = doc->wapening;
-    w.diameters[0] = "12;16";
-    w.diameters[1] = "20;25";
-    w.beugelDiameter = 10;
-    w.wap2eLaag[1] = 1;
-    w.afstandTussenLagen[1] = 50.0;
-    w.grootsteKorrel = 16.0;
-    for (int face = 0; face < 2; ++face)
-        doc->dekking.dekkingBeugel[face] = 30;
-    doc->dekking.InitMinDekking();
-    w.BerekenEffectieveHoogte();
-    const std::vector<structWapeningCombinatie> lists[2] = {
-        {Detail(2, 16, 1, 12), Detail(5, 16, 2, 12)},
-        {Detail(2, 25, 1, 20, 2, 25), Detail(2, 25, 1, 20, 1, 25, 1, 20)}};
-    for (int face = 0; face < 2; ++face)
-    {
-        auto array = std::make_unique<CWapeningCombinatieArray>();
-        for (const structWapeningCombinatie& c : lists[face])
-            array->Add(c);
-        doc->combinaties.combinaties[face] = std::move(array);
-    }
-    doc->combinaties.SetGegenereerd(1);
-    return doc;
-}
-
 // The details of a face in a model: their titles.
 int Details(const krgrf::Document& doc, const char* face)
 {
@@ -128,7 +73,7 @@ TEST_P(PrintoutLayout, EveryValueOfAProjectWithBarRowsAFewMillimetresApartStands
     for (int height = 4; height <= 16; ++height)
     {
         const int vorm = f.codes[static_cast<size_t>((height + 2) % 6) % f.codes.size()];
-        const std::unique_ptr<CVelbarnDoc> doc = Project(vorm);
+        const std::unique_ptr<CVelbarnDoc> doc = vlbtest::Project(vorm);
         const struct
         {
             const char* what;

@@ -81,6 +81,7 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
             MaatStukErbij(pos - across, p - along, pos + across, p + along, keten, true);
     }
     const auto [lo, hi] = std::minmax_element(points, points + count);
+    m_maatKetenLijnen.push_back({orientation, pos, static_cast<double>(*lo), static_cast<double>(*hi)});
     if (orientation == 0)
         MaatStukErbij(static_cast<double>(*lo), pos, static_cast<double>(*hi), pos, keten, false);
     else
@@ -100,26 +101,45 @@ void CAlgKrg::Maatlijn(int orientation, long long position, const long long* poi
         }
         return false;
     };
-    double x = 0, y = 0;
-    at(points[0], x, y);
-    MaatStreep(x, y, orientation, unit);
+    // The figures between their ticks where every one fits there clear of the figures placed; else all are
+    // placed with the chain once the figure's chains are drawn (a short segment's figure carried beyond an
+    // end may take its neighbours with it, so that they keep their order).
+    std::vector<MaatTekst> stukken;
+    std::vector<MaatVak> vakken;
+    bool allen = true;
     for (int i = 1; i < count; ++i)
     {
         if (points[i] == points[i - 1])
             continue;
         CString label;
         label.Format("%lld", std::llabs(points[i] - points[i - 1]));
-        // The figure between its ticks when it fits there clear of the figures placed, else later.
         const double a = static_cast<double>(std::min(points[i - 1], points[i])),
                      b = static_cast<double>(std::max(points[i - 1], points[i]));
         const double w = MaatLengte(orientation, label), mid = (a + b) / 2;
         const MaatVak vak = MaatTekstVak(orientation, pos, mid, w, 1);
-        if (w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && MaatVakVrij(vak, keten) &&
-                       !MaatVakOpSectie(vak) && !opStrepen(vak, a, b)))
-            MaatTekstUit(orientation, pos, mid, 1, label, vak);
+        const bool past = w == 0 || (b - a >= w + 2 * MaatMm(orientation, 0.6) && !MaatVakOpSectie(vak) &&
+                                     !opStrepen(vak, a, b));
+        allen = allen && past && MaatVakVrij(vak, keten);
+        m_maatVakken.push_back(vak); // (held while the others are measured)
+        vakken.push_back(vak);
+        stukken.push_back(
+            {orientation, pos, static_cast<double>(*lo), static_cast<double>(*hi), a, b, label, keten, past});
+    }
+    m_maatVakken.resize(m_maatVakken.size() - vakken.size());
+    double x = 0, y = 0;
+    at(points[0], x, y);
+    MaatStreep(x, y, orientation, unit);
+    for (int i = 1, k = 0; i < count; ++i)
+    {
+        if (points[i] == points[i - 1])
+            continue;
+        const MaatTekst& t = stukken[static_cast<size_t>(k)];
+        if (allen)
+            MaatTekstUit(orientation, pos, (t.a + t.b) / 2, (t.a + t.b) / 2, 1, t.text,
+                         vakken[static_cast<size_t>(k)]);
         else
-            m_maatWachtrij.push_back(
-                {orientation, pos, static_cast<double>(*lo), static_cast<double>(*hi), a, b, label, keten});
+            m_maatWachtrij.push_back(t);
+        ++k;
         double x0 = 0, y0 = 0;
         at(points[i - 1], x0, y0);
         at(points[i], x, y);
@@ -203,9 +223,10 @@ bool CAlgKrg::MaatVakVrij(const MaatVak& v, int keten, bool eigenStrepen) const
                        });
 }
 
-void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
-                           const MaatVak& vak, double further)
+void CAlgKrg::MaatTekstUit(int orientation, double position, double c, double midden, int side,
+                           const CString& text, const MaatVak& vak, double further)
 {
+    m_maatGeplaatst.push_back({orientation, position, midden, c});
     const double along = std::round(c);
     if (side > 0)
     {
@@ -223,6 +244,65 @@ void CAlgKrg::MaatTekstUit(int orientation, double position, double c, int side,
         TextOut(orientation == 0 ? along : across, orientation == 0 ? across : along, orientation, 4, text);
     }
     m_maatVakken.push_back(vak);
+}
+
+namespace
+{
+// Two chains on one line: of one direction and standing at one place across it.
+bool OpEenLijn(int o1, double p1, int o2, double p2)
+{
+    return o1 == o2 && std::fabs(p1 - p2) < 0.5;
+}
+} // namespace
+
+bool CAlgKrg::MaatInVolgorde(const MaatTekst& t, double c) const
+{
+    const double midden = (t.a + t.b) / 2;
+    return std::all_of(m_maatGeplaatst.begin(), m_maatGeplaatst.end(),
+                       [&](const MaatGeplaatst& p)
+                       {
+                           return !OpEenLijn(p.orientation, p.position, t.orientation, t.position) ||
+                                  p.midden == midden || (p.midden < midden) == (p.c < c);
+                       });
+}
+
+bool CAlgKrg::MaatBijEigenLijn(const MaatTekst& t, const MaatVak& v, int side, double further) const
+{
+    const int o = t.orientation;
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    const double em = doc != nullptr ? MaatMm(o == 0 ? 90 : 0, doc->FontOf(1).height) : 0;
+    const double reik = m_pDC->fSchaalX > 0 ? std::trunc(10 / m_pDC->fSchaalX) : 0;
+    const double langs0 = o == 0 ? v.x0 : v.y0, langs1 = o == 0 ? v.x1 : v.y1;
+    // the middle of the letters as MaatTekstUit prints them: 0.55 em beside the line on the side of the
+    // text's top, 0.7 em on the other (a vertical chain's text reads upwards, its top to -x)
+    const double naast = side > 0 ? 0.55 * em + further : -(0.7 * em + further);
+    const double midden = o == 0 ? t.position + naast : t.position - naast;
+    // (by half a millimetre at least: midway it reads as either's)
+    const double eigen = std::fabs(midden - t.position) + MaatMm(o == 0 ? 90 : 0, 0.5);
+    return std::none_of(m_maatKetenLijnen.begin(), m_maatKetenLijnen.end(),
+                        [&](const MaatKeten& l)
+                        {
+                            return l.orientation == o && std::fabs(l.position - t.position) >= 0.5 &&
+                                   std::fabs(midden - l.position) <= eigen && l.lo - reik < langs1 &&
+                                   l.hi + reik > langs0;
+                        });
+}
+
+bool CAlgKrg::MaatLangsVrij(const MaatTekst& t, double eind, double tot) const
+{
+    // (with the reach of the other chain's ticks along the line)
+    const double reik =
+        m_pDC->fSchaalX > 0 ? std::trunc(10 / m_pDC->fSchaalX) + MaatMm(t.orientation, 0.5) : 0;
+    const double van = std::min(eind, tot), naar = std::max(eind, tot);
+    for (size_t k = 0; k < m_maatKetenLijnen.size(); ++k)
+    {
+        const MaatKeten& l = m_maatKetenLijnen[k];
+        if (static_cast<int>(k) + 1 != t.keten &&
+            OpEenLijn(l.orientation, l.position, t.orientation, t.position) && l.lo - reik < naar &&
+            l.hi + reik > van)
+            return false;
+    }
+    return true;
 }
 
 void CAlgKrg::SetMaatSectie(std::vector<std::vector<std::array<double, 2>>> delen)
@@ -254,17 +334,38 @@ bool CAlgKrg::MaatVakOpSectie(const MaatVak& v) const
     return false;
 }
 
-bool CAlgKrg::MaatTekstNaastStuk(const MaatTekst& t)
+bool CAlgKrg::MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const
 {
     const int o = t.orientation, dwars = o == 0 ? 90 : 0;
     const double w = MaatLengte(o, t.text);
     const krgrf::Document* doc = krg_GetDocument(m_pDC);
     if (doc == nullptr || w == 0 || m_pDC->fSchaalX <= 0)
         return false;
+    const double midden = (t.a + t.b) / 2;
+    auto vrij = [&](const MaatVak& vak, double c, int side, double further)
+    {
+        return MaatVakVrij(vak, t.keten, side < 0 || further > 0) && !MaatVakOpSectie(vak) &&
+               MaatInVolgorde(t, c) && MaatBijEigenLijn(t, vak, side, further);
+    };
+    // Between its ticks where it fits; else on the other side of the line.
+    if (t.past)
+    {
+        const MaatVak vak = MaatTekstVak(o, t.position, midden, w, 1);
+        if (vrij(vak, midden, 1, 0))
+        {
+            plek = {midden, 1, 0, vak};
+            return true;
+        }
+    }
+    if (const MaatVak vak = MaatTekstVak(o, t.position, midden, w, -1); vrij(vak, midden, -1, 0))
+    {
+        plek = {midden, -1, 0, vak};
+        return true;
+    }
     const double em = MaatMm(dwars, doc->FontOf(1).height), rij = em + MaatMm(dwars, 1.0);
     // The letters start half a millimetre and a bit beyond the reach of the ticks across the line.
-    const double vrij = std::trunc(15 / m_pDC->fSchaalX) + MaatMm(dwars, 0.6);
-    double c = (t.a + t.b) / 2;
+    const double buiten = std::trunc(15 / m_pDC->fSchaalX) + MaatMm(dwars, 0.6);
+    double c = midden;
     const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
     // Within the outline, at the whole unit the figure is printed at.
     if (m_bMaatOmtrek && std::floor(omHi - w / 2) >= std::ceil(omLo + w / 2))
@@ -275,134 +376,212 @@ bool CAlgKrg::MaatTekstNaastStuk(const MaatTekst& t)
     {
         int side;
         double further;
-    } plaatsen[] = {{1, vrij - 0.05 * em},
-                    {1, vrij - 0.05 * em + rij},
-                    {1, vrij - 0.05 * em + 2 * rij},
-                    {-1, vrij - 0.3 * em}};
+    } plaatsen[] = {{1, buiten - 0.05 * em},
+                    {1, buiten - 0.05 * em + rij},
+                    {1, buiten - 0.05 * em + 2 * rij},
+                    {-1, buiten - 0.3 * em}};
+    // (beside its own segment: a figure moved off it reads as its neighbour's)
+    if (c < t.a || c > t.b)
+        return false;
     for (const auto& p : plaatsen)
     {
         const double further = std::max(0.0, p.further);
         const MaatVak vak = MaatTekstVak(o, t.position, c, w, p.side, further);
-        if (!MaatVakVrij(vak, t.keten, true) || MaatVakOpSectie(vak))
+        if (vrij(vak, c, p.side, further))
+        {
+            plek = {c, p.side, further, vak};
+            return true;
+        }
+    }
+    return false;
+}
+
+void CAlgKrg::MaatPlekUit(const MaatTekst& t, const MaatPlek& plek)
+{
+    MaatTekstUit(t.orientation, t.position, plek.c, (t.a + t.b) / 2, plek.side, t.text, plek.vak,
+                 plek.further);
+}
+
+bool CAlgKrg::MaatNaastStukken(const std::vector<MaatTekst>& stukken)
+{
+    // Tried one after the other, each held as placed while the next is tried; all or none.
+    std::vector<MaatPlek> plekken;
+    for (const MaatTekst& t : stukken)
+    {
+        MaatPlek plek{};
+        if (!MaatPlekNaastStuk(t, plek))
+            break;
+        plekken.push_back(plek);
+        m_maatVakken.push_back(plek.vak);
+        m_maatGeplaatst.push_back({t.orientation, t.position, (t.a + t.b) / 2, plek.c});
+    }
+    m_maatVakken.resize(m_maatVakken.size() - plekken.size());
+    m_maatGeplaatst.resize(m_maatGeplaatst.size() - plekken.size());
+    if (plekken.size() != stukken.size())
+        return false;
+    for (size_t k = 0; k < stukken.size(); ++k)
+        MaatPlekUit(stukken[k], plekken[k]);
+    return true;
+}
+
+bool CAlgKrg::MaatDragen(const MaatTekst& t, bool vanafBegin, bool binnenOmtrek, int stappen, bool streng)
+{
+    const int o = t.orientation;
+    const double w = MaatLengte(o, t.text), tick = MaatMm(o, 1.0), stap = MaatMm(o, 0.5),
+                 eps = MaatMm(o, 0.01);
+    const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+    auto binnen = [&](double c)
+    { return !m_bMaatOmtrek || (c - w / 2 >= omLo - eps && c + w / 2 <= omHi + eps); };
+    const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
+    double c = eind + richting * (tick + w / 2);
+    for (int i = 0; i <= stappen; ++i, c += richting * stap)
+    {
+        if (binnenOmtrek && !binnen(c))
+            return false;
+        if (streng && !MaatLangsVrij(t, eind, c + richting * w / 2))
+            return false;
+        const MaatVak vak = MaatTekstVak(o, t.position, c, w, 1);
+        if (!MaatVakVrij(vak, t.keten) || (streng && !MaatInVolgorde(t, c)))
             continue;
-        MaatTekstUit(o, t.position, c, p.side, t.text, vak, further);
+        MaatTekstUit(o, t.position, c, (t.a + t.b) / 2, 1, t.text, vak);
+        // the chain's line carried on beneath it
+        const double van = std::round(eind), tot = std::round(c + richting * w / 2);
+        MoveTo(o == 0 ? van : t.position, o == 0 ? t.position : van);
+        LineTo(o == 0 ? tot : t.position, o == 0 ? t.position : tot);
+        if (o == 0)
+            MaatStukErbij(van, t.position, tot, t.position, t.keten, false);
+        else
+            MaatStukErbij(t.position, van, t.position, tot, t.keten, false);
         return true;
     }
     return false;
 }
 
+bool CAlgKrg::MaatOpEind(const MaatTekst& t, bool vanafBegin)
+{
+    const int o = t.orientation;
+    const double eps = MaatMm(o, 0.01);
+    const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
+    const double eind = vanafBegin ? t.lo : t.hi;
+    return m_bMaatOmtrek && (eind <= omLo + eps || eind >= omHi - eps);
+}
+
+void CAlgKrg::MaatTekstLos(const MaatTekst& t, bool voor)
+{
+    // Right at its end; else on the other side of the line at its segment; else beside its segment clear of
+    // the ticks; else beyond the end, as near as it is free; else beyond the other end; inside the outline
+    // first; as the last way out further beyond the first end, whatever it passes.
+    const bool eindBinnen = !MaatOpEind(t, voor), anderBinnen = !MaatOpEind(t, !voor);
+    if (eindBinnen && MaatDragen(t, voor, true, 0, true))
+        return;
+    if (MaatPlek plek{}; MaatPlekNaastStuk(t, plek))
+    {
+        MaatPlekUit(t, plek);
+        return;
+    }
+    if ((eindBinnen && MaatDragen(t, voor, true, 100, true)) ||
+        (anderBinnen && MaatDragen(t, !voor, true, 100, true)) || MaatDragen(t, voor, false, 100, true) ||
+        MaatDragen(t, !voor, false, 100, true))
+        return;
+    MaatDragen(t, voor, false, 100, false);
+}
+
+void CAlgKrg::MaatKetenPlaatsen(const std::vector<MaatTekst>& stukken)
+{
+    // The figures of a chain's segments, in the order of the segments along it: those that fit between
+    // their ticks stand there; those of short segments at either end are carried beyond that end in the
+    // segments' order (the segment farthest from the end takes the place nearest it), the dimension line
+    // carried on beneath them. In the chain's first half they go before its start (a chain of one segment:
+    // on the side of the figure's middle it stands); not from an end on the outline of what the chains
+    // measure (where the chains across stand) when all can go beyond the other, inside it; never past another
+    // chain of its line: where one stands close beyond an end, all the chain's figures go beyond the other, a
+    // figure that fits with them, so that they keep their order. A short segment between segments that fit,
+    // or a figure with no room where it should go, stands on its own (MaatTekstLos).
+    const MaatTekst& e = stukken.front();
+    const int o = e.orientation;
+    const size_t n = stukken.size();
+    double ruimte = MaatMm(o, 1.0);
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    const double blanks = doc != nullptr ? MaatMm(o, 2 * doc->CharWidth(1)) : 0;
+    for (const MaatTekst& t : stukken)
+        ruimte += MaatLengte(o, t.text) + blanks;
+    const bool vrijLo = MaatLangsVrij(e, e.lo, e.lo - ruimte), vrijHi = MaatLangsVrij(e, e.hi, e.hi + ruimte);
+    // [0, p) beyond the start, [p, q) between their ticks, [q, n) beyond the end
+    size_t p = 0, q = n;
+    while (p < n && !stukken[p].past)
+        ++p;
+    while (q > p && !stukken[q - 1].past)
+        --q;
+    if (p == n)
+    {
+        // none fits: by halves
+        const double midden = m_maatMidden[o == 0 ? 0 : 1];
+        p = n == 1 ? (e.lo + e.hi < 2 * midden ? 1 : 0)
+                   : static_cast<size_t>(std::count_if(stukken.begin(), stukken.end(),
+                                                       [&](const MaatTekst& t)
+                                                       { return t.a + t.b < e.lo + e.hi; }));
+        q = p;
+        if (p > 0 && MaatOpEind(e, true) && !MaatOpEind(e, false))
+            p = q = 0;
+        else if (p < n && MaatOpEind(e, false) && !MaatOpEind(e, true))
+            p = q = n;
+    }
+    if (p > 0 && !vrijLo && vrijHi)
+        p = q = 0;
+    else if (q < n && !vrijHi && vrijLo)
+        p = q = n;
+    for (size_t k = p; k < q; ++k)
+    {
+        const MaatTekst& t = stukken[k];
+        const double mid = (t.a + t.b) / 2;
+        const MaatVak vak = MaatTekstVak(o, t.position, mid, MaatLengte(o, t.text), 1);
+        if (MaatVakVrij(vak, t.keten) && MaatInVolgorde(t, mid))
+            MaatTekstUit(o, t.position, mid, mid, 1, t.text, vak);
+        else
+            MaatTekstLos(t, k < n / 2);
+    }
+    // Beyond an end on the outline only where they cannot all stand beside their segments inside it.
+    auto dragen = [&](size_t van, size_t tot, bool vanafBegin)
+    {
+        if (van == tot)
+            return;
+        if (MaatOpEind(e, vanafBegin) &&
+            MaatNaastStukken({stukken.begin() + static_cast<std::ptrdiff_t>(van),
+                              stukken.begin() + static_cast<std::ptrdiff_t>(tot)}))
+            return;
+        // the segment farthest from the end takes the place nearest it
+        for (size_t i = 0; i < tot - van; ++i)
+        {
+            const MaatTekst& t = stukken[vanafBegin ? tot - 1 - i : van + i];
+            if (!MaatDragen(t, vanafBegin, !MaatOpEind(e, vanafBegin), 100, true) &&
+                !MaatDragen(t, vanafBegin, false, 100, true))
+                MaatTekstLos(t, vanafBegin);
+        }
+    };
+    dragen(0, p, true);
+    dragen(q, n, false);
+}
+
 void CAlgKrg::MaatTekstenPlaatsen()
 {
-    // A figure that does not fit between its ticks: beyond an end of its chain on its side, the dimension
-    // line carried on beneath it, right at that end; where that is not free, on the other side of the
-    // line at its segment; else beside its segment clear of the ticks, on either side; else beyond the end,
-    // as near as it is free; else beyond the other end. Never beyond the outline of what the chains measure
-    // (where the chains across stand) while there is room inside; as the last way out, further beyond the
-    // first end.
+    // The chains whose figures do not all fit between their ticks, once all chains are drawn, chain by chain.
     std::vector<MaatTekst> wachtrij;
     wachtrij.swap(m_maatWachtrij);
-    // The end a figure is carried beyond: in the chain's first half before its start; the one segment of a
-    // chain away from the middle; not from an end on the outline when the other end is inside it.
-    auto voorAan = [this](const MaatTekst& t)
-    {
-        const int o = t.orientation;
-        const double eps = MaatMm(o, 0.01);
-        const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
-        auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
-        const double midden = m_maatMidden[o == 0 ? 0 : 1];
-        bool voor = t.a + t.b != t.lo + t.hi ? t.a + t.b < t.lo + t.hi : t.lo + t.hi < 2 * midden;
-        if (opOmtrek(voor ? t.lo : t.hi) && !opOmtrek(voor ? t.hi : t.lo))
-            voor = !voor;
-        return voor;
-    };
-    // The figures of one chain carried beyond one end stand in their segments' order: the segment farthest
-    // from that end takes the place nearest it.
-    std::vector<bool> geordend(wachtrij.size(), false);
+    std::vector<bool> gedaan(wachtrij.size(), false);
     for (size_t i = 0; i < wachtrij.size(); ++i)
     {
-        if (geordend[i])
+        if (gedaan[i])
             continue;
-        const bool voor = voorAan(wachtrij[i]);
-        std::vector<size_t> plaatsen;
-        std::vector<MaatTekst> groep;
-        for (size_t j = i; j < wachtrij.size() && wachtrij[j].keten == wachtrij[i].keten; ++j)
-            if (!geordend[j] && voorAan(wachtrij[j]) == voor)
+        std::vector<MaatTekst> stukken;
+        for (size_t j = i; j < wachtrij.size(); ++j)
+            if (wachtrij[j].keten == wachtrij[i].keten)
             {
-                plaatsen.push_back(j);
-                groep.push_back(wachtrij[j]);
-                geordend[j] = true;
+                stukken.push_back(wachtrij[j]);
+                gedaan[j] = true;
             }
-        std::stable_sort(groep.begin(), groep.end(),
-                         [voor](const MaatTekst& x, const MaatTekst& y)
-                         { return voor ? x.a + x.b > y.a + y.b : x.a + x.b < y.a + y.b; });
-        for (size_t k = 0; k < plaatsen.size(); ++k)
-            wachtrij[plaatsen[k]] = groep[k];
-    }
-    for (const MaatTekst& t : wachtrij)
-    {
-        const int o = t.orientation;
-        const double w = MaatLengte(o, t.text), tick = MaatMm(o, 1.0), stap = MaatMm(o, 0.5);
-        const double eps = MaatMm(o, 0.01);
-        const double omLo = m_maatOmtrek[o == 0 ? 0 : 1], omHi = m_maatOmtrek[o == 0 ? 2 : 3];
-        auto opOmtrek = [&](double e) { return m_bMaatOmtrek && (e <= omLo + eps || e >= omHi - eps); };
-        auto binnen = [&](double c)
-        { return !m_bMaatOmtrek || (c - w / 2 >= omLo - eps && c + w / 2 <= omHi + eps); };
-        bool voor = voorAan(t);
-        // Beyond an end, stepping outwards until it is free (inside the outline when asked).
-        auto voorbij = [&](bool vanafBegin, bool binnenOmtrek, int stappen, double& c, MaatVak& vak)
-        {
-            const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
-            c = eind + richting * (tick + w / 2);
-            for (int i = 0; i <= stappen; ++i, c += richting * stap)
-            {
-                if (binnenOmtrek && !binnen(c))
-                    return false;
-                vak = MaatTekstVak(o, t.position, c, w, 1);
-                if (MaatVakVrij(vak, t.keten))
-                    return true;
-            }
-            return false;
-        };
-        double c = 0;
-        MaatVak vak{};
-        int side = 1;
-        bool vanafBegin = voor;
-        const bool eindBinnen = !opOmtrek(voor ? t.lo : t.hi), anderBinnen = !opOmtrek(voor ? t.hi : t.lo);
-        const MaatVak onder = MaatTekstVak(o, t.position, (t.a + t.b) / 2, w, -1);
-        bool geplaatst = eindBinnen && voorbij(voor, true, 0, c, vak);
-        if (!geplaatst && MaatVakVrij(onder, t.keten, true))
-        {
-            c = (t.a + t.b) / 2;
-            vak = onder;
-            side = -1;
-            geplaatst = true;
-        }
-        // Beside its own segment, clear of the chain's ticks: a figure carried beyond the chain's end stood
-        // away from its segment, and the figures of a chain's short segments read in another order than
-        // their segments.
-        if (!geplaatst && MaatTekstNaastStuk(t))
-            continue;
-        if (!geplaatst)
-            geplaatst = eindBinnen && voorbij(voor, true, 100, c, vak);
-        if (!geplaatst && anderBinnen && voorbij(!voor, true, 100, c, vak))
-        {
-            vanafBegin = !voor;
-            geplaatst = true;
-        }
-        if (!geplaatst)
-            voorbij(voor, false, 100, c, vak);
-        MaatTekstUit(o, t.position, c, side, t.text, vak);
-        if (side > 0)
-        {
-            const double richting = vanafBegin ? -1 : 1, eind = vanafBegin ? t.lo : t.hi;
-            const double van = std::round(eind), tot = std::round(c + richting * w / 2);
-            MoveTo(o == 0 ? van : t.position, o == 0 ? t.position : van);
-            LineTo(o == 0 ? tot : t.position, o == 0 ? t.position : tot);
-            if (o == 0)
-                MaatStukErbij(van, t.position, tot, t.position, t.keten, false);
-            else
-                MaatStukErbij(t.position, van, t.position, tot, t.keten, false);
-        }
+        std::stable_sort(stukken.begin(), stukken.end(),
+                         [](const MaatTekst& x, const MaatTekst& y) { return x.a < y.a; });
+        MaatKetenPlaatsen(stukken);
     }
 }
 

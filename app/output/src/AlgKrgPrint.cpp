@@ -373,6 +373,8 @@ void CAlgKrg::InitFiguur(double x, double, double width, double height, double x
 {
     m_maatVakken.clear();
     m_maatStukken.clear();
+    m_maatKetenLijnen.clear();
+    m_maatGeplaatst.clear();
     m_maatKetens = 0;
     m_bMaatOmtrek = false;
     m_maatSectie.clear();
@@ -448,12 +450,31 @@ void CAlgKrg::TextOut(const int& x, const int& y, const int& angle, int alignmen
     TextOut(static_cast<double>(x), static_cast<double>(y), angle, alignment, text, attribute);
 }
 
+namespace
+{
+// A value that rounds to zero is printed 0, not "-0.0".
+float Rounded(float waarde, int decimals)
+{
+    return std::fabs(waarde) < 0.5f * std::pow(10.0f, -static_cast<float>(std::max(0, decimals))) ? 0.0f
+                                                                                                  : waarde;
+}
+} // namespace
+
+void CAlgKrg::FloatOutDoel(double x, double y, double tx, double ty, int alignment, const float& waarde,
+                           int decimals)
+{
+    if (!m_bTxtCol)
+    {
+        FloatOut(x, y, 0, alignment, waarde, decimals);
+        return;
+    }
+    krg_FloatOutColDoel(m_pDC, static_cast<float>(x), static_cast<float>(y), 0, alignment,
+                        Rounded(waarde, decimals), decimals, static_cast<float>(tx), static_cast<float>(ty));
+}
+
 void CAlgKrg::FloatOut(double x, double y, int angle, int alignment, const float& waarde, int decimals)
 {
-    // A value that rounds to zero is printed 0, not "-0.0".
-    const float value = std::fabs(waarde) < 0.5f * std::pow(10.0f, -static_cast<float>(std::max(0, decimals)))
-                            ? 0.0f
-                            : waarde;
+    const float value = Rounded(waarde, decimals);
     if (m_bTxtCol)
     {
         krg_FloatOutCol(m_pDC, static_cast<float>(x), static_cast<float>(y), static_cast<float>(angle),

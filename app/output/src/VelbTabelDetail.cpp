@@ -324,6 +324,9 @@ KRG_PEN CVelbTabelKrg::DrawStrainDiagram(const structDetail& det, double h, doub
     const KRG_PEN oud = krg_SelectPen(m_pDC, zwart);
     MoveTo(0.0, 0.0);
     LineTo(0.0, h);
+    // The values stand 5 units beside the axis, at most a millimetre: where the strains are small a unit is
+    // millimetres wide, and a value that far off stood by the stress diagram's arrows.
+    const double naast = m_pDC->fSchaalX > 0 ? std::min(5.0, 10.0 / m_pDC->fSchaalX) : 5.0;
     const structDetailNivo* vorige = nullptr;
     for (const structDetailNivo& n : det.niveaus)
     {
@@ -338,7 +341,8 @@ KRG_PEN CVelbTabelKrg::DrawStrainDiagram(const structDetail& det, double h, doub
         if (dubbel)
             continue;
         const bool negatief = n.rek < 0;
-        FloatOut(negatief ? -5 : 5, n.positie, 0, negatief ? 3 : 2, static_cast<float>(n.rek * 1000), 2);
+        FloatOutDoel(negatief ? -naast : naast, n.positie, 0, n.positie, negatief ? 3 : 2,
+                     static_cast<float>(n.rek * 1000), 2);
     }
     krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
     MoveTo(0.0, 0.0);
@@ -387,8 +391,10 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         LineTo(x1 - richting * pijl, y - pijl / 2);
         // The value inside the diagram beside the arrow's foot, the arrow pointing out of it: beyond the
         // arrow it would stand over the strain diagram's values or off the sheet. Values of arrows a few
-        // millimetres apart are set a line apart by the page engine, in their arrows' order.
-        FloatOut(x0 - richting * pijl, y, 0, richting < 0 ? 2 : 3, static_cast<float>(n.kracht / 1000), 1);
+        // millimetres apart are set a line apart by the page engine, in their arrows' order, and joined to
+        // their arrows by leaders.
+        FloatOutDoel(x0 - richting * pijl, y, x0, y, richting < 0 ? 2 : 3,
+                     static_cast<float>(n.kracht / 1000), 1);
     }
     krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
     MoveTo(0.0, -10.0);

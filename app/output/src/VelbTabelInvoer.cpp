@@ -248,13 +248,26 @@ void CVelbTabelKrg::TekenContouren()
         const int n = static_cast<int>(c->size());
         if (n == 0)
             continue;
+        // An edge the contour walks there and back is the bridge between an outer and an inner ring (a box's
+        // hole): no edge of the section, though only one way of it may be marked.
+        auto heenEnTerug = [&](const ContourPunt& a, const ContourPunt& b)
+        {
+            for (int j = 0; j < n; ++j)
+            {
+                const ContourPunt& p = (*c)[static_cast<size_t>(j)];
+                const ContourPunt& q = (*c)[static_cast<size_t>((j + 1) % n)];
+                if (p.x == b.x && p.y == b.y && q.x == a.x && q.y == a.y && (a.x != b.x || a.y != b.y))
+                    return true;
+            }
+            return false;
+        };
         const ContourPunt& last = (*c)[static_cast<size_t>(n - 1)];
         MoveTo(static_cast<int>(last.x), static_cast<int>(last.y));
         for (int i = 0; i < n; ++i)
         {
             const ContourPunt& p = (*c)[static_cast<size_t>(i)];
             const ContourPunt& prev = (*c)[static_cast<size_t>((i - 1 + n) % n)];
-            if (prev.flag)
+            if (prev.flag || heenEnTerug(prev, p))
                 MoveTo(static_cast<int>(p.x), static_cast<int>(p.y));
             else
                 LineTo(static_cast<int>(p.x), static_cast<int>(p.y));

@@ -21,15 +21,15 @@ namespace
 constexpr float kAscent = 0.95f; // baseline below the top of a line, in em heights
 
 // Texts of column mode as cells of width characters, as many to a line as the text width holds.
-std::vector<std::string> ColumnLines(const std::vector<Text>& texts, int width, int columns)
+std::vector<std::string> ColumnLines(const std::vector<Session::Label>& texts, int width, int columns)
 {
     std::vector<std::string> lines;
     std::string line;
     const int perLine = std::max(1, columns / std::max(1, width));
     int n = 0;
-    for (const Text& t : texts)
+    for (const Session::Label& t : texts)
     {
-        std::string cell = t.text;
+        std::string cell = t.text.text;
         if (static_cast<int>(cell.size()) < width)
             cell.insert(0, static_cast<size_t>(width) - cell.size(), ' ');
         line += cell;
@@ -491,10 +491,6 @@ void krg_Init_Fig(tagTHDC* ctx, float x, float y, float width, float height, int
     if (keepProportion)
         sx = sy = std::min(sx, sy);
     const float top = ctx->fTopOffset + y;
-    krgrf::Figure box{x, top, width, height, s->figureStarted ? s->figureReserve : 0.0f};
-    s->figureReserve = 0; // further boxes of the same figure stand beside the first
-    s->CurrentPage().figures.push_back(box);
-    s->figure = static_cast<int>(s->CurrentPage().figures.size()) - 1;
     // The world box centred in the figure box.
     s->transform = true;
     s->sx = sx;
@@ -503,6 +499,18 @@ void krg_Init_Fig(tagTHDC* ctx, float x, float y, float width, float height, int
     s->wyMin = yMin;
     s->ox = x + (width - dx * sx) / 2;
     s->oy = top + height - (height - dy * sy) / 2;
+    krgrf::Figure box;
+    box.x = x;
+    box.y = top;
+    box.w = width;
+    box.h = height;
+    box.reserved = s->figureStarted ? s->figureReserve : 0.0f;
+    box.world = {xMin, yMin, xMax, yMax};
+    box.origin = {s->ox, s->oy};
+    box.scale = {sx, sy};
+    s->figureReserve = 0; // further boxes of the same figure stand beside the first
+    s->CurrentPage().figures.push_back(box);
+    s->figure = static_cast<int>(s->CurrentPage().figures.size()) - 1;
     ctx->fSchaalX = sx * 10;
     ctx->fSchaalY = sy * 10;
     ctx->bFiguur = 1;
@@ -692,8 +700,10 @@ void krg_TextOut(tagTHDC* ctx, float x, float y, float angle, int align, const c
     s->Add(Label(*s, x, y, angle, align, text, length, s->attrOn ? s->attr.c_str() : nullptr));
 }
 
-void krg_TextOutCol(tagTHDC* ctx, float x, float y, float angle, int align, const char* text, int length,
-                    const char* attr)
+namespace
+{
+void ColumnText(tagTHDC* ctx, float x, float y, float angle, int align, const char* text, int length,
+                const char* attr, const krgrf::Point* target)
 {
     Session* s = Drawing(ctx);
     if (!s || !text)
@@ -704,14 +714,43 @@ void krg_TextOutCol(tagTHDC* ctx, float x, float y, float angle, int align, cons
         s->Add(std::move(t));
         return;
     }
-    s->columnTexts.push_back(std::move(t));
+    Session::Label label;
+    label.text = std::move(t);
+    label.set = label.text.at;
+    if (target != nullptr)
+    {
+        label.named = true;
+        label.target = s->ToPage(target->x, target->y);
+    }
+    s->columnTexts.push_back(std::move(label));
+}
+
+void FloatText(char (&buffer)[64], float value, int decimals)
+{
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 12), static_cast<double>(value));
+}
+} // namespace
+
+void krg_TextOutCol(tagTHDC* ctx, float x, float y, float angle, int align, const char* text, int length,
+                    const char* attr)
+{
+    ColumnText(ctx, x, y, angle, align, text, length, attr, nullptr);
 }
 
 void krg_FloatOutCol(tagTHDC* ctx, float x, float y, float angle, int align, float value, int decimals)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 12), static_cast<double>(value));
-    krg_TextOutCol(ctx, x, y, angle, align, buffer, -1, nullptr);
+    FloatText(buffer, value, decimals);
+    ColumnText(ctx, x, y, angle, align, buffer, -1, nullptr, nullptr);
+}
+
+void krg_FloatOutColDoel(tagTHDC* ctx, float x, float y, float angle, int align, float value, int decimals,
+                         float tx, float ty)
+{
+    char buffer[64];
+    FloatText(buffer, value, decimals);
+    const krgrf::Point target{tx, ty};
+    ColumnText(ctx, x, y, angle, align, buffer, -1, nullptr, &target);
 }
 
 void krg_InitTxtCol(tagTHDC* ctx, int width, BOOL graphic)
@@ -731,7 +770,7 @@ void TxtColPlot(tagTHDC* ctx)
     if (!s || !s->columns)
         return;
     s->columns = false;
-    std::vector<krgrf::Text> texts = std::move(s->columnTexts);
+    std::vector<Session::Label> texts = std::move(s->columnTexts);
     s->columnTexts.clear();
     if (!s->columnsGraphic)
     {
@@ -742,8 +781,11 @@ void TxtColPlot(tagTHDC* ctx)
         s->font = saved;
         return;
     }
-    for (krgrf::Text& t : texts)
-        s->labels.push_back({std::move(t), s->figure});
+    for (Session::Label& t : texts)
+    {
+        t.figure = s->figure;
+        s->labels.push_back(std::move(t));
+    }
     // In a figure they are placed when it ends, clear of all it draws.
     if (!s->figureStarted)
         krgrf::PlaceLabels(*s);

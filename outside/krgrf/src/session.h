@@ -63,13 +63,19 @@ public:
     bool columns = false;
     bool columnsGraphic = true;
     int columnWidth = 10;
-    std::vector<Text> columnTexts;
-    // Labels of text columns plotted in a figure, placed when it ends (PlaceLabels), each with its box.
+    // Labels of text columns plotted in a figure, placed when it ends (PlaceLabels), each with its box, and
+    // the point it names (a level's line, an arrow's foot), if it names one.
     struct Label
     {
         Text text;
         int figure = -1;
+        bool named = false;
+        Point target; // on the sheet
+        Point set;    // the anchor as the caller set it
+        bool leader = false;
+        int run = -1; // the run of labels set a line apart that moves as one
     };
+    std::vector<Label> columnTexts;
     std::vector<Label> labels;
 
     bool Paged() const { return kind != KRG_DEVICE_TEXT && kind != KRG_DEVICE_NONE; }
@@ -114,6 +120,8 @@ inline int Columns(const Session& s, int font)
 
 // Places the labels a figure's text columns plotted (Session::labels) on the current page.
 void PlaceLabels(Session& s);
+// Whether a line runs through a box.
+bool LineCrossesBox(const Line& l, const Box& box);
 // Whether the letters of a label touch one of the lines (a quarter of a millimetre around them).
 bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines);
 // Fonts of a device as they are set now (process-wide).

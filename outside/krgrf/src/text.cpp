@@ -242,36 +242,37 @@ Box TextBox(const Text& t, const Font& f)
     return box;
 }
 
+bool LineCrossesBox(const Line& l, const Box& box)
+{
+    // The part of the line inside the box (Liang-Barsky).
+    const float ddx = l.b.x - l.a.x, ddy = l.b.y - l.a.y;
+    const float p[4] = {-ddx, ddx, -ddy, ddy};
+    const float q[4] = {l.a.x - box.x0, box.x1 - l.a.x, l.a.y - box.y0, box.y1 - l.a.y};
+    float t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i)
+    {
+        if (p[i] == 0)
+        {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const float r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    return t0 <= t1;
+}
+
 bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines)
 {
     const Box box = TextBox(t, f);
     if (box.x0 > box.x1)
         return false;
     const float margin = 0.25f;
-    const float x0 = box.x0 - margin, x1 = box.x1 + margin, y0 = box.y0 - margin, y1 = box.y1 + margin;
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const Line& l)
-                       {
-                           // The part of the line inside the box (Liang-Barsky).
-                           const float ddx = l.b.x - l.a.x, ddy = l.b.y - l.a.y;
-                           const float p[4] = {-ddx, ddx, -ddy, ddy};
-                           const float q[4] = {l.a.x - x0, x1 - l.a.x, l.a.y - y0, y1 - l.a.y};
-                           float t0 = 0, t1 = 1;
-                           for (int i = 0; i < 4; ++i)
-                           {
-                               if (p[i] == 0)
-                               {
-                                   if (q[i] < 0)
-                                       return false;
-                                   continue;
-                               }
-                               const float r = q[i] / p[i];
-                               if (p[i] < 0)
-                                   t0 = std::max(t0, r);
-                               else
-                                   t1 = std::min(t1, r);
-                           }
-                           return t0 <= t1;
-                       });
+    const Box around{box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
+    return std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return LineCrossesBox(l, around); });
 }
 } // namespace krgrf

@@ -103,6 +103,10 @@ public:
     void TextOut(const double& x, const double& y, const int& angle, int alignment, const CString& text,
                  const char* attribute = nullptr);
     void FloatOut(double x, double y, int angle, int alignment, const float& value, int decimals);
+    // A value that names the point (tx, ty), its level's line or its arrow: in column mode, where it cannot
+    // stand beside that point, a leader joins it to it.
+    void FloatOutDoel(double x, double y, double tx, double ty, int alignment, const float& value,
+                      int decimals);
     // A dimension chain: orientation 0 horizontal at height position, 90 vertical at x position.
     void Maatlijn(int orientation, int position, const int* points, int count);
     void Maatlijn(int orientation, long long position, const long long* points, int count);
@@ -164,7 +168,8 @@ private:
         double lo, hi; // the chain's ends along it (world)
         double a, b;   // the segment, a < b
         CString text;
-        int keten; // the chain's number in the figure
+        int keten;         // the chain's number in the figure
+        bool past = false; // it fits between its ticks
     };
     struct MaatVak
     {
@@ -191,16 +196,61 @@ private:
     // of the other chains, and of its own chain's ticks when it stands on the other side of the line.
     bool MaatVakVrij(const MaatVak& vak, int keten, bool eigenStrepen = false) const;
     void MaatStukErbij(double x0, double y0, double x1, double y1, int keten, bool streep);
-    void MaatTekstUit(int orientation, double position, double c, int side, const CString& text,
-                      const MaatVak& vak, double further = 0);
-    // A figure beside its own segment, on either side clear of its chain's ticks, outside the section's
-    // outline; false when there is no room there.
-    bool MaatTekstNaastStuk(const MaatTekst& t);
+    // Prints a figure of the segment whose middle is at midden, centred at c along its chain.
+    void MaatTekstUit(int orientation, double position, double c, double midden, int side,
+                      const CString& text, const MaatVak& vak, double further = 0);
+    // Whether a figure of a segment centred at c reads in its segment's order among the figures placed on its
+    // line: the figures of one line read in the order of their segments.
+    bool MaatInVolgorde(const MaatTekst& t, double c) const;
+    // Whether a figure carried beyond the end of its chain, reaching to along its line, passes no other chain
+    // of that line: beyond it, it would read as that chain's.
+    bool MaatLangsVrij(const MaatTekst& t, double eind, double tot) const;
+    // Whether a figure beside its segment stands nearer its own chain's line than any other running there:
+    // else it would read as that chain's.
+    bool MaatBijEigenLijn(const MaatTekst& t, const MaatVak& vak, int side, double further) const;
+    // Carries a figure beyond an end of its chain (the start, or the end), stepping outwards until it is free
+    // (inside the outline where asked; streng: in order and past no other chain of its line), the chain's
+    // line carried on beneath it; false where there is no such place.
+    bool MaatDragen(const MaatTekst& t, bool vanafBegin, bool binnenOmtrek, int stappen, bool streng);
+    // Whether an end of a figure's chain (the start, or the end) lies on the outline.
+    bool MaatOpEind(const MaatTekst& t, bool vanafBegin);
+    // A figure on its own, voor: the end it would be carried beyond.
+    void MaatTekstLos(const MaatTekst& t, bool voor);
+    // The figures of the segments of one chain, in their order along it.
+    void MaatKetenPlaatsen(const std::vector<MaatTekst>& stukken);
+    // A figure's place beside its own segment: between its ticks where it fits, on the other side of the
+    // line, or on either side clear of its chain's ticks, outside the section's outline, free, in order and
+    // nearer its own line than any other; false when there is no room there.
+    struct MaatPlek
+    {
+        double c;
+        int side;
+        double further;
+        MaatVak vak;
+    };
+    bool MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const;
+    void MaatPlekUit(const MaatTekst& t, const MaatPlek& plek);
+    // The figures of segments beside their own segments, all of them, or none (false).
+    bool MaatNaastStukken(const std::vector<MaatTekst>& stukken);
     // Whether a figure's box stands on the section (or within the outline when the section is not known).
     bool MaatVakOpSectie(const MaatVak& vak) const;
     void MaatTekstenPlaatsen();
 
     bool m_bFonts = false; // this engine counts in the font users
+    // A chain's line: its direction, where it stands across and its ends along it (world).
+    struct MaatKeten
+    {
+        int orientation;
+        double position, lo, hi;
+    };
+    // A placed figure on its line: its segment's middle and its own along the line.
+    struct MaatGeplaatst
+    {
+        int orientation;
+        double position, midden, c;
+    };
+    std::vector<MaatKeten> m_maatKetenLijnen; // by chain number - 1
+    std::vector<MaatGeplaatst> m_maatGeplaatst;
     std::vector<MaatVak> m_maatVakken;
     std::vector<MaatStuk> m_maatStukken;
     int m_maatKetens = 0;

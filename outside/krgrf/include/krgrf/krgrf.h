@@ -225,6 +225,10 @@ void krg_TextOut(tagTHDC* ctx, float x, float y, float angle, int align, const c
 void krg_TextOutCol(tagTHDC* ctx, float x, float y, float angle, int align, const char* text, int length,
                     const char* attr);
 void krg_FloatOutCol(tagTHDC* ctx, float x, float y, float angle, int align, float value, int decimals);
+// A value of a text column that names the point (tx, ty) of its figure (the line or the arrow it belongs to):
+// where it cannot stand beside that point, a leader joins it to it.
+void krg_FloatOutColDoel(tagTHDC* ctx, float x, float y, float angle, int align, float value, int decimals,
+                         float tx, float ty);
 // Text columns: labels are collected and placed by TxtColPlot, in the figure (graphic) or, in the
 // automatic test's text output, as lines of cells width characters wide.
 void krg_InitTxtCol(tagTHDC* ctx, int width, BOOL graphic);

@@ -107,12 +107,25 @@ struct Element
     int figure = -1; // index into Page::figures, -1 outside a figure
 };
 
+// A box on the sheet, mm.
+struct Box
+{
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // A figure's box on the sheet; reserved is the height it takes from the text flow (0: it stands
-// beside the text).
+// beside the text). The world box (x0, y0 at the bottom left, world y upwards) is mapped into it: a point
+// of the world stands at origin + (x - x0, y0 - y) scaled (kept in memory, not in a display list).
 struct Figure
 {
     float x = 0, y = 0, w = 0, h = 0;
     float reserved = 0;
+    Box world;
+    Point origin, scale{1, 1};
+    Point ToPage(float wx, float wy) const
+    {
+        return {origin.x + (wx - world.x0) * scale.x, origin.y - (wy - world.y0) * scale.y};
+    }
 };
 
 struct Page
@@ -172,11 +185,6 @@ constexpr float kHatchSpacing = 1.5f; // mm
 // Where a text's baseline starts, from its anchor: dx along the text, dy across it (down on an
 // unrotated text), in mm.
 void TextOffset(const Text& text, const Font& font, float& dx, float& dy);
-// A box on the sheet, mm.
-struct Box
-{
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
 // The box the letters of a text cover (blanks at either end take none): along the text its cells, across it
 // from 0.75 em above the baseline to 0.25 em below; of a turned text the box around it. Empty (x0 > x1) for
 // a text of blanks.
