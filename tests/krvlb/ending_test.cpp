@@ -1,6 +1,6 @@
 // The program's window as a process, however it ends: a signal from outside (a logout, kill, Ctrl+C in its
 // terminal), its display lost, killed outright; what it leaves behind.
-#include "run.h"
+#include "desktop.h"
 
 #include <gtest/gtest.h>
 #include <testkit.h>
@@ -16,91 +16,6 @@ namespace
 {
 using namespace krvlbtest;
 namespace fs = std::filesystem;
-
-// An X server of the test's own (Xvfb) on a display it finds free, with no file outside the test's
-// folders (no socket file, only the abstract one): runs at the same time never meet.
-class XServer
-{
-public:
-    XServer()
-    {
-        int ready[2];
-        if (pipe2(ready, O_CLOEXEC) != 0)
-            return;
-        std::vector<std::string> args = {"Xvfb",      "-displayfd", "3",       "-nolisten", "tcp",
-                                         "-nolisten", "unix",       "-screen", "0",         "1280x1024x24"};
-        std::vector<char*> argv = Pointers(args);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        // The server writes its display's number once it takes clients.
-        char c = 0;
-        while (m_pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-            m_display += c;
-        close(ready[0]);
-    }
-    ~XServer() { End(); }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    // The display a window is shown on, empty when the server did not start.
-    std::string Display() const { return m_display.empty() ? m_display : ":" + m_display; }
-    // The server ends: its clients lose their display.
-    void End()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-// What a user that shows the window on the display needs: no session bus either (without one, the D-Bus
-// library would start one through the display).
-void ShowOn(User& user, const std::string& display)
-{
-    user.extras = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                   "DBUS_SESSION_BUS_ADDRESS=unix:path=" + user.Path("no-bus")};
-}
-
-// What a window made for itself to last while it runs, and left when it did not end cleanly: its work
-// folder ("~PID" in the data folder) and the socket that takes projects from other starts.
-std::vector<std::string> LeftOf(const User& user, pid_t pid)
-{
-    std::vector<std::string> left;
-    for (const auto& entry : fs::recursive_directory_iterator(user.root))
-    {
-        const std::string name = entry.path().filename().string();
-        if (name == "~" + std::to_string(pid) || entry.path().extension() == ".sock")
-            left.push_back(entry.path().string());
-    }
-    return left;
-}
-
-// How a window ended: by itself and without a fault, its project (a copy of the example) as it was and
-// guarded by none; after its ordinary shut-down (shutDown) with 0, and nothing of its own left.
-void ExpectEndedCleanly(const User& user, const Started& window, const Result& result,
-                        const std::string& project, const char* example, bool shutDown = true)
-{
-    EXPECT_TRUE(result.exited) << "no signal ended it";
-    EXPECT_FALSE(SanitizerReport(result.errors)) << result.errors;
-    EXPECT_FALSE(win32::IsGuardedElsewhere(project));
-    EXPECT_TRUE(ReadFile(project) == ReadFile(Example(example))) << project << " as it was";
-    if (!shutDown)
-        return;
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(LeftOf(user, window.Pid()), std::vector<std::string>());
-}
 
 TEST(WindowEnding, ASignalFromOutsideEndsItAsFileExitDoes)
 {
@@ -121,7 +36,7 @@ TEST(WindowEnding, ASignalFromOutsideEndsItAsFileExitDoes)
         ASSERT_TRUE(window.WaitForItsLoop());
         EXPECT_EQ(win32::IsGuardedElsewhere(project), c.project);
         window.Signal(c.signal);
-        ExpectEndedCleanly(user, window, window.Wait(), project, "beam-300x500.vlb");
+        ExpectEndedCleanly(user, window, window.Wait(), project, ReadFile(Example("beam-300x500.vlb")));
     }
 }
 
@@ -141,7 +56,8 @@ TEST(WindowEnding, AWindowWhoseDisplayIsLostEndsWithoutAFault)
         Started window(user, withProject ? std::vector<std::string>{project} : std::vector<std::string>{});
         ASSERT_TRUE(window.WaitForItsLoop());
         x.End();
-        ExpectEndedCleanly(user, window, window.Wait(), project, "beam-300x500.vlb", false);
+        ExpectEndedCleanly(user, window, window.Wait(), project, ReadFile(Example("beam-300x500.vlb")),
+                           false);
     }
 }
 
@@ -167,7 +83,7 @@ TEST(WindowEnding, ASignalWhileTheWindowAsksEndsItWithoutAnAnswer)
                                  " xdotool search --sync --name 'File Open/Save message' >/dev/null";
     ASSERT_EQ(std::system(question.c_str()), 0) << "the window asks";
     window.Signal(SIGTERM);
-    ExpectEndedCleanly(user, window, window.Wait(), mine, "beam-300x500.vlb");
+    ExpectEndedCleanly(user, window, window.Wait(), mine, ReadFile(Example("beam-300x500.vlb")));
     EXPECT_TRUE(ReadFile(theirs) == ReadFile(Example("slab-250.vlb")));
 }
 

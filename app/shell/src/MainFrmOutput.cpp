@@ -8,6 +8,7 @@
 #include <krgen/krgen.h>
 #include <krinv/krinv.h>
 #include <krlib/krlib.h>
+#include <mfc/afxbusy.h>
 #include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvRct.h>
 #include <vlbcalc/Document.h>
@@ -45,6 +46,19 @@ void ReportNotAvailable(const char* what)
 
 namespace
 {
+// Marks the output of the window running while it lives.
+class OutputRunning
+{
+public:
+    explicit OutputRunning(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~OutputRunning() { m_flag = false; }
+    OutputRunning(const OutputRunning&) = delete;
+    OutputRunning& operator=(const OutputRunning&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 // The geometry page's error as a message that names its fields (standard error in a verb run); true when
 // there is one.
 bool ReportGeometryError(CVelbarnDoc& document, HWND owner)
@@ -59,6 +73,14 @@ bool ReportGeometryError(CVelbarnDoc& document, HWND owner)
 
 int CMainFrame::Calculate(int mode)
 {
+    // One output at a time: a second one while an output runs (in its dialogs, or printing while the
+    // window's events come in) would take the renderer and the result record from under it.
+    if (m_bUitvoerBezig || afx::BusyWork::Running())
+    {
+        ResTekstMessageBox(GetSafeHwnd(), KRLIB_GetTxtLib(), "TXT_UITVOER_BEZIG", MB_ICONINFORMATION);
+        return -1;
+    }
+    const OutputRunning running(m_bUitvoerBezig);
     // The field being typed in is left: what it refuses, or the user declines there, stops the output.
     const unsigned afgewezen = vlbdoc::AfgewezenInvoer();
     SetFocus();

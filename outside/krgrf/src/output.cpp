@@ -581,8 +581,10 @@ BOOL krg_End(tagTHDC* ctx)
         ctx->iLastPage = ctx->iPage;
         std::string file, error;
         if (!Finish(ctx, *s, file, error))
-        {
             ok = FALSE;
+        // A print that its window ended (to close) is no output, and nothing to say.
+        if (!ok && !error.empty())
+        {
             // The advice to check the disk and the file's write protection only where the writer found a
             // full disk or a write-protected file, not before a folder, a socket, a link that leads nowhere,
             // a path too long or a folder that cannot be written: else the first line and the reason.
@@ -593,7 +595,7 @@ BOOL krg_End(tagTHDC* ctx)
             text += "\n(" + error + ")";
             MvMessageBoxRegular(text.c_str(), "Error", MB_OK | MB_ICONERROR);
         }
-        else if (s->kind == KRG_DEVICE_PRINTER && krg_GetPaginaNummeringInstelling() == 2)
+        else if (ok && s->kind == KRG_DEVICE_PRINTER && krg_GetPaginaNummeringInstelling() == 2)
         {
             krgrf::StoreSetting(2, ctx->iLastPage + 1);
         }

@@ -4,6 +4,7 @@
 #include <krgrf/devices.h>
 #include <krgrf/qtdevice.h>
 #include <krlib/texts.h>
+#include <mfc/afxbusy.h>
 #include <mfc/afxqt.h>
 #include <mfc/afxwin.h>
 #include <win32/paths.h>
@@ -284,7 +285,7 @@ public:
             return;
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, m_scroll);
-        if (dialog.exec() != QDialog::Accepted)
+        if (afx::RunModal(m_hWnd, dialog) != QDialog::Accepted)
             return;
         printer.setFullPage(true);
         std::string error;
@@ -300,14 +301,14 @@ public:
             Load();
     }
 
-    // Sends a command to the owner, unless the owner has a dialog open (it is disabled then). FALSE
-    // without an owner.
+    // Sends a command to the owner, unless the owner has a dialog open (it is disabled then); while it
+    // prints (also disabled), the owner answers the command itself. FALSE without an owner.
     bool AskOwner(UINT command)
     {
         HWND owner = m_hMain;
         if (owner == nullptr || !::IsWindow(owner))
             return false;
-        if (::IsWindowEnabled(owner))
+        if (::IsWindowEnabled(owner) || afx::BusyWork::Running())
             ::PostMessageA(owner, WM_COMMAND, command, 0);
         return true;
     }

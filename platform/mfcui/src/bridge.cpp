@@ -2,6 +2,7 @@
 // application and the conversions between Qt's types and the layer's.
 #include "records.h"
 
+#include <mfc/afxbusy.h>
 #include <mfc/afxdocview.h>
 
 #include <clocale>
@@ -277,9 +278,12 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Close:
         if (!r->parent && widget == r->widget)
         {
-            // The window closes only when its object destroys or hides it.
+            // The window closes only when its object destroys or hides it. While it takes no input its
+            // close box does nothing, but the main window's while work runs (a print): its close waits
+            // for the work.
             event->ignore();
-            if (!InputBlocked(hwnd))
+            const CWnd* main = AfxGetMainWnd();
+            if (!InputBlocked(hwnd) || (afx::BusyWork::Running() && main != nullptr && main->m_hWnd == hwnd))
                 SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
         }

@@ -2,6 +2,7 @@
 #include "classes.h"
 #include "menuimpl.h"
 
+#include <mfc/afxbusy.h>
 #include <mfc/afxdocview.h>
 #include <win32/resources.h>
 
@@ -985,19 +986,28 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu)
 
 void CFrameWnd::OnClose()
 {
-    CDocument* doc = GetActiveDocument();
-    if (doc && !doc->CanCloseFrame(this))
-        return;
-    CWinApp* app = AfxGetApp();
-    if (app && AfxGetMainWnd() == this)
+    // Work that lets the events in (a print) uses the window: the close waits for it to end.
+    if (AfxGetMainWnd() == this && afx::BusyWork::Running())
     {
-        if (doc && doc->m_bAutoDelete)
-        {
-            doc->OnCloseDocument();
-            return;
-        }
+        afx::BusyWork::CloseWhenDone();
+        return;
     }
-    DestroyWindow();
+    // A close that comes while this one asks about the project (one posted before it) is this close.
+    if (m_bClosing)
+        return;
+    m_bClosing = TRUE;
+    const HWND self = m_hWnd;
+    CDocument* doc = GetActiveDocument();
+    if (!doc || doc->CanCloseFrame(this))
+    {
+        if (doc && doc->m_bAutoDelete && AfxGetApp() && AfxGetMainWnd() == this)
+            doc->OnCloseDocument();
+        else
+            DestroyWindow();
+    }
+    // Still here: it stays (Cancel), and a later close asks again.
+    if (::IsWindow(self))
+        m_bClosing = FALSE;
 }
 
 void CFrameWnd::OnDestroy()

@@ -1,6 +1,8 @@
 // The Qt message box of the window layer.
 #include "wndimpl.h"
 
+#include <mfc/afxqt.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,7 +89,7 @@ int AfxQtMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     for (auto& [button, id] : made)
         if (id == IDCANCEL || (made.size() == 1 && id == IDOK))
             box.setEscapeButton(button);
-    box.exec();
+    afx::RunModal(owner, box);
     QAbstractButton* clicked = box.clickedButton();
     for (auto& [button, id] : made)
         if (button == clicked)

@@ -3,6 +3,7 @@
 
 #include "wndimpl.h"
 
+#include <QDialog>
 #include <QFile>
 
 QWidget* afx::QtWidgetOf(HWND window)
@@ -11,6 +12,29 @@ QWidget* afx::QtWidgetOf(HWND window)
     if (rec == nullptr)
         return nullptr;
     return rec->client ? rec->client.data() : rec->widget.data();
+}
+
+int afx::RunModal(HWND owner, QDialog& dialog)
+{
+    HWND window = owner;
+    while (HWND__* rec = afx::IsLive(window) ? afx::Rec(window) : nullptr)
+    {
+        if (!rec->parent)
+            break;
+        window = rec->parent;
+    }
+    if (!afx::IsLive(window))
+    {
+        CWnd* main = AfxGetMainWnd();
+        window = main != nullptr ? main->GetSafeHwnd() : nullptr;
+    }
+    const bool disabled = window != nullptr && ::IsWindowEnabled(window);
+    if (disabled)
+        ::EnableWindow(window, FALSE);
+    const int result = dialog.exec();
+    if (disabled && ::IsWindow(window))
+        ::EnableWindow(window, TRUE);
+    return result;
 }
 
 QString afx::QtPathOf(const std::string& native)

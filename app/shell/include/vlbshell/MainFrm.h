@@ -72,6 +72,7 @@ private:
     // put it below this window's menu, tool bars and tabs.
     void PlaceListWindow();
     std::unique_ptr<CShellOutput> m_pOutput; // the renderer and the calculation object
+    bool m_bUitvoerBezig = false;            // Calculate runs
 };
 
 // Called by the input pages whenever an input changes: the list window's pages are out of date.

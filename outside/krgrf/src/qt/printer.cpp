@@ -4,8 +4,7 @@
 
 #include <krgrf/devices.h>
 
-#include "modal.h"
-
+#include <mfc/afxbusy.h>
 #include <mfc/afxqt.h>
 #include <mfc/afxwin.h>
 #include <win32/codepage.h>
@@ -157,10 +156,13 @@ bool EndsWithPdf(const std::string& name)
 }
 
 // Paints every page on a paged device whose sheet is the whole paper of the layout, at resolution dots per
-// inch.
-bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int resolution, const Document& doc,
-                   std::string& error)
+// inch; printer is the device when it is a printer. Between sheets the window's events come in: its main
+// window takes no input meanwhile, and a close of it (its close box, a signal that ends the run) ends the
+// print there: false with no error, and nothing is printed (the printer's job is aborted, a PDF not made).
+bool PaintDocument(QPagedPaintDevice& device, QPrinter* printer, const QPageLayout& layout, int resolution,
+                   const Document& doc, std::string& error)
 {
+    afx::BusyWork busy;
     QPainter painter;
     if (!painter.begin(&device))
     {
@@ -169,6 +171,8 @@ bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int res
     }
     CAbortDlg box;
     const bool shown = box.Create("ABORTDLGBOX") != FALSE;
+    if (shown)
+        box.ShowWindow(SW_SHOWNORMAL);
     char format[64] = {};
     GetResTekst(nullptr, "KRGRF", 3, format, sizeof format);
     const QRectF paper = layout.fullRectPixels(resolution);
@@ -184,6 +188,14 @@ bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int res
             QCoreApplication::processEvents();
             if (box.m_bCancel)
                 break;
+        }
+        if (afx::BusyWork::EndAsked())
+        {
+            if (printer != nullptr)
+                printer->abort();
+            painter.end();
+            error.clear();
+            return false;
         }
         if (!first && !device.newPage())
         {
@@ -208,7 +220,7 @@ bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc
 {
     EnsureApplication();
     if (target.empty())
-        return PaintDocument(printer, printer.pageLayout(), printer.resolution(), doc, error);
+        return PaintDocument(printer, &printer, printer.pageLayout(), printer.resolution(), doc, error);
     // A PDF is made in memory and handed whole to the output writer, as every other output file: the
     // target is replaced only when every byte is on disk, and a write that fails (a full disk, a
     // write-protected file) leaves it as it was and says why.
@@ -223,7 +235,7 @@ bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc
         writer.setPageLayout(layout);
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        if (!PaintDocument(writer, layout, writer.resolution(), doc, error))
+        if (!PaintDocument(writer, nullptr, layout, writer.resolution(), doc, error))
             return false;
     }
     if (!win32::WriteOutputFile(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))))
@@ -263,7 +275,7 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
     }
     QPrintDialog dialog(p.get());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (krgrf::RunModal(owner, dialog) != QDialog::Accepted)
+    if (afx::RunModal(owner, dialog) != QDialog::Accepted)
         return FALSE;
     std::vector<std::string> given;
     if (!native.empty())

@@ -2,9 +2,8 @@
 // print dialog starts from.
 #include <krgrf/qtdevice.h>
 
-#include "modal.h"
-
 #include <mfc/afxdocview.h>
+#include <mfc/afxqt.h>
 
 #include <QApplication>
 #include <QPageSetupDialog>
@@ -33,7 +32,7 @@ BOOL krg_PrintSetupDialog(HWND owner)
     QPrinter printer(QPrinter::HighResolution);
     krgrf::ApplyPrintSetup(printer);
     QPageSetupDialog dialog(&printer);
-    if (krgrf::RunModal(owner, dialog) != QDialog::Accepted)
+    if (afx::RunModal(owner, dialog) != QDialog::Accepted)
         return FALSE;
     krgrf::PrintSetupLayout() = printer.pageLayout();
     return TRUE;

@@ -423,6 +423,7 @@ protected:
     std::vector<Accel> m_accelerators;
     CMenu m_menu;
     CCreateContext* m_pCreateContext = nullptr;
+    BOOL m_bClosing = FALSE; // OnClose asks whether it may close
 };
 
 class CDocTemplate : public CCmdTarget

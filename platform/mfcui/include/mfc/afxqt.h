@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace afx
@@ -21,6 +22,12 @@ QWidget* QtWidgetOf(HWND window);
 // Qt: then those bytes are kept.
 QString QtPathOf(const std::string& native);
 std::string NativePathOf(const QString& path, const std::vector<std::string>& given);
+// Runs a dialog of Qt's modal, as a modal dialog of the window layer runs: its owner (the top-level window of
+// owner, else the main window) takes no input while it runs, unless it took none before, so that neither
+// the user nor a command sent to it (a project handed by a second start) reaches it meanwhile. The dialog's
+// result.
+int RunModal(HWND owner, QDialog& dialog);
+
 // The folder (native path) itself, or the nearest folder above it, whose path Qt holds as it is: a dialog
 // of Qt can show no other.
 std::string FolderQtCanShow(const std::string& folder);

@@ -1,0 +1,214 @@
+// A desktop of the test's own for the program's window: an X server on a display it finds free, a window
+// manager (openbox: its close boxes, through wmctrl), xdotool to find the windows by their titles and give
+// them keys, and the checks of how a window ended.
+#pragma once
+
+#include "run.h"
+
+#include <gtest/gtest.h>
+#include <win32/guard.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace krvlbtest
+{
+// An X server of the test's own (Xvfb) on a display it finds free, with no file outside the test's
+// folders (no socket file, only the abstract one): runs at the same time never meet.
+class XServer
+{
+public:
+    XServer()
+    {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", "3",       "-nolisten", "tcp",
+                                         "-nolisten", "unix",       "-screen", "0",         "1280x1024x24"};
+        std::vector<char*> argv = Pointers(args);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        // The server writes its display's number once it takes clients.
+        char c = 0;
+        while (m_pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+            m_display += c;
+        close(ready[0]);
+    }
+    ~XServer() { End(); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The display a window is shown on, empty when the server did not start.
+    std::string Display() const { return m_display.empty() ? m_display : ":" + m_display; }
+    // The server ends: its clients lose their display.
+    void End()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// What a user that shows the window on the display needs: no session bus either (without one, the D-Bus
+// library would start one through the display).
+inline void ShowOn(User& user, const std::string& display)
+{
+    user.extras = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+                   "DBUS_SESSION_BUS_ADDRESS=unix:path=" + user.Path("no-bus")};
+}
+
+// The time a window is given to show (a dialog of Qt in the sanitizer build takes seconds).
+constexpr int kShowSeconds = 60;
+
+// The X server, a window manager on it (openbox, its files in the user's folders) and the user's runs shown
+// there.
+class Desktop
+{
+public:
+    explicit Desktop(User& user)
+    {
+        if (m_x.Display().empty())
+            return;
+        ShowOn(user, m_x.Display());
+        m_manager = Spawn(user, {"openbox", "--sm-disable"}, user.Path("openbox-stderr.txt"));
+    }
+    ~Desktop()
+    {
+        if (m_manager > 0)
+        {
+            kill(m_manager, SIGKILL);
+            waitpid(m_manager, nullptr, 0);
+        }
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    bool Ready() const { return !m_x.Display().empty() && m_manager > 0; }
+    // The display goes away, as at a logout.
+    void Lose() { m_x.End(); }
+
+    // The shown windows whose titles match the pattern (a regular expression), by their ids.
+    std::vector<std::string> Windows(const std::string& title) const
+    {
+        std::vector<std::string> ids;
+        const std::string output = Xdotool("search --onlyvisible --name '" + title + "'");
+        for (size_t at = 0, end; at < output.size(); at = end + 1)
+        {
+            end = std::min(output.find('\n', at), output.size());
+            if (end > at)
+                ids.push_back(output.substr(at, end - at));
+        }
+        return ids;
+    }
+    // Waits until a window of the title shows (at most seconds); its id, or empty.
+    std::string WaitFor(const std::string& title, int seconds = kShowSeconds) const
+    {
+        for (int waited = 0; waited < seconds * 100; ++waited)
+        {
+            if (const std::vector<std::string> ids = Windows(title); !ids.empty())
+                return ids.front();
+            usleep(10000);
+        }
+        return {};
+    }
+    // Waits until no window of the title shows; false when one still does.
+    bool WaitGone(const std::string& title) const
+    {
+        for (int waited = 0; waited < kShowSeconds * 100; ++waited)
+        {
+            if (Windows(title).empty())
+                return true;
+            usleep(10000);
+        }
+        return false;
+    }
+    // Activates the window and gives it the keys (xdotool's names: "ctrl+p", "Return", "alt+F4", "n").
+    void Keys(const std::string& window, const std::string& keys) const
+    {
+        Xdotool("windowactivate --sync " + window);
+        Xdotool("key --clearmodifiers " + keys);
+    }
+    // The keys, sent to the window as they are (no activation): they come in when its program reads them.
+    void SendKeys(const std::string& window, const std::string& keys) const
+    {
+        Xdotool("key --window " + window + " " + keys);
+    }
+    std::string Names() const { return Xdotool("search --name . getwindowname %@"); }
+    // The window's close box, as the window manager passes it on (its WM_DELETE_WINDOW).
+    void Close(const std::string& window) const { Run("wmctrl -i -c " + window); }
+    // The window of the title, once it shows, gets the keys; false when it does not show.
+    bool Answer(const std::string& title, const std::string& keys) const
+    {
+        const std::string window = WaitFor(title);
+        if (window.empty())
+            return false;
+        Keys(window, keys);
+        return true;
+    }
+
+private:
+    std::string Xdotool(const std::string& arguments) const { return Run("xdotool " + arguments); }
+    // A tool of the desktop run on it, its output.
+    std::string Run(const std::string& tool) const
+    {
+        const std::string command = "DISPLAY=" + m_x.Display() + " timeout " + std::to_string(kShowSeconds) +
+                                    " " + tool + " 2>/dev/null";
+        std::string output;
+        if (std::FILE* pipe = popen(command.c_str(), "r"))
+        {
+            char buffer[256];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                output.append(buffer, n);
+            pclose(pipe);
+        }
+        return output;
+    }
+
+    XServer m_x;
+    pid_t m_manager = -1;
+};
+
+// What a window made for itself to last while it runs, and left when it did not end cleanly: its work
+// folder ("~PID" in the data folder) and the socket that takes projects from other starts.
+inline std::vector<std::string> LeftOf(const User& user, pid_t pid)
+{
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(user.root))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name == "~" + std::to_string(pid) || entry.path().extension() == ".sock")
+            left.push_back(entry.path().string());
+    }
+    return left;
+}
+
+// How a window ended: by itself and without a fault, its project holding what it held (original) and
+// guarded by none; after its ordinary shut-down (shutDown) with 0, and nothing of its own left.
+inline void ExpectEndedCleanly(const User& user, const Started& window, const Result& result,
+                               const std::string& project, const std::string& original, bool shutDown = true)
+{
+    EXPECT_TRUE(result.exited) << "no signal ended it";
+    EXPECT_FALSE(SanitizerReport(result.errors)) << result.errors;
+    EXPECT_FALSE(win32::IsGuardedElsewhere(project));
+    EXPECT_TRUE(ReadFile(project) == original) << project << " as it was";
+    if (!shutDown)
+        return;
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(LeftOf(user, window.Pid()), std::vector<std::string>());
+}
+} // namespace krvlbtest

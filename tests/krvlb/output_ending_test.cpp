@@ -1,0 +1,267 @@
+// The window in the middle of an output: its close box, a signal that ends the run, a second command or its
+// display lost while it prints (a print lets the window's events in once a sheet), and while its RTF
+// output asks for the file or says that the RTF is on the clipboard.
+#include "desktop.h"
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+using namespace krvlbtest;
+namespace fs = std::filesystem;
+
+// The titles of the windows the outputs show (regular expressions).
+const char kMain[] = "^Morvath Velbarn - p\\.vlb\\*$"; // with a change not saved
+const char kSelection[] = "^Output selection$";
+const char kPrintDialog[] = "^Print$";
+const char kSheets[] = "^Uitvoer naar printer$";
+const char kPrinting[] = "^Status$"; // the print-abort box
+const char kRtfFile[] = "^Print to rtf-file$";
+const char kOnClipboard[] = "^Information$";
+const char kPreview[] = "^Print preview - ";
+const char kQuestion[] = "^Morvath Velbarn$"; // whether to save the changed project
+
+// The sheets of a PDF file that is whole, else 0.
+int Sheets(const std::string& pdf)
+{
+    const std::string bytes = ReadFile(pdf);
+    if (bytes.rfind("%PDF-", 0) != 0 || bytes.find("%%EOF") == std::string::npos)
+        return 0;
+    int sheets = 0;
+    const std::string page = "/Type /Page";
+    for (size_t at = bytes.find(page); at != std::string::npos; at = bytes.find(page, at + 1))
+        sheets += bytes.compare(at, page.size() + 1, page + "s") != 0 ? 1 : 0;
+    return sheets;
+}
+
+// A window on a project whose printout runs to many sheets (krvlb_long_project's), with a change typed in,
+// on a desktop of its own.
+class BusyWindow
+{
+public:
+    BusyWindow()
+    {
+        if (RunProgram(user, {user.root}, KRVLB_LONG_PROJECT).status != 0)
+            return;
+        fs::rename(user.Path("long.vlb"), project);
+        original = ReadFile(project);
+        // The sheets of the whole printout, as a print verb makes them.
+        if (RunProgram(user, {project, "/print=" + user.Path("whole.pdf")}).status == 0)
+            sheets = Sheets(user.Path("whole.pdf"));
+        desktop = std::make_unique<Desktop>(user);
+        if (!desktop->Ready())
+            return;
+        window = std::make_unique<Started>(user, std::vector<std::string>{project});
+        const std::string shown = desktop->WaitFor("^Morvath Velbarn - p\\.vlb$");
+        // Typed into the first field, once the window takes keys.
+        for (int tries = 0; tries < 10 && !shown.empty() && main.empty(); ++tries)
+        {
+            desktop->Keys(shown, "Tab x");
+            main = desktop->WaitFor(kMain, 2);
+        }
+    }
+    bool Ready() const { return sheets > 20 && !main.empty(); }
+
+    // The window prints (File > Print: Ctrl+P), into the PDF that the print dialog proposes beside the
+    // project (there is no printer), once its output selection, print dialog and sheet settings are
+    // answered, and is held in the middle of its print: stopped (SIGSTOP) while its print-abort box shows,
+    // so that what comes meanwhile comes in between two sheets once it goes on (Resume). True once held so.
+    bool PrintHeld()
+    {
+        desktop->Keys(main, "ctrl+p");
+        if (!desktop->Answer(kSelection, "Return") || !desktop->Answer(kPrintDialog, "Return") ||
+            !desktop->Answer(kSheets, "Return") || desktop->WaitFor(kPrinting).empty())
+            return false;
+        window->Signal(SIGSTOP);
+        return !desktop->Windows(kPrinting).empty();
+    }
+    void Resume() const { window->Signal(SIGCONT); }
+    // The PDF printed beside the project: whole, or not there.
+    void ExpectWholeOrNone() const
+    {
+        if (fs::exists(pdf))
+        {
+            EXPECT_EQ(Sheets(pdf), sheets) << "a PDF is whole";
+        }
+    }
+    // The window asks as File > Exit asks, once the print has ended; No: it ends without saving.
+    void ExpectAskedThenEnded()
+    {
+        ASSERT_FALSE(desktop->WaitFor(kQuestion).empty()) << "the window asks about the change";
+        EXPECT_TRUE(desktop->Windows(kPrinting).empty()) << "the print has ended";
+        ExpectWholeOrNone();
+        desktop->Answer(kQuestion, "alt+n");
+        ExpectEndedCleanly(user, *window, window->Wait(), project, original);
+    }
+
+    User user;
+    std::string project = user.Path("p.vlb");
+    std::string pdf = user.Path("p.pdf");
+    std::string original;
+    int sheets = 0;
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<Started> window;
+    std::string main;
+};
+
+TEST(WindowOutput, ACloseOrASignalWhileItPrintsEndsThePrintThenItAsksAsFileExitDoes)
+{
+    // The close freed the printout being painted: a heap-use-after-free in krgrf::PaintPage (freed by
+    // ~CAlgKrg from ~CMainFrame), SIGSEGV, no PDF and the print lost.
+    const struct
+    {
+        const char* what;
+        int signal; // 0: the close box; -1: the display lost
+    } cases[] = {{"the close box", 0},
+                 {"SIGTERM", SIGTERM},
+                 {"SIGHUP", SIGHUP},
+                 {"SIGINT", SIGINT},
+                 {"the display lost", -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BusyWindow w;
+        ASSERT_TRUE(w.Ready());
+        ASSERT_TRUE(w.PrintHeld());
+        if (c.signal == 0)
+            w.desktop->Close(w.main);
+        else if (c.signal > 0)
+            w.window->Signal(c.signal);
+        else
+            w.desktop->Lose();
+        w.Resume();
+        if (c.signal >= 0)
+        {
+            w.ExpectAskedThenEnded();
+            continue;
+        }
+        // Qt ends a window whose display is lost (exit 1), without a fault and without writing.
+        ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original, false);
+        w.ExpectWholeOrNone();
+    }
+}
+
+TEST(WindowOutput, WithItsPreviewShownACloseOrASignalAsksAsFileExitDoes)
+{
+    // The preview window shows what the main window's renderer made: it goes with the main window, whose
+    // close asks about the change first.
+    const struct
+    {
+        const char* what;
+        int signal; // 0: the main window's close box; -1: the display lost
+    } cases[] = {{"the close box", 0},
+                 {"SIGTERM", SIGTERM},
+                 {"SIGHUP", SIGHUP},
+                 {"SIGINT", SIGINT},
+                 {"the display lost", -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BusyWindow w;
+        ASSERT_TRUE(w.Ready());
+        w.desktop->Keys(w.main, "alt+f r Return");
+        ASSERT_TRUE(w.desktop->Answer(kSelection, "Return"));
+        ASSERT_FALSE(w.desktop->WaitFor(kPreview).empty()) << w.desktop->Names();
+        if (c.signal == 0)
+            w.desktop->Close(w.main);
+        else if (c.signal > 0)
+            w.window->Signal(c.signal);
+        if (c.signal >= 0)
+        {
+            w.ExpectAskedThenEnded();
+            continue;
+        }
+        w.desktop->Lose();
+        ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original, false);
+    }
+}
+
+TEST(WindowOutput, ASecondPrintWhileItPrintsIsNotTakenAndTheFirstPrintsWhole)
+{
+    // A second File > Print ran in the middle of the first: its dialogs showed over the sheets being printed,
+    // and its output freed the first one's printout. The main window takes no input while it prints.
+    BusyWindow w;
+    ASSERT_TRUE(w.Ready());
+    ASSERT_TRUE(w.PrintHeld());
+    w.desktop->SendKeys(w.main, "ctrl+p");
+    w.Resume();
+    for (int waited = 0; waited < kShowSeconds * 100 && Sheets(w.pdf) == 0; ++waited)
+    {
+        ASSERT_TRUE(w.desktop->Windows(kSelection).empty()) << "a second print began during the first";
+        usleep(10000);
+    }
+    EXPECT_EQ(Sheets(w.pdf), w.sheets);
+    EXPECT_TRUE(w.desktop->Windows(kSelection).empty()) << "the second print came to nothing";
+    // The window ends as File > Exit ends it.
+    w.window->Signal(SIGTERM);
+    w.ExpectAskedThenEnded();
+}
+
+TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
+{
+    // A project handed by a second start was opened under the RTF's file dialog and under the box that says
+    // the RTF is on the clipboard (after a question about the change), in the middle of the output command.
+    const struct
+    {
+        const char* what;
+        int signal; // 0: a second start hands another project; -1: the display lost; -2: the close box
+    } cases[] = {{"a project handed by a second start", 0},
+                 {"the close box", -2},
+                 {"SIGTERM", SIGTERM},
+                 {"the display lost", -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        BusyWindow w;
+        ASSERT_TRUE(w.Ready());
+        const std::string other = w.user.Path("other.vlb");
+        fs::copy_file(Example("slab-250.vlb"), other);
+        // A project handed, or the main window's close box, while the window asks or says something:
+        // nothing of it shows (the close box does nothing while a dialog of the window is open).
+        auto meanwhile = [&]
+        {
+            if (c.signal == 0)
+                ASSERT_EQ(RunProgram(w.user, {other}).status, 0);
+            else
+                w.desktop->Close(w.main);
+            usleep(500000);
+            EXPECT_TRUE(w.desktop->Windows(kQuestion).empty());
+        };
+        w.desktop->Keys(w.main, "alt+f r r Return");
+        ASSERT_TRUE(w.desktop->Answer(kSelection, "Return"));
+        ASSERT_FALSE(w.desktop->WaitFor(kRtfFile).empty());
+        if (c.signal == 0 || c.signal == -2)
+            meanwhile();
+        ASSERT_TRUE(w.desktop->Answer(kRtfFile, "Return"));
+        ASSERT_FALSE(w.desktop->WaitFor(kOnClipboard).empty());
+        const std::string rtf = ReadFile(w.user.Path("p.rtf"));
+        EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+        if (c.signal == 0 || c.signal == -2)
+        {
+            meanwhile();
+            // The window still has its own project when the box is gone.
+            ASSERT_TRUE(w.desktop->Answer(kOnClipboard, "Return"));
+            EXPECT_FALSE(w.desktop->WaitFor(kMain).empty());
+            EXPECT_FALSE(win32::IsGuardedElsewhere(other)) << "the window did not open it";
+            w.window->Signal(SIGTERM);
+            w.ExpectAskedThenEnded();
+        }
+        else if (c.signal > 0)
+        {
+            // No user answers while the box shows: the run ends without a question and saves nothing.
+            w.window->Signal(c.signal);
+            ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
+        }
+        else
+        {
+            w.desktop->Lose();
+            ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original, false);
+        }
+        EXPECT_EQ(ReadFile(w.user.Path("p.rtf")), rtf) << "the RTF stays whole";
+    }
+}
+} // namespace
