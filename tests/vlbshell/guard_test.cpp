@@ -145,4 +145,38 @@ TEST(ProjectGuard, AWindowWhoseFolderWasRenamedGuardsTheFileItReadAndAsksBeforeS
     EXPECT_EQ(SaveSlabOver(job + "/p.vlb"), 1);
     EXPECT_EQ(SaveSlabOver(old + "/p.vlb"), 0);
 }
+TEST(ProjectGuard, AWindowOnAProjectThroughALinkAsksBeforeSavingWhereTheLinkNowLeads)
+{
+    // A "current" link that another program moved on to the next version: the save compared the file only
+    // while the name led to the place it read, and Ctrl+S wrote over the other project without a question.
+    for (const bool toTheFile : {true, false})
+    {
+        SCOPED_TRACE(toTheFile ? "a link to the file" : "a link to a folder of its path");
+        // linked/current.vlb -> v1.vlb, then -> v2.vlb; or linked/current -> v1, then -> v2, with p.vlb in
+        // each.
+        const std::string home = Home() + "/linked", link = home + (toTheFile ? "/current.vlb" : "/current");
+        const std::string read = home + (toTheFile ? "/v1.vlb" : "/v1/p.vlb");
+        const std::string theirs = home + (toTheFile ? "/v2.vlb" : "/v2/p.vlb");
+        fs::remove_all(home);
+        fs::create_directories(home + "/v1");
+        fs::create_directories(home + "/v2");
+        fs::copy_file(krvlbtest::Example("beam-300x500.vlb"), read);
+        fs::copy_file(krvlbtest::Example("slab-250.vlb"), theirs);
+        fs::create_symlink(toTheFile ? "v1.vlb" : "v1", link);
+        ASSERT_TRUE(TheApp().OpenProjectFile(Inside(toTheFile ? link : link + "/p.vlb")));
+        fs::remove(link);
+        fs::create_symlink(toTheFile ? "v2.vlb" : "v2", link);
+        const std::string readBytes = krvlbtest::ReadFile(read), theirBytes = krvlbtest::ReadFile(theirs);
+        ChangeInTheWindow("Saved where the link leads now");
+        krlib::MessageBoxRecorder boxes;
+        boxes.Answer(IDCANCEL);
+        Command(ID_FILE_SAVE);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_NE(boxes.Boxes()[0].text.find("has changed or removed this project"), std::string::npos)
+            << boxes.Boxes()[0].text;
+        EXPECT_EQ(krvlbtest::ReadFile(theirs), theirBytes);
+        EXPECT_EQ(krvlbtest::ReadFile(read), readBytes);
+        Document()->SetModifiedFlag(FALSE);
+    }
+}
 } // namespace

@@ -183,6 +183,7 @@ BOOL CMvDocument::OnNewDocument()
     m_nFileVersion = 0;
     m_fileStamp = {};
     m_stampedPlace.clear();
+    m_stampedName.clear();
     if (IMvDocumentFrame* frame = Frame())
     {
         frame->UpdateStatusPanes(this);
@@ -230,6 +231,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     }
     m_fileStamp = read;
     m_stampedPlace = win32::WritePlace(native);
+    m_stampedName = win32::AbsolutePath(native);
     if (g_documentInfo != nullptr && g_documentInfo->IsTempFile(path))
         ::DeleteFileA(path);
     m_strReadPath = path;
@@ -432,8 +434,9 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
     {
         std::string native;
         m_fileStamp = win32::LastWrittenStamp();
-        m_stampedPlace =
-            win32::NativePath(newName.GetString(), native) ? win32::WritePlace(native) : std::string();
+        const bool named = win32::NativePath(newName.GetString(), native);
+        m_stampedPlace = named ? win32::WritePlace(native) : std::string();
+        m_stampedName = named ? win32::AbsolutePath(native) : std::string();
         SetPathName(newName, !library);
         // The save carried the guard to the new file; where it could not (a name that led to another
         // file), the file saved is guarded now.
@@ -447,8 +450,12 @@ BOOL CMvDocument::IsChangedOnDisk(LPCTSTR path) const
 {
     std::string native;
     win32::FileStamp now;
-    if (!m_fileStamp.valid || path == nullptr || !win32::NativePath(path, native) ||
-        win32::WritePlace(native) != m_stampedPlace)
+    if (!m_fileStamp.valid || path == nullptr || !win32::NativePath(path, native))
+        return FALSE;
+    // The file read or saved, where it is now, and whatever the name it was read or saved by leads to now:
+    // a link to it, or to a folder of its path, that another program pointed elsewhere leads to another
+    // file, and that file is checked as one put in its place. Another name is another file.
+    if (win32::WritePlace(native) != m_stampedPlace && win32::AbsolutePath(native) != m_stampedName)
         return FALSE;
     // What the file holds decides, not its times: another link, its mode, a rename away and back or the same
     // bytes written again change nothing of it; other bytes, or none at all, do.

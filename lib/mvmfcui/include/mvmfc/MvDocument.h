@@ -83,9 +83,10 @@ public:
     virtual void OnDocumentLoaded() {}
     // The file that OnOpenDocument read last (empty before).
     const CString& GetReadPath() const { return m_strReadPath; }
-    // Whether the file a save to path would replace is the one this document read or last saved, but
-    // another writer changed what it holds since, put another file in its place or removed it (its bytes
-    // decide, not its times).
+    // Whether the file a save to path would replace is the one this document read or last saved, or the
+    // name it read or saved by now leads to another file (a link pointed elsewhere), and another writer
+    // changed what it holds since, put another file in its place or removed it (its bytes decide, not its
+    // times).
     BOOL IsChangedOnDisk(LPCTSTR path) const;
     // Every view takes over what its controls hold.
     virtual void CommitViews();
@@ -105,7 +106,9 @@ protected:
 
     int m_nFileVersion = 0;
     CString m_strReadPath;
-    // The file this document read or last saved, as it was then, and where it is (WritePlace).
+    // The file this document read or last saved, as it was then, where it is (WritePlace) and the name it
+    // was read or saved by (absolute, its links not followed).
     win32::FileStamp m_fileStamp;
     std::string m_stampedPlace;
+    std::string m_stampedName;
 };
