@@ -68,8 +68,8 @@ private:
 // library would start one through the display).
 inline void ShowOn(User& user, const std::string& display)
 {
-    user.extras = {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                   "DBUS_SESSION_BUS_ADDRESS=unix:path=" + user.Path("no-bus")};
+    user.extras.insert(user.extras.end(), {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+                                           "DBUS_SESSION_BUS_ADDRESS=unix:path=" + user.Path("no-bus")});
 }
 
 // The time a window is given to show (a dialog of Qt in the sanitizer build takes seconds).

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,5 +122,76 @@ TEST(WindowEnding, AKilledWindowsOwnTemporaryFolderGoesWithTheNextRun)
     }
     EXPECT_EQ(RunProgram(user, {Example("beam-300x500.vlb"), text}).status, 0);
     EXPECT_EQ(folders(), std::vector<std::string>());
+}
+
+// The files under a folder and what they hold, by their paths inside it; none when it is gone.
+std::map<std::string, std::string> Tree(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[fs::relative(entry.path(), folder).string()] =
+            entry.is_directory() ? "/" : ReadFile(entry.path());
+    return files;
+}
+
+// A folder of the user's (mode 700) with their files, one of them named as a run's lock.
+void UsersFolder(const std::string& folder)
+{
+    fs::create_directories(folder + "/plans");
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream(folder + "/notes.txt") << "the user's notes";
+    std::ofstream(folder + "/plans/beam.dxf") << "the user's drawing";
+    std::ofstream(folder + "/0123456789abcdef.lock") << "the user's file";
+}
+
+TEST(WindowEnding, ARunClearsOnlyWhatARunPutsInAFolderOfTheFormOfItsOwn)
+{
+    // The clean-up of left folders of a run's own removed any folder of the user's of that name form whose
+    // lock was free, with all it held: where $TMPDIR is open to every user without the sticky bit, another
+    // user renamed a folder of the user's into the form, and the user's next run deleted its contents. A
+    // window's own folder, at its end, went with whatever had been put in its place.
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    User user;
+    ASSERT_TRUE(testkit::TakeNameInSharedFolders(user.root, own, "a file"));
+    user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("tmp"),
+                   "KRVLB_SYSTEM_TMPDIR=" + user.Path("system")};
+    const std::string renamed = user.Path("system/" + own + "-Notes1");
+    UsersFolder(renamed);
+    const auto users = Tree(renamed);
+    // What a killed run left in its own: its locks, a temporary file and a temporary folder.
+    const std::string left = user.Path("system/" + own + "-aB3dE9");
+    fs::create_directories(left + "/tmp-Qw34Er/config");
+    fs::permissions(left, fs::perms::owner_all, fs::perm_options::replace);
+    for (const char* file :
+         {"/0123456789abcdef.lock", "/0123456789abcdef.wait", "/tmp-Xy12Ab", "/tmp-Qw34Er/config/mvwin.xml"})
+        std::ofstream(left + file) << "";
+    const std::string text = "/txt=" + user.Path("o.txt");
+    ASSERT_EQ(RunProgram(user, {Example("beam-300x500.vlb"), text}).status, 0);
+    EXPECT_EQ(Tree(renamed), users);
+    EXPECT_FALSE(fs::exists(left));
+
+    // A window's own folder, moved away while the window runs, and a folder of the user's in its place. The
+    // window says first that it hands no project to another copy.
+    Desktop desktop(user);
+    ASSERT_TRUE(desktop.Ready());
+    Started window(user, {});
+    ASSERT_TRUE(desktop.Answer("^Warning$", "Return"));
+    std::string its;
+    ASSERT_TRUE(window.WaitUntil(
+        [&]
+        {
+            for (const auto& entry : fs::directory_iterator(user.Path("tmp")))
+                if (entry.path().filename().string().rfind(own + "-", 0) == 0)
+                    its = entry.path().string();
+            return !its.empty();
+        }));
+    ASSERT_TRUE(window.WaitForItsLoop());
+    fs::rename(its, user.Path("tmp/moved"));
+    UsersFolder(its);
+    window.Signal(SIGTERM);
+    EXPECT_EQ(window.Wait().status, 0);
+    EXPECT_EQ(Tree(its), users);
 }
 } // namespace

@@ -2,6 +2,8 @@
 // another user made or may use.
 #include <win32/privatefolder.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <dirent.h>
 #include <cstdlib>
@@ -117,6 +119,69 @@ std::string PrivateFolderProblem(const std::string& folder, uid_t owner)
 
 namespace
 {
+bool HexDigits(const std::string& text, size_t from, size_t count)
+{
+    if (text.size() < from + count)
+        return false;
+    for (size_t i = from; i < from + count; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])) ||
+            std::isupper(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// Whether an entry of a folder of a run's own is what a run puts there: its named locks ("<16 hex
+// digits>.lock" and ".wait", files), its temporaries ("tmp-" and six letters or digits: files, and folders
+// that hold what the run put in them) and its sockets ("krvlb-<16 hex digits>.sock"), each of the user.
+bool IsRunsOwn(const std::string& name, const struct stat& st)
+{
+    if (st.st_uid != ::geteuid())
+        return false;
+    if (S_ISREG(st.st_mode) && name.size() == 21 && HexDigits(name, 0, 16) &&
+        (name.compare(16, 5, ".lock") == 0 || name.compare(16, 5, ".wait") == 0))
+        return true;
+    if ((S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) && name.size() == 10 && name.compare(0, 4, "tmp-") == 0)
+        return std::all_of(name.begin() + 4, name.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return S_ISSOCK(st.st_mode) && name.size() == 27 && name.compare(0, 6, "krvlb-") == 0 &&
+           HexDigits(name, 6, 16) && name.compare(22, 5, ".sock") == 0;
+}
+
+// Removes what a run put in a folder of its own, and the folder when nothing else is in it. A folder that
+// holds anything else is not one a run left as it was (another user may have renamed a folder of the
+// user's into the form where the temporary folder is open to everyone without the sticky bit): it is
+// left as it is, with all it holds.
+void ClearRunsFolder(const std::string& folder)
+{
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return;
+    std::vector<std::string> own;
+    bool other = false;
+    while (const dirent* entry = ::readdir(entries))
+    {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st
+        {
+        };
+        if (::lstat((folder + "/" + name).c_str(), &st) == 0 && IsRunsOwn(name, st))
+            own.push_back(folder + "/" + name);
+        else
+            other = true;
+    }
+    ::closedir(entries);
+    if (other)
+        return;
+    for (const std::string& path : own)
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ::rmdir(folder.c_str());
+}
+
 // The folder of this run's own, made where the program's fixed name is taken by something not the user's
 // own: what other copies of the user cannot find, and why.
 struct Unshared
@@ -128,12 +193,10 @@ struct Unshared
     win32::RunHold hold; // while the run lives: a run that finds it left by an ended run removes it
     ~Unshared()
     {
-        // Nothing of it serves another run; a child process leaves it to its parent.
-        if (!folder.empty() && maker == ::getpid())
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
+        // Nothing of it serves another run; a child process leaves it to its parent. Only while its name
+        // still leads to the folder held: a folder put in its place is not the run's.
+        if (!folder.empty() && maker == ::getpid() && (!hold.Held() || hold.Holds(folder)))
+            ClearRunsFolder(folder);
     }
 };
 
@@ -149,8 +212,10 @@ std::string MakeUnshared(const std::string& parent, const std::string& name, con
 {
     std::lock_guard lock(g_unsharedMutex);
     Unshared& unshared = UnsharedFolder();
+    // The folder made before serves while its name leads to it (the folder held).
     if (unshared.parent == parent && !unshared.folder.empty() &&
-        win32::PrivateFolderProblem(unshared.folder, ::geteuid()).empty())
+        win32::PrivateFolderProblem(unshared.folder, ::geteuid()).empty() &&
+        (!unshared.hold.Held() || unshared.hold.Holds(unshared.folder)))
         return unshared.folder;
     // Held from its making: another run's clean-up that takes it first (no run held it yet) removes it, and
     // it is made again.
@@ -166,11 +231,9 @@ std::string MakeUnshared(const std::string& parent, const std::string& name, con
     }
     if (!hold.Held() && !win32::PrivateFolderProblem(made, ::geteuid()).empty())
         return {};
-    if (!unshared.folder.empty() && unshared.maker == ::getpid())
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(unshared.folder, ignored);
-    }
+    if (!unshared.folder.empty() && unshared.maker == ::getpid() &&
+        (!unshared.hold.Held() || unshared.hold.Holds(unshared.folder)))
+        ClearRunsFolder(unshared.folder);
     unshared.parent = parent;
     unshared.folder = made;
     unshared.why = why;
@@ -180,7 +243,7 @@ std::string MakeUnshared(const std::string& parent, const std::string& name, con
 }
 
 // The folders of the run's own that runs of this user which have ended left in the temporary folders
-// (killed, or ended before their clean-up): each is removed while this run holds it.
+// (killed, or ended before their clean-up): each is cleared while this run holds it.
 void RemoveLeftUnshared(const std::vector<std::pair<std::string, std::string>>& parents,
                         const std::string& name)
 {
@@ -206,10 +269,8 @@ void RemoveLeftUnshared(const std::vector<std::pair<std::string, std::string>>& 
         for (const std::string& path : left)
         {
             win32::RunHold taken;
-            if (!win32::IsLeftByEndedRun(path, &taken))
-                continue;
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
+            if (win32::IsLeftByEndedRun(path, &taken))
+                ClearRunsFolder(path);
         }
     }
 }
