@@ -89,15 +89,25 @@ TEST(WindowEnding, ASignalWhileTheWindowAsksEndsItWithoutAnAnswer)
     EXPECT_TRUE(ReadFile(theirs) == ReadFile(Example("slab-250.vlb")));
 }
 
+// The user's runs find the private folder's name taken (a file) in both temporary folders, root/tmp and
+// root/system: each makes a folder of its own there, named with this prefix (empty where it failed).
+std::string TakePrivateName(User& user)
+{
+    const std::string own = "krvlb-" + std::to_string(geteuid());
+    if (!testkit::TakeNameInSharedFolders(user.root, own, "a file"))
+        return {};
+    user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("tmp"),
+                   "KRVLB_SYSTEM_TMPDIR=" + user.Path("system")};
+    return own;
+}
+
 TEST(WindowEnding, AKilledWindowsOwnTemporaryFolderGoesWithTheNextRun)
 {
     // Where another user took the private folder's usual name, a window makes a folder of its own in the
     // temporary folder; killed (kill -9), it left that folder, and no later run removed it.
-    const std::string own = "krvlb-" + std::to_string(geteuid());
     User user;
-    ASSERT_TRUE(testkit::TakeNameInSharedFolders(user.root, own, "a file"));
-    user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("tmp"),
-                   "KRVLB_SYSTEM_TMPDIR=" + user.Path("system")};
+    const std::string own = TakePrivateName(user);
+    ASSERT_FALSE(own.empty());
     auto folders = [&]
     {
         std::vector<std::string> found;
@@ -152,11 +162,9 @@ TEST(WindowEnding, ARunClearsOnlyWhatARunPutsInAFolderOfTheFormOfItsOwn)
     // lock was free, with all it held: where $TMPDIR is open to every user without the sticky bit, another
     // user renamed a folder of the user's into the form, and the user's next run deleted its contents. A
     // window's own folder, at its end, went with whatever had been put in its place.
-    const std::string own = "krvlb-" + std::to_string(geteuid());
     User user;
-    ASSERT_TRUE(testkit::TakeNameInSharedFolders(user.root, own, "a file"));
-    user.extras = {"XDG_RUNTIME_DIR=", "TMPDIR=" + user.Path("tmp"),
-                   "KRVLB_SYSTEM_TMPDIR=" + user.Path("system")};
+    const std::string own = TakePrivateName(user);
+    ASSERT_FALSE(own.empty());
     const std::string renamed = user.Path("system/" + own + "-Notes1");
     UsersFolder(renamed);
     const auto users = Tree(renamed);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <testkit.h>
 #include <unistd.h>
 
 namespace
@@ -25,18 +26,16 @@ const char kOnClipboard[] = "^Information$";
 const char kPreview[] = "^Print preview - ";
 const char kQuestion[] = "^Morvath Velbarn$"; // whether to save the changed project
 
-// The sheets of a PDF file that is whole, else 0.
-int Sheets(const std::string& pdf)
+// What ends a window from outside: its close box (0), a signal, its display lost (-1).
+const struct Ending
 {
-    const std::string bytes = ReadFile(pdf);
-    if (bytes.rfind("%PDF-", 0) != 0 || bytes.find("%%EOF") == std::string::npos)
-        return 0;
-    int sheets = 0;
-    const std::string page = "/Type /Page";
-    for (size_t at = bytes.find(page); at != std::string::npos; at = bytes.find(page, at + 1))
-        sheets += bytes.compare(at, page.size() + 1, page + "s") != 0 ? 1 : 0;
-    return sheets;
-}
+    const char* what;
+    int signal;
+} kEndings[] = {{"the close box", 0},
+                {"SIGTERM", SIGTERM},
+                {"SIGHUP", SIGHUP},
+                {"SIGINT", SIGINT},
+                {"the display lost", -1}};
 
 // A window on a project whose printout runs to many sheets (krvlb_long_project's), with a change typed in,
 // on a desktop of its own.
@@ -51,7 +50,7 @@ public:
         original = ReadFile(project);
         // The sheets of the whole printout, as a print verb makes them.
         if (RunProgram(user, {project, "/print=" + user.Path("whole.pdf")}).status == 0)
-            sheets = Sheets(user.Path("whole.pdf"));
+            sheets = testkit::PdfSheets(user.Path("whole.pdf"));
         desktop = std::make_unique<Desktop>(user);
         if (!desktop->Ready())
             return;
@@ -80,12 +79,22 @@ public:
         return !desktop->Windows(kPrinting).empty();
     }
     void Resume() const { window->Signal(SIGCONT); }
+    // The window gets the close box or the signal, or loses its display.
+    void End(const Ending& how)
+    {
+        if (how.signal == 0)
+            desktop->Close(main);
+        else if (how.signal > 0)
+            window->Signal(how.signal);
+        else
+            desktop->Lose();
+    }
     // The PDF printed beside the project: whole, or not there.
     void ExpectWholeOrNone() const
     {
         if (fs::exists(pdf))
         {
-            EXPECT_EQ(Sheets(pdf), sheets) << "a PDF is whole";
+            EXPECT_EQ(testkit::PdfSheets(pdf), sheets) << "a PDF is whole";
         }
     }
     // The window asks as File > Exit asks, once the print has ended; No: it ends without saving.
@@ -112,27 +121,13 @@ TEST(WindowOutput, ACloseOrASignalWhileItPrintsEndsThePrintThenItAsksAsFileExitD
 {
     // The close freed the printout being painted: a heap-use-after-free in krgrf::PaintPage (freed by
     // ~CAlgKrg from ~CMainFrame), SIGSEGV, no PDF and the print lost.
-    const struct
-    {
-        const char* what;
-        int signal; // 0: the close box; -1: the display lost
-    } cases[] = {{"the close box", 0},
-                 {"SIGTERM", SIGTERM},
-                 {"SIGHUP", SIGHUP},
-                 {"SIGINT", SIGINT},
-                 {"the display lost", -1}};
-    for (const auto& c : cases)
+    for (const Ending& c : kEndings)
     {
         SCOPED_TRACE(c.what);
         BusyWindow w;
         ASSERT_TRUE(w.Ready());
         ASSERT_TRUE(w.PrintHeld());
-        if (c.signal == 0)
-            w.desktop->Close(w.main);
-        else if (c.signal > 0)
-            w.window->Signal(c.signal);
-        else
-            w.desktop->Lose();
+        w.End(c);
         w.Resume();
         if (c.signal >= 0)
         {
@@ -149,16 +144,7 @@ TEST(WindowOutput, WithItsPreviewShownACloseOrASignalAsksAsFileExitDoes)
 {
     // The preview window shows what the main window's renderer made: it goes with the main window, whose
     // close asks about the change first.
-    const struct
-    {
-        const char* what;
-        int signal; // 0: the main window's close box; -1: the display lost
-    } cases[] = {{"the close box", 0},
-                 {"SIGTERM", SIGTERM},
-                 {"SIGHUP", SIGHUP},
-                 {"SIGINT", SIGINT},
-                 {"the display lost", -1}};
-    for (const auto& c : cases)
+    for (const Ending& c : kEndings)
     {
         SCOPED_TRACE(c.what);
         BusyWindow w;
@@ -166,16 +152,12 @@ TEST(WindowOutput, WithItsPreviewShownACloseOrASignalAsksAsFileExitDoes)
         w.desktop->Keys(w.main, "alt+f r Return");
         ASSERT_TRUE(w.desktop->Answer(kSelection, "Return"));
         ASSERT_FALSE(w.desktop->WaitFor(kPreview).empty()) << w.desktop->Names();
-        if (c.signal == 0)
-            w.desktop->Close(w.main);
-        else if (c.signal > 0)
-            w.window->Signal(c.signal);
+        w.End(c);
         if (c.signal >= 0)
         {
             w.ExpectAskedThenEnded();
             continue;
         }
-        w.desktop->Lose();
         ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original, false);
     }
 }
@@ -189,12 +171,12 @@ TEST(WindowOutput, ASecondPrintWhileItPrintsIsNotTakenAndTheFirstPrintsWhole)
     ASSERT_TRUE(w.PrintHeld());
     w.desktop->SendKeys(w.main, "ctrl+p");
     w.Resume();
-    for (int waited = 0; waited < kShowSeconds * 100 && Sheets(w.pdf) == 0; ++waited)
+    for (int waited = 0; waited < kShowSeconds * 100 && testkit::PdfSheets(w.pdf) == 0; ++waited)
     {
         ASSERT_TRUE(w.desktop->Windows(kSelection).empty()) << "a second print began during the first";
         usleep(10000);
     }
-    EXPECT_EQ(Sheets(w.pdf), w.sheets);
+    EXPECT_EQ(testkit::PdfSheets(w.pdf), w.sheets);
     EXPECT_TRUE(w.desktop->Windows(kSelection).empty()) << "the second print came to nothing";
     // The window ends as File > Exit ends it.
     w.window->Signal(SIGTERM);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -134,6 +135,20 @@ private:
     __user_cap_data_struct m_old[2] = {};
     bool m_lowered = false;
 };
+
+// The sheets of a PDF file that is whole (its header and its end there), else 0.
+inline int PdfSheets(const std::string& native)
+{
+    std::ifstream in(native, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.rfind("%PDF-", 0) != 0 || bytes.find("%%EOF") == std::string::npos)
+        return 0;
+    int sheets = 0;
+    const std::string page = "/Type /Page";
+    for (size_t at = bytes.find(page); at != std::string::npos; at = bytes.find(page, at + 1))
+        sheets += bytes.compare(at, page.size() + 1, page + "s") != 0 ? 1 : 0;
+    return sheets;
+}
 
 // Special files, made only inside a test's own folder (native path): a named pipe, and a device like the
 // machine's /dev/full (every write fails with ENOSPC), which needs the right to make devices: false when it

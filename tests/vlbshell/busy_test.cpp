@@ -17,19 +17,6 @@ namespace
 {
 using namespace shelltest;
 
-// The sheets of a PDF file that is whole, else 0.
-int PdfSheets(const std::string& native)
-{
-    const std::string bytes = ReadBytes(native);
-    if (bytes.rfind("%PDF-", 0) != 0 || bytes.find("%%EOF") == std::string::npos)
-        return 0;
-    int sheets = 0;
-    const std::string page = "/Type /Page";
-    for (size_t at = bytes.find(page); at != std::string::npos; at = bytes.find(page, at + 1))
-        sheets += bytes.compare(at, page.size() + 1, page + "s") != 0 ? 1 : 0;
-    return sheets;
-}
-
 // Prints the window's project (File > Print), its dialogs answered: the output selection, the print dialog
 // (into the PDF it proposes beside the project) and the sheet settings. Once the print-abort box shows,
 // meanwhile runs (when given): true when it ran. A second output that it begins is cancelled in its output
@@ -80,7 +67,7 @@ TEST(BusyWindow, AnOutputAskedWhileItPrintsIsRefusedWithAMessageAndThePrintIsWho
     ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("beam-300x500.vlb", "busy.vlb")));
     const std::string pdf = std::string(getenv("HOME")) + "/busy.pdf";
     ASSERT_TRUE(Print(nullptr));
-    const int whole = PdfSheets(pdf);
+    const int whole = testkit::PdfSheets(pdf);
     ASSERT_GT(whole, 1);
     ConfirmSelection();
     Command(ID_FILE_PRINT_PREVIEW);
@@ -104,7 +91,7 @@ TEST(BusyWindow, AnOutputAskedWhileItPrintsIsRefusedWithAMessageAndThePrintIsWho
         EXPECT_EQ(
             boxes.Boxes()[0].text.find("An output is being made. This command can be given once it is done."),
             0u);
-        EXPECT_EQ(PdfSheets(pdf), whole);
+        EXPECT_EQ(testkit::PdfSheets(pdf), whole);
         EXPECT_TRUE(Frame()->IsWindowEnabled()) << "the window takes input again";
     }
 }
