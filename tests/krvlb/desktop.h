@@ -9,8 +9,10 @@
 #include <win32/guard.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,19 @@ inline void ShowOn(User& user, const std::string& display)
 // The time a window is given to show (a dialog of Qt in the sanitizer build takes seconds).
 constexpr int kShowSeconds = 60;
 
+// Whether the condition holds within the seconds (asked again every 10 ms).
+inline bool Within(int seconds, const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        usleep(10000);
+    }
+    return true;
+}
+
 // The X server, a window manager on it (openbox, its files in the user's folders) and the user's runs shown
 // there.
 class Desktop
@@ -86,6 +101,11 @@ public:
             return;
         ShowOn(user, m_x.Display());
         m_manager = Spawn(user, {"openbox", "--sm-disable"}, user.Path("openbox-stderr.txt"));
+        // A window shown before the manager has taken the screen may stay unmapped: the desktop is ready
+        // once the manager says its name.
+        m_ready =
+            m_manager > 0 &&
+            Within(kShowSeconds, [&] { return Run("wmctrl -m").find("Name: Openbox") != std::string::npos; });
     }
     ~Desktop()
     {
@@ -98,7 +118,7 @@ public:
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
-    bool Ready() const { return !m_x.Display().empty() && m_manager > 0; }
+    bool Ready() const { return m_ready; }
     // The display goes away, as at a logout.
     void Lose() { m_x.End(); }
 
@@ -118,24 +138,20 @@ public:
     // Waits until a window of the title shows (at most seconds); its id, or empty.
     std::string WaitFor(const std::string& title, int seconds = kShowSeconds) const
     {
-        for (int waited = 0; waited < seconds * 100; ++waited)
-        {
-            if (const std::vector<std::string> ids = Windows(title); !ids.empty())
-                return ids.front();
-            usleep(10000);
-        }
-        return {};
+        std::string id;
+        Within(seconds,
+               [&]
+               {
+                   const std::vector<std::string> ids = Windows(title);
+                   id = ids.empty() ? "" : ids.front();
+                   return !id.empty();
+               });
+        return id;
     }
     // Waits until no window of the title shows; false when one still does.
     bool WaitGone(const std::string& title) const
     {
-        for (int waited = 0; waited < kShowSeconds * 100; ++waited)
-        {
-            if (Windows(title).empty())
-                return true;
-            usleep(10000);
-        }
-        return false;
+        return Within(kShowSeconds, [&] { return Windows(title).empty(); });
     }
     // Activates the window and gives it the keys (xdotool's names: "ctrl+p", "Return", "alt+F4", "n").
     void Keys(const std::string& window, const std::string& keys) const
@@ -181,6 +197,7 @@ private:
 
     XServer m_x;
     pid_t m_manager = -1;
+    bool m_ready = false;
 };
 
 // What a window made for itself to last while it runs, and left when it did not end cleanly: its work

@@ -171,11 +171,14 @@ TEST(WindowOutput, ASecondPrintWhileItPrintsIsNotTakenAndTheFirstPrintsWhole)
     ASSERT_TRUE(w.PrintHeld());
     w.desktop->SendKeys(w.main, "ctrl+p");
     w.Resume();
-    for (int waited = 0; waited < kShowSeconds * 100 && testkit::PdfSheets(w.pdf) == 0; ++waited)
-    {
-        ASSERT_TRUE(w.desktop->Windows(kSelection).empty()) << "a second print began during the first";
-        usleep(10000);
-    }
+    bool second = false;
+    Within(kShowSeconds,
+           [&]
+           {
+               second = second || !w.desktop->Windows(kSelection).empty();
+               return second || testkit::PdfSheets(w.pdf) > 0;
+           });
+    ASSERT_FALSE(second) << "a second print began during the first";
     EXPECT_EQ(testkit::PdfSheets(w.pdf), w.sheets);
     EXPECT_TRUE(w.desktop->Windows(kSelection).empty()) << "the second print came to nothing";
     // The window ends as File > Exit ends it.
