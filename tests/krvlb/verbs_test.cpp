@@ -209,7 +209,10 @@ TEST(StartUp, ATextLibraryWithoutItsBitmapEndsTheStart)
     ASSERT_NE(at, std::string::npos);
     library.replace(at, 6, "#20029");
     std::ofstream(user.Path("bin/libkrvlbte.so"), std::ios::binary) << library;
-    Result result = RunProgram(user, {Example("beam-300x500.vlb")}, program);
+    // A window run on a project of its own: where another run has the example open, it would ask.
+    const std::string project = user.Path("p.vlb");
+    std::filesystem::copy_file(Example("beam-300x500.vlb"), project);
+    Result result = RunProgram(user, {project}, program);
     EXPECT_TRUE(result.exited) << "the program ended by itself";
     EXPECT_NE(result.status, 0);
 }
@@ -235,7 +238,9 @@ TEST(Verbs, AProjectGivenAloneOpensWithoutAVerb)
 {
     // No output is asked: the program would wait for its user, so it runs until it is stopped.
     User user;
-    Result result = RunProgram(user, {Example("slab-250.vlb")}, "", 3);
+    const std::string project = user.Path("p.vlb");
+    std::filesystem::copy_file(Example("slab-250.vlb"), project);
+    Result result = RunProgram(user, {project}, "", 3);
     EXPECT_FALSE(result.exited);
     EXPECT_EQ(result.errors.find("Error"), std::string::npos) << result.errors;
 }
