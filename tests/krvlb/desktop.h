@@ -122,11 +122,12 @@ public:
     // The display goes away, as at a logout.
     void Lose() { m_x.End(); }
 
-    // The shown windows whose titles match the pattern (a regular expression), by their ids.
-    std::vector<std::string> Windows(const std::string& title) const
+    // The shown windows (or all made) whose titles match the pattern (a regular expression), by their ids.
+    std::vector<std::string> Windows(const std::string& title, bool shown = true) const
     {
         std::vector<std::string> ids;
-        const std::string output = Xdotool("search --onlyvisible --name '" + title + "'");
+        const std::string output =
+            Xdotool(std::string("search ") + (shown ? "--onlyvisible " : "") + "--name '" + title + "'");
         for (size_t at = 0, end; at < output.size(); at = end + 1)
         {
             end = std::min(output.find('\n', at), output.size());
@@ -135,14 +136,14 @@ public:
         }
         return ids;
     }
-    // Waits until a window of the title shows (at most seconds); its id, or empty.
-    std::string WaitFor(const std::string& title, int seconds = kShowSeconds) const
+    // Waits until a window of the title shows (at most seconds; or is made, not yet shown); its id, or empty.
+    std::string WaitFor(const std::string& title, int seconds = kShowSeconds, bool shown = true) const
     {
         std::string id;
         Within(seconds,
                [&]
                {
-                   const std::vector<std::string> ids = Windows(title);
+                   const std::vector<std::string> ids = Windows(title, shown);
                    id = ids.empty() ? "" : ids.front();
                    return !id.empty();
                });
@@ -164,20 +165,44 @@ public:
     {
         Xdotool("key --window " + window + " " + keys);
     }
-    std::string Names() const { return Xdotool("search --name . getwindowname %@"); }
     // The window's close box, as the window manager passes it on (its WM_DELETE_WINDOW).
     void Close(const std::string& window) const { Run("wmctrl -i -c " + window); }
-    // The window of the title, once it shows, gets the keys; false when it does not show.
-    bool Answer(const std::string& title, const std::string& keys) const
+    // The window of the title, once it shows, gets the keys that close it (or make a window of the title
+    // next); false when it does not show or stays. Keys that come before its program takes them (a busy
+    // machine) are lost: they are given again while it still shows and nothing next is made.
+    bool Answer(const std::string& title, const std::string& keys, const std::string& next = "") const
     {
         const std::string window = WaitFor(title);
-        if (window.empty())
-            return false;
-        Keys(window, keys);
-        return true;
+        for (int tries = 0; tries < 10 && !window.empty(); ++tries)
+        {
+            Keys(window, keys);
+            if (Within(kRetrySeconds, [&]
+                       { return (!next.empty() && !Windows(next, false).empty()) || !Shows(title, window); }))
+                return true;
+        }
+        return false;
+    }
+    // The window gets the keys that open a window of the title, given again while none shows; false when
+    // none shows. Once one shows, the window takes no input: keys given again do nothing.
+    bool Open(const std::string& window, const std::string& keys, const std::string& title) const
+    {
+        for (int tries = 0; tries < 10; ++tries)
+        {
+            Keys(window, keys);
+            if (!WaitFor(title, kRetrySeconds).empty())
+                return true;
+        }
+        return false;
     }
 
 private:
+    // The time keys are given to take effect before they are given again.
+    static constexpr int kRetrySeconds = 5;
+    bool Shows(const std::string& title, const std::string& window) const
+    {
+        const std::vector<std::string> ids = Windows(title);
+        return std::find(ids.begin(), ids.end(), window) != ids.end();
+    }
     std::string Xdotool(const std::string& arguments) const { return Run("xdotool " + arguments); }
     // A tool of the desktop run on it, its output.
     std::string Run(const std::string& tool) const

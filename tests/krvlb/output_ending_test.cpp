@@ -4,6 +4,7 @@
 #include "desktop.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +55,12 @@ public:
         desktop = std::make_unique<Desktop>(user);
         if (!desktop->Ready())
             return;
+        // Its print holds still at the second sheet (krvlb_holdprint).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        user.extras.insert(
+            user.extras.end(),
+            {std::string("LD_PRELOAD=") + KRVLB_HOLDPRINT, "HOLDPRINT_TEXT=Printing sheet 2",
+             std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"});
         window = std::make_unique<Started>(user, std::vector<std::string>{project});
         const std::string shown = desktop->WaitFor("^Morvath Velbarn - p\\.vlb$");
         // Typed into the first field, once the window takes keys.
@@ -67,16 +74,16 @@ public:
 
     // The window prints (File > Print: Ctrl+P), into the PDF that the print dialog proposes beside the
     // project (there is no printer), once its output selection, print dialog and sheet settings are
-    // answered, and is held in the middle of its print: stopped (SIGSTOP) while its print-abort box shows,
-    // so that what comes meanwhile comes in between two sheets once it goes on (Resume). True once held so.
+    // answered, and is held in the middle of its print: it stops itself before it lets its events in at the
+    // second sheet, so that what comes meanwhile comes in between two sheets once it goes on (Resume). True
+    // once held so.
     bool PrintHeld()
     {
-        desktop->Keys(main, "ctrl+p");
-        if (!desktop->Answer(kSelection, "Return") || !desktop->Answer(kPrintDialog, "Return") ||
-            !desktop->Answer(kSheets, "Return") || desktop->WaitFor(kPrinting).empty())
-            return false;
-        window->Signal(SIGSTOP);
-        return !desktop->Windows(kPrinting).empty();
+        return desktop->Open(main, "ctrl+p", kSelection) &&
+               desktop->Answer(kSelection, "Return", kPrintDialog) &&
+               desktop->Answer(kPrintDialog, "Return", kSheets) &&
+               desktop->Answer(kSheets, "Return", kPrinting) &&
+               Within(kShowSeconds, [&] { return window->Stopped(); });
     }
     void Resume() const { window->Signal(SIGCONT); }
     // The window gets the close box or the signal, or loses its display.
@@ -130,13 +137,10 @@ TEST(WindowOutput, ACloseOrASignalWhileItPrintsEndsThePrintThenItAsksAsFileExitD
         w.End(c);
         w.Resume();
         if (c.signal >= 0)
-        {
             w.ExpectAskedThenEnded();
-            continue;
-        }
-        // Qt ends a window whose display is lost (exit 1), without a fault and without writing.
-        ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original, false);
-        w.ExpectWholeOrNone();
+        else // Qt ends a window whose display is lost (exit 1), without a fault and without writing.
+            ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original, false);
+        EXPECT_FALSE(fs::exists(w.pdf)) << "the print ended at its next sheet";
     }
 }
 
@@ -149,9 +153,9 @@ TEST(WindowOutput, WithItsPreviewShownACloseOrASignalAsksAsFileExitDoes)
         SCOPED_TRACE(c.what);
         BusyWindow w;
         ASSERT_TRUE(w.Ready());
-        w.desktop->Keys(w.main, "alt+f r Return");
-        ASSERT_TRUE(w.desktop->Answer(kSelection, "Return"));
-        ASSERT_FALSE(w.desktop->WaitFor(kPreview).empty()) << w.desktop->Names();
+        ASSERT_TRUE(w.desktop->Open(w.main, "alt+f r Return", kSelection));
+        ASSERT_TRUE(w.desktop->Answer(kSelection, "Return", kPreview));
+        ASSERT_FALSE(w.desktop->WaitFor(kPreview).empty());
         w.End(c);
         if (c.signal >= 0)
         {
@@ -216,12 +220,12 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
             usleep(500000);
             EXPECT_TRUE(w.desktop->Windows(kQuestion).empty());
         };
-        w.desktop->Keys(w.main, "alt+f r r Return");
-        ASSERT_TRUE(w.desktop->Answer(kSelection, "Return"));
+        ASSERT_TRUE(w.desktop->Open(w.main, "alt+f r r Return", kSelection));
+        ASSERT_TRUE(w.desktop->Answer(kSelection, "Return", kRtfFile));
         ASSERT_FALSE(w.desktop->WaitFor(kRtfFile).empty());
         if (c.signal == 0 || c.signal == -2)
             meanwhile();
-        ASSERT_TRUE(w.desktop->Answer(kRtfFile, "Return"));
+        ASSERT_TRUE(w.desktop->Answer(kRtfFile, "Return", kOnClipboard));
         ASSERT_FALSE(w.desktop->WaitFor(kOnClipboard).empty());
         const std::string rtf = ReadFile(w.user.Path("p.rtf"));
         EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);

@@ -215,6 +215,14 @@ public:
             });
     }
     void Signal(int signal) const { kill(m_pid, signal); }
+    // Whether it is stopped (by SIGSTOP), as /proc says.
+    bool Stopped() const
+    {
+        std::ifstream in("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t name = stat.rfind(')');
+        return name != std::string::npos && stat.size() > name + 2 && stat[name + 2] == 'T';
+    }
     // Waits until it ends (at most the time a run is given: then it is killed).
     Result Wait()
     {
