@@ -1,10 +1,10 @@
 // The guard of an open project: a read lock of an open file description on the file itself.
 #include "guardcarry.h"
-#include "sha256.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <nettle/sha2.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -94,7 +94,10 @@ bool StampOf(int fd, FileStamp& stamp)
         errno = EINVAL;
         return false;
     }
-    detail::Sha256 digest;
+    // SHA-256 of the bytes (nettle: no state beyond the context, so that a save made by the exit handlers
+    // finds nothing ended).
+    sha256_ctx digest;
+    sha256_init(&digest);
     off_t size = 0;
     char buffer[64 * 1024];
     for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, size)) != 0; size += n)
@@ -103,9 +106,11 @@ bool StampOf(int fd, FileStamp& stamp)
             n = 0;
         else if (n < 0)
             return false;
-        digest.Add(buffer, static_cast<size_t>(n));
+        sha256_update(&digest, static_cast<size_t>(n), reinterpret_cast<const uint8_t*>(buffer));
     }
-    stamp = {true, size, digest.Finish()};
+    stamp = {true, size, {}};
+    static_assert(sizeof stamp.digest == SHA256_DIGEST_SIZE);
+    sha256_digest(&digest, stamp.digest.size(), stamp.digest.data());
     return true;
 }
 
