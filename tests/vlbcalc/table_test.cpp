@@ -1082,25 +1082,43 @@ TEST(Shear, AZWhoseCutsOverlapTakesTheLeastWidthBetweenItsChords)
         }
 }
 
-// Every shape the geometry page offers, with cuts of two sizes: the shear width is positive and no wider
-// than the concrete between the tension chord, d below the top, and the compression chord, z above it.
-TEST(Shear, TheShearWidthOfEveryShapeLiesWithinTheConcreteBetweenItsChords)
+// Every shape the geometry page offers, with cuts of two sizes, and the Z's whose cuts overlap in plan
+// (b1 + b2 >= b): the shear width is the web the shape's rule gives where it leaves one, else the least
+// width of the concrete between the tension chord, d below the top, and the compression chord, z above it.
+TEST(Shear, TheShearWidthOfEveryShapeIsItsWebOrTheLeastWidthBetweenItsChords)
 {
+    struct Cuts
+    {
+        int vorm, b1, b2;
+    };
+    std::vector<Cuts> cases;
     for (const auto& [b1, b2] : {std::pair{150, 200}, std::pair{75, 300}})
         for (int vorm = 0; vorm <= VORM_I2; ++vorm)
-        {
-            SCOPED_TRACE(testing::Message() << "shape " << vorm << " b1 " << b1);
-            CalculationInput in = Shape(vorm, 900, 600, b1, 250, b2, 200);
-            in.posLangswapening = 550;
-            Calc r(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
-            ASSERT_TRUE(r.result);
-            const structAfschuiving& a = r.result->afschuiving;
-            ASSERT_GT(a.hefboomsarm.z, 0.0);
-            EXPECT_GT(a.bw, 0.0);
-            EXPECT_LE(a.bw, LeastWidthOnTheOutline(r.result->buitenContour, 600 - a.dEffectief,
-                                                   600 - a.dEffectief + a.hefboomsarm.z) +
-                                1e-9);
-        }
+            cases.push_back({vorm, b1, b2});
+    for (const int vorm : {VORM_Z1, VORM_Z2})
+        for (const auto& [b1, b2] : {std::pair{500, 450}, std::pair{450, 450}, std::pair{300, 650}})
+            cases.push_back({vorm, b1, b2});
+    for (const Cuts& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "shape " << c.vorm << " b1 " << c.b1 << " b2 " << c.b2);
+        CalculationInput in = Shape(c.vorm, 900, 600, c.b1, 250, c.b2, 200);
+        in.posLangswapening = 550;
+        CBetonRekenen rule;
+        rule.ReadInput(in);
+        structAfschuiving web;
+        rule.CreateShearSection(web);
+        Calc r(in, List({Comb(3, 16)}), List({Comb(3, 16)}));
+        ASSERT_TRUE(r.result);
+        const structAfschuiving& a = r.result->afschuiving;
+        if (web.bw > 0.0)
+            EXPECT_DOUBLE_EQ(web.bw, a.bw);
+        else
+            EXPECT_NEAR(LeastWidthOnTheOutline(r.result->buitenContour, 600 - a.dEffectief,
+                                               600 - a.dEffectief + a.hefboomsarm.z),
+                        a.bw, 1e-9);
+        EXPECT_GT(a.bw, 0.0);
+        EXPECT_GT(a.hefboomsarm.z, 0.0);
+    }
 }
 
 TEST(Shear, TheCircleIsComputed)
