@@ -529,6 +529,44 @@ TEST(CrackControl, RectangularBeamByHand)
     EN2_Delete_TussenResultaten(&tussen);
 }
 
+// The spacing at MR is that of the bars of the outer layer that are in tension there, not of those in tension
+// in a state the search for MR tried before. Under 6 N/mm2 of compression (kc = 0: Table 7.2N allows nothing)
+// a 1000 x 500 section holds two Ø16 900 apart at 50 mm and one 6 mm above them at the middle, within half a
+// diameter of them: one layer. Its spacings, 450 with all three and 900 with the lower two, lie beyond Table
+// 7.3N, so no stress is allowed and MR is the moment at which the lower two come into tension: there only
+// they are, 900 apart. At the serviceability ultimate state, where the search starts, all three are, 450
+// apart, as at a moment beyond MR.
+TEST(CrackControl, TheSpacingIsThatOfTheBarsInTensionInTheStateFound)
+{
+    TestSection t;
+    t.AddRectangle(0, 0, 1000, 500);
+    ASSERT_EQ(t.SetConcrete(), 1);
+    ASSERT_EQ(t.SetBars({{50, 50, 16}, {950, 50, 16}, {500, 56, 16}}), 1);
+    CrackCall c;
+    const double N = -3e6;
+    double o[8];
+    KRBET_TUSSENRESULTATEN tussen{};
+    ASSERT_EQ(KRBET_Scheur_Volledig(&t.normRec, &t.drsn, c.exposure, c.afstand, c.nominaal, 1, N, -1.0, 2,
+                                    &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &tussen),
+              1);
+    ASSERT_NE(tussen.pScheur, nullptr);
+    EXPECT_EQ(tussen.pScheur->kc, 0.0);
+    EXPECT_EQ(o[1], 0.0); // no stress allowed
+    EXPECT_LT(o[0], 1e-6);
+    EXPECT_TRUE(Rel(2 * BarArea(16), tussen.pScheur->As, 1e-9));
+    EXPECT_DOUBLE_EQ(o[4], 900.0);
+    EXPECT_DOUBLE_EQ(tussen.pScheur->s, 900.0);
+    const double MR = o[6];
+    // beyond MR the bar above them is in tension as well
+    ASSERT_EQ(KRBET_Scheur_Volledig(&t.normRec, &t.drsn, c.exposure, c.afstand, c.nominaal, 1, N, 1.5 * MR, 1,
+                                    &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &tussen),
+              1);
+    ASSERT_NE(tussen.pScheur, nullptr);
+    EXPECT_TRUE(Rel(3 * BarArea(16), tussen.pScheur->As, 1e-9));
+    EXPECT_DOUBLE_EQ(o[4], 450.0);
+    EN2_Delete_TussenResultaten(&tussen);
+}
+
 // 2 Ø8 (100.53 mm2): MRd = 43709 (450 - 99/238 * 8.999) = 19.505 kNm lies below Mcr (about 38 kNm), so the
 // area credited is As / 1.2 under code 4 (x = 7.499, MRd = 16.277 kNm, status 1011) and As / 1.25 under the
 // Dutch annex (x = 7.199, MRd = 15.631 kNm, status 1007), held in diagram 5.
