@@ -23,6 +23,9 @@ TEST(WindowEnding, ASignalFromOutsideEndsItAsFileExitDoes)
 {
     // SIGTERM (a logout, kill), SIGHUP and SIGINT ended the window at once: its work folder and socket
     // stayed, and a folder of its own in the temporary folder was never removed.
+    // The window makes its socket just before its loop, where it catches them: it catches them within seconds
+    // of that or never (that fault), and it ends as File > Exit does within seconds.
+    constexpr int kStartSeconds = 60, kCatchSeconds = 5, kEndSeconds = 30;
     const struct
     {
         int signal;
@@ -35,10 +38,18 @@ TEST(WindowEnding, ASignalFromOutsideEndsItAsFileExitDoes)
         const std::string project = user.Path("p.vlb");
         fs::copy_file(Example("beam-300x500.vlb"), project);
         Started window(user, c.project ? std::vector<std::string>{project} : std::vector<std::string>{});
-        ASSERT_TRUE(window.WaitForItsLoop());
+        const auto listening = [&]
+        {
+            const std::vector<std::string> left = LeftOf(user, window.Pid());
+            return std::any_of(left.begin(), left.end(),
+                               [](const std::string& p) { return p.ends_with(".sock"); });
+        };
+        ASSERT_TRUE(window.WaitUntil(listening, kStartSeconds)) << "the window starts";
+        ASSERT_TRUE(window.WaitForItsLoop(kCatchSeconds)) << "it catches the signals that end a window";
         EXPECT_EQ(win32::IsGuardedElsewhere(project), c.project);
         window.Signal(c.signal);
-        ExpectEndedCleanly(user, window, window.Wait(), project, ReadFile(Example("beam-300x500.vlb")));
+        ExpectEndedCleanly(user, window, window.Wait(kEndSeconds), project,
+                           ReadFile(Example("beam-300x500.vlb")));
     }
 }
 

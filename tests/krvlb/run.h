@@ -183,11 +183,11 @@ public:
     Started& operator=(const Started&) = delete;
 
     pid_t Pid() const { return m_pid; }
-    // Waits until the condition holds while it runs, at most the time a run is given; false when it ended
-    // first.
-    bool WaitUntil(const std::function<bool()>& condition)
+    // Waits until the condition holds while it runs, at most seconds (the time a run is given); false when
+    // it ended first.
+    bool WaitUntil(const std::function<bool()>& condition, int seconds = kRunSeconds)
     {
-        for (int waited = 0; m_pid > 0 && waited < kRunSeconds * 100; ++waited)
+        for (int waited = 0; m_pid > 0 && waited < seconds * 100; ++waited)
         {
             if (condition())
                 return true;
@@ -200,7 +200,7 @@ public:
     }
     // Waits until it runs its window's message loop: it catches the signals that end a window then
     // (SIGTERM, SIGHUP and SIGINT, as /proc says).
-    bool WaitForItsLoop()
+    bool WaitForItsLoop(int seconds = kRunSeconds)
     {
         const unsigned long ending = (1ul << (SIGTERM - 1)) | (1ul << (SIGHUP - 1)) | (1ul << (SIGINT - 1));
         const std::string status = "/proc/" + std::to_string(m_pid) + "/status";
@@ -212,7 +212,8 @@ public:
                     if (line.rfind("SigCgt:", 0) == 0)
                         return (std::stoul(line.substr(7), nullptr, 16) & ending) == ending;
                 return false;
-            });
+            },
+            seconds);
     }
     void Signal(int signal) const { kill(m_pid, signal); }
     // Whether it is stopped (by SIGSTOP), as /proc says.
@@ -223,10 +224,10 @@ public:
         const size_t name = stat.rfind(')');
         return name != std::string::npos && stat.size() > name + 2 && stat[name + 2] == 'T';
     }
-    // Waits until it ends (at most the time a run is given: then it is killed).
-    Result Wait()
+    // Waits until it ends, at most seconds (the time a run is given): then it is killed.
+    Result Wait(int seconds = kRunSeconds)
     {
-        for (int waited = 0; m_pid > 0 && waited < kRunSeconds * 100; ++waited)
+        for (int waited = 0; m_pid > 0 && waited < seconds * 100; ++waited)
         {
             if (waitpid(m_pid, &m_status, WNOHANG) == m_pid)
                 m_pid = -1;
