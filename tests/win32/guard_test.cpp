@@ -1,4 +1,5 @@
 // The guard of an open project: the file's own lock, what sees it, how a save carries it, and when it ends.
+#include "fence.h"
 #include "fixture.h"
 
 #include <cerrno>
@@ -91,13 +92,15 @@ TEST(ProjectGuard, AHolderDestroyedByTheExitHandlersEndsWithoutAFault)
 {
     // Qt ends the process through exit() when its display is lost. The list of the process's guards, made
     // after the application object that holds the guard, was destroyed before it, and the holder's
-    // destructor released its guard through it (heap-use-after-free, SIGSEGV).
+    // destructor released its guard through it (heap-use-after-free, SIGSEGV). The fence makes that read
+    // fault in any build.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testkit::TempDrive c;
     c.WriteFile("p.vlb", "project");
     const std::string project = c.Native("p.vlb");
     EXPECT_EXIT(
         {
+            win32test::FenceFreedMemory();
             static win32::FileGuard holder; // destroyed by the exit handlers, as the application object is
             std::exit(holder.Hold(project) ? 3 : 4);
         },
