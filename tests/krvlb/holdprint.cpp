@@ -10,11 +10,14 @@
 
 namespace
 {
-void HoldAt(const char* text)
+// The text formatted, and the program stopped where it is the one held at.
+int FormatAndHold(char* text, size_t size, const char* format, va_list rest)
 {
+    const int n = std::vsnprintf(text, size, format, rest);
     const char* held = std::getenv("HOLDPRINT_TEXT");
-    if (held != nullptr && *held != '\0' && std::strcmp(text, held) == 0)
+    if (size > 0 && held != nullptr && *held != '\0' && std::strcmp(text, held) == 0)
         std::raise(SIGSTOP);
+    return n;
 }
 } // namespace
 
@@ -24,21 +27,18 @@ extern "C"
     {
         va_list rest;
         va_start(rest, format);
-        const int n = std::vsnprintf(text, size, format, rest);
+        const int n = FormatAndHold(text, size, format, rest);
         va_end(rest);
-        if (size > 0)
-            HoldAt(text);
         return n;
     }
 
+    // The same, where the program is built with _FORTIFY_SOURCE.
     int __snprintf_chk(char* text, size_t size, int, size_t, const char* format, ...)
     {
         va_list rest;
         va_start(rest, format);
-        const int n = std::vsnprintf(text, size, format, rest);
+        const int n = FormatAndHold(text, size, format, rest);
         va_end(rest);
-        if (size > 0)
-            HoldAt(text);
         return n;
     }
 }
