@@ -436,7 +436,16 @@ inline void ChainsTrueToTheirSegments(const FigureAt& f, const std::vector<Chain
         for (const Stroke& l : lines)
         {
             const double pos = (across(o, l.a) + across(o, l.b)) / 2;
-            if (found || !strokeAt(l, static_cast<double>(ch.points[0])) || !outside(pos))
+            // (a chain of the same points as one before, the compression layer's and the shape's on the
+            // right of a T-beam, stands on a line of its own)
+            const bool taken = std::any_of(chains.begin(), chains.begin() + static_cast<std::ptrdiff_t>(c),
+                                           [&](const Chain& d)
+                                           {
+                                               const size_t k = static_cast<size_t>(&d - chains.data());
+                                               return d.orientation == o && d.points == ch.points &&
+                                                      std::fabs(position[k] - pos) < 0.5;
+                                           });
+            if (found || taken || !strokeAt(l, static_cast<double>(ch.points[0])) || !outside(pos))
                 continue;
             // a stroke at each point, and the line between each two
             auto stroke = [&](long long p)
@@ -492,6 +501,30 @@ inline void ChainsTrueToTheirSegments(const FigureAt& f, const std::vector<Chain
     };
     auto sameLine = [&](size_t c, size_t d)
     { return chains[c].orientation == chains[d].orientation && std::fabs(position[c] - position[d]) < 0.5; };
+    // A leader: a line from a point of the segment on its chain's line to the figure's box.
+    auto joined = [&](const Segment& s, const Figure& g)
+    {
+        const int o = chains[s.chain].orientation;
+        auto toBox = [&](const krgrf::Point& q)
+        {
+            const double dx = std::max(
+                             {static_cast<double>(g.lo.x - q.x), 0.0, static_cast<double>(q.x - g.hi.x)}),
+                         dy = std::max(
+                             {static_cast<double>(g.lo.y - q.y), 0.0, static_cast<double>(q.y - g.hi.y)});
+            return std::hypot(dx, dy);
+        };
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const Stroke& l)
+                           {
+                               for (const auto& [p, q] : {std::pair{l.a, l.b}, std::pair{l.b, l.a}})
+                                   if (std::fabs(across(o, p) - position[s.chain]) < 0.3 * mm &&
+                                       along(o, p) >= s.a - 0.5 && along(o, p) <= s.b + 0.5 &&
+                                       toBox(q) < mm &&
+                                       std::fabs(across(o, q) - position[s.chain]) > 0.5 * mm)
+                                       return true;
+                               return false;
+                           });
+    };
     auto fits = [&](const Segment& s, const Figure& g)
     {
         const int o = chains[s.chain].orientation;
@@ -501,8 +534,12 @@ inline void ChainsTrueToTheirSegments(const FigureAt& f, const std::vector<Chain
         const auto [lo, hi] = span(s.chain);
         if (at >= s.a - 0.5 && at <= s.b + 0.5)
         {
-            // beside its segment, up to four rows out, nearer its own line than any other chain's there
+            // beside its segment, up to four rows out, nearer its own line than any other chain's there;
+            // further than the ticks reach and a millimetre, joined to it by a leader
             if (off > 4 * (em + mm) + 2 * mm)
+                return false;
+            const double half = (o == 0 ? g.hi.y - g.lo.y : g.hi.x - g.lo.x) / 2;
+            if (off - half > 2.5 * mm && !joined(s, g))
                 return false;
             for (size_t c = 0; c < chains.size(); ++c)
             {
@@ -513,7 +550,10 @@ inline void ChainsTrueToTheirSegments(const FigureAt& f, const std::vector<Chain
             }
             return true;
         }
-        // carried beyond an end, beside the chain's line carried on to it
+        // carried beyond an end, beside the chain's line carried on to it; or, where there is no room, joined
+        // to its segment by a leader
+        if (joined(s, g) && off <= 5 * (em + mm) + 2 * mm)
+            return true;
         if (off > 1.5 * em + mm || (at > lo && at < hi))
             return false;
         const double end = at < lo ? lo : hi;
@@ -537,8 +577,30 @@ inline void ChainsTrueToTheirSegments(const FigureAt& f, const std::vector<Chain
         }
         return carried;
     };
-    const std::vector<int> match = Match(segments.size(), figures.size(),
-                                         [&](size_t i, size_t k) { return fits(segments[i], figures[k]); });
+    std::vector<int> match = Match(segments.size(), figures.size(),
+                                   [&](size_t i, size_t k) { return fits(segments[i], figures[k]); });
+    // Figures alike read alike whichever segment takes which: of two segments of one line with one figure,
+    // the earlier takes the earlier one where each fits the other's.
+    for (bool swapped = true; swapped;)
+    {
+        swapped = false;
+        for (size_t i = 0; i < segments.size(); ++i)
+            for (size_t j = 0; j < segments.size(); ++j)
+            {
+                const Segment &s = segments[i], &t = segments[j];
+                if (match[i] < 0 || match[j] < 0 || s.text != t.text || !sameLine(s.chain, t.chain) ||
+                    s.b > t.a + 1e-9)
+                    continue;
+                const int o = chains[s.chain].orientation;
+                const Figure &f = figures[static_cast<size_t>(match[i])],
+                             &g = figures[static_cast<size_t>(match[j])];
+                if (centre(o, f, true) > centre(o, g, true) && fits(s, g) && fits(t, f))
+                {
+                    std::swap(match[i], match[j]);
+                    swapped = true;
+                }
+            }
+    }
     for (size_t i = 0; i < segments.size(); ++i)
         EXPECT_GE(match[i], 0) << name << ": the figure " << segments[i].text << " of the segment "
                                << segments[i].a << " .. " << segments[i].b << " of the chain "

@@ -246,11 +246,22 @@ std::vector<vlbtest::Ring> Parts(const structBerekeningResultaat& r)
     return parts;
 }
 
+// The failures of the running test so far.
+int Failures()
+{
+    const testing::TestResult* r = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int n = 0;
+    for (int i = 0; i < r->total_part_count(); ++i)
+        n += r->GetTestPartResult(i).failed() ? 1 : 0;
+    return n;
+}
+
 // The figure and the details of a project at a height, on the printer's sheet or the screen, against what
 // its result and input say; with pictures of its sheets where asked (and where it says otherwise).
 void CheckFigures(CVelbarnDoc& doc, int mode, int height, const std::string& name, bool pictures = false)
 {
     SCOPED_TRACE(name);
+    const int before = Failures();
     const CBerekeningResultaat r = vlbtest::Calculate(doc);
     ASSERT_TRUE(r && r->berekend) << name;
     const krgrf::Document model = vlbtest::Model(doc, mode, mode == OUTPUT_SCREEN ? height : 10,
@@ -262,7 +273,7 @@ void CheckFigures(CVelbarnDoc& doc, int mode, int height, const std::string& nam
                                        model, name + " chains");
     vlbtest::DetailsTrueToTheirLevels(model, *r, name);
     // the sheets of a printout that says otherwise, to be looked at
-    if (testing::Test::HasFailure())
+    if (Failures() > before)
         vlbtest::SaveSheets(model, "untrue-" + name, 0, model.pages.size());
     else if (pictures)
         vlbtest::SaveSheets(model, "figures-" + name, 0, model.pages.size());

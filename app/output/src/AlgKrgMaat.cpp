@@ -342,10 +342,12 @@ bool CAlgKrg::MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const
     if (doc == nullptr || w == 0 || m_pDC->fSchaalX <= 0)
         return false;
     const double midden = (t.a + t.b) / 2;
+    // (a figure rows out from its line with its leader to its segment)
     auto vrij = [&](const MaatVak& vak, double c, int side, double further)
     {
         return MaatVakVrij(vak, t.keten, side < 0 || further > 0) && !MaatVakOpSectie(vak) &&
-               MaatInVolgorde(t, c) && MaatBijEigenLijn(t, vak, side, further);
+               MaatInVolgorde(t, c) && MaatBijEigenLijn(t, vak, side, further) &&
+               (!MaatVerAf(o, side, further) || MaatLeiderVrij(MaatLeider(t, vak)));
     };
     // Between its ticks where it fits; else on the other side of the line.
     if (t.past)
@@ -389,7 +391,7 @@ bool CAlgKrg::MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const
         const MaatVak vak = MaatTekstVak(o, t.position, c, w, p.side, further);
         if (vrij(vak, c, p.side, further))
         {
-            plek = {c, p.side, further, vak};
+            plek = {c, p.side, further, vak, MaatVerAf(o, p.side, further)};
             return true;
         }
     }
@@ -400,12 +402,99 @@ void CAlgKrg::MaatPlekUit(const MaatTekst& t, const MaatPlek& plek)
 {
     MaatTekstUit(t.orientation, t.position, plek.c, (t.a + t.b) / 2, plek.side, t.text, plek.vak,
                  plek.further);
+    if (plek.leider)
+        MaatLeiderUit(MaatLeider(t, plek.vak));
+}
+
+bool CAlgKrg::MaatVerAf(int orientation, int side, double further) const
+{
+    // The letters' near side from the line (MaatTekstVak) against the nearest row past the ticks, which
+    // starts half a millimetre and a bit beyond their reach.
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    if (doc == nullptr || m_pDC->fSchaalX <= 0)
+        return false;
+    const int dwars = orientation == 0 ? 90 : 0;
+    const double em = MaatMm(dwars, doc->FontOf(1).height);
+    const double naast = (side > 0 ? 0.05 * em : 0.3 * em) + further;
+    return naast > std::trunc(15 / m_pDC->fSchaalX) + MaatMm(dwars, 0.7);
+}
+
+std::array<double, 4> CAlgKrg::MaatLeider(const MaatTekst& t, const MaatVak& vak) const
+{
+    const double gap = MaatMm(0, 0.4);
+    if (t.orientation == 0)
+    {
+        const double c = (vak.x0 + vak.x1) / 2;
+        return {std::clamp(c, t.a, t.b), t.position, c, vak.y0 > t.position ? vak.y0 - gap : vak.y1 + gap};
+    }
+    const double c = (vak.y0 + vak.y1) / 2;
+    return {t.position, std::clamp(c, t.a, t.b), vak.x0 > t.position ? vak.x0 - gap : vak.x1 + gap, c};
+}
+
+bool CAlgKrg::MaatLeiderVrij(const std::array<double, 4>& l) const
+{
+    const double gx = MaatMm(0, 0.2), gy = MaatMm(90, 0.2);
+    for (const MaatVak& v : m_maatVakken)
+        if (SnijdtVak(l[0], l[1], l[2], l[3], v.x0 - gx, v.y0 - gy, v.x1 + gx, v.y1 + gy))
+            return false;
+    // (points along it, each with the half millimetre around it the section keeps)
+    for (int k = 0; k <= 20; ++k)
+    {
+        const double x = l[0] + (l[2] - l[0]) * k / 20, y = l[1] + (l[3] - l[1]) * k / 20;
+        if (MaatVakOpSectie({x, y, x, y}))
+            return false;
+    }
+    return true;
+}
+
+void CAlgKrg::MaatLeiderUit(const std::array<double, 4>& l)
+{
+    const KRG_PEN oud = krg_SelectPen(m_pDC, KRG_PEN{0, 0.1f, RGB(0, 0, 0)});
+    MoveTo(l[0], l[1]);
+    LineTo(l[2], l[3]);
+    krg_SelectPen(m_pDC, oud);
+    // (as no chain's: the figures of its own chain keep clear of it too)
+    MaatStukErbij(l[0], l[1], l[2], l[3], 0, false);
+}
+
+bool CAlgKrg::MaatMetLeider(const MaatTekst& t)
+{
+    const int o = t.orientation, dwars = o == 0 ? 90 : 0;
+    const double w = MaatLengte(o, t.text);
+    const krgrf::Document* doc = krg_GetDocument(m_pDC);
+    if (doc == nullptr || w == 0 || m_pDC->fSchaalX <= 0)
+        return false;
+    const double em = MaatMm(dwars, doc->FontOf(1).height), rij = em + MaatMm(dwars, 1.0);
+    const double buiten = std::trunc(15 / m_pDC->fSchaalX) + MaatMm(dwars, 0.6), stap = MaatMm(o, 0.5);
+    const double midden = (t.a + t.b) / 2;
+    for (int rijen = 0; rijen < 4; ++rijen)
+        for (int side : {-1, 1})
+        {
+            const double further = std::max(0.0, buiten - (side > 0 ? 0.05 : 0.3) * em + rijen * rij);
+            for (int i = 0; i <= 100; ++i)
+                for (double richting : {-1.0, 1.0})
+                {
+                    const double c = std::round(midden + richting * i * stap);
+                    const MaatVak vak = MaatTekstVak(o, t.position, c, w, side, further);
+                    if (!MaatVakVrij(vak, t.keten, true) || MaatVakOpSectie(vak) || !MaatInVolgorde(t, c) ||
+                        !MaatBijEigenLijn(t, vak, side, further))
+                        continue;
+                    const std::array<double, 4> leider = MaatLeider(t, vak);
+                    if (!MaatLeiderVrij(leider))
+                        continue;
+                    MaatTekstUit(o, t.position, c, midden, side, t.text, vak, further);
+                    MaatLeiderUit(leider);
+                    return true;
+                }
+        }
+    return false;
 }
 
 bool CAlgKrg::MaatNaastStukken(const std::vector<MaatTekst>& stukken)
 {
     // Tried one after the other, each held as placed while the next is tried; all or none.
     std::vector<MaatPlek> plekken;
+    const size_t stukken0 = m_maatStukken.size();
     for (const MaatTekst& t : stukken)
     {
         MaatPlek plek{};
@@ -414,9 +503,15 @@ bool CAlgKrg::MaatNaastStukken(const std::vector<MaatTekst>& stukken)
         plekken.push_back(plek);
         m_maatVakken.push_back(plek.vak);
         m_maatGeplaatst.push_back({t.orientation, t.position, (t.a + t.b) / 2, plek.c});
+        if (plek.leider)
+        {
+            const std::array<double, 4> l = MaatLeider(t, plek.vak);
+            MaatStukErbij(l[0], l[1], l[2], l[3], 0, false);
+        }
     }
     m_maatVakken.resize(m_maatVakken.size() - plekken.size());
     m_maatGeplaatst.resize(m_maatGeplaatst.size() - plekken.size());
+    m_maatStukken.resize(stukken0);
     if (plekken.size() != stukken.size())
         return false;
     for (size_t k = 0; k < stukken.size(); ++k)
@@ -470,7 +565,8 @@ void CAlgKrg::MaatTekstLos(const MaatTekst& t, bool voor)
 {
     // Right at its end; else on the other side of the line at its segment; else beside its segment clear of
     // the ticks; else beyond the end, as near as it is free; else beyond the other end; inside the outline
-    // first; as the last way out further beyond the first end, whatever it passes.
+    // first; further beyond the first end, whatever it passes; as the last way out rows out from its line,
+    // joined to its segment by a leader.
     const bool eindBinnen = !MaatOpEind(t, voor), anderBinnen = !MaatOpEind(t, !voor);
     if (eindBinnen && MaatDragen(t, voor, true, 0, true))
         return;
@@ -481,9 +577,10 @@ void CAlgKrg::MaatTekstLos(const MaatTekst& t, bool voor)
     }
     if ((eindBinnen && MaatDragen(t, voor, true, 100, true)) ||
         (anderBinnen && MaatDragen(t, !voor, true, 100, true)) || MaatDragen(t, voor, false, 100, true) ||
-        MaatDragen(t, !voor, false, 100, true))
+        MaatDragen(t, !voor, false, 100, true) || MaatDragen(t, voor, false, 100, false))
         return;
-    MaatDragen(t, voor, false, 100, false);
+    // (where nothing is free along its line, a figure left out said nothing of its segment)
+    MaatMetLeider(t);
 }
 
 void CAlgKrg::MaatKetenPlaatsen(const std::vector<MaatTekst>& stukken)

@@ -227,9 +227,24 @@ private:
         int side;
         double further;
         MaatVak vak;
+        bool leider = false; // rows out from its line: joined to its segment by a leader
     };
     bool MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const;
     void MaatPlekUit(const MaatTekst& t, const MaatPlek& plek);
+    // Whether a figure beside its segment stands so far from its line that it needs a leader to it: further
+    // than the nearest row past the ticks.
+    bool MaatVerAf(int orientation, int side, double further) const;
+    // The leader from a figure's segment on its chain's line (the point nearest the figure) to the middle of
+    // its box's side towards the line, a little off it.
+    std::array<double, 4> MaatLeider(const MaatTekst& t, const MaatVak& vak) const;
+    // Whether that leader crosses no figure placed and not the section.
+    bool MaatLeiderVrij(const std::array<double, 4>& leider) const;
+    // Draws it, thin, and keeps the figures placed after it clear of it.
+    void MaatLeiderUit(const std::array<double, 4>& leider);
+    // A figure with no room beside its segment nor beyond its chain's ends: rows out on either side, along
+    // the line from its segment outwards, free, in order and nearer its own line than any other, joined to
+    // its segment by a leader; false where there is none.
+    bool MaatMetLeider(const MaatTekst& t);
     // The figures of segments beside their own segments, all of them, or none (false).
     bool MaatNaastStukken(const std::vector<MaatTekst>& stukken);
     // Whether a figure's box stands on the section (or within the outline when the section is not known).
