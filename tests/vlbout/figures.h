@@ -60,6 +60,29 @@ inline std::vector<krgrf::Text> TextsOf(const FigureAt& f)
     return texts;
 }
 
+// A contour of a part of the concrete (mm of the section, y upwards).
+using Ring = std::vector<std::array<double, 2>>;
+
+// The concrete of a result: its main part and its compression layer.
+inline std::vector<Ring> ConcreteOf(const structBerekeningResultaat& r)
+{
+    std::vector<Ring> parts;
+    for (const CContour* c : {&r.buitenContour, &r.laagContour})
+        if (!c->empty())
+        {
+            parts.emplace_back();
+            for (const ContourPunt& p : *c)
+                parts.back().push_back({p.x, p.y});
+        }
+    return parts;
+}
+
+// A point of a figure's world (y upwards) from the sheet.
+inline krgrf::Point ToWorld(const krgrf::Figure& f, const krgrf::Point& p)
+{
+    return {(p.x - f.origin.x) / f.scale.x + f.world.x0, (f.origin.y - p.y) / f.scale.y + f.world.y0};
+}
+
 inline float Distance(const krgrf::Point& a, const krgrf::Point& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -131,9 +154,8 @@ inline std::string Printed(double value, int decimals)
     return text;
 }
 
-// The levels of a detail's strain diagram (its first box) and its stress diagram (its second): the strain at
-// each level's height, drawn from the axis; the force at the height of its resultant, the arrow from its
-// foot on the axis (a compressed concrete part's at the diagram's right edge).
+// The levels of a detail's strain diagram (its first box): the strain at each level's height, drawn from the
+// axis.
 inline std::vector<Level> StrainLevels(const structDetail& det, const krgrf::Figure& box)
 {
     std::vector<Level> levels;
@@ -148,18 +170,6 @@ inline std::vector<Level> StrainLevels(const structDetail& det, const krgrf::Fig
                          [&](const Level& l)
                          { return std::fabs(l.y - level.y) < 1e-3f && l.value == level.value; }))
             levels.push_back(level);
-    }
-    return levels;
-}
-
-inline std::vector<Level> ForceLevels(const structDetail& det, const krgrf::Figure& box)
-{
-    std::vector<Level> levels;
-    for (const structDetailNivo& n : det.niveaus)
-    {
-        const bool atRight = n.soort != 1 && n.kracht < 0;
-        const krgrf::Point at = box.ToPage(atRight ? box.world.x1 : 0, static_cast<float>(n.krachtPositie));
-        levels.push_back({at.y, at.x, at.x, Printed(n.kracht / 1000, 1)});
     }
     return levels;
 }
@@ -250,12 +260,284 @@ inline void ValuesBesideTheirLevels(const FigureAt& f, const std::vector<Level>&
         }
 }
 
+// The marks of a figure box: its lines and the edges of its filled areas (marked as such).
+struct Mark
+{
+    krgrf::Line line;
+    bool fill = false;
+};
+
+inline std::vector<Mark> MarksOf(const FigureAt& f)
+{
+    std::vector<Mark> strokes;
+    for (const krgrf::Element& e : f.page->elements)
+    {
+        if (e.figure != f.index)
+            continue;
+        if (const auto* l = std::get_if<krgrf::Line>(&e.item))
+            strokes.push_back({*l, false});
+        else if (const auto* p = std::get_if<krgrf::Polygon>(&e.item))
+            for (size_t i = 0; i < p->points.size(); ++i)
+                strokes.push_back(
+                    {krgrf::Line{p->points[i], p->points[(i + 1) % p->points.size()], p->pen, false}, true});
+    }
+    return strokes;
+}
+
+// Whether a stroke runs between two points (either way), within tol mm on the sheet.
+inline bool Between(const krgrf::Line& l, const krgrf::Point& a, const krgrf::Point& b, float tol = 0.05f)
+{
+    return (Distance(l.a, a) < tol && Distance(l.b, b) < tol) ||
+           (Distance(l.a, b) < tol && Distance(l.b, a) < tol);
+}
+
+// Whether a stroke is a leader from a point to one of the values (text boxes) of its figure.
+inline bool LeaderFrom(const krgrf::Line& l, const krgrf::Point& at, const std::vector<Box>& values)
+{
+    return std::any_of(values.begin(), values.end(), [&](const Box& b) { return Joins(l, at, b); });
+}
+
+inline std::string Where(const krgrf::Figure& box, const krgrf::Line& l)
+{
+    const krgrf::Point a = ToWorld(box, l.a), b = ToWorld(box, l.b);
+    char text[128];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f) to (%.1f, %.1f)", static_cast<double>(a.x),
+                  static_cast<double>(a.y), static_cast<double>(b.x), static_cast<double>(b.y));
+    return text;
+}
+
+// Every stroke of a detail's strain diagram is one its numbers give: the axis, a level's line from the axis
+// to its strain, an edge of the strain line (the bottom fibre's strain, the line to the top fibre's, back to
+// the axis), or a leader from a level's point to a value; nothing else.
+inline void StrainStrokesAccountedFor(const FigureAt& f, const structDetail& det, double h,
+                                      const krgrf::Document& doc, const std::string& name)
+{
+    const krgrf::Figure& box = f.box();
+    auto at = [&](double x, double y) { return box.ToPage(static_cast<float>(x), static_cast<float>(y)); };
+    std::vector<Box> values;
+    for (const krgrf::Text& t : TextsOf(f))
+        values.push_back(BoxOf(doc, t));
+    const double e1 = -10000 * det.rek1, e2 = -10000 * det.rek2;
+    const std::array<std::array<krgrf::Point, 2>, 3> edges = {
+        {{at(0, 0), at(e1, 0)}, {at(e1, 0), at(e2, h)}, {at(e2, h), at(0, h)}}};
+    const krgrf::Point foot = at(0, 0), head = at(0, h);
+    for (const Mark& s : MarksOf(f))
+    {
+        const krgrf::Line& l = s.line;
+        // the axis
+        const bool axis = std::fabs(l.a.x - foot.x) < 0.05f && std::fabs(l.b.x - foot.x) < 0.05f &&
+                          std::min(l.a.y, l.b.y) > head.y - 0.05f && std::max(l.a.y, l.b.y) < foot.y + 0.05f;
+        const bool edge =
+            std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return Between(l, e[0], e[1]); });
+        const bool level =
+            std::any_of(det.niveaus.begin(), det.niveaus.end(),
+                        [&](const structDetailNivo& n)
+                        {
+                            return Between(l, at(0, n.positie), at(-10000 * n.rek, n.positie)) ||
+                                   LeaderFrom(l, at(0, n.positie), values);
+                        });
+        EXPECT_TRUE(!s.fill && (axis || edge || level))
+            << name << " sheet " << f.page->number << ": " << (s.fill ? "a filled area's edge" : "a line")
+            << " from " << Where(box, l)
+            << " that is neither the axis, an edge of the strain line, a level's line nor a leader";
+    }
+}
+
+// A part of the concrete in a detail: its heights, and where it is compressed the stress at its most
+// compressed fibre, which its stress block reaches and stays within (the stress of a concrete grows with
+// its strain), and that fibre's height.
+struct StressedPart
+{
+    double lo, hi;
+    bool compressed = false;
+    double stress = 0, at = 0;
+};
+
+inline std::vector<StressedPart> StressedParts(const structDetail& det, const std::vector<Ring>& parts)
+{
+    std::vector<StressedPart> stressed;
+    for (const Ring& ring : parts)
+    {
+        StressedPart p{1e30, -1e30};
+        for (const auto& q : ring)
+            p.lo = std::min(p.lo, q[1]), p.hi = std::max(p.hi, q[1]);
+        // the level of the part's fibre that carries its force
+        for (const structDetailNivo& n : det.niveaus)
+            if (n.soort != 1 && n.kracht < -1 && n.krachtPositie >= p.lo - 1e-6 &&
+                n.krachtPositie <= p.hi + 1e-6)
+                p.compressed = true, p.stress = std::fabs(n.spanning), p.at = n.positie;
+        stressed.push_back(p);
+    }
+    return stressed;
+}
+
+// The stress block of a detail's stress diagram as its numbers bound it: of each part of the concrete (the
+// section and its compression layer, each of its own strength), within the part's heights where it is
+// compressed and no wider than the stress at its most compressed fibre; a part in tension has none. And which
+// strokes of the diagram draw it.
+struct StressBlock
+{
+    StressBlock(const FigureAt& f, const structDetail& det, const std::vector<Ring>& concrete,
+                const krgrf::Document& doc)
+        : parts(StressedParts(det, concrete))
+    {
+        const krgrf::Figure& box = f.box();
+        // (the outline is drawn at whole units)
+        ux = 1.01 + 0.05 / box.scale.x, uy = 1.01 + 0.05 / box.scale.y;
+        double zb = 1e30, zt = -1e30;
+        for (const StressedPart& p : parts)
+            zb = std::min(zb, p.lo), zt = std::max(zt, p.hi);
+        auto strain = [&](double z) { return det.rek1 + (det.rek2 - det.rek1) * (z - zb) / (zt - zb); };
+        auto in = [&](const krgrf::Point& q, const StressedPart& p)
+        {
+            if (q.y < p.lo - uy || q.y > p.hi + uy || q.x < -ux)
+                return false;
+            if (!p.compressed)
+                return q.x <= ux;
+            return q.x <= 10 * p.stress + ux && std::min(strain(q.y - uy), strain(q.y + uy)) <= 0;
+        };
+        // The arrows drawn (each level's shaft at its height, three heads long, pointing its way, with its
+        // head at its tip) and the leaders from their feet (thin) stand within it too: they are none of its
+        // strokes.
+        const std::vector<Mark> marks = MarksOf(f);
+        const float head = 1.5f;
+        auto drawn = [&](const krgrf::Point& p, const krgrf::Point& q)
+        {
+            return std::any_of(marks.begin(), marks.end(),
+                               [&](const Mark& m) { return !m.fill && Between(m.line, p, q); });
+        };
+        std::vector<krgrf::Point> feet, tips;
+        for (const structDetailNivo& n : det.niveaus)
+        {
+            const float y = box.ToPage(0, static_cast<float>(n.krachtPositie)).y,
+                        r = n.kracht >= 0 ? -1.0f : 1.0f, across = head / 2 * box.scale.y / box.scale.x;
+            for (const Mark& m : marks)
+                for (const auto& [p, q] : {std::pair{m.line.a, m.line.b}, std::pair{m.line.b, m.line.a}})
+                    if (!m.fill && std::fabs(p.y - y) < 0.05f && std::fabs(q.y - y) < 0.05f &&
+                        std::fabs(q.x - p.x - r * 3 * head) < 0.05f &&
+                        drawn({q.x - r * head, q.y - across}, q) && drawn({q.x - r * head, q.y + across}, q))
+                        feet.push_back(p), tips.push_back(q);
+        }
+        std::vector<Box> values;
+        for (const krgrf::Text& t : TextsOf(f))
+            values.push_back(BoxOf(doc, t));
+        for (const Mark& m : marks)
+        {
+            const krgrf::Point a = ToWorld(box, m.line.a), b = ToWorld(box, m.line.b);
+            const bool arrow =
+                std::any_of(tips.begin(), tips.end(),
+                            [&](const krgrf::Point& t)
+                            { return Distance(m.line.a, t) < 0.05f || Distance(m.line.b, t) < 0.05f; }) ||
+                (m.line.pen.width < 0.15f &&
+                 std::any_of(feet.begin(), feet.end(),
+                             [&](const krgrf::Point& p) { return LeaderFrom(m.line, p, values); }));
+            int of = -1;
+            for (size_t i = 0; i < parts.size() && !arrow; ++i)
+                if (in(a, parts[i]) && in(b, parts[i]))
+                    of = static_cast<int>(i);
+            partOf.push_back(of);
+        }
+        right = box.world.x1;
+    }
+    std::vector<StressedPart> parts;
+    double ux = 0, uy = 0;
+    std::vector<int> partOf; // by mark of the diagram (MarksOf): the part whose block it draws, -1 none (an
+                             // arrow or a leader)
+    double right = 0;        // the diagram's right edge
+};
+
+// Where a level's arrow stands: a compressed concrete's at the diagram's right edge, the others' on the axis.
+inline double FootOf(const structDetailNivo& n, const StressBlock& block)
+{
+    return n.soort != 1 && n.kracht < 0 ? block.right : 0.0;
+}
+
+// The levels of its stress diagram (its second box): the force at the height of its resultant, the arrow from
+// its foot.
+inline std::vector<Level> ForceLevels(const structDetail& det, const krgrf::Figure& box,
+                                      const StressBlock& block)
+{
+    std::vector<Level> levels;
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        const krgrf::Point at =
+            box.ToPage(static_cast<float>(FootOf(n, block)), static_cast<float>(n.krachtPositie));
+        levels.push_back({at.y, at.x, at.x, Printed(n.kracht / 1000, 1)});
+    }
+    return levels;
+}
+
+// Every stroke of a detail's stress diagram is one its numbers give, and the stress block is there: the
+// axis; each level's arrow (its shaft from its foot, three heads long, and its head) at the height of its
+// force, pointing out of the diagram, and a leader from its foot to a value; and the stress block; nothing
+// else. Where the block is drawn by the law of the levels' stresses (reaches), it reaches the stress of each
+// compressed part's most compressed fibre there.
+inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det, const StressBlock& block,
+                                      const krgrf::Document& doc, const std::string& name, bool reaches)
+{
+    const krgrf::Figure& box = f.box();
+    auto at = [&](double x, double y) { return box.ToPage(static_cast<float>(x), static_cast<float>(y)); };
+    std::vector<Box> values;
+    for (const krgrf::Text& t : TextsOf(f))
+        values.push_back(BoxOf(doc, t));
+    // the arrows: a head of 1.5 mm, the shaft three heads long
+    const double head = 1.5 / box.scale.x;
+    std::vector<std::array<krgrf::Point, 2>> arrows;
+    std::vector<krgrf::Point> feet;
+    for (const structDetailNivo& n : det.niveaus)
+    {
+        const double x0 = FootOf(n, block), y = n.krachtPositie, r = n.kracht >= 0 ? -1 : 1,
+                     x1 = x0 + r * 3 * head;
+        arrows.push_back({at(x0, y), at(x1, y)});
+        arrows.push_back({at(x1 - r * head, y + head / 2), at(x1, y)});
+        arrows.push_back({at(x1 - r * head, y - head / 2), at(x1, y)});
+        feet.push_back(at(x0, y));
+    }
+    double zt = -1e30;
+    for (const StressedPart& p : block.parts)
+        zt = std::max(zt, p.hi);
+    const krgrf::Point bottom = at(0, -10), top = at(0, zt);
+    std::vector<bool> reached(block.parts.size(), false);
+    const std::vector<Mark> marks = MarksOf(f);
+    for (size_t k = 0; k < marks.size(); ++k)
+    {
+        const Mark& s = marks[k];
+        const krgrf::Line& l = s.line;
+        const bool axis = std::fabs(l.a.x - bottom.x) < 0.05f && std::fabs(l.b.x - bottom.x) < 0.05f &&
+                          std::min(l.a.y, l.b.y) > top.y - 0.05f && std::max(l.a.y, l.b.y) < bottom.y + 0.05f;
+        const bool arrow =
+            !s.fill && (std::any_of(arrows.begin(), arrows.end(),
+                                    [&](const auto& a) { return Between(l, a[0], a[1]); }) ||
+                        std::any_of(feet.begin(), feet.end(),
+                                    [&](const krgrf::Point& p) { return LeaderFrom(l, p, values); }));
+        if (const int i = block.partOf[k]; i >= 0)
+        {
+            const StressedPart& p = block.parts[static_cast<size_t>(i)];
+            for (const krgrf::Point& q : {ToWorld(box, l.a), ToWorld(box, l.b)})
+                reached[static_cast<size_t>(i)] =
+                    reached[static_cast<size_t>(i)] || (p.compressed && std::fabs(q.y - p.at) <= block.uy &&
+                                                        std::fabs(q.x - 10 * p.stress) <= block.ux);
+        }
+        EXPECT_TRUE(axis || arrow || block.partOf[k] >= 0)
+            << name << " sheet " << f.page->number << ": " << (s.fill ? "a filled area's edge" : "a line")
+            << " from " << Where(box, l)
+            << " that is neither the axis, an arrow, a leader nor the stress block within the compressed "
+               "concrete of a part";
+    }
+    for (size_t i = 0; i < block.parts.size(); ++i)
+        EXPECT_TRUE(!reaches || !block.parts[i].compressed || reached[i])
+            << name << " sheet " << f.page->number << ": the stress block of the part " << block.parts[i].lo
+            << " .. " << block.parts[i].hi << " does not reach its stress " << block.parts[i].stress << " at "
+            << block.parts[i].at;
+}
+
 // The detail figures of a printout of the figure and the details (sections 1 and 5) against the details of
 // its result: each detail with a condition has its strain and stress diagram, in the printout's order.
 inline void DetailsTrueToTheirLevels(const krgrf::Document& doc, const structBerekeningResultaat& r,
                                      const std::string& name)
 {
     const std::vector<FigureAt> figures = Figures(doc);
+    const std::vector<Ring> parts = ConcreteOf(r);
     size_t next = 1; // after the section figure
     for (int face = 0; face < 2; ++face)
         for (size_t i = 0; i < r.details[face * 2].size(); ++i)
@@ -271,21 +553,18 @@ inline void DetailsTrueToTheirLevels(const krgrf::Document& doc, const structBer
                 next += 2;
                 ValuesBesideTheirLevels(strain, StrainLevels(details[i], strain.box()), doc,
                                         detail + " strain");
-                ValuesBesideTheirLevels(stress, ForceLevels(details[i], stress.box()), doc,
+                const StressBlock block(stress, details[i], parts, doc);
+                ValuesBesideTheirLevels(stress, ForceLevels(details[i], stress.box(), block), doc,
                                         detail + " stress");
+                StrainStrokesAccountedFor(strain, details[i], r.invoer.hoogte, doc, detail + " strain");
+                // (a crack detail's block is drawn by the design law, its levels' stresses by the law of the
+                // crack check)
+                StressStrokesAccountedFor(stress, details[i], block, doc, detail + " stress", kind == 0);
             }
     EXPECT_EQ(next, figures.size()) << name << ": figures beyond the details";
 }
 
 // ---- the section figure ----
-
-// A point of the section figure's world (mm of the section, y upwards) from the sheet.
-inline krgrf::Point ToWorld(const krgrf::Figure& f, const krgrf::Point& p)
-{
-    return {(p.x - f.origin.x) / f.scale.x + f.world.x0, (f.origin.y - p.y) / f.scale.y + f.world.y0};
-}
-
-using Ring = std::vector<std::array<double, 2>>;
 
 // The edges of the section's boundary: the edges of each part's contour but those it walks there and back (a
 // bridge between its outer and its inner ring).

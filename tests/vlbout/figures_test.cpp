@@ -12,9 +12,11 @@
 
 #include <krutl/contour.h>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,20 +234,6 @@ std::vector<vlbtest::Chain> Chains(const CalculationInput& in)
     return chains;
 }
 
-// The concrete of a result: its main part and its compression layer.
-std::vector<vlbtest::Ring> Parts(const structBerekeningResultaat& r)
-{
-    std::vector<vlbtest::Ring> parts;
-    for (const CContour* c : {&r.buitenContour, &r.laagContour})
-        if (!c->empty())
-        {
-            parts.emplace_back();
-            for (const ContourPunt& p : *c)
-                parts.back().push_back({p.x, p.y});
-        }
-    return parts;
-}
-
 // The failures of the running test so far.
 int Failures()
 {
@@ -268,7 +256,7 @@ void CheckFigures(CVelbarnDoc& doc, int mode, int height, const std::string& nam
                                                  mode == OUTPUT_PRINTER ? height : 10, {1, 5});
     const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
     ASSERT_FALSE(figures.empty()) << name;
-    vlbtest::OutlineIsTheBoundary(figures[0], Parts(*r), name + " outline");
+    vlbtest::OutlineIsTheBoundary(figures[0], vlbtest::ConcreteOf(*r), name + " outline");
     vlbtest::ChainsTrueToTheirSegments(figures[0], Chains(r->invoer), r->invoer.breedte, r->invoer.hoogte,
                                        model, name + " chains");
     vlbtest::DetailsTrueToTheirLevels(model, *r, name);
@@ -380,6 +368,127 @@ TEST_P(FigureTruth, EveryFigureOfAShapeSaysWhatItsNumbersSay)
                              std::to_string(height),
                          (s.vorm == VORM_T1 || s.vorm == VORM_KOKER) && mode == OUTPUT_PRINTER &&
                              (height == 10 || height == 16));
+    }
+}
+
+// Every shape code with a compression layer of a grade of its own (C20/25 on C45/55) at every offered
+// height, in turn 40 mm deep on a section 1100 mm high, 120 mm, and 200 mm (deeper than the flanges, legs and
+// cut-outs of 150), and no layer on the section 1100 high: the stress block of a section taller than a metre
+// stood from its layer's lower edge down to the bottom fibre, through the tension zone.
+TEST_P(FigureTruth, EveryFigureOfAShapeWithACompressionLayerSaysWhatItsNumbersSay)
+{
+    const Shape& s = GetParam();
+    const int layers[] = {40, 120, 200, 0};
+    for (int height = 4; height <= 16; ++height)
+    {
+        const int layer = layers[height % 4];
+        const bool tall = layer == 40 || layer == 0;
+        const int mode = height / 4 % 2 == 0 ? OUTPUT_PRINTER : OUTPUT_SCREEN;
+        const std::unique_ptr<CVelbarnDoc> doc =
+            vlbtest::Project(s.vorm, height % 2 == 0 ? 1 : 0, layer, tall);
+        CheckFigures(*doc, mode, height,
+                     std::string(s.name) + (layer > 0 ? " layer " + std::to_string(layer) : " no layer") +
+                         (tall ? " tall" : "") + (mode == OUTPUT_PRINTER ? " printer " : " screen ") +
+                         std::to_string(height),
+                     (s.vorm == VORM_I || s.vorm == VORM_I2) && mode == OUTPUT_PRINTER &&
+                         (height == 10 || height == 16));
+    }
+}
+
+// The failure messages of a check.
+std::vector<std::string> FailuresOf(const std::function<void()>& check)
+{
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        check();
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < results.size(); ++i)
+        messages.push_back(results.GetTestPartResult(i).message());
+    return messages;
+}
+
+size_t Saying(const std::vector<std::string>& messages, const std::string& what)
+{
+    return static_cast<size_t>(std::count_if(messages.begin(), messages.end(),
+                                             [&](const std::string& m)
+                                             { return m.find(what) != std::string::npos; }));
+}
+
+// The checks see a line that no number gives and a figure set apart from its chain: a dotted line 0.37 h
+// above each level of a strain diagram, where no bar is; a line of a sagging detail's stress diagram from the
+// compression layer's lower edge down to the bottom fibre, as the outline of a section taller than a metre
+// ran; a chain's figure 8 mm off its line with nothing joining it to it.
+TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
+{
+    const std::unique_ptr<CVelbarnDoc> doc = vlbtest::Project(VORM_I2, 1, 40, true);
+    const CBerekeningResultaat r = vlbtest::Calculate(*doc);
+    ASSERT_TRUE(r && r->berekend);
+    const krgrf::Document model = vlbtest::Model(*doc, OUTPUT_PRINTER, 10, 10, {1, 5});
+    const double h = r->invoer.hoogte, layer = r->invoer.hoogteDruklaag;
+    auto details = [&](const krgrf::Document& m) { vlbtest::DetailsTrueToTheirLevels(m, *r, "I2"); };
+    auto chains = [&](const krgrf::Document& m)
+    {
+        vlbtest::ChainsTrueToTheirSegments(vlbtest::Figures(m)[0], Chains(r->invoer), r->invoer.breedte, h, m,
+                                           "I2 chains");
+    };
+    for (const std::string& m : FailuresOf([&] { details(model), chains(model); }))
+        ADD_FAILURE() << "unplanted: " << m;
+    ASSERT_FALSE(HasFailure());
+    // The figures of a face's first detail: its strength detail's strain and stress diagrams.
+    auto first = [&](int face)
+    {
+        size_t next = 1;
+        for (int f = 0; f < face; ++f)
+            for (size_t i = 0; i < r->details[f * 2].size(); ++i)
+                for (int kind = 0; kind < 2; ++kind)
+                    next += i < r->details[f * 2 + kind].size() && r->details[f * 2 + kind][i].toestand != 0
+                                ? 2
+                                : 0;
+        return next;
+    };
+    auto plant = [](krgrf::Document& m, size_t figure, double x0, double y0, double x1, double y1, int style)
+    {
+        const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(m);
+        const vlbtest::FigureAt& f = figures[figure];
+        krgrf::Line l{f.box().ToPage(static_cast<float>(x0), static_cast<float>(y0)),
+                      f.box().ToPage(static_cast<float>(x1), static_cast<float>(y1)),
+                      krgrf::Pen{style, 0.2f, 0}};
+        m.pages[static_cast<size_t>(f.page - m.pages.data())].elements.push_back({l, f.index});
+    };
+    {
+        krgrf::Document planted = model;
+        size_t lines = 0;
+        for (const structDetailNivo& n : r->details[0][0].niveaus)
+            if (n.positie + 0.37 * h <= h)
+                plant(planted, first(0), 0, n.positie + 0.37 * h, -10000 * n.rek, n.positie + 0.37 * h,
+                      krgrf::Pen::Dot),
+                    ++lines;
+        ASSERT_GT(lines, 0u);
+        EXPECT_EQ(lines, Saying(FailuresOf([&] { details(planted); }), "nor a leader"));
+    }
+    {
+        krgrf::Document planted = model;
+        plant(planted, first(1) + 1, 50, h - layer, 50, 0, krgrf::Pen::Solid);
+        EXPECT_EQ(1u, Saying(FailuresOf([&] { details(planted); }),
+                             "nor the stress block within the compressed concrete of a part"));
+    }
+    {
+        // the first figure of the chains below, 8 mm further down
+        krgrf::Document planted = model;
+        const vlbtest::FigureAt section = vlbtest::Figures(planted)[0];
+        krgrf::Page& page = planted.pages[static_cast<size_t>(section.page - planted.pages.data())];
+        krgrf::Text* below = nullptr;
+        for (krgrf::Element& e : page.elements)
+            if (auto* t = std::get_if<krgrf::Text>(&e.item); t && e.figure == section.index &&
+                                                             t->angle == 0 &&
+                                                             (below == nullptr || t->at.y > below->at.y))
+                below = t;
+        ASSERT_NE(below, nullptr);
+        below->at.y += 8;
+        EXPECT_EQ(1u, Saying(FailuresOf([&] { chains(planted); }), "stands neither beside it nor carried"));
     }
 }
 

@@ -19,8 +19,9 @@ inline structWapeningCombinatie Detail(int n1, double d1, int n1b, double d1b, i
 
 // A project of a shape code: covers of 30 to the stirrups Ø10; the top face of Ø16 and Ø12 (rows 2 mm
 // apart), the bottom face of Ø25 and Ø20 (2.5 mm apart), each face's combinations marked for details. The
-// face twoLayers (1 bottom, 0 top) has two layers, 50 mm apart below, 45 mm above; the other one.
-inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1)
+// face twoLayers (1 bottom, 0 top) has two layers, 50 mm apart below, 45 mm above; the other one. With a
+// compression layer layer mm deep (0: none), of C20/25 on the section's C45/55; tall: 1100 mm high.
+inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1, int layer = 0, bool tall = false)
 {
     auto doc = std::make_unique<CVelbarnDoc>();
     doc->ResetPages();
@@ -40,6 +41,15 @@ inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1)
     g.h1 = cutHeight;
     g.b2 = cut;
     g.h2 = cutHeight;
+    if (tall)
+        g.h = 1100;
+    if (layer > 0)
+    {
+        g.druklaag = 1;
+        g.hoogteDruklaag = layer;
+        g.betonKwaliteit = 45;
+        g.betonKwaliteitDruklaag = 20;
+    }
     g.geometrieFout = 0;
     CWapening& w = doc->wapening;
     w.diameters[0] = "12;16";

@@ -20,9 +20,12 @@ namespace
 {
 constexpr double kRek = -10000; // world units of the strain diagram per unit of strain
 
-double ZeroOutside(double v)
+// A coordinate of a stress outline that is no stress or height of the section is drawn as 0: a stress beyond
+// 100 N/mm2, a height more than 1000 below or above the section (not above 1000: the outline of a section
+// taller than a metre ran from there down to its bottom fibre).
+double ZeroOutside(double v, double lo = -1000, double hi = 1000)
 {
-    return v < -1000 || v > 1000 ? 0.0 : v;
+    return v < lo || v > hi ? 0.0 : v;
 }
 
 // The diagrams' room above the section's top and below its bottom (world units, 80 mm for the section and
@@ -368,7 +371,8 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         bool eerste = true;
         for (const structSpanningsPunt& p : c)
         {
-            const double x = ZeroOutside(-std::round(10 * p.sigma)), y = ZeroOutside(std::round(p.z));
+            const double x = ZeroOutside(-std::round(10 * p.sigma)),
+                         y = ZeroOutside(std::round(p.z), -1000, h + 1000);
             if (eerste)
                 MoveTo(x, y);
             else
