@@ -373,8 +373,8 @@ inline std::vector<StressedPart> StressedParts(const structDetail& det, const st
 
 // The stress block of a detail's stress diagram as its numbers bound it: of each part of the concrete (the
 // section and its compression layer, each of its own strength), within the part's heights where it is
-// compressed and no wider than the stress at its most compressed fibre; a part in tension has none. And which
-// strokes of the diagram draw it.
+// compressed and no wider than the stress at its most compressed fibre; a part in tension has none. And the
+// strokes of the diagram that draw it (world).
 struct StressBlock
 {
     StressBlock(const FigureAt& f, const structDetail& det, const std::vector<Ring>& concrete,
@@ -436,20 +436,31 @@ struct StressBlock
                 if (in(a, parts[i]) && in(b, parts[i]))
                     of = static_cast<int>(i);
             partOf.push_back(of);
+            if (of >= 0)
+                strokes.push_back({a, b});
         }
-        right = box.world.x1;
+    }
+    // The block's edge at a height: its outermost stroke there.
+    double EdgeAt(double y) const
+    {
+        double x = 0;
+        for (const auto& [a, b] : strokes)
+            if (y >= std::min(a.y, b.y) - 1e-3 && y <= std::max(a.y, b.y) + 1e-3)
+                x = std::max(x, std::fabs(a.y - b.y) < 1e-3 ? std::max(a.x, b.x)
+                                                            : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        return x;
     }
     std::vector<StressedPart> parts;
     double ux = 0, uy = 0;
     std::vector<int> partOf; // by mark of the diagram (MarksOf): the part whose block it draws, -1 none (an
                              // arrow or a leader)
-    double right = 0;        // the diagram's right edge
+    std::vector<std::array<krgrf::Point, 2>> strokes;
 };
 
-// Where a level's arrow stands: a compressed concrete's at the diagram's right edge, the others' on the axis.
+// Where a level's arrow stands: a compressed concrete's at its stress block's edge, the others' on the axis.
 inline double FootOf(const structDetailNivo& n, const StressBlock& block)
 {
-    return n.soort != 1 && n.kracht < 0 ? block.right : 0.0;
+    return n.soort != 1 && n.kracht < 0 ? block.EdgeAt(n.krachtPositie) : 0.0;
 }
 
 // The levels of its stress diagram (its second box): the force at the height of its resultant, the arrow from

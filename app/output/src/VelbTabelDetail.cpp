@@ -11,6 +11,7 @@
 #include <vlbout/KrbetUi.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -366,9 +367,11 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
     const double rand = DiagramMargin(m_pDC, h);
     InitFiguurZonderStart(breedte + 30, 0, breedte, 80, 0, -rand, xMax, h + rand, false, false, 0);
     InitTxtCol(10);
+    std::vector<std::array<double, 4>> omtrek; // the outline's strokes as drawn
     for (const structBetonSpanningContour& c : det.spanningsContouren)
     {
         bool eerste = true;
+        double vx = 0, vy = 0;
         for (const structSpanningsPunt& p : c)
         {
             const double x = ZeroOutside(-std::round(10 * p.sigma)),
@@ -376,15 +379,35 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
             if (eerste)
                 MoveTo(x, y);
             else
+            {
                 LineTo(x, y);
+                omtrek.push_back({vx, vy, x, y});
+            }
             eerste = false;
+            vx = x;
+            vy = y;
         }
     }
+    // The stress block's edge at a height: the outline's outermost stroke there.
+    auto blokRand = [&omtrek](double y)
+    {
+        double x = 0;
+        for (const auto& [x0, y0, x1, y1] : omtrek)
+        {
+            if (y < std::min(y0, y1) || y > std::max(y0, y1))
+                continue;
+            x = std::max(x, y0 == y1 ? std::max(x0, x1) : x0 + (x1 - x0) * (y - y0) / (y1 - y0));
+        }
+        return x;
+    };
     const double pijl = m_pDC->fSchaalX > 0 ? 15 / m_pDC->fSchaalX : 1;
     for (const structDetailNivo& n : det.niveaus)
     {
+        // A compressed concrete's arrow stands at its stress block's edge, pointing out of it: at the
+        // diagram's right edge it stood apart from a small block (a crack detail's) with nothing joining
+        // them.
         const double richting = n.kracht >= 0 ? -1 : 1;
-        const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? xMax : 0;
+        const double x0 = n.soort == 1 ? 0 : n.kracht < 0 ? blokRand(n.krachtPositie) : 0;
         const double y = n.krachtPositie;
         const double lengte = 3 * pijl;
         const double x1 = x0 + richting * lengte;

@@ -305,10 +305,13 @@ void PlaceLabels(Session& s)
                     if (ob.x0 < b.x1 && b.x0 < ob.x1 && (o.target.y < l.target.y) != (o.text.at.y < t.at.y))
                         return 2;
                 }
-                // its leader, where it needs one, over no text
+                // its leader, where it needs one, over no text, its own letters neither (a label above
+                // or below the point it names, its leader to its near end)
                 if (l.leader || !Beside(l, labels, doc))
                 {
                     const Line leader = LeaderOf(l, doc.FontOf(t.font));
+                    if (LineCrossesBox(leader, b))
+                        return 2;
                     for (const Placed& o : taken)
                         if (LineCrossesBox(leader, o.box))
                             return 2;
