@@ -258,6 +258,26 @@ inline void ValuesBesideTheirLevels(const FigureAt& f, const std::vector<Level>&
                                       << b.text << " (level " << levels[j].y << ")";
             }
         }
+    // no two leaders cross: crossed, each value reads as the other's level
+    std::vector<const krgrf::Line*> leaders(levels.size(), nullptr);
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (const krgrf::Line& line : lines)
+            if (match[i] >= 0 && !beside(levels[i], values[static_cast<size_t>(match[i])]) &&
+                Joins(line, {levels[i].x, levels[i].y}, values[static_cast<size_t>(match[i])]))
+                leaders[i] = &line;
+    auto side = [](const krgrf::Point& p, const krgrf::Point& q, const krgrf::Point& r)
+    { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t j = i + 1; j < levels.size(); ++j)
+        {
+            if (leaders[i] == nullptr || leaders[j] == nullptr)
+                continue;
+            const krgrf::Line &a = *leaders[i], &b = *leaders[j];
+            const bool cross = side(a.a, a.b, b.a) * side(a.a, a.b, b.b) < 0 &&
+                               side(b.a, b.b, a.a) * side(b.a, b.b, a.b) < 0;
+            EXPECT_FALSE(cross) << where << "the leaders of " << levels[i].value << " (level " << levels[i].y
+                                << ") and " << levels[j].value << " (level " << levels[j].y << ") cross";
+        }
 }
 
 // The marks of a figure box: its lines and the edges of its filled areas (marked as such).

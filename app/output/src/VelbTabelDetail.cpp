@@ -419,8 +419,11 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         // The value inside the diagram beside the arrow's foot, the arrow pointing out of it: beyond the
         // arrow it would stand over the strain diagram's values or off the sheet. Values of arrows a few
         // millimetres apart are set a line apart by the page engine, in their arrows' order, and joined to
-        // their arrows by leaders.
-        FloatOutDoel(x0 - richting * pijl, y, x0, y, richting < 0 ? 2 : 3,
+        // their arrows by leaders. A compressed concrete's stands at the diagram's right edge, in one column
+        // with the other parts' (beside its foot where its block reaches there, else joined to it): set by
+        // their feet, the values of a layer and the section below it stood swapped, their leaders crossed.
+        const double xWaarde = n.soort != 1 && n.kracht < 0 ? xMax : x0;
+        FloatOutDoel(xWaarde - richting * pijl, y, x0, y, richting < 0 ? 2 : 3,
                      static_cast<float>(n.kracht / 1000), 1);
     }
     krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});

@@ -211,6 +211,14 @@ void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const 
     }
 }
 
+// Whether two lines cross (not where they only touch).
+bool LinesCross(const Line& a, const Line& b)
+{
+    auto side = [](const Point& p, const Point& q, const Point& r)
+    { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    return side(a.a, a.b, b.a) * side(a.a, a.b, b.b) < 0 && side(b.a, b.b, a.a) * side(b.a, b.b, a.b) < 0;
+}
+
 // The leader from the point a label names to the middle of its letters' near end, a little off them.
 Line LeaderOf(const Session::Label& l, const Font& f)
 {
@@ -263,6 +271,7 @@ void PlaceLabels(Session& s)
         for (float sign : {-1.0f, 1.0f})
             shifts.push_back({sign * static_cast<float>(step) * cell / 2, 0});
     std::vector<bool> placed(labels.size(), false);
+    std::vector<Line> leaders; // of the labels placed
     for (size_t i = 0; i < labels.size(); ++i)
     {
         if (placed[i])
@@ -320,14 +329,27 @@ void PlaceLabels(Session& s)
             return LabelOnLine(t, doc.FontOf(t.font), lines) ? 1 : 0;
         };
         // Where the whole group stands moved by a shift: the worst of its labels.
+        // (and no leader of it crosses another's: crossed, each label reads as the other's point)
         auto where = [&](const Point& shift)
         {
             int worst = 0;
+            std::vector<Line> own;
             for (size_t k : group)
             {
                 Session::Label moved = labels[k];
                 moved.text.at = {moved.text.at.x + shift.x, moved.text.at.y + shift.y};
                 worst = std::max(worst, place(moved));
+                if (moved.named && (moved.leader || !Beside(moved, labels, doc)))
+                    own.push_back(LeaderOf(moved, doc.FontOf(moved.text.font)));
+            }
+            for (size_t a = 0; a < own.size() && worst < 2; ++a)
+            {
+                for (size_t b = a + 1; b < own.size(); ++b)
+                    if (LinesCross(own[a], own[b]))
+                        worst = 2;
+                for (const Line& o : leaders)
+                    if (LinesCross(own[a], o))
+                        worst = 2;
             }
             return worst;
         };
@@ -373,6 +395,8 @@ void PlaceLabels(Session& s)
                 taken.push_back(p);
             if (l.leader)
                 lines.push_back(LeaderOf(l, doc.FontOf(l.text.font)));
+            if (l.named && (l.leader || !Beside(l, labels, doc)))
+                leaders.push_back(LeaderOf(l, doc.FontOf(l.text.font)));
         }
     }
     // A label that does not stand beside the point it names is joined to it by a leader.
