@@ -373,25 +373,30 @@ TEST_P(FigureTruth, EveryFigureOfAShapeSaysWhatItsNumbersSay)
 
 // Every shape code with a compression layer of a grade of its own (C20/25 on C45/55) at every offered
 // height, in turn 40 mm deep on a section 1100 mm high, 120 mm, and 200 mm (deeper than the flanges, legs and
-// cut-outs of 150), and no layer on the section 1100 high: the stress block of a section taller than a metre
-// stood from its layer's lower edge down to the bottom fibre, through the tension zone.
+// cut-outs of 150), and at three heights with no layer on the section 1100 high: the stress block of a
+// section taller than a metre stood from its layer's lower edge down to the bottom fibre, through the tension
+// zone.
 TEST_P(FigureTruth, EveryFigureOfAShapeWithACompressionLayerSaysWhatItsNumbersSay)
 {
     const Shape& s = GetParam();
-    const int layers[] = {40, 120, 200, 0};
+    const int layers[] = {200, 40, 120};
     for (int height = 4; height <= 16; ++height)
     {
-        const int layer = layers[height % 4];
-        const bool tall = layer == 40 || layer == 0;
         const int mode = height / 4 % 2 == 0 ? OUTPUT_PRINTER : OUTPUT_SCREEN;
-        const std::unique_ptr<CVelbarnDoc> doc =
-            vlbtest::Project(s.vorm, height % 2 == 0 ? 1 : 0, layer, tall);
-        CheckFigures(*doc, mode, height,
-                     std::string(s.name) + (layer > 0 ? " layer " + std::to_string(layer) : " no layer") +
-                         (tall ? " tall" : "") + (mode == OUTPUT_PRINTER ? " printer " : " screen ") +
-                         std::to_string(height),
-                     (s.vorm == VORM_I || s.vorm == VORM_I2) && mode == OUTPUT_PRINTER &&
-                         (height == 10 || height == 16));
+        for (const int layer : {layers[height % 3], height % 4 == 3 ? 0 : -1})
+        {
+            if (layer < 0)
+                continue;
+            const bool tall = layer == 40 || layer == 0;
+            const std::unique_ptr<CVelbarnDoc> doc =
+                vlbtest::Project(s.vorm, height % 2 == 0 ? 1 : 0, layer, tall);
+            CheckFigures(*doc, mode, height,
+                         std::string(s.name) + (layer > 0 ? " layer " + std::to_string(layer) : " no layer") +
+                             (tall ? " tall" : "") + (mode == OUTPUT_PRINTER ? " printer " : " screen ") +
+                             std::to_string(height),
+                         (s.vorm == VORM_I || s.vorm == VORM_I2) && mode == OUTPUT_PRINTER &&
+                             (height == 10 || height == 16));
+        }
     }
 }
 
