@@ -250,7 +250,7 @@ TEST_F(FrameDocView, MenuItemsFollowTheirUpdateHandlers)
 TEST_F(FrameDocView, SavingKeepsThePermissionsAndTheFilesBesideTheProject)
 {
     testkit::TempDrive drive;
-    const std::string stale = win32::TemporaryPrefix("project.vlb") + "999999999-3";
+    const std::string stale = win32::TemporaryPrefix("project.vlb") + "LeftByAKilledRun";
     drive.WriteFile("project.vlb", "old");
     drive.WriteFile("project.vlb.tmp", "a file of the user's own");
     drive.WriteFile(stale, "left by a killed save");

@@ -237,7 +237,7 @@ TEST(MvDocument, OpeningTakesTheProjectFolderAndTheTitleOfTheFile)
     int value = 42;
     s.drive.WriteFile("jobs/beam.vlb", std::string(reinterpret_cast<const char*>(&value), sizeof value));
     // A save that was killed left its temporary: opening the project clears it away.
-    const std::string stale = win32::TemporaryPrefix("jobs/beam.vlb") + "999999999-0";
+    const std::string stale = win32::TemporaryPrefix("jobs/beam.vlb") + "LeftByAKilledRun";
     s.drive.WriteFile(stale, "half a project");
     ASSERT_TRUE(doc.OnOpenDocument("C:\\jobs\\beam.vlb"));
     EXPECT_FALSE(s.drive.Exists(stale));

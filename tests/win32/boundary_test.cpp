@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -353,7 +354,7 @@ TEST(StaleTemporaries, OnlyATemporaryThatNoWriterHoldsIsRemoved)
     testkit::TempDrive c;
     const std::string prefix = win32::TemporaryPrefix("out.txt");
     const std::string users[] = {"out.txt.tmp-99999", "out.txt.tmp-99998-0", prefix + "notes"};
-    const std::string abandoned = prefix + "999999999-0", elsewhere = prefix + "999999999-1";
+    const std::string abandoned = prefix + "LeftByAKilledRun", elsewhere = prefix + "HeldByALiveWrite";
     for (const std::string& name : users)
         c.WriteFile(name, "the user's");
     c.WriteFile(abandoned, "left by a killed writer");
@@ -395,6 +396,47 @@ TEST(StaleTemporaries, OnlyATemporaryThatNoWriterHoldsIsRemoved)
     EXPECT_EQ(c.ReadFile("out.txt"), "from the other process");
     for (int fd : {ready[0], ready[1], go[0], go[1]})
         close(fd);
+}
+
+TEST(StaleTemporaries, NoNamesAnotherUserPlantsStopAWrite)
+{
+    // The temporaries were "<file>.krvlb-tmp-<pid>-<n>", n counted from 0 and 100 tried: in a folder both
+    // may write (/tmp, a shared projects folder), another user who made those names for the coming process
+    // ids made every save of the user's there fail ("The file exists."). Links stand for the other user's
+    // files here: the clean-up removes neither.
+    testkit::TempDrive c;
+    ASSERT_EQ(chmod(c.Root().c_str(), 01777), 0);
+    c.WriteFile("project.vlb", "old");
+    c.WriteFile("victim", "the user's");
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t writer = fork();
+    if (writer == 0)
+    {
+        char byte = 0;
+        close(go[1]);
+        if (read(go[0], &byte, 1) != 1)
+            _exit(2);
+        if (win32::WriteOutputFile(c.Native("project.vlb"), "saved"))
+            _exit(0);
+        std::fprintf(stderr, "the save: %s\n", std::strerror(errno));
+        _exit(1);
+    }
+    close(go[0]);
+    // Every name the writer's process id gives, far past the writes this test process made before.
+    const std::string prefix = win32::TemporaryPrefix(c.Native("project.vlb")) + std::to_string(writer) + "-";
+    constexpr int kPlanted = 10000;
+    for (int n = 0; n < kPlanted; ++n)
+        ASSERT_EQ(symlink(c.Native("victim").c_str(), (prefix + std::to_string(n)).c_str()), 0);
+    (void)!write(go[1], "w", 1);
+    close(go[1]);
+    int status = -1;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed";
+    EXPECT_EQ(c.ReadFile("project.vlb"), "saved");
+    EXPECT_EQ(c.ReadFile("victim"), "the user's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(c.Root()), fs::directory_iterator()), kPlanted + 2)
+        << "what the other user made stays, and no temporary is left";
 }
 
 TEST(WriteFailures, EachIsSaidForWhatItIsAndTheDiskOrProtectionAdviceOnlyWhereItFits)

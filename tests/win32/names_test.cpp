@@ -125,7 +125,7 @@ TEST(TemporaryNames, ANameOfNameMaxBytesGetsATemporaryThatFitsAndKeepsItsOwnName
         ASSERT_TRUE(win32::WriteOutputFile(target, "whole")) << std::strerror(errno);
         EXPECT_EQ(c.ReadFile(name), "whole");
         // The temporary of a killed writer is known as its own and goes with the next write.
-        std::ofstream(c.Root() + "/" + win32::TemporaryPrefix(name) + "999999999-1") << "left";
+        std::ofstream(c.Root() + "/" + win32::TemporaryPrefix(name) + "LeftByAKilledRun") << "left";
         ASSERT_TRUE(win32::WriteOutputFile(target, "again"));
         size_t files = 0;
         for (const auto& entry : std::filesystem::directory_iterator(c.Root()))
@@ -176,7 +176,7 @@ TEST(TemporaryNames, APathJustUnderPathMaxGetsATemporaryThatFitsAndOneWithoutRoo
         std::filesystem::remove(temporary);
         ASSERT_TRUE(win32::WriteOutputFile(target, "whole")) << std::strerror(errno);
         // The temporary a killed writer left there is known as its own.
-        const std::string left = win32::TemporaryPrefix(target) + "999999999-1";
+        const std::string left = win32::TemporaryPrefix(target) + "LeftByAKilledRun";
         ASSERT_LT(left.size(), size_t{PATH_MAX});
         std::ofstream(left) << "left";
         ASSERT_TRUE(win32::WriteOutputFile(target, "again"));

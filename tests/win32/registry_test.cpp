@@ -286,7 +286,7 @@ TEST(SettingsDocument, SavesKeepThePermissionsAndClearOnlyTemporariesOfKilledPro
 {
     testkit::TempDrive c;
     const std::string prefix = win32::TemporaryPrefix("p.xml");
-    const std::string stale = prefix + "999999999-0", live = prefix + "999999999-1",
+    const std::string stale = prefix + "LeftByAKilledRun", live = prefix + "HeldByALiveWrite",
                       notOurs = prefix + "notes", users = "p.xml.tmp-999999999";
     for (const std::string& name : {std::string("p.xml"), stale, live, notOurs, users})
         c.WriteFile(name, "<MvSettings/>");

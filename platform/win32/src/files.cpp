@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -856,8 +857,16 @@ UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileNam
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
         folder += '\\';
     std::string pre = prefix ? std::string(prefix).substr(0, 3) : std::string();
-    UINT start =
-        unique != 0 ? unique : static_cast<UINT>((GetTickCount() ^ static_cast<DWORD>(getpid())) & 0xFFFF);
+    // The numbers tried start where no one can guess: from the kernel's random source.
+    UINT start = unique;
+    std::uint16_t drawn = 0;
+    if (start == 0 && !win32::RandomBytes(&drawn, sizeof drawn))
+    {
+        win32::SetLastErrorFromErrno();
+        return 0;
+    }
+    if (start == 0)
+        start = drawn;
     for (UINT k = 0; k < 0x10000; ++k)
     {
         UINT n = (start + k) & 0xFFFF;

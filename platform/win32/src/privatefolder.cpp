@@ -17,6 +17,7 @@
 #include <vector>
 #include <win32/msgbox.h>
 #include <win32/paths.h>
+#include <win32/replace.h>
 #include <win32/runhold.h>
 
 namespace
@@ -141,8 +142,7 @@ bool IsRunsOwn(const std::string& name, const struct stat& st)
         (name.compare(16, 5, ".lock") == 0 || name.compare(16, 5, ".wait") == 0))
         return true;
     if ((S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) && name.size() == 10 && name.compare(0, 4, "tmp-") == 0)
-        return std::all_of(name.begin() + 4, name.end(),
-                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        return std::all_of(name.begin() + 4, name.end(), win32::IsLetterOrDigit);
     return S_ISSOCK(st.st_mode) && name.size() == 27 && name.compare(0, 6, "krvlb-") == 0 &&
            HexDigits(name, 6, 16) && name.compare(22, 5, ".sock") == 0;
 }
@@ -282,6 +282,27 @@ bool IsFolder(const std::string& path)
     };
     return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+// Makes a new entry folder/prefix + six random letters and digits (RandomLetters) with make, which makes it
+// exclusively (false, errno EEXIST, where the name is there), into path: another name is tried where one is
+// taken. One taken by chance is rare, and no one can take them all (62^6 names, each try new). False
+// (errno set) when it cannot be made.
+template <class Make>
+bool MakeNew(const std::string& folder, const std::string& prefix, std::string& path, Make make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        std::string letters;
+        if (!win32::RandomLetters(6, letters))
+            return false;
+        path = folder + "/" + prefix + letters;
+        if (make(path))
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
 } // namespace
 
 std::string PrivateFolder()
@@ -354,8 +375,10 @@ int CreatePrivateTemporary(std::string& path)
         errno = ENOENT;
         return -1;
     }
-    path = folder + "/tmp-XXXXXX";
-    return ::mkostemp(path.data(), O_CLOEXEC);
+    int fd = -1;
+    const auto make = [&](const std::string& name)
+    { return (fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)) >= 0; };
+    return MakeNew(folder, "tmp-", path, make) ? fd : -1;
 }
 
 std::string CreatePrivateTemporaryFolder()
@@ -371,7 +394,8 @@ std::string CreatePrivateTemporaryFolder()
 
 std::string CreateTemporaryFolderIn(const std::string& folder, const std::string& prefix)
 {
-    std::string path = folder + "/" + prefix + "XXXXXX";
-    return ::mkdtemp(path.data()) != nullptr ? path : std::string();
+    std::string path;
+    const auto make = [](const std::string& name) { return ::mkdir(name.c_str(), 0700) == 0; };
+    return MakeNew(folder, prefix, path, make) ? path : std::string();
 }
 } // namespace win32

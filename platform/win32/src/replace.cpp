@@ -1,6 +1,5 @@
 // Writing a file whole: into a temporary file beside it that replaces it when every byte is on disk.
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -11,8 +10,9 @@
 #include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <win32/guard.h>
 #include <win32/identity.h>
@@ -79,6 +79,44 @@ bool CopyAll(int in, int out)
     }
 }
 
+bool IsLetterOrDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool RandomBytes(void* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size)
+    {
+        const ssize_t n = ::getrandom(static_cast<char*>(data) + done, size - done, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool RandomLetters(size_t count, std::string& letters)
+{
+    static const char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr unsigned kKinds = sizeof kLetters - 1;
+    letters.clear();
+    while (letters.size() < count)
+    {
+        unsigned char bytes[32];
+        if (!RandomBytes(bytes, sizeof bytes))
+            return false;
+        // Only bytes below a whole multiple of the letters' count: each letter as likely as any other.
+        for (size_t i = 0; i < sizeof bytes && letters.size() < count; ++i)
+            if (bytes[i] < 256 / kKinds * kKinds)
+                letters += kLetters[bytes[i] % kKinds];
+    }
+    return true;
+}
+
 std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own)
 {
     const size_t slash = path.rfind('/');
@@ -109,9 +147,11 @@ std::string TemporaryStem(const std::string& path, const std::string& mark, size
 namespace
 {
 // The mark of the writer's temporaries, a name no user is likely to give, and their own part after it:
-// "<pid>-<n>", each at most 10 digits.
+// random letters and digits.
 const char kMark[] = ".krvlb-tmp-";
-constexpr size_t kTemporaryOwn = 21;
+constexpr size_t kTemporaryOwn = 16;
+// Tries of a new name: one taken by chance is rare, and no one can take them all.
+constexpr int kTries = 100;
 
 // A path's folder and name.
 std::pair<std::string, std::string> FolderAndName(const std::string& path)
@@ -122,13 +162,10 @@ std::pair<std::string, std::string> FolderAndName(const std::string& path)
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The own part of a temporary's name: "<digits>-<digits>".
+// The own part of a temporary's name.
 bool IsOwnPart(const std::string& rest)
 {
-    const size_t dash = rest.find('-');
-    auto digits = [&](size_t from, size_t to)
-    { return from < to && rest.find_first_not_of("0123456789", from) >= to; };
-    return dash != std::string::npos && digits(0, dash) && digits(dash + 1, rest.size());
+    return rest.size() == kTemporaryOwn && std::all_of(rest.begin(), rest.end(), IsLetterOrDigit);
 }
 
 // Takes the lock of a temporary just made, while its name still leads to it: false when a clean-up took
@@ -203,11 +240,14 @@ bool CopyFile(const std::string& from, const std::string& to)
 int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     RemoveStaleTemporaries(target);
-    static std::atomic<unsigned> counter{0};
-    const std::string stem = TemporaryPrefix(target) + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt)
+    // A name no one can guess: another user who may write in the folder cannot make it first.
+    const std::string stem = TemporaryPrefix(target);
+    for (int attempt = 0; attempt < kTries; ++attempt)
     {
-        temporary = stem + std::to_string(counter++);
+        std::string own;
+        if (!RandomLetters(kTemporaryOwn, own))
+            return -1;
+        temporary = stem + own;
         int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;

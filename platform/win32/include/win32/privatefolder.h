@@ -31,12 +31,13 @@ std::string PrivateFolder();
 // empty when they can or there is none: then nothing is handed over between them.
 std::string PrivateFolderUnshared();
 
-// A new temporary file in the private folder (mode 600): its open descriptor and its path, or -1 (errno
-// set).
+// A new temporary file in the private folder (mode 600, "tmp-" and six random letters and digits): its open
+// descriptor and its path, or -1 (errno set).
 int CreatePrivateTemporary(std::string& path);
 // A new temporary folder in the private folder (mode 700), or empty (errno set).
 std::string CreatePrivateTemporaryFolder();
-// A new folder of the user's alone (mode 700) in folder: prefix and six characters no other folder there
-// has; its path, or empty (errno set).
+// A new folder of the user's alone (mode 700) in folder: prefix and six letters and digits from the kernel's
+// random source (RandomLetters, <win32/replace.h>) that no other entry there has; its path, or empty (errno
+// set).
 std::string CreateTemporaryFolderIn(const std::string& folder, const std::string& prefix);
 } // namespace win32

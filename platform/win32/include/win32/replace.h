@@ -17,12 +17,20 @@ bool ReadAll(int fd, void* data, size_t size, size_t& done);
 // Copies what is left of in to out; false (errno set) when a read or a write fails.
 bool CopyAll(int in, int out);
 
+// Whether c is an ASCII letter or digit, whatever the locale.
+bool IsLetterOrDigit(char c);
+// size bytes from the kernel's random source (getrandom), or false (errno set) where it gives none.
+bool RandomBytes(void* data, size_t size);
+// count ASCII letters and digits from RandomBytes, each as likely as any other: a part of a name no one can
+// guess. False (errno set) where the source gives nothing.
+bool RandomLetters(size_t count, std::string& letters);
+
 // Removes the temporaries beside target that a writer of this program abandoned (it was killed): only
 // those it can prove abandoned, regular files of this user with the name of a temporary of target
-// (TemporaryPrefix) that were left by a run that has ended (IsLeftByEndedRun, <win32/runhold.h>). A writer
-// holds its temporary with flock from its making until it is renamed or removed, so that a temporary of a
-// writer that still runs (in another process, container or host that shares the folder) stays, and so does
-// every file a user named.
+// (TemporaryPrefix and 16 letters and digits) that were left by a run that has ended (IsLeftByEndedRun,
+// <win32/runhold.h>). A writer holds its temporary with flock from its making until it is renamed or removed,
+// so that a temporary of a writer that still runs (in another process, container or host that shares the
+// folder) stays, and so does every file a user named.
 void RemoveStaleTemporaries(const std::string& target);
 
 // The start of the path of a temporary beside the file of this path (or name): path + mark, or, when its
@@ -37,10 +45,11 @@ std::string TemporaryPrefix(const std::string& target);
 // room for one within PATH_MAX (the target is then too long to be written whole).
 bool TemporaryFits(const std::string& target);
 
-// Makes an empty temporary file beside target, with a name no other write uses (TemporaryPrefix +
-// "<pid>-<n>") and the permissions of target when it exists, held with flock (exclusive) while its
-// descriptor is open. Temporaries that a killed writer left beside target are removed first. Returns the
-// open descriptor and the temporary's path, or -1 (errno set) when it cannot be made.
+// Makes an empty temporary file beside target (O_EXCL), with a name no one can guess (TemporaryPrefix + 16
+// random letters and digits, RandomLetters; another tried where one is taken) and the permissions of
+// target when it exists, held with flock (exclusive) while its descriptor is open. Temporaries that a killed
+// writer left beside target are removed first. Returns the open descriptor and the temporary's path, or -1
+// (errno set) when it cannot be made.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
 // Writes data as the whole of target through an OutputFile. When keepOldAs is given and target is a file
