@@ -167,46 +167,73 @@ void UsersFolder(const std::string& folder)
     std::ofstream(folder + "/0123456789abcdef.lock") << "the user's file";
 }
 
+// A folder of the user's (mode 700) that holds only a folder named as a run's temporary folder, with the
+// user's pictures.
+void UsersPhotos(const std::string& folder)
+{
+    fs::create_directories(folder + "/tmp-photos");
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream(folder + "/tmp-photos/beach.jpg") << "the user's picture";
+    std::ofstream(folder + "/tmp-photos/house.jpg") << "another picture";
+}
+
 TEST(WindowEnding, ARunClearsOnlyWhatARunPutsInAFolderOfTheFormOfItsOwn)
 {
     // The clean-up of left folders of a run's own removed any folder of the user's of that name form whose
     // lock was free, with all it held: where $TMPDIR is open to every user without the sticky bit, another
-    // user renamed a folder of the user's into the form, and the user's next run deleted its contents. A
-    // window's own folder, at its end, went with whatever had been put in its place.
+    // user renamed a folder of the user's into the form, and the user's next run deleted its contents; one
+    // that held only a folder named "tmp-" and six letters went still, as a run's temporary. A window's
+    // own folder, at its end, went with whatever had been put in its place.
     User user;
     const std::string own = TakePrivateName(user);
     ASSERT_FALSE(own.empty());
     const std::string renamed = user.Path("system/" + own + "-Notes1");
     UsersFolder(renamed);
     const auto users = Tree(renamed);
-    // What a killed run left in its own: its locks, a temporary file and a temporary folder.
-    const std::string left = user.Path("system/" + own + "-aB3dE9");
+    const std::string photos = user.Path("system/" + own + "-Photos");
+    UsersPhotos(photos);
+    const auto pictures = Tree(photos);
+    Desktop desktop(user);
+    ASSERT_TRUE(desktop.Ready());
+    // The folder of a window's own in $TMPDIR once the window runs its loop. The window says first that it
+    // hands no project to another copy.
+    const auto itsFolder = [&](Started& window)
+    {
+        std::string its;
+        const bool found = window.WaitUntil(
+            [&]
+            {
+                for (const auto& entry : fs::directory_iterator(user.Path("tmp")))
+                    if (entry.path().filename().string().rfind(own + "-", 0) == 0)
+                        its = entry.path().string();
+                return !its.empty();
+            });
+        return found && desktop.Answer("^Warning$", "Return") && window.WaitForItsLoop() ? its
+                                                                                         : std::string();
+    };
+
+    // What a killed window left in its own, with a temporary file and a temporary folder of a run's.
+    std::string left;
+    {
+        Started killed(user, {}, "killed");
+        left = itsFolder(killed);
+        ASSERT_FALSE(left.empty());
+        killed.Signal(SIGKILL);
+        EXPECT_FALSE(killed.Wait().exited);
+    }
     fs::create_directories(left + "/tmp-Qw34Er/config");
-    fs::permissions(left, fs::perms::owner_all, fs::perm_options::replace);
-    for (const char* file :
-         {"/0123456789abcdef.lock", "/0123456789abcdef.wait", "/tmp-Xy12Ab", "/tmp-Qw34Er/config/mvwin.xml"})
+    for (const char* file : {"/tmp-Xy12Ab", "/tmp-Qw34Er/config/mvwin.xml"})
         std::ofstream(left + file) << "";
     const std::string text = "/txt=" + user.Path("o.txt");
     ASSERT_EQ(RunProgram(user, {Example("beam-300x500.vlb"), text}).status, 0);
     EXPECT_EQ(Tree(renamed), users);
+    EXPECT_EQ(Tree(photos), pictures);
     EXPECT_FALSE(fs::exists(left));
 
-    // A window's own folder, moved away while the window runs, and a folder of the user's in its place. The
-    // window says first that it hands no project to another copy.
-    Desktop desktop(user);
-    ASSERT_TRUE(desktop.Ready());
+    // A window's own folder, moved away while the window runs, and a folder of the user's in its place.
     Started window(user, {});
-    ASSERT_TRUE(desktop.Answer("^Warning$", "Return"));
-    std::string its;
-    ASSERT_TRUE(window.WaitUntil(
-        [&]
-        {
-            for (const auto& entry : fs::directory_iterator(user.Path("tmp")))
-                if (entry.path().filename().string().rfind(own + "-", 0) == 0)
-                    its = entry.path().string();
-            return !its.empty();
-        }));
-    ASSERT_TRUE(window.WaitForItsLoop());
+    const std::string its = itsFolder(window);
+    ASSERT_FALSE(its.empty());
     fs::rename(its, user.Path("tmp/moved"));
     UsersFolder(its);
     window.Signal(SIGTERM);

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -120,6 +119,77 @@ std::string PrivateFolderProblem(const std::string& folder, uid_t owner)
 
 namespace
 {
+// The mark a run puts in a folder of its own as it makes it: a file of the user's that names the folder it
+// was made in (its device and inode). No other user can put a file of the user's into a folder, and a copy
+// of it names another folder: a folder of a run's name form without it is none that a run made (another
+// user may have renamed a folder of the user's into the form, where the temporary folder is open to
+// everyone without the sticky bit).
+const char kRunsMark[] = "krvlb-run";
+
+std::string MarkText(const struct stat& folder)
+{
+    return std::to_string(folder.st_dev) + ":" + std::to_string(folder.st_ino) + "\n";
+}
+
+// The names in the open folder fd but "." and "..", or false where it cannot be listed.
+bool EntriesOf(int fd, std::vector<std::string>& names)
+{
+    const int listed = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (entries == nullptr)
+    {
+        if (listed >= 0)
+            ::close(listed);
+        return false;
+    }
+    ::rewinddir(entries);
+    names.clear();
+    while (const dirent* entry = ::readdir(entries))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(entries);
+    return true;
+}
+
+// Takes a folder just made, open as fd, as the run's own while it is what was made (the user's, empty:
+// no folder was put in its place), and marks it so. A mark that cannot be written leaves it unmarked: it
+// serves, and what it holds stays when the run ends.
+bool TakeAsRunsOwn(int fd)
+{
+    struct stat folder
+    {
+    };
+    std::vector<std::string> names;
+    if (::fstat(fd, &folder) != 0 || !S_ISDIR(folder.st_mode) || folder.st_uid != ::geteuid() ||
+        !EntriesOf(fd, names) || !names.empty())
+        return false;
+    const int mark = ::openat(fd, kRunsMark, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (mark >= 0)
+    {
+        const std::string text = MarkText(folder);
+        win32::WriteAll(mark, text.data(), text.size());
+        ::close(mark);
+    }
+    return true;
+}
+
+// Whether the open folder fd holds a run's mark that names it.
+bool IsMarked(int fd)
+{
+    struct stat folder
+    {
+    }, st{};
+    const int mark = ::openat(fd, kRunsMark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (mark < 0)
+        return false;
+    char text[64];
+    size_t done = 0;
+    const bool read = ::fstat(fd, &folder) == 0 && ::fstat(mark, &st) == 0 && S_ISREG(st.st_mode) &&
+                      st.st_uid == ::geteuid() && win32::ReadAll(mark, text, sizeof text, done);
+    ::close(mark);
+    return read && std::string(text, done) == MarkText(folder);
+}
+
 bool HexDigits(const std::string& text, size_t from, size_t count)
 {
     if (text.size() < from + count)
@@ -131,9 +201,10 @@ bool HexDigits(const std::string& text, size_t from, size_t count)
     return true;
 }
 
-// Whether an entry of a folder of a run's own is what a run puts there: its named locks ("<16 hex
-// digits>.lock" and ".wait", files), its temporaries ("tmp-" and six letters or digits: files, and folders
-// that hold what the run put in them) and its sockets ("krvlb-<16 hex digits>.sock"), each of the user.
+// Whether an entry of a folder a run marked as its own is what a run puts there: its named locks ("<16 hex
+// digits>.lock" and ".wait", files), its temporaries ("tmp-" and six letters or digits: files, and
+// folders that hold what the run put in them) and its sockets ("krvlb-<16 hex digits>.sock"), each of the
+// user.
 bool IsRunsOwn(const std::string& name, const struct stat& st)
 {
     if (st.st_uid != ::geteuid())
@@ -147,39 +218,80 @@ bool IsRunsOwn(const std::string& name, const struct stat& st)
            HexDigits(name, 6, 16) && name.compare(22, 5, ".sock") == 0;
 }
 
-// Removes what a run put in a folder of its own, and the folder when nothing else is in it. A folder that
-// holds anything else is not one a run left as it was (another user may have renamed a folder of the
-// user's into the form where the temporary folder is open to everyone without the sticky bit): it is
-// left as it is, with all it holds.
-void ClearRunsFolder(const std::string& folder)
+// Removes the entry name of the open folder fd, and all it holds where it is a folder, never through a link.
+void RemoveAt(int fd, const std::string& name)
 {
-    DIR* entries = ::opendir(folder.c_str());
-    if (entries == nullptr)
-        return;
-    std::vector<std::string> own;
-    bool other = false;
-    while (const dirent* entry = ::readdir(entries))
+    struct stat st
     {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        struct stat st
+    };
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    if (!S_ISDIR(st.st_mode))
+    {
+        ::unlinkat(fd, name.c_str(), 0);
+        return;
+    }
+    const int inner = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    std::vector<std::string> names;
+    if (inner >= 0 && EntriesOf(inner, names))
+        for (const std::string& held : names)
+            RemoveAt(inner, held);
+    if (inner >= 0)
+        ::close(inner);
+    ::unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+}
+
+// Removes what a run put in a folder of its own, open as fd (the held one, where it is held), and then the
+// folder while its name still leads to it. Only a folder that a run marked is cleared, and only when it
+// holds nothing else: any other is left as it is, with all it holds, but for an empty one (a run ended
+// before its mark, or after it had removed it). Everything is reached through fd: a folder put in the
+// place of its name meanwhile is not touched.
+void ClearRunsFolder(int fd, const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (IsMarked(fd) && EntriesOf(fd, names))
+    {
+        std::vector<std::string> own;
+        bool other = false;
+        for (const std::string& name : names)
         {
-        };
-        if (::lstat((folder + "/" + name).c_str(), &st) == 0 && IsRunsOwn(name, st))
-            own.push_back(folder + "/" + name);
-        else
-            other = true;
+            struct stat st
+            {
+            };
+            if (name == kRunsMark)
+                continue;
+            if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && IsRunsOwn(name, st))
+                own.push_back(name);
+            else
+                other = true;
+        }
+        if (other)
+            return;
+        for (const std::string& name : own)
+            RemoveAt(fd, name);
+        ::unlinkat(fd, kRunsMark, 0);
     }
-    ::closedir(entries);
-    if (other)
-        return;
-    for (const std::string& path : own)
+    struct stat held
     {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+    }, named{};
+    if (::fstat(fd, &held) == 0 && ::lstat(folder.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::rmdir(folder.c_str());
+}
+
+// The same for the folder held, or where nothing is held (a file system without locks), by its name.
+void ClearRunsFolder(const std::string& folder, const win32::RunHold& hold)
+{
+    if (hold.Held())
+    {
+        ClearRunsFolder(hold.Descriptor(), folder);
+        return;
     }
-    ::rmdir(folder.c_str());
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ClearRunsFolder(fd, folder);
+    ::close(fd);
 }
 
 // The folder of this run's own, made where the program's fixed name is taken by something not the user's
@@ -196,7 +308,7 @@ struct Unshared
         // Nothing of it serves another run; a child process leaves it to its parent. Only while its name
         // still leads to the folder held: a folder put in its place is not the run's.
         if (!folder.empty() && maker == ::getpid() && (!hold.Held() || hold.Holds(folder)))
-            ClearRunsFolder(folder);
+            ClearRunsFolder(folder, hold);
     }
 };
 
@@ -218,22 +330,31 @@ std::string MakeUnshared(const std::string& parent, const std::string& name, con
         (!unshared.hold.Held() || unshared.hold.Holds(unshared.folder)))
         return unshared.folder;
     // Held from its making: another run's clean-up that takes it first (no run held it yet) removes it, and
-    // it is made again.
+    // another is made. Marked as the run's while it is the empty folder made.
     std::string made;
     win32::RunHold hold;
-    for (int attempt = 0; attempt < 10 && !hold.Held(); ++attempt)
+    for (int attempt = 0; attempt < 10 && made.empty(); ++attempt)
     {
-        made = win32::CreateTemporaryFolderIn(parent, name.substr(1) + "-");
-        if (made.empty() || !win32::PrivateFolderProblem(made, ::geteuid()).empty())
+        const std::string folder = win32::CreateTemporaryFolderIn(parent, name.substr(1) + "-");
+        if (folder.empty() || !win32::PrivateFolderProblem(folder, ::geteuid()).empty())
             return {};
-        if (!hold.Hold(made) && errno != ENOENT)
-            break; // a file system without locks: the folder serves unheld
+        if (!hold.Hold(folder) && errno == ENOENT)
+            continue;
+        // Else held, or on a file system without locks, where the folder serves unheld.
+        const int fd = hold.Held() ? hold.Descriptor()
+                                   : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 && TakeAsRunsOwn(fd))
+            made = folder;
+        if (fd >= 0 && !hold.Held())
+            ::close(fd);
+        if (made.empty())
+            hold.Release();
     }
-    if (!hold.Held() && !win32::PrivateFolderProblem(made, ::geteuid()).empty())
+    if (made.empty())
         return {};
     if (!unshared.folder.empty() && unshared.maker == ::getpid() &&
         (!unshared.hold.Held() || unshared.hold.Holds(unshared.folder)))
-        ClearRunsFolder(unshared.folder);
+        ClearRunsFolder(unshared.folder, unshared.hold);
     unshared.parent = parent;
     unshared.folder = made;
     unshared.why = why;
@@ -270,7 +391,7 @@ void RemoveLeftUnshared(const std::vector<std::pair<std::string, std::string>>& 
         {
             win32::RunHold taken;
             if (win32::IsLeftByEndedRun(path, &taken))
-                ClearRunsFolder(path);
+                ClearRunsFolder(path, taken);
         }
     }
 }

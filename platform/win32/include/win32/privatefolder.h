@@ -22,9 +22,10 @@ std::string PrivateFolderProblem(const std::string& folder, uid_t owner);
 // nothing against it. Where these names are taken by what is not the user's own (another user made a
 // file, a link or a folder of that name first), a folder of this run's own with a name no one can guess
 // ("krvlb-<uid>-XXXXXX", mode 700, in the first of the temporary folders that takes it; held while the run
-// lives and removed when it ends, and such a folder that no run holds the first call of a later run
-// removes): other copies of the user cannot find it (PrivateFolderUnshared). Empty when none serves:
-// the first such call of the run says which folders were tried and why (MessageBoxA).
+// lives and marked as the run's as it is made, removed when it ends, and such a folder that no run holds the
+// first call of a later run removes: only what a run puts in a folder it marked, and only where the
+// folder holds nothing else): other copies of the user cannot find it (PrivateFolderUnshared). Empty when
+// none serves: the first such call of the run says which folders were tried and why (MessageBoxA).
 std::string PrivateFolder();
 
 // Why other copies of the user cannot find this run's private folder (it is one of the run's own), or

@@ -30,6 +30,9 @@ public:
     bool Hold(const std::string& native);
     void Release();
     bool Held() const { return m_fd >= 0; }
+    // The open descriptor of what is held, for calls relative to it (openat), or -1: the caller never
+    // closes it.
+    int Descriptor() const { return m_fd; }
     // Whether the path names what is held: the same file, or, once that is gone (removed by its holder),
     // the same place.
     bool Holds(const std::string& native) const;
