@@ -2,14 +2,19 @@
 // and the clipboard.
 #include <krgrf/qtdevice.h>
 
+#include <mfc/afxqt.h>
+#include <mfc/afxtesting.h>
 #include <templates.h>
 #include <testkit.h>
 #include <win32/codepage.h>
 #include <win32/paths.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
@@ -285,4 +290,124 @@ TEST(PrintSetup, ThePrintDialogsPrinterTakesThePaperAndOrientationChosen)
     EXPECT_EQ(QPageSize::A5, printer.pageLayout().pageSize().id());
     EXPECT_EQ(QPageLayout::Landscape, printer.pageLayout().orientation());
     krgrf::PrintSetupLayout() = voor;
+}
+
+namespace
+{
+// The sample on many sheets, each numbered.
+krgrf::Document LongSample(int sheets)
+{
+    krgrf::Document doc = Sample();
+    doc.pages.resize(static_cast<size_t>(sheets), doc.pages[0]);
+    for (int i = 0; i < sheets; ++i)
+        doc.pages[static_cast<size_t>(i)].number = i + 1;
+    return doc;
+}
+
+// The print-abort box, as its template in the text library has it.
+bool AbortBoxTemplate(HINSTANCE module, LPCSTR name, win32::DialogTemplate& out)
+{
+    if (IS_INTRESOURCE(name) || std::string(name) != "ABORTDLGBOX")
+        return win32::LoadDialogTemplate(module, name, out);
+    out = uitest::Dialog(
+        160, 60,
+        {uitest::Item("STATIC", 1001, "", SS_CENTER, 7, 12, 146, 10),
+         uitest::Item("BUTTON", IDCANCEL, "Cancel", BS_DEFPUSHBUTTON | WS_TABSTOP, 55, 36, 50, 14)},
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME);
+    out.caption = "Status";
+    return true;
+}
+
+// The window of the print-abort box that shows, or null.
+HWND AbortBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Status")
+            return reinterpret_cast<HWND>(w->property("krvlb_hwnd").value<qulonglong>());
+    return nullptr;
+}
+
+// The jobs handed to the printer of the system.
+std::vector<krgrf::PrintJob> g_jobs;
+bool RecordJob(const krgrf::PrintJob& job, std::string&)
+{
+    g_jobs.push_back(job);
+    return true;
+}
+} // namespace
+
+TEST(KrgrfQt, APrintCancelledInItsBoxPrintsNothingAndLeavesAnEarlierPdfAsItWas)
+{
+    // Cancel broke out of the sheets and ended the print as if it were done: the PDF of the sheets so far
+    // replaced the earlier one, and a printer printed them.
+    App();
+    testkit::TempDrive drive;
+    auto loader = afx::SetDialogTemplateLoader(&AbortBoxTemplate);
+    const krgrf::PrintSpooler spooler = krgrf::SetPrintSpooler(&RecordJob);
+    const krgrf::Document doc = LongSample(12);
+    const struct
+    {
+        const char* what;
+        std::function<void(HWND box)> cancel;
+    } ways[] = {{"its Cancel button",
+                 [](HWND box)
+                 {
+                     const HWND button = ::GetDlgItem(box, IDCANCEL);
+                     afx::test::Click(button, 5, 5);
+                 }},
+                {"Enter", [](HWND box) { afx::test::PressKey(VK_RETURN, 0, box); }},
+                {"its close box", [](HWND box) { afx::QtWidgetOf(box)->window()->close(); }}};
+    for (const auto& way : ways)
+        for (const bool pdf : {true, false})
+        {
+            SCOPED_TRACE(std::string(way.what) + (pdf ? ", into a PDF" : ", on a printer"));
+            drive.WriteFile("out.pdf", "the earlier PDF");
+            g_jobs.clear();
+            QPrinter printer(QPrinter::HighResolution);
+            if (pdf)
+            {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(QString::fromStdString(drive.Native("out.pdf")));
+            }
+            bool cancelled = false;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout,
+                             [&]
+                             {
+                                 const HWND box = AbortBox();
+                                 char text[64] = {};
+                                 if (!cancelled && box != nullptr &&
+                                     ::GetDlgItemTextA(box, 1001, text, sizeof text) > 0 &&
+                                     std::string(text) == "Printing sheet 3")
+                                 {
+                                     cancelled = true;
+                                     way.cancel(box);
+                                 }
+                             });
+            timer.start(0);
+            std::string error = "unchanged";
+            EXPECT_FALSE(krgrf::PrintDocument(printer, doc, error));
+            timer.stop();
+            EXPECT_TRUE(cancelled);
+            EXPECT_EQ(error, "") << "a cancelled print says nothing";
+            EXPECT_TRUE(drive.ReadFile("out.pdf") == "the earlier PDF") << "an earlier PDF stays as it was";
+            EXPECT_TRUE(g_jobs.empty()) << "nothing reached the printer";
+            EXPECT_EQ(AbortBox(), nullptr) << "the box is gone";
+        }
+
+    // Not cancelled, the printer gets the whole printout as one job, with what the dialog chose.
+    g_jobs.clear();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Velbarn - beam.vlb");
+    printer.setCopyCount(2);
+    std::string error;
+    ASSERT_TRUE(krgrf::PrintDocument(printer, doc, error)) << error;
+    ASSERT_EQ(g_jobs.size(), 1u);
+    EXPECT_NE(g_jobs[0].pdf.find("/Count 12"), std::string::npos) << "every sheet";
+    EXPECT_EQ(g_jobs[0].title, "Velbarn - beam.vlb");
+    EXPECT_NE(std::find(g_jobs[0].options.begin(), g_jobs[0].options.end(),
+                        std::pair<std::string, std::string>("copies", "2")),
+              g_jobs[0].options.end());
+    krgrf::SetPrintSpooler(spooler);
+    afx::SetDialogTemplateLoader(loader);
 }

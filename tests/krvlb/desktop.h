@@ -165,6 +165,16 @@ public:
     {
         Xdotool("key --window " + window + " " + keys);
     }
+    // A click at a point of the window, given as fractions of its width and height.
+    void Click(const std::string& window, double x, double y) const
+    {
+        int width = 0, height = 0;
+        if (std::sscanf(Xdotool("getwindowgeometry " + window).c_str(), "%*[^G]Geometry: %dx%d", &width,
+                        &height) != 2)
+            return;
+        Xdotool("mousemove --window " + window + " " + std::to_string(static_cast<int>(x * width)) + " " +
+                std::to_string(static_cast<int>(y * height)) + " click 1");
+    }
     // The window's close box, as the window manager passes it on (its WM_DELETE_WINDOW).
     void Close(const std::string& window) const { Run("wmctrl -i -c " + window); }
     // The window of the title, once it shows, gets the keys that close it (or make a window of the title

@@ -4,6 +4,7 @@
 #include "desktop.h"
 
 #include <csignal>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -76,14 +77,39 @@ public:
     // project (there is no printer), once its output selection, print dialog and sheet settings are
     // answered, and is held in the middle of its print: it stops itself before it lets its events in at the
     // second sheet, so that what comes meanwhile comes in between two sheets once it goes on (Resume). True
-    // once held so.
-    bool PrintHeld()
+    // once held so; with held false, once it prints. Where the PDF is there already (replace), the print
+    // dialog's question whether to replace it is answered Yes.
+    bool PrintHeld(bool held = true, bool replace = false)
     {
-        return desktop->Open(main, "ctrl+p", kSelection) &&
-               desktop->Answer(kSelection, "Return", kPrintDialog) &&
-               desktop->Answer(kPrintDialog, "Return", kSheets) &&
-               desktop->Answer(kSheets, "Return", kPrinting) &&
-               Within(kShowSeconds, [&] { return window->Stopped(); });
+        if (!desktop->Open(main, "ctrl+p", kSelection) ||
+            !desktop->Answer(kSelection, "Return", kPrintDialog))
+            return false;
+        if (replace)
+        {
+            // The question has the dialog's title, and shows over it.
+            const std::string dialog = desktop->WaitFor(kPrintDialog);
+            std::string question;
+            for (int tries = 0; tries < 10 && question.empty(); ++tries)
+            {
+                desktop->Keys(dialog, "Return");
+                Within(5,
+                       [&]
+                       {
+                           for (const std::string& id : desktop->Windows(kPrintDialog))
+                               if (id != dialog)
+                                   question = id;
+                           return !question.empty();
+                       });
+            }
+            if (question.empty())
+                return false;
+            desktop->Keys(question, "alt+y");
+        }
+        else if (!desktop->Answer(kPrintDialog, "Return", kSheets))
+            return false;
+        return desktop->Answer(kSheets, "Return", kPrinting) &&
+               (held ? Within(kShowSeconds, [&] { return window->Stopped(); })
+                     : !desktop->WaitFor(kPrinting).empty());
     }
     void Resume() const { window->Signal(SIGCONT); }
     // The window gets the close box or the signal, or loses its display.
@@ -253,4 +279,37 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
         EXPECT_EQ(ReadFile(w.user.Path("p.rtf")), rtf) << "the RTF stays whole";
     }
 }
+TEST(WindowOutput, CancelInThePrintBoxEndsThePrintAndLeavesAnEarlierPdfAsItWas)
+{
+    // Cancel ended the print as if it were done: the sheets printed so far replaced the earlier PDF, and
+    // nothing was said.
+    BusyWindow w;
+    ASSERT_TRUE(w.Ready());
+    fs::copy_file(w.user.Path("whole.pdf"), w.pdf);
+    const std::string earlier = ReadFile(w.pdf);
+    const struct
+    {
+        const char* what;
+        std::function<void(const std::string& box)> cancel;
+    } ways[] = {{"its Cancel button", [&](const std::string& box) { w.desktop->Click(box, 0.5, 0.72); }},
+                {"Enter", [&](const std::string& box) { w.desktop->Keys(box, "Return"); }},
+                {"Alt+F4 on it", [&](const std::string& box) { w.desktop->Keys(box, "alt+F4"); }}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.what);
+        ASSERT_TRUE(w.PrintHeld(true, true));
+        way.cancel(w.desktop->WaitFor(kPrinting));
+        w.Resume();
+        EXPECT_TRUE(w.desktop->WaitGone(kPrinting)) << "the print ended";
+        // Once its print command has returned, the window takes the next one.
+        ASSERT_TRUE(w.desktop->Open(w.main, "ctrl+p", kSelection));
+        ASSERT_TRUE(w.desktop->Answer(kSelection, "Escape"));
+        EXPECT_TRUE(ReadFile(w.pdf) == earlier) << "the earlier PDF is as it was";
+        EXPECT_TRUE(w.desktop->Windows(kQuestion).empty()) << "nothing is said";
+    }
+    // The window ends as File > Exit ends it.
+    w.window->Signal(SIGTERM);
+    w.ExpectAskedThenEnded();
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-// Printers and PDF files through QPrinter (a PDF made in memory), the print-abort box, and RTF on the
-// clipboard.
+// Printers and PDF files through QPrinter (the printout made whole in memory as a PDF, then handed to the
+// file or the printer), the print-abort box, and RTF on the clipboard.
 #include <krgrf/qtdevice.h>
 
 #include <krgrf/devices.h>
@@ -25,6 +25,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include <krlib/texts.h>
@@ -36,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,11 +158,11 @@ bool EndsWithPdf(const std::string& name)
 }
 
 // Paints every page on a paged device whose sheet is the whole paper of the layout, at resolution dots per
-// inch; printer is the device when it is a printer. Between sheets the window's events come in: its main
-// window takes no input meanwhile, and a close of it (its close box, a signal that ends the run) ends the
-// print there: false with no error, and nothing is printed (the printer's job is aborted, a PDF not made).
-bool PaintDocument(QPagedPaintDevice& device, QPrinter* printer, const QPageLayout& layout, int resolution,
-                   const Document& doc, std::string& error)
+// inch. Between sheets the window's events come in: its main window takes no input meanwhile. Cancel in the
+// print-abort box (its button, Enter, its close box) and a close of the main window (its close box, a
+// signal that ends the run) end the print there: false with no error.
+bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int resolution, const Document& doc,
+                   std::string& error)
 {
     afx::BusyWork busy;
     QPainter painter;
@@ -186,13 +188,9 @@ bool PaintDocument(QPagedPaintDevice& device, QPrinter* printer, const QPageLayo
             std::snprintf(text, sizeof text, *format ? format : "Printing sheet %d", page.number);
             box.SetDlgItemText(1001, text);
             QCoreApplication::processEvents();
-            if (box.m_bCancel)
-                break;
         }
-        if (afx::BusyWork::EndAsked())
+        if ((shown && box.m_bCancel) || afx::BusyWork::EndAsked())
         {
-            if (printer != nullptr)
-                printer->abort();
             painter.end();
             error.clear();
             return false;
@@ -215,15 +213,66 @@ bool PaintDocument(QPagedPaintDevice& device, QPrinter* printer, const QPageLayo
     }
     return true;
 }
-// Prints on the printer, or into the PDF file target (native path) when it is not empty.
+
+// The job of a printer of the system for a whole printout: what the print dialog chose, as CUPS takes it.
+PrintJob JobOf(const QPrinter& printer, std::string pdf)
+{
+    PrintJob job;
+    // An instance of a printer ("name/instance") prints on its printer.
+    job.printer = printer.printerName().section(QLatin1Char('/'), 0, 0).toStdString();
+    job.title = printer.docName().toStdString();
+    job.pdf = std::move(pdf);
+    const QPageLayout layout = printer.pageLayout();
+    job.options.emplace_back("media", layout.pageSize().key().toStdString());
+    const int copies = printer.copyCount();
+    if (copies > 1)
+        job.options.emplace_back("copies", std::to_string(copies));
+    if (copies > 1 && printer.collateCopies())
+        job.options.emplace_back("Collate", "True");
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    switch (printer.duplex())
+    {
+    case QPrinter::DuplexAuto:
+        job.options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        job.options.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        job.options.emplace_back("sides", "two-sided-short-edge");
+        break;
+    default:
+        job.options.emplace_back("sides", "one-sided");
+        break;
+    }
+    if (!portrait)
+        job.options.emplace_back("landscape", "");
+    // The printer's own options of the dialog's properties: names and values in turn.
+    if (QPrintEngine* engine = printer.printEngine())
+    {
+        const QStringList more =
+            engine->property(static_cast<QPrintEngine::PrintEnginePropertyKey>(QPrintEngine::PPK_CustomBase))
+                .toStringList();
+        for (qsizetype i = 0; i + 1 < more.size(); i += 2)
+            job.options.emplace_back(more[i].toStdString(), more[i + 1].toStdString());
+    }
+    return job;
+}
+
+PrintSpooler& Spooler()
+{
+    static PrintSpooler spooler = &SpoolToCups;
+    return spooler;
+}
+
+// Prints on the printer, or into the PDF file target (native path) when it is not empty. The printout is
+// made whole in memory, a PDF, before anything leaves the program: a PDF file is handed to the output
+// writer, which replaces the target only when every byte is on disk (a write that fails, on a full disk or
+// a write-protected file, leaves it as it was and says why); a printer gets it as one job. A print that
+// ends before its last sheet prints nothing and writes nothing.
 bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc, std::string& error)
 {
     EnsureApplication();
-    if (target.empty())
-        return PaintDocument(printer, &printer, printer.pageLayout(), printer.resolution(), doc, error);
-    // A PDF is made in memory and handed whole to the output writer, as every other output file: the
-    // target is replaced only when every byte is on disk, and a write that fails (a full disk, a
-    // write-protected file) leaves it as it was and says why.
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -235,10 +284,13 @@ bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc
         writer.setPageLayout(layout);
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        if (!PaintDocument(writer, nullptr, layout, writer.resolution(), doc, error))
+        if (!PaintDocument(writer, layout, writer.resolution(), doc, error))
             return false;
     }
-    if (!win32::WriteOutputFile(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size()))))
+    std::string pdf(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (target.empty())
+        return Spooler()(JobOf(printer, std::move(pdf)), error);
+    if (!win32::WriteOutputFile(target, pdf))
     {
         error = win32::WriteFailureReason(win32::LastWriteFailure());
         return false;
@@ -250,6 +302,11 @@ bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc
 bool PrintDocument(QPrinter& printer, const Document& doc, std::string& error)
 {
     return PrintInto(printer, PdfTarget(printer), doc, error);
+}
+
+PrintSpooler SetPrintSpooler(PrintSpooler spooler)
+{
+    return std::exchange(Spooler(), spooler != nullptr ? spooler : &SpoolToCups);
 }
 } // namespace krgrf
 
@@ -325,6 +382,11 @@ BOOL krg_OpenPdfPrinter(const char* file, HDC* printer, const char* title)
     krgrf::NameDocument(*p, title);
     *printer = krgrf::Keep(std::move(p), native);
     return TRUE;
+}
+
+std::string krg_GetPrinterFile(HDC printer)
+{
+    return krgrf::File(printer);
 }
 
 void krg_ClosePrinter(HDC printer)
