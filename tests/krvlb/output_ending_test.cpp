@@ -26,7 +26,9 @@ const char kPrinting[] = "^Status$"; // the print-abort box
 const char kRtfFile[] = "^Print to rtf-file$";
 const char kOnClipboard[] = "^Information$";
 const char kPreview[] = "^Print preview - ";
-const char kQuestion[] = "^Morvath Velbarn$"; // whether to save the changed project
+const char kQuestion[] = "^Morvath Velbarn$";     // whether to save the changed project
+const char kReplace[] = "^Print To File";         // the print dialog's question whether to replace the file
+const char kNotOpened[] = "^Project not opened$"; // a second start that the window did not take
 
 // What ends a window from outside: its close box (0), a signal, its display lost (-1).
 const struct Ending
@@ -44,7 +46,8 @@ const struct Ending
 class BusyWindow
 {
 public:
-    BusyWindow()
+    // extras: settings of the window's environment beside the test's (HOLDPRINT_SHEET_MS).
+    explicit BusyWindow(const std::vector<std::string>& extras = {})
     {
         if (RunProgram(user, {user.root}, KRVLB_LONG_PROJECT).status != 0)
             return;
@@ -62,6 +65,7 @@ public:
             user.extras.end(),
             {std::string("LD_PRELOAD=") + KRVLB_HOLDPRINT, "HOLDPRINT_TEXT=Printing sheet 2",
              std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"});
+        user.extras.insert(user.extras.end(), extras.begin(), extras.end());
         window = std::make_unique<Started>(user, std::vector<std::string>{project});
         const std::string shown = desktop->WaitFor("^Morvath Velbarn - p\\.vlb$");
         // Typed into the first field, once the window takes keys.
@@ -220,6 +224,7 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
 {
     // A project handed by a second start was opened under the RTF's file dialog and under the box that says
     // the RTF is on the clipboard (after a question about the change), in the middle of the output command.
+    // It waits now until the box is gone.
     const struct
     {
         const char* what;
@@ -236,11 +241,21 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
         const std::string other = w.user.Path("other.vlb");
         fs::copy_file(Example("slab-250.vlb"), other);
         // A project handed, or the main window's close box, while the window asks or says something:
-        // nothing of it shows (the close box does nothing while a dialog of the window is open).
+        // nothing of it shows (the close box does nothing while a dialog of the window is open). The window
+        // keeps the first project handed; one more, while that one waits, it refuses, and its start says so.
+        int handed = 0;
         auto meanwhile = [&]
         {
-            if (c.signal == 0)
-                ASSERT_EQ(RunProgram(w.user, {other}).status, 0);
+            if (c.signal == 0 && handed++ == 0)
+            {
+                ASSERT_EQ(RunProgram(w.user, {other}).status, 0) << "the window keeps it";
+            }
+            else if (c.signal == 0)
+            {
+                Started more(w.user, {other}, "more");
+                EXPECT_TRUE(w.desktop->Answer(kNotOpened, "Return"));
+                EXPECT_EQ(more.Wait().status, 1);
+            }
             else
                 w.desktop->Close(w.main);
             usleep(500000);
@@ -255,15 +270,25 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
         ASSERT_FALSE(w.desktop->WaitFor(kOnClipboard).empty());
         const std::string rtf = ReadFile(w.user.Path("p.rtf"));
         EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
-        if (c.signal == 0 || c.signal == -2)
+        if (c.signal == -2)
         {
             meanwhile();
             // The window still has its own project when the box is gone.
             ASSERT_TRUE(w.desktop->Answer(kOnClipboard, "Return"));
             EXPECT_FALSE(w.desktop->WaitFor(kMain).empty());
-            EXPECT_FALSE(win32::IsGuardedElsewhere(other)) << "the window did not open it";
             w.window->Signal(SIGTERM);
             w.ExpectAskedThenEnded();
+        }
+        else if (c.signal == 0)
+        {
+            meanwhile();
+            // Free again, the window asks about the change as File > Open does, then opens the one it kept.
+            ASSERT_TRUE(w.desktop->Answer(kOnClipboard, "Return"));
+            ASSERT_FALSE(w.desktop->WaitFor(kQuestion).empty());
+            ASSERT_TRUE(w.desktop->Answer(kQuestion, "alt+n"));
+            EXPECT_FALSE(w.desktop->WaitFor("^Morvath Velbarn - other\\.vlb$").empty());
+            w.window->Signal(SIGTERM);
+            ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
         }
         else if (c.signal > 0)
         {
@@ -312,4 +337,33 @@ TEST(WindowOutput, CancelInThePrintBoxEndsThePrintAndLeavesAnEarlierPdfAsItWas)
     w.ExpectAskedThenEnded();
 }
 
+TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMoreIsRefused)
+{
+    // The second start ended with 0 at once, and the window opened nothing, neither then nor when the print
+    // had ended.
+    BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=40"});
+    ASSERT_TRUE(w.Ready());
+    const std::string other = w.user.Path("other.vlb"), third = w.user.Path("third.vlb");
+    fs::copy_file(Example("slab-250.vlb"), other);
+    fs::copy_file(Example("beam-300x500.vlb"), third);
+    ASSERT_TRUE(w.PrintHeld(false));
+    Result second = RunProgram(w.user, {other});
+    EXPECT_EQ(second.status, 0) << "the window took it";
+    EXPECT_FALSE(w.desktop->Windows(kPrinting).empty()) << "while it prints";
+    // One more, while one waits: its start says so and ends with 1.
+    Started refused(w.user, {third}, "third");
+    EXPECT_TRUE(w.desktop->Answer(kNotOpened, "Return"));
+    const Result said = refused.Wait();
+    EXPECT_EQ(said.status, 1);
+    EXPECT_FALSE(w.desktop->Windows(kPrinting).empty()) << "while it prints";
+    // The print ends (Cancel): the window asks about the change as File > Open does, then opens it.
+    w.desktop->Keys(w.desktop->WaitFor(kPrinting), "Return");
+    ASSERT_FALSE(w.desktop->WaitFor(kQuestion).empty()) << "the change question";
+    ASSERT_TRUE(w.desktop->Answer(kQuestion, "alt+n"));
+    EXPECT_FALSE(w.desktop->WaitFor("^Morvath Velbarn - other\\.vlb$").empty())
+        << "it opened the project handed";
+    EXPECT_FALSE(win32::IsGuardedElsewhere(third)) << "it did not open the one refused";
+    w.window->Signal(SIGTERM);
+    ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
+}
 } // namespace

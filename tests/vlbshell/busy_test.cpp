@@ -3,6 +3,7 @@
 
 #include <krlib/msgbox.h>
 #include <mfc/afxqt.h>
+#include <vlbshell/VelbarnView.h>
 
 #include <cstdio>
 #include <functional>
@@ -11,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
+#include <QTabBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace
 {
@@ -35,6 +38,7 @@ bool Print(const std::function<void()>& meanwhile)
                              {
                                  ran = true;
                                  meanwhile();
+                                 return; // the windows may have changed meanwhile
                              }
                      });
     timer.start(1);
@@ -93,6 +97,58 @@ TEST(BusyWindow, AnOutputAskedWhileItPrintsIsRefusedWithAMessageAndThePrintIsWho
             0u);
         EXPECT_EQ(testkit::PdfSheets(pdf), whole);
         EXPECT_TRUE(Frame()->IsWindowEnabled()) << "the window takes input again";
+    }
+}
+} // namespace
+
+namespace
+{
+TEST(BusyWindow, WhileItPrintsNoControlTakesInputTabsIncluded)
+{
+    // A click on a page's tab was taken in the middle of a print (the page switched), and so was the wheel:
+    // the tabs are a part of a control that the window's own input check did not see.
+    ASSERT_TRUE(TheApp().OpenProjectFile(CopyOfExample("beam-300x500.vlb", "busy.vlb")));
+    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CBCGPTabWnd& tabs = view->GetTabWnd();
+    QWidget* host = afx::QtWidgetOf(tabs.GetSafeHwnd());
+    auto* bar = host != nullptr ? host->findChild<QTabBar*>() : nullptr;
+    ASSERT_NE(bar, nullptr);
+    const int first = tabs.GetActiveTab();
+    const int other = (first + 1) % tabs.GetTabsNum();
+    const QPoint at = bar->mapTo(host, bar->tabRect(other).center());
+    auto click = [&] { afx::test::Click(tabs.GetSafeHwnd(), at.x(), at.y()); };
+    auto wheel = [&]
+    {
+        QWheelEvent event(QPointF(bar->tabRect(other).center()),
+                          QPointF(bar->mapToGlobal(bar->tabRect(other).center())), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &event);
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> give;
+    } inputs[] = {{"a click on a tab", click}, {"the wheel on the tabs", wheel}};
+    for (const auto& input : inputs)
+    {
+        SCOPED_TRACE(input.what);
+        // The input reaches the tabs of a window that is not busy.
+        input.give();
+        afx::test::ProcessEvents();
+        ASSERT_NE(tabs.GetActiveTab(), first);
+        tabs.SetActiveTab(first);
+        std::remove((std::string(getenv("HOME")) + "/busy.pdf").c_str());
+        int during = -1;
+        ASSERT_TRUE(Print(
+            [&]
+            {
+                input.give();
+                during = tabs.GetActiveTab();
+            }));
+        afx::test::ForgetWhenModal(); // the second output's Cancel, unused
+        EXPECT_EQ(during, first) << "the page did not switch";
+        EXPECT_EQ(tabs.GetActiveTab(), first);
     }
 }
 } // namespace

@@ -412,7 +412,7 @@ TEST(Commands, TheAboutBoxNamesTheProgramAndItsVersion)
     EXPECT_STREQ(version, "6.72a (build 7320)");
 }
 
-TEST(Commands, AFileSentByAnotherStartOpensOnlyWithItsCodeAndWhileNoDialogIsOpen)
+TEST(Commands, AFileSentByAnotherStartIsTakenOnlyWithItsCodeAndOpensOnceNoDialogIsOpen)
 {
     Command(ID_FILE_NEW);
     CString project = CopyOfExample("slab-250.vlb", "sent.vlb");
@@ -423,15 +423,22 @@ TEST(Commands, AFileSentByAnotherStartOpensOnlyWithItsCodeAndWhileNoDialogIsOpen
     {
         ULONG_PTR code;
         bool enabled;
-        bool opens;
-    } cases[] = {{31100, true, false}, {kCopyDataOpenFile, false, false}, {kCopyDataOpenFile, true, true}};
+        bool taken;
+    } cases[] = {{31100, true, false}, {kCopyDataOpenFile, false, true}, {kCopyDataOpenFile, true, true}};
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(testing::Message() << c.code << (c.enabled ? "" : ", a dialog open"));
+        Command(ID_FILE_NEW);
         data.dwData = c.code;
         Frame()->EnableWindow(c.enabled);
-        Frame()->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+        EXPECT_EQ(Frame()->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)) != 0, c.taken);
+        TheApp().OnIdle(0);
+        afx::test::ProcessEvents();
+        EXPECT_EQ(Document()->GetPathName() == project, c.taken && c.enabled);
         Frame()->EnableWindow(TRUE);
-        EXPECT_EQ(Document()->GetPathName() == project, c.opens) << c.code << " " << c.enabled;
+        TheApp().OnIdle(0);
+        afx::test::ProcessEvents();
+        EXPECT_EQ(Document()->GetPathName() == project, c.taken) << "opened once the window is free";
     }
 }
 

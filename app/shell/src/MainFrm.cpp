@@ -7,6 +7,7 @@
 #include <krfrmlib/normteksten.h>
 #include <krlib/krlib.h>
 #include <krprf/database.h>
+#include <mfc/afxbusy.h>
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvRegKey.h>
 #include <mvmfc/StringEx.h>
@@ -18,8 +19,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMvMainFrame)
+
+namespace
+{
+// Posted to open the project a second start handed over.
+constexpr UINT kOpenWachtendProject = WM_USER + 101;
+} // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMvMainFrame)
 ON_WM_CREATE()
@@ -33,6 +41,7 @@ ON_COMMAND(32786, &CMainFrame::OnBerekeningInstellingenCommand)
 ON_COMMAND(32785, &CMainFrame::OnFilter)
 ON_UPDATE_COMMAND_UI(32785, &CMainFrame::OnUpdateFilter)
 ON_MESSAGE(WM_USER + 100, &CMainFrame::OnLstoutVensterVerplaatst)
+ON_MESSAGE(kOpenWachtendProject, &CMainFrame::OnOpenWachtendProject)
 ON_COMMAND(ID_HELP, &CMainFrame::OnTabHelp)
 END_MESSAGE_MAP()
 
@@ -155,19 +164,45 @@ void CMainFrame::SaveOutputPreference()
 
 BOOL CMainFrame::OnCopyData(CWnd* window, COPYDATASTRUCT* data)
 {
-    // Only a whole, terminated text with the code of a file to open, and only while no dialog is open.
-    if (data != nullptr && data->dwData == kCopyDataOpenFile && IsWindowEnabled() &&
-        data->lpData != nullptr && data->cbData > 0)
+    if (data == nullptr || data->dwData != kCopyDataOpenFile)
+        return CMvMainFrame::OnCopyData(window, data);
+    // Only a whole, terminated text. The window takes it to open once it is free (a dialog, question or
+    // print ends first), as File > Open opens it; it refuses it while another one waits or while it closes,
+    // and the second start says so.
+    const char* text = static_cast<const char*>(data->lpData);
+    if (text == nullptr || data->cbData == 0 || std::memchr(text, '\0', data->cbData) == nullptr ||
+        *text == '\0' || !m_strWachtendProject.IsEmpty() || m_bClosing || afx::BusyWork::EndAsked())
+        return FALSE;
+    m_strWachtendProject = text;
+    OpenWachtendProjectWanneerVrij();
+    return TRUE;
+}
+
+bool CMainFrame::IsVrij() const
+{
+    return !m_bUitvoerBezig && !m_bClosing && afx::BusyWork::WindowFree();
+}
+
+void CMainFrame::OpenWachtendProjectWanneerVrij()
+{
+    if (m_strWachtendProject.IsEmpty() || m_bOpenGepost || !IsVrij())
+        return;
+    m_bOpenGepost = PostMessage(kOpenWachtendProject) != FALSE;
+}
+
+LRESULT CMainFrame::OnOpenWachtendProject(WPARAM, LPARAM)
+{
+    m_bOpenGepost = false;
+    // Still busy (the message came in a loop above the window's): the next idle time posts it again.
+    if (m_strWachtendProject.IsEmpty() || !IsVrij())
+        return 0;
+    const CString file = std::exchange(m_strWachtendProject, CString());
+    if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
     {
-        const char* text = static_cast<const char*>(data->lpData);
-        if (std::memchr(text, '\0', data->cbData) != nullptr)
-            if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
-            {
-                document->SetModifiedFlag(FALSE);
-                TheApp().OpenProjectFile(text);
-            }
+        document->SetModifiedFlag(FALSE);
+        TheApp().OpenProjectFile(file);
     }
-    return CMvMainFrame::OnCopyData(window, data);
+    return 0;
 }
 
 void CMainFrame::UpdateStatusPanes(CDocument* document)

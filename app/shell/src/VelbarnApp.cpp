@@ -21,6 +21,7 @@
 #include <mfc/afxinstance.h>
 #include <mvmfc/MvDocument.h>
 #include <mvmfc/MvFileDialog.h>
+#include <mvmfc/MvMsgBox.h>
 #include <mvmfc/MvWindowServices.h>
 #include <vlbout/AlgKrg.h>
 #include <vlbout/VelbTabelKrg.h>
@@ -78,11 +79,11 @@ CVelbarnDoc* CVelbarnApp::GetVelbarnDoc() const
 
 // ---- start-up ----
 
-BOOL CVelbarnApp::HandOverToRunningInstance()
+CVelbarnApp::HandOver CVelbarnApp::HandOverToRunningInstance()
 {
     // Only a start with a project file and without shell verbs or the automatic test.
     if (KRLIB_GetMorvaTestAuto() || KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_DETECTED] != 0)
-        return FALSE;
+        return HandOver::None;
     CString file;
     for (int i = 1; i < KRLIB_GetCommandLine_argc(); ++i)
         if (!krlib::IsSwitchArgument(KRLIB_GetCommandLine_strArg(i)))
@@ -91,13 +92,19 @@ BOOL CVelbarnApp::HandOverToRunningInstance()
             break;
         }
     if (file.IsEmpty() || !MV_FileExists(file))
-        return FALSE;
+        return HandOver::None;
     COPYDATASTRUCT data{};
     data.dwData = kCopyDataOpenFile;
     data.cbData = static_cast<DWORD>(file.GetLength() + 1);
     data.lpData = const_cast<char*>(file.GetString());
     LRESULT answer = 0;
-    return afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer);
+    if (!afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer))
+        return HandOver::None;
+    if (answer != 0)
+        return HandOver::Taken;
+    ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "TXT_PROJECT_NIET_OVERGENOMEN", MB_ICONEXCLAMATION,
+                       win32::DisplayPath(file.GetString()).c_str());
+    return HandOver::Refused;
 }
 
 BOOL CVelbarnApp::InitInstance()
@@ -111,13 +118,14 @@ BOOL CVelbarnApp::InitInstance()
         if (!MVTEST_InitFromCommandLine(-1, nullptr, kSettingsFile, kFamily, kPakket,
                                         KRLIB_GetMorvaTestPars()))
             return FALSE;
-        if (HandOverToRunningInstance())
-        {
-            m_nExitCode = 0;
-            return FALSE;
-        }
         if (!InitTaal(278, kTextLibraryVersion, "krvlbt?.dll", "_Rel_Info_KRVLBTN@4", "_TaalBit@0"))
             return FALSE;
+        // After the text library, which words a refusal.
+        if (const HandOver handed = HandOverToRunningInstance(); handed != HandOver::None)
+        {
+            m_nExitCode = handed == HandOver::Taken ? 0 : 1;
+            return FALSE;
+        }
         CMvApplicationInfo& info = Info();
         info.SetStartKind(3);
         const BOOL noTestSwitch = !KRLIB_IsItemInCommandLine("/mvtestauto");
@@ -185,6 +193,16 @@ BOOL CVelbarnApp::InitInstance()
     m_nExitCode = 0;
     TRACE("InitInstance: main window shown\n");
     return TRUE;
+}
+
+BOOL CVelbarnApp::OnIdle(LONG count)
+{
+    const BOOL more = CMvWinApp::OnIdle(count);
+    if (count == 0)
+        if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+            frame != nullptr && frame->GetSafeHwnd() != nullptr)
+            frame->OpenWachtendProjectWanneerVrij();
+    return more;
 }
 
 int CVelbarnApp::ExitInstance()

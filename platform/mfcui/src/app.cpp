@@ -1,6 +1,7 @@
 // The application and its thread, the command line, documents and document templates.
 #include "classes.h"
 
+#include <mfc/afxbusy.h>
 #include <mfc/afxdlgs.h>
 #include <mfc/afxdocview.h>
 #include <mfc/afxending.h>
@@ -82,6 +83,7 @@ int CWinThread::Run()
                          {
                          }
                      });
+    afx::BusyWork::WindowLoopBegins();
     int code = QApplication::exec();
     (void)code;
     return ExitInstance();

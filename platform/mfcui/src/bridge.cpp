@@ -18,6 +18,35 @@
 namespace
 {
 Qt::KeyboardModifiers g_modifiers;
+
+// Input for a window that takes none (its top-level window disabled: the owner of a modal dialog, the main
+// window while work runs) is refused wherever it comes in, also at a part of a control that no bridge
+// watches (the tabs of a tab bar, a scroll bar's arrows) and as the wheel.
+class InputGuard : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            break;
+        default:
+            return false;
+        }
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        const HWND window = widget != nullptr ? afx::WindowOfWidget(widget) : nullptr;
+        return window != nullptr && afx::InputBlocked(window);
+    }
+};
 } // namespace
 
 namespace afx
@@ -55,11 +84,11 @@ void EnsureApplication()
     static char name[] = "krvlb";
     static char* argv[] = {name, nullptr};
     auto* app = new QApplication(argc, argv);
-    (void)app;
     // Qt takes the desktop's locale; numbers in files, fields and outputs are written and read with a point.
     std::setlocale(LC_NUMERIC, "C");
     if (QStyle* style = QStyleFactory::create("Fusion"))
         QApplication::setStyle(style);
+    app->installEventFilter(new InputGuard); // lives as long as the application
 }
 
 void SetModifierState(Qt::KeyboardModifiers modifiers)

@@ -3,6 +3,8 @@
 
 #include <mfc/afxwin.h>
 
+#include <QThread>
+
 #include <utility>
 
 namespace
@@ -12,6 +14,8 @@ bool g_closeAsked = false;
 // What the outermost work changed, to be put back when it ends: the main window it disabled, the focus.
 HWND g_disabled = nullptr;
 HWND g_focus = nullptr;
+// The level of the loop that runs the main window (0 where no loop runs it, as in tests).
+int g_windowLoop = 0;
 } // namespace
 
 namespace afx
@@ -60,5 +64,17 @@ void BusyWork::CloseWhenDone()
 {
     if (g_running > 0)
         g_closeAsked = true;
+}
+
+bool BusyWork::WindowFree()
+{
+    CWnd* main = AfxGetMainWnd();
+    return g_running == 0 && main != nullptr && main->GetSafeHwnd() != nullptr && main->IsWindowEnabled() &&
+           QThread::currentThread()->loopLevel() <= g_windowLoop;
+}
+
+void BusyWork::WindowLoopBegins()
+{
+    g_windowLoop = QThread::currentThread()->loopLevel() + 1;
 }
 } // namespace afx

@@ -5,7 +5,6 @@
 #include "wndimpl.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <cstring>
 #include <map>
@@ -141,7 +140,8 @@ std::map<std::string, std::unique_ptr<Listener>>& Listeners()
     return listeners;
 }
 
-// One connection: its record is read (bounded), acknowledged, and handed to the window right after.
+// One connection: its record is read (bounded) and handed to the window, whose answer to WM_COPYDATA
+// (nonzero: it took the data) goes back to the sender.
 void Serve(int server, HWND window)
 {
     int fd = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
@@ -166,23 +166,18 @@ void Serve(int server, HWND window)
     }
     if (ok)
     {
+        COPYDATASTRUCT copy{};
+        copy.dwData = static_cast<ULONG_PTR>(code);
+        copy.cbData = static_cast<DWORD>(data.size());
+        copy.lpData = data.data();
+        LRESULT taken = 0;
+        if (CWnd* target = CWnd::FromHandlePermanent(window))
+            taken = target->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
         std::string reply;
-        Put(reply, 1, 8);
+        Put(reply, static_cast<unsigned long long>(taken), 8);
         WriteAll(fd, reply);
     }
     close(fd);
-    if (!ok)
-        return;
-    QTimer::singleShot(0,
-                       [data, code, window]() mutable
-                       {
-                           COPYDATASTRUCT copy{};
-                           copy.dwData = static_cast<ULONG_PTR>(code);
-                           copy.cbData = static_cast<DWORD>(data.size());
-                           copy.lpData = data.data();
-                           if (CWnd* target = CWnd::FromHandlePermanent(window))
-                               target->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
-                       });
 }
 
 // A connected socket to the listener of the path, when it is a process of this user; else -1.

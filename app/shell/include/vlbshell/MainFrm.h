@@ -1,7 +1,8 @@
 // CMainFrame: the program's main window. It owns the output renderer and the calculation object, runs
 // the calculate-and-output command behind print preview, print, RTF and text output, keeps the chosen
-// output sections ("Voorkeuze"), opens a file sent by a second start, opens the filter and calculation
-// settings, shows project, component and norm in the status bar and relabels the File menu in link mode.
+// output sections ("Voorkeuze"), opens a file sent by a second start (once it is free), opens the filter and
+// calculation settings, shows project, component and norm in the status bar and relabels the File menu in
+// link mode.
 #pragma once
 
 #include <mvmfc/MvMainFrame.h>
@@ -42,6 +43,10 @@ public:
     HWND GetLstoutWindow() const;
     // The list window shows the output of a project that is no longer open: it goes.
     void OnProjectGone() override;
+    // The project a second start handed over and that waits for the window to be free, empty when none.
+    const CString& GetWachtendProject() const { return m_strWachtendProject; }
+    // At idle time: the project that waits opens once the window is free.
+    void OpenWachtendProjectWanneerVrij();
 
     CArray<int, int> m_aGekozenSecties;
     CArray<int, int> m_aOverigeSecties;
@@ -57,6 +62,7 @@ protected:
     afx_msg void OnTabHelp();
     // The preview; a new list window opens where it hides no input (PlaceListWindow).
     afx_msg void OnPreviewCommand();
+    afx_msg LRESULT OnOpenWachtendProject(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -71,8 +77,12 @@ private:
     // clear of this window, else beside this window where the screen has room, else where the user last
     // put it below this window's menu, tool bars and tabs.
     void PlaceListWindow();
+    // Whether the window is free to open a project that waits: no dialog, question, output or print runs.
+    bool IsVrij() const;
     std::unique_ptr<CShellOutput> m_pOutput; // the renderer and the calculation object
     bool m_bUitvoerBezig = false;            // Calculate runs
+    CString m_strWachtendProject;            // handed over by a second start, to open once free
+    bool m_bOpenGepost = false;              // its opening is posted
 };
 
 // Called by the input pages whenever an input changes: the list window's pages are out of date.

@@ -20,6 +20,8 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // Idle time: also opens a project a second start handed over, once the main window is free.
+    BOOL OnIdle(LONG count) override;
     void PropagateVisualStyle(int unused) override;
     BOOL ProcessShellVerbs(CWnd* mainWnd) override;
     BOOL InitDatabases() override;
@@ -65,7 +67,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL HandOverToRunningInstance();
+    // What became of a start's project offered to a running copy of the program.
+    enum class HandOver
+    {
+        None,    // no copy runs (or none answers): this start opens its own window
+        Taken,   // the running copy opens it, now or once it is free
+        Refused, // the running copy did not take it (one already waits there, or it closes)
+    };
+    HandOver HandOverToRunningInstance();
     int m_nExitCode = 1;
 };
 

@@ -22,5 +22,11 @@ public:
     static bool EndAsked();
     // The main window is to close while work runs: the work is asked to end, and the window closes after.
     static void CloseWhenDone();
+    // Whether the main window is free for what waits for it (a project handed over by a second start): it
+    // takes input, no such work runs, and no dialog, question, menu or other loop runs above the window's
+    // own loop.
+    static bool WindowFree();
+    // The loop that runs the main window begins (CWinThread::Run): loops above it are nested.
+    static void WindowLoopBegins();
 };
 } // namespace afx

@@ -1,0 +1,333 @@
+// A project handed over by a second start while the window is busy: in every dialog the main window shows
+// and while it prints, it waits and opens once the window is free; one more is refused.
+#include "shell_fixture.h"
+
+#include <krlib/msgbox.h>
+#include <mfc/afxinstance.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+using namespace shelltest;
+
+// Lets the events in until the condition holds, at most the time of a run of the tests.
+bool Serve(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(KRVLB_RUN_SECONDS);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        afx::test::ProcessEvents();
+        usleep(2000);
+    }
+    return true;
+}
+
+// A second start of the program with the project, as a file manager starts it; its exit status once it
+// has ended (this window serves it meanwhile), -1 when it did not end.
+int SecondStart(const CString& project)
+{
+    std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
+    std::string file = win32::NativePath(project.GetString());
+    char* argv[] = {program.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int status = -1;
+    if (!Serve([&] { return waitpid(pid, &status, WNOHANG) == pid; }))
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The window's answer to a project handed over by another process (as a second start hands it, without the
+// box it shows when refused): 1 taken, 0 refused, -1 no answer.
+int HandOverAnswer(const CString& project)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(project.GetLength() + 1),
+                            const_cast<char*>(project.GetString())};
+        LRESULT answer = 0;
+        _exit(!afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) ? 2 : answer != 0 ? 1 : 0);
+    }
+    int status = -1;
+    if (!Serve([&] { return waitpid(pid, &status, WNOHANG) == pid; }))
+        return -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) < 2 ? WEXITSTATUS(status) : -1;
+}
+
+// Two names of one file: a second start names it in its own form of the path.
+bool SameFile(const CString& a, const CString& b)
+{
+    return !a.IsEmpty() && !b.IsEmpty() &&
+           win32::NativePath(a.GetString()) == win32::NativePath(b.GetString());
+}
+
+bool IsOpen(const CString& project)
+{
+    return Document() != nullptr && SameFile(Document()->GetPathName(), project);
+}
+
+// Idle time of the window's loop, as the loop gives it once its queue has run empty.
+void Idle()
+{
+    TheApp().OnIdle(0);
+    afx::test::ProcessEvents();
+}
+
+// A Qt dialog of the kind that shows (a file, print or message dialog), or null.
+template <class Dialog>
+Dialog* ShownQtDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Dialog*>(w); dialog != nullptr && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Runs the action once, when a Qt dialog of the kind shows.
+template <class Dialog>
+class WhenQtDialog
+{
+public:
+    explicit WhenQtDialog(std::function<void(Dialog*)> action) : m_action(std::move(action))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             if (Dialog* dialog = ShownQtDialog<Dialog>(); dialog != nullptr && !m_ran)
+                             {
+                                 m_ran = true;
+                                 m_timer.stop();
+                                 m_action(dialog);
+                             }
+                         });
+        m_timer.start(1);
+    }
+    bool Ran() const { return m_ran; }
+
+private:
+    std::function<void(Dialog*)> m_action;
+    QTimer m_timer;
+    bool m_ran = false;
+};
+
+// The button of a message box whose text begins so ("&No", "Cancel").
+void Press(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text().remove('&').startsWith(text))
+            button->click();
+}
+
+TEST(HandOver, AProjectHandedOverWhileADialogIsOpenOpensOnceItClosesAfterTheChangeQuestion)
+{
+    // The window took the project (the second start ended with 0) and opened nothing, neither then nor
+    // when the dialog closed.
+    const CString handed = CopyOfExample("slab-250.vlb", "handed.vlb");
+    // Each dialog: it is opened, and once it shows, given the hand-over (meanwhile) and closed.
+    using Meanwhile = std::function<void()>;
+    const struct
+    {
+        const char* what;
+        std::function<void(const Meanwhile&)> run;
+        bool onlyChanged; // shown only with a change in the open project
+    } dialogs[] = {
+        {"File > Open",
+         [](const Meanwhile& m)
+         {
+             WhenQtDialog<QFileDialog> open(
+                 [&](QFileDialog* d)
+                 {
+                     m();
+                     d->reject();
+                 });
+             Command(ID_FILE_OPEN);
+         },
+         false},
+        {"File > Save as",
+         [](const Meanwhile& m)
+         {
+             WhenQtDialog<QFileDialog> save(
+                 [&](QFileDialog* d)
+                 {
+                     m();
+                     d->reject();
+                 });
+             Command(ID_FILE_SAVE_AS);
+         },
+         false},
+        {"the output selection",
+         [](const Meanwhile& m)
+         {
+             afx::test::WhenModal(
+                 [&](HWND d)
+                 {
+                     m();
+                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+                 });
+             Command(ID_FILE_PRINT_PREVIEW);
+         },
+         false},
+        {"the print dialog",
+         [](const Meanwhile& m)
+         {
+             ConfirmSelection();
+             WhenQtDialog<QPrintDialog> print(
+                 [&](QPrintDialog* d)
+                 {
+                     m();
+                     d->reject();
+                 });
+             Command(ID_FILE_PRINT);
+         },
+         false},
+        {"Settings > Output settings",
+         [](const Meanwhile& m)
+         {
+             afx::test::WhenModal(
+                 [&](HWND d)
+                 {
+                     m();
+                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+                 });
+             Command(34099);
+         },
+         false},
+        {"Settings > Filter",
+         [](const Meanwhile& m)
+         {
+             afx::test::WhenModal(
+                 [&](HWND d)
+                 {
+                     m();
+                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+                 });
+             Command(32785);
+         },
+         false},
+        {"Settings > Calculation settings",
+         [](const Meanwhile& m)
+         {
+             afx::test::WhenModal(
+                 [&](HWND d)
+                 {
+                     m();
+                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+                 });
+             Command(32786);
+         },
+         false},
+        {"a message box (help that is not installed)",
+         [](const Meanwhile& m)
+         {
+             WhenQtDialog<QMessageBox> box(
+                 [&](QMessageBox* d)
+                 {
+                     m();
+                     d->accept();
+                 });
+             Command(ID_HELP_INDEX);
+         },
+         false},
+        {"the change question of File > New, answered Cancel",
+         [](const Meanwhile& m)
+         {
+             WhenQtDialog<QMessageBox> question(
+                 [&](QMessageBox* d)
+                 {
+                     m();
+                     Press(d, "Cancel");
+                 });
+             Command(ID_FILE_NEW);
+         },
+         true},
+    };
+    for (const auto& d : dialogs)
+        for (const bool changed : {false, true})
+        {
+            if (d.onlyChanged && !changed)
+                continue;
+            SCOPED_TRACE(std::string(d.what) + (changed ? ", the open project changed" : ""));
+            const CString open = CopyOfExample("beam-300x500.vlb", "open.vlb");
+            if (Document() != nullptr)
+                Document()->SetModifiedFlag(FALSE); // what a failed case left asks nothing
+            ASSERT_TRUE(TheApp().OpenProjectFile(open));
+            Document()->SetModifiedFlag(changed);
+            int second = -2, third = -2;
+            bool opened = false;
+            d.run(
+                [&]
+                {
+                    second = SecondStart(handed);
+                    // One waits: a second one is refused, and its start says so.
+                    third = HandOverAnswer(CopyOfExample("t-beam-compression-layer.vlb", "third.vlb"));
+                    afx::test::ProcessEvents();
+                    opened = IsOpen(handed);
+                });
+            EXPECT_EQ(second, 0) << "the window took it";
+            EXPECT_EQ(third, 0) << "a second one while one waits is refused";
+            EXPECT_FALSE(opened) << "nothing opens under the dialog";
+            EXPECT_TRUE(SameFile(Frame()->GetWachtendProject(), handed)) << "it waits";
+            // Free again, the window asks about the change as File > Open does, then opens it.
+            krlib::MessageBoxRecorder boxes;
+            boxes.Answer(IDNO);
+            Idle();
+            EXPECT_TRUE(IsOpen(handed));
+            EXPECT_EQ(boxes.Boxes().size(), changed ? 1u : 0u) << "the change question";
+            EXPECT_EQ(ReadBytes(win32::NativePath(open.GetString())), ReadBytes(Example("beam-300x500.vlb")))
+                << "not saved";
+            EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty());
+        }
+}
+
+TEST(HandOver, CancelInTheChangeQuestionKeepsTheOpenProject)
+{
+    const CString open = CopyOfExample("beam-300x500.vlb", "kept.vlb");
+    ASSERT_TRUE(TheApp().OpenProjectFile(open));
+    Document()->SetModifiedFlag(TRUE);
+    const CString handed = CopyOfExample("slab-250.vlb", "not-opened.vlb");
+    afx::test::WhenModal(
+        [&](HWND d)
+        {
+            EXPECT_EQ(SecondStart(handed), 0);
+            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+    Command(32785);
+    krlib::MessageBoxRecorder boxes;
+    boxes.Answer(IDCANCEL);
+    Idle();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(IsOpen(open));
+    EXPECT_TRUE(Document()->IsModified());
+    EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty()) << "the user's Cancel ends it";
+    // Free, the window takes and opens the next one at once.
+    Document()->SetModifiedFlag(FALSE);
+    EXPECT_EQ(SecondStart(handed), 0);
+    Idle();
+    EXPECT_TRUE(IsOpen(handed));
+}
+} // namespace
