@@ -455,7 +455,8 @@ TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
     // A run without a user asked "Continue opening/saving?" on standard error and went on: it saved over
     // the project of the other copy, which did not even ask when it was another project's /saveas target.
     // Then the lock was named by the path's text: "./p.vlb", "sub/../p.vlb" or a link to the project
-    // replaced it, also when the other copy had opened it by a relative name.
+    // replaced it, also when the other copy had opened it by a relative name. An output (text, RTF, a PDF)
+    // was written over it.
     const struct
     {
         const char* what;
@@ -487,6 +488,22 @@ TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
          1,
          "does not save over it.",
          true},
+        // An output writes over it neither, by any name.
+        {"another project's text over it",
+         {"@q.vlb", "/txt=@p.vlb"},
+         1,
+         "is a project that another running copy of the program has open",
+         false},
+        {"another project's RTF over it by a link",
+         {"@q.vlb", "/rtf=link.vlb"},
+         1,
+         "another running copy",
+         false},
+        {"another project printed into it by a link",
+         {"@q.vlb", "/print=link.pdf"},
+         1,
+         "another running copy",
+         true},
     };
     for (const auto& c : cases)
     {
@@ -497,6 +514,7 @@ TEST(Verbs, AProjectAnotherCopyHasOpenIsReadWithoutAQuestionButNeverSavedOver)
         std::filesystem::copy_file(Example("beam-300x500.vlb"), w + "/p.vlb");
         std::filesystem::copy_file(Example("slab-250.vlb"), w + "/q.vlb");
         std::filesystem::create_symlink("p.vlb", w + "/link.vlb");
+        std::filesystem::create_symlink("p.vlb", w + "/link.pdf");
         std::filesystem::create_symlink(w, user.Path("linked"));
         // Another copy has p.vlb open: it holds the project file's guard.
         const std::filesystem::path here = std::filesystem::current_path();

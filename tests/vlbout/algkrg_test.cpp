@@ -9,9 +9,11 @@
 #include <mvmfc/MvApplicationInfo.h>
 #include <vlbout/AlgKrg.h>
 #include <vlbout/TekstBlok.h>
+#include <win32/guard.h>
 #include <win32/resources.h>
 #include <win32/window.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -411,3 +413,50 @@ TEST(TekstBlok, ResetSetsItsFlagsAndLinesRunWithTheirMasks)
     EXPECT_STREQ(block.GetTitel(), "Comments"); // Reset keeps the title
 }
 } // namespace
+
+TEST(AlgKrg, AnOutputIntoAProjectAnotherCopyHasOpenIsRefusedBeforeAnythingIsPainted)
+{
+    // An output chosen in a dialog (a print into a PDF, RTF, DXF, text) replaced the file, also a project
+    // that another running copy of the program had open.
+    const struct
+    {
+        const char* what;
+        int mode;
+        int verb;           // the shell verb that names the file, or 0
+        const char* target; // on drive C:
+    } cases[] = {
+        {"a print into a PDF", OUTPUT_PRINTER, 3, "p.vlb.pdf"},
+        {"RTF", OUTPUT_RTF, 4, "p.rtf"},
+        {"text", OUTPUT_TEXT, 5, "p.txt"},
+        {"DXF", OUTPUT_DXF, 0, "test.dxf"},
+        {"the host's metafile", OUTPUT_LINK_METAFILE, 0, "link.out"},
+        {"the host's RTF", OUTPUT_LINK_RTF, 0, "link.out"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Setting s;
+        s.info.SetKoppelingUitvoerBestand("C:\\link.out");
+        s.info.SetMorvaTestAuto(c.mode == OUTPUT_DXF ? 1 : 0); // the DXF goes beside the test file
+        const std::string inside = std::string("C:\\") + c.target;
+        std::unique_ptr<vlbtest::ShellVerbs> verbs;
+        if (c.verb != 0)
+            verbs = std::make_unique<vlbtest::ShellVerbs>(c.verb, inside.c_str());
+        s.drive.WriteFile(c.target, "VLB project");
+        win32::FileGuard other;
+        ASSERT_TRUE(other.Hold(s.drive.Native(c.target)));
+        krlib::MessageBoxRecorder boxes;
+        Engine engine(&s.info);
+        EXPECT_EQ(engine.RunOutput(c.mode, 0, nullptr, nullptr), -1);
+        EXPECT_TRUE(engine.bodies.empty()) << "nothing was painted";
+        EXPECT_EQ(s.drive.ReadFile(c.target), "VLB project");
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, "The output '" + s.drive.Native(c.target) +
+                                             "' is a project that another running copy of the program has "
+                                             "open: give the output a file of its own.");
+        // Once the other copy has closed it, the output is written there.
+        other.Release();
+        EXPECT_EQ(engine.RunOutput(c.mode, 0, nullptr, nullptr), 0);
+        EXPECT_NE(s.drive.ReadFile(c.target), "VLB project");
+    }
+}

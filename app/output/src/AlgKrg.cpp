@@ -15,8 +15,13 @@
 #include <mvmfc/MvBladInstellingen.h>
 #include <mvmfc/MvFileDialog.h>
 #include <mvmfc/MvMsgBox.h>
+#include <mvmfc/MvRct.h>
+#include <mvmfc/MvWinApp.h>
 #include <win32/files.h>
+#include <win32/guard.h>
+#include <win32/identity.h>
 #include <win32/msgbox.h>
+#include <win32/paths.h>
 #include <win32/resources.h>
 #include <win32/window.h>
 
@@ -88,6 +93,32 @@ CString DocumentTitle(const CMvApplicationInfo& info)
     if (CWnd* main = AfxGetMainWnd())
         main->GetWindowText(title);
     return title.IsEmpty() ? info.GetAppTitle() : title;
+}
+
+// Whether an output may be written into the file: never over the project the program has open, nor over
+// one that another running copy of the program has open (it holds the file's guard). Otherwise the command
+// line's words say why, before anything is painted.
+bool MayWriteOutput(HWND owner, const CString& file)
+{
+    std::string native;
+    if (file.IsEmpty() || !win32::NativePath(file.GetString(), native))
+        return true;
+    const auto* app = dynamic_cast<CMvWinApp*>(AfxGetApp());
+    const CDocument* document = app != nullptr ? app->GetDocument() : nullptr;
+    std::string project;
+    krlib::ShellVerbsProblem problem = krlib::ShellVerbsProblem::None;
+    if (document != nullptr && !document->GetPathName().IsEmpty() &&
+        win32::NativePath(document->GetPathName().GetString(), project) && win32::IsSameFile(native, project))
+        problem = krlib::ShellVerbsProblem::OutputIsProject;
+    else if (win32::IsGuardedElsewhere(native))
+        problem = krlib::ShellVerbsProblem::OutputIsOpenProject;
+    else
+        return true;
+    CMvRct texts("IDTXT_SHELLVERBS_FOUT");
+    CString text;
+    text.Format(texts.GetText(static_cast<int>(problem)), win32::DisplayPath(file.GetString()).c_str());
+    MvMessageBoxRegular(owner, text, texts.GetText(0), MB_ICONEXCLAMATION);
+    return false;
 }
 
 // Closes a printer handle that no output took over.
@@ -260,6 +291,8 @@ int CAlgKrg::PreparePrinter(int kind, CString* sheetPrefix, int* page)
     {
         return -1;
     }
+    if (!MayWriteOutput(m_hOwner, krg_GetPrinterFile(printer.printer).c_str()))
+        return -1;
     const int numbering = krg_GetPaginaNummeringInstelling();
     int first = 1;
     if (numbering != 0)
@@ -315,6 +348,8 @@ int CAlgKrg::PrepareLinkMetafile(int kind, bool overview)
     {
         CopyText(m_szPath, sizeof m_szPath, info.GetKoppelingUitvoerBestand());
     }
+    if (!MayWriteOutput(m_hOwner, m_szPath))
+        return -1;
     if (!krg_InitOleMeta(m_pDC, m_szPath, werkDir, m_strDeskProgramCode))
         return -1;
     PrintHeader(OUTPUT_LINK_OVERVIEW);
@@ -346,6 +381,8 @@ int CAlgKrg::PrepareRtf(int kind)
             return -1;
         m_strRtfFile = dialog.GetPathName();
     }
+    if (!MayWriteOutput(m_hOwner, m_strRtfFile))
+        return -1;
     return InitDevice(m_hOwner, nullptr, 2, kind) ? 0 : -1;
 }
 
@@ -363,6 +400,8 @@ int CAlgKrg::PrepareDxf(int kind)
             return -1;
         m_strDxfFile = dialog.GetPathName();
     }
+    if (!MayWriteOutput(m_hOwner, m_strDxfFile))
+        return -1;
     m_strDxfInit = info.GetDxfInitText();
     m_bDxfInit = !m_strDxfInit.IsEmpty();
     return InitDevice(m_hOwner, nullptr, 1, kind) ? 0 : -1;
@@ -373,6 +412,8 @@ int CAlgKrg::PrepareLinkRtf(int kind)
     CMvApplicationInfo& info = *m_pInfo;
     CopyText(m_szPath, sizeof m_szPath, info.GetKoppelingUitvoerBestand());
     m_strRtfFile.Format("%s%s.rtf", info.GetWerkDir().GetString(), m_strDeskProgramCode.GetString());
+    if (!MayWriteOutput(m_hOwner, m_szPath))
+        return -1;
     if (!krg_InitOleRtf(m_pDC, m_szPath, m_strRtfFile))
         return -1;
     if (!InitDevice(m_hOwner, nullptr, 2, kind))
@@ -399,6 +440,8 @@ int CAlgKrg::PrepareTextFile(int kind)
             return -1;
         m_strTxtFile = dialog.GetPathName();
     }
+    if (!MayWriteOutput(m_hOwner, m_strTxtFile))
+        return -1;
     if (!InitDevice(m_hOwner, nullptr, 1, kind))
         return -1;
     return krg_InitTestthDC(m_pDC, m_strTxtFile, 0) ? 0 : -1;

@@ -14,6 +14,7 @@
 #include <vector>
 #include <win32/codepage.h>
 #include <win32/files.h>
+#include <win32/guard.h>
 #include <win32/identity.h>
 #include <win32/paths.h>
 #include <win32/process.h>
@@ -272,29 +273,40 @@ BOOL Detect(const std::vector<std::string>& tokens, KRLIB_SHELLVERBS* verbs)
     {
         if (project.empty())
             fail(krlib::ShellVerbsProblem::NoProject, "");
-        std::vector<std::pair<std::string, bool>> files; // the file and whether it may be the project
+        struct File
+        {
+            std::string name;
+            bool mayBeProject; // a save of the project over itself
+            bool output;       // an output, not the project saved
+        };
+        std::vector<File> files;
         for (int verb : {KRLIB_SHELLVERB_RTF, KRLIB_SHELLVERB_TEXT, KRLIB_SHELLVERB_CSV})
             if (!outputs[verb].empty())
-                files.push_back({outputs[verb], false});
+                files.push_back({outputs[verb], false, true});
             else if (v.flags[verb] && !project.empty())
-                files.push_back({DefaultOutput(project, verb), false});
+                files.push_back({DefaultOutput(project, verb), false, true});
         if (IsPdfName(printer))
-            files.push_back({printer, false});
+            files.push_back({printer, false, true});
         // Saving a project over itself replaces that file with the project; a descriptor of the project's
-        // file would take the project in where it stands, after the project.
+        // file would take the project in where it stands, after the project. (A save over a project that
+        // another copy has open is refused when it is saved.)
         if (!saveAs.empty())
-            files.push_back({saveAs, win32::DescriptorOf(AbsoluteNative(saveAs)) < 0});
+            files.push_back({saveAs, win32::DescriptorOf(AbsoluteNative(saveAs)) < 0, false});
         if (!project.empty() && IsTooLong(project))
             fail(krlib::ShellVerbsProblem::PathTooLong, project);
         for (size_t a = 0; a < files.size(); ++a)
         {
-            if (IsTooLong(files[a].first) || LeavesNoRoomForTemporary(files[a].first))
-                fail(krlib::ShellVerbsProblem::PathTooLong, files[a].first);
-            if (!project.empty() && !files[a].second && IsSameFile(files[a].first, project))
-                fail(krlib::ShellVerbsProblem::OutputIsProject, files[a].first);
+            const std::string& name = files[a].name;
+            if (IsTooLong(name) || LeavesNoRoomForTemporary(name))
+                fail(krlib::ShellVerbsProblem::PathTooLong, name);
+            if (!project.empty() && !files[a].mayBeProject && IsSameFile(name, project))
+                fail(krlib::ShellVerbsProblem::OutputIsProject, name);
+            // An output writes over no project that another copy of the program has open (its guard).
+            else if (files[a].output && win32::IsGuardedElsewhere(AbsoluteNative(name)))
+                fail(krlib::ShellVerbsProblem::OutputIsOpenProject, name);
             for (size_t b = a + 1; b < files.size(); ++b)
-                if (IsSameFile(files[a].first, files[b].first))
-                    fail(krlib::ShellVerbsProblem::SharedOutput, files[a].first);
+                if (IsSameFile(name, files[b].name))
+                    fail(krlib::ShellVerbsProblem::SharedOutput, name);
         }
         if (!project.empty())
             v.flags[KRLIB_SHELLVERB_OPEN] = 1;

@@ -104,7 +104,8 @@ std::string TakeMorvaTestRefOutput();
 // What makes the shell verbs of a run without a user impossible, found before anything is read or written
 // (first found; the names are as given, inside paths): a switch that is none of the program's, a second
 // project, a verb given twice, a file verb without its file, outputs without a project, an output that
-// names the project being read, one file named by two outputs, a path longer than the system allows.
+// names the project being read, one file named by two outputs, a path longer than the system allows, an
+// output onto a project that another running copy of the program has open.
 enum class ShellVerbsProblem
 {
     None,
@@ -115,7 +116,8 @@ enum class ShellVerbsProblem
     NoProject,
     OutputIsProject,
     SharedOutput,
-    PathTooLong
+    PathTooLong,
+    OutputIsOpenProject
 };
 struct ShellVerbsError
 {
