@@ -67,15 +67,24 @@ public:
              std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"});
         user.extras.insert(user.extras.end(), extras.begin(), extras.end());
         window = std::make_unique<Started>(user, std::vector<std::string>{project});
-        const std::string shown = desktop->WaitFor("^Morvath Velbarn - p\\.vlb$");
+        shown = desktop->WaitFor("^Morvath Velbarn - p\\.vlb$");
         // Typed into the first field, once the window takes keys.
         for (int tries = 0; tries < 10 && !shown.empty() && main.empty(); ++tries)
         {
             desktop->Keys(shown, "Tab x");
-            main = desktop->WaitFor(kMain, 2);
+            main = desktop->WaitFor(kMain, 5);
         }
     }
     bool Ready() const { return sheets > 20 && !main.empty(); }
+    // What of the set-up failed, for the message of a test that needs it.
+    std::string Why() const
+    {
+        if (sheets <= 20)
+            return "the print verb made " + std::to_string(sheets) + " sheets of the long project";
+        if (desktop == nullptr || !desktop->Ready())
+            return "the desktop did not start";
+        return shown.empty() ? "the window did not show" : "the change typed into it did not show";
+    }
 
     // The window prints (File > Print: Ctrl+P), into the PDF that the print dialog proposes beside the
     // project (there is no printer), once its output selection, print dialog and sheet settings are
@@ -151,6 +160,7 @@ public:
     int sheets = 0;
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<Started> window;
+    std::string shown; // the window, before the change
     std::string main;
 };
 
@@ -162,7 +172,7 @@ TEST(WindowOutput, ACloseOrASignalWhileItPrintsEndsThePrintThenItAsksAsFileExitD
     {
         SCOPED_TRACE(c.what);
         BusyWindow w;
-        ASSERT_TRUE(w.Ready());
+        ASSERT_TRUE(w.Ready()) << w.Why();
         ASSERT_TRUE(w.PrintHeld());
         w.End(c);
         w.Resume();
@@ -182,7 +192,7 @@ TEST(WindowOutput, WithItsPreviewShownACloseOrASignalAsksAsFileExitDoes)
     {
         SCOPED_TRACE(c.what);
         BusyWindow w;
-        ASSERT_TRUE(w.Ready());
+        ASSERT_TRUE(w.Ready()) << w.Why();
         ASSERT_TRUE(w.desktop->Open(w.main, "alt+f r Return", kSelection));
         ASSERT_TRUE(w.desktop->Answer(kSelection, "Return", kPreview));
         ASSERT_FALSE(w.desktop->WaitFor(kPreview).empty());
@@ -201,7 +211,7 @@ TEST(WindowOutput, ASecondPrintWhileItPrintsIsNotTakenAndTheFirstPrintsWhole)
     // A second File > Print ran in the middle of the first: its dialogs showed over the sheets being printed,
     // and its output freed the first one's printout. The main window takes no input while it prints.
     BusyWindow w;
-    ASSERT_TRUE(w.Ready());
+    ASSERT_TRUE(w.Ready()) << w.Why();
     ASSERT_TRUE(w.PrintHeld());
     w.desktop->SendKeys(w.main, "ctrl+p");
     w.Resume();
@@ -237,7 +247,7 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
     {
         SCOPED_TRACE(c.what);
         BusyWindow w;
-        ASSERT_TRUE(w.Ready());
+        ASSERT_TRUE(w.Ready()) << w.Why();
         const std::string other = w.user.Path("other.vlb");
         fs::copy_file(Example("slab-250.vlb"), other);
         // A project handed, or the main window's close box, while the window asks or says something:
@@ -309,7 +319,7 @@ TEST(WindowOutput, CancelInThePrintBoxEndsThePrintAndLeavesAnEarlierPdfAsItWas)
     // Cancel ended the print as if it were done: the sheets printed so far replaced the earlier PDF, and
     // nothing was said.
     BusyWindow w;
-    ASSERT_TRUE(w.Ready());
+    ASSERT_TRUE(w.Ready()) << w.Why();
     fs::copy_file(w.user.Path("whole.pdf"), w.pdf);
     const std::string earlier = ReadFile(w.pdf);
     const struct
@@ -342,7 +352,7 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMor
     // The second start ended with 0 at once, and the window opened nothing, neither then nor when the print
     // had ended.
     BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=40"});
-    ASSERT_TRUE(w.Ready());
+    ASSERT_TRUE(w.Ready()) << w.Why();
     const std::string other = w.user.Path("other.vlb"), third = w.user.Path("third.vlb");
     fs::copy_file(Example("slab-250.vlb"), other);
     fs::copy_file(Example("beam-300x500.vlb"), third);
