@@ -262,8 +262,11 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
             }
             else if (c.signal == 0)
             {
+                // Its box is closed by its close box: a key could reach the window's box first.
                 Started more(w.user, {other}, "more");
-                EXPECT_TRUE(w.desktop->Answer(kNotOpened, "Return"));
+                const std::string said = w.desktop->WaitFor(kNotOpened);
+                EXPECT_FALSE(said.empty()) << "the start says so";
+                w.desktop->Close(said);
                 EXPECT_EQ(more.Wait().status, 1);
             }
             else
@@ -361,13 +364,16 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMor
     EXPECT_EQ(second.status, 0) << "the window took it";
     EXPECT_FALSE(w.desktop->Windows(kPrinting).empty()) << "while it prints";
     // One more, while one waits: its start says so and ends with 1.
+    // (Its box is closed by its close box: a key could reach the print-abort box first.)
     Started refused(w.user, {third}, "third");
-    EXPECT_TRUE(w.desktop->Answer(kNotOpened, "Return"));
-    const Result said = refused.Wait();
-    EXPECT_EQ(said.status, 1);
-    EXPECT_FALSE(w.desktop->Windows(kPrinting).empty()) << "while it prints";
+    const std::string said = w.desktop->WaitFor(kNotOpened);
+    ASSERT_FALSE(said.empty()) << "the start says so";
+    w.desktop->Close(said);
+    EXPECT_EQ(refused.Wait().status, 1);
+    const std::string printing = w.desktop->WaitFor(kPrinting);
+    ASSERT_FALSE(printing.empty()) << "while it prints";
     // The print ends (Cancel): the window asks about the change as File > Open does, then opens it.
-    w.desktop->Keys(w.desktop->WaitFor(kPrinting), "Return");
+    w.desktop->Keys(printing, "Return");
     ASSERT_FALSE(w.desktop->WaitFor(kQuestion).empty()) << "the change question";
     ASSERT_TRUE(w.desktop->Answer(kQuestion, "alt+n"));
     EXPECT_FALSE(w.desktop->WaitFor("^Morvath Velbarn - other\\.vlb$").empty())
