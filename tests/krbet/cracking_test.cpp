@@ -106,6 +106,56 @@ TEST(CrackWidth, RectangularBeamByHand)
     EXPECT_EQ(tussen.pScheur, nullptr);
 }
 
+// The crack state's concrete stresses are those of the diagram of its kind (the quasi-permanent one), which
+// the calculation draws its stress block with: at every concrete fibre of the state at 80 kNm and at MR, with
+// creep 0 and 2 (Ec,eff = Ecm / 3), linear in the compressed fibre and none in tension.
+TEST(CrackWidth, TheCrackStatesStressesAreThoseOfTheDiagramOfItsKind)
+{
+    for (double creep : {0.0, 2.0})
+    {
+        TestSection t;
+        KRBET_Delete_Materiaal(&t.normRec, &t.concrete);
+        ASSERT_EQ(KRBET_Create_Beton(&t.normRec, 30, SPAN_REK_BETON_PARABOOL, 0, creep, 0, 0, 0, 1, 0, 0, 0,
+                                     0, 0, 0, 2, &t.concrete),
+                  1);
+        MakeBeam(t);
+        KRBET_PARABOLEN d;
+        ASSERT_EQ(KRBET_GetSigmaEpsDiagram_Beton(t.concrete, MNK_BGT_QUASI_BLIJVEND, &d), 1);
+        CrackCall c;
+        for (int mode : {0, 1})
+        {
+            double M = 0;
+            KRBET_SCHEURWIJDTE w{};
+            int status = -1;
+            ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(&t.normRec, &t.drsn, c.exposure, c.afstand, c.nominaal, 0, 1,
+                                                0.0, mode == 0 ? -80e6 : -1.0, mode, 0, 0, 0, 23, &M, &w,
+                                                &status, nullptr),
+                      1);
+            ASSERT_EQ(t.drsn.bScheurToestand, 1);
+            const KRBET_MNK_PUNT& p = t.drsn.scheurToestand;
+            int compressed = 0, tension = 0;
+            for (int i = 0; i < p.nNiveaus; ++i)
+            {
+                const KRBET_NIVO& n = p.pNiveaus[i];
+                if (n.soort == 1)
+                {
+                    continue;
+                }
+                double sigma = kNaN;
+                ASSERT_EQ(KRBET_GetWaardeUitParabolen(&d, n.rek, &sigma), 1) << creep << " " << mode;
+                EXPECT_NEAR(n.spanning, sigma, 1e-9 * std::fabs(n.spanning))
+                    << creep << " " << mode << " " << n.positie;
+                EXPECT_TRUE(n.rek < 0 ? Rel(t.concrete->Ecm / (1 + creep) * n.rek, n.spanning, 1e-12)
+                                      : n.spanning == 0.0)
+                    << creep << " " << mode << " " << n.positie;
+                ++(n.rek < 0 ? compressed : tension);
+            }
+            EXPECT_EQ(compressed, 1);
+            EXPECT_EQ(tension, 1);
+        }
+    }
+}
+
 namespace
 {
 

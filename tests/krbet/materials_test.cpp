@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -391,6 +392,87 @@ TEST(Materials, DesignLawsReadByTheContourLibraryMatchTheLaws)
         }
         KRBET_Delete_Materiaal(n.Rec(), &m);
     }
+}
+
+// The diagram of a concrete under a diagram kind: the design diagram for the ultimate kinds, branch for
+// branch (the parabola of C30 and the pieces of C70's, the bilinear law); for the serviceability kinds of
+// C30/37 with creep 2 (Ecm 32 837) the line of Ecm for the short term, of Ec,eff = Ecm / 3 = 10 945.7 for the
+// others up to fck at 2.741 per mille, then fck to eps_cu2, none in tension. The kinds of a load combination,
+// a steel and no material have none.
+TEST(Materials, TheConcreteDiagramOfADiagramKind)
+{
+    Norm n(NORM_EC_CEN);
+    auto concrete = [&](double fck, int law, double creep)
+    {
+        Materiaal* m = nullptr;
+        EXPECT_EQ(KRBET_Create_Beton(n.Rec(), fck, law, 0, creep, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, &m), 1);
+        return m;
+    };
+    Materiaal* designs[] = {concrete(30, SPAN_REK_BETON_PARABOOL, 2.0),
+                            concrete(70, SPAN_REK_BETON_PARABOOL, 0),
+                            concrete(30, SPAN_REK_BETON_BILINEAIR, 0)};
+    KRBET_PARABOLEN d;
+    for (Materiaal* m : designs)
+    {
+        for (MNK_diagrammen kind : {MNK_UGT, MNK_UGT_BIJZONDER, MNK_UGT_MINIMUMWAPENING})
+        {
+            ASSERT_EQ(KRBET_GetSigmaEpsDiagram_Beton(m, kind, &d), 1);
+            const KRBET_PARABOLEN& design = m->sigmaEps;
+            ASSERT_EQ(d.nPunten, design.nPunten) << m->fck << " " << kind;
+            for (int i = 0; i + 1 < d.nPunten; ++i)
+            {
+                const KRBET_PARABOOL_SEGMENT &a = d.pSegmenten[i], &b = design.pSegmenten[i];
+                EXPECT_TRUE(a.epsBegin == b.epsBegin && a.epsEind == b.epsEind && a.a == b.a && a.b == b.b &&
+                            a.c == b.c)
+                    << m->fck << " " << kind << " branch " << i;
+            }
+        }
+    }
+
+    struct Value
+    {
+        MNK_diagrammen kind;
+        double eps, sigma; // NaN: on no branch
+    };
+    constexpr double none = std::numeric_limits<double>::quiet_NaN(), eEff = 32836.57 / 3;
+    const Value values[] = {{MNK_BGT_KORT, -0.0005, -0.0005 * 32836.57},
+                            {MNK_BGT_KORT, -0.001, -30.0},
+                            {MNK_BGT_FREQUENT, -0.0005, -0.0005 * eEff},
+                            {MNK_BGT_QUASI_BLIJVEND, -0.0005, -0.0005 * eEff},
+                            {MNK_BGT_QUASI_BLIJVEND, -0.0027, -0.0027 * eEff},
+                            {MNK_BGT_QUASI_BLIJVEND, -0.003, -30.0},
+                            {MNK_BGT_QUASI_BLIJVEND, -0.0035, -30.0},
+                            {MNK_BGT_QUASI_BLIJVEND, -0.0036, none},
+                            {MNK_BGT_QUASI_BLIJVEND, 0.001, 0.0}};
+    for (const Value& v : values)
+    {
+        ASSERT_EQ(KRBET_GetSigmaEpsDiagram_Beton(designs[0], v.kind, &d), 1);
+        double sigma = none;
+        EXPECT_EQ(KRBET_GetWaardeUitParabolen(&d, v.eps, &sigma), std::isnan(v.sigma) ? 0 : 1)
+            << v.kind << " " << v.eps;
+        EXPECT_TRUE(std::isnan(v.sigma) || Rel(v.sigma, sigma, 1e-5))
+            << v.kind << " " << v.eps << " " << sigma;
+    }
+
+    Materiaal* steel = nullptr;
+    ASSERT_EQ(KRBET_Create_BetonStaal(n.Rec(), -1, 500, 0.05, 1, 0, 0, &steel, 0), 1);
+    const std::pair<Materiaal*, int> refused[] = {{designs[0], MNK_UGT_COMBINATIE},
+                                                  {designs[0], MNK_BGT_COMBINATIE},
+                                                  {designs[0], MNK_ONBEKEND},
+                                                  {designs[0], MNK_AANTAL},
+                                                  {steel, MNK_UGT},
+                                                  {nullptr, MNK_BGT_QUASI_BLIJVEND}};
+    for (const auto& [m, kind] : refused)
+    {
+        EXPECT_EQ(KRBET_GetSigmaEpsDiagram_Beton(m, static_cast<MNK_diagrammen>(kind), &d), 0) << kind;
+        EXPECT_EQ(d.nPunten, 0) << kind;
+    }
+    EXPECT_EQ(KRBET_GetSigmaEpsDiagram_Beton(designs[0], MNK_UGT, nullptr), 0);
+    for (Materiaal* m : designs)
+    {
+        KRBET_Delete_Materiaal(n.Rec(), &m);
+    }
+    KRBET_Delete_Materiaal(n.Rec(), &steel);
 }
 
 // A load combination takes a diagram kind of its limit state: an ultimate combination one with the design

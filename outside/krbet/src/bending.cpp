@@ -498,13 +498,6 @@ bool FinitePoints(const KrbetDrsnIntern& s, int slot)
     return true; // the levels follow from the plane of a finite point and from bars within their ranges
 }
 
-// Kinds of diagram that can be computed: the ultimate states and the serviceability kinds; not the kinds of a
-// load combination (6, 7), whose concrete laws 4 and 5 no clause names.
-bool IsDiagramKind(int kind)
-{
-    return kind == MNK_UGT || kind == MNK_UGT_BIJZONDER || kind == MNK_UGT_MINIMUMWAPENING || IsSlsKind(kind);
-}
-
 } // namespace
 
 bool BuildDiagram(BETONDRSN* drsn, int slot, int kind, double NEd, int nTussen, Ultimate ult[2], bool ok[2],

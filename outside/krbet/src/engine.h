@@ -124,6 +124,12 @@ bool MakeSlsConcreteLaw(const Materiaal* m, double phi, ConcreteLaw* law);
 bool MakeSlsSteelLaw(const Materiaal* m, SteelLaw* law);
 // True for the serviceability diagram kinds (1 short term, 2 frequent, 3 quasi-permanent).
 bool IsSlsKind(int kind);
+// True for the kinds of diagram that can be computed: the ultimate states and the serviceability kinds; not
+// the kinds of a load combination (6, 7), whose concrete laws 4 and 5 no clause names.
+bool IsDiagramKind(int kind);
+// The concrete law of a diagram kind: the design law, or the serviceability law with phi 0 for the short
+// term and the concrete's creep coefficient else; false when the kind or the material cannot be used.
+bool ConcreteLawOf(const Materiaal* m, int kind, ConcreteLaw* law);
 
 // True when two edges of a closed contour cross each other (touching edges and edges along one line, such as
 // the two walks of the bridge of a hollow outline, do not cross).

@@ -7,11 +7,16 @@
 // Steel (3.2.7(2), Fig. 3.8): law 2 (or 0) the inclined top branch, the line through (eps_yd, fyd) and
 // (eps_uk, k fyd) with k of the Annex C class that eps_uk gives (A 1.05, B 1.08, C 1.15), used up to eps_ud =
 // 0.9 eps_uk; law 1 the horizontal branch without strain limit. Es = 200 000 N/mm2.
+//
+// The stress-strain diagram of a concrete under a diagram kind is drawn from the law the section takes for
+// that kind (section.cpp), the one its points' stresses come from; the design diagram of a material is that
+// of the ultimate kinds.
 #include <krbet/materials.h>
 
 #include <krbel/types.h>
 
 #include "annex.h"
+#include "engine.h"
 #include "util.h"
 
 #include <cmath>
@@ -63,31 +68,27 @@ void AddPowerPieces(KRBET_PARABOLEN& d, double fcd, double epsC2, double n, int 
     }
 }
 
-void BuildConcreteDiagram(Materiaal& m)
+// The branches of a concrete law: the plateau from eps_cu to eps_c, then the parabola (in quadratic pieces
+// where n is not 2) or the line to 0, and none in tension.
+void BuildConcreteDiagram(const krbet::ConcreteLaw& law, KRBET_PARABOLEN& d)
 {
-    KRBET_PARABOLEN& d = m.sigmaEps;
-    d.nPunten = 0;
+    d = KRBET_PARABOLEN{};
     d.pSegmenten = d.segmenten;
-    d.iSoort = m.eDiagramBeton;
+    d.iSoort = law.parabola ? SPAN_REK_BETON_PARABOOL : SPAN_REK_BETON_BILINEAIR;
     krbet::CopyText(d.szNaam, sizeof d.szNaam,
-                    m.eDiagramBeton == SPAN_REK_BETON_BILINEAIR ? "concrete, bilinear"
-                                                                : "concrete, parabola-rectangle");
-    if (m.eDiagramBeton == SPAN_REK_BETON_BILINEAIR)
+                    law.parabola ? "concrete, parabola-rectangle" : "concrete, bilinear");
+    AddSegment(d, -law.epsCu, -law.epsC, 0.0, 0.0, -law.fcd);
+    if (!law.parabola)
     {
-        AddSegment(d, -m.eps_cu3, -m.eps_c3, 0.0, 0.0, -m.fcd);
-        AddSegment(d, -m.eps_c3, 0.0, 0.0, m.fcd / m.eps_c3, 0.0);
+        AddSegment(d, -law.epsC, 0.0, 0.0, law.fcd / law.epsC, 0.0);
+    }
+    else if (law.squareN)
+    {
+        AddSegment(d, -law.epsC, 0.0, law.fcd / (law.epsC * law.epsC), 2.0 * law.fcd / law.epsC, 0.0);
     }
     else
     {
-        AddSegment(d, -m.eps_cu2, -m.eps_c2, 0.0, 0.0, -m.fcd);
-        if (m.n == 2.0)
-        {
-            AddSegment(d, -m.eps_c2, 0.0, m.fcd / (m.eps_c2 * m.eps_c2), 2.0 * m.fcd / m.eps_c2, 0.0);
-        }
-        else
-        {
-            AddPowerPieces(d, m.fcd, m.eps_c2, m.n, 8);
-        }
+        AddPowerPieces(d, law.fcd, law.epsC, law.n, 8);
     }
     AddSegment(d, 0.0, 1.0, 0.0, 0.0, 0.0);
 }
@@ -825,7 +826,11 @@ int KRBET_Create_Beton(const NormFnRecord* norm, double dFck, int eTypeSpanRek, 
     m->Ematerialen[1] = dE2;
     m->Ematerialen[2] = dE3;
     m->Ematerialen[3] = dE4;
-    BuildConcreteDiagram(*m);
+    krbet::ConcreteLaw design{};
+    if (krbet::MakeConcreteLaw(m, &design))
+    {
+        BuildConcreteDiagram(design, m->sigmaEps);
+    }
     *ppMateriaal = m;
     return 1;
 }
@@ -907,6 +912,24 @@ double EN2_P11_3_1_1_eps_cu23_mat(const Materiaal* pMateriaal)
 const KRBET_PARABOLEN* KRBET_GetSigmaEpsDiagram_Indirect(const Materiaal* pMateriaal, int)
 {
     return pMateriaal != nullptr ? &pMateriaal->sigmaEps : nullptr;
+}
+
+int KRBET_GetSigmaEpsDiagram_Beton(const Materiaal* pBeton, MNK_diagrammen eType_MNK,
+                                   KRBET_PARABOLEN* pDiagram)
+{
+    if (pDiagram == nullptr)
+    {
+        return 0;
+    }
+    *pDiagram = KRBET_PARABOLEN{};
+    pDiagram->pSegmenten = pDiagram->segmenten;
+    krbet::ConcreteLaw law{};
+    if (!krbet::ConcreteLawOf(pBeton, eType_MNK, &law))
+    {
+        return 0;
+    }
+    BuildConcreteDiagram(law, *pDiagram);
+    return 1;
 }
 
 int KRBET_GetWaardeUitParabolen(const KRBET_PARABOLEN* pDiagram, double eps, double* pWaarde)

@@ -91,6 +91,24 @@ bool IsSlsKind(int kind)
     return kind == MNK_BGT_KORT || kind == MNK_BGT_FREQUENT || kind == MNK_BGT_QUASI_BLIJVEND;
 }
 
+bool IsDiagramKind(int kind)
+{
+    return kind == MNK_UGT || kind == MNK_UGT_BIJZONDER || kind == MNK_UGT_MINIMUMWAPENING || IsSlsKind(kind);
+}
+
+bool ConcreteLawOf(const Materiaal* m, int kind, ConcreteLaw* law)
+{
+    if (!IsDiagramKind(kind) || m == nullptr)
+    {
+        return false;
+    }
+    if (!IsSlsKind(kind))
+    {
+        return MakeConcreteLaw(m, law);
+    }
+    return MakeSlsConcreteLaw(m, kind == MNK_BGT_KORT ? 0.0 : m->dKruipcoefficient, law);
+}
+
 bool UseLaws(BETONDRSN* drsn, int kind, double areaDivisor)
 {
     KrbetDrsnIntern& s = *drsn->pIntern;
@@ -101,9 +119,7 @@ bool UseLaws(BETONDRSN* drsn, int kind, double areaDivisor)
     const bool sls = IsSlsKind(kind);
     for (ConcretePart& part : s.parts)
     {
-        const double phi = kind == MNK_BGT_KORT ? 0.0 : part.material->dKruipcoefficient;
-        if (!(sls ? MakeSlsConcreteLaw(part.material, phi, &part.law)
-                  : MakeConcreteLaw(part.material, &part.law)))
+        if (!ConcreteLawOf(part.material, kind, &part.law))
         {
             return false;
         }

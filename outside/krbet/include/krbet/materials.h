@@ -99,6 +99,13 @@ double Bepaal_fck(const Materiaal* pMateriaal);
 double EN2_P11_3_1_1_eps_cu23_mat(const Materiaal* pMateriaal);
 // The design stress-strain diagram of a material (the second argument is reserved).
 const KRBET_PARABOLEN* KRBET_GetSigmaEpsDiagram_Indirect(const Materiaal* pMateriaal, int iReserve);
+// The stress-strain diagram of a concrete under the laws of an M-N-kappa diagram kind, the law the concrete
+// stresses of its points come from (the crack state's: MNK_BGT_QUASI_BLIJVEND): the design diagram for the
+// ultimate kinds; for the serviceability kinds linear with Ec,eff of 7.4.3(5) (7.20) up to fck, then
+// horizontal to eps_cu2 (or fck / Ec,eff when larger), none in tension. 1 on success; 0 without a concrete or
+// for a kind without laws (6, 7), the diagram then empty.
+int KRBET_GetSigmaEpsDiagram_Beton(const Materiaal* pBeton, MNK_diagrammen eType_MNK,
+                                   KRBET_PARABOLEN* pDiagram);
 // Value of a diagram at strain eps; 1 when eps lies on a branch.
 int KRBET_GetWaardeUitParabolen(const KRBET_PARABOLEN* pDiagram, double eps, double* pWaarde);
 
