@@ -157,7 +157,10 @@ detail 1/1 4Ø16    toestand 0 xu 0.0 d 0.0 z 0.0 vezel 0.0 rek 0.000000 0.00000
 // - 7.3.3 (XC3, Dutch annex wmax = 0.3 kx, kx = cnom / cmin,dur = 25 / 20 = 1.25 with the cmin,dur of class
 //   S3 that the cover printout shows: wmax 0.375): the bars lie (300 - 2 x 35 - 20) / 2 = 105 apart; Table
 //   7.3N at 0.375 (spacings 137.5 at 320 and 87.5 at 360 N/mm2) allows 320 + 32.5 / 50 x 40 = 346 N/mm2;
-//   Table 7.2N allows less for Ø20: 346 holds, and the crack detail's bar level stands at it at MR.
+//   Table 7.2N allows less for Ø20: 346 holds, and the crack detail's bar level stands at it at MR. Its
+//   concrete is linear there, by Ecm: the top -0.310 permille x 31 476 = -9.8 in the layer, at 540 -0.086
+//   permille -2.7 in the layer and -2.9 in the C35/45 (34 077), none below the neutral axis at 517.1; so the
+//   web's outline has its ends and 517.1 (7 points), the layer's its ends (5).
 // - the cracking moment of the top face (remark 6): its tension fibre lies in the C25/30 layer, fctm 2.565;
 //   the gross section with the layer by Ecm has zc = 368.8 and I = 8.831e9 mm4, W = I / (600 - 368.8) =
 //   38.20e6 mm3: Mcr = 97.98 kNm. 4Ø10 (MRd 64.5) lies below it and gets "6", 4Ø12 (114.5) does not.
@@ -209,8 +212,8 @@ detail 1/1 3Ø20    toestand 1000 xu 82.9 d 545.0 z 517.1 vezel 0.0 rek 0.001936
   nivo 0 540.0 -0.000086 -2.7 540.0 0 0.0
   nivo 1 55.0 0.001730 346.0 55.0 326097 942.5
   nivo 0 0.0 0.001936 0.0 0.0 0 0.0
-  outline 9 points
-  outline 15 points
+  outline 7 points
+  outline 5 points
 )",
               Table("t-beam-compression-layer.vlb"));
 }

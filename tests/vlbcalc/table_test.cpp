@@ -1230,7 +1230,25 @@ TEST(Details, CrackDetailOfATBeamIsTheCrackStateOfTheRules)
     ASSERT_EQ(1u, r.result->details[3].size());
     const structDetail& crack = r.result->details[3][0];
     ASSERT_FALSE(crack.niveaus.empty());
-    EXPECT_EQ(2u, crack.spanningsContouren.size()); // the web and the compression layer
+    ASSERT_EQ(2u, crack.spanningsContouren.size()); // the web and the compression layer
+    // Each part's stress block is drawn with the law of the crack state's stresses: it reaches the stress at
+    // the part's most compressed fibre (the design law's drew the layer's 6.5 where its top prints 10.3) and
+    // is none below the neutral axis.
+    const double neutral = crack.rek1 / (crack.rek1 - crack.rek2) * in.hoogte;
+    for (const structBetonSpanningContour& c : crack.spanningsContouren)
+    {
+        double lo = HUGE_VAL, hi = -HUGE_VAL, block = 0.0, fibre = 0.0;
+        for (const structSpanningsPunt& p : c)
+        {
+            lo = std::min(lo, p.z), hi = std::max(hi, p.z), block = std::max(block, -p.sigma);
+            EXPECT_TRUE(p.z >= neutral - 0.2 || p.sigma == 0.0) << p.z << " " << p.sigma;
+        }
+        for (const structDetailNivo& n : crack.niveaus)
+            if (n.soort != 1 && n.positie >= lo - 0.02 && n.positie <= hi + 0.02)
+                fibre = std::max(fibre, -n.spanning);
+        EXPECT_GT(fibre, 0.0) << lo << " .. " << hi;
+        EXPECT_NEAR(fibre, block, 0.05) << lo << " .. " << hi;
+    }
     // The tension bars are at the stress the control without calculation allows at MR.
     double sigmaS = 0.0;
     for (const structDetailNivo& n : crack.niveaus)

@@ -72,7 +72,7 @@ void CBetonRekenen::MakeDetails(structBerekeningResultaat& resultaat, int R, int
             KRBET_Bepaal_MnkDiagram(Norm(), doorsnede.get(), 0.0, MNK_UGT, 0, 5, 1, &flag, 0);
             const KRBET_MNK_DIAGRAM& d = doorsnede->diagrammen[MNK_UGT];
             if (d.nPunten > 0 && d.pPunten != nullptr)
-                FillDetail(detail, R == 0 ? d.pPunten[d.nPunten - 1] : d.pPunten[0], combinatie);
+                FillDetail(detail, R == 0 ? d.pPunten[d.nPunten - 1] : d.pPunten[0], MNK_UGT, combinatie);
             else
                 GetCombinationTexts(combinatie, detail.laag1, detail.laag2);
             if (verminderd)
@@ -98,15 +98,15 @@ void CBetonRekenen::MakeDetails(structBerekeningResultaat& resultaat, int R, int
         CrackArguments(R, afstand, nominaal, &beugels);
         KRBET_Scheur_Volledig(Norm(), doorsnede.get(), dekking[R].milieuKlasse, afstand, nominaal, beugels,
                               0.0, w.MR, 1, &x[0], &x[1], &x[2], &x[3], &x[4], &x[5], &x[6], &x[7], nullptr);
-        // The crack state is the one the rules report for this check.
+        // The crack state is the one the rules report for this check, under the laws of the crack check.
         if (doorsnede->bScheurToestand)
-            FillDetail(detail, doorsnede->scheurToestand, combinatie);
+            FillDetail(detail, doorsnede->scheurToestand, MNK_BGT_QUASI_BLIJVEND, combinatie);
         else
             GetCombinationTexts(combinatie, detail.laag1, detail.laag2);
     }
 }
 
-void CBetonRekenen::FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt,
+void CBetonRekenen::FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt, MNK_diagrammen soort,
                                const structWapeningCombinatie& combinatie)
 {
     detail.toestand = punt.iToestand;
@@ -140,17 +140,22 @@ void CBetonRekenen::FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt,
             n.aantal2 = bron.aantal2;
         }
     }
-    StressOutlines(detail, punt);
+    StressOutlines(detail, punt, soort);
 }
 
-void CBetonRekenen::StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& punt) const
+// Each part's block is drawn with the law its levels' stresses come from, a crack state's with the crack
+// check's (linear, none in tension), so that it reaches the stress printed at its most compressed fibre.
+void CBetonRekenen::StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& punt,
+                                   MNK_diagrammen soort) const
 {
     const int delen = std::max(doorsnede->nOppervlakken, 0);
     detail.spanningsContouren.assign(static_cast<size_t>(delen), structBetonSpanningContour{});
     for (int j = 0; j < delen; ++j)
     {
         const BETON_OPPERVLAK& deel = doorsnede->pOppervlakken[j];
-        const KRBET_PARABOLEN* sigmaEps = KRBET_GetSigmaEpsDiagram_Indirect(deel.pMateriaal, 0);
+        KRBET_PARABOLEN wet;
+        const KRBET_PARABOLEN* sigmaEps =
+            KRBET_GetSigmaEpsDiagram_Beton(deel.pMateriaal, soort, &wet) != 0 ? &wet : nullptr;
         const double za = deel.zMin, zb = deel.zMax;
         const double epsA = StrainAt(punt, za), epsB = StrainAt(punt, zb);
 

@@ -236,9 +236,10 @@ private:
     void NominalCover(double staafDiameter, double sterkte, const CString& naam, EN_min_dekking_inv& record,
                       double& nominaleDekking) const;
     void CrackDetail(structDetail& detail, int R, double MR);
-    void FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt,
+    // A detail of a point whose stresses come from the laws of diagram kind soort.
+    void FillDetail(structDetail& detail, const KRBET_MNK_PUNT& punt, MNK_diagrammen soort,
                     const structWapeningCombinatie& combinatie);
-    void StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& punt) const;
+    void StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& punt, MNK_diagrammen soort) const;
     // The arguments of a crack call of face R; the section takes the cmin,dur of its cover.
     void CrackArguments(int R, double afstand[2], double nominaal[2], int* beugels);
     // The line of a face's layer 1 (the bars' inner side) and the direction towards the inside.
