@@ -501,10 +501,10 @@ inline std::vector<Level> ForceLevels(const structDetail& det, const krgrf::Figu
 // Every stroke of a detail's stress diagram is one its numbers give, and the stress block is there: the
 // axis; each level's arrow (its shaft from its foot, three heads long, and its head) at the height of its
 // force, pointing out of the diagram, and a leader from its foot to a value; and the stress block; nothing
-// else. Where the block is drawn by the law of the levels' stresses (reaches), it reaches the stress of each
-// compressed part's most compressed fibre there.
+// else. The block reaches the stress of each compressed part's most compressed fibre there: it is drawn by
+// the law its levels' stresses come from (a crack detail's by the crack check's).
 inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det, const StressBlock& block,
-                                      const krgrf::Document& doc, const std::string& name, bool reaches)
+                                      const krgrf::Document& doc, const std::string& name)
 {
     const krgrf::Figure& box = f.box();
     auto at = [&](double x, double y) { return box.ToPage(static_cast<float>(x), static_cast<float>(y)); };
@@ -556,7 +556,7 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
                "concrete of a part";
     }
     for (size_t i = 0; i < block.parts.size(); ++i)
-        EXPECT_TRUE(!reaches || !block.parts[i].compressed || reached[i])
+        EXPECT_TRUE(!block.parts[i].compressed || reached[i])
             << name << " sheet " << f.page->number << ": the stress block of the part " << block.parts[i].lo
             << " .. " << block.parts[i].hi << " does not reach its stress " << block.parts[i].stress << " at "
             << block.parts[i].at;
@@ -588,9 +588,7 @@ inline void DetailsTrueToTheirLevels(const krgrf::Document& doc, const structBer
                 ValuesBesideTheirLevels(stress, ForceLevels(details[i], stress.box(), block), doc,
                                         detail + " stress");
                 StrainStrokesAccountedFor(strain, details[i], r.invoer.hoogte, doc, detail + " strain");
-                // (a crack detail's block is drawn by the design law, its levels' stresses by the law of the
-                // crack check)
-                StressStrokesAccountedFor(stress, details[i], block, doc, detail + " stress", kind == 0);
+                StressStrokesAccountedFor(stress, details[i], block, doc, detail + " stress");
             }
     EXPECT_EQ(next, figures.size()) << name << ": figures beyond the details";
 }
