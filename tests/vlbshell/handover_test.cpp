@@ -143,6 +143,22 @@ void Press(QMessageBox* box, const QString& text)
             button->click();
 }
 
+// A dialog of the Coverage page, opened by its button and given the hand-over once it shows.
+void CoverPageDialog(int button, const std::function<void()>& meanwhile)
+{
+    Command(32783);
+    CWnd& page = Document()->dekking;
+    afx::test::WhenModal(
+        [&](HWND d)
+        {
+            meanwhile();
+            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+    page.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(button, BN_CLICKED)),
+                     reinterpret_cast<LPARAM>(page.GetDlgItem(button)->GetSafeHwnd()));
+    afx::test::ProcessEvents();
+}
+
 TEST(HandOver, AProjectHandedOverWhileADialogIsOpenOpensOnceItClosesAfterTheChangeQuestion)
 {
     // The window took the project (the second start ended with 0) and opened nothing, neither then nor
@@ -241,6 +257,34 @@ TEST(HandOver, AProjectHandedOverWhileADialogIsOpenOpensOnceItClosesAfterTheChan
              Command(32786);
          },
          false},
+        {"Output to RTF, its file dialog",
+         [](const Meanwhile& m)
+         {
+             ConfirmSelection();
+             WhenQtDialog<QFileDialog> save(
+                 [&](QFileDialog* d)
+                 {
+                     m();
+                     d->reject();
+                 });
+             Command(31771);
+         },
+         false},
+        {"? > Info",
+         [](const Meanwhile& m)
+         {
+             afx::test::WhenModal(
+                 [&](HWND d)
+                 {
+                     m();
+                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+                 });
+             Command(ID_APP_ABOUT);
+         },
+         false},
+        // The "..." beside the top face's environmental class and nominal cover on the Coverage page.
+        {"the environmental classes", [](const Meanwhile& m) { CoverPageDialog(1121, m); }, false},
+        {"the nominal cover", [](const Meanwhile& m) { CoverPageDialog(1123, m); }, false},
         {"a message box (help that is not installed)",
          [](const Meanwhile& m)
          {
