@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
+
 namespace shelltest
 {
 // The bytes the program's document stores, as a save writes them.
@@ -78,6 +80,12 @@ public:
         char args[1][260] = {"krvlb"};
         KRLIB_SetCommandLineAsText(1, args, nullptr, 0);
         SetMvApplicationInfo(&TheApplicationInfo());
+        // The application made as the program's main makes it, before the window layer's first call.
+        static int argc = 1;
+        static char name[] = "krvlb";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr)
+            new QApplication(argc, argv); // kept for the process, as the program keeps its own
         ASSERT_TRUE(TheApp().InitInstance()) << "the program starts";
         auto* document = dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());
         ASSERT_NE(document, nullptr);

@@ -32,6 +32,7 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
@@ -42,9 +43,12 @@ public:
         default:
             return false;
         }
+        // Only in a window of the layer: a dialog of Qt's own (a file or message dialog) that belongs to one
+        // takes its input.
         const auto* widget = qobject_cast<const QWidget*>(watched);
         const HWND window = widget != nullptr ? afx::WindowOfWidget(widget) : nullptr;
-        return window != nullptr && afx::InputBlocked(window);
+        const QWidget* its = window != nullptr ? afx::WidgetOf(window) : nullptr;
+        return its != nullptr && its->window() == widget->window() && afx::InputBlocked(window);
     }
 };
 } // namespace
@@ -78,17 +82,25 @@ COLORREF FromQColor(const QColor& c)
 
 void EnsureApplication()
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "krvlb";
-    static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv);
-    // Qt takes the desktop's locale; numbers in files, fields and outputs are written and read with a point.
-    std::setlocale(LC_NUMERIC, "C");
-    if (QStyle* style = QStyleFactory::create("Fusion"))
-        QApplication::setStyle(style);
-    app->installEventFilter(new InputGuard); // lives as long as the application
+    if (!QCoreApplication::instance())
+    {
+        static int argc = 1;
+        static char name[] = "krvlb";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        // Qt takes the desktop's locale; numbers in files, fields and outputs are written and read with a
+        // point.
+        std::setlocale(LC_NUMERIC, "C");
+        if (QStyle* style = QStyleFactory::create("Fusion"))
+            QApplication::setStyle(style);
+    }
+    // Also where the program's main made the application.
+    static QObject* guard = nullptr;
+    if (guard == nullptr)
+    {
+        guard = new InputGuard; // lives as long as the application
+        QCoreApplication::instance()->installEventFilter(guard);
+    }
 }
 
 void SetModifierState(Qt::KeyboardModifiers modifiers)
@@ -186,17 +198,14 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
     QWidget* widget = qobject_cast<QWidget*>(watched);
     switch (event->type())
     {
+    // (input for a window that takes none the application's InputGuard has refused)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (InputBlocked(hwnd))
-            return true;
         return Key(event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        if (InputBlocked(hwnd))
-            return true;
         return Mouse(widget, event);
     case QEvent::Wheel:
     {
@@ -228,8 +237,6 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ContextMenu:
     {
-        if (InputBlocked(hwnd))
-            return true;
         auto* e = static_cast<QContextMenuEvent*>(event);
         QPoint g = e->globalPos();
         LPARAM pos = e->reason() == QContextMenuEvent::Keyboard

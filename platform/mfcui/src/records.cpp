@@ -251,7 +251,7 @@ void ApplyEnabled(HWND hwnd)
     WndState* s = StateOf(hwnd);
     if (!r || !s || !r->widget)
         return;
-    // A disabled top-level window keeps its look; its input is refused by the bridge.
+    // A disabled top-level window keeps its look; its input is refused by the application's input guard.
     if (r->parent)
         r->widget->setEnabled(s->Enabled());
 }
