@@ -404,26 +404,6 @@ bool IsFolder(const std::string& path)
     return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Makes a new entry folder/prefix + six random letters and digits (RandomLetters) with make, which makes it
-// exclusively (false, errno EEXIST, where the name is there), into path: another name is tried where one is
-// taken. One taken by chance is rare, and no one can take them all (62^6 names, each try new). False
-// (errno set) when it cannot be made.
-template <class Make>
-bool MakeNew(const std::string& folder, const std::string& prefix, std::string& path, Make make)
-{
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        std::string letters;
-        if (!win32::RandomLetters(6, letters))
-            return false;
-        path = folder + "/" + prefix + letters;
-        if (make(path))
-            return true;
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
-}
 } // namespace
 
 std::string PrivateFolder()
@@ -499,7 +479,7 @@ int CreatePrivateTemporary(std::string& path)
     int fd = -1;
     const auto make = [&](const std::string& name)
     { return (fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)) >= 0; };
-    return MakeNew(folder, "tmp-", path, make) ? fd : -1;
+    return win32::MakeUnderNewName(folder + "/tmp-", 6, path, make) ? fd : -1;
 }
 
 std::string CreatePrivateTemporaryFolder()
@@ -517,6 +497,6 @@ std::string CreateTemporaryFolderIn(const std::string& folder, const std::string
 {
     std::string path;
     const auto make = [](const std::string& name) { return ::mkdir(name.c_str(), 0700) == 0; };
-    return MakeNew(folder, prefix, path, make) ? path : std::string();
+    return win32::MakeUnderNewName(folder + "/" + prefix, 6, path, make) ? path : std::string();
 }
 } // namespace win32

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/file.h>
@@ -117,6 +118,23 @@ bool RandomLetters(size_t count, std::string& letters)
     return true;
 }
 
+bool MakeUnderNewName(const std::string& stem, size_t count, std::string& path,
+                      const std::function<bool(const std::string& path)>& make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        std::string letters;
+        if (!RandomLetters(count, letters))
+            return false;
+        path = stem + letters;
+        if (make(path))
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 std::string TemporaryStem(const std::string& path, const std::string& mark, size_t own)
 {
     const size_t slash = path.rfind('/');
@@ -150,8 +168,6 @@ namespace
 // random letters and digits.
 const char kMark[] = ".krvlb-tmp-";
 constexpr size_t kTemporaryOwn = 16;
-// Tries of a new name: one taken by chance is rare, and no one can take them all.
-constexpr int kTries = 100;
 
 // A path's folder and name.
 std::pair<std::string, std::string> FolderAndName(const std::string& path)
@@ -240,39 +256,32 @@ bool CopyFile(const std::string& from, const std::string& to)
 int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     RemoveStaleTemporaries(target);
-    // A name no one can guess: another user who may write in the folder cannot make it first.
-    const std::string stem = TemporaryPrefix(target);
-    for (int attempt = 0; attempt < kTries; ++attempt)
+    // A name no one can guess: another user who may write in the folder cannot make it first. A name that a
+    // clean-up took before it was held counts as taken.
+    int fd = -1;
+    const auto make = [&fd](const std::string& name)
     {
-        std::string own;
-        if (!RandomLetters(kTemporaryOwn, own))
-            return -1;
-        temporary = stem + own;
-        int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return -1;
-        if (!Hold(fd, temporary))
-        {
-            ::close(fd);
-            continue;
-        }
-        struct stat st
-        {
-        };
-        if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
-        {
-            int error = errno;
-            ::unlink(temporary.c_str());
-            ::close(fd);
-            errno = error;
-            return -1;
-        }
-        return fd;
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 || Hold(fd, name))
+            return fd >= 0;
+        ::close(fd);
+        errno = EEXIST;
+        return false;
+    };
+    if (!MakeUnderNewName(TemporaryPrefix(target), kTemporaryOwn, temporary, make))
+        return -1;
+    struct stat st
+    {
+    };
+    if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
+    {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        ::close(fd);
+        errno = error;
+        return -1;
     }
-    errno = EEXIST;
-    return -1;
+    return fd;
 }
 
 namespace

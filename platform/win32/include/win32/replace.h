@@ -3,6 +3,7 @@
 // byte is on disk. The file is never missing and never half written, whatever fails or is killed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <win32/guard.h>
 
@@ -24,6 +25,12 @@ bool RandomBytes(void* data, size_t size);
 // count ASCII letters and digits from RandomBytes, each as likely as any other: a part of a name no one can
 // guess. False (errno set) where the source gives nothing.
 bool RandomLetters(size_t count, std::string& letters);
+// Makes a new entry named stem + count random letters and digits (RandomLetters) with make, which makes it
+// exclusively and is false with errno EEXIST where the name is taken: another name is tried then. One taken
+// by chance is rare, and no one can take them all (100 tries, each name new). Its path in path; false
+// (errno set) when it cannot be made.
+bool MakeUnderNewName(const std::string& stem, size_t count, std::string& path,
+                      const std::function<bool(const std::string& path)>& make);
 
 // Removes the temporaries beside target that a writer of this program abandoned (it was killed): only
 // those it can prove abandoned, regular files of this user with the name of a temporary of target
