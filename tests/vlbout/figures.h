@@ -174,6 +174,15 @@ inline std::vector<Level> StrainLevels(const structDetail& det, const krgrf::Fig
     return levels;
 }
 
+// The boxes of a figure's values.
+inline std::vector<Box> ValueBoxes(const FigureAt& f, const krgrf::Document& doc)
+{
+    std::vector<Box> values;
+    for (const krgrf::Text& t : TextsOf(f))
+        values.push_back(BoxOf(doc, t));
+    return values;
+}
+
 // Every level of a diagram has its line or arrow at its height, and every value stands beside its own
 // level's line or arrow (its height within the value's letters, no other level's there) or is joined to it
 // by a leader; the values of one column keep their levels' order, and no value stands without its level.
@@ -181,9 +190,7 @@ inline void ValuesBesideTheirLevels(const FigureAt& f, const std::vector<Level>&
                                     const krgrf::Document& doc, const std::string& name)
 {
     const std::vector<krgrf::Line> lines = LinesOf(f);
-    std::vector<Box> values;
-    for (const krgrf::Text& t : TextsOf(f))
-        values.push_back(BoxOf(doc, t));
+    const std::vector<Box> values = ValueBoxes(f, doc);
     const std::string where = name + " sheet " + std::to_string(f.page->number) + ": ";
     for (const Level& l : levels)
     {
@@ -326,6 +333,13 @@ inline std::string Where(const krgrf::Figure& box, const krgrf::Line& l)
     return text;
 }
 
+// Whether a line lies on a diagram's vertical axis from top to bottom (on the page).
+inline bool OnAxis(const krgrf::Line& l, const krgrf::Point& top, const krgrf::Point& bottom)
+{
+    return std::fabs(l.a.x - bottom.x) < 0.05f && std::fabs(l.b.x - bottom.x) < 0.05f &&
+           std::min(l.a.y, l.b.y) > top.y - 0.05f && std::max(l.a.y, l.b.y) < bottom.y + 0.05f;
+}
+
 // Every stroke of a detail's strain diagram is one its numbers give: the axis, a level's line from the axis
 // to its strain, an edge of the strain line (the bottom fibre's strain, the line to the top fibre's, back to
 // the axis), or a leader from a level's point to a value; nothing else.
@@ -334,9 +348,7 @@ inline void StrainStrokesAccountedFor(const FigureAt& f, const structDetail& det
 {
     const krgrf::Figure& box = f.box();
     auto at = [&](double x, double y) { return box.ToPage(static_cast<float>(x), static_cast<float>(y)); };
-    std::vector<Box> values;
-    for (const krgrf::Text& t : TextsOf(f))
-        values.push_back(BoxOf(doc, t));
+    const std::vector<Box> values = ValueBoxes(f, doc);
     const double e1 = -10000 * det.rek1, e2 = -10000 * det.rek2;
     const std::array<std::array<krgrf::Point, 2>, 3> edges = {
         {{at(0, 0), at(e1, 0)}, {at(e1, 0), at(e2, h)}, {at(e2, h), at(0, h)}}};
@@ -345,8 +357,7 @@ inline void StrainStrokesAccountedFor(const FigureAt& f, const structDetail& det
     {
         const krgrf::Line& l = s.line;
         // the axis
-        const bool axis = std::fabs(l.a.x - foot.x) < 0.05f && std::fabs(l.b.x - foot.x) < 0.05f &&
-                          std::min(l.a.y, l.b.y) > head.y - 0.05f && std::max(l.a.y, l.b.y) < foot.y + 0.05f;
+        const bool axis = OnAxis(l, head, foot);
         const bool edge =
             std::any_of(edges.begin(), edges.end(), [&](const auto& e) { return Between(l, e[0], e[1]); });
         const bool level =
@@ -438,9 +449,7 @@ struct StressBlock
                         drawn({q.x - r * head, q.y - across}, q) && drawn({q.x - r * head, q.y + across}, q))
                         feet.push_back(p), tips.push_back(q);
         }
-        std::vector<Box> values;
-        for (const krgrf::Text& t : TextsOf(f))
-            values.push_back(BoxOf(doc, t));
+        const std::vector<Box> values = ValueBoxes(f, doc);
         for (const Mark& m : marks)
         {
             const krgrf::Point a = ToWorld(box, m.line.a), b = ToWorld(box, m.line.b);
@@ -508,9 +517,7 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
 {
     const krgrf::Figure& box = f.box();
     auto at = [&](double x, double y) { return box.ToPage(static_cast<float>(x), static_cast<float>(y)); };
-    std::vector<Box> values;
-    for (const krgrf::Text& t : TextsOf(f))
-        values.push_back(BoxOf(doc, t));
+    const std::vector<Box> values = ValueBoxes(f, doc);
     // the arrows: a head of 1.5 mm, the shaft three heads long
     const double head = 1.5 / box.scale.x;
     std::vector<std::array<krgrf::Point, 2>> arrows;
@@ -534,8 +541,7 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
     {
         const Mark& s = marks[k];
         const krgrf::Line& l = s.line;
-        const bool axis = std::fabs(l.a.x - bottom.x) < 0.05f && std::fabs(l.b.x - bottom.x) < 0.05f &&
-                          std::min(l.a.y, l.b.y) > top.y - 0.05f && std::max(l.a.y, l.b.y) < bottom.y + 0.05f;
+        const bool axis = OnAxis(l, top, bottom);
         const bool arrow =
             !s.fill && (std::any_of(arrows.begin(), arrows.end(),
                                     [&](const auto& a) { return Between(l, a[0], a[1]); }) ||

@@ -143,20 +143,67 @@ void Press(QMessageBox* box, const QString& text)
             button->click();
 }
 
-// A dialog of the Coverage page, opened by its button and given the hand-over once it shows.
-void CoverPageDialog(int button, const std::function<void()>& meanwhile)
+// What a dialog's case gives the hand-over to, once its dialog shows.
+using Meanwhile = std::function<void()>;
+using DialogCase = std::function<void(const Meanwhile&)>;
+
+// A dialog of the window layer that the command opens, cancelled after the hand-over.
+DialogCase LayerDialog(UINT command)
 {
-    Command(32783);
-    CWnd& page = Document()->dekking;
-    afx::test::WhenModal(
-        [&](HWND d)
-        {
-            meanwhile();
-            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-        });
-    page.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(button, BN_CLICKED)),
-                     reinterpret_cast<LPARAM>(page.GetDlgItem(button)->GetSafeHwnd()));
-    afx::test::ProcessEvents();
+    return [command](const Meanwhile& m)
+    {
+        afx::test::WhenModal(
+            [&](HWND d)
+            {
+                m();
+                CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+            });
+        Command(command);
+    };
+}
+
+// A dialog of Qt's (a file, print or message dialog) that the command opens, closed by close after the
+// hand-over; the output selection before it confirmed where the command asks it first.
+template <class Dialog>
+DialogCase QtDialog(UINT command, std::function<void(Dialog*)> close, bool selectionFirst = false)
+{
+    return [=](const Meanwhile& m)
+    {
+        if (selectionFirst)
+            ConfirmSelection();
+        WhenQtDialog<Dialog> shown(
+            [&](Dialog* d)
+            {
+                m();
+                close(d);
+            });
+        Command(command);
+    };
+}
+
+// A dialog of the Coverage page that its button opens (the "..." beside the top face's environmental
+// class or nominal cover), cancelled after the hand-over.
+DialogCase CoverPageDialog(int button)
+{
+    return [button](const Meanwhile& m)
+    {
+        Command(32783);
+        CWnd& page = Document()->dekking;
+        afx::test::WhenModal(
+            [&](HWND d)
+            {
+                m();
+                CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+            });
+        page.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(button, BN_CLICKED)),
+                         reinterpret_cast<LPARAM>(page.GetDlgItem(button)->GetSafeHwnd()));
+        afx::test::ProcessEvents();
+    };
+}
+
+void Reject(QDialog* d)
+{
+    d->reject();
 }
 
 TEST(HandOver, AProjectHandedOverWhileADialogIsOpenOpensOnceItClosesAfterTheChangeQuestion)
@@ -165,150 +212,27 @@ TEST(HandOver, AProjectHandedOverWhileADialogIsOpenOpensOnceItClosesAfterTheChan
     // when the dialog closed.
     const CString handed = CopyOfExample("slab-250.vlb", "handed.vlb");
     // Each dialog: it is opened, and once it shows, given the hand-over (meanwhile) and closed.
-    using Meanwhile = std::function<void()>;
     const struct
     {
         const char* what;
-        std::function<void(const Meanwhile&)> run;
+        DialogCase run;
         bool onlyChanged; // shown only with a change in the open project
     } dialogs[] = {
-        {"File > Open",
-         [](const Meanwhile& m)
-         {
-             WhenQtDialog<QFileDialog> open(
-                 [&](QFileDialog* d)
-                 {
-                     m();
-                     d->reject();
-                 });
-             Command(ID_FILE_OPEN);
-         },
-         false},
-        {"File > Save as",
-         [](const Meanwhile& m)
-         {
-             WhenQtDialog<QFileDialog> save(
-                 [&](QFileDialog* d)
-                 {
-                     m();
-                     d->reject();
-                 });
-             Command(ID_FILE_SAVE_AS);
-         },
-         false},
-        {"the output selection",
-         [](const Meanwhile& m)
-         {
-             afx::test::WhenModal(
-                 [&](HWND d)
-                 {
-                     m();
-                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-                 });
-             Command(ID_FILE_PRINT_PREVIEW);
-         },
-         false},
-        {"the print dialog",
-         [](const Meanwhile& m)
-         {
-             ConfirmSelection();
-             WhenQtDialog<QPrintDialog> print(
-                 [&](QPrintDialog* d)
-                 {
-                     m();
-                     d->reject();
-                 });
-             Command(ID_FILE_PRINT);
-         },
-         false},
-        {"Settings > Output settings",
-         [](const Meanwhile& m)
-         {
-             afx::test::WhenModal(
-                 [&](HWND d)
-                 {
-                     m();
-                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-                 });
-             Command(34099);
-         },
-         false},
-        {"Settings > Filter",
-         [](const Meanwhile& m)
-         {
-             afx::test::WhenModal(
-                 [&](HWND d)
-                 {
-                     m();
-                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-                 });
-             Command(32785);
-         },
-         false},
-        {"Settings > Calculation settings",
-         [](const Meanwhile& m)
-         {
-             afx::test::WhenModal(
-                 [&](HWND d)
-                 {
-                     m();
-                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-                 });
-             Command(32786);
-         },
-         false},
-        {"Output to RTF, its file dialog",
-         [](const Meanwhile& m)
-         {
-             ConfirmSelection();
-             WhenQtDialog<QFileDialog> save(
-                 [&](QFileDialog* d)
-                 {
-                     m();
-                     d->reject();
-                 });
-             Command(31771);
-         },
-         false},
-        {"? > Info",
-         [](const Meanwhile& m)
-         {
-             afx::test::WhenModal(
-                 [&](HWND d)
-                 {
-                     m();
-                     CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-                 });
-             Command(ID_APP_ABOUT);
-         },
-         false},
-        // The "..." beside the top face's environmental class and nominal cover on the Coverage page.
-        {"the environmental classes", [](const Meanwhile& m) { CoverPageDialog(1121, m); }, false},
-        {"the nominal cover", [](const Meanwhile& m) { CoverPageDialog(1123, m); }, false},
+        {"File > Open", QtDialog<QFileDialog>(ID_FILE_OPEN, Reject), false},
+        {"File > Save as", QtDialog<QFileDialog>(ID_FILE_SAVE_AS, Reject), false},
+        {"the output selection", LayerDialog(ID_FILE_PRINT_PREVIEW), false},
+        {"the print dialog", QtDialog<QPrintDialog>(ID_FILE_PRINT, Reject, true), false},
+        {"Settings > Output settings", LayerDialog(34099), false},
+        {"Settings > Filter", LayerDialog(32785), false},
+        {"Settings > Calculation settings", LayerDialog(32786), false},
+        {"Output to RTF, its file dialog", QtDialog<QFileDialog>(31771, Reject, true), false},
+        {"? > Info", LayerDialog(ID_APP_ABOUT), false},
+        {"the environmental classes", CoverPageDialog(1121), false},
+        {"the nominal cover", CoverPageDialog(1123), false},
         {"a message box (help that is not installed)",
-         [](const Meanwhile& m)
-         {
-             WhenQtDialog<QMessageBox> box(
-                 [&](QMessageBox* d)
-                 {
-                     m();
-                     d->accept();
-                 });
-             Command(ID_HELP_INDEX);
-         },
-         false},
+         QtDialog<QMessageBox>(ID_HELP_INDEX, [](QMessageBox* d) { d->accept(); }), false},
         {"the change question of File > New, answered Cancel",
-         [](const Meanwhile& m)
-         {
-             WhenQtDialog<QMessageBox> question(
-                 [&](QMessageBox* d)
-                 {
-                     m();
-                     Press(d, "Cancel");
-                 });
-             Command(ID_FILE_NEW);
-         },
-         true},
+         QtDialog<QMessageBox>(ID_FILE_NEW, [](QMessageBox* d) { Press(d, "Cancel"); }), true},
     };
     for (const auto& d : dialogs)
         for (const bool changed : {false, true})

@@ -59,10 +59,25 @@ CString LinkTo(const CString& file, const char* name)
     return win32::InsidePath(link).c_str();
 }
 
+// An output of the command (after the output selection) into a link of that name to the target, chosen in
+// its file dialog; the file chosen.
+std::function<CString(const CString& target)> IntoALinkBy(UINT command, const char* name)
+{
+    return [command, name](const CString& t)
+    {
+        afx::FileDialogScript files;
+        const CString link = LinkTo(t, name);
+        files.Choose(link);
+        ConfirmSelection();
+        Command(command);
+        return link;
+    };
+}
+
 TEST(OutputTarget, AnOutputIntoTheOpenProjectOrOneAnotherCopyHasOpenIsRefusedAndLeavesItAsItWas)
 {
-    // The print dialog's file was printed into as asked: the open project became the printout, and the
-    // window ended without a question, as nothing was changed.
+    // Before, the print dialog's file was printed into as asked: the open project became the printout, and
+    // the window ended without a question, as nothing was changed.
     const struct
     {
         const char* what;
@@ -73,25 +88,8 @@ TEST(OutputTarget, AnOutputIntoTheOpenProjectOrOneAnotherCopyHasOpenIsRefusedAnd
                         PrintInto(win32::NativePath(t.GetString()));
                         return t;
                     }},
-                   {"File > Output to RTF, into a link to it",
-                    [](const CString& t)
-                    {
-                        afx::FileDialogScript files;
-                        const CString link = LinkTo(t, "link.rtf");
-                        files.Choose(link);
-                        ConfirmSelection();
-                        Command(31771);
-                        return link;
-                    }},
-                   {"the text output, into a link to it", [](const CString& t)
-                    {
-                        afx::FileDialogScript files;
-                        const CString link = LinkTo(t, "link.txt");
-                        files.Choose(link);
-                        ConfirmSelection();
-                        Command(31772);
-                        return link;
-                    }}};
+                   {"File > Output to RTF, into a link to it", IntoALinkBy(31771, "link.rtf")},
+                   {"the text output, into a link to it", IntoALinkBy(31772, "link.txt")}};
     const CString open = CopyOfExample("beam-300x500.vlb", "target.vlb");
     const CString other = CopyOfExample("slab-250.vlb", "other.vlb");
     for (const auto& o : outputs)
