@@ -345,8 +345,7 @@ bool CAlgKrg::MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const
     // (a figure rows out from its line with its leader to its segment)
     auto vrij = [&](const MaatVak& vak, double c, int side, double further)
     {
-        return MaatVakVrij(vak, t.keten, side < 0 || further > 0) && !MaatVakOpSectie(vak) &&
-               MaatInVolgorde(t, c) && MaatBijEigenLijn(t, vak, side, further) &&
+        return MaatVakGoed(t, vak, c, side, further, side < 0 || further > 0) &&
                (!MaatVerAf(o, side, further) || MaatLeiderVrij(MaatLeider(t, vak)));
     };
     // Between its ticks where it fits; else on the other side of the line.
@@ -404,6 +403,13 @@ void CAlgKrg::MaatPlekUit(const MaatTekst& t, const MaatPlek& plek)
                  plek.further);
     if (plek.leider)
         MaatLeiderUit(MaatLeider(t, plek.vak));
+}
+
+bool CAlgKrg::MaatVakGoed(const MaatTekst& t, const MaatVak& vak, double c, int side, double further,
+                          bool eigenStrepen) const
+{
+    return MaatVakVrij(vak, t.keten, eigenStrepen) && !MaatVakOpSectie(vak) && MaatInVolgorde(t, c) &&
+           MaatBijEigenLijn(t, vak, side, further);
 }
 
 bool CAlgKrg::MaatVerAf(int orientation, int side, double further) const
@@ -476,8 +482,7 @@ bool CAlgKrg::MaatMetLeider(const MaatTekst& t)
                 {
                     const double c = std::round(midden + richting * i * stap);
                     const MaatVak vak = MaatTekstVak(o, t.position, c, w, side, further);
-                    if (!MaatVakVrij(vak, t.keten, true) || MaatVakOpSectie(vak) || !MaatInVolgorde(t, c) ||
-                        !MaatBijEigenLijn(t, vak, side, further))
+                    if (!MaatVakGoed(t, vak, c, side, further, true))
                         continue;
                     const std::array<double, 4> leider = MaatLeider(t, vak);
                     if (!MaatLeiderVrij(leider))

@@ -271,6 +271,10 @@ void PlaceLabels(Session& s)
         for (float sign : {-1.0f, 1.0f})
             shifts.push_back({sign * static_cast<float>(step) * cell / 2, 0});
     std::vector<bool> placed(labels.size(), false);
+    // Whether a label is drawn with its leader: a label of a point that does not stand beside it, or asks for
+    // one.
+    auto drawnWithLeader = [&](const Session::Label& l)
+    { return l.named && (l.leader || !Beside(l, labels, doc)); };
     std::vector<Line> leaders; // of the labels placed
     for (size_t i = 0; i < labels.size(); ++i)
     {
@@ -339,7 +343,7 @@ void PlaceLabels(Session& s)
                 Session::Label moved = labels[k];
                 moved.text.at = {moved.text.at.x + shift.x, moved.text.at.y + shift.y};
                 worst = std::max(worst, place(moved));
-                if (moved.named && (moved.leader || !Beside(moved, labels, doc)))
+                if (drawnWithLeader(moved))
                     own.push_back(LeaderOf(moved, doc.FontOf(moved.text.font)));
             }
             for (size_t a = 0; a < own.size() && worst < 2; ++a)
@@ -395,7 +399,7 @@ void PlaceLabels(Session& s)
                 taken.push_back(p);
             if (l.leader)
                 lines.push_back(LeaderOf(l, doc.FontOf(l.text.font)));
-            if (l.named && (l.leader || !Beside(l, labels, doc)))
+            if (drawnWithLeader(l))
                 leaders.push_back(LeaderOf(l, doc.FontOf(l.text.font)));
         }
     }
@@ -403,7 +407,7 @@ void PlaceLabels(Session& s)
     for (const Session::Label& label : labels)
     {
         page.elements.push_back({label.text, label.figure});
-        if (label.named && (label.leader || !Beside(label, labels, doc)))
+        if (drawnWithLeader(label))
             page.elements.push_back({LeaderOf(label, doc.FontOf(label.text.font)), label.figure});
     }
 }

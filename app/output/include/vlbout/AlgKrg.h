@@ -231,6 +231,10 @@ private:
     };
     bool MaatPlekNaastStuk(const MaatTekst& t, MaatPlek& plek) const;
     void MaatPlekUit(const MaatTekst& t, const MaatPlek& plek);
+    // Whether a figure's box at c beside its segment is a place for it: free (MaatVakVrij, of its own chain's
+    // ticks too where asked), off the section, in order and nearer its own line than any other.
+    bool MaatVakGoed(const MaatTekst& t, const MaatVak& vak, double c, int side, double further,
+                     bool eigenStrepen) const;
     // Whether a figure beside its segment stands so far from its line that it needs a leader to it: further
     // than the nearest row past the ticks.
     bool MaatVerAf(int orientation, int side, double further) const;
