@@ -382,4 +382,32 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMor
     w.window->Signal(SIGTERM);
     ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
 }
+
+TEST(WindowOutput, AProjectHandedOverWhileItPrintsIsSaidNotOpenedWhereTheWindowIsEndedFirst)
+{
+    // The second start ended with 0 (taken), and the window that was then closed during its print ended
+    // without a word of it.
+    for (const Ending& c : kEndings)
+    {
+        if (c.signal < 0)
+            continue; // (with its display lost, nothing can be shown)
+        SCOPED_TRACE(c.what);
+        BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=40"});
+        ASSERT_TRUE(w.Ready()) << w.Why();
+        const std::string other = w.user.Path("other.vlb");
+        fs::copy_file(Example("slab-250.vlb"), other);
+        ASSERT_TRUE(w.PrintHeld(false));
+        EXPECT_EQ(RunProgram(w.user, {other}).status, 0) << "the window took it";
+        w.End(c);
+        // The print ends, the window asks about its change (No), and before the run ends it says that the
+        // project handed over was not opened.
+        ASSERT_FALSE(w.desktop->WaitFor(kQuestion).empty()) << "the change question";
+        w.desktop->Answer(kQuestion, "alt+n");
+        const std::string said = w.desktop->WaitFor(kNotOpened);
+        ASSERT_FALSE(said.empty()) << "the run says so";
+        EXPECT_FALSE(win32::IsGuardedElsewhere(other)) << "it did not open it";
+        w.desktop->Keys(said, "Return");
+        ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
+    }
+}
 } // namespace

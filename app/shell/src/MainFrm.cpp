@@ -103,6 +103,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
 
 void CMainFrame::OnDestroy()
 {
+    // (a project handed over that waits still: the run says at its end that it was not opened)
+    TheApp().m_strNietGeopendProject = std::exchange(m_strWachtendProject, CString());
     CMvMainFrame::OnDestroy();
     VelbarnSettingsEnd(GetSafeHwnd());
     KRPRF_Closedb();

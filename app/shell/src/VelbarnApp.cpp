@@ -29,6 +29,8 @@
 #include <win32/paths.h>
 #include <win32/resources.h>
 
+#include <utility>
+
 BEGIN_MESSAGE_MAP(CVelbarnApp, CMvWinApp)
 ON_COMMAND(ID_FILE_NEW, &CVelbarnApp::OnFileNewCommand)
 ON_COMMAND(ID_FILE_OPEN, &CVelbarnApp::OnFileOpenCommand)
@@ -207,6 +209,12 @@ BOOL CVelbarnApp::OnIdle(LONG count)
 
 int CVelbarnApp::ExitInstance()
 {
+    // The window went (its close, a signal) before it was free to open a project handed over to it: the
+    // second start was told that it was taken, so this run says that it was not opened.
+    if (!m_strNietGeopendProject.IsEmpty())
+        ResTekstMessageBox(
+            nullptr, KRLIB_GetTxtLib(), "TXT_WACHTEND_PROJECT_NIET_GEOPEND", MB_ICONEXCLAMATION,
+            win32::DisplayPath(std::exchange(m_strNietGeopendProject, CString()).GetString()).c_str());
     if (m_pMainWnd != nullptr)
         afx::StopListeningForCopyData(kVelbarnWindowProperty);
     // A document whose window went without it (a shell-verb run) closes while its libraries still run.

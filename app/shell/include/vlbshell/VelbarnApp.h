@@ -76,6 +76,10 @@ private:
     };
     HandOver HandOverToRunningInstance();
     int m_nExitCode = 1;
+
+public:
+    // A project handed over that the main window kept but did not open before it went: said at the end.
+    CString m_strNietGeopendProject;
 };
 
 // The program's one application object and its information, made when first asked (by main).
