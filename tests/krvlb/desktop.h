@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace krvlbtest
 class XServer
 {
 public:
-    XServer()
+    // Its standard error goes to the file errors.
+    explicit XServer(const std::string& errors = "/dev/null")
     {
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0)
@@ -34,7 +36,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ready[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
@@ -51,6 +53,13 @@ public:
 
     // The display a window is shown on, empty when the server did not start.
     std::string Display() const { return m_display.empty() ? m_display : ":" + m_display; }
+    // Whether the server still runs.
+    bool Running()
+    {
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+            m_pid = -1;
+        return m_pid > 0;
+    }
     // The server ends: its clients lose their display.
     void End()
     {
@@ -95,32 +104,57 @@ inline bool Within(int seconds, const std::function<bool()>& condition)
 class Desktop
 {
 public:
+    // A desktop that does not come up (seen on a busy machine: the manager ended at once, with nothing said)
+    // is started again on a server of its own, twice at most; what each try saw is kept for Why().
     explicit Desktop(User& user)
     {
-        if (m_x.Display().empty())
-            return;
-        ShowOn(user, m_x.Display());
-        m_manager = Spawn(user, {"openbox", "--sm-disable"}, user.Path("openbox-stderr.txt"));
-        // A window shown before the manager has taken the screen may stay unmapped: the desktop is ready
-        // once the manager says its name.
-        m_ready =
-            m_manager > 0 &&
-            Within(kShowSeconds, [&] { return Run("wmctrl -m").find("Name: Openbox") != std::string::npos; });
-    }
-    ~Desktop()
-    {
-        if (m_manager > 0)
+        const std::string serverErrors = user.Path("xvfb-stderr.txt"),
+                          errors = user.Path("openbox-stderr.txt");
+        for (int tries = 0; tries < 3 && !m_ready; ++tries)
         {
-            kill(m_manager, SIGKILL);
-            waitpid(m_manager, nullptr, 0);
+            EndManager();
+            m_x = std::make_unique<XServer>(serverErrors);
+            if (m_x->Display().empty())
+            {
+                m_why += "Xvfb gave no display (" + ReadFile(serverErrors) + "); ";
+                continue;
+            }
+            ShowOn(user, m_x->Display());
+            m_manager = Spawn(user, {"openbox", "--sm-disable"}, errors);
+            // A window shown before the manager has taken the screen may stay unmapped: the desktop is ready
+            // once the manager says its name.
+            bool ended = false;
+            m_ready = m_manager > 0 &&
+                      Within(kShowSeconds,
+                             [&]
+                             {
+                                 ended = waitpid(m_manager, nullptr, WNOHANG) == m_manager;
+                                 return ended || Run("wmctrl -m").find("Name: Openbox") != std::string::npos;
+                             }) &&
+                      !ended;
+            if (m_ready)
+                break;
+            if (ended)
+                m_manager = -1;
+            m_why += "on " + m_x->Display() + " openbox " +
+                     (m_manager <= 0 && !ended ? "did not start"
+                      : ended                  ? "ended"
+                                               : "did not say its name") +
+                     " (" + ReadFile(errors) + "), Xvfb " + (m_x->Running() ? "runs" : "ended") + " (" +
+                     ReadFile(serverErrors) + "); ";
         }
+        if (m_ready && !m_why.empty())
+            std::fprintf(stderr, "the desktop started again: %s\n", m_why.c_str());
     }
+    ~Desktop() { EndManager(); }
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 
     bool Ready() const { return m_ready; }
+    // What each try to start the desktop saw, where it did not start.
+    const std::string& Why() const { return m_why; }
     // The display goes away, as at a logout.
-    void Lose() { m_x.End(); }
+    void Lose() { m_x->End(); }
 
     // The shown windows (or all made) whose titles match the pattern (a regular expression), by their ids.
     std::vector<std::string> Windows(const std::string& title, bool shown = true) const
@@ -206,6 +240,15 @@ public:
     }
 
 private:
+    void EndManager()
+    {
+        if (m_manager > 0)
+        {
+            kill(m_manager, SIGKILL);
+            waitpid(m_manager, nullptr, 0);
+        }
+        m_manager = -1;
+    }
     // The time keys are given to take effect before they are given again.
     static constexpr int kRetrySeconds = 5;
     bool Shows(const std::string& title, const std::string& window) const
@@ -217,7 +260,7 @@ private:
     // A tool of the desktop run on it, its output.
     std::string Run(const std::string& tool) const
     {
-        const std::string command = "DISPLAY=" + m_x.Display() + " timeout " + std::to_string(kShowSeconds) +
+        const std::string command = "DISPLAY=" + m_x->Display() + " timeout " + std::to_string(kShowSeconds) +
                                     " " + tool + " 2>/dev/null";
         std::string output;
         if (std::FILE* pipe = popen(command.c_str(), "r"))
@@ -230,9 +273,10 @@ private:
         return output;
     }
 
-    XServer m_x;
+    std::unique_ptr<XServer> m_x;
     pid_t m_manager = -1;
     bool m_ready = false;
+    std::string m_why;
 };
 
 // What a window made for itself to last while it runs, and left when it did not end cleanly: its work

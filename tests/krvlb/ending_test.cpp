@@ -194,7 +194,7 @@ TEST(WindowEnding, ARunClearsOnlyWhatARunPutsInAFolderOfTheFormOfItsOwn)
     UsersPhotos(photos);
     const auto pictures = Tree(photos);
     Desktop desktop(user);
-    ASSERT_TRUE(desktop.Ready());
+    ASSERT_TRUE(desktop.Ready()) << desktop.Why();
     // The folder of a window's own in $TMPDIR once the window runs its loop. The window says first that it
     // hands no project to another copy.
     const auto itsFolder = [&](Started& window)

@@ -82,7 +82,7 @@ public:
         if (sheets <= 20)
             return "the print verb made " + std::to_string(sheets) + " sheets of the long project";
         if (desktop == nullptr || !desktop->Ready())
-            return "the desktop did not start";
+            return "the desktop did not start: " + (desktop != nullptr ? desktop->Why() : "");
         return shown.empty() ? "the window did not show" : "the change typed into it did not show";
     }
 
