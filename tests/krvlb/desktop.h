@@ -30,8 +30,11 @@ public:
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0)
             return;
-        std::vector<std::string> args = {"Xvfb",      "-displayfd", "3",       "-nolisten", "tcp",
-                                         "-nolisten", "unix",       "-screen", "0",         "1280x1024x24"};
+        // -noreset: a server that resets when its last client goes drops a client that comes meanwhile (seen:
+        // the window manager, while a check whether it runs came and went).
+        std::vector<std::string> args = {"Xvfb",    "-displayfd", "3",           "-nolisten",
+                                         "tcp",     "-nolisten",  "unix",        "-noreset",
+                                         "-screen", "0",          "1280x1024x24"};
         std::vector<char*> argv = Pointers(args);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -104,8 +107,8 @@ inline bool Within(int seconds, const std::function<bool()>& condition)
 class Desktop
 {
 public:
-    // A desktop that does not come up (seen on a busy machine: the manager ended at once, with nothing said)
-    // is started again on a server of its own, twice at most; what each try saw is kept for Why().
+    // A desktop that does not come up (its manager ends at once or does not say its name) is started again
+    // on a server of its own, twice at most; what each try saw is kept for Why().
     explicit Desktop(User& user)
     {
         const std::string serverErrors = user.Path("xvfb-stderr.txt"),
