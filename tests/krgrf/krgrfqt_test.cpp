@@ -1,6 +1,9 @@
 // The Qt devices of the page engine: painting, PDF files with their titles, the print dialog's proposal
 // and the clipboard.
+#include "print_dialog.h"
+
 #include <krgrf/qtdevice.h>
+#include <krlib/msgbox.h>
 
 #include <mfc/afxqt.h>
 #include <mfc/afxtesting.h>
@@ -263,6 +266,49 @@ TEST(KrgrfQt, APdfNameThatIsNoUtf8IsWrittenByItsBytes)
         EXPECT_EQ(drive.ReadFile(k.written).rfind("%PDF-", 0), 0u);
     }
     EXPECT_EQ(drive.ReadFile(twin), "another file");
+}
+
+TEST(KrgrfQt, APdfFromThePrintDialogHoldsTheSheetsChosenInIt)
+{
+    // The dialog offered its page range for a PDF too, but the print took it from the options for CUPS,
+    // which a PDF has none of: every sheet was written.
+    App();
+    testkit::TempDrive drive;
+    krlib::MessageBoxRecorder boxes;
+    krgrftest::PrintChoices range, reversed, copies, beyond;
+    range.from = 2, range.to = 3;
+    reversed.reverse = true;
+    copies.from = 4, copies.to = 5, copies.copies = 2;
+    beyond.from = 7, beyond.to = 9;
+    const struct
+    {
+        const char* what;
+        krgrftest::PrintChoices choices;
+        std::vector<int> sheets; // empty: none printed
+    } cases[] = {{"pages 2 to 3", range, {2, 3}},
+                 {"last first", reversed, {6, 5, 4, 3, 2, 1}},
+                 {"two copies of pages 4 to 5", copies, {4, 5, 4, 5}},
+                 {"pages beyond the printout", beyond, {}}};
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.what);
+        drive.WriteFile("sheets.pdf", "the earlier PDF");
+        std::string missing;
+        // The offscreen system has no printer: the dialog prints into the PDF it proposes.
+        HDC printer = krgrftest::PrintDialogWith(k.choices, missing, "C:\\sheets.pdf");
+        ASSERT_NE(printer, nullptr);
+        EXPECT_EQ(missing, "") << "the dialog has every widget";
+        EXPECT_EQ(krgrftest::PrintNumberedSheets(printer, 6), !k.sheets.empty());
+        if (k.sheets.empty())
+            EXPECT_TRUE(drive.ReadFile("sheets.pdf") == "the earlier PDF") << "nothing is written";
+        else
+            EXPECT_EQ(krgrftest::SheetsOfPdf(drive.Native("sheets.pdf")), k.sheets);
+    }
+    // Only the range beyond the printout is said, and why.
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.find("the pages 7-9 are not in the printout, which has 6 sheets"),
+              std::string::npos)
+        << boxes.Boxes()[0].text;
 }
 
 TEST(KrgrfQt, RtfGoesOnTheClipboardAsRtf)

@@ -87,8 +87,10 @@ void StoreSetting(int which, int value)
         MV_SettingSetInt(kSection, keys[which], value, file);
 }
 
-// The lines of a text list after its caption (at most last), each "%s" the argument.
-std::string Message(HINSTANCE module, const char* list, const std::string& arg, int last = INT_MAX)
+// The lines of a text list after its caption (at most last), each "%s" the argument; fallback where the
+// list is not there.
+std::string Message(HINSTANCE module, const char* list, const std::string& arg, const std::string& fallback,
+                    int last = INT_MAX)
 {
     int count = 0;
     char** lines = GetResTeksten(module, list, &count, 0);
@@ -102,7 +104,7 @@ std::string Message(HINSTANCE module, const char* list, const std::string& arg, 
         text += (text.empty() ? "" : "\n") + line;
     }
     FreeResTeksten(lines, count);
-    return text.empty() ? "The file '" + arg + "' cannot be written." : text;
+    return text.empty() ? fallback : text;
 }
 
 } // namespace
@@ -590,8 +592,14 @@ BOOL krg_End(tagTHDC* ctx)
             // a path too long or a folder that cannot be written: else the first line and the reason.
             const win32::WriteFailure& written = win32::LastWriteFailure();
             const bool advice = error == win32::WriteFailureReason(written) && written.FullOrProtected();
-            std::string text = krgrf::Message(s->resources, "BEST_WRITE_ERR", win32::DisplayPath(file),
-                                              advice ? INT_MAX : 1);
+            // A printer of the system has no file: its own first line.
+            const std::string shown = win32::DisplayPath(file);
+            std::string text =
+                file.empty() && s->kind == KRG_DEVICE_PRINTER
+                    ? krgrf::Message(s->resources, "KRGRF_PRINT_VOLGENDE_BLAD_ALGEMENE_FOUT", "",
+                                     "The printout cannot be printed.")
+                    : krgrf::Message(s->resources, "BEST_WRITE_ERR", shown,
+                                     "The file '" + shown + "' cannot be written.", advice ? INT_MAX : 1);
             text += "\n(" + error + ")";
             MvMessageBoxRegular(text.c_str(), "Error", MB_OK | MB_ICONERROR);
         }

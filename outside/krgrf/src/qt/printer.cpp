@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -30,6 +31,7 @@
 
 #include <krlib/texts.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -157,12 +159,13 @@ bool EndsWithPdf(const std::string& name)
                0;
 }
 
-// Paints every page on a paged device whose sheet is the whole paper of the layout, at resolution dots per
-// inch. Between sheets the window's events come in: its main window takes no input meanwhile. Cancel in the
-// print-abort box (its button, Enter, its close box) and a close of the main window (its close box, a
-// signal that ends the run) end the print there: false with no error.
+// Paints the sheets (indexes into the document's pages, in the order given) on a paged device whose sheet
+// is the whole paper of the layout, at resolution dots per inch. Between sheets the window's events come
+// in: its main window takes no input meanwhile. Cancel in the print-abort box (its button, Enter, its close
+// box) and a close of the main window (its close box, a signal that ends the run) end the print there:
+// false with no error.
 bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int resolution, const Document& doc,
-                   std::string& error)
+                   const std::vector<size_t>& sheets, std::string& error)
 {
     afx::BusyWork busy;
     QPainter painter;
@@ -180,8 +183,9 @@ bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int res
     const QRectF paper = layout.fullRectPixels(resolution);
     const double scale = paper.width() / static_cast<double>(doc.pageWidth);
     bool first = true;
-    for (const Page& page : doc.pages)
+    for (const size_t sheet : sheets)
     {
+        const Page& page = doc.pages[sheet];
         if (shown)
         {
             char text[96];
@@ -211,6 +215,42 @@ bool PaintDocument(QPagedPaintDevice& device, const QPageLayout& layout, int res
         error = "the printer failed";
         return false;
     }
+    return true;
+}
+
+// Where Qt's print dialog keeps the options it chose for CUPS (its engine's CUPS options, QCUPSSupport).
+constexpr auto kCupsOptions = static_cast<QPrintEngine::PrintEnginePropertyKey>(0xfe00);
+
+// The sheets to print of a printout of count sheets, as indexes in the order to print them: those of the
+// page range the print dialog chose (the printout's first sheet is page 1), last first where it chose so,
+// and into a file as many copies as it chose (a printer of the system makes its copies itself). False with
+// the reason when the range holds none of the sheets.
+bool PrintSheets(const QPrinter& printer, size_t count, bool intoFile, std::vector<size_t>& sheets,
+                 std::string& error)
+{
+    const QPageRanges ranges =
+        printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+    std::vector<size_t> chosen;
+    for (size_t i = 0; i < count; ++i)
+        if (ranges.isEmpty() || ranges.contains(static_cast<int>(i + 1)))
+            chosen.push_back(i);
+    if (chosen.empty() && !ranges.isEmpty())
+    {
+        error = "the pages " + ranges.toString().toStdString() + " are not in the printout, which has " +
+                std::to_string(count) + " sheets";
+        return false;
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(chosen.begin(), chosen.end());
+    const size_t copies = intoFile ? static_cast<size_t>(std::max(1, printer.copyCount())) : 1;
+    sheets.clear();
+    sheets.reserve(chosen.size() * copies);
+    if (printer.collateCopies())
+        for (size_t c = 0; c < copies; ++c)
+            sheets.insert(sheets.end(), chosen.begin(), chosen.end());
+    else
+        for (const size_t sheet : chosen)
+            sheets.insert(sheets.end(), copies, sheet);
     return true;
 }
 
@@ -247,14 +287,15 @@ PrintJob JobOf(const QPrinter& printer, std::string pdf)
     }
     if (!portrait)
         job.options.emplace_back("landscape", "");
-    // The printer's own options of the dialog's properties: names and values in turn.
+    // The rest of what the dialog chose for CUPS, names and values in turn: pages per sheet, the job's hold,
+    // priority, billing and banners, and the printer's own options of its properties. A page range among
+    // them is left out: the job holds only the sheets of the range already (PrintSheets).
     if (QPrintEngine* engine = printer.printEngine())
     {
-        const QStringList more =
-            engine->property(static_cast<QPrintEngine::PrintEnginePropertyKey>(QPrintEngine::PPK_CustomBase))
-                .toStringList();
+        const QStringList more = engine->property(kCupsOptions).toStringList();
         for (qsizetype i = 0; i + 1 < more.size(); i += 2)
-            job.options.emplace_back(more[i].toStdString(), more[i + 1].toStdString());
+            if (more[i] != QLatin1String("page-ranges"))
+                job.options.emplace_back(more[i].toStdString(), more[i + 1].toStdString());
     }
     return job;
 }
@@ -273,6 +314,9 @@ PrintSpooler& Spooler()
 bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc, std::string& error)
 {
     EnsureApplication();
+    std::vector<size_t> sheets;
+    if (!PrintSheets(printer, doc.pages.size(), !target.empty(), sheets, error))
+        return false;
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -284,7 +328,7 @@ bool PrintInto(QPrinter& printer, const std::string& target, const Document& doc
         writer.setPageLayout(layout);
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        if (!PaintDocument(writer, layout, writer.resolution(), doc, error))
+        if (!PaintDocument(writer, layout, writer.resolution(), doc, sheets, error))
             return false;
     }
     std::string pdf(bytes.constData(), static_cast<size_t>(bytes.size()));
@@ -331,7 +375,10 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
         p->setOutputFileName(afx::QtPathOf(native));
     }
     QPrintDialog dialog(p.get());
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The page range is the print's to honour (on the printer, not as an option for CUPS): so it holds for a
+    // PDF as for a printer of the system.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintPageRange);
     if (afx::RunModal(owner, dialog) != QDialog::Accepted)
         return FALSE;
     std::vector<std::string> given;
