@@ -17,14 +17,7 @@
 
 namespace
 {
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+using krgrftest::App;
 
 // What pdfinfo says of a PDF: "Pages", "PDF version" …
 std::map<std::string, std::string> PdfInfo(const std::string& pdf)

@@ -34,16 +34,7 @@
 
 namespace
 {
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    // Made once and kept for the process, as the program keeps its own (the print dialog's clean-up must
-    // not outlive it).
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+using krgrftest::App;
 
 krgrf::Document Sample()
 {

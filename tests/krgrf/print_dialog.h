@@ -1,5 +1,5 @@
 // The print dialog run as a person runs it: the choices made in its own widgets (and those of its
-// Properties), then Print; and a printout of numbered sheets on the printer it gives.
+// Properties), then Print; a printout of numbered sheets on the printer it gives, and the sheets of a PDF.
 #pragma once
 
 #include <krgrf/qtdevice.h>
@@ -22,6 +22,17 @@
 
 namespace krgrftest
 {
+// The application of the test program: made once and kept for the process, as the program keeps its own
+// (the print dialog's clean-up must not outlive it).
+inline QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
 struct PrintChoices
 {
     int from = 0, to = 0; // Pages from … to (0: all)
