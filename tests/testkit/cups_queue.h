@@ -21,7 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -203,16 +203,21 @@ private:
     {
         const std::string conf = m_folder + "/conf/cupsd.conf", files = m_folder + "/conf/cups-files.conf",
                           log = m_folder + "/log/cupsd.out";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, m_folder.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         const char* argv[] = {"cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr};
-        const int failed =
-            posix_spawn(&m_pid, kCupsd, &actions, nullptr, const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0)
+        // In the queue's folder (where cups-pdf's folders are), its output into the log; it ends with the
+        // test, also one that crashed or was killed.
+        const pid_t test = getpid();
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != test)
+                _exit(127);
+            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (chdir(m_folder.c_str()) == 0 && out >= 0 && dup2(out, 1) == 1 && dup2(out, 2) == 2)
+                execve(kCupsd, const_cast<char* const*>(argv), environ);
+            _exit(127);
+        }
+        if (m_pid < 0)
         {
             m_pid = 0;
             m_problem = "cupsd does not start";
