@@ -461,7 +461,10 @@ TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
         krgrf::Line l{f.box().ToPage(static_cast<float>(x0), static_cast<float>(y0)),
                       f.box().ToPage(static_cast<float>(x1), static_cast<float>(y1)),
                       krgrf::Pen{style, 0.2f, 0}};
-        m.pages[static_cast<size_t>(f.page - m.pages.data())].elements.push_back({l, f.index});
+        // (built in place: gcc 12 at -O3 takes a braced element for one of an uninitialised polygon)
+        krgrf::Element& e = m.pages[static_cast<size_t>(f.page - m.pages.data())].elements.emplace_back();
+        e.item.emplace<krgrf::Line>(l);
+        e.figure = f.index;
     };
     {
         krgrf::Document planted = model;
