@@ -15,6 +15,8 @@ namespace
 const char* const kReadError = "Error while reading projectfile";
 const char* const kMarkerError = "Error while reading project file. This file seems not compatible with the "
                                  "current version of the program.";
+const char* const kVersionError =
+    "Unknown version number when opening the project file.\nThis file cannot be read.";
 
 // A project that differs from a new one, to see that it survives a refused file.
 std::string OpenProject(CVelbarnDoc& doc)
@@ -36,8 +38,8 @@ TEST(FileChecks, EachCheckRefusesItsFileAndKeepsTheOpenProject)
         const char* message; // null: any refusal
     };
     const Case cases[] = {
-        {"version 518", [](fixture::Project& p) { p.version = 518; }, kReadError},
-        {"version 255", [](fixture::Project& p) { p.version = 255; }, kReadError},
+        {"version 518", [](fixture::Project& p) { p.version = 518; }, kVersionError},
+        {"version 255", [](fixture::Project& p) { p.version = 255; }, kVersionError},
         {"end-of-record marker", [](fixture::Project& p) { p.eor = "<eoR>"; }, kMarkerError},
         // Numbers of the cover records that are no number.
         {"cover record strength not a number", [nan](fixture::Project& p) { p.minDoubles[0][8] = nan; },
@@ -62,9 +64,10 @@ TEST(FileChecks, EachCheckRefusesItsFileAndKeepsTheOpenProject)
     }
 }
 
-TEST(FileChecks, AnUnknownVersionIsAlsoToldInItsOwnBox)
+TEST(FileChecks, AnUnknownVersionIsTheReasonTheRefusalGivesAndHasNoBoxOfItsOwn)
 {
-    // In the language of the text library; 263..511 were never written and are no version 262.
+    // In the language of the text library; 263..511 were never written and are no version 262. It was told
+    // in a box of its own as well, before the opening's report of a failure to read.
     for (int version : {9999, 255, 263, 511})
     {
         SCOPED_TRACE(version);
@@ -72,11 +75,8 @@ TEST(FileChecks, AnUnknownVersionIsAlsoToldInItsOwnBox)
         fixture::Project p;
         p.version = version;
         CVelbarnDoc doc;
-        EXPECT_EQ(kReadError, LoadError(doc, fixture::Writer().Write(p)));
-        ASSERT_EQ(1u, boxes.Boxes().size());
-        EXPECT_EQ("Error", boxes.Boxes()[0].caption);
-        EXPECT_EQ("Unknown version number when opening the project file.\nThis file cannot be read.\n",
-                  boxes.Boxes()[0].text);
+        EXPECT_EQ(kVersionError, LoadError(doc, fixture::Writer().Write(p)));
+        EXPECT_EQ(0u, boxes.Boxes().size());
     }
 }
 

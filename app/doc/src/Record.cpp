@@ -32,6 +32,17 @@ void FailRecord()
     AfxThrowMvException(0, text, 0);
 }
 
+void FailRecord(LPCTSTR list)
+{
+    CMvRct texts(list);
+    if (texts.GetCount() < 2)
+        FailRecord();
+    CString text = texts.GetText(1);
+    for (int line = 2; line < texts.GetCount(); ++line)
+        text += "\n" + texts.GetText(line);
+    AfxThrowMvException(0, text, 0);
+}
+
 void CheckFinite(double value)
 {
     Check(std::isfinite(value));

@@ -14,6 +14,8 @@ UINT BeginRecord(CArchive& ar);
 void EndRecord(CArchive& ar, UINT version);
 // "Error while reading projectfile": a CMvException that ends the loading.
 [[noreturn]] void FailRecord();
+// The same with the lines of a text list (its first line, the caption, left out) as the reason.
+[[noreturn]] void FailRecord(LPCTSTR list);
 inline void Check(bool ok)
 {
     if (!ok)

@@ -261,6 +261,8 @@ void CVelbarnDoc::LoadKeepingProject(CArchive& ar)
             ResetPages();
         }
         m_nFileVersion = version;
+        // The pages show the project again: what the reading put there would be saved with it.
+        RefreshPages();
         throw;
     }
 }
@@ -280,13 +282,9 @@ void CVelbarnDoc::SerializeRecords(CArchive& ar)
     // The versions this program and its forerunners wrote: 256..262 and 512..517; none wrote 263..511.
     const bool known = (fileVersion >= kOudsteVersie && fileVersion <= 262) ||
                        (fileVersion >= 512 && fileVersion <= kVersie);
+    // Said once, where the opening reports why it failed.
     if (ar.IsLoading() && !known)
-    {
-        if (!IsTestAuto())
-            ResTekstMessageBox(MainWindow(), KRLIB_GetTxtLib(), "VELBARN_ONBEKENDE_VERSIE",
-                               MB_ICONEXCLAMATION);
-        FailRecord();
-    }
+        FailRecord("VELBARN_ONBEKENDE_VERSIE");
 
     MV_Serialize(ar, "SorteerSelectie", SorteerSelectie, true);
     if (ar.IsLoading())

@@ -226,7 +226,8 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     win32::StampOf(native, read);
     if (!CDocument::OnOpenDocument(path))
     {
-        CDocument::SetModifiedFlag(wasModified);
+        // The mark in the status bar as well as the flag: the project is the one that was open.
+        SetModifiedFlag(wasModified);
         return FALSE;
     }
     m_fileStamp = read;

@@ -304,10 +304,23 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
             AcquireProjectFileLock(document->GetPathName(), FALSE);
             return document;
         }
-        // A file that does not open is no open document: the caller learns it (the previous project
-        // stays as the document left it).
-        if (!document->OnOpenDocument(path))
+        // A file that does not open is no open document: the caller learns it, and the project that was
+        // open stays, its own file guarded again.
+        BOOL opened = FALSE;
+        try
+        {
+            opened = document->OnOpenDocument(path);
+        }
+        catch (CException*)
+        {
+            AcquireProjectFileLock(document->GetPathName(), FALSE);
+            throw;
+        }
+        if (!opened)
+        {
+            AcquireProjectFileLock(document->GetPathName(), FALSE);
             return nullptr;
+        }
         if (info != nullptr && !info->IsBibliotheekMode())
             info->SetProjektDirFromFile(path);
         document->SetPathName(path);

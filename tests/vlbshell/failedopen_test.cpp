@@ -1,0 +1,212 @@
+// A project that cannot be opened, by File > Open, the recent files or a second start's hand-over, leaves
+// the open project as it was: its pages, its changed mark, the guard on its file and what a save checks.
+#include "../vlbdoc/fixture_writer.h"
+#include "shell_fixture.h"
+
+#include <krlib/msgbox.h>
+#include <mfc/afxinstance.h>
+#include <win32/guard.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using namespace shelltest;
+
+// The window's events until the condition holds, at most the time of a run of the tests.
+bool ServedUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(KRVLB_RUN_SECONDS);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        afx::test::ProcessEvents();
+        usleep(2000);
+    }
+    return true;
+}
+
+// The project handed to the window as a second start hands it; then the window is idle once.
+void HandedOver(const CString& project)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(project.GetLength() + 1),
+                            const_cast<char*>(project.GetString())};
+        LRESULT answer = 0;
+        _exit(afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) && answer != 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_TRUE(ServedUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window takes it";
+    TheApp().OnIdle(0);
+    afx::test::ProcessEvents();
+}
+
+// Every control of the window's pages: its id, text, check state and whether it takes input.
+void CollectControls(HWND parent, const std::string& prefix, std::vector<std::string>& controls)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        char text[1024] = {};
+        GetWindowTextA(child, text, sizeof text);
+        const std::string name = prefix + std::to_string(GetDlgCtrlID(child));
+        controls.push_back(name + " '" + text + "' check " +
+                           std::to_string(SendMessageA(child, BM_GETCHECK, 0, 0)) +
+                           (IsWindowEnabled(child) ? "" : " disabled"));
+        CollectControls(child, name + "/", controls);
+    }
+}
+
+std::vector<std::string> PageControls()
+{
+    std::vector<std::string> controls;
+    CVelbarnDoc* d = Document();
+    const std::pair<const char*, CWnd*> pages[] = {{"general", &d->algemeen},
+                                                   {"geometry", &d->geometrie},
+                                                   {"reinforcement", &d->wapening},
+                                                   {"cover", &d->dekking},
+                                                   {"combinations", &d->combinaties}};
+    for (const auto& [name, page] : pages)
+        CollectControls(page->GetSafeHwnd(), std::string(name) + ":", controls);
+    return controls;
+}
+
+CString StatusPane(UINT id)
+{
+    CBCGPStatusBar* bar = Frame()->GetStatusBar();
+    return bar->GetPaneText(bar->CommandToIndex(id));
+}
+
+// What the window shows and holds of its project.
+struct Seen
+{
+    std::vector<std::string> controls;
+    std::string stored;
+    CString path, title, modifiedPane, projectPane;
+    BOOL modified;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen Now()
+{
+    Seen seen;
+    seen.controls = PageControls();
+    seen.path = Document()->GetPathName();
+    Frame()->GetWindowText(seen.title);
+    seen.modifiedPane = StatusPane(34000);
+    seen.projectPane = StatusPane(34002);
+    seen.modified = Document()->IsModified();
+    // Last: the pages hand their controls to the project first, as a save does.
+    seen.stored = StoredProject();
+    return seen;
+}
+
+std::string HomeFile(const char* name)
+{
+    return std::string(getenv("HOME")) + "/" + name;
+}
+
+CString InsideForm(const std::string& native)
+{
+    return win32::InsidePath(native).c_str();
+}
+
+// A project file that the program refuses, as its kind makes it.
+CString WrittenFile(const std::string& bytes, const char* name)
+{
+    std::ofstream(HomeFile(name), std::ios::binary) << bytes;
+    return InsideForm(HomeFile(name));
+}
+
+CString Refused(const std::string& kind)
+{
+    fixture::Project p;
+    if (kind == "cut short")
+        return WrittenFile(ReadBytes(Example("slab-250.vlb")).substr(0, 1000), "cut.vlb");
+    if (kind == "a field out of range")
+        p.scheurBerekeningsType = 99;
+    else if (kind == "too many rows")
+        p.combinatieAantal[0] = p.combinatieAantal[1] = 3000;
+    else if (kind == "an unknown version")
+        p.version = 300;
+    else if (kind == "empty")
+        return WrittenFile("", "empty.vlb");
+    else if (kind == "another program's file")
+        return WrittenFile("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "picture.vlb");
+    else if (kind == "a folder")
+    {
+        std::filesystem::create_directories(HomeFile("folder.vlb"));
+        return InsideForm(HomeFile("folder.vlb"));
+    }
+    return WrittenFile(fixture::Writer().Write(p), "refused.vlb");
+}
+
+TEST(FailedOpen, AProjectThatCannotBeOpenedChangesNothingOfTheOpenOne)
+{
+    const char* const kinds[] = {"cut short", "a field out of range",   "too many rows", "an unknown version",
+                                 "empty",     "another program's file", "a folder"};
+    const std::pair<const char*, std::function<void(const CString&)>> ways[] = {
+        {"File > Open",
+         [](const CString& project)
+         {
+             afx::FileDialogScript files;
+             files.Choose(project);
+             Command(ID_FILE_OPEN);
+         }},
+        {"the recent files",
+         [](const CString& project)
+         {
+             TheApp().GetRecentFileList()->Add(project);
+             Command(ID_FILE_MRU_FIRST);
+         }},
+        {"a second start's hand-over", [](const CString& project) { HandedOver(project); }},
+    };
+    const std::string original = ReadBytes(Example("beam-300x500.vlb"));
+    for (const char* kind : kinds)
+        for (const auto& [way, open] : ways)
+        {
+            SCOPED_TRACE(std::string(kind) + " by " + way);
+            const CString mine = CopyOfExample("beam-300x500.vlb", "p.vlb");
+            const std::string native = win32::NativePath(mine.GetString());
+            if (Document() != nullptr)
+                Document()->SetModifiedFlag(FALSE); // a failed case asks nothing of the next
+            ASSERT_TRUE(TheApp().OpenProjectFile(mine));
+            const Seen before = Now();
+            ASSERT_STREQ(Document()->algemeen.onderdeel, "Beam 300x500");
+
+            const CString refused = Refused(kind);
+            krlib::MessageBoxRecorder boxes;
+            open(refused);
+
+            ASSERT_EQ(boxes.Boxes().size(), 1u) << "the reason, said once";
+            for (const auto& box : boxes.Boxes())
+                EXPECT_NE(box.text.find(win32::NativePath(refused.GetString())), std::string::npos)
+                    << box.text;
+            const Seen after = Now();
+            EXPECT_EQ(after.controls, before.controls);
+            EXPECT_TRUE(after.stored == before.stored) << "the project's fields";
+            EXPECT_STREQ(after.path, before.path);
+            EXPECT_STREQ(after.title, before.title);
+            EXPECT_STREQ(after.modifiedPane, before.modifiedPane);
+            EXPECT_STREQ(after.projectPane, before.projectPane);
+            EXPECT_EQ(after.modified, before.modified);
+            EXPECT_TRUE(win32::IsGuardedElsewhere(native)) << "its file stays guarded";
+            EXPECT_FALSE(win32::IsGuardedElsewhere(win32::NativePath(refused.GetString())));
+            EXPECT_FALSE(Document()->IsChangedOnDisk(mine)) << "the save check knows the file as it is";
+
+            // A save writes the project as it was, without a question.
+            Command(ID_FILE_SAVE);
+            EXPECT_EQ(boxes.Boxes().size(), 1u) << "nothing asked";
+            EXPECT_TRUE(ReadBytes(native) == original) << "p.vlb as it was";
+        }
+}
+} // namespace
