@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace krvlbtest
@@ -205,15 +206,70 @@ public:
     // A click at a point of the window, given as fractions of its width and height.
     void Click(const std::string& window, double x, double y) const
     {
-        int width = 0, height = 0;
-        if (std::sscanf(Xdotool("getwindowgeometry " + window).c_str(), "%*[^G]Geometry: %dx%d", &width,
-                        &height) != 2)
+        const auto [width, height] = Size(window);
+        if (width == 0)
             return;
         Xdotool("mousemove --window " + window + " " + std::to_string(static_cast<int>(x * width)) + " " +
                 std::to_string(static_cast<int>(y * height)) + " click 1");
     }
+    // The window's width and height (0, 0 where it is not found).
+    std::pair<int, int> Size(const std::string& window) const
+    {
+        int width = 0, height = 0;
+        if (std::sscanf(Xdotool("getwindowgeometry " + window).c_str(), "%*[^G]Geometry: %dx%d", &width,
+                        &height) != 2)
+            return {0, 0};
+        return {width, height};
+    }
     // The window's close box, as the window manager passes it on (its WM_DELETE_WINDOW).
     void Close(const std::string& window) const { Run("wmctrl -i -c " + window); }
+    // The window that is active, by its id.
+    std::string Active() const
+    {
+        std::string id = Xdotool("getactivewindow");
+        while (!id.empty() && id.back() == '\n')
+            id.pop_back();
+        return id;
+    }
+    // The keys, given to the window that is active (a click may have made it so).
+    void KeysToActive(const std::string& keys) const { Xdotool("key --clearmodifiers " + keys); }
+    // Activates the window and types the text into it.
+    void Type(const std::string& window, const std::string& text) const
+    {
+        Xdotool("windowactivate --sync " + window);
+        Xdotool("type '" + text + "'");
+    }
+    // The windows of the process that show (its menus too), each as its id and title.
+    std::vector<std::string> WindowsOf(pid_t pid) const
+    {
+        std::vector<std::string> shown;
+        const std::string output = Xdotool("search --onlyvisible --pid " + std::to_string(pid));
+        for (size_t at = 0, end; at < output.size(); at = end + 1)
+        {
+            end = std::min(output.find('\n', at), output.size());
+            if (end > at)
+            {
+                const std::string id = output.substr(at, end - at);
+                std::string title = Xdotool("getwindowname " + id);
+                while (!title.empty() && title.back() == '\n')
+                    title.pop_back();
+                shown.push_back(id + " \"" + title + "\"");
+            }
+        }
+        return shown;
+    }
+    // The window maximised (or restored) by the window manager, as its maximise button does.
+    void Maximise(const std::string& window, bool on) const
+    {
+        Run("wmctrl -i -r " + window + " -b " + (on ? "add" : "remove") + ",maximized_vert,maximized_horz");
+    }
+    // Whether the window manager shows the window maximised.
+    bool Maximised(const std::string& window) const
+    {
+        const std::string state = Run("xprop -id " + window + " _NET_WM_STATE");
+        return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+               state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+    }
     // The window of the title, once it shows, gets the keys that close it (or make a window of the title
     // next); false when it does not show or stays. Keys that come before its program takes them (a busy
     // machine) are lost: they are given again while it still shows and nothing next is made.

@@ -1,8 +1,10 @@
 // The window in the middle of an output: its close box, a signal that ends the run, a second command or its
 // display lost while it prints (a print lets the window's events in once a sheet), and while its RTF
-// output asks for the file or says that the RTF is on the clipboard.
+// output asks for the file or says that the RTF is on the clipboard; the keys of its menus while it prints
+// or shows a dialog.
 #include "desktop.h"
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <string>
 #include <testkit.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -409,5 +412,96 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsIsSaidNotOpenedWhereTheWindowI
         w.desktop->Keys(said, "Return");
         ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
     }
+}
+
+// The main menu by its keys: each menu's mnemonic and an item's after it (File > Open, Input > General,
+// Settings > Filter, View > Standard layout, ? > Info).
+const char* const kMenuKeys[] = {"alt+f o", "alt+i g", "alt+s f", "alt+v t", "alt+question i"};
+
+// The windows of the program (its menus too) that show within the seconds, or until the condition holds,
+// other than those of the ids given.
+std::vector<std::string> OthersShown(const BusyWindow& w, const std::vector<std::string>& ids, int seconds,
+                                     const std::function<bool()>& until = {})
+{
+    std::vector<std::string> others;
+    Within(seconds,
+           [&]
+           {
+               for (const std::string& shown : w.desktop->WindowsOf(w.window->Pid()))
+                   if (std::none_of(ids.begin(), ids.end(),
+                                    [&](const std::string& id) { return shown.rfind(id + " ", 0) == 0; }))
+                       others.push_back(shown);
+               return !others.empty() || (until && until());
+           });
+    return others;
+}
+
+// A click on the main window, beside the dialogs it shows in its middle, which the window manager makes the
+// active one where it can (the click itself is refused), then every menu's keys to the window that is
+// active.
+void ClickThenMenuKeys(const BusyWindow& w)
+{
+    w.desktop->Click(w.main, 0.05, 0.85);
+    Within(2, [&] { return w.desktop->Active() == w.main; });
+    for (const char* keys : kMenuKeys)
+        w.desktop->KeysToActive(keys);
+}
+
+TEST(WindowBusyKeys, NoMenuKeyActsWhileItPrints)
+{
+    // A click on the main window while the print box showed, then Alt+F, O: File > Open showed above the
+    // running print, which waited under it (Ctrl+O was refused). The menu bar takes its mnemonics as
+    // shortcuts, which the busy window's input check did not see.
+    BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=100"});
+    ASSERT_TRUE(w.Ready()) << w.Why();
+    ASSERT_TRUE(w.PrintHeld(false));
+    const std::string printing = w.desktop->WaitFor(kPrinting);
+    ASSERT_FALSE(printing.empty());
+    ClickThenMenuKeys(w);
+    ASSERT_FALSE(w.desktop->Windows(kPrinting).empty()) << "the keys came while it printed";
+    const std::vector<std::string> none;
+    ASSERT_EQ(OthersShown(w, {w.main, printing}, kShowSeconds,
+                          [&] { return w.desktop->Windows(kPrinting).empty(); }),
+              none)
+        << "no menu opened while it printed";
+    EXPECT_TRUE(w.desktop->Windows(kPrinting).empty()) << "the print ended";
+    EXPECT_EQ(OthersShown(w, {w.main}, 2), none) << "nor once it has ended";
+    EXPECT_EQ(testkit::PdfSheets(w.pdf), w.sheets);
+    w.window->Signal(SIGTERM);
+    w.ExpectAskedThenEnded();
+}
+
+TEST(WindowBusyKeys, NoMenuKeyActsUnderADialogOfTheWindow)
+{
+    // With a dialog of the window open, a click on the main window made it the active one, and its menus
+    // opened and their items ran: Alt+F, O showed File > Open above the dialog.
+    const struct
+    {
+        const char* what;
+        const char* keys;
+        const char* title;
+    } dialogs[] = {{"File > Print's output selection", "ctrl+p", kSelection},
+                   {"File > Open's file dialog", "ctrl+o", "^Open$"},
+                   {"File > New's question about the change", "ctrl+n", kQuestion},
+                   {"Settings > Output settings", "alt+s o", "^Output media$"},
+                   {"Settings > Filter", "alt+s f", "^Filter$"},
+                   {"Settings > Calculation settings", "alt+s c", "^Settings calculation Velbarn$"},
+                   {"? > Info", "alt+question i", "^Program information$"}};
+    BusyWindow w;
+    ASSERT_TRUE(w.Ready()) << w.Why();
+    const std::vector<std::string> none;
+    for (const auto& d : dialogs)
+    {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(w.desktop->Open(w.main, d.keys, d.title));
+        const std::string dialog = w.desktop->WaitFor(d.title);
+        ClickThenMenuKeys(w);
+        ASSERT_EQ(OthersShown(w, {w.main, dialog}, 2), none) << "no menu opened under the dialog";
+        ASSERT_TRUE(w.desktop->Answer(d.title, "Escape"));
+        ASSERT_EQ(OthersShown(w, {w.main}, 2), none) << "nor once it is closed";
+        EXPECT_FALSE(w.desktop->Windows(kMain).empty()) << "the window keeps its project and its change";
+    }
+    w.window->Signal(SIGTERM);
+    w.ExpectAskedThenEnded();
 }
 } // namespace

@@ -21,7 +21,8 @@ Qt::KeyboardModifiers g_modifiers;
 
 // Input for a window that takes none (its top-level window disabled: the owner of a modal dialog, the main
 // window while work runs) is refused wherever it comes in, also at a part of a control that no bridge
-// watches (the tabs of a tab bar, a scroll bar's arrows) and as the wheel.
+// watches (the tabs of a tab bar, a scroll bar's arrows), as the wheel, and as a shortcut: the menu bar's
+// Alt+letter comes as a shortcut event, not as a key press.
 class InputGuard : public QObject
 {
 public:
@@ -35,6 +36,8 @@ public:
         case QEvent::MouseMove:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
