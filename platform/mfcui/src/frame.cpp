@@ -15,6 +15,8 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
+#include <utility>
+
 #define FWS_ADDTOTITLE 0x00008000u
 #define FWS_PREFIXTITLE 0x00004000u
 
@@ -862,9 +864,15 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible)
     OnUpdateFrameTitle(TRUE);
     if (makeVisible)
     {
-        CWinApp* app = AfxGetApp();
-        int show = app && AfxGetMainWnd() == this ? app->m_nCmdShow : SW_SHOW;
-        ShowWindow(show == SW_HIDE ? SW_SHOW : show);
+        // The start's show state is the main window's first one only: a new or opened project later keeps
+        // the window's size and state (maximised stays maximised).
+        int show = -1;
+        if (CWinApp* app = AfxGetApp(); app && AfxGetMainWnd() == this)
+            show = std::exchange(app->m_nCmdShow, -1);
+        if (show == -1 || show == SW_HIDE)
+            show = !IsWindowVisible() ? SW_SHOW : IsIconic() ? SW_RESTORE : -1;
+        if (show != -1)
+            ShowWindow(show);
         if (view)
             view->SetFocus();
         SyncQtFocus();
