@@ -5,6 +5,8 @@
 #include <mfc/afxtesting.h>
 #include <win32/privatefolder.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -48,12 +50,24 @@ std::string Record()
     return record + "file";
 }
 
-// Waits for the child while the listener serves it; its exit code.
+// Waits for the child while the listener serves it; its exit code, -1 (a failure) when it has not ended
+// within a minute: it is killed then.
 int ServeUntilEnded(pid_t child)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            ADD_FAILURE() << "waited 60 s for the process that hands over to end";
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
         afx::test::ProcessEvents();
+        usleep(1000);
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -786,25 +786,11 @@ TEST(SecondStart, HandsItsFileToTheRunningProgramAndEnds)
     char* argv[] = {program.data(), file.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
-    // This program is the running one: it takes the file while it waits for its events. The other program
-    // normally ends within a second or two; it is given the time of a run of the tests.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(KRVLB_RUN_SECONDS);
-    auto waiting = [&] { return std::chrono::steady_clock::now() < deadline; };
-    int status = -1;
-    while (waitpid(pid, &status, WNOHANG) == 0 && waiting())
-    {
-        afx::test::ProcessEvents();
-        usleep(5000);
-    }
+    // This program is the running one: it takes the file while it waits for its events.
+    EXPECT_EQ(WaitForEnd(pid, "the second start"), 0);
     // The other program names the file in its own form of the path.
     auto opened = [&] { return win32::NativePath(Document()->GetPathName().GetString()) == file; };
-    while (!opened() && waiting())
-    {
-        afx::test::ProcessEvents();
-        usleep(5000);
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ServeUntil(opened, "the project handed over to open");
     EXPECT_TRUE(opened()) << Document()->GetPathName().GetString();
 }
 
@@ -965,9 +951,9 @@ std::pair<int, std::string> RunVerbs(std::vector<std::string> args)
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
+        status = WaitForEnd(pid, "the run with " + args[1], false);
     posix_spawn_file_actions_destroy(&actions);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errors)};
+    return {status, ReadBytes(errors)};
 }
 
 TEST(Output, TheTextCommandWritesWhatTheTextVerbWrites)

@@ -7,7 +7,6 @@
 #include <mfc/afxinstance.h>
 #include <win32/guard.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,20 +17,6 @@
 namespace
 {
 using namespace shelltest;
-
-// The window's events until the condition holds, at most the time of a run of the tests.
-bool ServedUntil(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(KRVLB_RUN_SECONDS);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        afx::test::ProcessEvents();
-        usleep(2000);
-    }
-    return true;
-}
 
 // The project handed to the window as a second start hands it; then the window is idle once.
 void HandedOver(const CString& project)
@@ -44,9 +29,8 @@ void HandedOver(const CString& project)
         LRESULT answer = 0;
         _exit(afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) && answer != 0 ? 0 : 1);
     }
-    int status = -1;
-    ASSERT_TRUE(ServedUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window takes it";
+    ASSERT_EQ(WaitForEnd(pid, std::string("the hand-over of '") + project.GetString() + "'"), 0)
+        << "the window takes it";
     TheApp().OnIdle(0);
     afx::test::ProcessEvents();
 }

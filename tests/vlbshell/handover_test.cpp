@@ -5,7 +5,6 @@
 #include <krlib/msgbox.h>
 #include <mfc/afxinstance.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -27,23 +26,9 @@ namespace
 {
 using namespace shelltest;
 
-// Lets the events in until the condition holds, at most the time of a run of the tests.
-bool Serve(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(KRVLB_RUN_SECONDS);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        afx::test::ProcessEvents();
-        usleep(2000);
-    }
-    return true;
-}
-
 // A second start of the program with the project, as a file manager starts it; its exit status once it
-// has ended (this window serves it meanwhile), -1 when it did not end.
-int SecondStart(const CString& project)
+// has ended (this window serves it meanwhile, unless serve is false), -1 when it did not end.
+int SecondStart(const CString& project, bool serve = true)
 {
     std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
     std::string file = win32::NativePath(project.GetString());
@@ -51,14 +36,7 @@ int SecondStart(const CString& project)
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
         return -1;
-    int status = -1;
-    if (!Serve([&] { return waitpid(pid, &status, WNOHANG) == pid; }))
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WaitForEnd(pid, "the second start with '" + file + "'", serve);
 }
 
 // The window's answer to a project handed over by another process (as a second start hands it, without the
@@ -73,10 +51,8 @@ int HandOverAnswer(const CString& project)
         LRESULT answer = 0;
         _exit(!afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) ? 2 : answer != 0 ? 1 : 0);
     }
-    int status = -1;
-    if (!Serve([&] { return waitpid(pid, &status, WNOHANG) == pid; }))
-        return -1;
-    return WIFEXITED(status) && WEXITSTATUS(status) < 2 ? WEXITSTATUS(status) : -1;
+    const int status = WaitForEnd(pid, std::string("the hand-over of '") + project.GetString() + "'");
+    return status >= 0 && status < 2 ? status : -1;
 }
 
 // Two names of one file: a second start names it in its own form of the path.
@@ -256,7 +232,7 @@ TEST(HandOver, AProjectHandedOverWhileADialogIsOpenOpensOnceItClosesAfterTheChan
                     afx::test::ProcessEvents();
                     opened = IsOpen(handed);
                 });
-            EXPECT_EQ(second, 0) << "the window took it";
+            ASSERT_EQ(second, 0) << "the window took it";
             EXPECT_EQ(third, 0) << "a second one while one waits is refused";
             EXPECT_FALSE(opened) << "nothing opens under the dialog";
             EXPECT_TRUE(SameFile(Frame()->GetWachtendProject(), handed)) << "it waits";

@@ -15,17 +15,72 @@
 
 #include <win32/paths.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include <QApplication>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace shelltest
 {
+// The longest a window test waits for anything (a dialog, a window, a process's end, a file): far above
+// what each takes in the slowest build. A wait that runs out fails, naming what it waited for.
+inline constexpr int kWaitSeconds = 60;
+
+// Lets the window's events in until the condition holds; false, and a failure naming what it waited for,
+// once kWaitSeconds have passed.
+inline bool ServeUntil(const std::function<bool()>& condition, const std::string& what)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            ADD_FAILURE() << "waited " << kWaitSeconds << " s for " << what;
+            return false;
+        }
+        afx::test::ProcessEvents();
+        usleep(2000);
+    }
+    return true;
+}
+
+// Waits until the process has ended, letting the window's events in meanwhile unless serve is false (the
+// window then serves nothing, as while it works); its exit status. -1 when it ended by a signal, or (a
+// failure naming it) did not end within kWaitSeconds: it is killed then.
+inline int WaitForEnd(pid_t pid, const std::string& what, bool serve = true)
+{
+    int status = -1;
+    const auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
+    bool done = false;
+    if (serve)
+        done = ServeUntil(ended, what + " to end");
+    else
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
+        while (!(done = ended()) && std::chrono::steady_clock::now() < deadline)
+            usleep(2000);
+        if (!done)
+            ADD_FAILURE() << "waited " << kWaitSeconds << " s for " << what << " to end";
+    }
+    if (!done)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // The bytes the program's document stores, as a save writes them.
 inline std::string StoredProject()
 {
@@ -86,6 +141,9 @@ public:
         static char* argv[] = {name, nullptr};
         if (QCoreApplication::instance() == nullptr)
             new QApplication(argc, argv); // kept for the process, as the program keeps its own
+        // A dialog that nothing answers fails the test that left it, and is cancelled.
+        afx::test::ReportDialogsLeftOpen(kWaitSeconds,
+                                         [](const std::string& what) { ADD_FAILURE() << what; });
         ASSERT_TRUE(TheApp().InitInstance()) << "the program starts";
         auto* document = dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());
         ASSERT_NE(document, nullptr);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,8 +18,15 @@
 #include <QAbstractScrollArea>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace afx::test
 {
@@ -448,5 +456,48 @@ size_t ForgetWhenModal()
     const size_t pending = ModalHooks().size();
     ModalHooks().clear();
     return pending;
+}
+
+void ReportDialogsLeftOpen(int seconds, std::function<void(const std::string& what)> report)
+{
+    using Clock = std::chrono::steady_clock;
+    // The modal dialogs shown, with the time each showed; the newest is the one a loop waits for.
+    auto shown = std::make_shared<std::vector<std::pair<QPointer<QWidget>, Clock::time_point>>>();
+    auto* timer = new QTimer(QCoreApplication::instance()); // for the process
+    QObject::connect(
+        timer, &QTimer::timeout,
+        [shown, seconds, report = std::move(report)]
+        {
+            const auto now = Clock::now();
+            std::vector<QWidget*> modal;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() &&
+                    (w->windowModality() != Qt::NonModal || w == QApplication::activeModalWidget()))
+                    modal.push_back(w);
+            std::erase_if(*shown,
+                          [&](const auto& s) {
+                              return s.first.isNull() ||
+                                     std::find(modal.begin(), modal.end(), s.first) == modal.end();
+                          });
+            for (QWidget* w : modal)
+                if (std::none_of(shown->begin(), shown->end(), [w](const auto& s) { return s.first == w; }))
+                    shown->emplace_back(w, now);
+            if (shown->empty() || now - shown->back().second < std::chrono::seconds(seconds))
+                return;
+            QWidget* dialog = shown->back().first;
+            shown->back().second = now;
+            std::string what = "the dialog '" + dialog->windowTitle().toStdString() + "'";
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                what += " saying '" + box->text().toStdString() + "'";
+            report(what + " was left open " + std::to_string(seconds) +
+                   " s: nothing answered it; it is cancelled");
+            if (const HWND window = WindowOfWidget(dialog); window != nullptr && ::IsWindow(window))
+                ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
+            else if (auto* qtDialog = qobject_cast<QDialog*>(dialog))
+                qtDialog->reject();
+            else
+                dialog->close();
+        });
+    timer->start(250);
 }
 } // namespace afx::test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <mfc/afxwnd.h>
 
 namespace afx::test
@@ -69,4 +70,8 @@ void SaveNextMessageBoxPng(const char* nativePath);
 void WhenModal(std::function<void(HWND dialog)> action);
 // Drops the functions no modal loop has run yet (a dialog that was not shown); how many there were.
 size_t ForgetWhenModal();
+// From now on a modal dialog (of the window layer or of Qt: a file, print or message dialog) that stays
+// open for the seconds is reported (its title, and a message box's text) and then cancelled, so that a
+// test that waits for a dialog nobody answers fails at once, saying so.
+void ReportDialogsLeftOpen(int seconds, std::function<void(const std::string& what)> report);
 } // namespace afx::test
