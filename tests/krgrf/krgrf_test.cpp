@@ -5,6 +5,7 @@
 #include <krgrf/krgrf.h>
 
 #include <krlib/msgbox.h>
+#include <shared_folder.h>
 #include <testkit.h>
 #include <win32/files.h>
 #include <win32/identity.h>
@@ -805,6 +806,48 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
             }
         }
     }
+}
+
+TEST(KrgrfDevices, NoFileDeviceWritesThroughAnotherUsersLinkInASharedFolder)
+{
+    // A link that another user put in /tmp at the output's name led the output onto the user's own file.
+    const struct
+    {
+        const char* what;
+        int kind;
+    } devices[] = {{"text", 5}, {"RTF", 7}, {"DXF", 6}};
+    for (const auto& d : devices)
+        for (const uid_t owner : {testkit::kOtherUser, ::geteuid()})
+        {
+            const bool refused = owner != ::geteuid();
+            SCOPED_TRACE(std::string(d.what) + (refused ? ", another user's link" : ", the user's own link"));
+            krlib::MessageBoxRecorder boxes;
+            Output out(d.kind, "C:\\shared\\out");
+            out.drive.WriteFile("mine/doc.txt", "the user's document");
+            if (!testkit::MakeSharedFolder(out.drive.Native("shared")) ||
+                !testkit::PlantLink(out.drive.Native("mine/doc.txt"), out.drive.Native("shared/out"), owner))
+                GTEST_SKIP() << testkit::kCannotGiveLinks;
+            krg_Printf(&out.ctx, "sheet one");
+            EXPECT_EQ(krg_End(&out.ctx), refused ? FALSE : TRUE);
+            EXPECT_TRUE(std::filesystem::is_symlink(out.drive.Native("shared/out")));
+            EXPECT_EQ(FolderEntries(out.drive.Native("shared")), std::vector<std::string>{"out"});
+            if (!refused)
+            {
+                EXPECT_NE(out.drive.ReadFile("mine/doc.txt"), "the user's document");
+                EXPECT_TRUE(boxes.Boxes().empty());
+                continue;
+            }
+            EXPECT_EQ(out.drive.ReadFile("mine/doc.txt"), "the user's document");
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            const std::string said = boxes.Boxes()[0].text;
+            EXPECT_NE(said.find(out.drive.Native("shared/out") + "' cannot be written"), std::string::npos)
+                << said;
+            EXPECT_NE(said.find("(the symbolic link '" + out.drive.Native("shared/out") +
+                                "' belongs to another user (65534) in the folder '" +
+                                out.drive.Native("shared") + "'"),
+                      std::string::npos)
+                << said;
+        }
 }
 
 TEST(KrgrfDevices, PrintedSheetsWithMarginsBeyondTheSheetNeitherCrashNorRunAway)

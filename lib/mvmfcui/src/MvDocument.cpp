@@ -194,13 +194,22 @@ BOOL CMvDocument::OnNewDocument()
 
 BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
 {
+    std::string native;
+    const bool named = win32::NativePath(path ? path : "", native);
+    // Not through another user's link in a shared folder, as the kernel's rule has it: said with the link.
+    if (win32::RefusedLink refused; named && win32::FindRefusedLink(native, refused))
+    {
+        const std::string message = "The project '" + win32::DisplayPath(path) + "' cannot be read: " +
+                                    win32::RefusedLinkReason(refused.link, refused.folder, refused.owner) +
+                                    ".";
+        AfxThrowMvException(0, message.c_str(), 0);
+    }
     // Only a file holds a project: a pipe or a device would be read for ever or give nothing. An empty
     // file says so, rather than that it cannot be found.
-    std::string native;
     struct stat st
     {
     };
-    const bool exists = win32::NativePath(path ? path : "", native) && ::stat(native.c_str(), &st) == 0;
+    const bool exists = named && ::stat(native.c_str(), &st) == 0;
     if ((exists && !S_ISREG(st.st_mode)) || MV_GetFileSize(path) == 0)
     {
         const int line = exists && !S_ISREG(st.st_mode) ? 2 : 1;

@@ -182,9 +182,19 @@ std::string WriteFailureReason(const WriteFailure& failure)
         return "its folder '" + DisplayPath(InsidePath(failure.folder)) + "' cannot be written (" +
                std::strerror(failure.error) +
                "): a file is replaced only whole, through a new file beside it";
+    case WriteFailure::RefusedLink:
+        return RefusedLinkReason(failure.link, failure.folder, failure.owner);
     default:
         return std::strerror(failure.error);
     }
+}
+
+std::string RefusedLinkReason(const std::string& link, const std::string& folder, uid_t owner)
+{
+    return "the symbolic link '" + DisplayPath(InsidePath(link)) + "' belongs to another user (" +
+           std::to_string(owner) + ") in the folder '" + DisplayPath(InsidePath(folder)) +
+           "', which every user may write: there only the user's own links and the folder owner's are "
+           "followed";
 }
 } // namespace win32
 

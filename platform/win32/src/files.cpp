@@ -16,6 +16,7 @@
 #include <vector>
 #include <win32/codepage.h>
 #include <win32/files.h>
+#include <win32/identity.h>
 #include <win32/replace.h>
 #include <win32/paths.h>
 
@@ -345,6 +346,12 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
             return INVALID_HANDLE_VALUE;
         }
         obj->fd = obj->output->Descriptor();
+    }
+    else if (win32::RefusedLink refused; win32::FindRefusedLink(native, refused))
+    {
+        // Another user's link in a shared folder is not followed, as the kernel's rule has it.
+        SetLastError(ERROR_ACCESS_DENIED);
+        return INVALID_HANDLE_VALUE;
     }
     else
         obj->fd = ::open(native.c_str(), oflags, 0666);

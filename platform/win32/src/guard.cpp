@@ -65,8 +65,21 @@ bool LockedByOther(int fd)
     return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
+// Whether the way to the file goes through another user's link in a shared folder: not followed, as the
+// kernel's rule has it.
+bool Refused(const std::string& native)
+{
+    RefusedLink refused;
+    return FindRefusedLink(native, refused);
+}
+
 int OpenToRead(const std::string& native)
 {
+    if (Refused(native))
+    {
+        errno = EACCES;
+        return -1;
+    }
     return ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
@@ -197,7 +210,7 @@ bool IsGuardedElsewhere(const std::string& native, const FileGuard* mine)
     if (mine != nullptr && mine->m_entry && mine->m_entry->fd >= 0 && mine->m_entry->identity == identity)
         return LockedByOther(mine->m_entry->fd);
     int fd = OpenToRead(native);
-    if (fd < 0)
+    if (fd < 0 && !Refused(native))
         fd = ::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;

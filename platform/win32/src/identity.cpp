@@ -11,8 +11,11 @@
 #include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <linux/magic.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -164,6 +167,77 @@ std::string WritePlace(const std::string& native)
 {
     int descriptor = -1;
     return Walk(native, descriptor);
+}
+
+bool FindRefusedLink(const std::string& native, RefusedLink& refused)
+{
+    // setfsuid with an invalid id changes nothing and tells the one in force.
+    const uid_t user = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+    // The names still to walk, the next one last; done is the folder reached, every link in it resolved
+    // ("" for the root).
+    std::vector<std::string> rest;
+    const auto push = [&rest](const std::string& path)
+    {
+        for (size_t end = path.size(); end != std::string::npos && end > 0;)
+        {
+            const size_t slash = path.rfind('/', end - 1);
+            const size_t start = slash == std::string::npos ? 0 : slash + 1;
+            if (end > start)
+                rest.push_back(path.substr(start, end - start));
+            end = slash;
+        }
+    };
+    push(AbsolutePath(native));
+    std::string done;
+    for (int links = 0; !rest.empty();)
+    {
+        const std::string name = rest.back();
+        rest.pop_back();
+        if (name == ".")
+            continue;
+        if (name == "..")
+        {
+            done.erase(std::min(done.rfind('/'), done.size()));
+            continue;
+        }
+        const std::string path = done + "/" + name;
+        struct stat st
+        {
+        };
+        if (::lstat(path.c_str(), &st) != 0)
+            return false; // the rest is not there: nothing more is followed
+        if (!S_ISLNK(st.st_mode))
+        {
+            done = path;
+            continue;
+        }
+        const std::string folder = done.empty() ? "/" : done;
+        struct stat holder
+        {
+        };
+        struct statfs system
+        {
+        };
+        // A link of /proc leads to the open file itself, not to the text it reads.
+        if (::stat(folder.c_str(), &holder) != 0 || ::statfs(folder.c_str(), &system) != 0 ||
+            system.f_type == PROC_SUPER_MAGIC)
+            return false;
+        if ((holder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && st.st_uid != user &&
+            st.st_uid != holder.st_uid)
+        {
+            refused = {path, folder, st.st_uid};
+            return true;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (++links > 40 || n <= 0 || static_cast<size_t>(n) >= target.size())
+            return false; // the system refuses it on its own
+        target.resize(static_cast<size_t>(n));
+        if (target[0] == '/')
+            done.clear();
+        push(target);
+    }
+    return false;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b)

@@ -395,7 +395,7 @@ void OutputFile::Abandon()
 bool OutputFile::Fail(WriteFailure::Cause cause, int error, const std::string& folder)
 {
     Abandon();
-    m_failure = {cause, error, folder};
+    m_failure = {cause, error, folder, {}, 0};
     t_lastFailure = m_failure;
     errno = error;
     return false;
@@ -405,7 +405,7 @@ bool OutputFile::Failed(int error)
 {
     if (m_error == 0)
         m_error = error != 0 ? error : EIO;
-    m_failure = {WriteFailure::System, m_error, {}};
+    m_failure = {WriteFailure::System, m_error, {}, {}, 0};
     t_lastFailure = m_failure;
     errno = m_error;
     return false;
@@ -419,6 +419,16 @@ bool OutputFile::Open(const std::string& target, Existing existing)
     m_existing = existing;
     if (target.empty())
         return Fail(WriteFailure::System, ENOENT);
+    // Another user's link in a shared folder is not followed, as the kernel's rule has it.
+    if (RefusedLink refused; FindRefusedLink(target, refused))
+    {
+        Fail(WriteFailure::RefusedLink, EACCES, refused.folder);
+        m_failure.link = refused.link;
+        m_failure.owner = refused.owner;
+        t_lastFailure = m_failure;
+        errno = EACCES;
+        return false;
+    }
     struct stat named
     {
     };

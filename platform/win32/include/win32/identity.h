@@ -36,6 +36,20 @@ std::string ResolvedPath(const std::string& native);
 // there, the rest stays as given. Every writer of the program asks this (<win32/replace.h>).
 std::string WritePlace(const std::string& native);
 
+// A symbolic link that the kernel's rule for shared folders (fs.protected_symlinks) does not follow: one in
+// a folder that every user may write and that has the sticky bit (/tmp), whose owner is neither this
+// process's user (its fsuid) nor the folder's owner.
+struct RefusedLink
+{
+    std::string link;   // the link as the walk reached it
+    std::string folder; // the folder that holds it
+    uid_t owner = 0;    // the link's owner
+};
+// The first link that rule refuses on the way to the path: at its last name, in a folder of the path, or in
+// a link's target, walked as the kernel walks it. The program applies the rule itself, whatever the
+// system's setting, also where it resolves a link itself. False when the walk meets none.
+bool FindRefusedLink(const std::string& native, RefusedLink& refused);
+
 // Whether two paths name one file: the same device and inode when both exist, else the same place a
 // write lands.
 bool IsSameFile(const std::string& a, const std::string& b);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <win32/guard.h>
 
 namespace win32
@@ -82,10 +83,13 @@ struct WriteFailure
         NowhereLink,        // the target is a symbolic link that leads to no file
         FolderNotWritable,  // the temporary cannot be made in the file's folder (folder)
         ReadOnlyDescriptor, // the name leads to a descriptor that is not open for writing
+        RefusedLink, // the way to it goes through another user's link in a shared folder (link, folder)
     };
     Cause cause = None;
     int error = 0;      // errno
-    std::string folder; // FolderNotWritable: the folder (native)
+    std::string folder; // FolderNotWritable, RefusedLink: the folder (native)
+    std::string link;   // RefusedLink: the link (native)
+    uid_t owner = 0;    // RefusedLink: the link's owner
     // A full disk, or a file that is itself write-protected: what a user checks first.
     bool FullOrProtected() const;
 };
@@ -94,6 +98,9 @@ const WriteFailure& LastWriteFailure();
 // A failure in words, for a message (inside form): which folder and why, what the target is, or the
 // system's words.
 std::string WriteFailureReason(const WriteFailure& failure);
+// Why the way to a file is refused at a link FindRefusedLink found (<win32/identity.h>), in words for a
+// message (inside form): which link, whose, in which folder.
+std::string RefusedLinkReason(const std::string& link, const std::string& folder, uid_t owner);
 
 // The one way every file of the program is written (native path), where WritePlace says the write lands:
 // - a name that leads to a descriptor the process was given (IsGivenDescriptor: "/dev/stdout",
@@ -107,7 +114,9 @@ std::string WriteFailureReason(const WriteFailure& failure);
 //   refused, ENOENT);
 // - any other file (a pipe, a device) is written in place;
 // - a folder is refused (EISDIR), a socket (ENXIO), and a write-protected file (EACCES: no write
-//   permission for anyone, or none for this process).
+//   permission for anyone, or none for this process);
+// - a name whose way goes through a link the kernel's rule for shared folders refuses (FindRefusedLink,
+//   <win32/identity.h>) is refused before anything is written (EACCES), whatever the system's setting.
 // Every write error (a full disk) fails the output; a failed or abandoned output leaves a replaced file as
 // it was and no temporary. What failed is kept (Failure, LastWriteFailure).
 class OutputFile
