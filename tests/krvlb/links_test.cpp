@@ -83,7 +83,7 @@ TEST(SharedFolderLinks, AnotherUsersLinkIsRefusedByEveryOutputAndTheOwnOneIsFoll
                       std::string::npos)
                 << result.errors;
             EXPECT_TRUE(NamesTheLink(result.errors, w.link)) << result.errors;
-            EXPECT_EQ(ReadFile(document), kDocument);
+            EXPECT_TRUE(ReadFile(document) == kDocument) << "the user's document was replaced";
             EXPECT_TRUE(fs::is_empty(user.Path("mine/dir")));
             for (const auto& entry : fs::directory_iterator(shared))
                 EXPECT_TRUE(fs::is_symlink(entry.symlink_status())) << "nothing new: " << entry.path();

@@ -65,9 +65,9 @@ TEST(SharedFolderLinks, TheWindowsSaveAsAndOutputsRefuseAnotherUsersLinkAndSayWh
                     EXPECT_EQ(box.text.find("symbolic link"), std::string::npos) << box.text;
                 continue;
             }
-            EXPECT_EQ(ReadBytes(document), "the user's document");
-            ASSERT_EQ(boxes.Boxes().size(), 1u);
-            const std::string said = boxes.Boxes()[0].text;
+            EXPECT_TRUE(ReadBytes(document) == "the user's document") << "the user's document was replaced";
+            EXPECT_EQ(boxes.Boxes().size(), 1u);
+            const std::string said = boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].text;
             EXPECT_NE(said.find("symbolic link '" + link +
                                 "' belongs to another user (65534) in the folder '" + shared + "'"),
                       std::string::npos)
