@@ -414,9 +414,13 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsIsSaidNotOpenedWhereTheWindowI
     }
 }
 
-// The main menu by its keys: each menu's mnemonic and an item's after it (File > Open, Input > General,
+// The main menu by its keys: each menu's mnemonic, then an item's (File > Open, Input > General,
 // Settings > Filter, View > Standard layout, ? > Info).
-const char* const kMenuKeys[] = {"alt+f o", "alt+i g", "alt+s f", "alt+v t", "alt+question i"};
+const struct
+{
+    const char* menu;
+    const char* item;
+} kMenuKeys[] = {{"alt+f", "o"}, {"alt+i", "g"}, {"alt+s", "f"}, {"alt+v", "t"}, {"alt+question", "i"}};
 
 // The windows of the program (its menus too) that show within the seconds, or until the condition holds,
 // other than those of the ids given.
@@ -437,14 +441,22 @@ std::vector<std::string> OthersShown(const BusyWindow& w, const std::vector<std:
 }
 
 // A click on the main window, beside the dialogs it shows in its middle, which the window manager makes the
-// active one where it can (the click itself is refused), then every menu's keys to the window that is
-// active.
-void ClickThenMenuKeys(const BusyWindow& w)
+// active one where it can (the click itself is refused), then each menu's mnemonic and an item's after it to
+// the window that is active. The windows other than those of the ids given that showed meanwhile: a menu is
+// looked for before its item is given.
+std::vector<std::string> ClickThenMenuKeys(const BusyWindow& w, const std::vector<std::string>& ids)
 {
     w.desktop->Click(w.main, 0.05, 0.85);
     Within(2, [&] { return w.desktop->Active() == w.main; });
-    for (const char* keys : kMenuKeys)
-        w.desktop->KeysToActive(keys);
+    std::vector<std::string> others;
+    for (const auto& keys : kMenuKeys)
+    {
+        w.desktop->KeysToActive(keys.menu);
+        const std::vector<std::string> menu = OthersShown(w, ids, 1);
+        others.insert(others.end(), menu.begin(), menu.end());
+        w.desktop->KeysToActive(keys.item);
+    }
+    return others;
 }
 
 TEST(WindowBusyKeys, NoMenuKeyActsWhileItPrints)
@@ -452,14 +464,14 @@ TEST(WindowBusyKeys, NoMenuKeyActsWhileItPrints)
     // A click on the main window while the print box showed, then Alt+F, O: File > Open showed above the
     // running print, which waited under it (Ctrl+O was refused). The menu bar takes its mnemonics as
     // shortcuts, which the busy window's input check did not see.
-    BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=100"});
+    BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=250"});
     ASSERT_TRUE(w.Ready()) << w.Why();
     ASSERT_TRUE(w.PrintHeld(false));
     const std::string printing = w.desktop->WaitFor(kPrinting);
     ASSERT_FALSE(printing.empty());
-    ClickThenMenuKeys(w);
-    ASSERT_FALSE(w.desktop->Windows(kPrinting).empty()) << "the keys came while it printed";
     const std::vector<std::string> none;
+    ASSERT_EQ(ClickThenMenuKeys(w, {w.main, printing}), none) << "no menu opened while it printed";
+    ASSERT_FALSE(w.desktop->Windows(kPrinting).empty()) << "the keys came while it printed";
     ASSERT_EQ(OthersShown(w, {w.main, printing}, kShowSeconds,
                           [&] { return w.desktop->Windows(kPrinting).empty(); }),
               none)
@@ -495,8 +507,8 @@ TEST(WindowBusyKeys, NoMenuKeyActsUnderADialogOfTheWindow)
         SCOPED_TRACE(d.what);
         ASSERT_TRUE(w.desktop->Open(w.main, d.keys, d.title));
         const std::string dialog = w.desktop->WaitFor(d.title);
-        ClickThenMenuKeys(w);
-        ASSERT_EQ(OthersShown(w, {w.main, dialog}, 2), none) << "no menu opened under the dialog";
+        ASSERT_EQ(ClickThenMenuKeys(w, {w.main, dialog}), none) << "no menu opened under the dialog";
+        ASSERT_EQ(OthersShown(w, {w.main, dialog}, 2), none) << "no item ran under the dialog";
         ASSERT_TRUE(w.desktop->Answer(d.title, "Escape"));
         ASSERT_EQ(OthersShown(w, {w.main}, 2), none) << "nor once it is closed";
         EXPECT_FALSE(w.desktop->Windows(kMain).empty()) << "the window keeps its project and its change";
