@@ -295,6 +295,54 @@ TEST_F(FrameDocView, SavingNeverLeavesAHalfWrittenFileAndLoadingReadsItBack)
     EXPECT_EQ(g_boxes.size(), 2u);
 }
 
+// Through the template: a file that does not open leaves the document that was open untouched (its name
+// and its mark); a document that a failed load emptied starts anew. (An untouched document was made a
+// new, untitled one.)
+TEST_F(FrameDocView, AFileThatDoesNotOpenLeavesAnUntouchedDocumentAsItWas)
+{
+    testkit::TempDrive drive;
+    drive.WriteFile("short.vlb", "ab");
+    doc->value = 41;
+    ASSERT_TRUE(doc->OnSaveDocument("C:\\project.vlb"));
+    doc->SetPathName("C:\\project.vlb", FALSE);
+    for (BOOL modified : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(modified ? "changed" : "unchanged");
+        doc->SetModifiedFlag(modified);
+        g_boxes.clear();
+        // Not there: nothing is read (the question about a change is answered without a save).
+        EXPECT_EQ(templ->OpenDocumentFile("C:\\missing.vlb", TRUE), nullptr);
+        EXPECT_STREQ(doc->GetPathName(), "C:\\project.vlb");
+        EXPECT_EQ(doc->value, 41);
+        EXPECT_EQ(doc->IsModified(), modified);
+        EXPECT_EQ(AfxGetMainWnd(), frame);
+    }
+    // Cut short: the reading emptied it, so it is a new document.
+    doc->SetModifiedFlag(FALSE);
+    EXPECT_EQ(templ->OpenDocumentFile("C:\\short.vlb", TRUE), nullptr);
+    EXPECT_STREQ(doc->GetPathName(), "");
+    EXPECT_FALSE(doc->IsModified());
+}
+
+// The first document's file does not open: its window goes, and a new document gets a window of its own
+// (File > New then went on into a window that was gone, through a null frame).
+TEST_F(FrameDocView, AFirstDocumentThatDoesNotOpenLeavesNoWindowAndANewOneGetsItsOwn)
+{
+    testkit::TempDrive drive;
+    drive.WriteFile("short.vlb", "ab");
+    doc->OnCloseDocument();
+    test::ProcessEvents();
+    ASSERT_EQ(AfxGetMainWnd(), nullptr);
+    EXPECT_EQ(theApp.OpenDocumentFile("C:\\short.vlb"), nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    auto* fresh = dynamic_cast<TestDoc*>(theApp.OpenDocumentFile(nullptr));
+    ASSERT_NE(fresh, nullptr);
+    auto* shown = dynamic_cast<TestFrame*>(AfxGetMainWnd());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetActiveDocument(), fresh);
+    EXPECT_TRUE(shown->IsWindowVisible());
+}
+
 TEST(TopLevelWindow, OnlyAWindowWithASizingBorderCanBeResizedOrMaximised)
 {
     for (DWORD style :

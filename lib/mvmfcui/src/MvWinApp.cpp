@@ -320,8 +320,10 @@ BOOL CMvWinApp::InitApplicationCore(UINT idResource, CRuntimeClass* docClass, CR
             MvMessageBoxRegular(nullptr, MV_FileNotFoundText(commandLine.m_strFileName), texts.GetText(0),
                                 MB_ICONEXCLAMATION);
         }
-        // At an interactive start the program then begins with a new project instead of ending.
+        // At an interactive start the program then begins with a new project instead of ending; a project
+        // that is there but does not open (it has told why) ends the start.
         if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen ||
+            MV_FileExists(commandLine.m_strFileName) ||
             KRLIB_GetShellVerbs()->flags[KRLIB_SHELLVERB_PENDING] != 0 || KRLIB_GetMorvaTestAuto() ||
             m_pMainWnd != nullptr)
             return FALSE;

@@ -843,6 +843,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
     CDocument* doc = m_pOnlyDoc;
     CFrameWnd* frame = nullptr;
     bool created = false;
+    BOOL wasModified = FALSE;
     if (doc)
     {
         if (!doc->SaveModified())
@@ -850,6 +851,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
         POSITION pos = doc->GetFirstViewPosition();
         if (CView* v = doc->GetNextView(pos))
             frame = v->GetParentFrame();
+        // A document that reads a file and fails says so by its mark: one that leaves it clear was not
+        // touched, and gets its own mark back.
+        wasModified = doc->IsModified();
+        doc->SetModifiedFlag(FALSE);
     }
     else
     {
@@ -859,6 +864,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
             AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
             return nullptr;
         }
+    }
+    // The document's window: made with a new document, and again for one whose window went when the first
+    // file it was made for did not open.
+    if (!frame)
+    {
         created = true;
         const BOOL autoDelete = doc->m_bAutoDelete;
         doc->m_bAutoDelete = FALSE;
@@ -885,13 +895,28 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
     else
     {
         CWaitCursor wait;
-        if (!doc->OnOpenDocument(path))
+        BOOL opened = FALSE;
+        try
+        {
+            opened = doc->OnOpenDocument(path);
+        }
+        catch (CException*)
+        {
+            // A window made for it stays until the exception is reported: its going may end the run's
+            // loop, and with it the report's box.
+            if (!created && !doc->IsModified())
+                doc->SetModifiedFlag(wasModified);
+            throw;
+        }
+        if (!opened)
         {
             if (created)
                 frame->DestroyWindow();
             else if (!doc->IsModified())
+                doc->SetModifiedFlag(wasModified);
+            else
             {
-                // The document was emptied by the failed load: it starts anew.
+                // The failed load emptied the document: it starts anew.
                 SetDefaultTitle(doc);
                 doc->OnNewDocument();
             }
