@@ -421,6 +421,8 @@ const struct
     const char* menu;
     const char* item;
 } kMenuKeys[] = {{"alt+f", "o"}, {"alt+i", "g"}, {"alt+s", "f"}, {"alt+v", "t"}, {"alt+question", "i"}};
+// The accelerators of File > New, Open, Print and Save.
+const char* const kAccelerators[] = {"ctrl+n", "ctrl+o", "ctrl+p", "ctrl+s"};
 
 // The windows of the program (its menus too) that show within the seconds, or until the condition holds,
 // other than those of the ids given.
@@ -441,9 +443,9 @@ std::vector<std::string> OthersShown(const BusyWindow& w, const std::vector<std:
 }
 
 // A click on the main window, beside the dialogs it shows in its middle, which the window manager makes the
-// active one where it can (the click itself is refused), then each menu's mnemonic and an item's after it to
-// the window that is active. The windows other than those of the ids given that showed meanwhile: a menu is
-// looked for before its item is given.
+// active one where it can (the click itself is refused), then each menu's mnemonic and an item's after it,
+// and the accelerators, to the window that is active. The windows other than those of the ids given that
+// showed meanwhile: a menu is looked for before its item is given.
 std::vector<std::string> ClickThenMenuKeys(const BusyWindow& w, const std::vector<std::string>& ids)
 {
     w.desktop->Click(w.main, 0.05, 0.85);
@@ -456,6 +458,8 @@ std::vector<std::string> ClickThenMenuKeys(const BusyWindow& w, const std::vecto
         others.insert(others.end(), menu.begin(), menu.end());
         w.desktop->KeysToActive(keys.item);
     }
+    for (const char* keys : kAccelerators)
+        w.desktop->KeysToActive(keys);
     return others;
 }
 
@@ -478,6 +482,7 @@ TEST(WindowBusyKeys, NoMenuKeyActsWhileItPrints)
         << "no menu opened while it printed";
     EXPECT_TRUE(w.desktop->Windows(kPrinting).empty()) << "the print ended";
     EXPECT_EQ(OthersShown(w, {w.main}, 2), none) << "nor once it has ended";
+    EXPECT_FALSE(w.desktop->Windows(kMain).empty()) << "the window keeps its project and its change";
     EXPECT_EQ(testkit::PdfSheets(w.pdf), w.sheets);
     w.window->Signal(SIGTERM);
     w.ExpectAskedThenEnded();
