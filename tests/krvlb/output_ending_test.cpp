@@ -356,7 +356,8 @@ TEST(WindowOutput, CancelInThePrintBoxEndsThePrintAndLeavesAnEarlierPdfAsItWas)
 TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMoreIsRefused)
 {
     // The second start ended with 0 at once, and the window opened nothing, neither then nor when the print
-    // had ended.
+    // had ended. Later, one handed while the change question of the one kept stood was taken (its start
+    // ended with 0) and opened after the answer, in place of the one kept.
     BusyWindow w({"HOLDPRINT_TEXT=", "HOLDPRINT_SHEET_MS=40"});
     ASSERT_TRUE(w.Ready()) << w.Why();
     const std::string other = w.user.Path("other.vlb"), third = w.user.Path("third.vlb");
@@ -378,10 +379,16 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMor
     // The print ends (Cancel): the window asks about the change as File > Open does, then opens it.
     w.desktop->Keys(printing, "Return");
     ASSERT_FALSE(w.desktop->WaitFor(kQuestion).empty()) << "the change question";
+    // One more while that question stands: the one asked about is still kept, so this one is refused too.
+    Started during(w.user, {third}, "during");
+    const std::string alsoSaid = w.desktop->WaitFor(kNotOpened);
+    ASSERT_FALSE(alsoSaid.empty()) << "a start during the question says so";
+    w.desktop->Close(alsoSaid);
+    EXPECT_EQ(during.Wait().status, 1);
     ASSERT_TRUE(w.desktop->Answer(kQuestion, "alt+n"));
     EXPECT_FALSE(w.desktop->WaitFor("^Morvath Velbarn - other\\.vlb$").empty())
         << "it opened the project handed";
-    EXPECT_FALSE(win32::IsGuardedElsewhere(third)) << "it did not open the one refused";
+    EXPECT_FALSE(win32::IsGuardedElsewhere(third)) << "it did not open the ones refused";
     w.window->Signal(SIGTERM);
     ExpectEndedCleanly(w.user, *w.window, w.window->Wait(), w.project, w.original);
 }

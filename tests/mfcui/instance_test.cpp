@@ -50,6 +50,11 @@ std::string Record()
     return record + "file";
 }
 
+LRESULT TakeAll(const COPYDATASTRUCT&)
+{
+    return 1;
+}
+
 // Waits for the child while the listener serves it; its exit code, -1 (a failure) when it has not ended
 // within a minute: it is killed then.
 int ServeUntilEnded(pid_t child)
@@ -75,7 +80,7 @@ TEST(HandOver, TheSocketIsInThePrivateFolderAndHeardOnlyFromTheSameUser)
 {
     // Without a runtime folder the socket was in /tmp and heard anyone: another user who listened there
     // received the project of every windowed start.
-    ASSERT_TRUE(afx::ListenForCopyData(nullptr, kName));
+    ASSERT_TRUE(afx::ListenForCopyData(kName, TakeAll));
     const std::string path = SocketOfListener();
     ASSERT_FALSE(path.empty());
     struct stat folder
@@ -152,6 +157,33 @@ TEST(HandOver, TheSocketIsInThePrivateFolderAndHeardOnlyFromTheSameUser)
     close(ready[1]);
     std::filesystem::remove(path);
 }
+TEST(HandOver, TheAnswerComesWhileTheWindowThreadServesNoEvents)
+{
+    // The answer came from the window thread's loop: a sender that met a thread busy for longer than it
+    // waits took the silence for "nobody listens".
+    ASSERT_TRUE(afx::ListenForCopyData(kName, [](const COPYDATASTRUCT& d)
+                                       { return static_cast<LRESULT>(d.cbData == 4 ? 7 : 0); }));
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        std::string file = "file";
+        COPYDATASTRUCT data{1, static_cast<DWORD>(file.size()), file.data()};
+        LRESULT answer = 0;
+        _exit(afx::SendCopyDataToInstance(kName, data, &answer, 5000) && answer == 7 ? 7 : 1);
+    }
+    // This thread serves none of its events until the sender has ended (at most its 5 s).
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7)
+        << "answered with the answer function's answer";
+    bool ran = false;
+    afx::RunInWindowThread([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    afx::test::ProcessEvents();
+    EXPECT_TRUE(ran) << "the window thread's part runs in its loop";
+    afx::StopListeningForCopyData(kName);
+}
+
 TEST(HandOver, WhereThePrivateFolderIsTheRunsOwnNothingIsHandedOverAndThatIsSaidOnce)
 {
     // Names taken by another user in the temporary folders: the run keeps its socket in a folder of its
@@ -178,7 +210,7 @@ TEST(HandOver, WhereThePrivateFolderIsTheRunsOwnNothingIsHandedOverAndThatIsSaid
         setenv("KRVLB_SYSTEM_TMPDIR", (root + "/system").c_str(), 1);
         std::string file = "file";
         COPYDATASTRUCT data{1, static_cast<DWORD>(file.size()), file.data()};
-        if (afx::ListenForCopyData(nullptr, kName) || afx::SendCopyDataToInstance(kName, data, nullptr, 100))
+        if (afx::ListenForCopyData(kName, TakeAll) || afx::SendCopyDataToInstance(kName, data, nullptr, 100))
             _exit(1);
         _exit(said.size() == 1 &&
                       said[0].find("This copy of the program hands no project to another running copy and "

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -273,5 +275,78 @@ TEST(HandOver, CancelInTheChangeQuestionKeepsTheOpenProject)
     EXPECT_EQ(SecondStart(handed), 0);
     Idle();
     EXPECT_TRUE(IsOpen(handed));
+}
+
+// Answers every box with the answer, after it has run the action while the first one shows.
+class WhileAsked : public krlib::MessageBoxPresenter
+{
+public:
+    WhileAsked(std::function<void()> action, int answer)
+        : m_action(std::move(action)), m_answer(answer), m_previous(krlib::SetMessageBoxPresenter(this))
+    {
+    }
+    ~WhileAsked() override { krlib::SetMessageBoxPresenter(m_previous); }
+    WhileAsked(const WhileAsked&) = delete;
+    WhileAsked& operator=(const WhileAsked&) = delete;
+    int Show(HWND, const char* text, const char*, UINT) override
+    {
+        shown.push_back(text);
+        if (m_action)
+            std::exchange(m_action, nullptr)();
+        return m_answer;
+    }
+    std::vector<std::string> shown;
+
+private:
+    std::function<void()> m_action;
+    int m_answer;
+    krlib::MessageBoxPresenter* m_previous;
+};
+
+TEST(HandOver, OneHandedWhileTheKeptOneAsksAboutTheChangeIsRefusedAndTheKeptOneOpens)
+{
+    // Before, the one kept was let go as its change question showed: one handed then was taken, and after
+    // the answer it opened in place of the one kept.
+    const CString open = CopyOfExample("beam-300x500.vlb", "asking.vlb");
+    ASSERT_TRUE(TheApp().OpenProjectFile(open));
+    Document()->SetModifiedFlag(TRUE);
+    const CString kept = CopyOfExample("slab-250.vlb", "kept-first.vlb");
+    const CString later = CopyOfExample("t-beam-compression-layer.vlb", "handed-later.vlb");
+    afx::test::WhenModal(
+        [&](HWND d)
+        {
+            EXPECT_EQ(SecondStart(kept), 0);
+            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+    Command(32785);
+    int laterAnswer = -2;
+    {
+        WhileAsked asked([&] { laterAnswer = HandOverAnswer(later); }, IDNO);
+        Idle();
+        EXPECT_EQ(laterAnswer, 0) << "refused while the kept one asks";
+        EXPECT_EQ(asked.shown.size(), 1u) << "the change question, once";
+    }
+    EXPECT_TRUE(IsOpen(kept));
+    EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty());
+    Idle();
+    EXPECT_TRUE(IsOpen(kept));
+    // (a project opened, if only for a moment, is in the recent list)
+    CRecentFileList& recent = *TheApp().GetRecentFileList();
+    for (int i = 0; i < recent.GetSize(); ++i)
+        EXPECT_FALSE(SameFile(recent[i], later)) << "the one refused never opened";
+}
+
+TEST(HandOver, ASecondStartIsAnsweredWhileTheWindowServesNoEventsAndOnlyThisWindowOpensIt)
+{
+    // Before, the answer came from the window's loop: a second start that met a window busy for longer than
+    // it waits for the answer took the silence for "no copy runs" and opened a window of its own with the
+    // project, which the busy window then opened as well.
+    Document()->SetModifiedFlag(FALSE);
+    const CString handed = CopyOfExample("slab-250.vlb", "while-busy.vlb");
+    // This window serves none of its events until the second start has ended.
+    EXPECT_EQ(SecondStart(handed, false), 0) << "the window took it";
+    EXPECT_FALSE(IsOpen(handed)) << "nothing opens while the window serves nothing";
+    Idle();
+    EXPECT_TRUE(IsOpen(handed)) << "it opens here once the window serves its events";
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <krlib/krlib.h>
 #include <krprf/database.h>
 #include <mfc/afxbusy.h>
+#include <mfc/afxinstance.h>
 #include <mvmfc/MvRct.h>
 #include <mvmfc/MvRegKey.h>
 #include <mvmfc/StringEx.h>
@@ -32,6 +33,7 @@ constexpr UINT kOpenWachtendProject = WM_USER + 101;
 BEGIN_MESSAGE_MAP(CMainFrame, CMvMainFrame)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_CLOSE()
 ON_WM_COPYDATA()
 ON_COMMAND(ID_FILE_PRINT, &CMvMainFrame::OnPrint)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CMainFrame::OnPreviewCommand)
@@ -104,7 +106,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
 void CMainFrame::OnDestroy()
 {
     // (a project handed over that waits still: the run says at its end that it was not opened)
-    TheApp().m_strNietGeopendProject = std::exchange(m_strWachtendProject, CString());
+    TheApp().m_strNietGeopendProject = TheApp().HandedProject().Close();
     CMvMainFrame::OnDestroy();
     VelbarnSettingsEnd(GetSafeHwnd());
     KRPRF_Closedb();
@@ -164,20 +166,46 @@ void CMainFrame::SaveOutputPreference()
         key.SetValue(kPreference, text, REG_SZ);
 }
 
+LRESULT CMainFrame::TakeHandedProject(const COPYDATASTRUCT& data)
+{
+    // Only a whole, terminated text. It is kept to open once the window is free (a dialog, question or print
+    // ends first), as File > Open opens it; refused while another one is kept or while the window closes,
+    // and the second start says so.
+    const char* text = static_cast<const char*>(data.lpData);
+    if (data.dwData != kCopyDataOpenFile || text == nullptr || data.cbData == 0 ||
+        std::memchr(text, '\0', data.cbData) == nullptr || !TheApp().HandedProject().Take(text))
+        return FALSE;
+    afx::RunInWindowThread(
+        []
+        {
+            if (auto* frame = dynamic_cast<CMainFrame*>(TheApp().m_pMainWnd);
+                frame != nullptr && frame->GetSafeHwnd() != nullptr)
+                frame->OpenWachtendProjectWanneerVrij();
+        });
+    return TRUE;
+}
+
 BOOL CMainFrame::OnCopyData(CWnd* window, COPYDATASTRUCT* data)
 {
     if (data == nullptr || data->dwData != kCopyDataOpenFile)
         return CMvMainFrame::OnCopyData(window, data);
-    // Only a whole, terminated text. The window takes it to open once it is free (a dialog, question or
-    // print ends first), as File > Open opens it; it refuses it while another one waits or while it closes,
-    // and the second start says so.
-    const char* text = static_cast<const char*>(data->lpData);
-    if (text == nullptr || data->cbData == 0 || std::memchr(text, '\0', data->cbData) == nullptr ||
-        *text == '\0' || !m_strWachtendProject.IsEmpty() || m_bClosing || afx::BusyWork::EndAsked())
-        return FALSE;
-    m_strWachtendProject = text;
-    OpenWachtendProjectWanneerVrij();
-    return TRUE;
+    return TakeHandedProject(*data) != 0;
+}
+
+void CMainFrame::OnClose()
+{
+    // No project is taken while the window closes: while it asks about its project, or waits for a print to
+    // end; once it stays, one is taken again.
+    TheApp().HandedProject().SetClosing(true);
+    const HWND self = m_hWnd;
+    CMvMainFrame::OnClose();
+    if (::IsWindow(self))
+        TheApp().HandedProject().SetClosing(m_bClosing || afx::BusyWork::EndAsked());
+}
+
+CString CMainFrame::GetWachtendProject() const
+{
+    return TheApp().HandedProject().Kept();
 }
 
 bool CMainFrame::IsVrij() const
@@ -187,7 +215,7 @@ bool CMainFrame::IsVrij() const
 
 void CMainFrame::OpenWachtendProjectWanneerVrij()
 {
-    if (m_strWachtendProject.IsEmpty() || m_bOpenGepost || !IsVrij())
+    if (TheApp().HandedProject().Waiting().IsEmpty() || m_bOpenGepost || !IsVrij())
         return;
     m_bOpenGepost = PostMessage(kOpenWachtendProject) != FALSE;
 }
@@ -196,9 +224,19 @@ LRESULT CMainFrame::OnOpenWachtendProject(WPARAM, LPARAM)
 {
     m_bOpenGepost = false;
     // Still busy (the message came in a loop above the window's): the next idle time posts it again.
-    if (m_strWachtendProject.IsEmpty() || !IsVrij())
+    if (TheApp().HandedProject().Waiting().IsEmpty() || !IsVrij())
         return 0;
-    const CString file = std::exchange(m_strWachtendProject, CString());
+    // It stays kept while the change question stands: one handed meanwhile is refused.
+    CHandedProject& handed = TheApp().HandedProject();
+    const CString file = handed.BeginOpening();
+    if (file.IsEmpty())
+        return 0;
+    // However the opening ends (also by an exception), the next can be taken.
+    struct DoneAtEnd
+    {
+        CHandedProject& handed;
+        ~DoneAtEnd() { handed.Done(); }
+    } done{handed};
     if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
     {
         document->SetModifiedFlag(FALSE);

@@ -190,8 +190,8 @@ BOOL CVelbarnApp::InitInstance()
         return FALSE;
     }
     SetPropA(m_pMainWnd->GetSafeHwnd(), kVelbarnWindowProperty, reinterpret_cast<HANDLE>(1));
-    // A second start finds this window and hands it its file.
-    afx::ListenForCopyData(m_pMainWnd->GetSafeHwnd(), kVelbarnWindowProperty);
+    // A second start finds this program and hands it its file; the answer does not wait for the window.
+    afx::ListenForCopyData(kVelbarnWindowProperty, &CMainFrame::TakeHandedProject);
     m_nExitCode = 0;
     TRACE("InitInstance: main window shown\n");
     return TRUE;
@@ -215,8 +215,7 @@ int CVelbarnApp::ExitInstance()
         ResTekstMessageBox(
             nullptr, KRLIB_GetTxtLib(), "TXT_WACHTEND_PROJECT_NIET_GEOPEND", MB_ICONEXCLAMATION,
             win32::DisplayPath(std::exchange(m_strNietGeopendProject, CString()).GetString()).c_str());
-    if (m_pMainWnd != nullptr)
-        afx::StopListeningForCopyData(kVelbarnWindowProperty);
+    afx::StopListeningForCopyData(kVelbarnWindowProperty);
     // A document whose window went without it (a shell-verb run) closes while its libraries still run.
     POSITION pos = GetFirstDocTemplatePosition();
     while (pos != nullptr)

@@ -1,17 +1,24 @@
 // WM_COPYDATA between instances over a local (Unix domain) socket of the user: in the program's private
-// folder, and spoken only with a peer of the same user (SO_PEERCRED), on both sides.
+// folder, and spoken only with a peer of the same user (SO_PEERCRED), on both sides. A thread of the
+// listener's own answers, so that a window busy for long does not leave the sender without an answer.
 #include <mfc/afxinstance.h>
 
 #include "wndimpl.h"
 
-#include <QSocketNotifier>
+#include <QCoreApplication>
+#include <QMetaObject>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <memory>
 #include <poll.h>
+#include <pthread.h>
 #include <string>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -88,14 +95,18 @@ unsigned long long Get(const char* bytes, int size)
     return value;
 }
 
-// Reads exactly size bytes, waiting at most the timeout for each part.
-bool ReadAll(int fd, char* data, size_t size, int timeout)
+// Reads exactly size bytes, waiting at most the timeout for each part; false as well once stop (a file
+// descriptor, -1 for none) becomes readable.
+bool ReadAll(int fd, char* data, size_t size, int timeout, int stop = -1)
 {
     size_t done = 0;
     while (done < size)
     {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, timeout) <= 0)
+        pollfd p[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+        const int ready = poll(p, stop >= 0 ? 2 : 1, timeout);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || (stop >= 0 && p[1].revents != 0))
             return false;
         ssize_t n = read(fd, data + done, size - done);
         if (n <= 0)
@@ -118,31 +129,9 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-struct Listener
-{
-    int fd = -1;
-    std::string path;
-    std::unique_ptr<QSocketNotifier> notifier;
-    ~Listener()
-    {
-        notifier.reset();
-        if (fd >= 0)
-        {
-            close(fd);
-            unlink(path.c_str());
-        }
-    }
-};
-
-std::map<std::string, std::unique_ptr<Listener>>& Listeners()
-{
-    static std::map<std::string, std::unique_ptr<Listener>> listeners;
-    return listeners;
-}
-
-// One connection: its record is read (bounded) and handed to the window, whose answer to WM_COPYDATA
-// (nonzero: it took the data) goes back to the sender.
-void Serve(int server, HWND window)
+// One connection: its record is read (bounded) and decided on by the answer function (nonzero: it took the
+// data), whose answer goes back to the sender.
+void Serve(int server, int stop, const afx::CopyDataAnswer& answer)
 {
     int fd = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
@@ -155,14 +144,14 @@ void Serve(int server, HWND window)
     }
     char header[kHeader];
     std::string data;
-    bool ok = ReadAll(fd, header, kHeader, kReadTimeout) && std::memcmp(header, kMagic, 4) == 0;
+    bool ok = ReadAll(fd, header, kHeader, kReadTimeout, stop) && std::memcmp(header, kMagic, 4) == 0;
     const unsigned long long code = ok ? Get(header + 4, 8) : 0;
     const auto length = ok ? static_cast<size_t>(Get(header + 12, 4)) : 0;
     ok = ok && length <= afx::kMaxCopyData;
     if (ok)
     {
         data.resize(length);
-        ok = ReadAll(fd, data.data(), length, kReadTimeout);
+        ok = ReadAll(fd, data.data(), length, kReadTimeout, stop);
     }
     if (ok)
     {
@@ -170,14 +159,63 @@ void Serve(int server, HWND window)
         copy.dwData = static_cast<ULONG_PTR>(code);
         copy.cbData = static_cast<DWORD>(data.size());
         copy.lpData = data.data();
-        LRESULT taken = 0;
-        if (CWnd* target = CWnd::FromHandlePermanent(window))
-            taken = target->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+        const LRESULT taken = answer ? answer(copy) : 0;
         std::string reply;
         Put(reply, static_cast<unsigned long long>(taken), 8);
         WriteAll(fd, reply);
     }
     close(fd);
+}
+
+// The listener's thread: serves one connection after the other until stop becomes readable.
+void Listen(int server, int stop, const afx::CopyDataAnswer& answer)
+{
+    for (;;)
+    {
+        pollfd p[2] = {{server, POLLIN, 0}, {stop, POLLIN, 0}};
+        if (poll(p, 2, -1) < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (p[1].revents != 0 || (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+            return;
+        if ((p[0].revents & POLLIN) != 0)
+            Serve(server, stop, answer);
+    }
+}
+
+struct Listener
+{
+    int fd = -1;
+    int stop[2] = {-1, -1};
+    std::string path;
+    afx::CopyDataAnswer answer;
+    std::thread thread;
+    ~Listener()
+    {
+        if (thread.joinable())
+        {
+            const char byte = 1;
+            (void)!write(stop[1], &byte, 1);
+            thread.join();
+        }
+        for (int end : stop)
+            if (end >= 0)
+                close(end);
+        if (fd >= 0)
+        {
+            close(fd);
+            unlink(path.c_str());
+        }
+    }
+};
+
+std::map<std::string, std::unique_ptr<Listener>>& Listeners()
+{
+    static std::map<std::string, std::unique_ptr<Listener>> listeners;
+    return listeners;
 }
 
 // A connected socket to the listener of the path, when it is a process of this user; else -1.
@@ -200,7 +238,7 @@ int Connect(const std::string& path)
 
 namespace afx
 {
-BOOL ListenForCopyData(HWND window, LPCSTR name)
+BOOL ListenForCopyData(LPCSTR name, CopyDataAnswer answer)
 {
     EnsureApplication();
     auto listener = std::make_unique<Listener>();
@@ -215,24 +253,35 @@ BOOL ListenForCopyData(HWND window, LPCSTR name)
         return FALSE;
     }
     unlink(listener->path.c_str());
-    listener->fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // (non-blocking: a connection gone between the poll and the accept leaves the thread free)
+    listener->fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener->fd < 0)
         return FALSE;
     const mode_t mask = umask(077); // the socket is the user's alone
     const bool bound = bind(listener->fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     umask(mask);
-    if (!bound || listen(listener->fd, 4) != 0)
+    if (!bound || listen(listener->fd, 4) != 0 || pipe2(listener->stop, O_CLOEXEC) != 0)
     {
         close(listener->fd);
         listener->fd = -1;
         return FALSE;
     }
-    listener->notifier = std::make_unique<QSocketNotifier>(listener->fd, QSocketNotifier::Read);
-    const int server = listener->fd;
-    QObject::connect(listener->notifier.get(), &QSocketNotifier::activated,
-                     [server, window] { Serve(server, window); });
+    listener->answer = std::move(answer);
+    // The thread takes no signal: the window's thread reacts to those that end the run.
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    Listener& l = *listener;
+    l.thread = std::thread([&l] { Listen(l.fd, l.stop[0], l.answer); });
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     Listeners()[name != nullptr ? name : ""] = std::move(listener);
     return TRUE;
+}
+
+void RunInWindowThread(std::function<void()> function)
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, std::move(function), Qt::QueuedConnection);
 }
 
 void StopListeningForCopyData(LPCSTR name)

@@ -43,8 +43,12 @@ public:
     HWND GetLstoutWindow() const;
     // The list window shows the output of a project that is no longer open: it goes.
     void OnProjectGone() override;
-    // The project a second start handed over and that waits for the window to be free, empty when none.
-    const CString& GetWachtendProject() const { return m_strWachtendProject; }
+    // The project a second start handed over and that the window keeps (it waits for the window to be free,
+    // or its change question stands), empty when none.
+    CString GetWachtendProject() const;
+    // The answer to a project a second start hands over (on the listener's thread): nonzero when it is kept;
+    // the window opens it once free.
+    static LRESULT TakeHandedProject(const COPYDATASTRUCT& data);
     // At idle time: the project that waits opens once the window is free.
     void OpenWachtendProjectWanneerVrij();
 
@@ -55,6 +59,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT cs);
     afx_msg void OnDestroy();
     afx_msg BOOL OnCopyData(CWnd* window, COPYDATASTRUCT* data);
+    afx_msg void OnClose();
     afx_msg void OnBerekeningInstellingenCommand();
     afx_msg void OnFilter();
     afx_msg void OnUpdateFilter(CCmdUI* ui);
@@ -81,7 +86,6 @@ private:
     bool IsVrij() const;
     std::unique_ptr<CShellOutput> m_pOutput; // the renderer and the calculation object
     bool m_bUitvoerBezig = false;            // Calculate runs
-    CString m_strWachtendProject;            // handed over by a second start, to open once free
     bool m_bOpenGepost = false;              // its opening is posted
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <krunittest/libcheck.h>
+#include <vlbshell/HandedProject.h>
 #include <mvmfc/MvApplicationInfo.h>
 #include <mvmfc/MvWinApp.h>
 
@@ -76,8 +77,11 @@ private:
     };
     HandOver HandOverToRunningInstance();
     int m_nExitCode = 1;
+    CHandedProject m_handedProject;
 
 public:
+    // The project a second start handed over, kept until the main window has opened it.
+    CHandedProject& HandedProject() { return m_handedProject; }
     // A project handed over that the main window kept but did not open before it went: said at the end.
     CString m_strNietGeopendProject;
 };
