@@ -1,11 +1,13 @@
-// Checks of what a figure says against the numbers under it, read from the page model: the section figure's
-// outline against the section's boundary and its dimension chains against the section's dimensions, a
-// detail's values against its levels. The heights, segments and values expected come from the result and
-// its input (the project's geometry), mapped onto the sheet through the figure's world box.
+// Checks of what a figure says against the numbers under it, read from the page model: a detail's values,
+// lines and stress blocks against its levels and the laws of its concrete (the section figure's checks are
+// in section_figure.h). The heights and values expected come from the result and its input, mapped onto the
+// sheet through the figure's world box.
 #pragma once
 
+#include "example.h"
 #include "layout.h"
 
+#include <krbet/materials.h>
 #include <vlbcalc/Records.h>
 
 #include <krgrf/page.h>
@@ -92,6 +94,13 @@ inline float Distance(const krgrf::Point& p, const Box& b)
 {
     const float dx = std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), dy = std::max({b.y0 - p.y, 0.0f, p.y - b.y1});
     return std::hypot(dx, dy);
+}
+
+// A box grown by a margin on every side.
+inline Box Grown(Box b, float margin)
+{
+    b.x0 -= margin, b.y0 -= margin, b.x1 += margin, b.y1 += margin;
+    return b;
 }
 
 // Whether a line joins the point at to a text's box: one end on the point, the other at the box.
@@ -186,8 +195,8 @@ inline std::vector<Box> ValueBoxes(const FigureAt& f, const krgrf::Document& doc
 // Every level of a diagram has its line or arrow at its height, and every value stands beside its own
 // level's line or arrow (its height within the value's letters, no other level's there) or is joined to it
 // by a leader; the values of one column keep their levels' order, and no value stands without its level.
-inline void ValuesBesideTheirLevels(const FigureAt& f, const std::vector<Level>& levels,
-                                    const krgrf::Document& doc, const std::string& name)
+inline std::vector<int> ValuesBesideTheirLevels(const FigureAt& f, const std::vector<Level>& levels,
+                                                const krgrf::Document& doc, const std::string& name)
 {
     const std::vector<krgrf::Line> lines = LinesOf(f);
     const std::vector<Box> values = ValueBoxes(f, doc);
@@ -285,6 +294,20 @@ inline void ValuesBesideTheirLevels(const FigureAt& f, const std::vector<Level>&
             EXPECT_FALSE(cross) << where << "the leaders of " << levels[i].value << " (level " << levels[i].y
                                 << ") and " << levels[j].value << " (level " << levels[j].y << ") cross";
         }
+    // no leader runs through a value's letters, nor grazes them: there, that value reads as the leader's
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (const krgrf::Line& line : lines)
+            if (match[i] >= 0 &&
+                Joins(line, {levels[i].x, levels[i].y}, values[static_cast<size_t>(match[i])]))
+                for (size_t k = 0; k < values.size(); ++k)
+                {
+                    const Box& b = values[k];
+                    // (its own letters neither: it ends a little off them)
+                    if (static_cast<int>(k) != match[i] ? Crosses(line, Grown(b, 0.1f)) : Crosses(line, b))
+                        ADD_FAILURE() << where << "the leader of " << levels[i].value << " (level "
+                                      << levels[i].y << ") runs through " << b.text;
+                }
+    return match;
 }
 
 // The marks of a figure box: its lines and the edges of its filled areas (marked as such).
@@ -374,6 +397,48 @@ inline void StrainStrokesAccountedFor(const FigureAt& f, const structDetail& det
     }
 }
 
+// The stress-strain laws of a project's concrete as the concrete rules give them: of the section and of its
+// compression layer, each for a strength detail (the design law) and for a crack detail (the crack check's).
+struct Laws
+{
+    // the stress at a strain (N/mm2, compression negative) of a part's concrete, 0 where it has no law
+    double Stress(size_t part, bool crack, double strain) const
+    {
+        double sigma = 0;
+        if (part < laws.size())
+        {
+            KRBET_PARABOLEN law = laws[part][crack ? 1 : 0];
+            law.pSegmenten = law.segmenten; // (its own branches, wherever the copy stands)
+            KRBET_GetWaardeUitParabolen(&law, strain, &sigma);
+        }
+        return sigma;
+    }
+    std::vector<std::array<KRBET_PARABOLEN, 2>> laws;
+};
+
+inline Laws LawsOf(CVelbarnDoc& doc)
+{
+    CBetonRekenen calc;
+    calc.ReadInput(InputFromDocument(doc));
+    calc.SetCombinaties(0, doc.combinaties.GetCombinaties(0));
+    calc.SetCombinaties(1, doc.combinaties.GetCombinaties(1));
+    const CBerekeningResultaat r = calc.CalculateTable();
+    Laws laws;
+    for (int i = 0; i < 2; ++i)
+        if (const Materiaal* m = calc.GetBeton(i))
+        {
+            std::array<KRBET_PARABOLEN, 2>& law = laws.laws.emplace_back();
+            for (int k = 0; k < 2; ++k)
+            {
+                law[static_cast<size_t>(k)] = KRBET_PARABOLEN{};
+                KRBET_GetSigmaEpsDiagram_Beton(m, k == 0 ? MNK_UGT : MNK_BGT_QUASI_BLIJVEND,
+                                               &law[static_cast<size_t>(k)]);
+            }
+        }
+    calc.FreeSection();
+    return laws;
+}
+
 // A part of the concrete in a detail: its heights, and where it is compressed the stress at its most
 // compressed fibre, which its stress block reaches and stays within (the stress of a concrete grows with
 // its strain), and that fibre's height.
@@ -382,14 +447,17 @@ struct StressedPart
     double lo, hi;
     bool compressed = false;
     double stress = 0, at = 0;
+    size_t index = 0; // of the part: 0 the section, 1 its compression layer
 };
 
 inline std::vector<StressedPart> StressedParts(const structDetail& det, const std::vector<Ring>& parts)
 {
     std::vector<StressedPart> stressed;
-    for (const Ring& ring : parts)
+    for (size_t i = 0; i < parts.size(); ++i)
     {
+        const Ring& ring = parts[i];
         StressedPart p{1e30, -1e30};
+        p.index = i;
         for (const auto& q : ring)
             p.lo = std::min(p.lo, q[1]), p.hi = std::max(p.hi, q[1]);
         // the level of the part's fibre that carries its force
@@ -408,24 +476,25 @@ inline std::vector<StressedPart> StressedParts(const structDetail& det, const st
 // strokes of the diagram that draw it (world).
 struct StressBlock
 {
+    // laws: of the project's concrete; crack: a crack detail's
     StressBlock(const FigureAt& f, const structDetail& det, const std::vector<Ring>& concrete,
-                const krgrf::Document& doc)
-        : parts(StressedParts(det, concrete))
+                const Laws& laws, bool crack, const krgrf::Document& doc)
+        : parts(StressedParts(det, concrete)), laws(laws), crack(crack)
     {
         const krgrf::Figure& box = f.box();
         // (the outline is drawn at whole units)
         ux = 1.01 + 0.05 / box.scale.x, uy = 1.01 + 0.05 / box.scale.y;
-        double zb = 1e30, zt = -1e30;
+        stroke = 0.3 / box.scale.x;
         for (const StressedPart& p : parts)
             zb = std::min(zb, p.lo), zt = std::max(zt, p.hi);
-        auto strain = [&](double z) { return det.rek1 + (det.rek2 - det.rek1) * (z - zb) / (zt - zb); };
+        rek1 = det.rek1, rek2 = det.rek2;
         auto in = [&](const krgrf::Point& q, const StressedPart& p)
         {
             if (q.y < p.lo - uy || q.y > p.hi + uy || q.x < -ux)
                 return false;
             if (!p.compressed)
                 return q.x <= ux;
-            return q.x <= 10 * p.stress + ux && std::min(strain(q.y - uy), strain(q.y + uy)) <= 0;
+            return q.x <= 10 * p.stress + ux && std::min(Strain(q.y - uy), Strain(q.y + uy)) <= 0;
         };
         // The arrows drawn (each level's shaft at its height, three heads long, pointing its way, with its
         // head at its tip) and the leaders from their feet (thin) stand within it too: they are none of its
@@ -469,6 +538,26 @@ struct StressBlock
                 strokes.push_back({a, b});
         }
     }
+    double Strain(double z) const { return rek1 + (rek2 - rek1) * (z - zb) / (zt - zb); }
+    // The block's width its law gives at a height of a part (world).
+    double LawAt(double y, const StressedPart& p) const
+    {
+        return -10 * laws.Stress(p.index, crack, Strain(y));
+    }
+    // Whether a point of a part's block lies on its law: within a stroke of the law's width at its height
+    // (the heights drawn at whole units); at the part's ends anywhere from the axis out to it.
+    bool OnLaw(const krgrf::Point& q, const StressedPart& p) const
+    {
+        double lo = 1e30, hi = -1e30;
+        for (int k = -4; k <= 4; ++k)
+        {
+            const double y = std::clamp(q.y + uy * k / 4, p.lo, p.hi), x = LawAt(y, p);
+            lo = std::min(lo, x), hi = std::max(hi, x);
+        }
+        if (q.y <= p.lo + uy || q.y >= p.hi - uy)
+            lo = 0;
+        return q.x >= lo - ux - stroke && q.x <= hi + ux + stroke;
+    }
     // The block's edge at a height: its outermost stroke there.
     double EdgeAt(double y) const
     {
@@ -480,7 +569,10 @@ struct StressBlock
         return x;
     }
     std::vector<StressedPart> parts;
-    double ux = 0, uy = 0;
+    const Laws& laws;
+    bool crack = false;
+    double ux = 0, uy = 0, stroke = 0;
+    double zb = 1e30, zt = -1e30, rek1 = 0, rek2 = 0; // the section's bottom and top and their strains
     std::vector<int> partOf; // by mark of the diagram (MarksOf): the part whose block it draws, -1 none (an
                              // arrow or a leader)
     std::vector<std::array<krgrf::Point, 2>> strokes;
@@ -535,7 +627,7 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
     for (const StressedPart& p : block.parts)
         zt = std::max(zt, p.hi);
     const krgrf::Point bottom = at(0, -10), top = at(0, zt);
-    std::vector<bool> reached(block.parts.size(), false);
+    std::vector<bool> reached(block.parts.size(), false), lawless(block.parts.size(), false);
     const std::vector<Mark> marks = MarksOf(f);
     for (size_t k = 0; k < marks.size(); ++k)
     {
@@ -554,12 +646,43 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
                 reached[static_cast<size_t>(i)] =
                     reached[static_cast<size_t>(i)] || (p.compressed && std::fabs(q.y - p.at) <= block.uy &&
                                                         std::fabs(q.x - 10 * p.stress) <= block.ux);
+            // its outline follows its law from the neutral axis to its fibre (once a part): each of its
+            // points, between which it runs straight
+            for (const krgrf::Point& q : {ToWorld(box, l.a), ToWorld(box, l.b)})
+                // (at the height where two parts meet, a stroke may draw either's)
+                if (p.compressed && !lawless[static_cast<size_t>(i)] &&
+                    std::none_of(block.parts.begin(), block.parts.end(),
+                                 [&](const StressedPart& o) {
+                                     return o.compressed && q.y >= o.lo - block.uy &&
+                                            q.y <= o.hi + block.uy && block.OnLaw(q, o);
+                                 }))
+                {
+                    lawless[static_cast<size_t>(i)] = true;
+                    ADD_FAILURE() << name << " sheet " << f.page->number << ": the stress block of the part "
+                                  << p.lo << " .. " << p.hi << " stands at " << q.x << " at " << q.y
+                                  << ", off its law (" << block.LawAt(q.y, p) << " there)";
+                }
         }
         EXPECT_TRUE(axis || arrow || block.partOf[k] >= 0)
             << name << " sheet " << f.page->number << ": " << (s.fill ? "a filled area's edge" : "a line")
             << " from " << Where(box, l)
             << " that is neither the axis, an arrow, a leader nor the stress block within the compressed "
                "concrete of a part";
+    }
+    // every value stands clear of the stress block: neither on its outline nor within it
+    for (const Box& v : values)
+    {
+        const Box around = Grown(v, 0.1f);
+        const krgrf::Point c = ToWorld(box, {(v.x0 + v.x1) / 2, (v.y0 + v.y1) / 2});
+        bool on = false;
+        for (size_t k = 0; k < marks.size() && !on; ++k)
+            on = block.partOf[k] >= 0 && Crosses(marks[k].line, around);
+        const bool within =
+            std::any_of(block.parts.begin(), block.parts.end(),
+                        [&](const StressedPart& p) { return p.compressed && c.y > p.lo && c.y < p.hi; }) &&
+            c.x > 0 && c.x < block.EdgeAt(c.y);
+        EXPECT_FALSE(on || within) << name << " sheet " << f.page->number << ": " << v.text
+                                   << (on ? " stands on" : " stands within") << " the stress block";
     }
     for (size_t i = 0; i < block.parts.size(); ++i)
         EXPECT_TRUE(!block.parts[i].compressed || reached[i])
@@ -571,7 +694,7 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
 // The detail figures of a printout of the figure and the details (sections 1 and 5) against the details of
 // its result: each detail with a condition has its strain and stress diagram, in the printout's order.
 inline void DetailsTrueToTheirLevels(const krgrf::Document& doc, const structBerekeningResultaat& r,
-                                     const std::string& name)
+                                     const Laws& laws, const std::string& name)
 {
     const std::vector<FigureAt> figures = Figures(doc);
     const std::vector<Ring> parts = ConcreteOf(r);
@@ -590,350 +713,28 @@ inline void DetailsTrueToTheirLevels(const krgrf::Document& doc, const structBer
                 next += 2;
                 ValuesBesideTheirLevels(strain, StrainLevels(details[i], strain.box()), doc,
                                         detail + " strain");
-                const StressBlock block(stress, details[i], parts, doc);
-                ValuesBesideTheirLevels(stress, ForceLevels(details[i], stress.box(), block), doc,
-                                        detail + " stress");
+                const StressBlock block(stress, details[i], parts, laws, kind == 1, doc);
+                const std::vector<Level> forces = ForceLevels(details[i], stress.box(), block);
+                const std::vector<int> match =
+                    ValuesBesideTheirLevels(stress, forces, doc, detail + " stress");
+                // the forces of the concrete's parts read in the order of their blocks, wherever they stand
+                const std::vector<Box> values = ValueBoxes(stress, doc);
+                const std::vector<structDetailNivo>& n = details[i].niveaus;
+                for (size_t a = 0; a < n.size(); ++a)
+                    for (size_t b = 0; b < n.size(); ++b)
+                        if (n[a].soort != 1 && n[b].soort != 1 && n[a].kracht < 0 && n[b].kracht < 0 &&
+                            n[a].krachtPositie < n[b].krachtPositie - 1e-6 && match[a] >= 0 && match[b] >= 0)
+                        {
+                            const Box &lo = values[static_cast<size_t>(match[a])],
+                                      &hi = values[static_cast<size_t>(match[b])];
+                            EXPECT_GT(lo.y0 + lo.y1, hi.y0 + hi.y1)
+                                << detail << " stress: the concrete's " << lo.text << " (at "
+                                << n[a].krachtPositie << ") stands above " << hi.text << " (at "
+                                << n[b].krachtPositie << ")";
+                        }
                 StrainStrokesAccountedFor(strain, details[i], r.invoer.hoogte, doc, detail + " strain");
                 StressStrokesAccountedFor(stress, details[i], block, doc, detail + " stress");
             }
     EXPECT_EQ(next, figures.size()) << name << ": figures beyond the details";
-}
-
-// ---- the section figure ----
-
-// The edges of the section's boundary: the edges of each part's contour but those it walks there and back (a
-// bridge between its outer and its inner ring).
-inline std::vector<std::array<double, 4>> BoundaryEdges(const std::vector<Ring>& parts)
-{
-    std::vector<std::array<double, 4>> edges;
-    for (const Ring& ring : parts)
-    {
-        const size_t n = ring.size();
-        auto same = [](const std::array<double, 2>& p, const std::array<double, 2>& q)
-        { return std::fabs(p[0] - q[0]) < 1e-6 && std::fabs(p[1] - q[1]) < 1e-6; };
-        for (size_t i = 0; i < n; ++i)
-        {
-            const auto &a = ring[i], &b = ring[(i + 1) % n];
-            if (same(a, b))
-                continue;
-            bool back = false;
-            for (size_t j = 0; j < n; ++j)
-                back = back || (same(ring[j], b) && same(ring[(j + 1) % n], a));
-            if (!back)
-                edges.push_back({a[0], a[1], b[0], b[1]});
-        }
-    }
-    return edges;
-}
-
-inline double DistanceToEdge(double x, double y, const std::array<double, 4>& e)
-{
-    const double dx = e[2] - e[0], dy = e[3] - e[1], len = dx * dx + dy * dy;
-    const double t = len > 0 ? std::clamp(((x - e[0]) * dx + (y - e[1]) * dy) / len, 0.0, 1.0) : 0;
-    return std::hypot(x - e[0] - t * dx, y - e[1] - t * dy);
-}
-
-// Whether a point lies in the concrete (even-odd over the parts' contours).
-inline bool InConcrete(const std::vector<Ring>& parts, double x, double y)
-{
-    for (const Ring& ring : parts)
-    {
-        bool in = false;
-        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
-            if ((ring[i][1] > y) != (ring[j][1] > y) &&
-                x < (ring[j][0] - ring[i][0]) * (y - ring[i][1]) / (ring[j][1] - ring[i][1]) + ring[i][0])
-                in = !in;
-        if (in)
-            return true;
-    }
-    return false;
-}
-
-// No line of the section figure runs through its concrete but along an edge of its boundary, and every edge
-// of the boundary is drawn.
-inline void OutlineIsTheBoundary(const FigureAt& f, const std::vector<Ring>& parts, const std::string& name)
-{
-    const std::vector<std::array<double, 4>> edges = BoundaryEdges(parts);
-    const double tolerance = 1.01; // the outline is drawn at whole millimetres
-    std::vector<std::array<double, 4>> drawn;
-    for (const krgrf::Line& l : LinesOf(f))
-    {
-        const krgrf::Point a = ToWorld(f.box(), l.a), b = ToWorld(f.box(), l.b);
-        drawn.push_back({a.x, a.y, b.x, b.y});
-        for (int k = 1; k < 20; ++k)
-        {
-            const double x = a.x + (b.x - a.x) * k / 20, y = a.y + (b.y - a.y) * k / 20;
-            const bool onEdge = std::any_of(edges.begin(), edges.end(),
-                                            [&](const std::array<double, 4>& e)
-                                            { return DistanceToEdge(x, y, e) <= tolerance; });
-            if (!onEdge && InConcrete(parts, x, y))
-            {
-                ADD_FAILURE() << name << ": a line through the concrete from " << a.x << ", " << a.y << " to "
-                              << b.x << ", " << b.y << ", no edge of the section";
-                break;
-            }
-        }
-    }
-    for (const std::array<double, 4>& e : edges)
-        for (int k = 0; k <= 10; ++k)
-        {
-            const double x = e[0] + (e[2] - e[0]) * k / 10, y = e[1] + (e[3] - e[1]) * k / 10;
-            if (std::none_of(drawn.begin(), drawn.end(),
-                             [&](const std::array<double, 4>& d)
-                             { return DistanceToEdge(x, y, d) <= tolerance; }))
-            {
-                ADD_FAILURE() << name << ": the edge from " << e[0] << ", " << e[1] << " to " << e[2] << ", "
-                              << e[3] << " is not drawn";
-                break;
-            }
-        }
-}
-
-// A dimension chain as the section's dimensions give it: horizontal (0) below or above the section, or
-// vertical (90) left or right of it, through its points (mm of the section).
-struct Chain
-{
-    int orientation;
-    char side; // 'b' below, 'a' above, 'l' left, 'r' right
-    std::vector<long long> points;
-};
-
-// Where each chain stands and each of its segments' figure: beside its own segment (along its line within
-// the segment, nearer its own line than any other chain's that runs there), or carried beyond the chain's end
-// with the chain's line carried on beneath it, past no other chain of its line; the figures of one line read
-// in the order of their segments. b and h: the section's width and height.
-inline void ChainsTrueToTheirSegments(const FigureAt& f, const std::vector<Chain>& chains, double b, double h,
-                                      const krgrf::Document& doc, const std::string& name)
-{
-    const krgrf::Figure& box = f.box();
-    const double mm = 1 / box.scale.x, em = doc.FontOf(1).height * mm; // in the world
-    // Along and across a chain, in the world.
-    auto along = [](int o, const krgrf::Point& p) { return static_cast<double>(o == 0 ? p.x : p.y); };
-    auto across = [](int o, const krgrf::Point& p) { return static_cast<double>(o == 0 ? p.y : p.x); };
-    struct Stroke
-    {
-        krgrf::Point a, b;
-    };
-    std::vector<Stroke> lines;
-    for (const krgrf::Line& l : LinesOf(f))
-        lines.push_back({ToWorld(box, l.a), ToWorld(box, l.b)});
-    // The figures: their texts, their boxes in the world and whether they read upwards.
-    struct Figure
-    {
-        std::string text;
-        krgrf::Point lo, hi;
-        bool upwards;
-    };
-    std::vector<Figure> figures;
-    for (const krgrf::Text& t : TextsOf(f))
-    {
-        const Box k = BoxOf(doc, t);
-        const krgrf::Point p = ToWorld(box, {k.x0, k.y1}), q = ToWorld(box, {k.x1, k.y0});
-        figures.push_back({k.text, p, q, k.upwards});
-    }
-    auto centre = [&](int o, const Figure& g, bool alongIt)
-    {
-        const krgrf::Point c{(g.lo.x + g.hi.x) / 2, (g.lo.y + g.hi.y) / 2};
-        return alongIt ? along(o, c) : across(o, c);
-    };
-    // Each chain's line: the position across where a stroke crosses it at each of its points.
-    std::vector<double> position(chains.size(), 0);
-    for (size_t c = 0; c < chains.size(); ++c)
-    {
-        const Chain& ch = chains[c];
-        const int o = ch.orientation;
-        auto strokeAt = [&](const Stroke& l, double p)
-        { return std::fabs(along(o, l.a) - p) < 0.5 && std::fabs(along(o, l.b) - p) < 0.5; };
-        auto outside = [&](double x)
-        { return ch.side == 'b' || ch.side == 'l' ? x < 0 : x > (ch.side == 'a' ? h : b); };
-        bool found = false;
-        for (const Stroke& l : lines)
-        {
-            const double pos = (across(o, l.a) + across(o, l.b)) / 2;
-            // (a chain of the same points as one before, the compression layer's and the shape's on the
-            // right of a T-beam, stands on a line of its own)
-            const bool taken = std::any_of(chains.begin(), chains.begin() + static_cast<std::ptrdiff_t>(c),
-                                           [&](const Chain& d)
-                                           {
-                                               const size_t k = static_cast<size_t>(&d - chains.data());
-                                               return d.orientation == o && d.points == ch.points &&
-                                                      std::fabs(position[k] - pos) < 0.5;
-                                           });
-            if (found || taken || !strokeAt(l, static_cast<double>(ch.points[0])) || !outside(pos))
-                continue;
-            // a stroke at each point, and the line between each two
-            auto stroke = [&](long long p)
-            {
-                return std::any_of(lines.begin(), lines.end(),
-                                   [&](const Stroke& k)
-                                   {
-                                       return strokeAt(k, static_cast<double>(p)) &&
-                                              std::fabs((across(o, k.a) + across(o, k.b)) / 2 - pos) < 0.5;
-                                   });
-            };
-            auto between = [&](long long p, long long q)
-            {
-                return p == q || std::any_of(lines.begin(), lines.end(),
-                                             [&](const Stroke& k)
-                                             {
-                                                 return std::fabs(across(o, k.a) - pos) < 0.5 &&
-                                                        std::fabs(across(o, k.b) - pos) < 0.5 &&
-                                                        std::min(along(o, k.a), along(o, k.b)) <=
-                                                            static_cast<double>(std::min(p, q)) + 0.5 &&
-                                                        std::max(along(o, k.a), along(o, k.b)) >=
-                                                            static_cast<double>(std::max(p, q)) - 0.5;
-                                             });
-            };
-            found = std::all_of(ch.points.begin(), ch.points.end(), stroke);
-            for (size_t i = 1; found && i < ch.points.size(); ++i)
-                found = between(ch.points[i - 1], ch.points[i]);
-            position[c] = pos;
-        }
-        ASSERT_TRUE(found) << name << ": no chain " << ch.side << " through " << ch.points.front() << " .. "
-                           << ch.points.back();
-    }
-    // The segments (of a length) with their chains and figures.
-    struct Segment
-    {
-        size_t chain;
-        double a, b; // along, a < b
-        std::string text;
-    };
-    std::vector<Segment> segments;
-    for (size_t c = 0; c < chains.size(); ++c)
-        for (size_t i = 1; i < chains[c].points.size(); ++i)
-        {
-            const long long p = chains[c].points[i - 1], q = chains[c].points[i];
-            if (p != q)
-                segments.push_back({c, static_cast<double>(std::min(p, q)),
-                                    static_cast<double>(std::max(p, q)), std::to_string(std::llabs(q - p))});
-        }
-    auto span = [&](size_t c)
-    {
-        const auto [lo, hi] = std::minmax_element(chains[c].points.begin(), chains[c].points.end());
-        return std::pair{static_cast<double>(*lo), static_cast<double>(*hi)};
-    };
-    auto sameLine = [&](size_t c, size_t d)
-    { return chains[c].orientation == chains[d].orientation && std::fabs(position[c] - position[d]) < 0.5; };
-    // A leader: a line from a point of the segment on its chain's line to the figure's box.
-    auto joined = [&](const Segment& s, const Figure& g)
-    {
-        const int o = chains[s.chain].orientation;
-        auto toBox = [&](const krgrf::Point& q)
-        {
-            const double dx = std::max(
-                             {static_cast<double>(g.lo.x - q.x), 0.0, static_cast<double>(q.x - g.hi.x)}),
-                         dy = std::max(
-                             {static_cast<double>(g.lo.y - q.y), 0.0, static_cast<double>(q.y - g.hi.y)});
-            return std::hypot(dx, dy);
-        };
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const Stroke& l)
-                           {
-                               for (const auto& [p, q] : {std::pair{l.a, l.b}, std::pair{l.b, l.a}})
-                                   if (std::fabs(across(o, p) - position[s.chain]) < 0.3 * mm &&
-                                       along(o, p) >= s.a - 0.5 && along(o, p) <= s.b + 0.5 &&
-                                       toBox(q) < mm &&
-                                       std::fabs(across(o, q) - position[s.chain]) > 0.5 * mm)
-                                       return true;
-                               return false;
-                           });
-    };
-    auto fits = [&](const Segment& s, const Figure& g)
-    {
-        const int o = chains[s.chain].orientation;
-        if (g.text != s.text || g.upwards != (o == 90))
-            return false;
-        const double at = centre(o, g, true), off = std::fabs(centre(o, g, false) - position[s.chain]);
-        const auto [lo, hi] = span(s.chain);
-        if (at >= s.a - 0.5 && at <= s.b + 0.5)
-        {
-            // beside its segment, up to four rows out, nearer its own line than any other chain's there;
-            // further than the ticks reach and a millimetre, joined to it by a leader
-            if (off > 4 * (em + mm) + 2 * mm)
-                return false;
-            const double half = (o == 0 ? g.hi.y - g.lo.y : g.hi.x - g.lo.x) / 2;
-            if (off - half > 2.5 * mm && !joined(s, g))
-                return false;
-            for (size_t c = 0; c < chains.size(); ++c)
-            {
-                const auto [clo, chi] = span(c);
-                if (c != s.chain && chains[c].orientation == o && at >= clo && at <= chi &&
-                    std::fabs(centre(o, g, false) - position[c]) < off)
-                    return false;
-            }
-            return true;
-        }
-        // carried beyond an end, beside the chain's line carried on to it; or, where there is no room, joined
-        // to its segment by a leader
-        if (joined(s, g) && off <= 5 * (em + mm) + 2 * mm)
-            return true;
-        if (off > 1.5 * em + mm || (at > lo && at < hi))
-            return false;
-        const double end = at < lo ? lo : hi;
-        const double from = std::min({end, along(o, g.lo), along(o, g.hi)}),
-                     to = std::max({end, along(o, g.lo), along(o, g.hi)});
-        const bool carried =
-            std::any_of(lines.begin(), lines.end(),
-                        [&](const Stroke& l)
-                        {
-                            return std::fabs(across(o, l.a) - position[s.chain]) < 0.5 &&
-                                   std::fabs(across(o, l.b) - position[s.chain]) < 0.5 &&
-                                   std::min(along(o, l.a), along(o, l.b)) <= std::min(end, at) + 1 &&
-                                   std::max(along(o, l.a), along(o, l.b)) >= std::max(end, at) - 1;
-                        });
-        // past no other chain of its line
-        for (size_t c = 0; c < chains.size() && carried; ++c)
-        {
-            const auto [clo, chi] = span(c);
-            if (c != s.chain && sameLine(c, s.chain) && clo < to && chi > from)
-                return false;
-        }
-        return carried;
-    };
-    std::vector<int> match = Match(segments.size(), figures.size(),
-                                   [&](size_t i, size_t k) { return fits(segments[i], figures[k]); });
-    // Figures alike read alike whichever segment takes which: of two segments of one line with one figure,
-    // the earlier takes the earlier one where each fits the other's.
-    for (bool swapped = true; swapped;)
-    {
-        swapped = false;
-        for (size_t i = 0; i < segments.size(); ++i)
-            for (size_t j = 0; j < segments.size(); ++j)
-            {
-                const Segment &s = segments[i], &t = segments[j];
-                if (match[i] < 0 || match[j] < 0 || s.text != t.text || !sameLine(s.chain, t.chain) ||
-                    s.b > t.a + 1e-9)
-                    continue;
-                const int o = chains[s.chain].orientation;
-                const Figure &f = figures[static_cast<size_t>(match[i])],
-                             &g = figures[static_cast<size_t>(match[j])];
-                if (centre(o, f, true) > centre(o, g, true) && fits(s, g) && fits(t, f))
-                {
-                    std::swap(match[i], match[j]);
-                    swapped = true;
-                }
-            }
-    }
-    for (size_t i = 0; i < segments.size(); ++i)
-        EXPECT_GE(match[i], 0) << name << ": the figure " << segments[i].text << " of the segment "
-                               << segments[i].a << " .. " << segments[i].b << " of the chain "
-                               << chains[segments[i].chain].side << " at " << position[segments[i].chain]
-                               << " stands neither beside it nor carried beyond its chain";
-    EXPECT_EQ(figures.size(), segments.size()) << name << ": figures of no segment";
-    // In the order of their segments along each line.
-    for (size_t i = 0; i < segments.size(); ++i)
-        for (size_t j = 0; j < segments.size(); ++j)
-        {
-            const Segment &s = segments[i], &t = segments[j];
-            if (match[i] < 0 || match[j] < 0 || !sameLine(s.chain, t.chain) || s.b > t.a + 1e-9)
-                continue;
-            const int o = chains[s.chain].orientation;
-            EXPECT_LT(centre(o, figures[static_cast<size_t>(match[i])], true),
-                      centre(o, figures[static_cast<size_t>(match[j])], true))
-                << name << ": on the chain " << chains[s.chain].side << " at " << position[s.chain] << " "
-                << s.text << " (" << s.a << " .. " << s.b << ") reads after " << t.text << " (" << t.a
-                << " .. " << t.b << ")";
-        }
 }
 } // namespace vlbtest

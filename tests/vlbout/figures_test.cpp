@@ -9,6 +9,7 @@
 #include "figures.h"
 #include "model.h"
 #include "projects.h"
+#include "section_figure.h"
 
 #include <krutl/contour.h>
 
@@ -257,9 +258,12 @@ void CheckFigures(CVelbarnDoc& doc, int mode, int height, const std::string& nam
     const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
     ASSERT_FALSE(figures.empty()) << name;
     vlbtest::OutlineIsTheBoundary(figures[0], vlbtest::ConcreteOf(*r), name + " outline");
+    std::vector<double> chainsAt;
     vlbtest::ChainsTrueToTheirSegments(figures[0], Chains(r->invoer), r->invoer.breedte, r->invoer.hoogte,
-                                       model, name + " chains");
-    vlbtest::DetailsTrueToTheirLevels(model, *r, name);
+                                       model, name + " chains", &chainsAt);
+    vlbtest::SectionStrokesAccountedFor(figures[0], vlbtest::ConcreteOf(*r), Chains(r->invoer), chainsAt,
+                                        model, name + " section");
+    vlbtest::DetailsTrueToTheirLevels(model, *r, vlbtest::LawsOf(doc), name);
     // the sheets of a printout that says otherwise, to be looked at
     if (Failures() > before)
         vlbtest::SaveSheets(model, "untrue-" + name, 0, model.pages.size());
@@ -425,7 +429,8 @@ size_t Saying(const std::vector<std::string>& messages, const std::string& what)
 // The checks see a line that no number gives and a figure set apart from its chain: a dotted line 0.37 h
 // above each level of a strain diagram, where no bar is; a line of a sagging detail's stress diagram from the
 // compression layer's lower edge down to the bottom fibre, as the outline of a section taller than a metre
-// ran; a chain's figure 8 mm off its line with nothing joining it to it.
+// ran; a chain's figure 8 mm off its line with nothing joining it to it; a stress block uniform at its
+// fibre's stress where its law gives a parabola; a line beside the section; a value on another's leader.
 TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
 {
     const std::unique_ptr<CVelbarnDoc> doc = vlbtest::Project(VORM_I2, 1, 40, true);
@@ -433,11 +438,16 @@ TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
     ASSERT_TRUE(r && r->berekend);
     const krgrf::Document model = vlbtest::Model(*doc, OUTPUT_PRINTER, 10, 10, {1, 5});
     const double h = r->invoer.hoogte, layer = r->invoer.hoogteDruklaag;
-    auto details = [&](const krgrf::Document& m) { vlbtest::DetailsTrueToTheirLevels(m, *r, "I2"); };
+    const vlbtest::Laws laws = vlbtest::LawsOf(*doc);
+    auto details = [&](const krgrf::Document& m) { vlbtest::DetailsTrueToTheirLevels(m, *r, laws, "I2"); };
     auto chains = [&](const krgrf::Document& m)
     {
-        vlbtest::ChainsTrueToTheirSegments(vlbtest::Figures(m)[0], Chains(r->invoer), r->invoer.breedte, h, m,
-                                           "I2 chains");
+        const vlbtest::FigureAt section = vlbtest::Figures(m)[0];
+        std::vector<double> at;
+        vlbtest::ChainsTrueToTheirSegments(section, Chains(r->invoer), r->invoer.breedte, h, m, "I2 chains",
+                                           &at);
+        vlbtest::SectionStrokesAccountedFor(section, vlbtest::ConcreteOf(*r), Chains(r->invoer), at, m,
+                                            "I2 section");
     };
     for (const std::string& m : FailuresOf([&] { details(model), chains(model); }))
         ADD_FAILURE() << "unplanted: " << m;
@@ -498,6 +508,142 @@ TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
         below->at.y += 8;
         EXPECT_EQ(1u, Saying(FailuresOf([&] { chains(planted); }), "stands neither beside it nor carried"));
     }
+    {
+        // a stress block drawn uniform at its fibre's stress, from the neutral axis up to its fibre: the
+        // section's, below its compression layer
+        krgrf::Document planted = model;
+        const structDetail& det = r->details[2][0];
+        const double axis = h * det.rek1 / (det.rek1 - det.rek2);
+        ASSERT_LT(axis, h - layer);
+        double stress = 0;
+        for (const structDetailNivo& n : det.niveaus)
+            if (n.soort != 1 && n.kracht < -1 && n.krachtPositie < h - layer)
+                stress = std::fabs(n.spanning);
+        ASSERT_GT(stress, 0);
+        plant(planted, first(1) + 1, 10 * stress, axis, 10 * stress, h - layer, krgrf::Pen::Solid);
+        EXPECT_EQ(1u, Saying(FailuresOf([&] { details(planted); }), "off its law"));
+    }
+    {
+        // a line 15 mm right of the section, through the right-hand chains' figures
+        krgrf::Document planted = model;
+        const double mm = 1 / vlbtest::Figures(planted)[0].box().scale.x;
+        plant(planted, 0, r->invoer.breedte + 15 * mm, 0, r->invoer.breedte + 15 * mm, h, krgrf::Pen::Solid);
+        EXPECT_EQ(1u, Saying(FailuresOf([&] { chains(planted); }), "neither an edge of the section"));
+    }
+    {
+        // a value of a stress diagram set on another value's leader
+        krgrf::Document planted = model;
+        const vlbtest::FigureAt stress = vlbtest::Figures(planted)[first(1) + 1];
+        krgrf::Page& page = planted.pages[static_cast<size_t>(stress.page - planted.pages.data())];
+        const krgrf::Line* leader = nullptr;
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* l = std::get_if<krgrf::Line>(&e.item);
+                l && e.figure == stress.index && l->pen.width < 0.15f && leader == nullptr)
+                leader = l;
+        ASSERT_NE(leader, nullptr);
+        const krgrf::Point middle{(leader->a.x + leader->b.x) / 2, (leader->a.y + leader->b.y) / 2};
+        krgrf::Text* other = nullptr;
+        for (krgrf::Element& e : page.elements)
+            if (auto* t = std::get_if<krgrf::Text>(&e.item);
+                t && e.figure == stress.index && other == nullptr &&
+                vlbtest::Distance(leader->b, vlbtest::BoxOf(planted, *t)) > 2)
+                other = t;
+        ASSERT_NE(other, nullptr);
+        const vlbtest::Box box = vlbtest::BoxOf(planted, *other);
+        other->at.x += middle.x - (box.x0 + box.x1) / 2;
+        other->at.y += middle.y - (box.y0 + box.y1) / 2;
+        EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "runs through"));
+    }
+}
+
+// Every shape code with a compression layer 40, 120 and 200 mm deep on the section 700 high, at 10 and 16 pt
+// on the printer: at 16 pt a concrete force's leader crossed the other's or ran through its value, at 10 pt
+// the two concrete forces stood swapped (L2) or a leader ran through "0.0" (box, H, T1), a force stood within
+// its block.
+TEST_P(FigureTruth, EveryFigureOfAShapeWithALayerAtTenAndSixteenPoints)
+{
+    const Shape& s = GetParam();
+    for (const int height : {10, 16})
+        for (const int layer : {40, 120, 200})
+        {
+            const std::unique_ptr<CVelbarnDoc> doc = vlbtest::Project(s.vorm, height == 10 ? 1 : 0, layer);
+            CheckFigures(*doc, OUTPUT_PRINTER, height,
+                         std::string(s.name) + " layer " + std::to_string(layer) + " printer " +
+                             std::to_string(height));
+        }
+}
+
+// A project of large sections: its dimensions, grades (a compression layer layer mm deep of its own grade, 0:
+// none) and the bottom face's diameters and row (in two layers 70 mm apart), the top face 2Ø16 + 1Ø12.
+struct Large
+{
+    const char* name;
+    int vorm, b, h, b1, h1, b2, h2;
+    double grade, layerGrade;
+    int layer;
+    const char* diameters;
+    structWapeningCombinatie row;
+};
+
+std::unique_ptr<CVelbarnDoc> ProjectOf(const Large& p)
+{
+    auto doc = std::make_unique<CVelbarnDoc>();
+    doc->ResetPages();
+    CGeometrie& g = doc->geometrie;
+    g.vorm = static_cast<WORD>(p.vorm);
+    g.b = p.b, g.h = p.h, g.b1 = p.b1, g.h1 = p.h1, g.b2 = p.b2, g.h2 = p.h2;
+    g.betonKwaliteit = p.grade;
+    if (p.layer > 0)
+    {
+        g.druklaag = 1;
+        g.hoogteDruklaag = p.layer;
+        g.betonKwaliteitDruklaag = p.layerGrade;
+    }
+    g.geometrieFout = 0;
+    CWapening& w = doc->wapening;
+    w.diameters[0] = "12;16";
+    w.diameters[1] = p.diameters;
+    w.beugelDiameter = 10;
+    w.wap2eLaag[1] = 1;
+    w.afstandTussenLagen[1] = 70.0;
+    w.grootsteKorrel = 16.0;
+    for (int face = 0; face < 2; ++face)
+        doc->dekking.dekkingBeugel[face] = 30;
+    doc->dekking.InitMinDekking();
+    w.BerekenEffectieveHoogte();
+    const structWapeningCombinatie lists[2] = {vlbtest::Detail(2, 16, 1, 12), p.row};
+    for (int face = 0; face < 2; ++face)
+    {
+        auto array = std::make_unique<CWapeningCombinatieArray>();
+        array->Add(lists[face]);
+        doc->combinaties.combinaties[face] = std::move(array);
+    }
+    doc->combinaties.SetGegenereerd(1);
+    return doc;
+}
+
+// Sections a metre and more high, at 10 and 16 pt on the printer. At 16 pt the U1's layer force "-1160.6"
+// stood below the section's "-1459.0" with its leader through it, the H's "-892.3" and "-1924.3" swapped, the
+// I2's "-2636.5" leader through "-180.2"; at 10 pt the U1's and the KR2's forces stood within their blocks.
+TEST(FigureTruth, TheFiguresOfSectionsAMetreAndMoreHigh)
+{
+    const Large projects[] = {
+        {"U1 1000 x 1200", VORM_U1, 1000, 1200, 400, 500, 0, 0, 35, 20, 100, "20;25",
+         vlbtest::Detail(13, 25, 0, 0, 2, 25)},
+        {"H 1200 x 2200", VORM_H, 1200, 2200, 300, 250, 300, 250, 40, 25, 60, "25;32",
+         vlbtest::Detail(9, 25, 1, 32, 2, 25)},
+        {"I2 1200 x 2500", VORM_I2, 1200, 2500, 300, 250, 300, 250, 35, 20, 200, "25;32",
+         vlbtest::Detail(9, 25, 1, 32, 2, 25)},
+        {"KR2 900 x 900", VORM_KR2, 900, 900, 200, 200, 200, 200, 35, 20, 0, "20;25",
+         vlbtest::Detail(6, 25, 0, 0, 2, 25)},
+    };
+    for (const Large& p : projects)
+        for (const int height : {10, 16})
+        {
+            const std::unique_ptr<CVelbarnDoc> doc = ProjectOf(p);
+            CheckFigures(*doc, OUTPUT_PRINTER, height,
+                         std::string(p.name) + " printer " + std::to_string(height), height == 16);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShapeCode, FigureTruth, testing::ValuesIn(kShapes),

@@ -372,6 +372,7 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
     {
         bool eerste = true;
         double vx = 0, vy = 0;
+        std::vector<KRG_PUNT> blok;
         for (const structSpanningsPunt& p : c)
         {
             const double x = ZeroOutside(-std::round(10 * p.sigma)),
@@ -386,7 +387,11 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
             eerste = false;
             vx = x;
             vy = y;
+            blok.push_back({x, y});
         }
+        // The values keep out of the block, closed along the axis: within it, or on its outline, a value
+        // reads as a stress of the block.
+        krg_TxtColArea(m_pDC, blok.data(), static_cast<int>(blok.size()));
     }
     // The stress block's edge at a height: the outline's outermost stroke there.
     auto blokRand = [&omtrek](double y)

@@ -597,6 +597,7 @@ void krg_FigUndo(tagTHDC* ctx)
     s->columns = false;
     s->columnTexts.clear();
     s->labels.clear();
+    s->areas.clear();
     s->figureStarted = false;
     s->figure = -1;
     s->transform = false;
@@ -751,6 +752,18 @@ void krg_FloatOutColDoel(tagTHDC* ctx, float x, float y, float angle, int align,
     FloatText(buffer, value, decimals);
     const krgrf::Point target{tx, ty};
     ColumnText(ctx, x, y, angle, align, buffer, -1, nullptr, &target);
+}
+
+void krg_TxtColArea(tagTHDC* ctx, const KRG_PUNT* points, int count)
+{
+    Session* s = Drawing(ctx);
+    if (!s || !points || count < 3)
+        return;
+    Session::Area area;
+    area.figure = s->figure;
+    for (int i = 0; i < count; ++i)
+        area.outline.push_back(s->ToPage(static_cast<float>(points[i].x), static_cast<float>(points[i].y)));
+    s->areas.push_back(std::move(area));
 }
 
 void krg_InitTxtCol(tagTHDC* ctx, int width, BOOL graphic)

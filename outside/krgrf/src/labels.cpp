@@ -77,15 +77,40 @@ bool Beside(const Session::Label& l, const std::vector<Session::Label>& all, con
                         });
 }
 
+// Whether a box meets an area: an edge of its outline runs through it, or it stands within.
+bool MeetsArea(const Box& b, const Session::Area& area)
+{
+    const std::vector<Point>& o = area.outline;
+    bool within = false;
+    const Point c{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+    for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++)
+    {
+        if (LineCrossesBox(Line{o[j], o[i], {}, false}, b))
+            return true;
+        if ((o[i].y > c.y) != (o[j].y > c.y) &&
+            c.x < (o[j].x - o[i].x) * (c.y - o[i].y) / (o[j].y - o[i].y) + o[i].x)
+            within = !within;
+    }
+    return within;
+}
+
+Box Grown(const Box& b, float margin)
+{
+    return {b.x0 - margin, b.y0 - margin, b.x1 + margin, b.y1 + margin};
+}
+
 // The labels of one column (one figure box, one alignment and font, their anchors one above the other) that
 // stand closer than a line are set a line apart in their order, as near their anchors as the box's height
 // lets them: the values at levels a few millimetres apart (the rows of bars of two diameters) each take a
 // line of their own. Where that takes one of a run of such labels off the point it names, the whole run
 // stands further out (two and a half letters from its points), each joined to its point by a leader: beside
-// its neighbour's level, a value would read as that level's.
-void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const Document& doc)
+// its neighbour's level, a value would read as that level's. A column of which two labels or more stand on or
+// within an area of its figure is set so as one run: placed one by one, out of the area, a later label found
+// no room in the order of their points.
+void SpreadColumns(std::vector<Session::Label>& labels, const std::vector<Session::Area>& areas,
+                   const Page& page, const Document& doc)
 {
-    int nextRun = 0;
+    int nextRun = 0, nextColumn = 0;
     std::vector<bool> taken(labels.size(), false);
     for (size_t i = 0; i < labels.size(); ++i)
     {
@@ -103,6 +128,9 @@ void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const 
                 taken[j] = true;
             }
         }
+        for (size_t k : column)
+            labels[k].column = nextColumn;
+        ++nextColumn;
         if (column.size() < 2)
             continue;
         // In the order of the points they name (of their anchors where they name none).
@@ -137,6 +165,17 @@ void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const 
             r.y = std::max(lo, std::min(sum / static_cast<float>(r.count),
                                         hi - static_cast<float>(r.count - 1) * pitch));
         };
+        // (two or more of its labels in an area: one alone leaves it by itself)
+        const bool inArea =
+            std::count_if(column.begin(), column.end(),
+                          [&](size_t k)
+                          {
+                              const Box b = Grown(TextBox(labels[k].text, f), 0.15f);
+                              return labels[k].named &&
+                                     std::any_of(areas.begin(), areas.end(),
+                                                 [&](const Session::Area& a)
+                                                 { return a.figure == labels[k].figure && MeetsArea(b, a); });
+                          }) >= 2;
         for (size_t k = 0; k < column.size(); ++k)
         {
             runs.push_back({k, 1, 0});
@@ -145,7 +184,7 @@ void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const 
             {
                 Run& a = runs[runs.size() - 2];
                 const Run& b = runs.back();
-                if (a.y + static_cast<float>(a.count) * pitch <= b.y + 1e-4f)
+                if (!inArea && a.y + static_cast<float>(a.count) * pitch <= b.y + 1e-4f)
                     break;
                 a.count += b.count;
                 runs.pop_back();
@@ -162,8 +201,9 @@ void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const 
             const auto begin = column.begin() + static_cast<std::ptrdiff_t>(r.first),
                        end = begin + static_cast<std::ptrdiff_t>(r.count);
             if (r.count < 2 ||
-                std::all_of(begin, end,
-                            [&](size_t k) { return !labels[k].named || Beside(labels[k], labels, doc); }))
+                (!inArea &&
+                 std::all_of(begin, end,
+                             [&](size_t k) { return !labels[k].named || Beside(labels[k], labels, doc); })))
                 continue;
             // As near as it stands, the run moves by up to half a line where fewer of its labels then stand
             // level with another label's point.
@@ -200,6 +240,7 @@ void SpreadColumns(std::vector<Session::Label>& labels, const Page& page, const 
                 Session::Label& l = labels[*k];
                 l.text.at.y += best;
                 l.run = nextRun;
+                l.loose = inArea;
                 if (!l.named)
                     continue;
                 l.leader = true;
@@ -230,137 +271,54 @@ Line LeaderOf(const Session::Label& l, const Font& f)
     line.pen = {Pen::Solid, 0.1f, 0};
     return line;
 }
-} // namespace
 
-void PlaceLabels(Session& s)
+// The placing of a figure's labels, one label or run after the other, each clear of what stands before it.
+class Placer
 {
-    // A label stands clear of the other texts of its sheet (two blanks from a text on its line) and of the
-    // lines of its figure, within the height of its box and between the rules. The labels of a column that
-    // crowd each other are first set a line apart; where a label does not stand clear, it moves by as little
-    // as clears it: up or down by up to three lines, else sideways by up to four letters, else anywhere
-    // within its box's height and its own width and four letters sideways, the nearest first. Where nothing
-    // clears it, it stands where it is off the texts, if only on a line. A run of labels joined to their
-    // points by leaders moves as one, its leaders clear of the texts, so that it keeps its order.
-    std::vector<Session::Label> labels = std::move(s.labels);
-    s.labels.clear();
-    if (labels.empty() || s.doc.pages.empty())
-        return;
-    Page& page = s.CurrentPage();
-    const Document& doc = s.doc;
-    const float lh = doc.LineHeight(1), gap = 0.5f, eps = 0.05f;
-    const float left = doc.marginLeft, right = doc.pageWidth - doc.marginRight;
-    // the lines of the figure (all its boxes), the texts of the sheet
-    const int first = s.figureStarted ? static_cast<int>(s.figureFirst) : labels.front().figure;
-    std::vector<Line> lines;
-    std::vector<Placed> taken;
-    for (const Element& e : page.elements)
+public:
+    Placer(Session& s, std::vector<Session::Label>& labels, const std::vector<Session::Area>& areas)
+        : labels_(labels), page_(s.CurrentPage()), doc_(s.doc), placed_(labels.size(), false)
     {
-        if (const auto* l = std::get_if<Line>(&e.item); l && e.figure >= 0 && e.figure >= first)
-            lines.push_back(*l);
-        else if (const auto* t = std::get_if<Text>(&e.item))
-            if (const Placed p = PlacedOf(*t, doc.FontOf(t->font)); p.box.x0 <= p.box.x1)
-                taken.push_back(p);
-    }
-    SpreadColumns(labels, page, doc);
-    const float cell = doc.CharWidth(1);
-    std::vector<Point> shifts = {{0, 0}};
-    for (int step = 1; step <= 18; ++step)
-        for (float sign : {-1.0f, 1.0f})
-            shifts.push_back({0, sign * static_cast<float>(step) * lh / 6});
-    for (int step = 1; step <= 8; ++step)
-        for (float sign : {-1.0f, 1.0f})
-            shifts.push_back({sign * static_cast<float>(step) * cell / 2, 0});
-    std::vector<bool> placed(labels.size(), false);
-    // Whether a label is drawn with its leader: a label of a point that does not stand beside it, or asks for
-    // one.
-    auto drawnWithLeader = [&](const Session::Label& l)
-    { return l.named && (l.leader || !Beside(l, labels, doc)); };
-    std::vector<Line> leaders; // of the labels placed
-    for (size_t i = 0; i < labels.size(); ++i)
-    {
-        if (placed[i])
-            continue;
-        // the label, or the run it moves with
-        std::vector<size_t> group{i};
-        for (size_t j = i + 1; j < labels.size(); ++j)
-            if (labels[i].run >= 0 && labels[j].run == labels[i].run)
-                group.push_back(j);
-        float top = -1e30f, bottom = 1e30f;
-        if (labels[i].figure >= 0 && static_cast<size_t>(labels[i].figure) < page.figures.size())
+        // the lines of the figure (all its boxes), the texts of the sheet, the areas of the figure
+        const int first = s.figureStarted ? static_cast<int>(s.figureFirst) : labels.front().figure;
+        for (const Element& e : page_.elements)
         {
-            top = page.figures[static_cast<size_t>(labels[i].figure)].y;
-            bottom = top + page.figures[static_cast<size_t>(labels[i].figure)].h;
+            if (const auto* l = std::get_if<Line>(&e.item); l && e.figure >= 0 && e.figure >= first)
+                lines_.push_back(*l);
+            else if (const auto* t = std::get_if<Text>(&e.item))
+                if (const Placed p = PlacedOf(*t, doc_.FontOf(t->font)); p.box.x0 <= p.box.x1)
+                    taken_.push_back(p);
         }
-        // 0 where a label may stand, 1 on a line of its figure, 2 over a text or beyond its room (or its
-        // leader over a text).
-        auto place = [&](const Session::Label& l)
+        for (const Session::Area& a : areas)
+            if (a.figure >= first)
+                areas_.push_back(a);
+        const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1);
+        shifts_ = {{0, 0}};
+        for (int step = 1; step <= 18; ++step)
+            for (float sign : {-1.0f, 1.0f})
+                shifts_.push_back({0, sign * static_cast<float>(step) * lh / 6});
+        for (int step = 1; step <= 8; ++step)
+            for (float sign : {-1.0f, 1.0f})
+                shifts_.push_back({sign * static_cast<float>(step) * cell / 2, 0});
+    }
+
+    // Places the label i with the run it moves with: by as little as clears them all.
+    void PlaceGroup(size_t i)
+    {
+        std::vector<size_t> group{i};
+        for (size_t j = i + 1; j < labels_.size(); ++j)
+            if (labels_[i].run >= 0 && labels_[j].run == labels_[i].run)
+                group.push_back(j);
+        top_ = -1e30f, bottom_ = 1e30f;
+        if (labels_[i].figure >= 0 && static_cast<size_t>(labels_[i].figure) < page_.figures.size())
         {
-            const Text& t = l.text;
-            const Placed p = PlacedOf(t, doc.FontOf(t.font));
-            const Box& b = p.box;
-            if (b.x0 > b.x1)
-                return 0;
-            if (b.y0 < top - eps || b.y1 > bottom + eps || b.x0 < left - eps || b.x1 > right + eps)
-                return 2;
-            for (const Placed& o : taken)
-                if (Crowd(p, o, gap, eps))
-                    return 2;
-            if (l.named)
-            {
-                // in the order of the points they name, among the labels of its column placed
-                for (size_t k = 0; k < labels.size(); ++k)
-                {
-                    const Session::Label& o = labels[k];
-                    if (!placed[k] || !o.named || o.figure != l.figure ||
-                        std::fabs(o.target.y - l.target.y) < 1e-3f)
-                        continue;
-                    const Box ob = TextBox(o.text, doc.FontOf(o.text.font));
-                    if (ob.x0 < b.x1 && b.x0 < ob.x1 && (o.target.y < l.target.y) != (o.text.at.y < t.at.y))
-                        return 2;
-                }
-                // its leader, where it needs one, over no text, its own letters neither (a label above
-                // or below the point it names, its leader to its near end)
-                if (l.leader || !Beside(l, labels, doc))
-                {
-                    const Line leader = LeaderOf(l, doc.FontOf(t.font));
-                    if (LineCrossesBox(leader, b))
-                        return 2;
-                    for (const Placed& o : taken)
-                        if (LineCrossesBox(leader, o.box))
-                            return 2;
-                }
-            }
-            return LabelOnLine(t, doc.FontOf(t.font), lines) ? 1 : 0;
-        };
-        // Where the whole group stands moved by a shift: the worst of its labels.
-        // (and no leader of it crosses another's: crossed, each label reads as the other's point)
-        auto where = [&](const Point& shift)
-        {
-            int worst = 0;
-            std::vector<Line> own;
-            for (size_t k : group)
-            {
-                Session::Label moved = labels[k];
-                moved.text.at = {moved.text.at.x + shift.x, moved.text.at.y + shift.y};
-                worst = std::max(worst, place(moved));
-                if (drawnWithLeader(moved))
-                    own.push_back(LeaderOf(moved, doc.FontOf(moved.text.font)));
-            }
-            for (size_t a = 0; a < own.size() && worst < 2; ++a)
-            {
-                for (size_t b = a + 1; b < own.size(); ++b)
-                    if (LinesCross(own[a], own[b]))
-                        worst = 2;
-                for (const Line& o : leaders)
-                    if (LinesCross(own[a], o))
-                        worst = 2;
-            }
-            return worst;
-        };
+            const Figure& f = page_.figures[static_cast<size_t>(labels_[i].figure)];
+            top_ = f.y, bottom_ = f.y + f.h;
+        }
         std::optional<Point> offLine, offTexts;
         auto tryShift = [&](const Point& shift)
         {
-            const int w = where(shift);
+            const int w = Where(group, shift);
             if (w == 0)
                 offLine = shift;
             else if (w == 1 && !offTexts)
@@ -370,16 +328,17 @@ void PlaceLabels(Session& s)
         Box b{1e30f, 1e30f, -1e30f, -1e30f};
         for (size_t k : group)
         {
-            const Box t = TextBox(labels[k].text, doc.FontOf(labels[k].text.font));
+            const Box t = TextBox(labels_[k].text, doc_.FontOf(labels_[k].text.font));
             if (t.x0 <= t.x1)
                 b = {std::min(b.x0, t.x0), std::min(b.y0, t.y0), std::max(b.x1, t.x1), std::max(b.y1, t.y1)};
         }
-        if (!std::any_of(shifts.begin(), shifts.end(), tryShift) && b.x0 <= b.x1 && top > -1e29f)
+        if (!std::any_of(shifts_.begin(), shifts_.end(), tryShift) && b.x0 <= b.x1 && top_ > -1e29f)
         {
             // Anywhere within the box's height and the label's width and four letters to either side.
+            const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1);
             const float along = b.x1 - b.x0 + 4 * cell;
             std::vector<Point> further;
-            for (float dy = top - b.y0; dy <= bottom - b.y1; dy += lh / 6)
+            for (float dy = top_ - b.y0; dy <= bottom_ - b.y1; dy += lh / 6)
                 for (float dx = -along; dx <= along; dx += cell / 2)
                     further.push_back({dx, dy});
             std::stable_sort(further.begin(), further.end(),
@@ -389,26 +348,183 @@ void PlaceLabels(Session& s)
                 if (tryShift(shift))
                     break;
         }
+        if (!offLine && group.size() > 1 && labels_[i].loose)
+        {
+            // no room for the run as one: its labels one by one, each in its points' order
+            for (size_t k : group)
+            {
+                Session::Label& l = labels_[k];
+                l.text.at = l.apart, l.leader = l.apartLeader, l.run = l.apartRun, l.loose = false;
+            }
+            for (size_t k : group)
+                if (!placed_[k])
+                    PlaceGroup(k);
+            return;
+        }
         const Point shift = offLine ? *offLine : offTexts ? *offTexts : Point{0, 0};
         for (size_t k : group)
         {
-            Session::Label& l = labels[k];
+            Session::Label& l = labels_[k];
             l.text.at = {l.text.at.x + shift.x, l.text.at.y + shift.y};
-            placed[k] = true;
-            if (const Placed p = PlacedOf(l.text, doc.FontOf(l.text.font)); p.box.x0 <= p.box.x1)
-                taken.push_back(p);
+            placed_[k] = true;
+            if (const Placed p = PlacedOf(l.text, doc_.FontOf(l.text.font)); p.box.x0 <= p.box.x1)
+                taken_.push_back(p);
             if (l.leader)
-                lines.push_back(LeaderOf(l, doc.FontOf(l.text.font)));
-            if (drawnWithLeader(l))
-                leaders.push_back(LeaderOf(l, doc.FontOf(l.text.font)));
+                lines_.push_back(LeaderOf(l, doc_.FontOf(l.text.font)));
+            if (DrawnWithLeader(l))
+                leaders_.push_back(LeaderOf(l, doc_.FontOf(l.text.font)));
         }
     }
+
+    bool IsPlaced(size_t i) const { return placed_[i]; }
+
+    // Whether a label is drawn with its leader: a label of a point that does not stand beside it, or asks
+    // for one.
+    bool DrawnWithLeader(const Session::Label& l) const
+    {
+        return l.named && (l.leader || !Beside(l, labels_, doc_));
+    }
+
+private:
+    // 0 where a label may stand, 1 on a line of its figure, 2 over a text, a leader or an area of its
+    // figure, beyond its room, out of its column's order, or its leader over a text.
+    int Place(const Session::Label& l) const
+    {
+        const Text& t = l.text;
+        const Placed p = PlacedOf(t, doc_.FontOf(t.font));
+        const Box& b = p.box;
+        if (b.x0 > b.x1)
+            return 0;
+        const float eps = 0.05f, gap = 0.5f;
+        const float left = doc_.marginLeft, right = doc_.pageWidth - doc_.marginRight;
+        if (b.y0 < top_ - eps || b.y1 > bottom_ + eps || b.x0 < left - eps || b.x1 > right + eps)
+            return 2;
+        for (const Placed& o : taken_)
+            if (Crowd(p, o, gap, eps))
+                return 2;
+        // (a leader through a value's letters, or grazing them, reads as that value's)
+        const Box around = Grown(b, 0.15f);
+        for (const Line& leader : leaders_)
+            if (LineCrossesBox(leader, around))
+                return 2;
+        for (const Session::Area& a : areas_)
+            if (a.figure == l.figure && MeetsArea(around, a))
+                return 2;
+        if (l.named)
+        {
+            // in the order of the points they name, among the labels placed of its column or above or
+            // below it
+            for (size_t k = 0; k < labels_.size(); ++k)
+            {
+                const Session::Label& o = labels_[k];
+                if (!placed_[k] || !o.named || o.figure != l.figure ||
+                    std::fabs(o.target.y - l.target.y) < 1e-3f)
+                    continue;
+                const Box ob = TextBox(o.text, doc_.FontOf(o.text.font));
+                const bool column = (ob.x0 < b.x1 && b.x0 < ob.x1) || (o.column >= 0 && o.column == l.column);
+                if (column && (o.target.y < l.target.y) != (o.text.at.y < t.at.y))
+                    return 2;
+            }
+            // its leader, where it needs one, over no text, its own letters neither (a label above or below
+            // the point it names, its leader to its near end)
+            if (DrawnWithLeader(l))
+            {
+                const Line leader = LeaderOf(l, doc_.FontOf(t.font));
+                if (LineCrossesBox(leader, Grown(b, 0.1f)))
+                    return 2;
+                for (const Placed& o : taken_)
+                    if (LineCrossesBox(leader, Grown(o.box, 0.15f)))
+                        return 2;
+            }
+        }
+        return LabelOnLine(t, doc_.FontOf(t.font), lines_) ? 1 : 0;
+    }
+
+    // Where a group stands moved by a shift: the worst of its labels; and no leader of it crosses another
+    // (crossed, each label reads as the other's point) or runs through another label of it.
+    int Where(const std::vector<size_t>& group, const Point& shift) const
+    {
+        int worst = 0;
+        std::vector<Session::Label> moved;
+        std::vector<Line> own;
+        for (size_t k : group)
+        {
+            moved.push_back(labels_[k]);
+            Session::Label& m = moved.back();
+            m.text.at = {m.text.at.x + shift.x, m.text.at.y + shift.y};
+            worst = std::max(worst, Place(m));
+            own.push_back(DrawnWithLeader(m) ? LeaderOf(m, doc_.FontOf(m.text.font)) : Line{});
+        }
+        for (size_t a = 0; a < moved.size() && worst < 2; ++a)
+        {
+            const bool leads = DrawnWithLeader(moved[a]);
+            for (size_t b = 0; b < moved.size() && leads; ++b)
+            {
+                if (b == a)
+                    continue;
+                if (DrawnWithLeader(moved[b]) && LinesCross(own[a], own[b]))
+                    worst = 2;
+                const Box box = TextBox(moved[b].text, doc_.FontOf(moved[b].text.font));
+                if (box.x0 <= box.x1 && LineCrossesBox(own[a], Grown(box, 0.15f)))
+                    worst = 2;
+            }
+            for (const Line& o : leaders_)
+                if (leads && LinesCross(own[a], o))
+                    worst = 2;
+        }
+        return worst;
+    }
+
+    std::vector<Session::Label>& labels_;
+    Page& page_;
+    const Document& doc_;
+    std::vector<bool> placed_;
+    std::vector<Line> lines_;   // of the figure, and the leaders of runs placed
+    std::vector<Placed> taken_; // the texts of the sheet and the labels placed
+    std::vector<Line> leaders_; // of the labels placed
+    std::vector<Session::Area> areas_;
+    std::vector<Point> shifts_;
+    float top_ = -1e30f, bottom_ = 1e30f; // of the box of the group being placed
+};
+} // namespace
+
+void PlaceLabels(Session& s)
+{
+    // A label stands clear of the other texts of its sheet (two blanks from a text on its line), of the
+    // leaders placed and the areas of its figure, and of the lines of its figure, within the height of its
+    // box and between the rules. The labels of a column that crowd each other are first set a line apart;
+    // where a label does not stand clear, it moves by as little as clears it: up or down by up to three
+    // lines, else sideways by up to four letters, else anywhere within its box's height and its own width
+    // and four letters sideways, the nearest first. Where nothing clears it, it stands where it is off the
+    // texts, if only on a line. A run of labels joined to their points by leaders moves as one, its leaders
+    // clear of the texts, so that it keeps its order; the labels of a column keep their points' order.
+    std::vector<Session::Label> labels = std::move(s.labels);
+    s.labels.clear();
+    const std::vector<Session::Area> areas = std::move(s.areas);
+    s.areas.clear();
+    if (labels.empty() || s.doc.pages.empty())
+        return;
+    // (each label as its column is set without the areas, for a run that leaves one and finds no room)
+    std::vector<Session::Label> apart = labels;
+    SpreadColumns(apart, {}, s.CurrentPage(), s.doc);
+    SpreadColumns(labels, areas, s.CurrentPage(), s.doc);
+    const int runs = static_cast<int>(labels.size());
+    for (size_t k = 0; k < labels.size(); ++k)
+    {
+        labels[k].apart = apart[k].text.at, labels[k].apartLeader = apart[k].leader;
+        labels[k].apartRun = apart[k].run >= 0 ? apart[k].run + runs : -1;
+    }
+    Placer placer(s, labels, areas);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (!placer.IsPlaced(i))
+            placer.PlaceGroup(i);
     // A label that does not stand beside the point it names is joined to it by a leader.
+    Page& page = s.CurrentPage();
     for (const Session::Label& label : labels)
     {
         page.elements.push_back({label.text, label.figure});
-        if (drawnWithLeader(label))
-            page.elements.push_back({LeaderOf(label, doc.FontOf(label.text.font)), label.figure});
+        if (placer.DrawnWithLeader(label))
+            page.elements.push_back({LeaderOf(label, s.doc.FontOf(label.text.font)), label.figure});
     }
 }
 } // namespace krgrf

@@ -73,10 +73,24 @@ public:
         Point target; // on the sheet
         Point set;    // the anchor as the caller set it
         bool leader = false;
-        int run = -1; // the run of labels set a line apart that moves as one
+        int run = -1;    // the run of labels set a line apart that moves as one
+        int column = -1; // the column it was set in: its labels keep their points' order
+        // A run set so to leave an area may be placed label by label, each as its column would be set
+        // without the area: there, with its leader and in its run.
+        bool loose = false;
+        Point apart;
+        bool apartLeader = false;
+        int apartRun = -1;
     };
     std::vector<Label> columnTexts;
     std::vector<Label> labels;
+    // Areas of a figure (closed outlines on the sheet) that its labels keep out of, placed with them.
+    struct Area
+    {
+        int figure = -1;
+        std::vector<Point> outline;
+    };
+    std::vector<Area> areas;
 
     bool Paged() const { return kind != KRG_DEVICE_TEXT && kind != KRG_DEVICE_NONE; }
     Page& CurrentPage() { return doc.pages.back(); }

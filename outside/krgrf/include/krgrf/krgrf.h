@@ -229,6 +229,9 @@ void krg_FloatOutCol(tagTHDC* ctx, float x, float y, float angle, int align, flo
 // where it cannot stand beside that point, a leader joins it to it.
 void krg_FloatOutColDoel(tagTHDC* ctx, float x, float y, float angle, int align, float value, int decimals,
                          float tx, float ty);
+// An area of the figure (count world points, a closed outline) that the labels of its text columns keep
+// out of: their letters stand neither on its outline nor within it.
+void krg_TxtColArea(tagTHDC* ctx, const KRG_PUNT* points, int count);
 // Text columns: labels are collected and placed by TxtColPlot, in the figure (graphic) or, in the
 // automatic test's text output, as lines of cells width characters wide.
 void krg_InitTxtCol(tagTHDC* ctx, int width, BOOL graphic);

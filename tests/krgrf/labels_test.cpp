@@ -1,0 +1,83 @@
+// Labels of a figure's text columns against what the figure draws: areas they keep out of.
+#include <krgrf/krgrf.h>
+#include <krgrf/page.h>
+#include <testkit.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+// A context drawing into a screen overview, where a figure's labels are placed.
+struct FigureSheet
+{
+    FigureSheet()
+    {
+        krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
+        krg_InitOleMeta(&ctx, "C:\\out", "C:\\", "KRVB");
+        krg_InitMdeskthDC(&ctx, 168, 250, 0);
+        krg_Init(&ctx, nullptr, nullptr, 4);
+    }
+    testkit::TempDrive drive;
+    tagTHDC ctx;
+};
+
+// Values keep out of an area of their figure (krg_TxtColArea: a stress block), neither on its outline nor
+// within it, in the order of the points they name: two forces at the block's edge, set within the block and
+// clear of its lines, stood there.
+TEST(KrgrfFigure, ValuesKeepOutOfAnAreaInTheirPointsOrder)
+{
+    for (const float points : {10.0f, 16.0f})
+    {
+        SCOPED_TRACE(points);
+        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
+        FigureSheet out;
+        krg_FigStart(&out.ctx, 80);
+        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 80, 0, -10, -10, 190, 810, FALSE, 1);
+        const KRG_PUNT block[] = {{0, 500}, {170, 800}, {0, 800}};
+        krg_MoveTo(&out.ctx, 0, 500);
+        for (const KRG_PUNT& p : block)
+            krg_LineTo(&out.ctx, static_cast<float>(p.x), static_cast<float>(p.y));
+        krg_TxtColArea(&out.ctx, block, 3);
+        krg_InitTxtCol(&out.ctx, 10, TRUE);
+        const float levels[] = {740, 680};
+        for (const float y : levels)
+            krg_FloatOutColDoel(&out.ctx, 5, y, 0, 2, -y, 1, 170 * (y - 500) / 300, y);
+        TxtColPlot(&out.ctx);
+        krg_FigEnd(&out.ctx);
+
+        const krgrf::Document& doc = *krg_GetDocument(&out.ctx);
+        const krgrf::Page& page = doc.pages.front();
+        const krgrf::Figure& box = page.figures.at(0);
+        std::vector<krgrf::Point> outline;
+        for (const KRG_PUNT& p : block)
+            outline.push_back(box.ToPage(static_cast<float>(p.x), static_cast<float>(p.y)));
+        std::vector<krgrf::Box> values;
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                values.push_back(krgrf::TextBox(*t, doc.FontOf(t->font)));
+        ASSERT_EQ(values.size(), 2u);
+        for (const krgrf::Box& v : values)
+        {
+            // no point of the outline within the letters, nor the letters' middle within the block
+            for (size_t i = 0; i < outline.size(); ++i)
+                for (int k = 0; k <= 100; ++k)
+                {
+                    const krgrf::Point &a = outline[i], &b = outline[(i + 1) % outline.size()];
+                    const float x = a.x + (b.x - a.x) * static_cast<float>(k) / 100,
+                                y = a.y + (b.y - a.y) * static_cast<float>(k) / 100;
+                    EXPECT_FALSE(x > v.x0 && x < v.x1 && y > v.y0 && y < v.y1) << x << ", " << y;
+                }
+            const krgrf::Point c{(v.x0 + v.x1) / 2, (v.y0 + v.y1) / 2};
+            const float edge = outline[0].x + (outline[1].x - outline[0].x) * (c.y - outline[0].y) /
+                                                  (outline[1].y - outline[0].y);
+            EXPECT_FALSE(c.y > outline[1].y && c.y < outline[0].y && c.x < edge) << "within the block";
+        }
+        // the higher force's value above the lower's
+        EXPECT_LE(values[0].y1, values[1].y0 + 0.01f);
+        ASSERT_TRUE(krg_End(&out.ctx));
+        krg_DestroyDefaultFonts();
+    }
+}
+} // namespace
