@@ -90,7 +90,7 @@ TEST(WindowEnding, ASignalWhileTheWindowAsksEndsItWithoutAnAnswer)
     ASSERT_TRUE(other.Hold(theirs));
     Started window(user, {mine});
     ASSERT_TRUE(window.WaitForItsLoop());
-    const Result handed = RunProgram(user, {theirs});
+    const Result handed = HandOverStart(user, theirs);
     ASSERT_EQ(handed.status, 0) << handed.errors;
     const std::string question = "DISPLAY=" + x.Display() + " timeout " + std::to_string(kRunSeconds) +
                                  " xdotool search --sync --name 'File Open/Save message' >/dev/null";

@@ -261,7 +261,7 @@ TEST(WindowOutput, WhileItsRtfOutputAsksOrSaysSomethingNothingComesInUnderIt)
         {
             if (c.signal == 0 && handed++ == 0)
             {
-                ASSERT_EQ(RunProgram(w.user, {other}).status, 0) << "the window keeps it";
+                ASSERT_EQ(HandOverStart(w.user, other).status, 0) << "the window keeps it";
             }
             else if (c.signal == 0)
             {
@@ -364,7 +364,7 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsOpensWhenThePrintEndsAndOneMor
     fs::copy_file(Example("slab-250.vlb"), other);
     fs::copy_file(Example("beam-300x500.vlb"), third);
     ASSERT_TRUE(w.PrintHeld(false));
-    Result second = RunProgram(w.user, {other});
+    Result second = HandOverStart(w.user, other);
     EXPECT_EQ(second.status, 0) << "the window took it";
     EXPECT_FALSE(w.desktop->Windows(kPrinting).empty()) << "while it prints";
     // One more, while one waits: its start says so and ends with 1.
@@ -407,7 +407,7 @@ TEST(WindowOutput, AProjectHandedOverWhileItPrintsIsSaidNotOpenedWhereTheWindowI
         const std::string other = w.user.Path("other.vlb");
         fs::copy_file(Example("slab-250.vlb"), other);
         ASSERT_TRUE(w.PrintHeld(false));
-        EXPECT_EQ(RunProgram(w.user, {other}).status, 0) << "the window took it";
+        EXPECT_EQ(HandOverStart(w.user, other).status, 0) << "the window took it";
         w.End(c);
         // The print ends, the window asks about its change (No), and before the run ends it says that the
         // project handed over was not opened.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <spawn.h>
 #include <string>
@@ -74,6 +75,10 @@ public:
 // The time a run of the program is given before it is stopped (the tests' limits,
 // cmake/KrvlbHelpers.cmake).
 constexpr int kRunSeconds = KRVLB_RUN_SECONDS;
+// The longest a test waits for a window it started (to start, to reach a state, to end) or for a start
+// that hands its project to one: far above what it takes in the slowest build. A wait that runs out fails,
+// naming what it waited for.
+constexpr int kWindowSeconds = 60;
 
 // Strings as exec takes them: pointers into them, a null at the end.
 inline std::vector<char*> Pointers(std::vector<std::string>& strings)
@@ -159,13 +164,24 @@ inline Result RunProgram(const User& user, const std::vector<std::string>& argum
     return result;
 }
 
+// A start with the project that hands it to the user's running window, which answers at once; its result.
+// One that has not ended within kWindowSeconds is stopped, with a failure that names it.
+inline Result HandOverStart(const User& user, const std::string& project)
+{
+    Result result = RunProgram(user, {project}, "", kWindowSeconds);
+    if (result.status == 124)
+        ADD_FAILURE() << "waited " << kWindowSeconds << " s for the start with '" << project
+                      << "' to end; it was stopped";
+    return result;
+}
+
 // The program started for the user, running while the test acts on it (a window): its standard error goes
 // to NAME-stderr.txt in the user's folder. One still running when the object goes is killed.
 class Started
 {
 public:
     Started(const User& user, const std::vector<std::string>& arguments, const std::string& name = "window")
-        : m_errors(user.Path(name + "-stderr.txt"))
+        : m_name(name), m_errors(user.Path(name + "-stderr.txt"))
     {
         std::vector<std::string> args = {std::string(KRVLB_BIN_DIR) + "/krvlb"};
         args.insert(args.end(), arguments.begin(), arguments.end());
@@ -183,9 +199,9 @@ public:
     Started& operator=(const Started&) = delete;
 
     pid_t Pid() const { return m_pid; }
-    // Waits until the condition holds while it runs, at most seconds (the time a run is given); false when
-    // it ended first.
-    bool WaitUntil(const std::function<bool()>& condition, int seconds = kRunSeconds)
+    // Waits until the condition holds while it runs, at most seconds; false when it ended first, or (a
+    // failure that names the run) when the time ran out.
+    bool WaitUntil(const std::function<bool()>& condition, int seconds = kWindowSeconds)
     {
         for (int waited = 0; m_pid > 0 && waited < seconds * 100; ++waited)
         {
@@ -196,11 +212,14 @@ public:
             else
                 usleep(10000);
         }
+        if (m_pid > 0)
+            ADD_FAILURE() << "waited " << seconds << " s for the program started as '" << m_name
+                          << "' to come where the test waits for it";
         return false;
     }
     // Waits until it runs its window's message loop: it catches the signals that end a window then
     // (SIGTERM, SIGHUP and SIGINT, as /proc says).
-    bool WaitForItsLoop(int seconds = kRunSeconds)
+    bool WaitForItsLoop(int seconds = kWindowSeconds)
     {
         const unsigned long ending = (1ul << (SIGTERM - 1)) | (1ul << (SIGHUP - 1)) | (1ul << (SIGINT - 1));
         const std::string status = "/proc/" + std::to_string(m_pid) + "/status";
@@ -224,8 +243,8 @@ public:
         const size_t name = stat.rfind(')');
         return name != std::string::npos && stat.size() > name + 2 && stat[name + 2] == 'T';
     }
-    // Waits until it ends, at most seconds (the time a run is given): then it is killed.
-    Result Wait(int seconds = kRunSeconds)
+    // Waits until it ends, at most seconds: then it is killed (a failure that names the run).
+    Result Wait(int seconds = kWindowSeconds)
     {
         for (int waited = 0; m_pid > 0 && waited < seconds * 100; ++waited)
         {
@@ -237,6 +256,8 @@ public:
         Result result;
         if (m_pid > 0)
         {
+            ADD_FAILURE() << "waited " << seconds << " s for the program started as '" << m_name
+                          << "' to end; it is killed";
             kill(m_pid, SIGKILL);
             waitpid(m_pid, &m_status, 0);
             m_pid = -1;
@@ -252,6 +273,7 @@ public:
     }
 
 private:
+    std::string m_name;
     std::string m_errors;
     pid_t m_pid = -1;
     int m_status = 0;
