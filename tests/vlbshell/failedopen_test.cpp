@@ -157,40 +157,52 @@ TEST(FailedOpen, AProjectThatCannotBeOpenedChangesNothingOfTheOpenOne)
     const std::string original = ReadBytes(Example("beam-300x500.vlb"));
     for (const char* kind : kinds)
         for (const auto& [way, open] : ways)
-        {
-            SCOPED_TRACE(std::string(kind) + " by " + way);
-            const CString mine = CopyOfExample("beam-300x500.vlb", "p.vlb");
-            const std::string native = win32::NativePath(mine.GetString());
-            if (Document() != nullptr)
-                Document()->SetModifiedFlag(FALSE); // a failed case asks nothing of the next
-            ASSERT_TRUE(TheApp().OpenProjectFile(mine));
-            const Seen before = Now();
-            ASSERT_STREQ(Document()->algemeen.onderdeel, "Beam 300x500");
+            for (const bool changed : {false, true})
+            {
+                SCOPED_TRACE(std::string(kind) + " by " + way +
+                             (changed ? ", the open project changed" : ""));
+                const CString mine = CopyOfExample("beam-300x500.vlb", "p.vlb");
+                const std::string native = win32::NativePath(mine.GetString());
+                if (Document() != nullptr)
+                    Document()->SetModifiedFlag(FALSE); // a failed case asks nothing of the next
+                ASSERT_TRUE(TheApp().OpenProjectFile(mine));
+                ASSERT_STREQ(Document()->algemeen.onderdeel, "Beam 300x500");
+                if (changed)
+                {
+                    Document()->algemeen.project = "Changed, not saved";
+                    Document()->RefreshPages();
+                    Document()->SetModifiedFlag(TRUE);
+                }
+                const Seen before = Now();
 
-            const CString refused = Refused(kind);
-            krlib::MessageBoxRecorder boxes;
-            open(refused);
+                const CString refused = Refused(kind);
+                krlib::MessageBoxRecorder boxes;
+                // The question about the change: No, as the project is to make way for the other.
+                boxes.Answer(IDNO);
+                open(refused);
 
-            ASSERT_EQ(boxes.Boxes().size(), 1u) << "the reason, said once";
-            for (const auto& box : boxes.Boxes())
-                EXPECT_NE(box.text.find(win32::NativePath(refused.GetString())), std::string::npos)
-                    << box.text;
-            const Seen after = Now();
-            EXPECT_EQ(after.controls, before.controls);
-            EXPECT_TRUE(after.stored == before.stored) << "the project's fields";
-            EXPECT_STREQ(after.path, before.path);
-            EXPECT_STREQ(after.title, before.title);
-            EXPECT_STREQ(after.modifiedPane, before.modifiedPane);
-            EXPECT_STREQ(after.projectPane, before.projectPane);
-            EXPECT_EQ(after.modified, before.modified);
-            EXPECT_TRUE(win32::IsGuardedElsewhere(native)) << "its file stays guarded";
-            EXPECT_FALSE(win32::IsGuardedElsewhere(win32::NativePath(refused.GetString())));
-            EXPECT_FALSE(Document()->IsChangedOnDisk(mine)) << "the save check knows the file as it is";
+                ASSERT_EQ(boxes.Boxes().size(), changed ? 2u : 1u) << "the reason, said once";
+                EXPECT_NE(boxes.Boxes().back().text.find(win32::NativePath(refused.GetString())),
+                          std::string::npos)
+                    << boxes.Boxes().back().text;
+                const Seen after = Now();
+                EXPECT_EQ(after.controls, before.controls);
+                EXPECT_TRUE(after.stored == before.stored) << "the project's fields";
+                EXPECT_STREQ(after.path, before.path);
+                EXPECT_STREQ(after.title, before.title);
+                EXPECT_STREQ(after.modifiedPane, before.modifiedPane);
+                EXPECT_STREQ(after.projectPane, before.projectPane);
+                EXPECT_EQ(after.modified, before.modified);
+                EXPECT_TRUE(win32::IsGuardedElsewhere(native)) << "its file stays guarded";
+                EXPECT_FALSE(win32::IsGuardedElsewhere(win32::NativePath(refused.GetString())));
+                EXPECT_FALSE(Document()->IsChangedOnDisk(mine)) << "the save check knows the file as it is";
 
-            // A save writes the project as it was, without a question.
-            Command(ID_FILE_SAVE);
-            EXPECT_EQ(boxes.Boxes().size(), 1u) << "nothing asked";
-            EXPECT_TRUE(ReadBytes(native) == original) << "p.vlb as it was";
-        }
+                // A save writes the project as it was, without a question.
+                const size_t asked = boxes.Boxes().size();
+                Command(ID_FILE_SAVE);
+                EXPECT_EQ(boxes.Boxes().size(), asked) << "nothing asked";
+                EXPECT_TRUE(ReadBytes(native) == before.stored) << "p.vlb holds the project as it was";
+                EXPECT_TRUE(changed || ReadBytes(native) == original);
+            }
 }
 } // namespace

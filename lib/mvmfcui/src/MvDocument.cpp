@@ -181,6 +181,7 @@ BOOL CMvDocument::OnNewDocument()
         lock->ReleaseProjectFileLock();
     SetTitle(ListLine("IDTXT_BESTANDAFHANDELING", 0, "Untitled"));
     m_nFileVersion = 0;
+    m_changesDropped = false;
     m_fileStamp = {};
     m_stampedPlace.clear();
     m_stampedName.clear();
@@ -237,6 +238,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     {
         // The mark in the status bar as well as the flag: the project is the one that was open.
         SetModifiedFlag(wasModified);
+        KeepDroppedChanges();
         return FALSE;
     }
     m_fileStamp = read;
@@ -245,6 +247,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     if (g_documentInfo != nullptr && g_documentInfo->IsTempFile(path))
         ::DeleteFileA(path);
     m_strReadPath = path;
+    m_changesDropped = false;
     OnDocumentLoaded();
     if (IMvDocumentFrame* frame = Frame())
         frame->SetDocumentTitleFromPath(path);
@@ -355,7 +358,9 @@ BOOL CMvDocument::SaveModified()
     case IDYES:
         return DoFileSave();
     default:
+        // Until another project takes its place: one that does not open leaves these changes marked.
         SetModifiedFlag(FALSE);
+        m_changesDropped = true;
         return TRUE;
     }
 }
@@ -440,6 +445,7 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
     CommitViews();
     if (!SaveDocumentTo(path, newName))
         return notSaved();
+    m_changesDropped = false;
     if (replace)
     {
         std::string native;
@@ -454,6 +460,14 @@ BOOL CMvDocument::DoSave(LPCTSTR path, BOOL replace)
             lock->AcquireProjectFileLock(newName, FALSE);
     }
     return TRUE;
+}
+
+void CMvDocument::KeepDroppedChanges()
+{
+    if (!m_changesDropped)
+        return;
+    m_changesDropped = false;
+    SetModifiedFlag(TRUE);
 }
 
 BOOL CMvDocument::IsChangedOnDisk(LPCTSTR path) const

@@ -282,10 +282,17 @@ BOOL CMvWinApp::IsProjectFileOpenElsewhere(LPCTSTR path) const
 
 CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
 {
+    // Nothing takes the open project's place: changes the save question before was told to drop stay.
+    auto kept = [this]
+    {
+        if (auto* mv = dynamic_cast<CMvDocument*>(m_pDocument))
+            mv->KeepDroppedChanges();
+        return nullptr;
+    };
     if (path == nullptr || !MV_FileExists(path))
-        return nullptr;
+        return kept();
     if (!AcquireProjectFileLock(path, TRUE))
-        return nullptr;
+        return kept();
     CMvApplicationInfo* info = Info();
     CDocTemplate* docTemplate = nullptr;
     POSITION pos = GetFirstDocTemplatePosition();
@@ -314,12 +321,13 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
         catch (CException*)
         {
             AcquireProjectFileLock(document->GetPathName(), FALSE);
+            kept();
             throw;
         }
         if (!opened)
         {
             AcquireProjectFileLock(document->GetPathName(), FALSE);
-            return nullptr;
+            return kept();
         }
         if (info != nullptr && !info->IsBibliotheekMode())
             info->SetProjektDirFromFile(path);

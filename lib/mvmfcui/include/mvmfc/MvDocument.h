@@ -88,6 +88,9 @@ public:
     // changed what it holds since, put another file in its place or removed it (its bytes decide, not its
     // times).
     BOOL IsChangedOnDisk(LPCTSTR path) const;
+    // The changes that the save question was told to drop are marked again: no other project took their
+    // place.
+    void KeepDroppedChanges();
     // Every view takes over what its controls hold.
     virtual void CommitViews();
     // The opening is done: the window that shows the document has its path in its title (at start-up it
@@ -111,4 +114,6 @@ protected:
     win32::FileStamp m_fileStamp;
     std::string m_stampedPlace;
     std::string m_stampedName;
+    // The save question was answered No, and no project has taken this one's place since.
+    bool m_changesDropped = false;
 };
