@@ -5,6 +5,7 @@
 #include <mfc/afxdlgs.h>
 
 #include <krinv/krinv.h>
+#include <krlib/msgbox.h>
 #include <mfc/afxqt.h>
 #include <win32/paths.h>
 
@@ -163,7 +164,7 @@ TEST(ListWindow, RefreshShowsTheInputAsItNowIs)
 
 // The list window shows the output of the project open: when another takes its place (File > Open, File >
 // New) the window goes, so that neither its pages, nor its Print or Refresh are of a project no longer
-// open. An open the user cancels leaves it.
+// open. An open the user cancels, or of a file that does not open, leaves it.
 TEST(ListWindow, GoesWhenAnotherProjectTakesThePlaceOfItsOwn)
 {
     ASSERT_TRUE(TheApp().OpenProjectFile(ListWindowProject("t-beam-compression-layer.vlb")));
@@ -180,6 +181,18 @@ TEST(ListWindow, GoesWhenAnotherProjectTakesThePlaceOfItsOwn)
         Command(ID_FILE_OPEN);
     }
     EXPECT_NE(GetLstoutVenster(), nullptr) << "the same project is open";
+    // A file that does not open leaves the project, and so its list window (it went before the file was
+    // read).
+    const std::string cut = std::string(getenv("HOME")) + "/cut-short.vlb";
+    std::ofstream(cut, std::ios::binary) << ReadBytes(Example("slab-250.vlb")).substr(0, 1000);
+    {
+        krlib::MessageBoxRecorder boxes;
+        afx::FileDialogScript files;
+        files.Choose(win32::InsidePath(cut).c_str());
+        Command(ID_FILE_OPEN);
+        EXPECT_EQ(boxes.Boxes().size(), 1u) << "it does not open";
+    }
+    EXPECT_NE(GetLstoutVenster(), nullptr) << "a file that does not open";
     {
         afx::FileDialogScript files;
         files.Choose(beam);

@@ -232,16 +232,30 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
         g_documentInfo->SetProjektDirFromFile(path);
     const BOOL wasModified = IsModified();
     // What the file holds before it is read: another writer who changes it from now on is found at the save.
-    win32::FileStamp read;
-    win32::StampOf(native, read);
-    if (!CDocument::OnOpenDocument(path))
+    win32::FileStamp stamp;
+    win32::StampOf(native, stamp);
+    // What the window shows of the open project (its list window) stays while the file is read, and goes
+    // once it has been read: a file that does not open leaves the project as it was.
+    BOOL read = FALSE;
+    {
+        struct Reading
+        {
+            bool& flag;
+            explicit Reading(bool& f) : flag(f) { flag = true; }
+            ~Reading() { flag = false; }
+        } reading(m_reading);
+        read = CDocument::OnOpenDocument(path);
+    }
+    if (!read)
     {
         // The mark in the status bar as well as the flag: the project is the one that was open.
         SetModifiedFlag(wasModified);
         KeepDroppedChanges();
         return FALSE;
     }
-    m_fileStamp = read;
+    if (IMvDocumentFrame* frame = Frame())
+        frame->OnProjectGone();
+    m_fileStamp = stamp;
     m_stampedPlace = win32::WritePlace(native);
     m_stampedName = win32::AbsolutePath(native);
     if (g_documentInfo != nullptr && g_documentInfo->IsTempFile(path))
@@ -263,7 +277,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
 void CMvDocument::DeleteContents()
 {
     CDocument::DeleteContents();
-    if (IMvDocumentFrame* frame = Frame())
+    if (IMvDocumentFrame* frame = Frame(); frame != nullptr && !m_reading)
         frame->OnProjectGone();
 }
 

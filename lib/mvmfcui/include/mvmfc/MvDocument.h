@@ -116,4 +116,6 @@ protected:
     std::string m_stampedName;
     // The save question was answered No, and no project has taken this one's place since.
     bool m_changesDropped = false;
+    // A file is being read: the project shown so far stays until it has been read.
+    bool m_reading = false;
 };
