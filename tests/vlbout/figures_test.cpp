@@ -335,15 +335,7 @@ std::unique_ptr<CVelbarnDoc> RectangleOfCloseRows()
         doc->dekking.dekkingBeugel[face] = 25;
     doc->dekking.InitMinDekking();
     w.BerekenEffectieveHoogte();
-    const structWapeningCombinatie lists[2] = {vlbtest::Detail(2, 16, 0, 0),
-                                               vlbtest::Detail(2, 16, 3, 20, 2, 16)};
-    for (int face = 0; face < 2; ++face)
-    {
-        auto array = std::make_unique<CWapeningCombinatieArray>();
-        array->Add(lists[face]);
-        doc->combinaties.combinaties[face] = std::move(array);
-    }
-    doc->combinaties.SetGegenereerd(1);
+    vlbtest::SetCombinations(*doc, {{vlbtest::Detail(2, 16, 0, 0)}, {vlbtest::Detail(2, 16, 3, 20, 2, 16)}});
     return doc;
 }
 
@@ -611,14 +603,7 @@ std::unique_ptr<CVelbarnDoc> ProjectOf(const Large& p)
         doc->dekking.dekkingBeugel[face] = 30;
     doc->dekking.InitMinDekking();
     w.BerekenEffectieveHoogte();
-    const structWapeningCombinatie lists[2] = {vlbtest::Detail(2, 16, 1, 12), p.row};
-    for (int face = 0; face < 2; ++face)
-    {
-        auto array = std::make_unique<CWapeningCombinatieArray>();
-        array->Add(lists[face]);
-        doc->combinaties.combinaties[face] = std::move(array);
-    }
-    doc->combinaties.SetGegenereerd(1);
+    vlbtest::SetCombinations(*doc, {{vlbtest::Detail(2, 16, 1, 12)}, {p.row}});
     return doc;
 }
 

@@ -17,6 +17,19 @@ inline structWapeningCombinatie Detail(int n1, double d1, int n1b, double d1b, i
     return {n1, n1b, n2, n2b, d1, d1b, d2, d2b, 1, 1, 0};
 }
 
+// The combinations of both faces (top, bottom), as a calculation leaves them.
+inline void SetCombinations(CVelbarnDoc& doc, const std::vector<structWapeningCombinatie> (&lists)[2])
+{
+    for (int face = 0; face < 2; ++face)
+    {
+        auto array = std::make_unique<CWapeningCombinatieArray>();
+        for (const structWapeningCombinatie& c : lists[face])
+            array->Add(c);
+        doc.combinaties.combinaties[face] = std::move(array);
+    }
+    doc.combinaties.SetGegenereerd(1);
+}
+
 // A project of a shape code: covers of 30 to the stirrups Ø10; the top face of Ø16 and Ø12 (rows 2 mm
 // apart), the bottom face of Ø25 and Ø20 (2.5 mm apart), each face's combinations marked for details. The
 // face twoLayers (1 bottom, 0 top) has two layers, 50 mm apart below, 45 mm above; the other one. With a
@@ -68,14 +81,7 @@ inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1, int lay
         lists[1] = {Detail(2, 25, 1, 20, 2, 25), Detail(2, 25, 1, 20, 1, 25, 1, 20)};
     else
         lists[0] = {Detail(2, 16, 1, 12, 2, 16), Detail(3, 16, 2, 12, 1, 16, 1, 12)};
-    for (int face = 0; face < 2; ++face)
-    {
-        auto array = std::make_unique<CWapeningCombinatieArray>();
-        for (const structWapeningCombinatie& c : lists[face])
-            array->Add(c);
-        doc->combinaties.combinaties[face] = std::move(array);
-    }
-    doc->combinaties.SetGegenereerd(1);
+    SetCombinations(*doc, lists);
     return doc;
 }
 } // namespace vlbtest
