@@ -324,17 +324,7 @@ std::unique_ptr<CVelbarnDoc> RectangleOfCloseRows()
     g.b = 400;
     g.h = 800;
     g.geometrieFout = 0;
-    CWapening& w = doc->wapening;
-    w.diameters[0] = "16";
-    w.diameters[1] = "16;20";
-    w.beugelDiameter = 8;
-    w.wap2eLaag[1] = 1;
-    w.afstandTussenLagen[1] = 50.0;
-    w.grootsteKorrel = 16.0;
-    for (int face = 0; face < 2; ++face)
-        doc->dekking.dekkingBeugel[face] = 25;
-    doc->dekking.InitMinDekking();
-    w.BerekenEffectieveHoogte();
+    vlbtest::SetBars(*doc, "16", "16;20", 8, 1, 50.0, 25);
     vlbtest::SetCombinations(*doc, {{vlbtest::Detail(2, 16, 0, 0)}, {vlbtest::Detail(2, 16, 3, 20, 2, 16)}});
     return doc;
 }
@@ -592,17 +582,7 @@ std::unique_ptr<CVelbarnDoc> ProjectOf(const Large& p)
         g.betonKwaliteitDruklaag = p.layerGrade;
     }
     g.geometrieFout = 0;
-    CWapening& w = doc->wapening;
-    w.diameters[0] = "12;16";
-    w.diameters[1] = p.diameters;
-    w.beugelDiameter = 10;
-    w.wap2eLaag[1] = 1;
-    w.afstandTussenLagen[1] = 70.0;
-    w.grootsteKorrel = 16.0;
-    for (int face = 0; face < 2; ++face)
-        doc->dekking.dekkingBeugel[face] = 30;
-    doc->dekking.InitMinDekking();
-    w.BerekenEffectieveHoogte();
+    vlbtest::SetBars(*doc, "12;16", p.diameters, 10, 1, 70.0, 30);
     vlbtest::SetCombinations(*doc, {{vlbtest::Detail(2, 16, 1, 12)}, {p.row}});
     return doc;
 }

@@ -17,6 +17,25 @@ inline structWapeningCombinatie Detail(int n1, double d1, int n1b, double d1b, i
     return {n1, n1b, n2, n2b, d1, d1b, d2, d2b, 1, 1, 0};
 }
 
+// The bars of both faces (top, bottom: their diameters) with stirrups of the diameter and the cover to them
+// on both faces, the face twoLayers (1 bottom, 0 top) in two layers the spacing apart, the largest grain 16;
+// the effective heights computed.
+inline void SetBars(CVelbarnDoc& doc, const char* top, const char* bottom, double stirrup, int twoLayers,
+                    double spacing, int cover)
+{
+    CWapening& w = doc.wapening;
+    w.diameters[0] = top;
+    w.diameters[1] = bottom;
+    w.beugelDiameter = stirrup;
+    w.wap2eLaag[twoLayers] = 1;
+    w.afstandTussenLagen[twoLayers] = spacing;
+    w.grootsteKorrel = 16.0;
+    for (int face = 0; face < 2; ++face)
+        doc.dekking.dekkingBeugel[face] = cover;
+    doc.dekking.InitMinDekking();
+    w.BerekenEffectieveHoogte();
+}
+
 // The combinations of both faces (top, bottom), as a calculation leaves them.
 inline void SetCombinations(CVelbarnDoc& doc, const std::vector<structWapeningCombinatie> (&lists)[2])
 {
@@ -64,17 +83,7 @@ inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1, int lay
         g.betonKwaliteitDruklaag = 20;
     }
     g.geometrieFout = 0;
-    CWapening& w = doc->wapening;
-    w.diameters[0] = "12;16";
-    w.diameters[1] = "20;25";
-    w.beugelDiameter = 10;
-    w.wap2eLaag[twoLayers] = 1;
-    w.afstandTussenLagen[twoLayers] = twoLayers == 1 ? 50.0 : 45.0;
-    w.grootsteKorrel = 16.0;
-    for (int face = 0; face < 2; ++face)
-        doc->dekking.dekkingBeugel[face] = 30;
-    doc->dekking.InitMinDekking();
-    w.BerekenEffectieveHoogte();
+    SetBars(*doc, "12;16", "20;25", 10, twoLayers, twoLayers == 1 ? 50.0 : 45.0, 30);
     std::vector<structWapeningCombinatie> lists[2] = {{Detail(2, 16, 1, 12), Detail(5, 16, 2, 12)},
                                                       {Detail(2, 25, 1, 20), Detail(3, 25, 2, 20)}};
     if (twoLayers == 1)

@@ -4,15 +4,11 @@
 #include "shell_fixture.h"
 
 #include <krlib/msgbox.h>
-#include <mfc/afxinstance.h>
 #include <win32/guard.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -21,16 +17,7 @@ using namespace shelltest;
 // The project handed to the window as a second start hands it; then the window is idle once.
 void HandedOver(const CString& project)
 {
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(project.GetLength() + 1),
-                            const_cast<char*>(project.GetString())};
-        LRESULT answer = 0;
-        _exit(afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) && answer != 0 ? 0 : 1);
-    }
-    ASSERT_EQ(WaitForEnd(pid, std::string("the hand-over of '") + project.GetString() + "'"), 0)
-        << "the window takes it";
+    ASSERT_EQ(HandOverAnswer(project), 1) << "the window takes it";
     TheApp().OnIdle(0);
     afx::test::ProcessEvents();
 }

@@ -41,20 +41,17 @@ int SecondStart(const CString& project, bool serve = true)
     return WaitForEnd(pid, "the second start with '" + file + "'", serve);
 }
 
-// The window's answer to a project handed over by another process (as a second start hands it, without the
-// box it shows when refused): 1 taken, 0 refused, -1 no answer.
-int HandOverAnswer(const CString& project)
+// A second start hands the project while Settings > Filter shows, so that the window keeps it; the dialog is
+// then cancelled.
+void KeptWhileTheFilterShows(const CString& project)
 {
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(project.GetLength() + 1),
-                            const_cast<char*>(project.GetString())};
-        LRESULT answer = 0;
-        _exit(!afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) ? 2 : answer != 0 ? 1 : 0);
-    }
-    const int status = WaitForEnd(pid, std::string("the hand-over of '") + project.GetString() + "'");
-    return status >= 0 && status < 2 ? status : -1;
+    afx::test::WhenModal(
+        [&](HWND d)
+        {
+            EXPECT_EQ(SecondStart(project), 0);
+            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+    Command(32785);
 }
 
 // Two names of one file: a second start names it in its own form of the path.
@@ -256,13 +253,7 @@ TEST(HandOver, CancelInTheChangeQuestionKeepsTheOpenProject)
     ASSERT_TRUE(TheApp().OpenProjectFile(open));
     Document()->SetModifiedFlag(TRUE);
     const CString handed = CopyOfExample("slab-250.vlb", "not-opened.vlb");
-    afx::test::WhenModal(
-        [&](HWND d)
-        {
-            EXPECT_EQ(SecondStart(handed), 0);
-            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-        });
-    Command(32785);
+    KeptWhileTheFilterShows(handed);
     krlib::MessageBoxRecorder boxes;
     boxes.Answer(IDCANCEL);
     Idle();
@@ -312,13 +303,7 @@ TEST(HandOver, OneHandedWhileTheKeptOneAsksAboutTheChangeIsRefusedAndTheKeptOneO
     Document()->SetModifiedFlag(TRUE);
     const CString kept = CopyOfExample("slab-250.vlb", "kept-first.vlb");
     const CString later = CopyOfExample("t-beam-compression-layer.vlb", "handed-later.vlb");
-    afx::test::WhenModal(
-        [&](HWND d)
-        {
-            EXPECT_EQ(SecondStart(kept), 0);
-            CWnd::FromHandle(d)->SendMessage(WM_COMMAND, IDCANCEL);
-        });
-    Command(32785);
+    KeptWhileTheFilterShows(kept);
     int laterAnswer = -2;
     {
         WhileAsked asked([&] { laterAnswer = HandOverAnswer(later); }, IDNO);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <krio/folders.h>
 #include <krlib/krlib.h>
+#include <mfc/afxinstance.h>
 #include <mfc/afxtesting.h>
 #include <testkit.h>
 #include <vlbdoc/VelbarnDoc.h>
@@ -175,6 +176,22 @@ inline void Command(UINT id)
 {
     Frame()->SendMessage(WM_COMMAND, id, 0);
     afx::test::ProcessEvents();
+}
+
+// The window's answer to a project handed over by another process (as a second start hands it, without the
+// box it shows when refused): 1 taken, 0 refused, -1 no answer.
+inline int HandOverAnswer(const CString& project)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        COPYDATASTRUCT data{kCopyDataOpenFile, static_cast<DWORD>(project.GetLength() + 1),
+                            const_cast<char*>(project.GetString())};
+        LRESULT answer = 0;
+        _exit(!afx::SendCopyDataToInstance(kVelbarnWindowProperty, data, &answer) ? 2 : answer != 0 ? 1 : 0);
+    }
+    const int status = WaitForEnd(pid, std::string("the hand-over of '") + project.GetString() + "'");
+    return status >= 0 && status < 2 ? status : -1;
 }
 
 // The screen's y where the main window's pages begin, below its menu, tool bars and tabs.
