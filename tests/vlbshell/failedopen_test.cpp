@@ -14,14 +14,6 @@ namespace
 {
 using namespace shelltest;
 
-// The project handed to the window as a second start hands it; then the window is idle once.
-void HandedOver(const CString& project)
-{
-    ASSERT_EQ(HandOverAnswer(project), 1) << "the window takes it";
-    TheApp().OnIdle(0);
-    afx::test::ProcessEvents();
-}
-
 // Every control of the window's pages: its id, text, check state and whether it takes input.
 void CollectControls(HWND parent, const std::string& prefix, std::vector<std::string>& controls)
 {
@@ -125,25 +117,9 @@ TEST(FailedOpen, AProjectThatCannotBeOpenedChangesNothingOfTheOpenOne)
 {
     const char* const kinds[] = {"cut short", "a field out of range",   "too many rows", "an unknown version",
                                  "empty",     "another program's file", "a folder"};
-    const std::pair<const char*, std::function<void(const CString&)>> ways[] = {
-        {"File > Open",
-         [](const CString& project)
-         {
-             afx::FileDialogScript files;
-             files.Choose(project);
-             Command(ID_FILE_OPEN);
-         }},
-        {"the recent files",
-         [](const CString& project)
-         {
-             TheApp().GetRecentFileList()->Add(project);
-             Command(ID_FILE_MRU_FIRST);
-         }},
-        {"a second start's hand-over", [](const CString& project) { HandedOver(project); }},
-    };
     const std::string original = ReadBytes(Example("beam-300x500.vlb"));
     for (const char* kind : kinds)
-        for (const auto& [way, open] : ways)
+        for (const auto& [way, open] : WaysIn())
             for (const bool changed : {false, true})
             {
                 SCOPED_TRACE(std::string(kind) + " by " + way +

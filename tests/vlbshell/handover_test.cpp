@@ -268,32 +268,6 @@ TEST(HandOver, CancelInTheChangeQuestionKeepsTheOpenProject)
     EXPECT_TRUE(IsOpen(handed));
 }
 
-// Answers every box with the answer, after it has run the action while the first one shows.
-class WhileAsked : public krlib::MessageBoxPresenter
-{
-public:
-    WhileAsked(std::function<void()> action, int answer)
-        : m_action(std::move(action)), m_answer(answer), m_previous(krlib::SetMessageBoxPresenter(this))
-    {
-    }
-    ~WhileAsked() override { krlib::SetMessageBoxPresenter(m_previous); }
-    WhileAsked(const WhileAsked&) = delete;
-    WhileAsked& operator=(const WhileAsked&) = delete;
-    int Show(HWND, const char* text, const char*, UINT) override
-    {
-        shown.push_back(text);
-        if (m_action)
-            std::exchange(m_action, nullptr)();
-        return m_answer;
-    }
-    std::vector<std::string> shown;
-
-private:
-    std::function<void()> m_action;
-    int m_answer;
-    krlib::MessageBoxPresenter* m_previous;
-};
-
 TEST(HandOver, OneHandedWhileTheKeptOneAsksAboutTheChangeIsRefusedAndTheKeptOneOpens)
 {
     // Before, the one kept was let go as its change question showed: one handed then was taken, and after
@@ -306,10 +280,11 @@ TEST(HandOver, OneHandedWhileTheKeptOneAsksAboutTheChangeIsRefusedAndTheKeptOneO
     KeptWhileTheFilterShows(kept);
     int laterAnswer = -2;
     {
-        WhileAsked asked([&] { laterAnswer = HandOverAnswer(later); }, IDNO);
+        WhileAsked asked([&] { laterAnswer = HandOverAnswer(later); });
+        asked.Answer(IDNO);
         Idle();
         EXPECT_EQ(laterAnswer, 0) << "refused while the kept one asks";
-        EXPECT_EQ(asked.shown.size(), 1u) << "the change question, once";
+        EXPECT_EQ(asked.Boxes().size(), 1u) << "the change question, once";
     }
     EXPECT_TRUE(IsOpen(kept));
     EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty());

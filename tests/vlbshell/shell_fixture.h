@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <krio/folders.h>
 #include <krlib/krlib.h>
+#include <krlib/msgbox.h>
+#include <mfc/afxdlgs.h>
 #include <mfc/afxinstance.h>
 #include <mfc/afxtesting.h>
 #include <testkit.h>
@@ -25,6 +27,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 
@@ -193,6 +197,52 @@ inline int HandOverAnswer(const CString& project)
     const int status = WaitForEnd(pid, std::string("the hand-over of '") + project.GetString() + "'");
     return status >= 0 && status < 2 ? status : -1;
 }
+
+// The project handed to the window as a second start hands it; then the window is idle once.
+inline void HandedOver(const CString& project)
+{
+    ASSERT_EQ(HandOverAnswer(project), 1) << "the window takes it";
+    TheApp().OnIdle(0);
+    afx::test::ProcessEvents();
+}
+
+// The ways a project comes into the window: File > Open, the recent files and a second start's hand-over,
+// each by its name.
+inline std::vector<std::pair<const char*, std::function<void(const CString&)>>> WaysIn()
+{
+    return {
+        {"File > Open",
+         [](const CString& project)
+         {
+             afx::FileDialogScript files;
+             files.Choose(project);
+             Command(ID_FILE_OPEN);
+         }},
+        {"the recent files",
+         [](const CString& project)
+         {
+             TheApp().GetRecentFileList()->Add(project);
+             Command(ID_FILE_MRU_FIRST);
+         }},
+        {"a second start's hand-over", [](const CString& project) { HandedOver(project); }},
+    };
+}
+
+// Records the boxes and answers them as scripted (Answer); while the first one shows, it runs the action.
+class WhileAsked : public krlib::MessageBoxRecorder
+{
+public:
+    explicit WhileAsked(std::function<void()> action) : m_action(std::move(action)) {}
+    int Show(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        if (m_action)
+            std::exchange(m_action, nullptr)();
+        return MessageBoxRecorder::Show(owner, text, caption, type);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 // The screen's y where the main window's pages begin, below its menu, tool bars and tabs.
 inline int PagesTop()
