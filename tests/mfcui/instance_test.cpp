@@ -5,10 +5,15 @@
 #include <mfc/afxtesting.h>
 #include <win32/privatefolder.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 #include <win32/msgbox.h>
 #include <string>
@@ -50,9 +55,9 @@ std::string Record()
     return record + "file";
 }
 
-LRESULT TakeAll(const COPYDATASTRUCT&)
+void TakeAll(const COPYDATASTRUCT&, const afx::CopyDataReply& reply)
 {
-    return 1;
+    reply(1);
 }
 
 // Waits for the child while the listener serves it; its exit code, -1 (a failure) when it has not ended
@@ -161,8 +166,8 @@ TEST(HandOver, TheAnswerComesWhileTheWindowThreadServesNoEvents)
 {
     // The answer came from the window thread's loop: a sender that met a thread busy for longer than it
     // waits took the silence for "nobody listens".
-    ASSERT_TRUE(afx::ListenForCopyData(kName, [](const COPYDATASTRUCT& d)
-                                       { return static_cast<LRESULT>(d.cbData == 4 ? 7 : 0); }));
+    ASSERT_TRUE(afx::ListenForCopyData(kName, [](const COPYDATASTRUCT& d, const afx::CopyDataReply& reply)
+                                       { reply(d.cbData == 4 ? 7 : 0); }));
     const pid_t child = fork();
     if (child == 0)
     {
@@ -223,5 +228,185 @@ TEST(HandOver, WhereThePrivateFolderIsTheRunsOwnNothingIsHandedOverAndThatIsSaid
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
     std::filesystem::remove_all(root);
+}
+
+// A listener whose answers wait until they are let go: its thread serves nothing meanwhile, as in a window
+// that is stopped. Each record's text and whether its sender got the answer, in the order answered.
+class HeldListener
+{
+public:
+    HeldListener()
+    {
+        EXPECT_TRUE(afx::ListenForCopyData(
+            kName,
+            [this](const COPYDATASTRUCT& d, const afx::CopyDataReply& reply)
+            {
+                std::unique_lock lock(m_mutex);
+                ++m_arrived;
+                m_changed.notify_all();
+                m_changed.wait(lock, [this] { return !m_held; });
+                lock.unlock();
+                const bool got = reply(1);
+                lock.lock();
+                m_answered.emplace_back(std::string(static_cast<const char*>(d.lpData), d.cbData), got);
+                m_changed.notify_all();
+            }));
+    }
+    ~HeldListener()
+    {
+        LetGo();
+        afx::StopListeningForCopyData(kName);
+    }
+    HeldListener(const HeldListener&) = delete;
+    HeldListener& operator=(const HeldListener&) = delete;
+
+    // Lets it go at the end of a scope, however the scope ends.
+    struct LetGoAtEnd
+    {
+        HeldListener& listener;
+        ~LetGoAtEnd() { listener.LetGo(); }
+    };
+    void LetGo()
+    {
+        std::lock_guard lock(m_mutex);
+        m_held = false;
+        m_changed.notify_all();
+    }
+    // Waits until a record has come to the answer (at most a minute).
+    bool Arrived()
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_arrived > 0; });
+    }
+    // The records answered, once there are count of them (at most a minute: then those there are).
+    std::vector<std::pair<std::string, bool>> Answered(size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_answered.size() >= count; });
+        return m_answered;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = true;
+    int m_arrived = 0;
+    std::vector<std::pair<std::string, bool>> m_answered;
+};
+
+// Sends the text under kName, waiting at most timeout ms: 1 when taken, 0 when not answered.
+int Send(std::string text, int timeout)
+{
+    COPYDATASTRUCT data{1, static_cast<DWORD>(text.size()), text.data()};
+    LRESULT answer = 0;
+    return afx::SendCopyDataToInstance(kName, data, &answer, timeout) && answer == 1 ? 1 : 0;
+}
+
+TEST(HandOver, ARecordIsTakenOnlyFromASenderThatStillWaitsForTheAnswer)
+{
+    // A sender that gave up on a listener that served nothing had its record taken all the same once the
+    // listener went on: its project opened in the window while its start had opened a window of its own.
+    HeldListener listener;
+    int first = -1;
+    std::jthread waiting([&] { first = Send("waits", 60000); });
+    const HeldListener::LetGoAtEnd letGo{listener};
+    // The listener serves nothing while it decides on the first record; the second sender gives up.
+    ASSERT_TRUE(listener.Arrived());
+    EXPECT_EQ(Send("gives up", 200), 0);
+    listener.LetGo();
+    waiting.join();
+    EXPECT_EQ(first, 1);
+    const auto answered = listener.Answered(2);
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0], std::make_pair(std::string("waits"), true));
+    EXPECT_EQ(answered[1], std::make_pair(std::string("gives up"), false)) << "its sender does not have it";
+    EXPECT_EQ(Send("later", 5000), 1) << "the listener goes on";
+}
+
+TEST(HandOver, ASenderWaitsForAListenerThatTakesNoConnectionsNoLongerThanItsTime)
+{
+    // A sender behind a full queue of a listener that took no connections (stopped) waited in connect()
+    // for as long as the listener did not go on; and another listener under the name took it for free.
+    HeldListener listener;
+    std::jthread waiting([] { Send("holds the listener", 60000); });
+    const HeldListener::LetGoAtEnd letGo{listener};
+    ASSERT_TRUE(listener.Arrived());
+    const std::string path = SocketOfListener();
+    ASSERT_FALSE(path.empty());
+    // The queue filled up with connections that are not taken.
+    std::vector<int> queued;
+    for (int i = 0; i < 1000; ++i)
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address = Address(path);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        {
+            close(fd);
+            break;
+        }
+        queued.push_back(fd);
+    }
+    ASSERT_LT(queued.size(), 1000u) << "the queue is full";
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(Send("behind a full queue", 300) == 0 && !afx::ListenForCopyData(kName, TakeAll) ? 7 : 1);
+    int status = 0;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(ended = waitpid(child, &status, WNOHANG) == child) &&
+           std::chrono::steady_clock::now() < deadline)
+        usleep(1000);
+    if (!ended)
+    {
+        ADD_FAILURE() << "waited 60 s for the sender behind a full queue to give up";
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7)
+        << "it gave up within its time, and the name stays the listener's";
+    for (const int fd : queued)
+        close(fd);
+    listener.LetGo();
+}
+
+TEST(HandOver, ASenderHasTheAnswerExactlyWhenTheListenerSaysSo)
+{
+    // The race of a sender that gives up against the listener's answer, run a thousand times with the answer
+    // coming before, at and after the sender's time: a sender counts as answered exactly when the listener's
+    // reply says that it has the answer.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<bool> delivered;
+    std::atomic<int> delay{0};
+    ASSERT_TRUE(afx::ListenForCopyData(kName,
+                                       [&](const COPYDATASTRUCT&, const afx::CopyDataReply& reply)
+                                       {
+                                           const auto until = std::chrono::steady_clock::now() +
+                                                              std::chrono::microseconds(delay.load());
+                                           while (std::chrono::steady_clock::now() < until)
+                                           {
+                                           }
+                                           const bool got = reply(1);
+                                           std::lock_guard lock(mutex);
+                                           delivered.push_back(got);
+                                           changed.notify_all();
+                                       }));
+    int taken = 0, dropped = 0;
+    for (int round = 0; round < 1000; ++round)
+    {
+        const int timeout = 1 + round % 4; // ms
+        delay = (round * 37) % 6000;       // microseconds
+        const bool answered = Send("race", timeout) == 1;
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(60),
+                                     [&] { return delivered.size() == static_cast<size_t>(round) + 1; }))
+            << "round " << round << ": the listener answered";
+        ASSERT_EQ(answered, delivered.back()) << "round " << round;
+        (answered ? taken : dropped)++;
+    }
+    afx::StopListeningForCopyData(kName);
+    // Both ends of the race were met.
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(dropped, 0);
 }
 } // namespace

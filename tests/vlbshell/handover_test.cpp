@@ -4,9 +4,13 @@
 
 #include <krlib/msgbox.h>
 #include <mfc/afxinstance.h>
+#include <win32/privatefolder.h>
 
+#include <atomic>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,7 +22,10 @@
 #include <QPrintDialog>
 #include <QTimer>
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,17 +35,26 @@ namespace
 {
 using namespace shelltest;
 
-// A second start of the program with the project, as a file manager starts it; its exit status once it
-// has ended (this window serves it meanwhile, unless serve is false), -1 when it did not end.
-int SecondStart(const CString& project, bool serve = true)
+// A second start of the program with the file (as it is given, in the folder, default this one); its exit
+// status once it has ended (this window serves it meanwhile, unless serve is false), -1 when it did not end.
+int SecondStartWith(std::string file, bool serve = true, const std::string& folder = "")
 {
     std::string program = std::string(KRVLB_BIN_DIR) + "/krvlb";
-    std::string file = win32::NativePath(project.GetString());
     char* argv[] = {program.data(), file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    return WaitForEnd(pid, "the second start with '" + file + "'", serve);
+    const bool spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned ? WaitForEnd(pid, "the second start with '" + file + "'", serve) : -1;
+}
+
+// A second start of the program with the project, as a file manager starts it.
+int SecondStart(const CString& project, bool serve = true)
+{
+    return SecondStartWith(win32::NativePath(project.GetString()), serve);
 }
 
 // A second start hands the project while Settings > Filter shows, so that the window keeps it; the dialog is
@@ -308,5 +324,89 @@ TEST(HandOver, ASecondStartIsAnsweredWhileTheWindowServesNoEventsAndOnlyThisWind
     EXPECT_FALSE(IsOpen(handed)) << "nothing opens while the window serves nothing";
     Idle();
     EXPECT_TRUE(IsOpen(handed)) << "it opens here once the window serves its events";
+}
+
+TEST(HandOver, ARelativeNameReachesTheWindowOnlyAsTheFileItNames)
+{
+    // A record that named its file by a relative name was taken (its start ended with 0): the window looked
+    // for it in its own folder, found nothing and said nothing. A start hands the file its relative name
+    // names in the start's folder.
+    Document()->SetModifiedFlag(FALSE);
+    const std::string folder = std::string(getenv("HOME")) + "/elsewhere";
+    std::filesystem::create_directories(folder + "/sub");
+    std::filesystem::copy_file(Example("slab-250.vlb"), folder + "/sub/relative.vlb",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(SecondStartWith("sub/relative.vlb", true, folder), 0);
+    Idle();
+    EXPECT_TRUE(IsOpen(win32::InsidePath(folder + "/sub/relative.vlb").c_str()));
+    // A record with a relative name names no file this window can know: refused, and its sender says so.
+    EXPECT_EQ(HandOverAnswer("sub\\relative.vlb"), 0);
+    EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty());
+}
+
+// The socket on which the window takes projects from other starts.
+std::string WindowsSocket()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(win32::PrivateFolder()))
+        if (entry.is_socket())
+            return entry.path().string();
+    return {};
+}
+
+// A connection to the window's socket of this process's own, as a start that hangs makes it.
+int ConnectToTheWindow()
+{
+    const std::string path = WindowsSocket();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+TEST(HandOver, AConnectionThatBringsItsRecordSlowlyOrNeverHoldsUpNoOtherStart)
+{
+    // The window's listener served one connection after another and waited up to 2 s for each part of a
+    // record: one that dripped its record held it for as long as it dripped, and a start behind it gave up
+    // after its 5 s and opened a window of its own.
+    Document()->SetModifiedFlag(FALSE);
+    const int silent = ConnectToTheWindow();
+    const int dripping = ConnectToTheWindow();
+    ASSERT_GE(silent, 0);
+    ASSERT_GE(dripping, 0);
+    // A record of 1,000 bytes, a byte at a time, until the window closes the connection.
+    std::string record = "KRCD";
+    record.append(std::string("\x7d\x79\0\0\0\0\0\0", 8)); // 31101
+    record.append(std::string("\xe8\x03\0\0", 4));         // 1000
+    record.append(1000, 'x');
+    std::atomic<size_t> sent{0};
+    std::thread drip(
+        [&]
+        {
+            for (; sent < record.size(); ++sent)
+            {
+                if (send(dripping, &record[sent], 1, MSG_NOSIGNAL) != 1)
+                    return;
+                usleep(100 * 1000);
+            }
+        });
+    const CString handed = CopyOfExample("slab-250.vlb", "behind-a-slow-one.vlb");
+    EXPECT_EQ(SecondStart(handed), 0) << "the start behind them is answered";
+    Idle();
+    EXPECT_TRUE(IsOpen(handed));
+    // Each is given no longer than a start waits for its answer: the window ends the dripping one.
+    drip.join();
+    EXPECT_LT(sent.load(), record.size()) << "the window ended it before it brought its record";
+    pollfd ended{silent, POLLIN, 0};
+    char byte = 0;
+    EXPECT_TRUE(poll(&ended, 1, kWaitSeconds * 1000) == 1 && recv(silent, &byte, 1, 0) == 0)
+        << "the silent one is ended too";
+    close(silent);
+    close(dripping);
 }
 } // namespace

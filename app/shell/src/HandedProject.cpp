@@ -3,10 +3,11 @@
 
 #include <utility>
 
-bool CHandedProject::Take(const CString& file)
+bool CHandedProject::Take(const CString& file, const std::function<bool()>& deliver)
 {
+    // Told under the lock: the window sees the file kept only once its start has the answer.
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (file.IsEmpty() || !m_file.IsEmpty() || m_closing || m_closed)
+    if (file.IsEmpty() || !m_file.IsEmpty() || m_closing || m_closed || !deliver())
         return false;
     m_file = file;
     m_opening = false;

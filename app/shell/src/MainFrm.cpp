@@ -14,12 +14,14 @@
 #include <mvmfc/StringEx.h>
 #include <vlbdoc/VelbarnDoc.h>
 #include <vlbout/VelbTabelKrg.h>
+#include <win32/paths.h>
 #include <win32/registry.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMvMainFrame)
@@ -166,15 +168,22 @@ void CMainFrame::SaveOutputPreference()
         key.SetValue(kPreference, text, REG_SZ);
 }
 
-LRESULT CMainFrame::TakeHandedProject(const COPYDATASTRUCT& data)
+void CMainFrame::TakeHandedProject(const COPYDATASTRUCT& data, const afx::CopyDataReply& reply)
 {
-    // Only a whole, terminated text. It is kept to open once the window is free (a dialog, question or print
+    // Only a whole, terminated text that names a file by its full path (this window cannot know the folder
+    // a relative name was given in). It is kept to open once the window is free (a dialog, question or print
     // ends first), as File > Open opens it; refused while another one is kept or while the window closes,
-    // and the second start says so.
+    // and the second start says so. One whose start no longer waits for the answer is not kept.
     const char* text = static_cast<const char*>(data.lpData);
+    std::string native;
     if (data.dwData != kCopyDataOpenFile || text == nullptr || data.cbData == 0 ||
-        std::memchr(text, '\0', data.cbData) == nullptr || !TheApp().HandedProject().Take(text))
-        return FALSE;
+        std::memchr(text, '\0', data.cbData) == nullptr || !win32::NativePath(text, native) ||
+        native.empty() || native.front() != '/' ||
+        !TheApp().HandedProject().Take(text, [&] { return reply(TRUE); }))
+    {
+        reply(FALSE);
+        return;
+    }
     afx::RunInWindowThread(
         []
         {
@@ -182,14 +191,20 @@ LRESULT CMainFrame::TakeHandedProject(const COPYDATASTRUCT& data)
                 frame != nullptr && frame->GetSafeHwnd() != nullptr)
                 frame->OpenWachtendProjectWanneerVrij();
         });
-    return TRUE;
 }
 
 BOOL CMainFrame::OnCopyData(CWnd* window, COPYDATASTRUCT* data)
 {
     if (data == nullptr || data->dwData != kCopyDataOpenFile)
         return CMvMainFrame::OnCopyData(window, data);
-    return TakeHandedProject(*data) != 0;
+    LRESULT answer = FALSE;
+    TakeHandedProject(*data,
+                      [&](LRESULT value)
+                      {
+                          answer = value;
+                          return true;
+                      });
+    return answer != 0;
 }
 
 void CMainFrame::OnClose()

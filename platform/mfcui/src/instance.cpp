@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -23,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <win32/privatefolder.h>
 
@@ -31,7 +34,6 @@ namespace
 // A record: "KRCD", the code (8 bytes), the length (4), the bytes; the answer: 1 as 8 bytes.
 const char kMagic[4] = {'K', 'R', 'C', 'D'};
 const size_t kHeader = 16;
-const int kReadTimeout = 2000; // milliseconds a connection may take to deliver its record
 
 // The socket's place: the program's private folder, named by a hash of the name; empty without one that
 // the user's other copies find (a folder of this run's own: nothing is handed over, said once).
@@ -95,95 +97,183 @@ unsigned long long Get(const char* bytes, int size)
     return value;
 }
 
-// Reads exactly size bytes, waiting at most the timeout for each part; false as well once stop (a file
-// descriptor, -1 for none) becomes readable.
-bool ReadAll(int fd, char* data, size_t size, int timeout, int stop = -1)
+using Clock = std::chrono::steady_clock;
+
+// The milliseconds from now until the deadline, 0 once it has passed, rounded up.
+int Remaining(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 24LL * 3600 * 1000));
+}
+
+// Reads exactly size bytes of a non-blocking socket before the deadline.
+bool ReadAll(int fd, char* data, size_t size, Clock::time_point deadline)
 {
     size_t done = 0;
     while (done < size)
     {
-        pollfd p[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
-        const int ready = poll(p, stop >= 0 ? 2 : 1, timeout);
-        if (ready < 0 && errno == EINTR)
+        const ssize_t n = recv(fd, data + done, size - done, 0);
+        if (n > 0)
+        {
+            done += static_cast<size_t>(n);
             continue;
-        if (ready <= 0 || (stop >= 0 && p[1].revents != 0))
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EINTR))
             return false;
-        ssize_t n = read(fd, data + done, size - done);
-        if (n <= 0)
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, Remaining(deadline)) == 0)
             return false;
-        done += static_cast<size_t>(n);
     }
     return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
+// Writes the bytes to a non-blocking socket before the deadline.
+bool WriteAll(int fd, const std::string& bytes, Clock::time_point deadline)
 {
     size_t done = 0;
     while (done < bytes.size())
     {
-        ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0)
+        const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n > 0)
+        {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EINTR))
             return false;
-        done += static_cast<size_t>(n);
+        pollfd p{fd, POLLOUT, 0};
+        if (poll(&p, 1, Remaining(deadline)) == 0)
+            return false;
     }
     return true;
 }
 
-// One connection: its record is read (bounded) and decided on by the answer function (nonzero: it took the
-// data), whose answer goes back to the sender.
-void Serve(int server, int stop, const afx::CopyDataAnswer& answer)
+// A connection the listener serves: what its record has brought so far, and the time it has to bring the
+// rest.
+struct Connection
 {
-    int fd = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0)
-        return;
-    // Another user's process hears nothing and hands nothing over.
-    if (!PeerIsThisUser(fd))
-    {
-        close(fd);
-        return;
-    }
-    char header[kHeader];
-    std::string data;
-    bool ok = ReadAll(fd, header, kHeader, kReadTimeout, stop) && std::memcmp(header, kMagic, 4) == 0;
-    const unsigned long long code = ok ? Get(header + 4, 8) : 0;
-    const auto length = ok ? static_cast<size_t>(Get(header + 12, 4)) : 0;
-    ok = ok && length <= afx::kMaxCopyData;
-    if (ok)
-    {
-        data.resize(length);
-        ok = ReadAll(fd, data.data(), length, kReadTimeout, stop);
-    }
-    if (ok)
-    {
-        COPYDATASTRUCT copy{};
-        copy.dwData = static_cast<ULONG_PTR>(code);
-        copy.cbData = static_cast<DWORD>(data.size());
-        copy.lpData = data.data();
-        const LRESULT taken = answer ? answer(copy) : 0;
-        std::string reply;
-        Put(reply, static_cast<unsigned long long>(taken), 8);
-        WriteAll(fd, reply);
-    }
-    close(fd);
+    int fd = -1;
+    Clock::time_point deadline;
+    std::string bytes;
+};
+
+// The most connections served at once; more wait in the listening socket's queue.
+constexpr size_t kMaxConnections = 16;
+
+// What a connection has brought: nothing whole yet (false, whole false), a whole record (true), or bytes
+// that are no record (false, whole true).
+bool WholeRecord(const std::string& bytes, bool& whole, COPYDATASTRUCT& record)
+{
+    whole = false;
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) != 0)
+        return whole = true, false;
+    if (bytes.size() < kHeader)
+        return false;
+    const auto length = static_cast<size_t>(Get(bytes.data() + 12, 4));
+    if (length > afx::kMaxCopyData || bytes.size() > kHeader + length)
+        return whole = true, false;
+    if (bytes.size() < kHeader + length)
+        return false;
+    whole = true;
+    record.dwData = static_cast<ULONG_PTR>(Get(bytes.data() + 4, 8));
+    record.cbData = static_cast<DWORD>(length);
+    record.lpData = const_cast<char*>(bytes.data() + kHeader);
+    return true;
 }
 
-// The listener's thread: serves one connection after the other until stop becomes readable.
-void Listen(int server, int stop, const afx::CopyDataAnswer& answer)
+// The decision on a whole record, answered to its sender. The answer is queued at the sender unless it has
+// stopped reading (it gave up waiting and shut its side, or it ended): then the send fails, and the answer
+// function learns that its sender does not have it.
+void Answer(const Connection& c, const COPYDATASTRUCT& record, const afx::CopyDataAnswer& answer)
 {
+    bool replied = false;
+    const afx::CopyDataReply reply = [&](LRESULT value)
+    {
+        if (std::exchange(replied, true))
+            return false;
+        std::string bytes;
+        Put(bytes, static_cast<unsigned long long>(value), 8);
+        return send(c.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+               static_cast<ssize_t>(bytes.size());
+    };
+    if (answer)
+        answer(record, reply);
+    reply(0);
+}
+
+// Reads what the connection has brought; false once it is done with (answered, gone or no record).
+bool Serve(Connection& c, const afx::CopyDataAnswer& answer)
+{
+    char buffer[4096];
     for (;;)
     {
-        pollfd p[2] = {{server, POLLIN, 0}, {stop, POLLIN, 0}};
-        if (poll(p, 2, -1) < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (p[1].revents != 0 || (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
-            return;
-        if ((p[0].revents & POLLIN) != 0)
-            Serve(server, stop, answer);
+        const ssize_t n = recv(c.fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return true;
+        if (n <= 0)
+            return false;
+        c.bytes.append(buffer, static_cast<size_t>(n));
+        bool whole = false;
+        COPYDATASTRUCT record{};
+        if (WholeRecord(c.bytes, whole, record))
+            Answer(c, record, answer);
+        if (whole)
+            return false;
     }
+}
+
+// The listener's thread, until stop becomes readable: takes connections of this user's processes and
+// serves them side by side, each for at most the answer time from when it was taken, so that one that
+// brings its record slowly or never holds up no other.
+void Listen(int server, int stop, const afx::CopyDataAnswer& answer)
+{
+    std::vector<Connection> open;
+    for (;;)
+    {
+        std::vector<pollfd> p = {{stop, POLLIN, 0}, {server, POLLIN, 0}};
+        for (const Connection& c : open)
+            p.push_back({c.fd, POLLIN, 0});
+        // A full house takes no more: they wait in the queue, their senders within their own time.
+        const nfds_t count = static_cast<nfds_t>(p.size());
+        if (open.size() >= kMaxConnections)
+            p[1].fd = -1;
+        int timeout = -1;
+        for (const Connection& c : open)
+            timeout = timeout < 0 ? Remaining(c.deadline) : std::min(timeout, Remaining(c.deadline));
+        if (poll(p.data(), count, timeout) < 0 && errno != EINTR)
+            break;
+        if (p[0].revents != 0 || (p[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+            break;
+        std::vector<Connection> kept;
+        for (size_t i = 0; i < open.size(); ++i)
+        {
+            Connection& c = open[i];
+            if ((p[i + 2].revents == 0 || Serve(c, answer)) && Clock::now() < c.deadline)
+                kept.push_back(std::move(c));
+            else
+                close(c.fd);
+        }
+        open = std::move(kept);
+        if ((p[1].revents & POLLIN) == 0)
+            continue;
+        while (open.size() < kMaxConnections)
+        {
+            const int fd = accept4(server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0)
+                break;
+            // Another user's process hears nothing and hands nothing over.
+            if (!PeerIsThisUser(fd))
+            {
+                close(fd);
+                continue;
+            }
+            open.push_back({fd, Clock::now() + std::chrono::milliseconds(afx::kCopyDataAnswerTime), {}});
+        }
+    }
+    for (const Connection& c : open)
+        close(c.fd);
 }
 
 struct Listener
@@ -218,18 +308,37 @@ std::map<std::string, std::unique_ptr<Listener>>& Listeners()
     return listeners;
 }
 
-// A connected socket to the listener of the path, when it is a process of this user; else -1.
-int Connect(const std::string& path)
+// A connected socket to the listener of the path, when it is a process of this user; else -1, with errno
+// (EAGAIN: the listener does not take connections before the deadline, so many wait for it). A listener
+// that does not take them (stopped, or busy with as many as it serves) is waited for until the deadline.
+int Connect(const std::string& path, Clock::time_point deadline)
 {
     sockaddr_un address;
     if (!Address(path, address))
+    {
+        errno = ENAMETOOLONG;
         return -1;
+    }
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !PeerIsThisUser(fd))
+    // A full queue makes connect wait: as long as the send timeout, and no longer.
+    const int left = Remaining(deadline);
+    timeval wait{left / 1000, (left % 1000) * 1000};
+    if (left == 0)
+        wait.tv_usec = 1;
+    int error = 0;
+    if (setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        error = errno == EINPROGRESS ? EAGAIN : errno;
+    else if (!PeerIsThisUser(fd))
+        error = EACCES;
+    else if (const int flags = fcntl(fd, F_GETFL); flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0)
     {
         close(fd);
+        errno = error;
         return -1;
     }
     return fd;
@@ -246,10 +355,12 @@ BOOL ListenForCopyData(LPCSTR name, CopyDataAnswer answer)
     sockaddr_un address;
     if (!Address(listener->path, address))
         return FALSE;
-    // A socket left by an ended process is taken over; one of a running process is not.
-    if (int probe = Connect(listener->path); probe >= 0)
+    // A socket left by an ended process is taken over; one of a running process is not, also when that
+    // process takes no connections now (stopped: its queue is full).
+    if (int probe = Connect(listener->path, Clock::now()); probe >= 0 || errno == EAGAIN)
     {
-        close(probe);
+        if (probe >= 0)
+            close(probe);
         return FALSE;
     }
     unlink(listener->path.c_str());
@@ -293,7 +404,8 @@ BOOL SendCopyDataToInstance(LPCSTR name, const COPYDATASTRUCT& data, LRESULT* re
 {
     if (data.cbData > kMaxCopyData || (data.cbData > 0 && data.lpData == nullptr))
         return FALSE;
-    int fd = Connect(SocketPath(name));
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout, 0));
+    int fd = Connect(SocketPath(name), deadline);
     if (fd < 0)
         return FALSE;
     std::string record(kMagic, 4);
@@ -301,7 +413,14 @@ BOOL SendCopyDataToInstance(LPCSTR name, const COPYDATASTRUCT& data, LRESULT* re
     Put(record, data.cbData, 4);
     record.append(static_cast<const char*>(data.lpData), data.cbData);
     char reply[8];
-    const bool ok = WriteAll(fd, record) && ReadAll(fd, reply, sizeof reply, timeout);
+    bool ok = WriteAll(fd, record, deadline) && ReadAll(fd, reply, sizeof reply, deadline);
+    if (!ok)
+    {
+        // This side stops reading: from now on the listener's answer cannot reach it, and the listener
+        // learns so. An answer that came before counts.
+        shutdown(fd, SHUT_RD);
+        ok = recv(fd, reply, sizeof reply, MSG_DONTWAIT) == static_cast<ssize_t>(sizeof reply);
+    }
     close(fd);
     if (ok && result != nullptr)
         *result = static_cast<LRESULT>(Get(reply, 8));

@@ -5,14 +5,16 @@
 
 #include <mfc/afxstr.h>
 
+#include <functional>
 #include <mutex>
 
 class CHandedProject
 {
 public:
-    // The listener's decision: true when the file is kept now (none is kept and the window neither closes
-    // nor has gone).
-    bool Take(const CString& file);
+    // The listener's decision: true when the file is kept now: none is kept, the window neither closes nor
+    // has gone, and deliver (which tells its start that it is taken) says that the start has the answer. A
+    // start that no longer waits for it (it gave up, or ended) leaves nothing kept.
+    bool Take(const CString& file, const std::function<bool()>& deliver);
     // The file kept and not being opened yet; empty when none.
     CString Waiting() const;
     // The file kept, also while it is being opened (its change question stands); empty when none.

@@ -5,6 +5,7 @@
 // link mode.
 #pragma once
 
+#include <mfc/afxinstance.h>
 #include <mvmfc/MvMainFrame.h>
 
 #include <memory>
@@ -46,9 +47,10 @@ public:
     // The project a second start handed over and that the window keeps (it waits for the window to be free,
     // or its change question stands), empty when none.
     CString GetWachtendProject() const;
-    // The answer to a project a second start hands over (on the listener's thread): nonzero when it is kept;
-    // the window opens it once free.
-    static LRESULT TakeHandedProject(const COPYDATASTRUCT& data);
+    // The answer to a project a second start hands over (on the listener's thread), given through reply:
+    // nonzero when it is kept, which it is only when its start has that answer; the window opens it once
+    // free.
+    static void TakeHandedProject(const COPYDATASTRUCT& data, const afx::CopyDataReply& reply);
     // At idle time: the project that waits opens once the window is free.
     void OpenWachtendProjectWanneerVrij();
 
