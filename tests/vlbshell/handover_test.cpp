@@ -326,6 +326,64 @@ TEST(HandOver, ASecondStartIsAnsweredWhileTheWindowServesNoEventsAndOnlyThisWind
     EXPECT_TRUE(IsOpen(handed)) << "it opens here once the window serves its events";
 }
 
+TEST(HandOver, AProjectHandedOverThatIsGoneWhenTheWindowIsFreeIsSaid)
+{
+    // The start was told that the window took the project; it was then moved or removed, and once the window
+    // was free nothing opened and nothing was said.
+    const struct
+    {
+        const char* what;
+        bool moved;          // else removed
+        bool duringQuestion; // else while the filter dialog showed
+        int answer;          // to the question about the open project's change; 0: unchanged
+    } cases[] = {
+        {"removed under a dialog", false, false, 0},
+        {"moved under a dialog, the open project changed", true, false, IDNO},
+        {"removed during the question about the change, answered No", false, true, IDNO},
+        {"moved during the question about the change, answered Yes", true, true, IDYES},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const CString open = CopyOfExample("beam-300x500.vlb", "stays.vlb");
+        Document()->SetModifiedFlag(FALSE);
+        ASSERT_TRUE(TheApp().OpenProjectFile(open));
+        Document()->SetModifiedFlag(c.answer != 0);
+        const CString handed = CopyOfExample("slab-250.vlb", "goes.vlb");
+        const std::string native = win32::NativePath(handed.GetString());
+        KeptWhileTheFilterShows(handed);
+        ASSERT_TRUE(SameFile(Frame()->GetWachtendProject(), handed));
+        auto away = [&]
+        {
+            if (c.moved)
+                std::filesystem::rename(native, native + ".moved");
+            else
+                std::filesystem::remove(native);
+        };
+        if (!c.duringQuestion)
+            away();
+        WhileAsked boxes(c.duringQuestion ? std::function<void()>(away) : nullptr);
+        if (c.answer != 0)
+            boxes.Answer(c.answer);
+        Idle();
+        // Said once, naming it, after the question where that was asked.
+        const size_t questions = c.duringQuestion ? 1 : 0;
+        ASSERT_EQ(boxes.Boxes().size(), questions + 1);
+        EXPECT_NE(boxes.Boxes().back().text.find("Can not find file '" + native + "'"), std::string::npos)
+            << boxes.Boxes().back().text;
+        EXPECT_TRUE(IsOpen(open));
+        EXPECT_EQ(Document()->IsModified(), c.answer == IDNO) << "the change kept, or saved";
+        EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty());
+        std::filesystem::remove(native + ".moved");
+        // The next one is taken and opens.
+        Document()->SetModifiedFlag(FALSE);
+        const CString next = CopyOfExample("slab-250.vlb", "next.vlb");
+        EXPECT_EQ(SecondStart(next), 0);
+        Idle();
+        EXPECT_TRUE(IsOpen(next));
+    }
+}
+
 TEST(HandOver, ARelativeNameReachesTheWindowOnlyAsTheFileItNames)
 {
     // A record that named its file by a relative name was taken (its start ended with 0): the window looked

@@ -5,6 +5,7 @@
 #include <vlbshell/VelbarnView.h>
 
 #include <krfrmlib/normteksten.h>
+#include <krio/krio.h>
 #include <krlib/krlib.h>
 #include <krprf/database.h>
 #include <mfc/afxbusy.h>
@@ -252,10 +253,21 @@ LRESULT CMainFrame::OnOpenWachtendProject(WPARAM, LPARAM)
         CHandedProject& handed;
         ~DoneAtEnd() { handed.Done(); }
     } done{handed};
+    // One that is not there (moved or removed since it was handed over) is said, as the recent files say
+    // it; the start was told that it was taken. Before the change question, which it has nothing to ask
+    // for, and when it went during that question.
+    auto gone = [&]
+    {
+        MvMessageBoxAfx(MV_FileNotFoundText(file), MB_ICONEXCLAMATION, 0);
+        return 0;
+    };
+    if (!MV_FileExists(file))
+        return gone();
     if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
     {
         document->SetModifiedFlag(FALSE);
-        TheApp().OpenProjectFile(file);
+        if (TheApp().OpenProjectFile(file) == 0 && TheApp().FoundNoFileToOpen())
+            gone();
     }
     return 0;
 }

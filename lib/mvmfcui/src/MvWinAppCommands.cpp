@@ -289,7 +289,8 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
             mv->KeepDroppedChanges();
         return nullptr;
     };
-    if (path == nullptr || !MV_FileExists(path))
+    m_bNoFileToOpen = path == nullptr || !MV_FileExists(path);
+    if (m_bNoFileToOpen)
         return kept();
     if (!AcquireProjectFileLock(path, TRUE))
         return kept();

@@ -121,6 +121,8 @@ public:
     const CString& GetCurrentTaalFile() const { return m_strCurrentTaalFile; }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList; }
     int GetPreviewPages() const { return m_nPreviewPages; }
+    // Whether the last OpenDocumentFile found no file at its path (it returned NULL without a word).
+    BOOL FoundNoFileToOpen() const { return m_bNoFileToOpen; }
     // Why the last project opened for a test run did not open ("Invalid File"), empty when it opened.
     const CString& GetOpenErrorText() const { return m_strOpenError; }
     void SetOpenErrorText(LPCTSTR text) { m_strOpenError = text; }
@@ -174,6 +176,7 @@ protected:
     CDocument* m_pDocument = nullptr;
     int m_nPreviewPages = 0;
     CString m_strOpenError;
+    BOOL m_bNoFileToOpen = FALSE;
     CMorvaTest m_MorvaTest;
     std::unique_ptr<CMvProgressWnd> m_pMorvaTestProgress;
 
