@@ -179,4 +179,70 @@ TEST(ProjectGuard, AWindowOnAProjectThroughALinkAsksBeforeSavingWhereTheLinkNowL
         Document()->SetModifiedFlag(FALSE);
     }
 }
+
+TEST(ProjectGuard, TheOpenProjectStaysGuardedUntilAnotherProjectHasTakenItsPlace)
+{
+    // While File > Open's or the recent files' question about the change stood, the guard was on the file
+    // being opened and the open project's file was free: another run's /saveas replaced it. After Yes the
+    // save put the guard back on the open project's file, and the project then opened had none.
+    const std::string mine = Home() + "/open.vlb";
+    const std::string whole = krvlbtest::ReadFile(krvlbtest::Example("slab-250.vlb"));
+    for (const auto& [way, open] : shelltest::WaysIn())
+        for (const int answer : {IDYES, IDNO, IDCANCEL})
+            for (const bool readable : {true, false})
+            {
+                if (!readable && answer == IDCANCEL)
+                    continue; // nothing is read
+                SCOPED_TRACE(std::string(way) + (readable ? ", a project" : ", a project cut short") +
+                             ", answered " +
+                             (answer == IDYES  ? "Yes"
+                              : answer == IDNO ? "No"
+                                               : "Cancel"));
+                fs::copy_file(krvlbtest::Example("beam-300x500.vlb"), mine,
+                              fs::copy_options::overwrite_existing);
+                if (Document() != nullptr)
+                    Document()->SetModifiedFlag(FALSE);
+                ASSERT_TRUE(TheApp().OpenProjectFile(Inside(mine)));
+                ChangeInTheWindow("Changed before another opens");
+                const std::string read = krvlbtest::ReadFile(mine);
+                const std::string other = Home() + "/other.vlb";
+                std::ofstream(other, std::ios::binary | std::ios::trunc)
+                    << (readable ? whole : whole.substr(0, 1000));
+                // While the question stands: the open project's file is guarded, and once for each way
+                // another run's /saveas onto it is refused.
+                bool guarded = false;
+                int saved = -2;
+                shelltest::WhileAsked asked(
+                    [&]
+                    {
+                        guarded = win32::IsGuardedElsewhere(mine);
+                        if (answer == IDYES && readable)
+                            saved = SaveSlabOver(mine);
+                    });
+                asked.Answer(answer);
+                open(Inside(other));
+                ASSERT_FALSE(asked.Boxes().empty()) << "the question about the change";
+                EXPECT_TRUE(guarded) << "the open project is guarded while the question stands";
+                if (answer == IDYES && readable)
+                {
+                    EXPECT_EQ(saved, 1) << "another run's /saveas onto it is refused";
+                }
+                if (answer == IDYES)
+                {
+                    EXPECT_NE(krvlbtest::ReadFile(mine).find("Changed before another opens"),
+                              std::string::npos)
+                        << "the user's Yes saved the change";
+                }
+                else
+                {
+                    EXPECT_EQ(krvlbtest::ReadFile(mine), read);
+                }
+                // The project that is open now is the one guarded.
+                const bool opened = readable && answer != IDCANCEL;
+                EXPECT_STREQ(Document()->GetPathName(), Inside(opened ? other : mine));
+                EXPECT_EQ(win32::IsGuardedElsewhere(other), opened);
+                EXPECT_EQ(win32::IsGuardedElsewhere(mine), !opened);
+                Document()->SetModifiedFlag(FALSE);
+            }
+}
 } // namespace

@@ -226,6 +226,41 @@ BOOL CMvWinApp::ClearRecentFilesInLinkMode(CFrameWnd*)
 
 // ---- documents ----
 
+BOOL CMvWinApp::TakeProjectGuard(LPCTSTR path, const std::string& native, BOOL ask,
+                                 std::unique_ptr<win32::FileGuard>& taken)
+{
+    // The file being opened, which this window guards already: only another copy counts (asked before
+    // this guard is taken, as the one held asks).
+    const win32::FileGuard* held = m_pOpeningFileLock != nullptr && m_pOpeningFileLock->Guards(native)
+                                       ? m_pOpeningFileLock.get()
+                                       : nullptr;
+    const bool heldElsewhere = held != nullptr && win32::IsGuardedElsewhere(native, held);
+    // The guard is the project file's own: every copy that can open the file sees it, whatever its user,
+    // environment or host.
+    auto guard = std::make_unique<win32::FileGuard>();
+    if (!guard->Hold(native))
+    {
+        // A file system without locks: the project opens unguarded, and the user is told why.
+        const std::string why = std::strerror(errno);
+        ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "TXT_PROJECTLOCKERR", MB_ICONEXCLAMATION,
+                           win32::DisplayPath(path).c_str(), why.c_str());
+        guard.reset();
+    }
+    const bool elsewhere = held != nullptr ? heldElsewhere : win32::IsGuardedElsewhere(native, guard.get());
+    // Without a user nothing is asked: reading a project changes nothing of it.
+    if (!elsewhere || !ask || RunWithoutUser())
+    {
+        taken = std::move(guard);
+        return !elsewhere || ask;
+    }
+    CWnd* main = AfxGetMainWnd();
+    if (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(), "TXT_MULTIFILEOPENERR",
+                           MB_YESNO, win32::DisplayPath(path).c_str()) != IDYES)
+        return FALSE;
+    taken = std::move(guard);
+    return TRUE;
+}
+
 BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
 {
     const std::string native = ProjectNative(path);
@@ -236,36 +271,19 @@ BOOL CMvWinApp::AcquireProjectFileLock(LPCTSTR path, BOOL ask)
     }
     if (m_pProjectFileLock != nullptr && m_pProjectFileLock->Guards(native))
         return TRUE;
-    // The guard is the project file's own: every copy that can open the file sees it, whatever its user,
-    // environment or host. The guard held so far stays until the new one is taken.
-    auto guard = std::make_unique<win32::FileGuard>();
-    if (!guard->Hold(native))
-    {
-        // A file system without locks: the project opens unguarded, and the user is told why.
-        const std::string why = std::strerror(errno);
-        ResTekstMessageBox(nullptr, KRLIB_GetTxtLib(), "TXT_PROJECTLOCKERR", MB_ICONEXCLAMATION,
-                           win32::DisplayPath(path).c_str(), why.c_str());
-        guard.reset();
-    }
-    auto take = [&]
-    {
-        ReleaseProjectFileLock();
-        m_pProjectFileLock = std::move(guard);
-        strncpy_s(m_szLockedFile, sizeof m_szLockedFile, native.c_str(), _TRUNCATE);
-    };
-    const bool elsewhere = win32::IsGuardedElsewhere(native, guard.get());
-    // Without a user nothing is asked: reading a project changes nothing of it.
-    if (!elsewhere || !ask || RunWithoutUser())
-    {
-        take();
-        return !elsewhere || ask;
-    }
-    CWnd* main = AfxGetMainWnd();
-    if (ResTekstMessageBox(main ? main->GetSafeHwnd() : nullptr, KRLIB_GetTxtLib(), "TXT_MULTIFILEOPENERR",
-                           MB_YESNO, win32::DisplayPath(path).c_str()) != IDYES)
-        return FALSE; // No: the file guarded before stays guarded
-    take();
-    return TRUE;
+    // The guard held so far stays until the new one is taken (No: it stays).
+    std::unique_ptr<win32::FileGuard> guard;
+    const BOOL result = TakeProjectGuard(path, native, ask, guard);
+    if (result || !ask || RunWithoutUser())
+        TakeOverProjectGuard(std::move(guard), native);
+    return result;
+}
+
+void CMvWinApp::TakeOverProjectGuard(std::unique_ptr<win32::FileGuard> guard, const std::string& native)
+{
+    ReleaseProjectFileLock();
+    m_pProjectFileLock = std::move(guard);
+    strncpy_s(m_szLockedFile, sizeof m_szLockedFile, native.c_str(), _TRUNCATE);
 }
 
 void CMvWinApp::ReleaseProjectFileLock()
@@ -292,8 +310,24 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
     m_bNoFileToOpen = path == nullptr || !MV_FileExists(path);
     if (m_bNoFileToOpen)
         return kept();
-    if (!AcquireProjectFileLock(path, TRUE))
+    // The file to open is guarded beside the open project, whose guard stays until the file has taken its
+    // place: through the save question and the reading, another run's save or output onto either is
+    // refused. However the opening ends, the file's own guard goes unless it became the project's.
+    const std::string native = ProjectNative(path);
+    struct Opening
+    {
+        std::unique_ptr<win32::FileGuard>& guard;
+        ~Opening() { guard.reset(); }
+    } opening{m_pOpeningFileLock};
+    const bool ownFile =
+        m_pProjectFileLock != nullptr && !native.empty() && m_pProjectFileLock->Guards(native);
+    if (!native.empty() && !ownFile && !TakeProjectGuard(path, native, TRUE, m_pOpeningFileLock))
         return kept();
+    auto guardOpened = [&]
+    {
+        if (!ownFile)
+            TakeOverProjectGuard(std::move(m_pOpeningFileLock), native);
+    };
     CMvApplicationInfo* info = Info();
     CDocTemplate* docTemplate = nullptr;
     POSITION pos = GetFirstDocTemplatePosition();
@@ -313,7 +347,7 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
             return document;
         }
         // A file that does not open is no open document: the caller learns it, and the project that was
-        // open stays, its own file guarded again.
+        // open stays, its own file guarded.
         BOOL opened = FALSE;
         try
         {
@@ -330,12 +364,16 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
             AcquireProjectFileLock(document->GetPathName(), FALSE);
             return kept();
         }
+        guardOpened();
         if (info != nullptr && !info->IsBibliotheekMode())
             info->SetProjektDirFromFile(path);
         document->SetPathName(path);
         return document;
     }
+    // Without a document this is the start's project: its guard is the run's whether or not it opened (a
+    // start whose project does not open ends).
     CDocument* opened = CWinApp::OpenDocumentFile(path);
+    guardOpened();
     if (auto* mv = dynamic_cast<CMvDocument*>(opened))
     {
         // A timed backup goes back to the location recorded for it.

@@ -12,6 +12,7 @@
 #include <mvmfc/MvProgressWnd.h>
 
 #include <memory>
+#include <string>
 
 class CMvApplicationInfo;
 class CMvCommandLineInfo;
@@ -157,6 +158,8 @@ protected:
     // The guard of the open project, the project file's own (<win32/guard.h>), and the file it was taken
     // for (native, at most 259 characters: for a person reading it in a debugger).
     std::unique_ptr<win32::FileGuard> m_pProjectFileLock;
+    // The guard of the file being opened, held beside the open project's until it takes that one's place.
+    std::unique_ptr<win32::FileGuard> m_pOpeningFileLock;
     char m_szLockedFile[260] = {};
     UINT m_nIDResource = 0;
     int m_iTaalIndex = 0;
@@ -181,6 +184,14 @@ protected:
     std::unique_ptr<CMvProgressWnd> m_pMorvaTestProgress;
 
 private:
+    // A guard of the file of the path (native), taken beside those held: held, or null where the file
+    // system takes no locks (said). When another copy has the file open, a user is asked whether to go on
+    // (ask): No gives FALSE and takes none; without ask (or without a user) it is taken, and FALSE says
+    // that another copy has it open unless ask.
+    BOOL TakeProjectGuard(LPCTSTR path, const std::string& native, BOOL ask,
+                          std::unique_ptr<win32::FileGuard>& taken);
+    // The guard becomes the open project's, in place of the one held.
+    void TakeOverProjectGuard(std::unique_ptr<win32::FileGuard> guard, const std::string& native);
     CString CultureBase(LPCTSTR state) const;
     CString m_strHelpPath;
     CString m_strProfileName;
