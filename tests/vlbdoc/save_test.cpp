@@ -17,8 +17,15 @@ class PageView : public CView, public IVelbarnPageView
 public:
     int accept = 1;
     int firstTabShown = 0;
+    int tab = -1;
     int UpdateActivePage(BOOL) override { return accept; }
-    void ShowFirstTab() override { ++firstTabShown; }
+    void ShowFirstTab() override
+    {
+        ++firstTabShown;
+        tab = 0;
+    }
+    int ShownTab() const override { return tab; }
+    void ShowTab(int index) override { tab = index; }
     void OnDraw(CDC*) override {}
 };
 
@@ -87,10 +94,12 @@ TEST(Opening, AFileThatCannotBeReadLeavesTheOpenProjectAndSaysWhichAndWhy)
     krlib::MessageBoxRecorder boxes;
     PageView view;
     doc.AddView(&view);
+    view.tab = 2;
     EXPECT_FALSE(doc.OnOpenDocument("C:\\short.vlb"));
     EXPECT_EQ(-1, FirstDifference(before, Store(doc)));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(1, view.firstTabShown);
+    EXPECT_EQ(2, view.tab) << "the tab shown before";
     ASSERT_EQ(1u, boxes.Boxes().size());
     EXPECT_NE(std::string::npos, boxes.Boxes()[0].text.find(drive.Native("short.vlb")))
         << boxes.Boxes()[0].text;
@@ -98,6 +107,7 @@ TEST(Opening, AFileThatCannotBeReadLeavesTheOpenProjectAndSaysWhichAndWhy)
     drive.WriteFile("slab.vlb", slab);
     EXPECT_TRUE(doc.OnOpenDocument("C:\\slab.vlb"));
     EXPECT_EQ(slab, Store(doc));
+    EXPECT_EQ(0, view.tab) << "a project read shows its first tab";
 
     drive.WriteFile("empty.vlb", "");
     EXPECT_TRUE(testkit::Throws<CMvException>([&] { doc.OnOpenDocument("C:\\empty.vlb"); }))

@@ -169,3 +169,61 @@ TEST(FailedOpen, AProjectThatCannotBeOpenedChangesNothingOfTheOpenOne)
             }
 }
 } // namespace
+
+namespace
+{
+// Records the boxes, and the tab the view shows at each.
+class TabsAtTheBoxes : public krlib::MessageBoxRecorder
+{
+public:
+    explicit TabsAtTheBoxes(CVelbarnView* view) : m_view(view) {}
+    int Show(HWND owner, const char* text, const char* caption, UINT type) override
+    {
+        tabs.push_back(m_view->GetTabWnd().GetActiveTab());
+        return MessageBoxRecorder::Show(owner, text, caption, type);
+    }
+    std::vector<int> tabs;
+
+private:
+    CVelbarnView* m_view;
+};
+
+TEST(FailedOpen, AProjectThatCannotBeOpenedLeavesTheWindowOnThePageAndInTheFieldOfTheUser)
+{
+    // After a project that could not be opened the window showed the General page with the focus in its
+    // Project field: the page the user was on was gone from view.
+    for (const char* kind : {"cut short", "empty"})
+        for (const auto& [way, open] : WaysIn())
+            for (const int answer : {0, IDNO, IDYES})
+            {
+                SCOPED_TRACE(std::string(kind) + " by " + way +
+                             (answer == 0      ? ""
+                              : answer == IDNO ? ", the open project changed, not saved"
+                                               : ", the open project changed and saved"));
+                if (Document() != nullptr)
+                    Document()->SetModifiedFlag(FALSE);
+                const CString mine = CopyOfExample("beam-300x500.vlb", "place.vlb");
+                ASSERT_TRUE(TheApp().OpenProjectFile(mine));
+                Document()->SetModifiedFlag(answer != 0);
+                // The user is on the geometry page, in its height field.
+                Command(32781);
+                CWnd* field = Document()->geometrie.GetDlgItem(1011);
+                field->SetFocus();
+                afx::test::ProcessEvents();
+                auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+                ASSERT_EQ(view->GetCurrentTab(), 1);
+                ASSERT_EQ(GetFocus(), field->GetSafeHwnd());
+
+                TabsAtTheBoxes boxes(view);
+                if (answer != 0)
+                    boxes.Answer(answer);
+                open(Refused(kind));
+                ASSERT_FALSE(boxes.Boxes().empty()) << "the reason is said";
+                EXPECT_EQ(boxes.tabs.back(), 1) << "the tab shown while the reason is said";
+                EXPECT_EQ(view->GetCurrentTab(), 1);
+                EXPECT_EQ(view->GetTabWnd().GetActiveTab(), 1) << "the tab shown";
+                EXPECT_EQ(GetFocus(), field->GetSafeHwnd()) << "the height field has the focus";
+                EXPECT_STREQ(Document()->GetPathName(), mine);
+            }
+}
+} // namespace

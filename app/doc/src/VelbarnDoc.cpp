@@ -199,6 +199,27 @@ void CVelbarnDoc::ShowFirstTab()
         }
 }
 
+int CVelbarnDoc::ShownTab() const
+{
+    POSITION pos = GetFirstViewPosition();
+    while (pos != nullptr)
+        if (auto* view = dynamic_cast<IVelbarnPageView*>(GetNextView(pos)))
+            return view->ShownTab();
+    return -1;
+}
+
+void CVelbarnDoc::ShowTab(int index)
+{
+    POSITION pos = GetFirstViewPosition();
+    while (pos != nullptr)
+        if (auto* view = dynamic_cast<IVelbarnPageView*>(GetNextView(pos)))
+        {
+            if (index >= 0 && view->ShownTab() != index)
+                view->ShowTab(index);
+            return;
+        }
+}
+
 void CVelbarnDoc::RefreshPages()
 {
     if (IsTestAuto())
@@ -242,6 +263,7 @@ void CVelbarnDoc::LoadKeepingProject(CArchive& ar)
         keep.Close();
     }
     const int version = m_nFileVersion;
+    const int tab = ShownTab();
     try
     {
         ShowFirstTab();
@@ -261,8 +283,10 @@ void CVelbarnDoc::LoadKeepingProject(CArchive& ar)
             ResetPages();
         }
         m_nFileVersion = version;
-        // The pages show the project again: what the reading put there would be saved with it.
+        // The pages show the project again: what the reading put there would be saved with it. The tab
+        // the user was on shows again before the reason is said.
         RefreshPages();
+        ShowTab(tab);
         throw;
     }
 }

@@ -263,12 +263,18 @@ LRESULT CMainFrame::OnOpenWachtendProject(WPARAM, LPARAM)
     };
     if (!MV_FileExists(file))
         return gone();
+    // One that does not open leaves the window on the tab and in the field where the user was, also after
+    // a save the question made.
+    const CViewPlace place;
     if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
     {
         document->SetModifiedFlag(FALSE);
-        if (TheApp().OpenProjectFile(file) == 0 && TheApp().FoundNoFileToOpen())
+        if (TheApp().OpenProjectFile(file) != 0)
+            return 0;
+        if (TheApp().FoundNoFileToOpen())
             gone();
     }
+    place.Restore();
     return 0;
 }
 

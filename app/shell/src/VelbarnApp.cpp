@@ -319,12 +319,32 @@ int CVelbarnApp::DeselectNormDlls()
 
 // ---- documents ----
 
+CDocument* CVelbarnApp::OpenDocumentFile(LPCTSTR path)
+{
+    // A project that does not open leaves the window on the tab and in the field where the user was (its
+    // reading shows the first tab, a save before it takes the focus).
+    const CViewPlace place;
+    CDocument* document = nullptr;
+    try
+    {
+        document = CMvWinApp::OpenDocumentFile(path);
+    }
+    catch (...)
+    {
+        place.Restore();
+        throw;
+    }
+    if (document == nullptr)
+        place.Restore();
+    return document;
+}
+
 int CVelbarnApp::OpenProjectFile(const CString& path)
 {
     Info().SetProjektDirFromFile(path);
     if (KRLIB_GetMorvaTestAuto() && GetDocument() != nullptr)
         GetDocument()->SetModifiedFlag(FALSE);
-    CDocument* document = CMvWinApp::OpenDocumentFile(path);
+    CDocument* document = OpenDocumentFile(path);
     auto* velbarn = dynamic_cast<CVelbarnDoc*>(document);
     if (velbarn == nullptr)
         return 0;

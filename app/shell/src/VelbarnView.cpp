@@ -226,3 +226,28 @@ LRESULT CVelbarnView::OnTabWisselen(WPARAM, LPARAM)
     // The change goes on whatever the page's validation said.
     return 0;
 }
+
+namespace
+{
+CVelbarnView* MainView()
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    return frame != nullptr ? dynamic_cast<CVelbarnView*>(frame->GetActiveView()) : nullptr;
+}
+} // namespace
+
+CViewPlace::CViewPlace()
+{
+    if (CVelbarnView* view = MainView())
+        m_tab = view->GetCurrentTab();
+    m_focus = ::GetFocus();
+}
+
+void CViewPlace::Restore() const
+{
+    CVelbarnView* view = MainView();
+    if (view != nullptr && m_tab >= 0 && view->GetCurrentTab() != m_tab)
+        view->SelectTab(m_tab);
+    if (m_focus != nullptr && ::IsWindow(m_focus) && ::GetFocus() != m_focus)
+        ::SetFocus(m_focus);
+}

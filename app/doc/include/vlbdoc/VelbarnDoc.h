@@ -21,6 +21,9 @@ public:
     // The active page exchanges its data (save: controls to data, with validation); 0 when that fails.
     virtual int UpdateActivePage(BOOL save) = 0;
     virtual void ShowFirstTab() = 0;
+    // The tab shown (-1: none), and a tab shown again.
+    virtual int ShownTab() const = 0;
+    virtual void ShowTab(int index) = 0;
 };
 
 // What the document asks of the application; the application installs its own.
@@ -59,6 +62,9 @@ public:
     void ResetPages();
     int UpdateViews(BOOL save);
     void ShowFirstTab();
+    // The tab the first view shows (-1: none), and that tab shown again.
+    int ShownTab() const;
+    void ShowTab(int index);
     // The pages' controls show the project (after a new project or a load), then the status panes.
     void RefreshPages();
     int UpdateAllPages();

@@ -46,6 +46,8 @@ public:
     // Starts the loads, concrete and timber libraries for a norm code: 1, or 0 when one refuses.
     int InitNormDlls(HWND owner, int norm);
     int DeselectNormDlls();
+    // The base's opening; one that fails leaves the window on the tab and in the field where the user was.
+    CDocument* OpenDocumentFile(LPCTSTR path) override;
     // Opens a project file as the current document: 1 opened, 0 not.
     int OpenProjectFile(const CString& path);
     // The user's profile library brought up to date, then the profile database opened.

@@ -27,6 +27,8 @@ public:
     // The page of the current tab exchanges its data; 1 when there is no current page.
     int UpdateActivePage(BOOL save) override;
     void ShowFirstTab() override { SelectTab(0); }
+    int ShownTab() const override { return m_nCurrentTab; }
+    void ShowTab(int index) override { SelectTab(index); }
     BOOL CommitControls() override { return UpdateActivePage(TRUE) != 0; }
     void MaakTabs();
     CBCGPTabWnd& GetTabWnd() { return m_wndTabs; }
@@ -45,4 +47,18 @@ protected:
     CBCGPTabWnd m_wndTabs;
     CMvPropertyViewPage* m_pages[5] = {};
     int m_nCurrentTab = -1;
+};
+
+// Where the user is in the main window: the tab its view shows and the control that has the focus. Put back
+// (a project that did not open), the view shows that tab again and the control gets the focus again, where
+// they still stand.
+class CViewPlace
+{
+public:
+    CViewPlace();
+    void Restore() const;
+
+private:
+    int m_tab = -1;
+    HWND m_focus = nullptr;
 };
