@@ -43,8 +43,12 @@ TEST(WindowPrint, FilePrintOnAPrinterSendsTheWholePrintoutAsOneJobWithTheDialogs
     ASSERT_TRUE(Within(kShowSeconds, [&] { return !queue.Jobs().empty(); })) << "a job reached the printer";
     const std::vector<int> jobs = queue.Jobs();
     ASSERT_EQ(jobs.size(), 1u) << "one job";
-    EXPECT_EQ(queue.WaitForJob(jobs[0], 120), "completed");
-    std::map<std::string, std::string> attributes = queue.JobAttributes(jobs[0]);
+    std::map<std::string, std::string> attributes;
+    EXPECT_EQ(queue.WaitForJob(jobs[0], 120), "completed")
+        << "why: " << (attributes = queue.JobAttributes(jobs[0]))["job-state-reasons"] << " / "
+        << attributes["job-printer-state-message"] << "\nthe scheduler's log:\n"
+        << queue.Log();
+    attributes = queue.JobAttributes(jobs[0]);
     EXPECT_EQ(attributes["number-up"], "1") << "the dialog's options for CUPS came with it";
     EXPECT_EQ(attributes["media"], "A4");
     EXPECT_EQ(testkit::PdfSheets(queue.Document(jobs[0])), sheets) << "the whole printout";
