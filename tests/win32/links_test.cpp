@@ -4,8 +4,12 @@
 #include "fixture.h"
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
 #include <filesystem>
 #include <functional>
+#include <interpose.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <shared_folder.h>
@@ -15,6 +19,7 @@
 #include <sys/syscall.h>
 #include <testkit.h>
 #include <unistd.h>
+#include <vector>
 #include <win32/guard.h>
 #include <win32/identity.h>
 #include <win32/replace.h>
@@ -51,6 +56,7 @@ bool MakeSharedFolders(testkit::TempDrive& c)
         {"shared/own.vlb", project, me},
         {"shared/ownerless.vlb", project, kFolderOwner},
         {"shared/dir", c.Native("mine/dir"), kOtherUser},
+        {"shared/owndir", c.Native("mine/dir"), me},
         {"shared/nowhere.vlb", c.Native("mine/new.vlb"), kOtherUser},
         {"theirs/other.vlb", project, kOtherUser},
         {"theirs/owner.vlb", project, kFolderOwner},
@@ -64,50 +70,106 @@ bool MakeSharedFolders(testkit::TempDrive& c)
     return ok;
 }
 
+// A moment in which what the other user made stays as it is, so that a use meets it often, and each of
+// its steps may meet it or not.
+void Linger(int microseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(microseconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+    }
+}
+
+bool g_noFlush = false;
+
+// A race is about where the bytes go, not when they reach the disk: while the object lives, a flush to
+// the disk (fsync, interposed below) does nothing, so that a thousand writes take a moment.
+struct NoFlush
+{
+    NoFlush() { g_noFlush = true; }
+    ~NoFlush() { g_noFlush = false; }
+    NoFlush(const NoFlush&) = delete;
+    NoFlush& operator=(const NoFlush&) = delete;
+};
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (g_noFlush)
+        return 0;
+    static const auto next = testkit::NextDefinition<int (*)(int)>("fsync");
+    return next(fd);
+}
+
+namespace
+{
 TEST(SharedFolderLinks, AnotherUsersLinkIsRefusedWhereverTheWayMeetsIt)
 {
     // The writer resolved every link itself and renamed onto where it led: a link another user planted in
-    // /tmp turned the user's output onto the user's own file.
+    // /tmp turned the user's output onto the user's own file. The walk stopped at the first link of /proc,
+    // so that /proc/self/root/... and /proc/self/cwd/... led through such a link unchecked.
     testkit::TempDrive c;
     if (!MakeSharedFolders(c))
         GTEST_SKIP() << testkit::kCannotGiveLinks;
+    const std::string root = "/proc/self/root" + c.Root();
+    const int sharedFolder = open(c.Native("shared").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(sharedFolder, 0);
+    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(sharedFolder);
     const struct
     {
-        const char* path;
+        std::string path;
         const char* link; // the link refused, or null: followed
         uid_t owner;
     } cases[] = {
-        {"shared/other.vlb", "shared/other.vlb", kOtherUser},
-        {"shared/dir/out.txt", "shared/dir", kOtherUser},
-        {"shared/nowhere.vlb", "shared/nowhere.vlb", kOtherUser},
-        {"mine/via.vlb", "shared/other.vlb", kOtherUser},
-        {"mine/../shared/./other.vlb", "shared/other.vlb", kOtherUser},
-        {"theirs/other.vlb", "theirs/other.vlb", kOtherUser},
-        {"shared/ownerless.vlb", "shared/ownerless.vlb", kFolderOwner},
-        {"shared/own.vlb", nullptr, 0},
-        {"theirs/owner.vlb", nullptr, 0},
-        {"theirs/own.vlb", nullptr, 0},
-        {"open/other.vlb", nullptr, 0},
-        {"closed/other.vlb", nullptr, 0},
-        {"mine/project.vlb", nullptr, 0},
-        {"shared/missing/out.txt", nullptr, 0},
+        {c.Native("shared/other.vlb"), "shared/other.vlb", kOtherUser},
+        {c.Native("shared/dir/out.txt"), "shared/dir", kOtherUser},
+        {c.Native("shared/nowhere.vlb"), "shared/nowhere.vlb", kOtherUser},
+        {c.Native("mine/via.vlb"), "shared/other.vlb", kOtherUser},
+        {c.Native("mine/../shared/./other.vlb"), "shared/other.vlb", kOtherUser},
+        {c.Native("theirs/other.vlb"), "theirs/other.vlb", kOtherUser},
+        {c.Native("shared/ownerless.vlb"), "shared/ownerless.vlb", kFolderOwner},
+        {c.Native("shared/dir/../project.vlb"), "shared/dir", kOtherUser},
+        {c.Native("shared/dir/../../mine/project.vlb"), "shared/dir", kOtherUser},
+        {root + "/shared/other.vlb", "shared/other.vlb", kOtherUser},
+        {root + "/shared/dir/../project.vlb", "shared/dir", kOtherUser},
+        {byDescriptor + "/other.vlb", "shared/other.vlb", kOtherUser},
+        {byDescriptor + "/dir/out.txt", "shared/dir", kOtherUser},
+        {c.Native("shared/own.vlb"), nullptr, 0},
+        {c.Native("shared/owndir/../project.vlb"), nullptr, 0},
+        {c.Native("theirs/owner.vlb"), nullptr, 0},
+        {c.Native("theirs/own.vlb"), nullptr, 0},
+        {c.Native("open/other.vlb"), nullptr, 0},
+        {c.Native("closed/other.vlb"), nullptr, 0},
+        {c.Native("mine/project.vlb"), nullptr, 0},
+        {c.Native("shared/missing/out.txt"), nullptr, 0},
+        {root + "/shared/own.vlb", nullptr, 0},
+        {byDescriptor + "/own.vlb", nullptr, 0},
     };
     for (const auto& k : cases)
     {
         SCOPED_TRACE(k.path);
         win32::RefusedLink refused;
-        ASSERT_EQ(win32::FindRefusedLink(c.Native(k.path), refused), k.link != nullptr);
+        ASSERT_EQ(win32::FindRefusedLink(k.path, refused), k.link != nullptr);
         if (k.link == nullptr)
             continue;
         EXPECT_EQ(refused.link, c.Native(k.link));
         EXPECT_EQ(refused.folder, fs::path(c.Native(k.link)).parent_path().string());
         EXPECT_EQ(refused.owner, k.owner);
     }
-    // A relative path is walked from the current folder.
+    close(sharedFolder);
+    // A relative path is walked from the current folder, and so is /proc/self/cwd.
     win32test::InFolder in(c.Native("mine"));
-    win32::RefusedLink refused;
-    EXPECT_TRUE(win32::FindRefusedLink("../shared/dir/out.txt", refused));
-    EXPECT_EQ(refused.link, c.Native("shared/dir"));
+    for (const char* relative : {"../shared/dir/out.txt", "/proc/self/cwd/../shared/dir/out.txt",
+                                 "/proc/self/cwd/../shared/dir/../project.vlb"})
+    {
+        SCOPED_TRACE(relative);
+        win32::RefusedLink refused;
+        EXPECT_TRUE(win32::FindRefusedLink(relative, refused));
+        EXPECT_EQ(refused.link, c.Native("shared/dir"));
+    }
+    win32::RefusedLink none;
+    EXPECT_FALSE(win32::FindRefusedLink("/proc/self/cwd/../shared/owndir/../project.vlb", none));
     // The user is the process's file-system user: to another one the link is its own, and root's in
     // root's folder is the folder owner's. (Its rights to pass over permissions are taken up again after
     // the switch, so that it reaches the test's folders.)
@@ -134,13 +196,29 @@ TEST(SharedFolderLinks, AnotherUsersLinkIsRefusedWhereverTheWayMeetsIt)
     EXPECT_EQ(child, 7);
 }
 
-TEST(SharedFolderLinks, EveryWriteAndReadOfTheBoundaryRefusesAnotherUsersLinkAndFollowsTheOwnOne)
+// A write or read of the boundary through a path, and the project's bytes after one that went through a
+// link that is followed.
+struct Use
 {
-    testkit::TempDrive c;
-    if (!MakeSharedFolders(c))
-        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    enum Says
+    {
+        Failure,   // through the one writer: its failure says why
+        LastError, // the last error says ERROR_ACCESS_DENIED
+        Nothing,
+    };
+    const char* what;
+    std::string after;
+    Says says;
+    bool reads; // it succeeds only where it reaches the project's bytes
+    std::function<bool(const std::string& native)> use;
+};
+
+// Every write and read of the boundary that the rule covers; newFile is a file of other bytes ("new") for
+// a copy.
+std::vector<Use> UsesOfTheBoundary(const std::string& newFile)
+{
     const auto inside = [](const std::string& native) { return win32::InsidePath(native); };
-    const auto writeThrough = [&](const std::string& native, DWORD access, DWORD creation)
+    const auto writeThrough = [inside](const std::string& native, DWORD access, DWORD creation)
     {
         HANDLE h =
             CreateFileA(inside(native).c_str(), access, 0, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -151,60 +229,83 @@ TEST(SharedFolderLinks, EveryWriteAndReadOfTheBoundaryRefusesAnotherUsersLinkAnd
                         WriteFile(h, "new", 3, &written, nullptr);
         return (h == INVALID_HANDLE_VALUE || CloseHandle(h)) && ok;
     };
-    c.WriteFile("new.vlb", "new");
-    const struct
-    {
-        const char* what;
-        std::string after; // the project after a use through a link that is followed
-        bool writer;       // through the one writer: its failure says why
-        std::function<bool(const std::string&)> use;
-    } uses[] = {
-        {"the one writer", "new", true,
+    return {
+        {"the one writer", "new", Use::Failure, false,
          [](const std::string& n)
          {
              win32::OutputFile out;
              return out.Open(n) && out.Write("new", 3) && out.Commit();
          }},
-        {"a whole-file replace", "new", true,
+        {"a whole-file replace", "new", Use::Failure, false,
          [](const std::string& n) { return win32::WriteFileReplacing(n, "new"); }},
-        {"CreateFileA CREATE_ALWAYS", "new", true,
-         [&](const std::string& n) { return writeThrough(n, GENERIC_WRITE, CREATE_ALWAYS); }},
-        {"CreateFileA to append", kProject + "new", false,
-         [&](const std::string& n) { return writeThrough(n, FILE_APPEND_DATA, OPEN_ALWAYS); }},
-        {"CopyFileA onto it", "new", true,
-         [&](const std::string& n)
-         { return CopyFileA(inside(c.Native("new.vlb")).c_str(), inside(n).c_str(), FALSE); }},
-        {"CreateFileA to read", kProject, false,
-         [&](const std::string& n)
+        {"CreateFileA CREATE_ALWAYS", "new", Use::Failure, false,
+         [writeThrough](const std::string& n) { return writeThrough(n, GENERIC_WRITE, CREATE_ALWAYS); }},
+        {"CreateFileA to append", kProject + "new", Use::LastError, false,
+         [writeThrough](const std::string& n) { return writeThrough(n, FILE_APPEND_DATA, OPEN_ALWAYS); }},
+        {"CopyFileA onto it", "new", Use::Failure, false,
+         [inside, newFile](const std::string& n)
+         { return CopyFileA(inside(newFile).c_str(), inside(n).c_str(), FALSE); }},
+        {"CreateFileA to read", kProject, Use::LastError, true,
+         [inside](const std::string& n)
          {
              HANDLE h = CreateFileA(inside(n).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-             return h != INVALID_HANDLE_VALUE && CloseHandle(h);
+             char bytes[64] = {};
+             DWORD read = 0;
+             const bool ok =
+                 h != INVALID_HANDLE_VALUE && ReadFile(h, bytes, sizeof bytes - 1, &read, nullptr);
+             if (h != INVALID_HANDLE_VALUE)
+                 CloseHandle(h);
+             return ok && std::string(bytes, read) == kProject;
          }},
     };
+}
+
+TEST(SharedFolderLinks, EveryWriteAndReadOfTheBoundaryRefusesAnotherUsersLinkAndFollowsTheOwnOne)
+{
+    // A ".." after another user's link was taken away before the check ("shared/dir/../project.vlb" became
+    // the user's mine/project.vlb), and /proc/self/root and /proc/self/cwd led through such a link.
+    testkit::TempDrive c;
+    if (!MakeSharedFolders(c))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    c.WriteFile("new.vlb", "new");
+    const std::string root = "/proc/self/root" + c.Root();
+    const struct
+    {
+        std::string path;
+        const char* link;
+    } refusedWays[] = {
+        {c.Native("shared/other.vlb"), "shared/other.vlb"},
+        {c.Native("theirs/other.vlb"), "theirs/other.vlb"},
+        {c.Native("shared/dir/project.vlb"), "shared/dir"},
+        {c.Native("shared/dir/../project.vlb"), "shared/dir"},
+        {root + "/shared/other.vlb", "shared/other.vlb"},
+        {root + "/shared/dir/../project.vlb", "shared/dir"},
+        {"/proc/self/cwd/other.vlb", "shared/other.vlb"},
+        {"/proc/self/cwd/dir/../project.vlb", "shared/dir"},
+    };
     const std::string project = c.Native("mine/project.vlb");
-    for (const auto& u : uses)
+    win32test::InFolder in(c.Native("shared"));
+    for (const Use& u : UsesOfTheBoundary(c.Native("new.vlb")))
     {
         SCOPED_TRACE(u.what);
-        for (const char* refused : {"shared/other.vlb", "theirs/other.vlb", "shared/dir/project.vlb"})
+        for (const auto& refused : refusedWays)
         {
-            SCOPED_TRACE(refused);
+            SCOPED_TRACE(refused.path);
             c.WriteFile("mine/project.vlb", kProject);
             c.WriteFile("mine/dir/project.vlb", kProject);
             SetLastError(ERROR_SUCCESS);
-            EXPECT_FALSE(u.use(c.Native(refused)));
+            EXPECT_FALSE(u.use(refused.path));
             EXPECT_EQ(c.ReadFile("mine/project.vlb"), kProject);
             EXPECT_EQ(c.ReadFile("mine/dir/project.vlb"), kProject);
-            if (u.writer)
+            if (u.says == Use::Failure)
             {
                 const win32::WriteFailure& failure = win32::LastWriteFailure();
                 EXPECT_EQ(failure.cause, win32::WriteFailure::RefusedLink);
-                const std::string link =
-                    std::string(refused).rfind("shared/dir", 0) == 0 ? "shared/dir" : refused;
                 const std::string reason = win32::WriteFailureReason(failure);
-                EXPECT_NE(
-                    reason.find("the symbolic link '" + c.Native(link) + "' belongs to another user (65534)"),
-                    std::string::npos)
+                EXPECT_NE(reason.find("the symbolic link '" + c.Native(refused.link) +
+                                      "' belongs to another user (65534)"),
+                          std::string::npos)
                     << reason;
                 EXPECT_FALSE(failure.FullOrProtected());
             }
@@ -213,17 +314,23 @@ TEST(SharedFolderLinks, EveryWriteAndReadOfTheBoundaryRefusesAnotherUsersLinkAnd
         }
         // Nothing was made in the shared folders: no temporary, no file where a link led nowhere.
         EXPECT_FALSE(c.Exists("mine/new.vlb"));
+        EXPECT_FALSE(c.Exists("project.vlb"));
         for (const char* folder : {"shared", "theirs"})
             for (const auto& entry : fs::directory_iterator(c.Native(folder)))
                 EXPECT_TRUE(fs::is_symlink(entry.symlink_status())) << entry.path();
-        // The user's own link and the folder owner's lead to the project as before.
-        for (const char* followed : {"shared/own.vlb", "theirs/owner.vlb", "open/other.vlb"})
+        // The user's own link and the folder owner's lead to the project as before, also after /proc/self
+        // and with a ".." after them.
+        for (const std::string& followed :
+             {c.Native("shared/own.vlb"), c.Native("theirs/owner.vlb"), c.Native("open/other.vlb"),
+              c.Native("shared/owndir/../project.vlb"), root + "/shared/own.vlb",
+              std::string("/proc/self/cwd/own.vlb"), std::string("/proc/self/cwd/owndir/../project.vlb")})
         {
             SCOPED_TRACE(followed);
             c.WriteFile("mine/project.vlb", kProject);
-            EXPECT_TRUE(u.use(c.Native(followed)));
+            EXPECT_TRUE(u.use(followed));
             EXPECT_EQ(c.ReadFile("mine/project.vlb"), u.after);
-            EXPECT_TRUE(fs::is_symlink(c.Native(followed)));
+            EXPECT_TRUE(fs::is_symlink(c.Native("shared/own.vlb")));
+            EXPECT_TRUE(fs::is_symlink(c.Native("shared/owndir")));
         }
     }
 }
@@ -234,10 +341,110 @@ TEST(SharedFolderLinks, AGuardIsNotTakenThroughAnotherUsersLink)
     testkit::TempDrive c;
     if (!MakeSharedFolders(c))
         GTEST_SKIP() << testkit::kCannotGiveLinks;
-    win32::FileGuard refused, followed;
-    ASSERT_TRUE(refused.Hold(c.Native("shared/other.vlb")));
-    EXPECT_FALSE(refused.Guards(c.Native("mine/project.vlb")));
+    for (const std::string& way : {c.Native("shared/other.vlb"), c.Native("shared/dir/../project.vlb"),
+                                   "/proc/self/root" + c.Native("shared/other.vlb")})
+    {
+        SCOPED_TRACE(way);
+        win32::FileGuard refused;
+        ASSERT_TRUE(refused.Hold(way));
+        EXPECT_FALSE(refused.Guards(c.Native("mine/project.vlb")));
+        win32::FileStamp stamp;
+        EXPECT_FALSE(win32::StampOf(way, stamp));
+    }
+    win32::FileGuard followed;
     ASSERT_TRUE(followed.Hold(c.Native("shared/own.vlb")));
     EXPECT_TRUE(followed.Guards(c.Native("mine/project.vlb")));
+}
+
+// Another user's link that comes and goes while the user writes, reads or guards a name in the shared
+// folder: the walk that decides and the open, write and rename that follow act on the same folders, so a
+// link that appears after the check is replaced or refused, never followed.
+TEST(SharedFolderLinks, AnotherUsersLinkThatComesAndGoesNeverTakesAWriteOrRead)
+{
+    // The check walked the path, then the writer walked it again: a link made between the two walks
+    // replaced the user's file it led to.
+    constexpr int kRounds = 1000;
+    testkit::TempDrive c;
+    c.WriteFile("new.vlb", "new");
+    fs::create_directories(c.Native("mine/dir"));
+    if (!testkit::MakeSharedFolder(c.Native("shared")))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    // The other user's folder of its own and its link to the user's folder, to swap at a folder's name.
+    const std::string atName = c.Native("shared/race.vlb"), folder = c.Native("shared/racedir"),
+                      folderLink = c.Native("shared/racedir-link");
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    if (chown(folder.c_str(), kOtherUser, kOtherUser) != 0 ||
+        !testkit::PlantLink(c.Native("mine/dir"), folderLink, kOtherUser))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    const std::string mine = c.Native("mine/project.vlb");
+    const struct
+    {
+        const char* what;
+        std::string path, victim; // the name used, the user's file a link there leads to
+        std::function<bool()> step;
+    } races[] = {
+        {"a link made and removed at the name", atName, mine,
+         [&]
+         {
+             symlink(mine.c_str(), atName.c_str());
+             Linger(100);
+             unlink(atName.c_str());
+             Linger(20);
+             return true;
+         }},
+        {"a folder and a link swapped at a folder of the path", folder + "/project.vlb",
+         c.Native("mine/dir/project.vlb"),
+         [&]
+         {
+             Linger(20);
+             return renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, folderLink.c_str(), RENAME_EXCHANGE) == 0;
+         }},
+    };
+    std::vector<Use> uses = UsesOfTheBoundary(c.Native("new.vlb"));
+    uses.push_back({"a guard", kProject, Use::Nothing, true,
+                    [&](const std::string& n)
+                    {
+                        win32::FileGuard guard;
+                        return guard.Hold(n) &&
+                               (guard.Guards(mine) || guard.Guards(c.Native("mine/dir/project.vlb")));
+                    }});
+    const NoFlush quick;
+    for (const auto& r : races)
+    {
+        SCOPED_TRACE(r.what);
+        c.WriteFile("mine/project.vlb", kProject);
+        c.WriteFile("mine/dir/project.vlb", kProject);
+        testkit::OtherUserLoop other(r.step);
+        if (!other.Problem().empty())
+            GTEST_SKIP() << other.Problem();
+        for (const Use& u : uses)
+        {
+            SCOPED_TRACE(u.what);
+            int through = 0, refused = 0;
+            for (int round = 0; round < kRounds; ++round)
+            {
+                SetLastError(ERROR_SUCCESS);
+                const bool done = u.use(r.path);
+                if (c.ReadFile(fs::relative(r.victim, c.Root())) != kProject || (u.reads && done))
+                {
+                    ++through;
+                    std::ofstream(r.victim, std::ios::trunc) << kProject;
+                }
+                if (!done && (u.says == Use::Failure
+                                  ? win32::LastWriteFailure().cause == win32::WriteFailure::RefusedLink
+                                  : u.says == Use::LastError && GetLastError() == ERROR_ACCESS_DENIED))
+                    ++refused;
+                if (r.path == atName)
+                    unlink(atName.c_str()); // what the use made: the name is free again
+            }
+            EXPECT_EQ(through, 0) << through << " of " << kRounds << " went through the other user's link";
+            if (u.says != Use::Nothing)
+            {
+                EXPECT_GT(refused, 0) << "the other user's link was never met: the race did not run";
+            }
+        }
+        EXPECT_TRUE(other.Running()) << "the other user's loop ended";
+    }
 }
 } // namespace

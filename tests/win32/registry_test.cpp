@@ -76,6 +76,18 @@ extern "C" int link(const char* from, const char* to) noexcept
     return next(from, to);
 }
 
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    if (g_noHardLinks)
+    {
+        errno = EPERM;
+        return -1;
+    }
+    static const auto next =
+        testkit::NextDefinition<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return next(fromFolder, from, toFolder, to, flags);
+}
+
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
                          unsigned flags) noexcept
 {

@@ -1,4 +1,4 @@
-// Files and folders: create, read, write, copy, move, delete, attributes and times.
+// Files: create, read, write, copy, move, delete, attributes and times.
 #include "internal.h"
 
 #include <cerrno>
@@ -19,6 +19,14 @@
 #include <win32/identity.h>
 #include <win32/replace.h>
 #include <win32/paths.h>
+#include <win32/walk.h>
+
+#include "filecalls.h"
+
+using win32::detail::SetPathError;
+using win32::detail::StatNamed;
+using win32::detail::ToNative;
+using win32::detail::Walked;
 
 namespace
 {
@@ -51,43 +59,6 @@ FileObject* FileOf(HANDLE h)
     if (f == nullptr)
         SetLastError(ERROR_INVALID_HANDLE);
     return f;
-}
-
-// Last error of a failed path call: ENOENT with a missing folder is "path not found", as on Windows.
-void SetPathError(const std::string& native)
-{
-    int err = errno;
-    DWORD code = win32::ErrorFromErrno(err);
-    if (err == ENOENT)
-    {
-        size_t slash = native.find_last_of('/');
-        std::string parent = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
-        struct stat st;
-        if (stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            code = ERROR_PATH_NOT_FOUND;
-    }
-    SetLastError(code);
-}
-
-bool ToNative(LPCSTR name, std::string& native)
-{
-    if (name == nullptr || *name == 0)
-    {
-        SetLastError(name == nullptr ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
-        return false;
-    }
-    return win32::NativePath(name, native);
-}
-
-// The native path of a name and what it leads to; false with the last error set when it leads nowhere.
-bool StatNamed(LPCSTR name, std::string& native, struct stat& st)
-{
-    if (!ToNative(name, native))
-        return false;
-    if (stat(native.c_str(), &st) == 0)
-        return true;
-    SetPathError(native);
-    return false;
 }
 
 FILETIME FromTimespec(const struct timespec& ts)
@@ -198,7 +169,7 @@ void SetWriteError(const std::string& native, const win32::WriteFailure& failure
 // no half file.
 bool CopyNative(const std::string& from, const std::string& to, bool failIfExists)
 {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = win32::OpenPath(from, O_RDONLY);
     if (in < 0)
     {
         SetPathError(from);
@@ -221,6 +192,60 @@ bool CopyNative(const std::string& from, const std::string& to, bool failIfExist
     return ok;
 }
 } // namespace
+
+namespace win32::detail
+{
+// Last error of a failed path call: ENOENT with a missing folder is "path not found", as on Windows.
+void SetPathError(const std::string& native)
+{
+    int err = errno;
+    DWORD code = ErrorFromErrno(err);
+    if (err == ENOENT)
+    {
+        size_t slash = native.find_last_of('/');
+        std::string parent = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+        struct stat st;
+        if (stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            code = ERROR_PATH_NOT_FOUND;
+    }
+    SetLastError(code);
+}
+
+bool ToNative(LPCSTR name, std::string& native)
+{
+    if (name == nullptr || *name == 0)
+    {
+        SetLastError(name == nullptr ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    return NativePath(name, native);
+}
+
+// The native path of a name and what it leads to; false with the last error set when it leads nowhere.
+bool StatNamed(LPCSTR name, std::string& native, struct stat& st)
+{
+    if (!ToNative(name, native))
+        return false;
+    if (stat(native.c_str(), &st) == 0)
+        return true;
+    SetPathError(native);
+    return false;
+}
+
+// A native path walked once (<win32/walk.h>), for a call that acts in the folder it reached; false with the
+// last error set (ERROR_ACCESS_DENIED through another user's link in a shared folder: not followed, as the
+// kernel's rule has it).
+bool Walked(const std::string& native, LastLink last, WalkedPath& walked)
+{
+    if (WalkPath(native, last, walked))
+        return true;
+    if (!walked.refused.link.empty())
+        SetLastError(ERROR_ACCESS_DENIED);
+    else
+        SetPathError(native);
+    return false;
+}
+} // namespace win32::detail
 
 namespace win32
 {
@@ -347,14 +372,12 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
         }
         obj->fd = obj->output->Descriptor();
     }
-    else if (win32::RefusedLink refused; win32::FindRefusedLink(native, refused))
-    {
-        // Another user's link in a shared folder is not followed, as the kernel's rule has it.
-        SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
-    }
     else
-        obj->fd = ::open(native.c_str(), oflags, 0666);
+    {
+        // The path walked once (another user's link in a shared folder is not followed, as the kernel's
+        // rule has it), the file opened where that walk ends.
+        obj->fd = win32::OpenPath(native, oflags, 0666);
+    }
     if (obj->fd < 0)
     {
         if (errno == EEXIST)
@@ -363,9 +386,8 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
             SetPathError(native);
         return INVALID_HANDLE_VALUE;
     }
-    const int fd = obj->fd;
     struct stat st;
-    obj->isDirectory = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    obj->isDirectory = fstat(obj->fd, &st) == 0 && S_ISDIR(st.st_mode);
     HANDLE h = win32::detail::RegisterHandle(std::move(obj));
     SetLastError((existed && (creation == CREATE_ALWAYS || creation == OPEN_ALWAYS)) ? ERROR_ALREADY_EXISTS
                                                                                      : ERROR_SUCCESS);
@@ -577,15 +599,23 @@ DWORD GetFileAttributesA(LPCSTR name)
 BOOL SetFileAttributesA(LPCSTR name, DWORD attributes)
 {
     std::string native;
+    win32::WalkedPath walked;
     struct stat st;
-    if (!StatNamed(name, native, st))
+    if (!ToNative(name, native) || !Walked(native, win32::LastLink::Follow, walked))
         return FALSE;
+    if (!win32::StatWalked(walked, st))
+    {
+        SetPathError(native);
+        return FALSE;
+    }
     mode_t mode = st.st_mode & 07777;
     if (attributes & FILE_ATTRIBUTE_READONLY)
         mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
     else
         mode |= S_IWUSR;
-    if (chmod(native.c_str(), mode) != 0)
+    // The mode of what the walk reached, never of a link put at its name since.
+    if (fchmodat(walked.folder.Get(), walked.name.empty() ? "." : walked.name.c_str(), mode,
+                 walked.kernelLink || walked.name.empty() ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
     {
         SetPathError(native);
         return FALSE;
@@ -621,27 +651,31 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists)
 BOOL MoveFileExA(LPCSTR existing, LPCSTR target, DWORD flags)
 {
     std::string from, to;
-    if (!ToNative(existing, from) || !ToNative(target, to))
+    win32::WalkedPath source, place;
+    if (!ToNative(existing, from) || !ToNative(target, to) || !Walked(from, win32::LastLink::Keep, source) ||
+        !Walked(to, win32::LastLink::Keep, place))
         return FALSE;
     struct stat st;
-    if (lstat(from.c_str(), &st) != 0)
+    if (!win32::StatWalked(source, st))
     {
         SetPathError(from);
         return FALSE;
     }
     struct stat tst;
-    if (lstat(to.c_str(), &tst) == 0 && !(flags & MOVEFILE_REPLACE_EXISTING))
+    if (source.name.empty() || place.name.empty() ||
+        (win32::StatWalked(place, tst) && !(flags & MOVEFILE_REPLACE_EXISTING)))
     {
         SetLastError(ERROR_ALREADY_EXISTS);
         return FALSE;
     }
-    if (rename(from.c_str(), to.c_str()) == 0)
+    // Each name in the folder its walk reached.
+    if (renameat(source.folder.Get(), source.name.c_str(), place.folder.Get(), place.name.c_str()) == 0)
         return TRUE;
     if (errno == EXDEV && (flags & MOVEFILE_COPY_ALLOWED) && !S_ISDIR(st.st_mode))
     {
         if (!CopyNative(from, to, false))
             return FALSE;
-        unlink(from.c_str());
+        unlinkat(source.folder.Get(), source.name.c_str(), 0);
         return TRUE;
     }
     SetPathError(to);
@@ -656,353 +690,19 @@ BOOL MoveFileA(LPCSTR existing, LPCSTR target)
 BOOL DeleteFileA(LPCSTR name)
 {
     std::string native;
-    if (!ToNative(name, native))
+    win32::WalkedPath walked;
+    if (!ToNative(name, native) || !Walked(native, win32::LastLink::Keep, walked))
         return FALSE;
     struct stat st;
-    if (lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (walked.name.empty() || (win32::StatWalked(walked, st) && S_ISDIR(st.st_mode)))
     {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    if (unlink(native.c_str()) != 0)
+    if (unlinkat(walked.folder.Get(), walked.name.c_str(), 0) != 0)
     {
         SetPathError(native);
         return FALSE;
     }
-    return TRUE;
-}
-
-BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES)
-{
-    std::string native;
-    if (!ToNative(name, native))
-        return FALSE;
-    if (mkdir(native.c_str(), 0777) != 0)
-    {
-        if (errno == EEXIST)
-            SetLastError(ERROR_ALREADY_EXISTS);
-        else if (errno == ENOENT)
-            SetLastError(ERROR_PATH_NOT_FOUND);
-        else
-            win32::SetLastErrorFromErrno();
-        return FALSE;
-    }
-    return TRUE;
-}
-
-namespace
-{
-// A call on a folder failed: a name that is not a folder says so, else the path's error.
-BOOL FolderCallFailed(const std::string& native)
-{
-    if (errno == ENOTDIR)
-        SetLastError(ERROR_DIRECTORY);
-    else
-        SetPathError(native);
-    return FALSE;
-}
-} // namespace
-
-BOOL RemoveDirectoryA(LPCSTR name)
-{
-    std::string native;
-    if (!ToNative(name, native))
-        return FALSE;
-    return rmdir(native.c_str()) == 0 || FolderCallFailed(native);
-}
-
-namespace
-{
-DWORD CopyOut(const std::string& text, DWORD size, LPSTR buffer)
-{
-    if (buffer == nullptr || size <= text.size())
-        return static_cast<DWORD>(text.size() + 1);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return static_cast<DWORD>(text.size());
-}
-
-std::string CurrentInside()
-{
-    char cwd[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd) == nullptr)
-        return "Z:\\";
-    std::string inside = win32::InsidePath(cwd);
-    if (inside.size() > 3 && inside.back() == '\\')
-        inside.pop_back();
-    return inside;
-}
-} // namespace
-
-DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer)
-{
-    return CopyOut(CurrentInside(), size, buffer);
-}
-
-BOOL SetCurrentDirectoryA(LPCSTR name)
-{
-    std::string native;
-    if (!ToNative(name, native))
-        return FALSE;
-    return chdir(native.c_str()) == 0 || FolderCallFailed(native);
-}
-
-DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart)
-{
-    if (name == nullptr || *name == 0)
-    {
-        SetLastError(ERROR_INVALID_NAME);
-        return 0;
-    }
-    std::string s(name);
-    for (char& c : s)
-        if (c == '/')
-            c = '\\';
-    if (s.size() >= 2 && s[0] == '\\' && s[1] == '\\')
-        return CopyOut(s, size, buffer);
-    std::string cur = CurrentInside();
-    std::string prefix, rest;
-    if (s.size() >= 2 && s[1] == ':')
-    {
-        prefix = s.substr(0, 2);
-        rest = s.substr(2);
-        if (rest.empty() || rest[0] != '\\')
-            rest = (std::toupper(static_cast<unsigned char>(s[0])) ==
-                            std::toupper(static_cast<unsigned char>(cur[0]))
-                        ? cur.substr(2) + "\\"
-                        : std::string("\\")) +
-                   rest;
-    }
-    else if (!s.empty() && s[0] == '\\')
-    {
-        prefix = cur.substr(0, 2);
-        rest = s;
-    }
-    else
-    {
-        prefix = cur.substr(0, 2);
-        rest = cur.substr(2) + "\\" + s;
-    }
-    std::vector<std::string> parts;
-    auto joined = [&prefix, &parts]()
-    {
-        std::string full = prefix;
-        for (const auto& p : parts)
-            full += "\\" + p;
-        return full;
-    };
-    // A ".." as the kernel takes it (NativePath): after a symbolic link, the folder that holds its target.
-    bool byKernel = false;
-    size_t pos = 0;
-    while (pos <= rest.size())
-    {
-        size_t end = rest.find('\\', pos);
-        if (end == std::string::npos)
-            end = rest.size();
-        std::string part = rest.substr(pos, end - pos);
-        pos = end + 1;
-        if (part.empty() || part == ".")
-            continue;
-        if (part == ".." && !byKernel)
-        {
-            if (parts.empty())
-                continue;
-            std::string native, parent;
-            if (win32::NativePath(joined(), native) && win32::ParentFolder(native, parent))
-            {
-                parts.pop_back();
-                std::string lexical;
-                if (win32::NativePath(joined(), lexical) && lexical != parent)
-                {
-                    const std::string inside = win32::InsidePath(parent);
-                    prefix = inside.substr(0, 2);
-                    parts.clear();
-                    for (size_t from = 3; from < inside.size();)
-                    {
-                        size_t slash = inside.find('\\', from);
-                        if (slash == std::string::npos)
-                            slash = inside.size();
-                        parts.push_back(inside.substr(from, slash - from));
-                        from = slash + 1;
-                    }
-                }
-                continue;
-            }
-            byKernel = true;
-        }
-        parts.push_back(part);
-    }
-    std::string full = joined();
-    bool trailing = !s.empty() && s.back() == '\\';
-    if (parts.empty() || trailing)
-        full += "\\";
-    DWORD r = CopyOut(full, size, buffer);
-    if (filePart && buffer && r < size)
-    {
-        char* slash = std::strrchr(buffer, '\\');
-        *filePart = (slash && slash[1]) ? slash + 1 : nullptr;
-    }
-    return r;
-}
-
-DWORD GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size)
-{
-    std::string native;
-    struct stat st;
-    if (!StatNamed(shortPath, native, st))
-        return 0;
-    return CopyOut(shortPath, size, longPath);
-}
-
-UINT GetTempFileNameA(LPCSTR path, LPCSTR prefix, UINT unique, LPSTR tempFileName)
-{
-    if (path == nullptr || tempFileName == nullptr)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    std::string folder(path);
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
-        folder += '\\';
-    std::string pre = prefix ? std::string(prefix).substr(0, 3) : std::string();
-    // The numbers tried start where no one can guess: from the kernel's random source.
-    UINT start = unique;
-    std::uint16_t drawn = 0;
-    if (start == 0 && !win32::RandomBytes(&drawn, sizeof drawn))
-    {
-        win32::SetLastErrorFromErrno();
-        return 0;
-    }
-    if (start == 0)
-        start = drawn;
-    for (UINT k = 0; k < 0x10000; ++k)
-    {
-        UINT n = (start + k) & 0xFFFF;
-        if (n == 0)
-            continue;
-        char name[32];
-        std::snprintf(name, sizeof name, "%X.tmp", n);
-        std::string full = folder + pre + name;
-        if (full.size() >= MAX_PATH)
-        {
-            SetLastError(ERROR_FILENAME_EXCED_RANGE);
-            return 0;
-        }
-        if (unique != 0)
-        {
-            std::memcpy(tempFileName, full.c_str(), full.size() + 1);
-            return n;
-        }
-        HANDLE h =
-            CreateFileA(full.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE)
-        {
-            CloseHandle(h);
-            std::memcpy(tempFileName, full.c_str(), full.size() + 1);
-            return n;
-        }
-        if (GetLastError() == ERROR_PATH_NOT_FOUND)
-        {
-            // The folder is missing or is a file.
-            SetLastError(ERROR_DIRECTORY);
-            return 0;
-        }
-        if (GetLastError() != ERROR_FILE_EXISTS)
-            return 0;
-    }
-    SetLastError(ERROR_FILE_EXISTS);
-    return 0;
-}
-
-BOOL PathFileExistsA(LPCSTR path)
-{
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? TRUE : FALSE;
-}
-
-LPSTR PathGetArgsA(LPCSTR path)
-{
-    if (path == nullptr)
-        return nullptr;
-    bool quoted = false;
-    const char* p = path;
-    for (; *p; ++p)
-    {
-        if (*p == '"')
-            quoted = !quoted;
-        else if (*p == ' ' && !quoted)
-            return const_cast<LPSTR>(p + 1);
-    }
-    return const_cast<LPSTR>(p);
-}
-
-void PathRemoveArgsA(LPSTR path)
-{
-    if (path == nullptr)
-        return;
-    char* args = PathGetArgsA(path);
-    if (*args)
-        args[-1] = 0; // the blank before the arguments
-    else if (args > path && args[-1] == ' ')
-        args[-1] = 0;
-    size_t n = std::strlen(path);
-    while (n > 0 && path[n - 1] == ' ')
-        path[--n] = 0;
-}
-
-BOOL PathUnquoteSpacesA(LPSTR path)
-{
-    if (path == nullptr)
-        return FALSE;
-    size_t n = std::strlen(path);
-    if (n >= 2 && path[0] == '"' && path[n - 1] == '"')
-    {
-        std::memmove(path, path + 1, n - 2);
-        path[n - 2] = 0;
-        return TRUE;
-    }
-    return FALSE;
-}
-
-LPSTR PathFindFileNameA(LPCSTR path)
-{
-    const char* last = path;
-    for (const char* p = path; p && *p; ++p)
-        if ((*p == '\\' || *p == '/' || *p == ':') && p[1] != 0)
-            last = p + 1;
-    return const_cast<LPSTR>(last);
-}
-
-LPSTR PathFindExtensionA(LPCSTR path)
-{
-    const char* dot = nullptr;
-    const char* p = path;
-    for (; p && *p; ++p)
-    {
-        if (*p == '\\' || *p == '/' || *p == ' ')
-            dot = nullptr;
-        else if (*p == '.')
-            dot = p;
-    }
-    return const_cast<LPSTR>(dot ? dot : p);
-}
-
-BOOL PathRemoveFileSpecA(LPSTR path)
-{
-    if (path == nullptr)
-        return FALSE;
-    char* slash = std::strrchr(path, '\\');
-    if (slash == nullptr)
-    {
-        bool changed = *path != 0;
-        *path = 0;
-        return changed ? TRUE : FALSE;
-    }
-    if (slash == path + 2 && path[1] == ':')
-    {
-        if (slash[1] == 0)
-            return FALSE;
-        slash[1] = 0; // keep the root "C:\"
-        return TRUE;
-    }
-    *slash = 0;
     return TRUE;
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 #include <win32/guard.h>
+#include <win32/walk.h>
 
 namespace win32
 {
@@ -65,22 +66,10 @@ bool LockedByOther(int fd)
     return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
-// Whether the way to the file goes through another user's link in a shared folder: not followed, as the
-// kernel's rule has it.
-bool Refused(const std::string& native)
-{
-    RefusedLink refused;
-    return FindRefusedLink(native, refused);
-}
-
+// Opens the file to read, walked once under the rule for links in shared folders (<win32/walk.h>).
 int OpenToRead(const std::string& native)
 {
-    if (Refused(native))
-    {
-        errno = EACCES;
-        return -1;
-    }
-    return ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return OpenPath(native, O_RDONLY | O_NONBLOCK | O_NOCTTY);
 }
 
 bool IdentityOfOpen(int fd, FileIdentity& identity)
@@ -209,9 +198,10 @@ bool IsGuardedElsewhere(const std::string& native, const FileGuard* mine)
     // Asked through mine, its own lock does not count.
     if (mine != nullptr && mine->m_entry && mine->m_entry->fd >= 0 && mine->m_entry->identity == identity)
         return LockedByOther(mine->m_entry->fd);
+    // One the user may write but not read is opened to write, to ask for its locks (nothing is written).
     int fd = OpenToRead(native);
-    if (fd < 0 && !Refused(native))
-        fd = ::open(native.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        fd = OpenPath(native, O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     const bool locked = LockedByOther(fd);
@@ -227,14 +217,17 @@ GuardCarry::~GuardCarry()
         ::close(taken.second);
 }
 
-void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string& file)
+void GuardCarry::Prepare(int fd, int folder, const std::string& temporary, const std::string& name,
+                         const std::string& place)
 {
     m_lock = std::unique_lock(TheGuards().mutex);
     if (TheGuards().entries.empty())
         return;
-    FileIdentity identity;
-    const bool exists = IdentityOf(file, identity);
-    const std::string place = exists ? std::string() : WritePlace(file);
+    struct stat st
+    {
+    };
+    const bool exists = ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const FileIdentity identity{st.st_dev, st.st_ino};
     FileIdentity made;
     if (!IdentityOfOpen(fd, made))
         return;
@@ -243,7 +236,7 @@ void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string
         if (entry->fd >= 0 ? !exists || !(entry->identity == identity) : exists || entry->place != place)
             continue;
         // A description of its own on the temporary, so that the writer's closing does not end the lock.
-        const int own = OpenToRead(temporary);
+        const int own = ::openat(folder, temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         FileIdentity opened;
         if (own >= 0 && IdentityOfOpen(own, opened) && opened == made && TakeLock(own))
             m_taken.emplace_back(entry, own);
@@ -252,7 +245,7 @@ void GuardCarry::Prepare(int fd, const std::string& temporary, const std::string
     }
 }
 
-void GuardCarry::Commit(const std::string& file)
+void GuardCarry::Commit(const std::string& place)
 {
     for (const auto& [entry, fd] : m_taken)
     {
@@ -260,7 +253,7 @@ void GuardCarry::Commit(const std::string& file)
             ::close(entry->fd);
         entry->fd = fd;
         IdentityOfOpen(fd, entry->identity);
-        entry->place = WritePlace(file);
+        entry->place = place;
     }
     m_taken.clear();
 }

@@ -19,11 +19,13 @@ public:
     GuardCarry(const GuardCarry&) = delete;
     GuardCarry& operator=(const GuardCarry&) = delete;
 
-    // Before the temporary (open as fd, at the path temporary) is renamed over file: every guard of this
-    // process on file takes its lock on the temporary too.
-    void Prepare(int fd, const std::string& temporary, const std::string& file);
+    // Before the temporary (open as fd, named temporary in the folder held) is renamed over the file named
+    // name there (place: where it is, for a guard of a file not made yet): every guard of this process on
+    // that file takes its lock on the temporary too.
+    void Prepare(int fd, int folder, const std::string& temporary, const std::string& name,
+                 const std::string& place);
     // The temporary is the file now: the guards let the old one go.
-    void Commit(const std::string& file);
+    void Commit(const std::string& place);
 
 private:
     std::unique_lock<std::mutex> m_lock;

@@ -13,6 +13,7 @@
 #include <vector>
 #include <win32/codepage.h>
 #include <win32/errors.h>
+#include <win32/walk.h>
 
 namespace win32
 {
@@ -196,15 +197,15 @@ bool ParentFolder(const std::string& native, std::string& parent)
         return false;
     if (S_ISLNK(st.st_mode))
     {
-        // A link to a folder: the folder that holds that folder.
+        // A link to a folder: the folder that holds that folder, as the walk reaches it. Through a link that
+        // the rule for shared folders refuses there is none: the ".." stays, and the walk of the whole path
+        // refuses that link.
+        WalkedPath walked;
         struct stat folder;
-        if (stat(native.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        if (!WalkPath(native, LastLink::Follow, walked) || !StatWalked(walked, folder) ||
+            !S_ISDIR(folder.st_mode))
             return false;
-        char* target = realpath(native.c_str(), nullptr);
-        if (target == nullptr)
-            return false;
-        parent = WithoutLastName(target);
-        std::free(target);
+        parent = WithoutLastName(walked.path);
         return true;
     }
     if (!S_ISDIR(st.st_mode))

@@ -19,6 +19,7 @@
 #include <win32/identity.h>
 #include <win32/replace.h>
 #include <win32/runhold.h>
+#include <win32/walk.h>
 
 #include "guardcarry.h"
 
@@ -184,16 +185,18 @@ bool IsOwnPart(const std::string& rest)
     return rest.size() == kTemporaryOwn && std::all_of(rest.begin(), rest.end(), IsLetterOrDigit);
 }
 
-// Takes the lock of a temporary just made, while its name still leads to it: false when a clean-up took
-// it first (and so removes it). A file system without locks leaves it unlocked: no clean-up takes it then.
-bool Hold(int fd, const std::string& temporary)
+// Takes the lock of a temporary just made, while its name in the folder still leads to it: false when a
+// clean-up took it first (and so removes it). A file system without locks leaves it unlocked: no clean-up
+// takes it then.
+bool Hold(int fd, int folder, const std::string& temporary)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
     struct stat held
     {
     }, named{};
-    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(temporary.c_str(), &named) == 0 &&
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+           ::fstatat(folder, temporary.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
@@ -211,37 +214,57 @@ bool TemporaryFits(const std::string& target)
     return TemporaryPrefix(target).size() + kTemporaryOwn < PATH_MAX;
 }
 
-void RemoveStaleTemporaries(const std::string& target)
+namespace
 {
-    const std::string folder = FolderAndName(target).first;
-    const std::string prefix = FolderAndName(TemporaryPrefix(target)).second;
-    DIR* dir = ::opendir(folder.c_str());
+// The temporaries of the name beside it in the folder held that writers which have ended left: each is
+// removed while this run holds it, in that folder.
+void RemoveStaleTemporariesAt(int folder, const std::string& prefix)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (dir == nullptr)
+    {
+        if (listed >= 0)
+            ::close(listed);
         return;
+    }
     while (dirent* e = ::readdir(dir))
     {
         const std::string name = e->d_name;
         if (name.compare(0, prefix.size(), prefix) != 0 || !IsOwnPart(name.substr(prefix.size())))
             continue;
         // Abandoned only when no writer holds it; removed while this run holds it.
-        const std::string temporary = (folder == "/" ? "" : folder) + "/" + name;
         RunHold taken;
         struct stat named
         {
         };
-        if (::lstat(temporary.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
-            IsLeftByEndedRun(temporary, &taken))
-            ::unlink(temporary.c_str());
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+            IsLeftByEndedRunAt(folder, name, &taken))
+            ::unlinkat(folder, name.c_str(), 0);
     }
     ::closedir(dir);
 }
 
+// The name of the temporaries of a file that the walk reached.
+std::string TemporaryNamePrefix(const WalkedPath& walked)
+{
+    return FolderAndName(TemporaryPrefix(walked.path)).second;
+}
+} // namespace
+
+void RemoveStaleTemporaries(const std::string& target)
+{
+    WalkedPath walked;
+    if (WalkPath(target, LastLink::Follow, walked) && !walked.name.empty() && !walked.kernelLink)
+        RemoveStaleTemporariesAt(walked.folder.Get(), TemporaryNamePrefix(walked));
+}
+
 namespace
 {
-// A copy of from made as to through the one writer, where no name to is.
-bool CopyFile(const std::string& from, const std::string& to)
+// A copy of the file named in the folder held made as to through the one writer, where no name to is.
+bool CopyFileAt(int folder, const std::string& name, const std::string& to)
 {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0)
         return false;
     OutputFile copy;
@@ -251,64 +274,72 @@ bool CopyFile(const std::string& from, const std::string& to)
     errno = error;
     return ok;
 }
-} // namespace
 
-int CreateTemporaryBeside(const std::string& target, std::string& temporary)
+// Makes an empty temporary for the file the walk reached, in its folder held (see CreateTemporaryBeside); its
+// name in name.
+int CreateTemporaryAt(const WalkedPath& walked, std::string& name)
 {
-    RemoveStaleTemporaries(target);
+    // Its path within the length the system takes for one, as the file's own.
+    if (!TemporaryFits(walked.path))
+    {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const int folder = walked.folder.Get();
+    const std::string prefix = TemporaryNamePrefix(walked);
+    RemoveStaleTemporariesAt(folder, prefix);
     // A name no one can guess: another user who may write in the folder cannot make it first. A name that a
     // clean-up took before it was held counts as taken.
     int fd = -1;
-    const auto make = [&fd](const std::string& name)
+    const auto make = [&fd, folder](const std::string& temporary)
     {
-        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 || Hold(fd, name))
+        fd = ::openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 || Hold(fd, folder, temporary))
             return fd >= 0;
         ::close(fd);
         errno = EEXIST;
         return false;
     };
-    if (!MakeUnderNewName(TemporaryPrefix(target), kTemporaryOwn, temporary, make))
+    if (!MakeUnderNewName(prefix, kTemporaryOwn, name, make))
         return -1;
     struct stat st
     {
     };
-    if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
+    if (StatWalked(walked, st) && S_ISREG(st.st_mode) && ::fchmod(fd, st.st_mode & 07777) != 0)
     {
         int error = errno;
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
         errno = error;
         return -1;
     }
     return fd;
 }
+} // namespace
+
+int CreateTemporaryBeside(const std::string& target, std::string& temporary)
+{
+    WalkedPath walked;
+    if (!WalkPath(target, LastLink::Follow, walked))
+        return -1;
+    if (walked.name.empty())
+    {
+        errno = EISDIR;
+        return -1;
+    }
+    std::string name;
+    const int fd = CreateTemporaryAt(walked, name);
+    if (fd >= 0)
+        temporary = FolderAndName(walked.path).first + "/" + name;
+    return fd;
+}
 
 namespace
 {
-// The file a write to target reaches: where it lands (WritePlace); false (errno set) when target is a
-// symbolic link that leads to no file, or loops.
-bool Resolve(const std::string& target, std::string& file)
+// Flushes the folder held of a file that was just renamed, so that the new name survives a crash too.
+bool FlushFolder(int folder)
 {
-    file = WritePlace(target);
-    struct stat st
-    {
-    };
-    return ::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || ::stat(target.c_str(), &st) == 0;
-}
-
-// Puts the temporary in the file's place; with Refuse only where no file has its name.
-bool PutInPlace(const std::string& temporary, const std::string& file, OutputFile::Existing existing)
-{
-    if (existing == OutputFile::Existing::Replace)
-        return std::rename(temporary.c_str(), file.c_str()) == 0;
-    return RenameNoReplace(temporary, file);
-}
-
-// Flushes the folder of a file that was just renamed, so that the new name survives a crash too.
-bool FlushFolderOf(const std::string& file)
-{
-    int fd = ::open(FolderAndName(file).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool ok = ::fsync(fd) == 0 || errno == EINVAL;
@@ -320,6 +351,20 @@ bool FlushFolderOf(const std::string& file)
 int KeepLock(int fd)
 {
     return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+// Renames from to to in the folder held only where no name to is, also one made since the caller looked.
+bool RenameNoReplaceAt(int folder, const std::string& from, const std::string& to)
+{
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a new link fails where a name is there.
+    if (::linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
+        return false;
+    ::unlinkat(folder, from.c_str(), 0);
+    return true;
 }
 } // namespace
 
@@ -365,13 +410,7 @@ bool WriteFileReplacing(const std::string& target, const std::string& data, cons
     OutputFile out;
     if (!out.Open(target) || !out.Write(data.data(), data.size()))
         return false;
-    struct stat st
-    {
-    };
-    if (!keepOldAs.empty() && ::stat(out.File().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        ::link(out.File().c_str(), keepOldAs.c_str()) != 0 && !CopyFile(out.File(), keepOldAs))
-        return false;
-    return out.Commit();
+    return (keepOldAs.empty() || out.KeepOld(keepOldAs)) && out.Commit();
 }
 
 OutputFile::~OutputFile()
@@ -385,11 +424,12 @@ void OutputFile::Abandon()
         ::close(m_fd);
     m_fd = -1;
     if (!m_temporary.empty())
-        ::unlink(m_temporary.c_str());
+        ::unlinkat(m_folder.Get(), m_temporary.c_str(), 0);
     m_temporary.clear();
     if (m_lockFd >= 0)
         ::close(m_lockFd);
     m_lockFd = -1;
+    m_folder.Reset();
 }
 
 bool OutputFile::Fail(WriteFailure::Cause cause, int error, const std::string& folder)
@@ -419,73 +459,99 @@ bool OutputFile::Open(const std::string& target, Existing existing)
     m_existing = existing;
     if (target.empty())
         return Fail(WriteFailure::System, ENOENT);
-    // Another user's link in a shared folder is not followed, as the kernel's rule has it.
-    if (RefusedLink refused; FindRefusedLink(target, refused))
+    // The way is walked once; what follows acts on the folder it reached, by the last name, never by the path
+    // again. Another user's link in a shared folder is not followed, as the kernel's rule has it.
+    WalkedPath walked;
+    if (!WalkPath(target, existing == Existing::Refuse ? LastLink::Keep : LastLink::Follow, walked))
     {
-        Fail(WriteFailure::RefusedLink, EACCES, refused.folder);
-        m_failure.link = refused.link;
-        m_failure.owner = refused.owner;
+        const int error = errno;
+        if (walked.lastWasLink && (error == ENOENT || error == ENOTDIR))
+            return Fail(WriteFailure::NowhereLink, ENOENT);
+        if (walked.refused.link.empty())
+            return Fail(WriteFailure::System, error);
+        Fail(WriteFailure::RefusedLink, EACCES, walked.refused.folder);
+        m_failure.link = walked.refused.link;
+        m_failure.owner = walked.refused.owner;
         t_lastFailure = m_failure;
         errno = EACCES;
         return false;
     }
-    struct stat named
+    struct stat st
     {
     };
-    if (existing == Existing::Refuse && ::lstat(target.c_str(), &named) == 0)
+    bool exists = StatWalked(walked, st);
+    if (existing == Existing::Refuse && exists)
         return Fail(WriteFailure::System, EEXIST);
     // A name of an open descriptor ("/dev/stdout" into a file, a pipe, a terminal) is that descriptor,
     // written where it stands: the file behind it is never replaced, and a shell's ">>" appends. Only a
     // descriptor the process was given is the caller's: any other number is closed, or one of the
     // program's own files.
-    if (const int descriptor = DescriptorOf(target); descriptor >= 0)
+    if (walked.descriptor >= 0)
     {
-        if (!IsGivenDescriptor(descriptor))
+        if (!IsGivenDescriptor(walked.descriptor))
             return Fail(WriteFailure::System, EBADF);
-        const int flags = ::fcntl(descriptor, F_GETFL);
+        const int flags = ::fcntl(walked.descriptor, F_GETFL);
         if (flags < 0)
             return Fail(WriteFailure::System, errno);
         if ((flags & O_ACCMODE) == O_RDONLY)
             return Fail(WriteFailure::ReadOnlyDescriptor, EBADF);
-        m_fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        m_fd = ::fcntl(walked.descriptor, F_DUPFD_CLOEXEC, 0);
         if (m_fd < 0)
             return Fail(WriteFailure::System, errno);
         m_file = target;
         return true;
     }
-    if (!Resolve(target, m_file))
-        return Fail(errno == ENOENT ? WriteFailure::NowhereLink : WriteFailure::System, errno);
-    struct stat st
-    {
-    };
-    const bool exists = ::stat(m_file.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
+    m_file = walked.path;
+    if (walked.name.empty() || (exists && S_ISDIR(st.st_mode)))
         return Fail(WriteFailure::Folder, EISDIR);
+    if (!exists && walked.lastWasLink)
+        return Fail(WriteFailure::NowhereLink, ENOENT);
+    // A link that another user put at the name since the walk is not followed: the new file takes its place,
+    // or its folder's rule refuses that.
+    if (exists && S_ISLNK(st.st_mode))
+        exists = false;
     if (exists && S_ISSOCK(st.st_mode))
         return Fail(WriteFailure::Socket, ENXIO);
+    const int folder = walked.folder.Get();
     // A write-protected file stays as it is (on Windows it cannot be overwritten either), though its folder
     // would let a new file take its place.
-    if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(m_file.c_str(), W_OK) != 0))
+    if (exists &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         ::faccessat(folder, walked.name.c_str(), W_OK, walked.kernelLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0))
         return Fail(WriteFailure::System, EACCES);
     if (exists && !S_ISREG(st.st_mode))
     {
-        m_fd = ::open(m_file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        m_fd = OpenWalked(walked, O_WRONLY | O_NOCTTY);
         return m_fd >= 0 || Fail(WriteFailure::System, errno);
     }
-    m_fd = CreateTemporaryBeside(m_file, m_temporary);
+    m_fd = CreateTemporaryAt(walked, m_temporary);
     if (m_fd < 0)
     {
         const int error = errno;
         m_temporary.clear();
         // The file may be written, its folder not: the whole-file rule needs a new file beside it.
         if (error == EACCES || error == EPERM || error == EROFS)
-            return Fail(WriteFailure::FolderNotWritable, error, FolderAndName(AbsolutePath(m_file)).first);
+            return Fail(WriteFailure::FolderNotWritable, error, FolderAndName(m_file).first);
         return Fail(WriteFailure::System, error);
     }
+    m_folder = std::move(walked.folder);
+    m_name = walked.name;
     m_lockFd = KeepLock(m_fd);
     if (m_lockFd < 0)
         return Fail(WriteFailure::System, errno);
     return true;
+}
+
+bool OutputFile::KeepOld(const std::string& keepAs)
+{
+    struct stat st
+    {
+    };
+    if (m_temporary.empty() || ::fstatat(m_folder.Get(), m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
+        return true;
+    return ::linkat(m_folder.Get(), m_name.c_str(), AT_FDCWD, keepAs.c_str(), 0) == 0 ||
+           CopyFileAt(m_folder.Get(), m_name, keepAs);
 }
 
 bool OutputFile::Write(const void* data, size_t size, size_t* done)
@@ -543,10 +609,15 @@ bool OutputFile::Commit()
     FileStamp made;
     if (m_error == 0 && replaced)
     {
-        guards.Prepare(m_lockFd, m_temporary, m_file);
+        guards.Prepare(m_lockFd, m_folder.Get(), m_temporary, m_name, m_file);
         StampOf(m_lockFd, made);
     }
-    if (m_error == 0 && replaced && !PutInPlace(m_temporary, m_file, m_existing))
+    // In the folder the walk reached, by the name it reached there: a link that another user made there
+    // since is replaced by the new file, or its folder's rule refuses the rename.
+    if (m_error == 0 && replaced &&
+        !(m_existing == Existing::Replace
+              ? ::renameat(m_folder.Get(), m_temporary.c_str(), m_folder.Get(), m_name.c_str()) == 0
+              : RenameNoReplaceAt(m_folder.Get(), m_temporary, m_name)))
         m_error = errno;
     if (m_error != 0)
         return Fail(WriteFailure::System, m_error);
@@ -555,7 +626,7 @@ bool OutputFile::Commit()
     if (replaced)
     {
         guards.Commit(m_file);
-        FlushFolderOf(m_file);
+        FlushFolder(m_folder.Get());
     }
     t_lastWritten = m_written;
     Abandon();

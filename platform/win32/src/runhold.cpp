@@ -11,14 +11,15 @@ namespace win32
 {
 namespace
 {
-// Opens the folder or regular file of this user the path names, never through a symbolic link at its end,
-// and only while the name still leads to what was opened; -1 (errno set) otherwise.
-int OpenOwn(const std::string& native, FileIdentity& identity)
+// Opens the folder or regular file of this user the name in the folder names (AT_FDCWD: a path), never
+// through a symbolic link at its end, and only while the name still leads to what was opened; -1 (errno
+// set) otherwise.
+int OpenOwn(int folder, const std::string& native, FileIdentity& identity)
 {
     struct stat named
     {
     };
-    if (::lstat(native.c_str(), &named) != 0)
+    if (::fstatat(folder, native.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
         return -1;
     if ((!S_ISDIR(named.st_mode) && !S_ISREG(named.st_mode)) || named.st_uid != ::geteuid())
     {
@@ -28,12 +29,12 @@ int OpenOwn(const std::string& native, FileIdentity& identity)
     const int common = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = -1;
     if (S_ISDIR(named.st_mode))
-        fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | common);
+        fd = ::openat(folder, native.c_str(), O_RDONLY | O_DIRECTORY | common);
     else
         // Open to write where it may be: a file system that lends flock from record locks takes an
         // exclusive one only on such a descriptor.
         for (int mode : {O_RDWR, O_RDONLY, O_WRONLY})
-            if ((fd = ::open(native.c_str(), mode | common)) >= 0 || errno != EACCES)
+            if ((fd = ::openat(folder, native.c_str(), mode | common)) >= 0 || errno != EACCES)
                 break;
     if (fd < 0)
         return -1;
@@ -50,13 +51,14 @@ int OpenOwn(const std::string& native, FileIdentity& identity)
     return fd;
 }
 
-// Whether the name still leads to the file of fd, and that file was not removed meanwhile.
-bool StillNamed(int fd, const std::string& native)
+// Whether the name in the folder still leads to the file of fd, and that file was not removed meanwhile.
+bool StillNamed(int fd, int folder, const std::string& native)
 {
     struct stat held
     {
     }, named{};
-    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(native.c_str(), &named) == 0 &&
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+           ::fstatat(folder, native.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
@@ -107,7 +109,7 @@ bool RunHold::Hold(const std::string& native)
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         FileIdentity identity;
-        const int fd = OpenOwn(native, identity);
+        const int fd = OpenOwn(AT_FDCWD, native, identity);
         if (fd < 0)
             return false;
         if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
@@ -122,7 +124,7 @@ bool RunHold::Hold(const std::string& native)
             Pause();
             continue;
         }
-        if (!StillNamed(fd, native))
+        if (!StillNamed(fd, AT_FDCWD, native))
         {
             ::close(fd);
             continue;
@@ -148,12 +150,21 @@ bool RunHold::Holds(const std::string& native) const
 
 bool IsLeftByEndedRun(const std::string& native, RunHold* taken)
 {
+    if (!IsLeftByEndedRunAt(AT_FDCWD, native, taken))
+        return false;
+    if (taken != nullptr)
+        taken->m_place = WritePlace(native);
+    return true;
+}
+
+bool IsLeftByEndedRunAt(int folder, const std::string& name, RunHold* taken)
+{
     FileIdentity identity;
-    const int fd = OpenOwn(native, identity);
+    const int fd = OpenOwn(folder, name, identity);
     if (fd < 0)
         return false;
     // Taken only when no run holds it, and only while its name still leads to it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, native))
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !StillNamed(fd, folder, name))
     {
         ::close(fd);
         return false;
@@ -166,7 +177,6 @@ bool IsLeftByEndedRun(const std::string& native, RunHold* taken)
     taken->Release();
     taken->m_fd = fd;
     taken->m_identity = identity;
-    taken->m_place = WritePlace(native);
     return true;
 }
 } // namespace win32

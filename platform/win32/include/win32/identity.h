@@ -6,6 +6,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <win32/walk.h>
 
 namespace win32
 {
@@ -26,28 +27,22 @@ bool IdentityOf(const std::string& native, FileIdentity& identity);
 // The path made absolute against the current folder, nothing in it resolved ("a/../b" stays so).
 std::string AbsolutePath(const std::string& native);
 
-// The path with every link and ".." resolved (realpath), or empty (errno set) when it leads nowhere.
+// The path with every link and ".." resolved as WalkPath walks it (<win32/walk.h>), or empty (errno set)
+// when it leads nowhere or through a link the rule for shared folders refuses (EACCES).
 std::string ResolvedPath(const std::string& native);
 
-// Where a write to the path lands: absolute, its folder as the kernel resolves it (links, ".."), and its
-// last name followed while it is a symbolic link, also to a file not there yet. A name that leads to an
+// Where a write to the path lands, as WalkPath reaches it: absolute, its folder resolved (links, ".."), and
+// its last name followed while it is a symbolic link, also to a file not there yet. A name that leads to an
 // open descriptor of this process ends there ("/proc/<pid>/fd/1" for "/dev/stdout"), and so does a link of
 // the kernel's own that leads to a pipe or a device without a name ("pipe:[...]"). Where a folder is not
-// there, the rest stays as given. Every writer of the program asks this (<win32/replace.h>).
+// there, or the way goes through a refused link, the rest stays as given. For comparisons: a writer opens
+// what its own walk reached (<win32/replace.h>).
 std::string WritePlace(const std::string& native);
 
-// A symbolic link that the kernel's rule for shared folders (fs.protected_symlinks) does not follow: one in
-// a folder that every user may write and that has the sticky bit (/tmp), whose owner is neither this
-// process's user (its fsuid) nor the folder's owner.
-struct RefusedLink
-{
-    std::string link;   // the link as the walk reached it
-    std::string folder; // the folder that holds it
-    uid_t owner = 0;    // the link's owner
-};
-// The first link that rule refuses on the way to the path: at its last name, in a folder of the path, or in
-// a link's target, walked as the kernel walks it. The program applies the rule itself, whatever the
-// system's setting, also where it resolves a link itself. False when the walk meets none.
+// The first link that the rule for shared folders refuses on the way to the path (RefusedLink,
+// <win32/walk.h>): at its last name, in a folder of the path, or in a link's target, walked as the kernel
+// walks it (WalkPath). The program applies the rule itself, whatever the system's setting, also where it
+// resolves a link itself. False when the walk meets none.
 bool FindRefusedLink(const std::string& native, RefusedLink& refused);
 
 // Whether two paths name one file: the same device and inode when both exist, else the same place a

@@ -23,14 +23,16 @@ void ResetDriveTable();
 // as given (two names that differ in case are two files), 1252 turned into UTF-8. A ".." means what it
 // means to the kernel: after a folder it takes that folder off, after a symbolic link it is the folder
 // that holds the link's target, at a drive's root it is the root; after anything else (a missing name, a
-// file) it stays, so that the kernel refuses it. A relative path stays relative to the current folder
-// unless a ".." follows a link. Returns false and sets the last error for a network path
-// (ERROR_BAD_NETPATH) or an unmapped drive (ERROR_PATH_NOT_FOUND).
+// file, a link the rule for shared folders refuses) it stays, so that the walk of the path refuses it. A
+// relative path stays relative to the current folder unless a ".." follows a link. Returns false and sets the
+// last error for a network path (ERROR_BAD_NETPATH) or an unmapped drive (ERROR_PATH_NOT_FOUND).
 bool NativePath(std::string_view inside, std::string& native);
 // Throwing-free convenience form: empty on failure.
 std::string NativePath(std::string_view inside);
 // The folder that ".." after a native path names, as the kernel finds it (see NativePath); false when the
-// kernel finds none.
+// kernel finds none, or the way to it goes through a link the rule for shared folders refuses
+// (FindRefusedLink, <win32/identity.h>: the ".." then stays in the path, so that the walk of the path meets
+// that link).
 bool ParentFolder(const std::string& native, std::string& parent);
 
 // Inside path of a native path: an absolute path takes the drive whose root is its longest leading

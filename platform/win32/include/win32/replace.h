@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/types.h>
 #include <win32/guard.h>
+#include <win32/walk.h>
 
 namespace win32
 {
@@ -53,11 +54,12 @@ std::string TemporaryPrefix(const std::string& target);
 // room for one within PATH_MAX (the target is then too long to be written whole).
 bool TemporaryFits(const std::string& target);
 
-// Makes an empty temporary file beside target (O_EXCL), with a name no one can guess (TemporaryPrefix + 16
-// random letters and digits, RandomLetters; another tried where one is taken) and the permissions of
-// target when it exists, held with flock (exclusive) while its descriptor is open. Temporaries that a killed
-// writer left beside target are removed first. Returns the open descriptor and the temporary's path, or -1
-// (errno set) when it cannot be made.
+// Makes an empty temporary file beside target (O_EXCL), in the folder its walk reached (WalkPath, a last
+// link followed), with a name no one can guess (TemporaryPrefix + 16 random letters and digits,
+// RandomLetters; another tried where one is taken) and the permissions of target when it exists, held with
+// flock (exclusive) while its descriptor is open. Temporaries that a killed writer left beside target are
+// removed first. Returns the open descriptor and the temporary's path, or -1 (errno set) when it cannot be
+// made.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
 // Writes data as the whole of target through an OutputFile. When keepOldAs is given and target is a file
@@ -102,7 +104,11 @@ std::string WriteFailureReason(const WriteFailure& failure);
 // message (inside form): which link, whose, in which folder.
 std::string RefusedLinkReason(const std::string& link, const std::string& folder, uid_t owner);
 
-// The one way every file of the program is written (native path), where WritePlace says the write lands:
+// The one way every file of the program is written (native path). The path is walked once (WalkPath,
+// <win32/walk.h>); what the writer then does, it does in the folder that walk reached and holds, by the last
+// name there: the temporary is made there and renamed over that name there (renameat), so that nothing
+// another user does to a name of the path after the walk changes where the bytes go (a link made at the
+// name since is replaced by the new file, or the folder's rule refuses the rename).
 // - a name that leads to a descriptor the process was given (IsGivenDescriptor: "/dev/stdout",
 //   "/dev/stderr", "/dev/fd/N", "/proc/self/fd/N", a link to one) is that descriptor: written where it
 //   stands (at its offset, at the end when it was opened to append), never replaced; a name of any other
@@ -115,8 +121,8 @@ std::string RefusedLinkReason(const std::string& link, const std::string& folder
 // - any other file (a pipe, a device) is written in place;
 // - a folder is refused (EISDIR), a socket (ENXIO), and a write-protected file (EACCES: no write
 //   permission for anyone, or none for this process);
-// - a name whose way goes through a link the kernel's rule for shared folders refuses (FindRefusedLink,
-//   <win32/identity.h>) is refused before anything is written (EACCES), whatever the system's setting.
+// - a name whose way goes through a link the kernel's rule for shared folders refuses (RefusedLink,
+//   <win32/walk.h>) is refused before anything is written (EACCES), whatever the system's setting.
 // Every write error (a full disk) fails the output; a failed or abandoned output leaves a replaced file as
 // it was and no temporary. What failed is kept (Failure, LastWriteFailure).
 class OutputFile
@@ -144,9 +150,13 @@ public:
     // The open descriptor the output goes into (the temporary, or the file written in place), for a
     // handle that reads, seeks and locks it while it is written; -1 when none is open.
     int Descriptor() const { return m_fd; }
+    // Keeps the file that the output will replace under another name too (keepAs, a path: a hard link, else a
+    // copy through an OutputFile that refuses an existing name); true where there is no such file. False
+    // (errno set) when it cannot be kept.
+    bool KeepOld(const std::string& keepAs);
     // Puts what was written in place; false (errno set) when a write, the flush or the rename failed.
     bool Commit();
-    // The file that is written: the target with its links resolved.
+    // The file that is written: the target as the walk reached it, its links resolved (for messages).
     const std::string& File() const { return m_file; }
     // Why the output failed.
     const WriteFailure& Failure() const { return m_failure; }
@@ -161,7 +171,9 @@ private:
     Existing m_existing = Existing::Replace;
     int m_lockFd = -1; // holds the temporary's lock until it is renamed or removed
     std::string m_file;
-    std::string m_temporary; // empty when the file is written in place
+    HeldDescriptor m_folder; // the folder the walk reached, while a temporary is there
+    std::string m_name;      // the file's name in it
+    std::string m_temporary; // the temporary's name in it; empty when the file is written in place
     int m_error = 0;
     WriteFailure m_failure;
     FileStamp m_written;

@@ -38,6 +38,7 @@ public:
     bool Holds(const std::string& native) const;
 
 private:
+    friend bool IsLeftByEndedRunAt(int folder, const std::string& name, RunHold* taken);
     friend bool IsLeftByEndedRun(const std::string& native, RunHold* taken);
     int m_fd = -1;
     FileIdentity m_identity;
@@ -51,4 +52,6 @@ private:
 // then on (exclusively: no other run takes it over, and a maker of the same name waits, until taken lets
 // it go), so that it can remove it or take it over.
 bool IsLeftByEndedRun(const std::string& native, RunHold* taken = nullptr);
+// The same for the entry name of an open folder (a descriptor, as openat takes it).
+bool IsLeftByEndedRunAt(int folder, const std::string& name, RunHold* taken = nullptr);
 } // namespace win32
