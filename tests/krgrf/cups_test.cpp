@@ -5,10 +5,17 @@
 #include <cups_queue.h>
 #include <krlib/msgbox.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <QApplication>
@@ -153,5 +160,52 @@ TEST_F(PrintOnCups, TheDialogsChoicesReachThePrinterEachOnce)
     EXPECT_EQ(boxes.Boxes()[0].text,
               "The printout cannot be printed.\n(the pages 7-9 are not in the printout, "
               "which has 6 sheets)");
+}
+
+TEST(CupsQueueFolder, OneThatAKilledTestLeftIsClearedByTheNextQueue)
+{
+    // A CUPS test that its time limit stopped (SIGKILL: no destructor runs) left its queue's folder in /tmp.
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t test = fork();
+    if (test == 0)
+    {
+        close(said[0]);
+        testkit::CupsQueue queue;
+        const std::string text = queue.Problem().empty()
+                                     ? queue.Folder() + " " + std::to_string(queue.Scheduler())
+                                     : "!" + queue.Problem();
+        if (write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            _exit(1);
+        close(said[1]);
+        pause();
+        _exit(0);
+    }
+    close(said[1]);
+    char buffer[4096];
+    const ssize_t n = read(said[0], buffer, sizeof buffer);
+    close(said[0]);
+    kill(test, SIGKILL);
+    waitpid(test, nullptr, 0);
+    ASSERT_GT(n, 0) << "the killed test's queue said nothing";
+    const std::string text(buffer, static_cast<size_t>(n));
+    if (text[0] == '!')
+        GTEST_SKIP() << text.substr(1);
+    const std::string left = text.substr(0, text.find(' '));
+    const pid_t scheduler = std::stoi(text.substr(text.find(' ') + 1));
+    // Its scheduler ends with it (SIGTERM as its parent dies): a minute at most.
+    const auto running = [scheduler]
+    {
+        std::ifstream stat("/proc/" + std::to_string(scheduler) + "/stat");
+        std::string pid, name, state;
+        return stat >> pid >> name >> state && state != "Z";
+    };
+    for (int i = 0; i < 600 && running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(running()) << "the killed test's scheduler still runs";
+    ASSERT_TRUE(std::filesystem::exists(left)) << "a killed test leaves its folder";
+    testkit::CupsQueue next;
+    EXPECT_FALSE(std::filesystem::exists(left)) << left;
+    EXPECT_TRUE(std::filesystem::exists(next.Folder()));
 }
 } // namespace

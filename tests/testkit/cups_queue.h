@@ -4,9 +4,11 @@
 // listens on a socket there only, and CUPS_SERVER leads this process and those it starts to it. Link CUPS.
 //
 // The folder is made in /tmp and not in the test's private TMPDIR: the scheduler runs its filters as the
-// user lp, who must reach the spool. cups-pdf reads its settings from its PPD (the queue's own copy says
-// where to write, relative to the scheduler's working folder, the queue's folder) and needs root: where
-// the test does not run as root, Problem() says so.
+// user lp, who must reach the spool. The queue holds a lock on it (flock) while it lives, and marks it so
+// ("held"): a folder that a test killed outright left (a time limit's SIGKILL, which no destructor
+// outlives) the first queue of a later test clears, once no queue holds it. cups-pdf reads its settings from
+// its PPD (the queue's own copy says where to write, relative to the scheduler's working folder, the queue's
+// folder) and needs root: where the test does not run as root, Problem() says so.
 #pragma once
 
 #include <cups/cups.h>
@@ -21,7 +23,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -51,6 +55,7 @@ public:
                                                   "printer-driver-cups-pdf)";
                 return;
             }
+        ClearLeftFolders();
         char pattern[] = "/tmp/krvlb-cups-XXXXXX";
         if (mkdtemp(pattern) == nullptr)
         {
@@ -58,6 +63,13 @@ public:
             return;
         }
         m_folder = pattern;
+        m_hold = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_hold < 0 || flock(m_hold, LOCK_EX | LOCK_NB) != 0)
+        {
+            m_problem = "the queue's folder cannot be held";
+            return;
+        }
+        std::ofstream(m_folder + "/" + kHeld) << "a test's CUPS queue, held while it runs\n";
         // The filters (user lp) pass through to the spool and read the printer's PPD.
         std::filesystem::permissions(m_folder, std::filesystem::perms(0755));
         for (const char* sub : {"conf/ppd", "spool/tmp", "cache", "state", "log", "out", "pdfspool", "gstmp"})
@@ -76,6 +88,8 @@ public:
             std::error_code ec;
             std::filesystem::remove_all(m_folder, ec);
         }
+        if (m_hold >= 0)
+            close(m_hold);
     }
     CupsQueue(const CupsQueue&) = delete;
     CupsQueue& operator=(const CupsQueue&) = delete;
@@ -83,6 +97,8 @@ public:
     // Why the queue is not there; empty when it runs.
     const std::string& Problem() const { return m_problem; }
     const std::string& Folder() const { return m_folder; }
+    // The scheduler's process while it runs, else 0.
+    pid_t Scheduler() const { return m_pid; }
 
     // The jobs of the queue, the newest last.
     std::vector<int> Jobs() const
@@ -164,6 +180,29 @@ public:
 
 private:
     static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+    static constexpr const char* kHeld = "held";
+
+    // Clears the queues' folders in /tmp that no queue holds any more: those of tests that were killed.
+    static void ClearLeftFolders()
+    {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("/tmp", ec))
+        {
+            const std::string path = entry.path().string();
+            struct stat st
+            {
+            };
+            if (entry.path().filename().string().rfind("krvlb-cups-", 0) != 0 ||
+                lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+                lstat((path + "/" + kHeld).c_str(), &st) != 0)
+                continue;
+            const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0)
+                std::filesystem::remove_all(path, ec);
+            if (fd >= 0)
+                close(fd);
+        }
+    }
     static constexpr const char* kBackend = "/usr/lib/cups/backend/cups-pdf";
     static constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
@@ -294,5 +333,6 @@ private:
 
     std::string m_folder, m_socket, m_problem;
     pid_t m_pid = 0;
+    int m_hold = -1; // the lock on the folder while the queue lives
 };
 } // namespace testkit
