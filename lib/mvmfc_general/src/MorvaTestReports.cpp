@@ -14,8 +14,6 @@
 #include <win32/paths.h>
 #include <win32/replace.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -138,7 +136,7 @@ std::unique_ptr<win32::OutputFile> CMorvaTest::CreateReportFile(HWND mainWindow,
     if (!win32::NativePath(static_cast<LPCTSTR>(path), native))
         return refuse("no valid file name");
     if (!file->Open(native))
-        return refuse(std::strerror(errno));
+        return refuse(win32::WriteFailureReason(file->Failure()).c_str());
     MvVersionInfo version;
     if (m_pInfo)
         version = m_pInfo->GetVersion();
@@ -153,7 +151,7 @@ std::unique_ptr<win32::OutputFile> CMorvaTest::CreateReportFile(HWND mainWindow,
                  KRLIB_GetMorvaTestIO());
     for (const CString& text : {head, flags, columnHead, CString(kDashLine)})
         if (!WriteAll(*file, text))
-            return refuse(std::strerror(errno));
+            return refuse(win32::WriteFailureReason(file->Failure()).c_str());
     return file;
 }
 
@@ -167,7 +165,8 @@ bool CMorvaTest::CloseReportFiles()
             written = false;
             CString message;
             message.Format("Unable to create testoutputfile:%s (%s): the report is not written.",
-                           win32::DisplayPath(win32::InsidePath(file->File())).c_str(), std::strerror(errno));
+                           win32::DisplayPath(win32::InsidePath(file->File())).c_str(),
+                           win32::WriteFailureReason(file->Failure()).c_str());
             MvMessageBoxRegular(nullptr, message, "Error", MB_ICONEXCLAMATION);
         }
         file.reset();
