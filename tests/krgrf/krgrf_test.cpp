@@ -9,6 +9,7 @@
 #include <testkit.h>
 #include <win32/files.h>
 #include <win32/identity.h>
+#include <win32/paths.h>
 #include <win32/privatefolder.h>
 #include <win32/replace.h>
 
@@ -810,44 +811,71 @@ TEST(KrgrfDevices, EveryKindOfTargetIsWrittenOrRefusedAsItIs)
 
 TEST(KrgrfDevices, NoFileDeviceWritesThroughAnotherUsersLinkInASharedFolder)
 {
-    // A link that another user put in /tmp at the output's name led the output onto the user's own file.
+    // A link that another user put in /tmp at the output's name led the output onto the user's own file;
+    // later still through a ".." after such a link, or after /proc/self/cwd.
     const struct
     {
         const char* what;
         int kind;
-    } devices[] = {{"text", 5}, {"RTF", 7}, {"DXF", 6}};
+        std::string written; // the name of the first file it writes, after the output's
+    } devices[] = {{"text", 5, ""}, {"RTF", 7, ""}, {"DXF", 6, ""}, {"metafile", 1, ".1.emf"}};
+    const struct
+    {
+        const char* what;
+        const char* output;   // the output's name (inside form)
+        const char* link;     // the link, in the drive (its name in shared/ gets the device's part)
+        const char* target;   // where it leads
+        const char* victim;   // the user's file it leads the output onto (and the device's part)
+        bool byCurrentFolder; // the run's current folder is shared/
+    } ways[] = {
+        {"at its name", "C:\\shared\\out", "shared/out", "mine/doc.txt", "mine/doc.txt", false},
+        {"a \"..\" after it", "C:\\shared\\up\\..\\doc.txt", "shared/up", "mine/sub", "mine/doc.txt", false},
+        {"after /proc/self/cwd", "Z:\\proc\\self\\cwd\\out", "shared/out", "mine/doc.txt", "mine/doc.txt",
+         true},
+    };
     for (const auto& d : devices)
-        for (const uid_t owner : {testkit::kOtherUser, ::geteuid()})
-        {
-            const bool refused = owner != ::geteuid();
-            SCOPED_TRACE(std::string(d.what) + (refused ? ", another user's link" : ", the user's own link"));
-            krlib::MessageBoxRecorder boxes;
-            Output out(d.kind, "C:\\shared\\out");
-            out.drive.WriteFile("mine/doc.txt", "the user's document");
-            if (!testkit::MakeSharedFolder(out.drive.Native("shared")) ||
-                !testkit::PlantLink(out.drive.Native("mine/doc.txt"), out.drive.Native("shared/out"), owner))
-                GTEST_SKIP() << testkit::kCannotGiveLinks;
-            krg_Printf(&out.ctx, "sheet one");
-            EXPECT_EQ(krg_End(&out.ctx), refused ? FALSE : TRUE);
-            EXPECT_TRUE(std::filesystem::is_symlink(out.drive.Native("shared/out")));
-            EXPECT_EQ(FolderEntries(out.drive.Native("shared")), std::vector<std::string>{"out"});
-            if (!refused)
+        for (const auto& w : ways)
+            for (const uid_t owner : {testkit::kOtherUser, ::geteuid()})
             {
-                EXPECT_NE(out.drive.ReadFile("mine/doc.txt"), "the user's document");
-                EXPECT_TRUE(boxes.Boxes().empty());
-                continue;
+                const bool refused = owner != ::geteuid();
+                SCOPED_TRACE(std::string(d.what) + ", a link " + w.what +
+                             (refused ? ", another user's" : ", the user's own"));
+                const bool atName = std::string(w.link) == "shared/out";
+                krlib::MessageBoxRecorder boxes;
+                Output out(d.kind, w.output);
+                const std::string victim = out.drive.Native(w.victim) + d.written;
+                const std::string link = out.drive.Native(w.link) + (atName ? d.written : "");
+                out.drive.WriteFile(std::string(w.victim) + d.written, "the user's document");
+                std::filesystem::create_directories(out.drive.Native("mine/sub"));
+                if (!testkit::MakeSharedFolder(out.drive.Native("shared")) ||
+                    !testkit::PlantLink(atName ? victim : out.drive.Native(w.target), link, owner))
+                    GTEST_SKIP() << testkit::kCannotGiveLinks;
+                const std::filesystem::path before = std::filesystem::current_path();
+                if (w.byCurrentFolder)
+                    std::filesystem::current_path(out.drive.Native("shared"));
+                krg_Printf(&out.ctx, "sheet one");
+                const BOOL ended = krg_End(&out.ctx);
+                std::filesystem::current_path(before);
+                EXPECT_EQ(ended, refused ? FALSE : TRUE);
+                EXPECT_TRUE(std::filesystem::is_symlink(link));
+                if (!refused)
+                {
+                    EXPECT_NE(out.drive.ReadFile(std::string(w.victim) + d.written), "the user's document");
+                    EXPECT_TRUE(boxes.Boxes().empty());
+                    continue;
+                }
+                EXPECT_EQ(out.drive.ReadFile(std::string(w.victim) + d.written), "the user's document");
+                EXPECT_EQ(FolderEntries(out.drive.Native("shared")),
+                          std::vector<std::string>{std::filesystem::path(link).filename().string()});
+                ASSERT_EQ(boxes.Boxes().size(), 1u);
+                const std::string said = boxes.Boxes()[0].text;
+                EXPECT_NE(said.find(win32::DisplayPath(w.output)), std::string::npos) << said;
+                EXPECT_NE(said.find("(the symbolic link '" + link +
+                                    "' belongs to another user (65534) in the folder '" +
+                                    out.drive.Native("shared") + "'"),
+                          std::string::npos)
+                    << said;
             }
-            EXPECT_EQ(out.drive.ReadFile("mine/doc.txt"), "the user's document");
-            ASSERT_EQ(boxes.Boxes().size(), 1u);
-            const std::string said = boxes.Boxes()[0].text;
-            EXPECT_NE(said.find(out.drive.Native("shared/out") + "' cannot be written"), std::string::npos)
-                << said;
-            EXPECT_NE(said.find("(the symbolic link '" + out.drive.Native("shared/out") +
-                                "' belongs to another user (65534) in the folder '" +
-                                out.drive.Native("shared") + "'"),
-                      std::string::npos)
-                << said;
-        }
 }
 
 TEST(KrgrfDevices, PrintedSheetsWithMarginsBeyondTheSheetNeitherCrashNorRunAway)

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 TEST(SharedFolderLinks, TheWindowsSaveAsAndOutputsRefuseAnotherUsersLinkAndSayWhy)
 {
-    // The file another user's link led to (a document of the user's) was replaced, and nothing was said.
+    // The file another user's link led to (a document of the user's) was replaced, and nothing was said;
+    // later still through a ".." after such a link, or after /proc/self/root.
     const std::string home = getenv("HOME"), shared = home + "/shared", document = home + "/document.odt";
     if (!testkit::MakeSharedFolder(shared))
         GTEST_SKIP() << testkit::kCannotGiveLinks;
@@ -44,35 +45,52 @@ TEST(SharedFolderLinks, TheWindowsSaveAsAndOutputsRefuseAnotherUsersLinkAndSayWh
         {"the text output", "output.txt", chosenBy(31772, true)},
     };
     const CString open = CopyOfExample("beam-300x500.vlb", "shared-links.vlb");
+    std::filesystem::create_directories(home + "/mine/sub");
     for (const auto& u : uses)
-        for (const uid_t owner : {testkit::kOtherUser, geteuid()})
+    {
+        const std::string name = u.name, above = home + "/mine/" + name;
+        // The link and where it leads, the name chosen, and the user's file the output would replace.
+        const struct
         {
-            const bool refused = owner != geteuid();
-            SCOPED_TRACE(std::string(u.what) + (refused ? ", another user's link" : ", the user's own link"));
-            ASSERT_TRUE(TheApp().OpenProjectFile(open));
-            const std::string link = shared + "/" + u.name;
-            fs::remove(link);
-            std::ofstream(document) << "the user's document";
-            if (!testkit::PlantLink(document, link, owner))
-                GTEST_SKIP() << testkit::kCannotGiveLinks;
-            krlib::MessageBoxRecorder boxes;
-            u.use(win32::InsidePath(link).c_str());
-            EXPECT_TRUE(fs::is_symlink(link));
-            if (!refused)
+            const char* what;
+            std::string link, target, chosen, victim;
+        } ways[] = {
+            {"at its name", shared + "/" + name, document, shared + "/" + name, document},
+            {"before a \"..\"", shared + "/up", home + "/mine/sub", shared + "/up/../" + name, above},
+            {"after /proc/self/root", shared + "/" + name, document, "/proc/self/root" + shared + "/" + name,
+             document},
+        };
+        for (const auto& w : ways)
+            for (const uid_t owner : {testkit::kOtherUser, geteuid()})
             {
-                EXPECT_NE(ReadBytes(document), "the user's document") << "written where the link leads";
-                for (const auto& box : boxes.Boxes())
-                    EXPECT_EQ(box.text.find("symbolic link"), std::string::npos) << box.text;
-                continue;
+                const bool refused = owner != geteuid();
+                SCOPED_TRACE(std::string(u.what) + ", a link " + w.what +
+                             (refused ? ", another user's" : ", the user's own"));
+                ASSERT_TRUE(TheApp().OpenProjectFile(open));
+                fs::remove(w.link);
+                std::ofstream(w.victim) << "the user's document";
+                if (!testkit::PlantLink(w.target, w.link, owner))
+                    GTEST_SKIP() << testkit::kCannotGiveLinks;
+                krlib::MessageBoxRecorder boxes;
+                u.use(win32::InsidePath(w.chosen).c_str());
+                EXPECT_TRUE(fs::is_symlink(w.link));
+                if (!refused)
+                {
+                    EXPECT_NE(ReadBytes(w.victim), "the user's document") << "written where the link leads";
+                    for (const auto& box : boxes.Boxes())
+                        EXPECT_EQ(box.text.find("symbolic link"), std::string::npos) << box.text;
+                    continue;
+                }
+                EXPECT_TRUE(ReadBytes(w.victim) == "the user's document")
+                    << "the user's document was replaced";
+                EXPECT_EQ(boxes.Boxes().size(), 1u);
+                const std::string said = boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].text;
+                EXPECT_NE(said.find("symbolic link '" + w.link +
+                                    "' belongs to another user (65534) in the folder '" + shared + "'"),
+                          std::string::npos)
+                    << said;
+                EXPECT_STREQ(Document()->GetPathName(), open) << "the window keeps its project";
             }
-            EXPECT_TRUE(ReadBytes(document) == "the user's document") << "the user's document was replaced";
-            EXPECT_EQ(boxes.Boxes().size(), 1u);
-            const std::string said = boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].text;
-            EXPECT_NE(said.find("symbolic link '" + link +
-                                "' belongs to another user (65534) in the folder '" + shared + "'"),
-                      std::string::npos)
-                << said;
-            EXPECT_STREQ(Document()->GetPathName(), open) << "the window keeps its project";
-        }
+    }
 }
 } // namespace
