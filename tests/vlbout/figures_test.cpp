@@ -6,14 +6,9 @@
 // from the bottom face), and every value of a detail stands beside its own level's line or arrow or is joined
 // to it by a leader, in the levels' order (levels closer than a line were set a line apart, each a slot off:
 // the 91 mm line of a rectangle read the 43 mm row's "22.03" and "423.4").
-#include "figures.h"
-#include "model.h"
+#include "check.h"
 #include "projects.h"
-#include "section_figure.h"
 
-#include <krutl/contour.h>
-
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,290 +19,11 @@
 
 namespace
 {
-// The dimension chains of the section figure as the section's dimensions give them: the side covers below and
-// above, the covers of the stirrups and the distances of the layers on the right (with the compression
-// layer's height), the shape's own dimensions, the overall height and width.
-std::vector<vlbtest::Chain> Chains(const CalculationInput& in)
-{
-    using P = std::vector<long long>;
-    const long long b = in.breedte, h = in.hoogte, b1 = in.breedte1, h1 = in.hoogte1, b2 = in.hoogte2,
-                    h2 = in.breedte2, cs = in.zijDekking, ct = in.dekkingBeugel[0], cb = in.dekkingBeugel[1],
-                    o = static_cast<long long>(in.beugelDiameter), k = std::max(b1, b2);
-    std::vector<vlbtest::Chain> chains;
-    auto add = [&](char side, P points) {
-        chains.push_back({side == 'b' || side == 'a' ? 0 : 90, side, points});
-    };
-    // side covers below
-    switch (in.vorm)
-    {
-    case VORM_RECHTHOEK:
-    case VORM_L1:
-    case VORM_L2:
-    case VORM_T2:
-    case VORM_U1:
-    case VORM_U3:
-    case VORM_U4:
-    case VORM_KOKER:
-    case VORM_I:
-    case VORM_A1:
-        add('b', {0, cs, cs + o}), add('b', {b - cs - o, b - cs, b});
-        break;
-    case VORM_L3:
-        add('b', {0, cs}), add('b', {b - b1 - cs, b - b1});
-        break;
-    case VORM_L4:
-    case VORM_Z1:
-        add('b', {b1, b1 + cs}), add('b', {b - cs, b});
-        break;
-    case VORM_T1:
-    case VORM_KR2:
-    case VORM_A2:
-        add('b', {b1, b1 + cs}), add('b', {b - b2 - cs, b - b2});
-        break;
-    case VORM_T3:
-    case VORM_Z2:
-        add('b', {0, cs}), add('b', {b - b2 - cs, b - b2});
-        break;
-    case VORM_T4:
-        add('b', {b2, b2 + cs}), add('b', {b - cs, b});
-        break;
-    case VORM_KR1:
-        add('b', {b2, b2 + cs}), add('b', {b - b2 - cs, b - b2});
-        break;
-    case VORM_U2:
-    case VORM_H:
-    {
-        const long long w = in.vorm == VORM_U2 ? b1 : b2;
-        add('b', {0, cs}), add('b', {(b - w) / 2 - cs, (b - w) / 2}),
-            add('b', {(b + w) / 2 + cs, (b + w) / 2}), add('b', {b - cs, b});
-        break;
-    }
-    case VORM_B1:
-        add('b', {0, cs}), add('b', {b - b1 - b2 - cs, b - b1 - b2});
-        break;
-    case VORM_B2:
-        add('b', {b1 + b2, b1 + b2 + cs}), add('b', {b - cs, b});
-        break;
-    case VORM_B3:
-        add('b', {b1 + b2, b1 + b2 + cs}), add('b', {b - b1 - b2 - cs, b - b1 - b2});
-        break;
-    case VORM_I2:
-        add('b', {k - b2, k - b2 + cs}), add('b', {b + b2 - k, b + b2 - k - cs});
-        break;
-    default:
-        break;
-    }
-    // side covers above
-    switch (in.vorm)
-    {
-    case VORM_L1:
-    case VORM_T3:
-        add('a', {b - b1 - cs, b - b1});
-        break;
-    case VORM_L2:
-    case VORM_T4:
-        add('a', {b1, b1 + cs});
-        break;
-    case VORM_L3:
-    case VORM_B1:
-        add('a', {b - cs, b});
-        break;
-    case VORM_L4:
-    case VORM_B2:
-        add('a', {0, cs});
-        break;
-    case VORM_T1:
-    case VORM_A2:
-    case VORM_B3:
-        add('a', {b - cs, b}), add('a', {0, cs});
-        break;
-    case VORM_T2:
-    case VORM_A1:
-        add('a', {b1, b1 + cs}), add('a', {b - b2 - cs, b - b2});
-        break;
-    case VORM_KR1:
-        add('a', {b - b1 - cs, b - b1}), add('a', {b1, b1 + cs});
-        break;
-    case VORM_U1:
-    case VORM_H:
-        add('a', {(b - b1) / 2 - cs, (b - b1) / 2}), add('a', {(b + b1) / 2 + cs, (b + b1) / 2});
-        break;
-    case VORM_Z1:
-        add('a', {0, cs}), add('a', {b - b2 - cs, b - b2});
-        break;
-    case VORM_Z2:
-        add('a', {b - cs, b}), add('a', {b1, b1 + cs});
-        break;
-    case VORM_I2:
-        add('a', {k - b1, k - b1 + cs}), add('a', {b + b1 - k, b + b1 - k - cs});
-        break;
-    default:
-        break;
-    }
-    // the stirrups' covers and the layers' distances on the right, the compression layer further out
-    add('r', {0, cb, cb + o}), add('r', {h - ct - o, h - ct, h});
-    if (in.vlak[0].wap2eLaag)
-        add('r', {h - o - ct - 5, h - o - ct - 5 - static_cast<long long>(in.vlak[0].afstandTussenLagen)});
-    if (in.vlak[1].wap2eLaag)
-        add('r', {cb + o + 5, cb + o + 5 + static_cast<long long>(in.vlak[1].afstandTussenLagen)});
-    if (in.druklaag)
-        add('r', {0, h - in.hoogteDruklaag, h});
-    // the shape's own dimensions
-    const long long hb1 = (b - b1) / 2, hb2 = (b - b2) / 2, hh1 = (h - h1) / 2, hh2 = (h - h2) / 2;
-    switch (in.vorm)
-    {
-    case VORM_L1:
-        add('r', {0, h - h1, h}), add('a', {0, b - b1, b});
-        break;
-    case VORM_L2:
-        add('l', {0, h - h1, h}), add('a', {0, b1, b});
-        break;
-    case VORM_L3:
-        add('r', {0, h1, h}), add('b', {0, b - b1, b});
-        break;
-    case VORM_L4:
-        add('l', {0, h1, h}), add('b', {0, b1, b});
-        break;
-    case VORM_T1:
-    case VORM_A2:
-        add('l', {0, h1, h}), add('r', {0, h2, h}), add('b', {0, b1, b - b2, b});
-        break;
-    case VORM_T2:
-    case VORM_A1:
-        add('l', {0, h - h1, h}), add('r', {0, h - h2, h}), add('a', {0, b1, b - b2, b});
-        break;
-    case VORM_T3:
-        add('r', {0, h2, h - h1, h}), add('a', {0, b - b1, b});
-        break;
-    case VORM_T4:
-        add('l', {0, h2, h - h1, h}), add('a', {0, b1, b});
-        break;
-    case VORM_KR1:
-        add('l', {0, h2, h - h1, h}), add('a', {0, b1, b - b1, b}), add('b', {0, b2, b - b2, b});
-        break;
-    case VORM_KR2:
-        add('l', {0, h1, h - h1, h}), add('r', {0, h2, h - h2, h}), add('a', {0, b1, b - b2, b});
-        break;
-    case VORM_U1:
-        add('l', {0, h - h1, h}), add('a', {0, hb1, b - hb1, b});
-        break;
-    case VORM_U2:
-        add('l', {0, h1, h}), add('b', {0, hb1, b - hb1, b});
-        break;
-    case VORM_U3:
-        add('r', {0, hh1, h - hh1, h}), add('a', {0, b - b1, b});
-        break;
-    case VORM_U4:
-        add('l', {0, hh1, h - hh1, h}), add('a', {0, b1, b});
-        break;
-    case VORM_KOKER:
-        add('l', {0, h2, h - h1, h}), add('a', {0, b1, b - b2, b});
-        break;
-    case VORM_I:
-        add('l', {0, hh1, h - hh1, h}), add('r', {0, hh2, h - hh2, h}), add('a', {0, b1, b - b2, b});
-        break;
-    case VORM_H:
-        add('l', {0, h2, h - h1, h}), add('a', {0, hb1, b - hb1, b}), add('b', {0, hb2, b - hb2, b});
-        break;
-    case VORM_Z1:
-        add('l', {0, h1, h}), add('b', {0, b1, b}), add('r', {0, h - h2, h}), add('a', {0, b - b2, b});
-        break;
-    case VORM_Z2:
-        add('l', {0, h - h1, h}), add('a', {0, b1, b}), add('r', {0, h2, h}), add('b', {0, b - b2, b});
-        break;
-    case VORM_B1:
-        add('r', {0, h1, h}), add('b', {0, b - b1 - b2, b - b2, b});
-        break;
-    case VORM_B2:
-        add('l', {0, h1, h}), add('b', {0, b2, b1 + b2, b});
-        break;
-    case VORM_B3:
-        add('l', {0, h1, h}), add('b', {0, b2, b1 + b2, b - b1 - b2, b - b2, b});
-        break;
-    case VORM_I2:
-        add('l', {0, h2, h - h1, h}), add('b', {0, k - b2, k, b - k, b - k + b2, b}),
-            add('a', {0, k - b1, k, b - k, b - k + b1, b});
-        break;
-    default:
-        break;
-    }
-    add('l', {0, h}), add('a', {0, b});
-    return chains;
-}
-
-// The failures of the running test so far.
-int Failures()
-{
-    const testing::TestResult* r = testing::UnitTest::GetInstance()->current_test_info()->result();
-    int n = 0;
-    for (int i = 0; i < r->total_part_count(); ++i)
-        n += r->GetTestPartResult(i).failed() ? 1 : 0;
-    return n;
-}
-
-// The figure and the details of a project at a height, on the printer's sheet or the screen, against what
-// its result and input say; with pictures of its sheets where asked (and where it says otherwise).
-void CheckFigures(CVelbarnDoc& doc, int mode, int height, const std::string& name, bool pictures = false)
-{
-    SCOPED_TRACE(name);
-    const int before = Failures();
-    const CBerekeningResultaat r = vlbtest::Calculate(doc);
-    ASSERT_TRUE(r && r->berekend) << name;
-    const krgrf::Document model = vlbtest::Model(doc, mode, mode == OUTPUT_SCREEN ? height : 10,
-                                                 mode == OUTPUT_PRINTER ? height : 10, {1, 5});
-    const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
-    ASSERT_FALSE(figures.empty()) << name;
-    vlbtest::OutlineIsTheBoundary(figures[0], vlbtest::ConcreteOf(*r), name + " outline");
-    std::vector<double> chainsAt;
-    vlbtest::ChainsTrueToTheirSegments(figures[0], Chains(r->invoer), r->invoer.breedte, r->invoer.hoogte,
-                                       model, name + " chains", &chainsAt);
-    vlbtest::SectionStrokesAccountedFor(figures[0], vlbtest::ConcreteOf(*r), Chains(r->invoer), chainsAt,
-                                        model, name + " section");
-    vlbtest::DetailsTrueToTheirLevels(model, *r, vlbtest::LawsOf(doc), name);
-    // the sheets of a printout that says otherwise, to be looked at
-    if (Failures() > before)
-        vlbtest::SaveSheets(model, "untrue-" + name, 0, model.pages.size());
-    else if (pictures)
-        vlbtest::SaveSheets(model, "figures-" + name, 0, model.pages.size());
-}
-
-struct Shape
-{
-    const char* name;
-    int vorm;
-};
-
-void PrintTo(const Shape& s, std::ostream* os)
-{
-    *os << s.name;
-}
-
-const Shape kShapes[] = {{"rectangle", VORM_RECHTHOEK},
-                         {"L1", VORM_L1},
-                         {"L2", VORM_L2},
-                         {"L3", VORM_L3},
-                         {"L4", VORM_L4},
-                         {"T1", VORM_T1},
-                         {"T2", VORM_T2},
-                         {"T3", VORM_T3},
-                         {"T4", VORM_T4},
-                         {"KR1", VORM_KR1},
-                         {"KR2", VORM_KR2},
-                         {"U1", VORM_U1},
-                         {"U2", VORM_U2},
-                         {"U3", VORM_U3},
-                         {"U4", VORM_U4},
-                         {"box", VORM_KOKER},
-                         {"I", VORM_I},
-                         {"H", VORM_H},
-                         {"Z1", VORM_Z1},
-                         {"Z2", VORM_Z2},
-                         {"A1", VORM_A1},
-                         {"A2", VORM_A2},
-                         {"B1", VORM_B1},
-                         {"B2", VORM_B2},
-                         {"B3", VORM_B3},
-                         {"I2", VORM_I2}};
+using vlbtest::CheckFigures;
+using vlbtest::FailuresOf;
+using vlbtest::kShapes;
+using vlbtest::Saying;
+using vlbtest::Shape;
 
 class FigureTruth : public testing::TestWithParam<Shape>
 {
@@ -386,28 +102,6 @@ TEST_P(FigureTruth, EveryFigureOfAShapeWithACompressionLayerSaysWhatItsNumbersSa
     }
 }
 
-// The failure messages of a check.
-std::vector<std::string> FailuresOf(const std::function<void()>& check)
-{
-    testing::TestPartResultArray results;
-    {
-        testing::ScopedFakeTestPartResultReporter reporter(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
-        check();
-    }
-    std::vector<std::string> messages;
-    for (int i = 0; i < results.size(); ++i)
-        messages.push_back(results.GetTestPartResult(i).message());
-    return messages;
-}
-
-size_t Saying(const std::vector<std::string>& messages, const std::string& what)
-{
-    return static_cast<size_t>(std::count_if(messages.begin(), messages.end(),
-                                             [&](const std::string& m)
-                                             { return m.find(what) != std::string::npos; }));
-}
-
 // The checks see a line that no number gives and a figure set apart from its chain: a dotted line 0.37 h
 // above each level of a strain diagram, where no bar is; a line of a sagging detail's stress diagram from the
 // compression layer's lower edge down to the bottom fibre, as the outline of a section taller than a metre
@@ -426,10 +120,10 @@ TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
     {
         const vlbtest::FigureAt section = vlbtest::Figures(m)[0];
         std::vector<double> at;
-        vlbtest::ChainsTrueToTheirSegments(section, Chains(r->invoer), r->invoer.breedte, h, m, "I2 chains",
-                                           &at);
-        vlbtest::SectionStrokesAccountedFor(section, vlbtest::ConcreteOf(*r), Chains(r->invoer), at, m,
-                                            "I2 section");
+        vlbtest::ChainsTrueToTheirSegments(section, vlbtest::Chains(r->invoer), r->invoer.breedte, h, m,
+                                           "I2 chains", &at);
+        vlbtest::SectionStrokesAccountedFor(section, vlbtest::ConcreteOf(*r), vlbtest::Chains(r->invoer), at,
+                                            m, "I2 section");
     };
     for (const std::string& m : FailuresOf([&] { details(model), chains(model); }))
         ADD_FAILURE() << "unplanted: " << m;
