@@ -1,10 +1,13 @@
-// Labels of a figure's text columns against what the figure draws: areas they keep out of.
+// Labels of a figure's text columns against what the figure draws: areas they keep out of, the arrows of
+// the forces they give.
 #include <krgrf/krgrf.h>
 #include <krgrf/page.h>
 #include <testkit.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -76,6 +79,67 @@ TEST(KrgrfFigure, ValuesKeepOutOfAnAreaInTheirPointsOrder)
         }
         // the higher force's value above the lower's
         EXPECT_LE(values[0].y1, values[1].y0 + 0.01f);
+        ASSERT_TRUE(krg_End(&out.ctx));
+        krg_DestroyDefaultFonts();
+    }
+}
+// A value stands neither at another force's arrowhead nor on an arrow (krg_TxtColPijl): set where the
+// other's arrow ends, the arrow read as that value's. Two arrows one above the other pointing right, the
+// upper one's value set just beyond the lower one's head.
+TEST(KrgrfFigure, NoValueStandsAtAnotherForcesArrowhead)
+{
+    for (const float points : {10.0f, 16.0f})
+    {
+        SCOPED_TRACE(points);
+        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
+        FigureSheet out;
+        krg_FigStart(&out.ctx, 80);
+        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 80, 0, -10, -10, 190, 810, FALSE, 1);
+        struct Arrow
+        {
+            float x0, x1, y, valueX;
+            int align;
+        };
+        const Arrow arrows[] = {{100, 130, 740, 131, 2}, {100, 130, 700, 185, 3}};
+        krg_InitTxtCol(&out.ctx, 10, TRUE);
+        for (const Arrow& a : arrows)
+        {
+            krg_MoveTo(&out.ctx, a.x0, a.y);
+            krg_LineTo(&out.ctx, a.x1, a.y);
+            krg_FloatOutColDoel(&out.ctx, a.valueX, 700, 0, a.align, -a.y, 1, a.x1, a.y);
+            krg_TxtColPijl(&out.ctx, a.x0, a.y, a.x1, a.y);
+        }
+        TxtColPlot(&out.ctx);
+        krg_FigEnd(&out.ctx);
+
+        const krgrf::Document& doc = *krg_GetDocument(&out.ctx);
+        const krgrf::Page& page = doc.pages.front();
+        const krgrf::Figure& box = page.figures.at(0);
+        std::vector<krgrf::Text> values;
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                values.push_back(*t);
+        ASSERT_EQ(values.size(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+        {
+            const krgrf::Box v = krgrf::TextBox(values[i], doc.FontOf(values[i].font));
+            const float em = doc.FontOf(values[i].font).height;
+            for (size_t k = 0; k < 2; ++k)
+            {
+                const krgrf::Point foot = box.ToPage(arrows[k].x0, arrows[k].y),
+                                   head = box.ToPage(arrows[k].x1, arrows[k].y);
+                // (the value of arrow k is values[k]: its text is the arrow's height)
+                if (values[i].text != std::to_string(static_cast<int>(-arrows[k].y)) + ".0")
+                {
+                    const float dx = std::max({v.x0 - head.x, 0.0f, head.x - v.x1}),
+                                dy = std::max({v.y0 - head.y, 0.0f, head.y - v.y1});
+                    EXPECT_GE(std::hypot(dx, dy), em) << values[i].text << " at the head of arrow " << k;
+                }
+                EXPECT_FALSE(head.y > v.y0 - 0.1f && head.y < v.y1 + 0.1f &&
+                             std::max(foot.x, v.x0) < std::min(head.x, v.x1))
+                    << values[i].text << " on arrow " << k;
+            }
+        }
         ASSERT_TRUE(krg_End(&out.ctx));
         krg_DestroyDefaultFonts();
     }

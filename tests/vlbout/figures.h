@@ -145,12 +145,33 @@ inline std::vector<int> Match(size_t rows, size_t columns, const std::function<b
 // ---- a detail's diagrams ----
 
 // A level of a diagram on the sheet: the height of its line or arrow, the point its value names (where the
-// line leaves the axis, the arrow's foot), the other end of its line or arrow, and its value as printed.
+// line leaves the axis, the arrow's foot or head), the other end of its line or arrow, and its value as
+// printed.
 struct Level
 {
     float y, x, end;
     std::string value;
+    // a force's arrow: its foot and its head
+    bool arrow = false;
+    krgrf::Point foot{}, head{};
 };
+
+// Whether two lines run along each other: one lies on the other over more than a touch, so that the one drawn
+// later is not seen.
+inline bool RunAlong(const krgrf::Line& a, const krgrf::Line& b)
+{
+    const float dx = a.b.x - a.a.x, dy = a.b.y - a.a.y, len = std::hypot(dx, dy);
+    if (len < 1e-3f || std::hypot(b.b.x - b.a.x, b.b.y - b.a.y) < 1e-3f)
+        return false;
+    const float ux = dx / len, uy = dy / len;
+    auto across = [&](const krgrf::Point& p) { return (p.x - a.a.x) * uy - (p.y - a.a.y) * ux; };
+    auto along = [&](const krgrf::Point& p) { return (p.x - a.a.x) * ux + (p.y - a.a.y) * uy; };
+    if (std::fabs(across(b.a)) > 0.15f || std::fabs(across(b.b)) > 0.15f)
+        return false;
+    return std::min(len, std::max(along(b.a), along(b.b))) -
+               std::max(0.0f, std::min(along(b.a), along(b.b))) >
+           0.5f;
+}
 
 // A value as the printout prints it: one that rounds to zero as 0.
 inline std::string Printed(double value, int decimals)
@@ -181,6 +202,37 @@ inline std::vector<Level> StrainLevels(const structDetail& det, const krgrf::Fig
             levels.push_back(level);
     }
     return levels;
+}
+
+// The marks of a figure box: its lines and the edges of its filled areas (marked as such).
+struct Mark
+{
+    krgrf::Line line;
+    bool fill = false;
+};
+
+inline std::vector<Mark> MarksOf(const FigureAt& f)
+{
+    std::vector<Mark> strokes;
+    for (const krgrf::Element& e : f.page->elements)
+    {
+        if (e.figure != f.index)
+            continue;
+        if (const auto* l = std::get_if<krgrf::Line>(&e.item))
+            strokes.push_back({*l, false});
+        else if (const auto* p = std::get_if<krgrf::Polygon>(&e.item))
+            for (size_t i = 0; i < p->points.size(); ++i)
+                strokes.push_back(
+                    {krgrf::Line{p->points[i], p->points[(i + 1) % p->points.size()], p->pen, false}, true});
+    }
+    return strokes;
+}
+
+// Whether a stroke runs between two points (either way), within tol mm on the sheet.
+inline bool Between(const krgrf::Line& l, const krgrf::Point& a, const krgrf::Point& b, float tol = 0.05f)
+{
+    return (Distance(l.a, a) < tol && Distance(l.b, b) < tol) ||
+           (Distance(l.a, b) < tol && Distance(l.b, a) < tol);
 }
 
 // The boxes of a figure's values.
@@ -230,7 +282,7 @@ inline std::vector<int> ValuesBesideTheirLevels(const FigureAt& f, const std::ve
         const float in = 0.1f * (b.y1 - b.y0);
         if (l.y < b.y0 + in || l.y > b.y1 - in)
             return false;
-        // beside its line's end (or its arrow's foot): within three letters of it
+        // beside its line's end (or the end of its arrow it names): within three letters of it
         const float near = std::min(std::fabs(b.x0 - l.x), std::fabs(b.x1 - l.x));
         if (near > 3 * (b.y1 - b.y0))
             return false;
@@ -294,6 +346,84 @@ inline std::vector<int> ValuesBesideTheirLevels(const FigureAt& f, const std::ve
             EXPECT_FALSE(cross) << where << "the leaders of " << levels[i].value << " (level " << levels[i].y
                                 << ") and " << levels[j].value << " (level " << levels[j].y << ") cross";
         }
+    // a leader (a thin line) from a level's point ends at that level's value, the nearest to its end, and is
+    // seen: it runs along no other line
+    const std::vector<Mark> marks = MarksOf(f);
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (const krgrf::Line& line : lines)
+        {
+            if (line.pen.width >= 0.15f)
+                continue;
+            for (const auto& [near, far] : {std::pair{line.a, line.b}, std::pair{line.b, line.a}})
+            {
+                if (Distance(near, krgrf::Point{levels[i].x, levels[i].y}) >= 0.3f ||
+                    Distance(near, far) <= 0.5f)
+                    continue;
+                size_t k = values.size();
+                for (size_t v = 0; v < values.size(); ++v)
+                    if (Distance(far, values[v]) < 1.0f &&
+                        (k == values.size() || Distance(far, values[v]) < Distance(far, values[k])))
+                        k = v;
+                if (k == values.size())
+                    continue;
+                // (levels whose points stand on each other: it starts at either's)
+                const bool own =
+                    std::any_of(levels.begin(), levels.end(),
+                                [&](const Level& o)
+                                {
+                                    const size_t j = static_cast<size_t>(&o - levels.data());
+                                    return Distance(near, krgrf::Point{o.x, o.y}) < 0.3f &&
+                                           (static_cast<int>(k) == match[j] || values[k].text == o.value);
+                                });
+                if (!own)
+                    ADD_FAILURE() << where << "the leader from the level of " << levels[i].value << " (at "
+                                  << levels[i].y << ") ends at " << values[k].text;
+                for (const Mark& m : marks)
+                    if (!Between(m.line, line.a, line.b, 0.01f) &&
+                        (RunAlong(m.line, line) || RunAlong(line, m.line)))
+                    {
+                        ADD_FAILURE() << where << "the leader of " << values[k].text << " (level "
+                                      << levels[i].y << ") runs along another line";
+                        break;
+                    }
+            }
+        }
+    // no two values over each other
+    for (size_t a = 0; a < values.size(); ++a)
+        for (size_t b = a + 1; b < values.size(); ++b)
+            if (Overlap(values[a], values[b], 0.0f))
+                ADD_FAILURE() << where << values[a].text << " and " << values[b].text
+                              << " stand over or beside each other";
+    // an arrow ends at its own value or at nothing: no other value stands within a letter's height of its
+    // head, nor is the nearest of those within two before it; and no value stands on an arrow
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        if (!levels[i].arrow)
+            continue;
+        const krgrf::Line shaft{levels[i].foot, levels[i].head, {}, false};
+        int nearest = -1;
+        for (size_t k = 0; k < values.size(); ++k)
+        {
+            const float em = values[k].y1 - values[k].y0, d = Distance(levels[i].head, values[k]);
+            const bool own = static_cast<int>(k) == match[i] || values[k].text == levels[i].value;
+            if (!own && d < em)
+                ADD_FAILURE() << where << values[k].text << " stands at the arrowhead of " << levels[i].value
+                              << " (level " << levels[i].y << ")";
+            // (before the head, where the arrow points: some of its letters beyond the head's base)
+            const float toward = levels[i].head.x > levels[i].foot.x ? values[k].x1 - levels[i].head.x
+                                                                     : levels[i].head.x - values[k].x0;
+            if (d < 2 * em && toward > -1.5f &&
+                (nearest < 0 || d < Distance(levels[i].head, values[static_cast<size_t>(nearest)])))
+                nearest = static_cast<int>(k);
+            if (Crosses(shaft, Grown(values[k], 0.1f)))
+                ADD_FAILURE() << where << values[k].text << " stands on the arrow of " << levels[i].value
+                              << " (level " << levels[i].y << ")";
+        }
+        if (nearest >= 0 && nearest != match[i] &&
+            values[static_cast<size_t>(nearest)].text != levels[i].value)
+            ADD_FAILURE() << where << "the arrow of " << levels[i].value << " (level " << levels[i].y
+                          << ") ends nearest at " << values[static_cast<size_t>(nearest)].text;
+    }
     // no leader runs through a value's letters, nor grazes them: there, that value reads as the leader's
     for (size_t i = 0; i < levels.size(); ++i)
         for (const krgrf::Line& line : lines)
@@ -308,37 +438,6 @@ inline std::vector<int> ValuesBesideTheirLevels(const FigureAt& f, const std::ve
                                       << levels[i].y << ") runs through " << b.text;
                 }
     return match;
-}
-
-// The marks of a figure box: its lines and the edges of its filled areas (marked as such).
-struct Mark
-{
-    krgrf::Line line;
-    bool fill = false;
-};
-
-inline std::vector<Mark> MarksOf(const FigureAt& f)
-{
-    std::vector<Mark> strokes;
-    for (const krgrf::Element& e : f.page->elements)
-    {
-        if (e.figure != f.index)
-            continue;
-        if (const auto* l = std::get_if<krgrf::Line>(&e.item))
-            strokes.push_back({*l, false});
-        else if (const auto* p = std::get_if<krgrf::Polygon>(&e.item))
-            for (size_t i = 0; i < p->points.size(); ++i)
-                strokes.push_back(
-                    {krgrf::Line{p->points[i], p->points[(i + 1) % p->points.size()], p->pen, false}, true});
-    }
-    return strokes;
-}
-
-// Whether a stroke runs between two points (either way), within tol mm on the sheet.
-inline bool Between(const krgrf::Line& l, const krgrf::Point& a, const krgrf::Point& b, float tol = 0.05f)
-{
-    return (Distance(l.a, a) < tol && Distance(l.b, b) < tol) ||
-           (Distance(l.a, b) < tol && Distance(l.b, a) < tol);
 }
 
 // Whether a stroke is a leader from a point to one of the values (text boxes) of its figure.
@@ -578,6 +677,12 @@ struct StressBlock
     std::vector<std::array<krgrf::Point, 2>> strokes;
 };
 
+// Whether a level's value names its arrow's head (a compressed concrete's), not its foot.
+inline bool NamesHead(const structDetailNivo& n)
+{
+    return n.soort != 1 && n.kracht < 0;
+}
+
 // Where a level's arrow stands: a compressed concrete's at its stress block's edge, the others' on the axis.
 inline double FootOf(const structDetailNivo& n, const StressBlock& block)
 {
@@ -590,20 +695,26 @@ inline std::vector<Level> ForceLevels(const structDetail& det, const krgrf::Figu
                                       const StressBlock& block)
 {
     std::vector<Level> levels;
+    const float head = 1.5f;
     for (const structDetailNivo& n : det.niveaus)
     {
-        const krgrf::Point at =
+        const krgrf::Point foot =
             box.ToPage(static_cast<float>(FootOf(n, block)), static_cast<float>(n.krachtPositie));
-        levels.push_back({at.y, at.x, at.x, Printed(n.kracht / 1000, 1)});
+        const krgrf::Point tip{foot.x + (n.kracht >= 0 ? -1.0f : 1.0f) * 3 * head, foot.y};
+        // a compressed concrete's value names its arrow's head, which points at it; the others their foot
+        const krgrf::Point at = NamesHead(n) ? tip : foot;
+        Level level{at.y, at.x, at.x, Printed(n.kracht / 1000, 1)};
+        level.arrow = true, level.foot = foot, level.head = tip;
+        levels.push_back(level);
     }
     return levels;
 }
 
 // Every stroke of a detail's stress diagram is one its numbers give, and the stress block is there: the
 // axis; each level's arrow (its shaft from its foot, three heads long, and its head) at the height of its
-// force, pointing out of the diagram, and a leader from its foot to a value; and the stress block; nothing
-// else. The block reaches the stress of each compressed part's most compressed fibre there: it is drawn by
-// the law its levels' stresses come from (a crack detail's by the crack check's).
+// force, pointing out of the diagram, and a leader from the point its value names to a value; and the stress
+// block; nothing else. The block reaches the stress of each compressed part's most compressed fibre there: it
+// is drawn by the law its levels' stresses come from (a crack detail's by the crack check's).
 inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det, const StressBlock& block,
                                       const krgrf::Document& doc, const std::string& name)
 {
@@ -621,7 +732,7 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
         arrows.push_back({at(x0, y), at(x1, y)});
         arrows.push_back({at(x1 - r * head, y + head / 2), at(x1, y)});
         arrows.push_back({at(x1 - r * head, y - head / 2), at(x1, y)});
-        feet.push_back(at(x0, y));
+        feet.push_back(NamesHead(n) ? at(x1, y) : at(x0, y));
     }
     double zt = -1e30;
     for (const StressedPart& p : block.parts)
@@ -642,10 +753,15 @@ inline void StressStrokesAccountedFor(const FigureAt& f, const structDetail& det
         if (const int i = block.partOf[k]; i >= 0)
         {
             const StressedPart& p = block.parts[static_cast<size_t>(i)];
+            // (a part's block thinner than a unit's height may be drawn by a stroke taken for its
+            // neighbour's)
             for (const krgrf::Point& q : {ToWorld(box, l.a), ToWorld(box, l.b)})
-                reached[static_cast<size_t>(i)] =
-                    reached[static_cast<size_t>(i)] || (p.compressed && std::fabs(q.y - p.at) <= block.uy &&
-                                                        std::fabs(q.x - 10 * p.stress) <= block.ux);
+                for (size_t j = 0; j < block.parts.size(); ++j)
+                {
+                    const StressedPart& o = block.parts[j];
+                    reached[j] = reached[j] || (o.compressed && std::fabs(q.y - o.at) <= block.uy &&
+                                                std::fabs(q.x - 10 * o.stress) <= block.ux);
+                }
             // its outline follows its law from the neutral axis to its fibre (once a part): each of its
             // points, between which it runs straight
             for (const krgrf::Point& q : {ToWorld(box, l.a), ToWorld(box, l.b)})

@@ -427,9 +427,16 @@ void CVelbTabelKrg::DrawStressDiagram(const structDetail& det, double h, double 
         // their arrows by leaders. A compressed concrete's stands at the diagram's right edge, in one column
         // with the other parts' (beside its foot where its block reaches there, else joined to it): set by
         // their feet, the values of a layer and the section below it stood swapped, their leaders crossed.
-        const double xWaarde = n.soort != 1 && n.kracht < 0 ? xMax : x0;
-        FloatOutDoel(xWaarde - richting * pijl, y, x0, y, richting < 0 ? 2 : 3,
+        // It names its arrow's head, which points at it: named by its foot, its leader ran along the arrow's
+        // shaft, hidden there. No other value stands on an arrow or at its head: there, the arrow read as
+        // that value's.
+        const bool beton = n.soort != 1 && n.kracht < 0;
+        const double xWaarde = beton ? xMax : x0;
+        FloatOutDoel(xWaarde - richting * pijl, y, beton ? x1 : x0, y, richting < 0 ? 2 : 3,
                      static_cast<float>(n.kracht / 1000), 1);
+        if (m_bTxtCol)
+            krg_TxtColPijl(m_pDC, static_cast<float>(x0), static_cast<float>(y), static_cast<float>(x1),
+                           static_cast<float>(y));
     }
     krg_SelectPen(m_pDC, KRG_PEN{0, 0.2f, RGB(0, 0, 0)});
     MoveTo(0.0, -10.0);

@@ -754,6 +754,17 @@ void krg_FloatOutColDoel(tagTHDC* ctx, float x, float y, float angle, int align,
     ColumnText(ctx, x, y, angle, align, buffer, -1, nullptr, &target);
 }
 
+void krg_TxtColPijl(tagTHDC* ctx, float x0, float y0, float x1, float y1)
+{
+    Session* s = Drawing(ctx);
+    if (!s || !s->columns || s->columnTexts.empty())
+        return;
+    Session::Label& l = s->columnTexts.back();
+    l.arrow = true;
+    l.foot = s->ToPage(x0, y0);
+    l.head = s->ToPage(x1, y1);
+}
+
 void krg_TxtColArea(tagTHDC* ctx, const KRG_PUNT* points, int count)
 {
     Session* s = Drawing(ctx);

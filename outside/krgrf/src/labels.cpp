@@ -260,6 +260,39 @@ bool LinesCross(const Line& a, const Line& b)
     return side(a.a, a.b, b.a) * side(a.a, a.b, b.b) < 0 && side(b.a, b.b, a.a) * side(b.a, b.b, a.b) < 0;
 }
 
+// Whether a box stands before an arrow's head, where the arrow points: some of it beyond the head's base.
+bool Facing(const Session::Label& arrow, const Box& b)
+{
+    const float length = std::hypot(arrow.head.x - arrow.foot.x, arrow.head.y - arrow.foot.y);
+    if (length < 1e-4f)
+        return false;
+    const float ux = (arrow.head.x - arrow.foot.x) / length, uy = (arrow.head.y - arrow.foot.y) / length;
+    const float base = 1.5f; // the head's length
+    const float furthest = std::max({(b.x0 - arrow.head.x) * ux + (b.y0 - arrow.head.y) * uy,
+                                     (b.x1 - arrow.head.x) * ux + (b.y0 - arrow.head.y) * uy,
+                                     (b.x0 - arrow.head.x) * ux + (b.y1 - arrow.head.y) * uy,
+                                     (b.x1 - arrow.head.x) * ux + (b.y1 - arrow.head.y) * uy});
+    return furthest > -base;
+}
+
+// Whether two lines run along each other: one lies on the other over more than a touch, so that the one
+// drawn later is hidden in it.
+bool RunAlong(const Line& a, const Line& b)
+{
+    const float dx = a.b.x - a.a.x, dy = a.b.y - a.a.y, len = std::hypot(dx, dy);
+    if (len < 1e-4f || std::hypot(b.b.x - b.a.x, b.b.y - b.a.y) < 1e-4f)
+        return false;
+    const float ux = dx / len, uy = dy / len, near = 0.2f;
+    // b's ends across a's line, and where they stand along it
+    auto across = [&](const Point& p) { return (p.x - a.a.x) * uy - (p.y - a.a.y) * ux; };
+    auto along = [&](const Point& p) { return (p.x - a.a.x) * ux + (p.y - a.a.y) * uy; };
+    if (std::fabs(across(b.a)) > near || std::fabs(across(b.b)) > near)
+        return false;
+    const float lo = std::max(0.0f, std::min(along(b.a), along(b.b))),
+                hi = std::min(len, std::max(along(b.a), along(b.b)));
+    return hi - lo > 0.3f;
+}
+
 // The leader from the point a label names to the middle of its letters' near end, a little off them.
 Line LeaderOf(const Session::Label& l, const Font& f)
 {
@@ -315,14 +348,17 @@ public:
             const Figure& f = page_.figures[static_cast<size_t>(labels_[i].figure)];
             top_ = f.y, bottom_ = f.y + f.h;
         }
-        std::optional<Point> offLine, offTexts;
+        // (the nearest place of the least fault found: where nothing clears the group, it stands off the
+        // texts if only on a line, else at least off their letters)
+        std::optional<Point> offLine, best;
+        int least = 4;
         auto tryShift = [&](const Point& shift)
         {
             const int w = Where(group, shift);
             if (w == 0)
                 offLine = shift;
-            else if (w == 1 && !offTexts)
-                offTexts = shift;
+            if (w < least)
+                least = w, best = shift;
             return w == 0;
         };
         Box b{1e30f, 1e30f, -1e30f, -1e30f};
@@ -361,7 +397,18 @@ public:
                     PlaceGroup(k);
             return;
         }
-        const Point shift = offLine ? *offLine : offTexts ? *offTexts : Point{0, 0};
+        if (least >= 2 && group.size() > 1)
+        {
+            // nowhere clear as one: its labels one by one, each kept in its points' order by those placed
+            for (size_t k : group)
+                labels_[k].run = -1, labels_[k].loose = false;
+            for (size_t k : group)
+                if (!placed_[k])
+                    PlaceGroup(k);
+            return;
+        }
+        const Point shift = offLine ? *offLine : best && least < 3 ? *best : Point{0, 0};
+        faults_ += offLine ? 0 : best && least < 3 ? least : 3;
         for (size_t k : group)
         {
             Session::Label& l = labels_[k];
@@ -377,6 +424,9 @@ public:
     }
 
     bool IsPlaced(size_t i) const { return placed_[i]; }
+    // The faults of the places taken where nothing cleared a group: 1 on a line, 2 by a text, an arrow or an
+    // area, out of order, 3 over a text.
+    int Faults() const { return faults_; }
 
     // Whether a label is drawn with its leader: a label of a point that does not stand beside it, or asks
     // for one.
@@ -386,9 +436,10 @@ public:
     }
 
 private:
-    // 0 where a label may stand, 1 on a line of its figure, 2 over a text, a leader or an area of its
-    // figure, beyond its room, out of its column's order, or its leader over a text.
-    int Place(const Session::Label& l) const
+    // 0 where a label may stand, 1 on a line of its figure, 2 by a text, over a leader, an area or an arrow
+    // of its figure or at another's arrowhead, out of its column's order, or its leader over a text or along
+    // a line; 3 over a text or beyond its room. (self: the label's index)
+    int Place(const Session::Label& l, size_t self) const
     {
         const Text& t = l.text;
         const Placed p = PlacedOf(t, doc_.FontOf(t.font));
@@ -398,10 +449,44 @@ private:
         const float eps = 0.05f, gap = 0.5f;
         const float left = doc_.marginLeft, right = doc_.pageWidth - doc_.marginRight;
         if (b.y0 < top_ - eps || b.y1 > bottom_ + eps || b.x0 < left - eps || b.x1 > right + eps)
-            return 2;
+            return 3;
+        for (const Placed& o : taken_)
+            if (Crowd(p, o, 0.2f, 0.2f))
+                return 3;
         for (const Placed& o : taken_)
             if (Crowd(p, o, gap, eps))
                 return 2;
+        // (at another force's arrowhead a value reads as that force's; on an arrow, as the arrow's): none
+        // within a letter's height of another's head, and before a head within two letters' height the
+        // nearest value is its own (placed there before; where it is not, none stands there)
+        const float em = doc_.FontOf(t.font).height;
+        auto from = [](const Point& p, const Box& q) {
+            return std::hypot(std::max({q.x0 - p.x, 0.0f, p.x - q.x1}),
+                              std::max({q.y0 - p.y, 0.0f, p.y - q.y1}));
+        };
+        for (size_t k = 0; k < labels_.size(); ++k)
+        {
+            const Session::Label& o = labels_[k];
+            if (o.figure != l.figure || k == self)
+                continue;
+            const Box ob = TextBox(o.text, doc_.FontOf(o.text.font));
+            if (o.arrow)
+            {
+                if (LineCrossesBox(Line{o.foot, o.head, {}, false}, Grown(b, 0.15f)))
+                    return 2;
+                const float d = from(o.head, b);
+                if (d < em || (d < 2 * em && Facing(o, b) && (!placed_[k] || from(o.head, ob) >= d)))
+                    return 2;
+            }
+            if (l.arrow && placed_[k] && ob.x0 <= ob.x1)
+            {
+                const float d = from(l.head, ob);
+                if (d < 2 * em && Facing(l, ob) && d <= from(l.head, b))
+                    return 2;
+            }
+        }
+        if (l.arrow && LineCrossesBox(Line{l.foot, l.head, {}, false}, Grown(b, 0.15f)))
+            return 2;
         // (a leader through a value's letters, or grazing them, reads as that value's)
         const Box around = Grown(b, 0.15f);
         for (const Line& leader : leaders_)
@@ -435,6 +520,18 @@ private:
                 for (const Placed& o : taken_)
                     if (LineCrossesBox(leader, Grown(o.box, 0.15f)))
                         return 2;
+                // (along another line it is not seen: nothing joins the value to its point)
+                for (const std::vector<Line>* set : {&lines_, &leaders_})
+                    for (const Line& line : *set)
+                        if (RunAlong(leader, line) || RunAlong(line, leader))
+                            return 2;
+                for (const Session::Label& o : labels_)
+                    if (o.arrow && o.figure == l.figure)
+                    {
+                        const Line shaft{o.foot, o.head, {}, false};
+                        if (RunAlong(leader, shaft) || RunAlong(shaft, leader))
+                            return 2;
+                    }
             }
         }
         return LabelOnLine(t, doc_.FontOf(t.font), lines_) ? 1 : 0;
@@ -452,7 +549,7 @@ private:
             moved.push_back(labels_[k]);
             Session::Label& m = moved.back();
             m.text.at = {m.text.at.x + shift.x, m.text.at.y + shift.y};
-            worst = std::max(worst, Place(m));
+            worst = std::max(worst, Place(m, k));
             own.push_back(DrawnWithLeader(m) ? LeaderOf(m, doc_.FontOf(m.text.font)) : Line{});
         }
         for (size_t a = 0; a < moved.size() && worst < 2; ++a)
@@ -462,15 +559,16 @@ private:
             {
                 if (b == a)
                     continue;
-                if (DrawnWithLeader(moved[b]) && LinesCross(own[a], own[b]))
-                    worst = 2;
+                if (DrawnWithLeader(moved[b]) &&
+                    (LinesCross(own[a], own[b]) || RunAlong(own[a], own[b]) || RunAlong(own[b], own[a])))
+                    worst = std::max(worst, 2);
                 const Box box = TextBox(moved[b].text, doc_.FontOf(moved[b].text.font));
                 if (box.x0 <= box.x1 && LineCrossesBox(own[a], Grown(box, 0.15f)))
-                    worst = 2;
+                    worst = std::max(worst, 2);
             }
             for (const Line& o : leaders_)
                 if (leads && LinesCross(own[a], o))
-                    worst = 2;
+                    worst = std::max(worst, 2);
         }
         return worst;
     }
@@ -485,6 +583,7 @@ private:
     std::vector<Session::Area> areas_;
     std::vector<Point> shifts_;
     float top_ = -1e30f, bottom_ = 1e30f; // of the box of the group being placed
+    int faults_ = 0;
 };
 } // namespace
 
@@ -514,16 +613,29 @@ void PlaceLabels(Session& s)
         labels[k].apart = apart[k].text.at, labels[k].apartLeader = apart[k].leader;
         labels[k].apartRun = apart[k].run >= 0 ? apart[k].run + runs : -1;
     }
+    // In their order; where that leaves a fault, also from the last to the first (a value placed first may
+    // take the place beside its arrow's head that another needs, and keep it from there), and the one with
+    // fewer faults is taken.
+    std::vector<Session::Label> reversed = labels;
     Placer placer(s, labels, areas);
     for (size_t i = 0; i < labels.size(); ++i)
         if (!placer.IsPlaced(i))
             placer.PlaceGroup(i);
+    Placer other(s, reversed, areas);
+    const bool turned = placer.Faults() > 0 && [&]
+    {
+        for (size_t i = reversed.size(); i-- > 0;)
+            if (!other.IsPlaced(i))
+                other.PlaceGroup(i);
+        return other.Faults() < placer.Faults();
+    }();
+    const Placer& taken = turned ? other : placer;
     // A label that does not stand beside the point it names is joined to it by a leader.
     Page& page = s.CurrentPage();
-    for (const Session::Label& label : labels)
+    for (const Session::Label& label : turned ? reversed : labels)
     {
         page.elements.push_back({label.text, label.figure});
-        if (placer.DrawnWithLeader(label))
+        if (taken.DrawnWithLeader(label))
             page.elements.push_back({LeaderOf(label, s.doc.FontOf(label.text.font)), label.figure});
     }
 }

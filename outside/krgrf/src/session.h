@@ -81,6 +81,10 @@ public:
         Point apart;
         bool apartLeader = false;
         int apartRun = -1;
+        // The arrow of the force it gives, where it has one (on the sheet): no other label stands on it or
+        // at its head.
+        bool arrow = false;
+        Point foot, head;
     };
     std::vector<Label> columnTexts;
     std::vector<Label> labels;

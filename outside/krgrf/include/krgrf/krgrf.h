@@ -229,6 +229,9 @@ void krg_FloatOutCol(tagTHDC* ctx, float x, float y, float angle, int align, flo
 // where it cannot stand beside that point, a leader joins it to it.
 void krg_FloatOutColDoel(tagTHDC* ctx, float x, float y, float angle, int align, float value, int decimals,
                          float tx, float ty);
+// The arrow of the value given last to the text columns (krg_FloatOutColDoel), from its foot (x0, y0) to its
+// head (x1, y1): no other value stands on it or within a letter's height of its head.
+void krg_TxtColPijl(tagTHDC* ctx, float x0, float y0, float x1, float y1);
 // An area of the figure (count world points, a closed outline) that the labels of its text columns keep
 // out of: their letters stand neither on its outline nor within it.
 void krg_TxtColArea(tagTHDC* ctx, const KRG_PUNT* points, int count);
