@@ -408,7 +408,8 @@ public:
             return;
         }
         const Point shift = offLine ? *offLine : best && least < 3 ? *best : Point{0, 0};
-        faults_ += offLine ? 0 : best && least < 3 ? least : 3;
+        // (on a line is no fault here: a value beside its level's line may touch another line)
+        faults_ += offLine || (best && least < 2) ? 0 : best && least < 3 ? least : 3;
         for (size_t k : group)
         {
             Session::Label& l = labels_[k];
@@ -424,8 +425,8 @@ public:
     }
 
     bool IsPlaced(size_t i) const { return placed_[i]; }
-    // The faults of the places taken where nothing cleared a group: 1 on a line, 2 by a text, an arrow or an
-    // area, out of order, 3 over a text.
+    // The faults of the places taken where nothing cleared a group: 2 by a text, an arrow or an area, out of
+    // order, 3 over a text.
     int Faults() const { return faults_; }
 
     // Whether a label is drawn with its leader: a label of a point that does not stand beside it, or asks
