@@ -12,16 +12,23 @@
 
 namespace
 {
-// A context drawing into a screen overview, where a figure's labels are placed.
+// A context drawing into a screen overview, where a figure's labels are placed, in the figure font of the
+// height given: a figure started 60 x 80 mm of the world -10..190 x -10..810.
 struct FigureSheet
 {
-    FigureSheet()
+    explicit FigureSheet(float points)
     {
+        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
         krg_InitthDC(&ctx, "krvlb", "", 1, 0, 2, 0, nullptr);
         krg_InitOleMeta(&ctx, "C:\\out", "C:\\", "KRVB");
         krg_InitMdeskthDC(&ctx, 168, 250, 0);
         krg_Init(&ctx, nullptr, nullptr, 4);
+        krg_FigStart(&ctx, 80);
+        krg_Init_Fig(&ctx, 20, ctx.fYPos, 60, 80, 0, -10, -10, 190, 810, FALSE, 1);
     }
+    ~FigureSheet() { krg_DestroyDefaultFonts(); }
+    FigureSheet(const FigureSheet&) = delete;
+    FigureSheet& operator=(const FigureSheet&) = delete;
     testkit::TempDrive drive;
     tagTHDC ctx;
 };
@@ -34,10 +41,7 @@ TEST(KrgrfFigure, ValuesKeepOutOfAnAreaInTheirPointsOrder)
     for (const float points : {10.0f, 16.0f})
     {
         SCOPED_TRACE(points);
-        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
-        FigureSheet out;
-        krg_FigStart(&out.ctx, 80);
-        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 80, 0, -10, -10, 190, 810, FALSE, 1);
+        FigureSheet out(points);
         const KRG_PUNT block[] = {{0, 500}, {170, 800}, {0, 800}};
         krg_MoveTo(&out.ctx, 0, 500);
         for (const KRG_PUNT& p : block)
@@ -80,9 +84,9 @@ TEST(KrgrfFigure, ValuesKeepOutOfAnAreaInTheirPointsOrder)
         // the higher force's value above the lower's
         EXPECT_LE(values[0].y1, values[1].y0 + 0.01f);
         ASSERT_TRUE(krg_End(&out.ctx));
-        krg_DestroyDefaultFonts();
     }
 }
+
 // A value stands neither at another force's arrowhead nor on an arrow (krg_TxtColPijl): set where the
 // other's arrow ends, the arrow read as that value's. Two arrows one above the other pointing right, the
 // upper one's value set just beyond the lower one's head.
@@ -91,10 +95,7 @@ TEST(KrgrfFigure, NoValueStandsAtAnotherForcesArrowhead)
     for (const float points : {10.0f, 16.0f})
     {
         SCOPED_TRACE(points);
-        krg_RecreateFonts(nullptr, 12, 10, points, 12, 10, points, "", "");
-        FigureSheet out;
-        krg_FigStart(&out.ctx, 80);
-        krg_Init_Fig(&out.ctx, 20, out.ctx.fYPos, 60, 80, 0, -10, -10, 190, 810, FALSE, 1);
+        FigureSheet out(points);
         struct Arrow
         {
             float x0, x1, y, valueX;
@@ -141,7 +142,6 @@ TEST(KrgrfFigure, NoValueStandsAtAnotherForcesArrowhead)
             }
         }
         ASSERT_TRUE(krg_End(&out.ctx));
-        krg_DestroyDefaultFonts();
     }
 }
 } // namespace
