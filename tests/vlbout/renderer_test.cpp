@@ -3,6 +3,7 @@
 #include "example.h"
 #include "layout.h"
 
+#include <krbet/cracking.h>
 #include <krgrf/devices.h>
 #include <krlib/msgbox.h>
 
@@ -757,8 +758,9 @@ TEST(Renderer, SortSelectionsByTheirKeys)
 namespace
 {
 // A result with one marked layout on the bottom face: a short strength detail (status 0) and a crack
-// detail with the values of a control of cracking without calculation.
-CBerekeningResultaat DetailResult(double s, double sMax)
+// detail with the values of a control of cracking without calculation, as the rules fill them at ss for
+// bars Ø phi at the spacing s (wk 0.4; (7.6N): Økm = Ø*s x (2.9 / 2.9) x (0.4 x 245) / (2 x (500 - 454))).
+CBerekeningResultaat DetailResult(double s, double sigmaS = 360, double phi = 16)
 {
     auto r = std::make_unique<structBerekeningResultaat>();
     r->kxMax = 0.617;
@@ -774,66 +776,80 @@ CBerekeningResultaat DetailResult(double s, double sMax)
         d.d = 454;
         d.MR = -121.2;
     }
+    const NormFnRecord* norm = KRLIB_GetNormFnPointer(DOMEIN_BETON);
+    const double factor = (2.9 / 2.9) * (0.4 * 245) / (2 * (500 - 454));
     auto* t = new KRBET_SCHEUR_TUSSEN{}; // the handle's owner deletes it, as it deletes the rules' own
     t->kx = 1;
     t->wmax = 0.4;
     t->wk = 0.37; // of 7.3.4, no figure of a check without calculation
-    t->sigmaS = 360;
-    t->phi = 16;
-    t->phiStar = 15.0;
-    t->phiStarSigma = 10; // Table 7.2N at 360 N/mm2, wk 0.4
-    t->phiKm = 10.0 * (2.9 / 2.9) * (0.4 * 245) / (2 * (500 - 454));
+    t->sigmaS = sigmaS;
+    t->phi = phi;
+    t->phiStar = phi / factor;
+    t->sigmaLim72N = EN2_P11_7_3_3b_table_7_2_N(norm, t->phiStar, 0.4);
+    t->phiStarSigma = EN2_P11_7_3_3_table_7_2_N(norm, sigmaS, 0.4, nullptr);
+    t->phiKm = t->phiStarSigma * factor;
     t->fctEff = 2.9;
     t->kc = 0.4;
     t->hcr = 245;
     t->h = 500;
     t->d = 454;
     t->s = s;
-    t->sMax73N = sMax;
+    t->sMax73N = EN2_P11_7_3_3_table_7_3_N(norm, sigmaS, 0.4);
+    t->sigmaLim73N = EN2_P11_7_3_3b_table_7_3_N(norm, s, 0.4);
     r->details[3].back().tussenResultaten.Handle()->pScheur = t;
     return r;
 }
 
-std::string DetailText(short norm, double s, double sMax)
+std::string DetailText(short norm, double s, double sigmaS = 360, double phi = 16)
 {
     vlbtest::Printout p("beam-300x500.vlb", {5});
     p.doc->algemeen.norm = norm;
     p.setting.Automatic(true);
-    p.renderer.SetResults(p.WithInput(DetailResult(s, sMax)));
+    p.renderer.SetResults(p.WithInput(DetailResult(s, sigmaS, phi)));
     EXPECT_EQ(p.renderer.RunOutput(4, 0, nullptr, nullptr), 0);
     return p.setting.drive.ReadFile("test.txt");
 }
 
 // The 7.3.3 lines compute as printed: Ø*s is Table 7.2N's 10 mm at 360 N/mm2 (wk 0.4), and (7.6N) gives Økm
-// = 10.00 x (2.900 / 2.9) x (0.400 x 245.0) / (2 x (500.0 - 454.0)) = 10.65 < 16. A spacing at its limit
-// meets it (s <= smax, 7.3.3(2); at MR s lies on smax up to the last digits of the root), one beyond it does
-// not. Under Art. 7.3.1 the crack width the tables are read at: kx wmax = 0.40, not the 0.37 of 7.3.4.
+// = 10.00 x (2.900 / 2.9) x (0.400 x 245.0) / (2 x (500.0 - 454.0)) = 10.65 < 16. A rule whose value is at
+// its limit meets it (s <= smax, Ø <= Økm, 7.3.3(2)), and so does one whose ss lies a billionth above the
+// stress its table allows at s or Ø* (the table's MR put ss there, and the root's last digits give smax
+// 125 - 4e-7, Økm 12 - 2e-8), the two printed as one number; a hundred-thousandth above it is beyond the
+// limit. Either rule suffices.
+// Under Art. 7.3.1 the crack width the tables are read at: kx wmax = 0.40, not the 0.37 of 7.3.4.
 TEST(RendererDetail, CrackDetailComputesAsPrintedAndMeetsItsLimitAtIt)
 {
-    const std::string text = DetailText(NORM_EC_NL, 99.995, 100);
+    const std::string text = DetailText(NORM_EC_NL, 99.995);
     EXPECT_NE(text.find("16.0  > 10.00 * (2.900 / 2.9) * (0.400 * 245.0) / (2 * (500.0 - 454.0)) = 10.7"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("kx              =     1.00                 wk        =     0.40 mm"),
               std::string::npos);
+    // Table 7.3N allows 340 N/mm2 at s = 125 and 358.8 at 101.5, Table 7.2N 334.694 at Ø* = 12 / 1.0652.
+    const double at125 = 340, at1015 = 358.8, at12 = 320 + (12 - 12 / (98.0 / 92)) / 2 * 40;
     const struct
     {
-        double s, sMax;
+        double s, sigmaS, phi;
         const char* line;
         bool meets;
     } cases[] = {
-        {99.995, 100, "100 <= 100", true},
-        {125, 125 - 1e-10, "125 <= 125", true},
-        {125, 125 * (1 + 1e-6), "125 <= 125", true},
-        {100.5, 100, "100  > 100", false},
-        {120, 100, "120  > 100", false},
+        {99.995, 360, 16, "100 <= 100", true},
+        {125, at125 * (1 + 1e-9), 16, "125 <= 125", true},
+        {125, at125 * (1 + 1e-5), 16, "125  > 125", false},
+        {101.5, at1015 * (1 + 1e-9), 16, "102 <= 102", true},
+        {100.5, 360, 16, "100  > 100", false},
+        {120, 360, 16, "120  > 100", false},
+        {200, at12 * (1 + 1e-9), 12,
+         "12.0 <= 11.27 * (2.900 / 2.9) * (0.400 * 245.0) / (2 * (500.0 - 454.0)) = 12.0", true},
+        {200, at12 * (1 + 1e-5), 12,
+         "12.0  > 11.27 * (2.900 / 2.9) * (0.400 * 245.0) / (2 * (500.0 - 454.0)) = 12.0", false},
     };
     for (const auto& c : cases)
     {
-        const std::string t = DetailText(NORM_EC_NL, c.s, c.sMax);
-        EXPECT_NE(t.find(std::string(c.line) + "\n"), std::string::npos) << c.s;
-        EXPECT_EQ(t.find("does not complain") == std::string::npos, c.meets) << c.s;
-        EXPECT_NE(t.find(c.meets ? "does complain" : "does not complain"), std::string::npos) << c.s;
+        const std::string t = DetailText(NORM_EC_NL, c.s, c.sigmaS, c.phi);
+        EXPECT_NE(t.find(std::string(c.line) + "\n"), std::string::npos) << c.line << "\n" << t;
+        EXPECT_EQ(t.find("does not complain") == std::string::npos, c.meets) << c.line;
+        EXPECT_NE(t.find(c.meets ? "does complain" : "does not complain"), std::string::npos) << c.line;
     }
 }
 
@@ -955,8 +971,8 @@ TEST(Renderer, TheInputsLinesEndAtTheRule)
 
 TEST(RendererDetail, KxVerdictUnderTheDutchAnnexOnly)
 {
-    EXPECT_NE(DetailText(NORM_EC_NL, 50, 100).find("= 0.6170 complies"), std::string::npos);
-    const std::string belgisch = DetailText(NORM_EC_B, 50, 100);
+    EXPECT_NE(DetailText(NORM_EC_NL, 50).find("= 0.6170 complies"), std::string::npos);
+    const std::string belgisch = DetailText(NORM_EC_B, 50);
     EXPECT_NE(belgisch.find("kx = xu/d =  73.90 /  454.00 = 0.1628\n"), std::string::npos);
     EXPECT_EQ(belgisch.find("complies"), std::string::npos);
     // The crack detail's title names the quasi-permanent moment outside the Dutch annex.
@@ -968,7 +984,7 @@ TEST(RendererDetail, OnlyStrengthDetailsHaveTableOfContentsEntries)
     vlbtest::Printout p("beam-300x500.vlb", {3, 4, 5});
     p.setting.info.SetKoppeling(1);
     p.setting.info.SetKoppelingUitvoerBestand("C:\\toc.ovz");
-    p.renderer.SetResults(p.WithInput(DetailResult(50, 100)));
+    p.renderer.SetResults(p.WithInput(DetailResult(50)));
     ASSERT_EQ(p.renderer.RunOutput(3, 0, nullptr, nullptr), 0);
     krgrf::Document doc;
     std::string error;

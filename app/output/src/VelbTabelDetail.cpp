@@ -38,11 +38,15 @@ double DiagramMargin(tagTHDC* dc, double h)
     return halve > 0 && halve < 40 ? std::max(10.0, halve * h / (80 - 2 * halve) + 1) : 10.0;
 }
 
-// a <= b within the tolerance of the crack check's root (MR puts sigma_s on its limit, and so s on smax or Ø
-// on Økm, up to the last digits): a value at its limit meets it, as EN 1992-1-1 7.3.3 asks.
-bool NotAbove(double a, double b)
+// A rule of 7.3.3 is met when its value is within its limit (s <= smax, Ø <= Økm), or on it. The table's
+// crack check finds MR where ss reaches the stress limit of the table that allows more (either suffices,
+// 7.3.3(2)), and the detail is the state at that MR found again, to a billionth of its moment: there the
+// value and its limit agree only up to their last digits (106 against 105.99999987). That tie is read on
+// the values the check compares, ss against the rule's limit stress (the stress its table allows at s, or
+// at Ø*): ss within a millionth of it is on the limit, and the rule is met whatever those digits say.
+bool Meets(double value, double limit, double sigmaS, double limitStress)
 {
-    return a <= b + 1e-9 * std::max(std::fabs(b), 1.0);
+    return value <= limit || (limitStress > 0 && std::fabs(sigmaS - limitStress) <= 1e-6 * limitStress);
 }
 
 void PrintMasked(tagTHDC* dc, const vlbout::GemaskeerdeTekst& regel)
@@ -53,7 +57,7 @@ void PrintMasked(tagTHDC* dc, const vlbout::GemaskeerdeTekst& regel)
 // (7.6N) as it computes: Ø*s of Table 7.2N at ss, times the factor, gives Økm. The operands print with the
 // digits of the line, and Økm is computed from them as printed, so that the line's arithmetic holds on
 // paper; a section in tension before cracking takes (7.7N), whose Økm prints as the rules give it.
-CString Formule76N(const CMvRct& t, const KRBET_SCHEUR_TUSSEN& r)
+CString Formule76N(const CMvRct& t, const KRBET_SCHEUR_TUSSEN& r, bool klein)
 {
     auto geprint = [](double waarde, int decimalen)
     {
@@ -65,8 +69,7 @@ CString Formule76N(const CMvRct& t, const KRBET_SCHEUR_TUSSEN& r)
                  hcr = geprint(r.hcr, 1), h = geprint(r.h, 1), d = geprint(r.d, 1);
     const double phiKm =
         r.hcr < r.h && h - d > 0 ? phiStar * (fct / 2.9) * (kc * hcr) / (2 * (h - d)) : r.phiKm;
-    return vlbout::Fill(t.GetText(78), r.phi, NotAbove(r.phi, r.phiKm) ? "<=" : ">", phiStar, fct, kc, hcr, h,
-                        d, phiKm);
+    return vlbout::Fill(t.GetText(78), r.phi, klein ? "<=" : ">", phiStar, fct, kc, hcr, h, d, phiKm);
 }
 } // namespace
 
@@ -291,9 +294,11 @@ void CVelbTabelKrg::PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& 
     PrintSkipLine(1);
     Printf("%s", t.GetText(75).GetString());
     PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(97), t.GetText(96), r.sigmaS));
+    // Either table suffices (7.3.3(2)).
+    const bool diameterKlein = Meets(r.phi, r.phiKm, r.sigmaS, r.sigmaLim72N);
     {
         // The formula and its values below it in one font, so that they read together.
-        const CString waarden = Formule76N(t, r);
+        const CString waarden = Formule76N(t, r, diameterKlein);
         const TabelBreedte breedte(m_pDC, Breedste({t.GetText(77), waarden}));
         PrintMetAttribuut(m_pDC, t.GetText(77), t.GetText(76));
         Printf("%s", waarden.GetString());
@@ -302,13 +307,14 @@ void CVelbTabelKrg::PrintCrackCheck(const KRBET_SCHEUR_TUSSEN& r, const CMvRct& 
     // Past its last row Table 7.3N gives no largest spacing at ss: that table does not hold, and the line
     // says so rather than print a limit of 0.
     const bool afstandInTabel = r.sMax73N > 0;
-    const bool afstandKlein = afstandInTabel && NotAbove(r.s, r.sMax73N);
+    const bool afstandKlein = afstandInTabel && Meets(r.s, r.sMax73N, r.sigmaS, r.sigmaLim73N);
+    // On a tie s and smax are one number, and print as one (101.5 against 101.4999996 printed "102 <= 101").
     if (afstandInTabel)
-        Printf("%s", vlbout::Fill(t.GetText(85), r.s, afstandKlein ? "<=" : ">", r.sMax73N).GetString());
+        Printf("%s", vlbout::Fill(t.GetText(85), r.s, afstandKlein ? "<=" : ">",
+                                  afstandKlein ? std::max(r.sMax73N, r.s) : r.sMax73N)
+                         .GetString());
     else
         PrintMasked(m_pDC, vlbout::FillMasked(t.GetText(82), t.GetText(81), r.s, r.sigmaS));
-    // Either table suffices (7.3.3(2)).
-    const bool diameterKlein = NotAbove(r.phi, r.phiKm);
     Printf("%s", t.GetText(afstandKlein || diameterKlein ? 56 : 57).GetString());
 }
 
