@@ -73,10 +73,13 @@ TEST_F(PrintOnCups, TheDialogsChoicesReachThePrinterEachOnce)
 {
     // The job read the dialog's options for CUPS under the wrong key of Qt's engine and found none: pages
     // per sheet, a hold and the printer's own options were dropped, and so was the page range, which the
-    // dialog gave as one of them. Six sheets are printed each time.
+    // dialog gave as one of them. Its list of pages was refused whatever it held ("1 does not follow the
+    // correct syntax"). Six sheets are printed each time.
     krlib::MessageBoxRecorder boxes;
-    krgrftest::PrintChoices range, perSheet, both, own, hold;
+    krgrftest::PrintChoices range, one, list, perSheet, both, own, hold;
     range.from = 2, range.to = 3;
+    one.pages = "1";
+    list.pages = "2,5-6";
     perSheet.pagesPerSheet = 2;
     both = perSheet, both.from = 2, both.to = 5;
     own.printerOption = "1.5"; // its PDF version
@@ -91,6 +94,8 @@ TEST_F(PrintOnCups, TheDialogsChoicesReachThePrinterEachOnce)
         std::string pdfVersion;                        // of what was printed
     } cases[] = {
         {"pages 2 to 3", range, {{"job-state", "completed"}, {"number-up", "1"}}, {2, 3}, 2, "1.2"},
+        {"the list 1", one, {{"job-state", "completed"}, {"number-up", "1"}}, {1}, 1, "1.2"},
+        {"the list 2,5-6", list, {{"job-state", "completed"}, {"number-up", "1"}}, {2, 5, 6}, 3, "1.2"},
         {"2 pages per sheet",
          perSheet,
          {{"job-state", "completed"}, {"number-up", "2"}},
@@ -122,7 +127,7 @@ TEST_F(PrintOnCups, TheDialogsChoicesReachThePrinterEachOnce)
         const size_t before = queue->Jobs().size();
         std::string missing;
         HDC printer = krgrftest::PrintDialogWith(k.choices, missing);
-        ASSERT_NE(printer, nullptr) << "the dialog printed";
+        ASSERT_NE(printer, nullptr) << "the dialog printed: " << missing;
         EXPECT_EQ(missing, "") << "the dialog has every widget";
         ASSERT_TRUE(krgrftest::PrintNumberedSheets(printer, 6));
         const std::vector<int> jobs = queue->Jobs();
@@ -132,7 +137,7 @@ TEST_F(PrintOnCups, TheDialogsChoicesReachThePrinterEachOnce)
         std::map<std::string, std::string> attributes = queue->JobAttributes(id);
         for (const auto& [name, value] : k.attributes)
             EXPECT_EQ(attributes[name], value) << name;
-        EXPECT_EQ(attributes.count("page-ranges"), 0u) << "the range is the printout's, not CUPS's too";
+        EXPECT_EQ(attributes.count("page-ranges"), 0u) << "the pages are the printout's, not CUPS's too";
         EXPECT_EQ(krgrftest::SheetsOfPdf(queue->Document(id)), k.sheets);
         const std::string printed = queue->Output(id);
         EXPECT_EQ(printed.empty(), k.pages == 0) << "printed, unless held";

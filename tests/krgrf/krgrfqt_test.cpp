@@ -262,24 +262,38 @@ TEST(KrgrfQt, APdfNameThatIsNoUtf8IsWrittenByItsBytes)
 TEST(KrgrfQt, APdfFromThePrintDialogHoldsTheSheetsChosenInIt)
 {
     // The dialog offered its page range for a PDF too, but the print took it from the options for CUPS,
-    // which a PDF has none of: every sheet was written.
+    // which a PDF has none of: every sheet was written. Its list of pages was not let in for a PDF (the
+    // click on "Pages" did nothing), and where it was, every list was refused ("1 does not follow the
+    // correct syntax"): the dialog checked the printer's ranges before it took them from the list.
     App();
     testkit::TempDrive drive;
     krlib::MessageBoxRecorder boxes;
-    krgrftest::PrintChoices range, reversed, copies, beyond;
+    krgrftest::PrintChoices range, reversed, copies, beyond, one, list, listReversed, listBeyond, wrong;
     range.from = 2, range.to = 3;
     reversed.reverse = true;
     copies.from = 4, copies.to = 5, copies.copies = 2;
     beyond.from = 7, beyond.to = 9;
+    one.pages = "1";
+    list.pages = "2,4-5";
+    listReversed.pages = "5-6,1", listReversed.reverse = true;
+    listBeyond.pages = "7,9";
+    wrong.pages = "4-2";
     const struct
     {
         const char* what;
         krgrftest::PrintChoices choices;
         std::vector<int> sheets; // empty: none printed
-    } cases[] = {{"pages 2 to 3", range, {2, 3}},
-                 {"last first", reversed, {6, 5, 4, 3, 2, 1}},
-                 {"two copies of pages 4 to 5", copies, {4, 5, 4, 5}},
-                 {"pages beyond the printout", beyond, {}}};
+        const char* refused;     // by the dialog, which stays open
+    } cases[] = {
+        {"pages 2 to 3", range, {2, 3}, nullptr},
+        {"last first", reversed, {6, 5, 4, 3, 2, 1}, nullptr},
+        {"two copies of pages 4 to 5", copies, {4, 5, 4, 5}, nullptr},
+        {"pages beyond the printout", beyond, {}, nullptr},
+        {"the list 1", one, {1}, nullptr},
+        {"the list 2,4-5", list, {2, 4, 5}, nullptr},
+        {"the list 5-6,1 last first", listReversed, {6, 5, 1}, nullptr},
+        {"a list beyond the printout", listBeyond, {}, nullptr},
+        {"a list that names no pages", wrong, {}, "refused: 4-2 does not follow the correct syntax"}};
     for (const auto& k : cases)
     {
         SCOPED_TRACE(k.what);
@@ -287,7 +301,14 @@ TEST(KrgrfQt, APdfFromThePrintDialogHoldsTheSheetsChosenInIt)
         std::string missing;
         // The offscreen system has no printer: the dialog prints into the PDF it proposes.
         HDC printer = krgrftest::PrintDialogWith(k.choices, missing, "C:\\sheets.pdf");
-        ASSERT_NE(printer, nullptr);
+        if (k.refused)
+        {
+            EXPECT_EQ(missing.rfind(k.refused, 0), 0u) << missing;
+            EXPECT_EQ(printer, nullptr);
+            EXPECT_TRUE(drive.ReadFile("sheets.pdf") == "the earlier PDF") << "nothing is written";
+            continue;
+        }
+        ASSERT_NE(printer, nullptr) << missing;
         EXPECT_EQ(missing, "") << "the dialog has every widget";
         EXPECT_EQ(krgrftest::PrintNumberedSheets(printer, 6), !k.sheets.empty());
         if (k.sheets.empty())
@@ -295,11 +316,14 @@ TEST(KrgrfQt, APdfFromThePrintDialogHoldsTheSheetsChosenInIt)
         else
             EXPECT_EQ(krgrftest::SheetsOfPdf(drive.Native("sheets.pdf")), k.sheets);
     }
-    // Only the range beyond the printout is said, and why.
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    // Only the pages beyond the printout are said, and why.
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_NE(boxes.Boxes()[0].text.find("the pages 7-9 are not in the printout, which has 6 sheets"),
               std::string::npos)
         << boxes.Boxes()[0].text;
+    EXPECT_NE(boxes.Boxes()[1].text.find("the pages 7,9 are not in the printout, which has 6 sheets"),
+              std::string::npos)
+        << boxes.Boxes()[1].text;
 }
 
 TEST(KrgrfQt, RtfGoesOnTheClipboardAsRtf)

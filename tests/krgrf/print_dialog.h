@@ -14,7 +14,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -36,6 +39,7 @@ inline QApplication& App()
 struct PrintChoices
 {
     int from = 0, to = 0; // Pages from … to (0: all)
+    std::string pages;    // the list of Pages ("1,3-4"), typed into its field (empty: none)
     bool reverse = false;
     int copies = 1;
     // Properties: pages per sheet, the job's hold, a choice of one of the printer's own options (its text).
@@ -58,6 +62,29 @@ inline bool Pick(QComboBox* box, const QString& text)
     return false;
 }
 
+// A click of the left button in the middle of a widget, as the mouse gives it.
+inline void ClickOn(QWidget* widget)
+{
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0), global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Types the characters (digits, ',' and '-': their keys are their codes) into a field key by key.
+inline void TypeInto(QWidget* field, const std::string& text)
+{
+    for (const char c : text)
+    {
+        const QString typed(QChar::fromLatin1(c));
+        QKeyEvent press(QEvent::KeyPress, c, Qt::NoModifier, typed);
+        QKeyEvent release(QEvent::KeyRelease, c, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
 // Presses a dialog's button of its button box, once the event loop runs again (the button may open a
 // dialog of its own).
 inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
@@ -71,10 +98,11 @@ inline void Press(QWidget* dialog, QDialogButtonBox::StandardButton which)
 }
 
 // Runs krg_PrintDialog and makes the choices in it; the printer it gives (null when it was not accepted).
-// missing names a widget the dialog did not have, or the dialog that was still open after a minute.
+// missing names a widget the dialog did not have (or did not let in), the dialog that was still open after a
+// minute, or a box that refused the choices ("refused: " and its text), after which the dialog is cancelled.
 inline HDC PrintDialogWith(const PrintChoices& c, std::string& missing, const char* pdfFile = nullptr)
 {
-    bool properties = !c.Properties(), opened = false, pressed = false;
+    bool properties = !c.Properties(), opened = false, pressed = false, refused = false, expanded = false;
     const QMessageBox* answered = nullptr;
     QElapsedTimer waited;
     waited.start();
@@ -102,14 +130,22 @@ inline HDC PrintDialogWith(const PrintChoices& c, std::string& missing, const ch
                     missing = name;
                 return there;
             };
-            // Printing into a file that is there: "Do you want to overwrite it?" Yes.
+            // Printing into a file that is there: "Do you want to overwrite it?" Yes. A box that asks nothing
+            // refused the choices: it is said, and closed.
             if (auto* box = qobject_cast<QMessageBox*>(modal))
             {
-                if (box != answered && box->button(QMessageBox::Yes) != nullptr)
+                if (box == answered)
+                    return;
+                answered = box;
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                 {
-                    answered = box;
-                    QTimer::singleShot(0, box->button(QMessageBox::Yes), &QAbstractButton::click);
+                    QTimer::singleShot(0, yes, &QAbstractButton::click);
+                    return;
                 }
+                if (missing.empty())
+                    missing = "refused: " + box->text().toStdString();
+                refused = true;
+                QTimer::singleShot(0, box, &QDialog::reject);
                 return;
             }
             if (modal->inherits("QPrintPropertiesDialog"))
@@ -136,6 +172,11 @@ inline HDC PrintDialogWith(const PrintChoices& c, std::string& missing, const ch
                 return;
             }
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (dialog != nullptr && refused)
+            {
+                dialog->reject();
+                return;
+            }
             if (dialog == nullptr || pressed)
                 return;
             if (!properties)
@@ -161,6 +202,26 @@ inline HDC PrintDialogWith(const PrintChoices& c, std::string& missing, const ch
                     from->setValue(c.from);
                     to->setValue(c.to);
                 }
+            }
+            if (!c.pages.empty())
+            {
+                // The list is among the options, shown with "Options >>"; a click on "Pages", then the list.
+                auto* radio = dialog->findChild<QAbstractButton*>("pagesRadioButton");
+                auto* list = dialog->findChild<QLineEdit*>("pagesLineEdit");
+                if (!need(radio && list, "the list of pages"))
+                    return;
+                if (!radio->isVisible())
+                {
+                    for (auto* button : dialog->findChildren<QPushButton*>())
+                        if (!expanded && button->text().startsWith("&Options"))
+                            QTimer::singleShot(0, button, &QAbstractButton::click);
+                    expanded = true;
+                    return;
+                }
+                ClickOn(radio);
+                need(radio->isChecked(), "the list of pages taking a click");
+                list->setFocus();
+                TypeInto(list, c.pages);
             }
             if (auto* reverse = dialog->findChild<QAbstractButton*>("reverse"); need(reverse, "reverse"))
                 reverse->setChecked(c.reverse);

@@ -4,6 +4,8 @@
 
 #include <krgrf/devices.h>
 
+#include "printdialog.h"
+
 #include <mfc/afxbusy.h>
 #include <mfc/afxqt.h>
 #include <mfc/afxwin.h>
@@ -24,7 +26,6 @@
 #include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrintEngine>
 #include <QPrinterInfo>
@@ -374,9 +375,9 @@ BOOL krg_PrintDialog(HWND owner, HDC* printer, const char* pdfFile, const char* 
             native = afx::FolderQtCanShow(native.substr(0, slash)) + native.substr(slash);
         p->setOutputFileName(afx::QtPathOf(native));
     }
-    QPrintDialog dialog(p.get());
-    // The page range is the print's to honour (on the printer, not as an option for CUPS): so it holds for a
-    // PDF as for a printer of the system.
+    krgrf::PrintDialog dialog(p.get());
+    // The page range and the list of pages are the print's to honour (on the printer, not as an option for
+    // CUPS): so they hold for a PDF as for a printer of the system.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintPageRange);
     if (afx::RunModal(owner, dialog) != QDialog::Accepted)
