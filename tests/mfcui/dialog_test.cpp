@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <mfc/afxdlgs.h>
+#include <mfc/afxqt.h>
 #include <mfc/afxtesting.h>
 #include <testkit.h>
 #include <win32/paths.h>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -168,6 +170,103 @@ TEST(ModalDialog, AFailingExchangeKeepsItOpenAndDisablesTheOwnerMeanwhile)
     EXPECT_EQ(g_boxes[0], "Please enter an integer between 0 and 100.");
     EXPECT_EQ(dlg.count, 99);
     owner.DestroyWindow();
+}
+
+namespace
+{
+// A dialog whose Cancel does nothing.
+class StubbornDialog : public CDialog
+{
+public:
+    void OnCancel() override {}
+};
+} // namespace
+
+TEST(DialogWatch, ADialogNobodyAnswersIsReportedAndEndsWhateverItIsAndWhatIsUnderIt)
+{
+    // A Qt dialog over a window of the layer (the program's message boxes, its file dialogs) was "cancelled"
+    // by a Cancel sent to that window, which ended nothing: reported again every time, it held the test for
+    // good.
+    // A main window: a Cancel sent to it does nothing.
+    auto* frame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    frame->ShowWindow(SW_SHOW);
+    CWnd& owner = *frame;
+    const struct
+    {
+        const char* what;
+        std::function<void(std::function<void()>& end)>
+            run;        // end: how the test ends it when the watch does not
+        size_t reports; // a dialog that its Cancel does not end is reported twice
+    } cases[] = {
+        {"a dialog of the layer",
+         [&](std::function<void()>& end)
+         {
+             ValuesDialog dialog;
+             dialog.InitModalIndirect(ValuesTemplate(), &owner);
+             end = [&] { dialog.EndDialog(IDCANCEL); };
+             EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+         },
+         1},
+        {"a dialog of the layer that its Cancel does not end",
+         [&](std::function<void()>& end)
+         {
+             StubbornDialog dialog;
+             dialog.InitModalIndirect(Dialog(100, 60, {}), &owner);
+             end = [&] { dialog.EndDialog(IDCANCEL); };
+             EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+         },
+         2},
+        {"a message box over a window of the layer",
+         [&](std::function<void()>&)
+         { EXPECT_EQ(AfxQtMessageBox(owner.m_hWnd, "Nobody reads this.", "Unread", MB_OK), IDOK); },
+         1},
+        {"a question over a window of the layer",
+         [&](std::function<void()>&)
+         { EXPECT_EQ(AfxQtMessageBox(owner.m_hWnd, "Save?", "Unread", MB_YESNOCANCEL), IDCANCEL); },
+         1},
+        {"a file dialog over a window of the layer",
+         [&](std::function<void()>&)
+         {
+             QFileDialog dialog(afx::QtWidgetOf(owner.m_hWnd)->window());
+             EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+         },
+         1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> reports;
+        test::ReportDialogsLeftOpen(1, [&](const std::string& what) { reports.push_back(what); });
+        // Where the watch ends nothing, the test ends it, late, and fails.
+        std::function<void()> end;
+        QTimer late;
+        late.setSingleShot(true);
+        QObject::connect(&late, &QTimer::timeout,
+                         [&]
+                         {
+                             ADD_FAILURE() << "the watch left it open";
+                             if (end)
+                                 end();
+                             else if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                                 d->done(QDialog::Rejected);
+                         });
+        late.start(10000);
+        c.run(end);
+        late.stop();
+        test::ReportDialogsLeftOpen(0, nullptr);
+        EXPECT_EQ(reports.size(), c.reports);
+        if (reports.size() != c.reports)
+            continue;
+        EXPECT_NE(reports[0].find("left open 1 s: nothing answered it; it is cancelled"), std::string::npos)
+            << reports[0];
+        if (c.reports == 2)
+        {
+            EXPECT_NE(reports[1].find("stayed open after its Cancel; its run is ended"), std::string::npos)
+                << reports[1];
+        }
+    }
+    frame->DestroyWindow();
 }
 
 TEST(WindowRecords, WindowsStillThereWhenTheProcessExitsEndItWithoutAFault)

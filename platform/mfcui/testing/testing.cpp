@@ -458,46 +458,101 @@ size_t ForgetWhenModal()
     return pending;
 }
 
-void ReportDialogsLeftOpen(int seconds, std::function<void(const std::string& what)> report)
+namespace
+{
+// The dialog's own window of the window layer, or null: a Qt dialog over a window of the layer (a message
+// box, a file dialog) has none of its own.
+HWND OwnWindowOf(QWidget* dialog)
+{
+    const HWND window = WindowOfWidget(dialog);
+    return window != nullptr && ::IsWindow(window) && WidgetOf(window) == dialog ? window : nullptr;
+}
+
+// Cancels the dialog as Escape or its Cancel would; forced, ends its modal run whatever it does with Cancel.
+void CancelDialog(QWidget* dialog, bool forced)
+{
+    const HWND own = OwnWindowOf(dialog);
+    auto* qtDialog = qobject_cast<QDialog*>(dialog);
+    if (own != nullptr && !forced)
+        ::SendMessage(own, WM_COMMAND, IDCANCEL, 0);
+    else if (auto* layerDialog = own != nullptr ? dynamic_cast<CDialog*>(CWnd::FromHandle(own)) : nullptr)
+        layerDialog->EndDialog(IDCANCEL);
+    else if (qtDialog != nullptr && !forced)
+        qtDialog->reject();
+    else if (qtDialog != nullptr)
+        qtDialog->done(QDialog::Rejected);
+    else
+        dialog->close();
+}
+
+struct DialogWatch
 {
     using Clock = std::chrono::steady_clock;
-    // The modal dialogs shown, with the time each showed; the newest is the one a loop waits for.
-    auto shown = std::make_shared<std::vector<std::pair<QPointer<QWidget>, Clock::time_point>>>();
-    auto* timer = new QTimer(QCoreApplication::instance()); // for the process
-    QObject::connect(
-        timer, &QTimer::timeout,
-        [shown, seconds, report = std::move(report)]
-        {
-            const auto now = Clock::now();
-            std::vector<QWidget*> modal;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() &&
-                    (w->windowModality() != Qt::NonModal || w == QApplication::activeModalWidget()))
-                    modal.push_back(w);
-            std::erase_if(*shown,
-                          [&](const auto& s) {
-                              return s.first.isNull() ||
-                                     std::find(modal.begin(), modal.end(), s.first) == modal.end();
-                          });
-            for (QWidget* w : modal)
-                if (std::none_of(shown->begin(), shown->end(), [w](const auto& s) { return s.first == w; }))
-                    shown->emplace_back(w, now);
-            if (shown->empty() || now - shown->back().second < std::chrono::seconds(seconds))
-                return;
-            QWidget* dialog = shown->back().first;
-            shown->back().second = now;
-            std::string what = "the dialog '" + dialog->windowTitle().toStdString() + "'";
-            if (auto* box = qobject_cast<QMessageBox*>(dialog))
-                what += " saying '" + box->text().toStdString() + "'";
-            report(what + " was left open " + std::to_string(seconds) +
-                   " s: nothing answered it; it is cancelled");
-            if (const HWND window = WindowOfWidget(dialog); window != nullptr && ::IsWindow(window))
-                ::SendMessage(window, WM_COMMAND, IDCANCEL, 0);
-            else if (auto* qtDialog = qobject_cast<QDialog*>(dialog))
-                qtDialog->reject();
-            else
-                dialog->close();
-        });
-    timer->start(250);
+    struct Shown
+    {
+        QPointer<QWidget> dialog;
+        Clock::time_point since;
+        bool cancelled = false;
+    };
+    int seconds = 0;
+    std::function<void(const std::string&)> report;
+    // The modal dialogs shown, oldest first; the newest is the one a loop waits for.
+    std::vector<Shown> shown;
+    QPointer<QTimer> timer;
+
+    void Look()
+    {
+        const auto now = Clock::now();
+        std::vector<QWidget*> modal;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() &&
+                (w->windowModality() != Qt::NonModal || w == QApplication::activeModalWidget()))
+                modal.push_back(w);
+        std::erase_if(
+            shown, [&](const Shown& s)
+            { return s.dialog.isNull() || std::find(modal.begin(), modal.end(), s.dialog) == modal.end(); });
+        for (QWidget* w : modal)
+            if (std::none_of(shown.begin(), shown.end(), [w](const Shown& s) { return s.dialog == w; }))
+                shown.push_back({w, now});
+        if (shown.empty())
+            return;
+        Shown& newest = shown.back();
+        // Cancelled and still open a while later: its Cancel does not end it, so its run is ended.
+        const auto limit = newest.cancelled ? kCancelGrace : std::chrono::seconds(seconds);
+        if (now - newest.since < limit)
+            return;
+        QWidget* dialog = newest.dialog;
+        std::string what = "the dialog '" + dialog->windowTitle().toStdString() + "'";
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            what += " saying '" + box->text().toStdString() + "'";
+        const bool forced = std::exchange(newest.cancelled, true);
+        newest.since = now;
+        report(forced ? what + " stayed open after its Cancel; its run is ended"
+                      : what + " was left open " + std::to_string(seconds) +
+                            " s: nothing answered it; it is cancelled");
+        CancelDialog(dialog, forced);
+    }
+    static constexpr std::chrono::seconds kCancelGrace{1};
+};
+
+DialogWatch& Watch()
+{
+    static DialogWatch watch;
+    return watch;
+}
+} // namespace
+
+void ReportDialogsLeftOpen(int seconds, std::function<void(const std::string& what)> report)
+{
+    DialogWatch& watch = Watch();
+    delete watch.timer.data();
+    watch.shown.clear();
+    watch.seconds = seconds;
+    watch.report = std::move(report);
+    if (seconds <= 0)
+        return;
+    watch.timer = new QTimer(QCoreApplication::instance()); // until the next call, or for the process
+    QObject::connect(watch.timer, &QTimer::timeout, [] { Watch().Look(); });
+    watch.timer->start(250);
 }
 } // namespace afx::test
