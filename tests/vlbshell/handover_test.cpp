@@ -397,9 +397,14 @@ TEST(HandOver, ARelativeNameReachesTheWindowOnlyAsTheFileItNames)
     EXPECT_EQ(SecondStartWith("sub/relative.vlb", true, folder), 0);
     Idle();
     EXPECT_TRUE(IsOpen(win32::InsidePath(folder + "/sub/relative.vlb").c_str()));
-    // A record with a relative name names no file this window can know: refused, and its sender says so.
+    // A record with a relative name names no file this window can know: refused, and its sender says so;
+    // the window keeps nothing and says nothing.
+    krlib::MessageBoxRecorder boxes;
     EXPECT_EQ(HandOverAnswer("sub\\relative.vlb"), 0);
     EXPECT_TRUE(Frame()->GetWachtendProject().IsEmpty());
+    Idle();
+    for (const auto& box : boxes.Boxes())
+        ADD_FAILURE() << "said: " << box.text;
 }
 
 // The socket on which the window takes projects from other starts.
