@@ -4,11 +4,18 @@
 #include "shell_fixture.h"
 
 #include <krlib/msgbox.h>
+#include <mfc/afxqt.h>
 #include <win32/guard.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 
 namespace
 {
@@ -172,58 +179,138 @@ TEST(FailedOpen, AProjectThatCannotBeOpenedChangesNothingOfTheOpenOne)
 
 namespace
 {
-// Records the boxes, and the tab the view shows at each.
-class TabsAtTheBoxes : public krlib::MessageBoxRecorder
+// What the window shows of the project's changes: the mark in the status bar and in the title.
+std::string ChangedMark()
+{
+    const QWidget* window = afx::QtWidgetOf(Frame()->GetSafeHwnd())->window();
+    return std::string("status bar '") + StatusPane(34000).GetString() + "', title " +
+           (window->windowTitle().contains("[*]") && window->isWindowModified() ? "marked" : "unmarked");
+}
+
+// A control's text and, of a field, its caret or selection.
+std::string ControlState(HWND control)
+{
+    char text[256] = {};
+    GetWindowTextA(control, text, sizeof text);
+    std::string state = std::string("'") + text + "'";
+    if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    {
+        DWORD start = 0, end = 0;
+        SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        state += " selected " + std::to_string(start) + "-" + std::to_string(end);
+    }
+    return state;
+}
+
+// Answers the message boxes as they show on the screen (the question as told, the reason with OK), and
+// records at each the tab the view shows and the changed mark.
+class PlaceAtTheBoxes
 {
 public:
-    explicit TabsAtTheBoxes(CVelbarnView* view) : m_view(view) {}
-    int Show(HWND owner, const char* text, const char* caption, UINT type) override
+    PlaceAtTheBoxes(CVelbarnView* view, int answer) : m_view(view), m_answer(answer)
     {
-        tabs.push_back(m_view->GetTabWnd().GetActiveTab());
-        return MessageBoxRecorder::Show(owner, text, caption, type);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
+        m_timer.start(1);
     }
+    std::vector<std::string> texts;
     std::vector<int> tabs;
+    std::vector<std::string> marks;
 
 private:
+    void Look()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible())
+            return;
+        texts.push_back(box->text().toStdString());
+        tabs.push_back(m_view->GetTabWnd().GetActiveTab());
+        marks.push_back(ChangedMark());
+        const char* button = box->buttons().size() == 1 ? "OK"
+                             : m_answer == IDYES        ? "Yes"
+                             : m_answer == IDNO         ? "No"
+                                                        : "Cancel";
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove('&') == button)
+                return b->click();
+    }
     CVelbarnView* m_view;
+    int m_answer;
+    QTimer m_timer;
 };
 
 TEST(FailedOpen, AProjectThatCannotBeOpenedLeavesTheWindowOnThePageAndInTheFieldOfTheUser)
 {
     // After a project that could not be opened the window showed the General page with the focus in its
-    // Project field: the page the user was on was gone from view.
-    for (const char* kind : {"cut short", "empty"})
+    // Project field: the page the user was on was gone from view. Then the page came back, but the field's
+    // whole text was selected (the question moves the focus, and a number field selects all as it gets it
+    // back): the next key replaced the value. And while the reason was said, the window marked changes the
+    // project did not have (the reading's), also after a Yes had saved them.
+    // (Where the focus is on the tabs, the page's own focus would take it if the view did not keep it.)
+    const struct
+    {
+        const char* what;
+        UINT tab;
+        int field;        // 0: the tabs
+        DWORD start, end; // a field's caret or selection, -1: the text's end
+    } places[] = {
+        {"the geometry page's height, the caret at its end", 32781, 1011, DWORD(-1), DWORD(-1)},
+        {"the reinforcement page's bottom clear spacing, a part selected", 32782, 1029, 1, 2},
+        {"the tabs, on the cover page", 32783, 0, 0, 0},
+    };
+    for (const auto& place : places)
         for (const auto& [way, open] : WaysIn())
-            for (const int answer : {0, IDNO, IDYES})
-            {
-                SCOPED_TRACE(std::string(kind) + " by " + way +
-                             (answer == 0      ? ""
-                              : answer == IDNO ? ", the open project changed, not saved"
-                                               : ", the open project changed and saved"));
-                if (Document() != nullptr)
-                    Document()->SetModifiedFlag(FALSE);
-                const CString mine = CopyOfExample("beam-300x500.vlb", "place.vlb");
-                ASSERT_TRUE(TheApp().OpenProjectFile(mine));
-                Document()->SetModifiedFlag(answer != 0);
-                // The user is on the geometry page, in its height field.
-                Command(32781);
-                CWnd* field = Document()->geometrie.GetDlgItem(1011);
-                field->SetFocus();
-                afx::test::ProcessEvents();
-                auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
-                ASSERT_EQ(view->GetCurrentTab(), 1);
-                ASSERT_EQ(GetFocus(), field->GetSafeHwnd());
+            for (const int answer : {0, IDNO, IDYES, IDCANCEL})
+                for (const char* kind : {"cut short", "empty"})
+                {
+                    if (answer == IDCANCEL && kind != std::string("cut short"))
+                        continue; // nothing is read
+                    SCOPED_TRACE(std::string(place.what) + "; " + kind + " by " + way +
+                                 (answer == 0       ? ""
+                                  : answer == IDNO  ? "; the open project changed, not saved"
+                                  : answer == IDYES ? "; the open project changed and saved"
+                                                    : "; the open project changed, Cancel"));
+                    if (Document() != nullptr)
+                        Document()->SetModifiedFlag(FALSE);
+                    const CString mine = CopyOfExample("beam-300x500.vlb", "place.vlb");
+                    ASSERT_TRUE(TheApp().OpenProjectFile(mine));
+                    Document()->SetModifiedFlag(answer != 0);
+                    Command(place.tab);
+                    auto* view = dynamic_cast<CVelbarnView*>(Frame()->GetActiveView());
+                    CWnd* field =
+                        place.field == 0
+                            ? &view->GetTabWnd()
+                            : view->GetPage(static_cast<int>(place.tab - 32780))->GetDlgItem(place.field);
+                    ASSERT_NE(field, nullptr);
+                    ASSERT_TRUE(field->IsWindowEnabled());
+                    field->SetFocus();
+                    afx::test::ProcessEvents();
+                    if (place.field != 0)
+                        field->SendMessage(EM_SETSEL, place.start, static_cast<LPARAM>(place.end));
+                    const std::string before = ControlState(field->GetSafeHwnd());
+                    ASSERT_EQ(GetFocus(), field->GetSafeHwnd());
 
-                TabsAtTheBoxes boxes(view);
-                if (answer != 0)
-                    boxes.Answer(answer);
-                open(Refused(kind));
-                ASSERT_FALSE(boxes.Boxes().empty()) << "the reason is said";
-                EXPECT_EQ(boxes.tabs.back(), 1) << "the tab shown while the reason is said";
-                EXPECT_EQ(view->GetCurrentTab(), 1);
-                EXPECT_EQ(view->GetTabWnd().GetActiveTab(), 1) << "the tab shown";
-                EXPECT_EQ(GetFocus(), field->GetSafeHwnd()) << "the height field has the focus";
-                EXPECT_STREQ(Document()->GetPathName(), mine);
-            }
+                    PlaceAtTheBoxes boxes(view, answer);
+                    open(Refused(kind));
+                    afx::test::ProcessEvents();
+                    // The project's changes: kept by No and Cancel, saved by Yes.
+                    const bool changes = answer == IDNO || answer == IDCANCEL;
+                    const std::string shown =
+                        changes ? "status bar '*', title marked" : "status bar '', title unmarked";
+                    ASSERT_EQ(boxes.texts.size(), (answer != 0 ? 1u : 0u) + (answer == IDCANCEL ? 0u : 1u));
+                    if (answer != IDCANCEL)
+                    {
+                        EXPECT_EQ(boxes.tabs.back(), static_cast<int>(place.tab - 32780))
+                            << "the tab shown while the reason is said";
+                        EXPECT_EQ(boxes.marks.back(), shown) << "the mark while the reason is said";
+                    }
+                    EXPECT_EQ(view->GetCurrentTab(), static_cast<int>(place.tab - 32780));
+                    EXPECT_EQ(view->GetTabWnd().GetActiveTab(), static_cast<int>(place.tab - 32780))
+                        << "the tab shown";
+                    EXPECT_EQ(GetFocus(), field->GetSafeHwnd()) << "the focus where it was";
+                    EXPECT_EQ(ControlState(field->GetSafeHwnd()), before) << "its text, caret and selection";
+                    EXPECT_EQ(ChangedMark(), shown);
+                    EXPECT_STREQ(Document()->GetPathName(), mine);
+                }
+    Document()->SetModifiedFlag(FALSE); // the next test asks nothing
 }
 } // namespace

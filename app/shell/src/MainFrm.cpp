@@ -253,28 +253,31 @@ LRESULT CMainFrame::OnOpenWachtendProject(WPARAM, LPARAM)
         CHandedProject& handed;
         ~DoneAtEnd() { handed.Done(); }
     } done{handed};
+    // One that does not open (also by an exception, which is said above) leaves the window on the tab and in
+    // the field where the user was, also after a save the question made and after the box that says why.
+    struct PutBack
+    {
+        const CViewPlace place;
+        bool opened = false;
+        ~PutBack()
+        {
+            if (!opened)
+                place.Restore();
+        }
+    } putBack;
     // One that is not there (moved or removed since it was handed over) is said, as the recent files say
     // it; the start was told that it was taken. Before the change question, which it has nothing to ask
     // for, and when it went during that question.
-    auto gone = [&]
-    {
-        MvMessageBoxAfx(MV_FileNotFoundText(file), MB_ICONEXCLAMATION, 0);
-        return 0;
-    };
+    auto gone = [&] { MvMessageBoxAfx(MV_FileNotFoundText(file), MB_ICONEXCLAMATION, 0); };
     if (!MV_FileExists(file))
-        return gone();
-    // One that does not open leaves the window on the tab and in the field where the user was, also after
-    // a save the question made.
-    const CViewPlace place;
-    if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
+        gone();
+    else if (CDocument* document = TheApp().GetDocument(); document != nullptr && document->SaveModified())
     {
         document->SetModifiedFlag(FALSE);
-        if (TheApp().OpenProjectFile(file) != 0)
-            return 0;
-        if (TheApp().FoundNoFileToOpen())
+        putBack.opened = TheApp().OpenProjectFile(file) != 0;
+        if (!putBack.opened && TheApp().FoundNoFileToOpen())
             gone();
     }
-    place.Restore();
     return 0;
 }
 

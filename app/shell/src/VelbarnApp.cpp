@@ -321,8 +321,9 @@ int CVelbarnApp::DeselectNormDlls()
 
 CDocument* CVelbarnApp::OpenDocumentFile(LPCTSTR path)
 {
-    // A project that does not open leaves the window on the tab and in the field where the user was (its
-    // reading shows the first tab, a save before it takes the focus).
+    // A project that does not open, or a Cancel in the question about the open one's changes, leaves the
+    // window on the tab and in the field where the user was, its caret or selection as it was (its reading
+    // shows the first tab, the question and a save before it take the focus).
     const CViewPlace place;
     CDocument* document = nullptr;
     try
@@ -334,7 +335,7 @@ CDocument* CVelbarnApp::OpenDocumentFile(LPCTSTR path)
         place.Restore();
         throw;
     }
-    if (document == nullptr)
+    if (!ReadTheFileToOpen())
         place.Restore();
     return document;
 }

@@ -241,6 +241,10 @@ CViewPlace::CViewPlace()
     if (CVelbarnView* view = MainView())
         m_tab = view->GetCurrentTab();
     m_focus = ::GetFocus();
+    m_field = m_focus != nullptr && (::SendMessage(m_focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0;
+    if (m_field)
+        ::SendMessage(m_focus, EM_GETSEL, reinterpret_cast<WPARAM>(&m_start),
+                      reinterpret_cast<LPARAM>(&m_end));
 }
 
 void CViewPlace::Restore() const
@@ -248,6 +252,10 @@ void CViewPlace::Restore() const
     CVelbarnView* view = MainView();
     if (view != nullptr && m_tab >= 0 && view->GetCurrentTab() != m_tab)
         view->SelectTab(m_tab);
-    if (m_focus != nullptr && ::IsWindow(m_focus) && ::GetFocus() != m_focus)
+    if (m_focus == nullptr || !::IsWindow(m_focus))
+        return;
+    if (::GetFocus() != m_focus)
         ::SetFocus(m_focus);
+    if (m_field && ::GetFocus() == m_focus)
+        ::SendMessage(m_focus, EM_SETSEL, m_start, static_cast<LPARAM>(m_end));
 }

@@ -230,7 +230,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     win32::RemoveStaleTemporaries(native);
     if (g_documentInfo != nullptr)
         g_documentInfo->SetProjektDirFromFile(path);
-    const BOOL wasModified = IsModified();
+    const BOOL wasModified = m_modifiedBeforeReading = IsModified();
     // What the file holds before it is read: another writer who changes it from now on is found at the save.
     win32::FileStamp stamp;
     win32::StampOf(native, stamp);
@@ -283,6 +283,10 @@ void CMvDocument::DeleteContents()
 
 void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT)
 {
+    // A file that does not open is said over the project that stays: its changed mark shows its own changes
+    // (also those the save question was told to drop), not the reading's.
+    if (!saving && m_reading)
+        SetModifiedFlag(m_modifiedBeforeReading || m_changesDropped);
     const CString shown = win32::DisplayPath(path ? path : "").c_str();
     if (IsTestAuto())
     {

@@ -307,6 +307,7 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
             mv->KeepDroppedChanges();
         return nullptr;
     };
+    m_bReadFileToOpen = FALSE;
     m_bNoFileToOpen = path == nullptr || !MV_FileExists(path);
     if (m_bNoFileToOpen)
         return kept();
@@ -365,6 +366,7 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
             return kept();
         }
         guardOpened();
+        m_bReadFileToOpen = TRUE;
         if (info != nullptr && !info->IsBibliotheekMode())
             info->SetProjektDirFromFile(path);
         document->SetPathName(path);
@@ -374,6 +376,7 @@ CDocument* CMvWinApp::OpenDocumentFile(LPCTSTR path)
     // start whose project does not open ends).
     CDocument* opened = CWinApp::OpenDocumentFile(path);
     guardOpened();
+    m_bReadFileToOpen = opened != nullptr;
     if (auto* mv = dynamic_cast<CMvDocument*>(opened))
     {
         // A timed backup goes back to the location recorded for it.

@@ -49,9 +49,10 @@ protected:
     int m_nCurrentTab = -1;
 };
 
-// Where the user is in the main window: the tab its view shows and the control that has the focus. Put back
-// (a project that did not open), the view shows that tab again and the control gets the focus again, where
-// they still stand.
+// Where the user is in the main window: the tab its view shows, the control that has the focus and, in a
+// field, its caret or selection. Put back (a project that did not open), the view shows that tab again, the
+// control gets the focus again and the field its caret or selection, where they still stand: a field that
+// gets the focus selects its whole text, and the next key would replace it.
 class CViewPlace
 {
 public:
@@ -61,4 +62,7 @@ public:
 private:
     int m_tab = -1;
     HWND m_focus = nullptr;
+    bool m_field = false;
+    DWORD m_start = 0;
+    DWORD m_end = 0;
 };

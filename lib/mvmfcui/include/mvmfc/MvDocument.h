@@ -118,4 +118,6 @@ protected:
     bool m_changesDropped = false;
     // A file is being read: the project shown so far stays until it has been read.
     bool m_reading = false;
+    // Whether the project shown had changes when the reading began.
+    BOOL m_modifiedBeforeReading = FALSE;
 };

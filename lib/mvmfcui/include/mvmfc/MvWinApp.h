@@ -124,6 +124,9 @@ public:
     int GetPreviewPages() const { return m_nPreviewPages; }
     // Whether the last OpenDocumentFile found no file at its path (it returned NULL without a word).
     BOOL FoundNoFileToOpen() const { return m_bNoFileToOpen; }
+    // Whether the last OpenDocumentFile read its file into the document; not when it found none, the
+    // question about the open project's changes was cancelled or the file did not open.
+    BOOL ReadTheFileToOpen() const { return m_bReadFileToOpen; }
     // Why the last project opened for a test run did not open ("Invalid File"), empty when it opened.
     const CString& GetOpenErrorText() const { return m_strOpenError; }
     void SetOpenErrorText(LPCTSTR text) { m_strOpenError = text; }
@@ -180,6 +183,7 @@ protected:
     int m_nPreviewPages = 0;
     CString m_strOpenError;
     BOOL m_bNoFileToOpen = FALSE;
+    BOOL m_bReadFileToOpen = FALSE;
     CMorvaTest m_MorvaTest;
     std::unique_ptr<CMvProgressWnd> m_pMorvaTestProgress;
 
