@@ -7,6 +7,7 @@
 #include <win32/privatefolder.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -447,24 +448,33 @@ TEST(HandOver, AConnectionThatBringsItsRecordSlowlyOrNeverHoldsUpNoOtherStart)
     record.append(std::string("\x7d\x79\0\0\0\0\0\0", 8)); // 31101
     record.append(std::string("\xe8\x03\0\0", 4));         // 1000
     record.append(1000, 'x');
+    // (The test stops dripping after its longest wait, whatever the window does.)
     std::atomic<size_t> sent{0};
+    std::atomic<bool> endedByTheWindow{false};
     std::thread drip(
         [&]
         {
-            for (; sent < record.size(); ++sent)
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWaitSeconds);
+            for (; sent < record.size() && std::chrono::steady_clock::now() < deadline; ++sent)
             {
                 if (send(dripping, &record[sent], 1, MSG_NOSIGNAL) != 1)
+                {
+                    endedByTheWindow = true;
                     return;
+                }
                 usleep(100 * 1000);
             }
         });
+    // A start behind them is answered within its time (a start that has no answer opens a window of its
+    // own), and the project opens here.
     const CString handed = CopyOfExample("slab-250.vlb", "behind-a-slow-one.vlb");
-    EXPECT_EQ(SecondStart(handed), 0) << "the start behind them is answered";
+    EXPECT_EQ(HandOverAnswer(handed), 1) << "the start behind them is answered: 1 taken, -1 no answer";
     Idle();
     EXPECT_TRUE(IsOpen(handed));
     // Each is given no longer than a start waits for its answer: the window ends the dripping one.
     drip.join();
-    EXPECT_LT(sent.load(), record.size()) << "the window ended it before it brought its record";
+    EXPECT_TRUE(endedByTheWindow) << "the window ended it before it brought its record; it brought " << sent
+                                  << " of " << record.size() << " bytes";
     pollfd ended{silent, POLLIN, 0};
     char byte = 0;
     EXPECT_TRUE(poll(&ended, 1, kWaitSeconds * 1000) == 1 && recv(silent, &byte, 1, 0) == 0)
