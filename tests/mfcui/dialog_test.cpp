@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <locale.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,7 +238,8 @@ TEST(DialogWatch, ADialogNobodyAnswersIsReportedAndEndsWhateverItIsAndWhatIsUnde
     {
         SCOPED_TRACE(c.what);
         std::vector<std::string> reports;
-        test::ReportDialogsLeftOpen(1, [&](const std::string& what) { reports.push_back(what); });
+        test::ReportDialogsLeftOpen(std::chrono::milliseconds(200),
+                                    [&](const std::string& what) { reports.push_back(what); });
         // Where the watch ends nothing, the test ends it, late, and fails.
         std::function<void()> end;
         QTimer late;
@@ -254,11 +256,12 @@ TEST(DialogWatch, ADialogNobodyAnswersIsReportedAndEndsWhateverItIsAndWhatIsUnde
         late.start(10000);
         c.run(end);
         late.stop();
-        test::ReportDialogsLeftOpen(0, nullptr);
+        test::ReportDialogsLeftOpen(std::chrono::milliseconds(0), nullptr);
         EXPECT_EQ(reports.size(), c.reports);
         if (reports.size() != c.reports)
             continue;
-        EXPECT_NE(reports[0].find("left open 1 s: nothing answered it; it is cancelled"), std::string::npos)
+        EXPECT_NE(reports[0].find("left open 200 ms: nothing answered it; it is cancelled"),
+                  std::string::npos)
             << reports[0];
         if (c.reports == 2)
         {

@@ -147,7 +147,7 @@ public:
         if (QCoreApplication::instance() == nullptr)
             new QApplication(argc, argv); // kept for the process, as the program keeps its own
         // A dialog that nothing answers fails the test that left it, and is cancelled.
-        afx::test::ReportDialogsLeftOpen(kWaitSeconds,
+        afx::test::ReportDialogsLeftOpen(std::chrono::seconds(kWaitSeconds),
                                          [](const std::string& what) { ADD_FAILURE() << what; });
         ASSERT_TRUE(TheApp().InitInstance()) << "the program starts";
         auto* document = dynamic_cast<CVelbarnDoc*>(TheApp().GetDocument());

@@ -494,7 +494,7 @@ struct DialogWatch
         Clock::time_point since;
         bool cancelled = false;
     };
-    int seconds = 0;
+    std::chrono::milliseconds limit{0};
     std::function<void(const std::string&)> report;
     // The modal dialogs shown, oldest first; the newest is the one a loop waits for.
     std::vector<Shown> shown;
@@ -518,8 +518,7 @@ struct DialogWatch
             return;
         Shown& newest = shown.back();
         // Cancelled and still open a while later: its Cancel does not end it, so its run is ended.
-        const auto limit = newest.cancelled ? kCancelGrace : std::chrono::seconds(seconds);
-        if (now - newest.since < limit)
+        if (now - newest.since < (newest.cancelled ? std::min(limit, kCancelGrace) : limit))
             return;
         QWidget* dialog = newest.dialog;
         std::string what = "the dialog '" + dialog->windowTitle().toStdString() + "'";
@@ -527,12 +526,17 @@ struct DialogWatch
             what += " saying '" + box->text().toStdString() + "'";
         const bool forced = std::exchange(newest.cancelled, true);
         newest.since = now;
-        report(forced ? what + " stayed open after its Cancel; its run is ended"
-                      : what + " was left open " + std::to_string(seconds) +
-                            " s: nothing answered it; it is cancelled");
+        report(forced
+                   ? what + " stayed open after its Cancel; its run is ended"
+                   : what + " was left open " + Duration(limit) + ": nothing answered it; it is cancelled");
         CancelDialog(dialog, forced);
     }
-    static constexpr std::chrono::seconds kCancelGrace{1};
+    static constexpr std::chrono::milliseconds kCancelGrace{1000};
+    static std::string Duration(std::chrono::milliseconds time)
+    {
+        return time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " s"
+                                        : std::to_string(time.count()) + " ms";
+    }
 };
 
 DialogWatch& Watch()
@@ -542,17 +546,19 @@ DialogWatch& Watch()
 }
 } // namespace
 
-void ReportDialogsLeftOpen(int seconds, std::function<void(const std::string& what)> report)
+void ReportDialogsLeftOpen(std::chrono::milliseconds limit,
+                           std::function<void(const std::string& what)> report)
 {
     DialogWatch& watch = Watch();
     delete watch.timer.data();
     watch.shown.clear();
-    watch.seconds = seconds;
+    watch.limit = limit;
     watch.report = std::move(report);
-    if (seconds <= 0)
+    if (limit <= std::chrono::milliseconds(0))
         return;
     watch.timer = new QTimer(QCoreApplication::instance()); // until the next call, or for the process
     QObject::connect(watch.timer, &QTimer::timeout, [] { Watch().Look(); });
-    watch.timer->start(250);
+    // (looked at four times within the time, at least every quarter of a second)
+    watch.timer->start(static_cast<int>(std::clamp<long long>(limit.count() / 4, 10, 250)));
 }
 } // namespace afx::test

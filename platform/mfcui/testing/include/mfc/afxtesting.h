@@ -3,6 +3,7 @@
 // Tests run with QT_QPA_PLATFORM=offscreen.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <mfc/afxwnd.h>
@@ -71,9 +72,10 @@ void WhenModal(std::function<void(HWND dialog)> action);
 // Drops the functions no modal loop has run yet (a dialog that was not shown); how many there were.
 size_t ForgetWhenModal();
 // From now on a modal dialog (of the window layer or of Qt: a file, print or message dialog, also one over a
-// window of the layer) that stays open for the seconds is reported (its title, and a message box's text)
-// and cancelled, as Escape cancels it; one that is still open a second later is reported again and its
-// modal run ended. So a test that waits for a dialog nobody answers goes on to fail, saying so. A later
-// call replaces the watch; seconds 0 ends it.
-void ReportDialogsLeftOpen(int seconds, std::function<void(const std::string& what)> report);
+// window of the layer) that stays open for the limit is reported (its title, and a message box's text) and
+// cancelled, as Escape cancels it; one that is still open as long again (a second at most) is reported
+// again and its modal run ended. So a test that waits for a dialog nobody answers goes on to fail, saying
+// so. A later call replaces the watch; a limit of 0 ends it.
+void ReportDialogsLeftOpen(std::chrono::milliseconds limit,
+                           std::function<void(const std::string& what)> report);
 } // namespace afx::test
