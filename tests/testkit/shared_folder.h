@@ -1,13 +1,13 @@
-// A folder that every user may write, with the sticky bit (as /tmp), and links in it that belong to other
-// users: what another user plants there. Giving a link to another user needs root (CAP_CHOWN); a test that
-// cannot skips that part and says so.
+// A folder that every user may write, with the sticky bit (as /tmp), links in it that belong to other
+// users, and another user's changes there, at one moment or again and again: what another user does
+// there. Giving a link to another user and switching users need root; a test that cannot skips that part
+// and says so.
 #pragma once
 
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <grp.h>
 #include <linux/capability.h>
 #include <string>
 #include <sys/prctl.h>
@@ -43,11 +43,85 @@ inline bool PlantLink(const std::string& target, const std::string& link, uid_t 
 // Why a test skips its other-user part where links cannot be given away.
 inline const char* kCannotGiveLinks = "links cannot be given to another user here (not root): not tested";
 
+// Makes this process kOtherUser (its user and group ids, no supplementary groups), keeping of root's rights
+// only the one to pass through folders (CAP_DAC_READ_SEARCH), so that it reaches a shared folder inside
+// the test's own temporary folder (mode 700); in the shared folder it may then do only what any other user
+// may. Only in a process of its own (a child): the calls change the calling thread alone.
+inline bool BecomeOtherUser()
+{
+    if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::syscall(SYS_setgroups, 0, nullptr) != 0 ||
+        ::syscall(SYS_setresgid, kOtherUser, kOtherUser, kOtherUser) != 0 ||
+        ::syscall(SYS_setresuid, kOtherUser, kOtherUser, kOtherUser) != 0)
+        return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2] = {};
+    rights[0].permitted = rights[0].effective = 1u << CAP_DAC_READ_SEARCH;
+    return ::syscall(SYS_capset, &header, rights) == 0 && ::syscall(SYS_getuid) == kOtherUser;
+}
+
+// What another user changes in a shared folder at one moment: a link made at a name, or two of its names
+// swapped (renameat2 RENAME_EXCHANGE: a folder and a link, so that a folder of a path becomes a link).
+struct OtherUsersChange
+{
+    enum Kind
+    {
+        MakeLink,
+        Swap,
+    };
+    Kind kind = MakeLink;
+    std::string first;  // MakeLink: the link; Swap: one name
+    std::string second; // MakeLink: where it leads; Swap: the other name
+
+    // Makes the change as the process's user; whether it was made.
+    bool Make() const
+    {
+        return kind == MakeLink
+                   ? ::symlink(second.c_str(), first.c_str()) == 0
+                   : ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
+    }
+};
+
+// Makes the change as the other user, in a child process that becomes kOtherUser and ends when it is done;
+// whether it was made. Needs root, as BecomeOtherUser does.
+inline bool AsOtherUser(const OtherUsersChange& change)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(BecomeOtherUser() && change.Make() ? 0 : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// While it lives, the calling thread has no right over other users' names in a folder with the sticky bit
+// (CAP_FOWNER left out of its effective rights): as a user who is not root, it cannot remove or rename onto
+// a link another user made in a shared folder that it does not own. Root keeps that right in the rest of
+// the test.
+class WithoutRightOverOthersNames
+{
+public:
+    WithoutRightOverOthersNames() { Set(false); }
+    ~WithoutRightOverOthersNames() { Set(true); }
+    WithoutRightOverOthersNames(const WithoutRightOverOthersNames&) = delete;
+    WithoutRightOverOthersNames& operator=(const WithoutRightOverOthersNames&) = delete;
+
+    // Leaves out CAP_FOWNER, or takes it up again where it is permitted; the calling thread alone.
+    static void Set(bool held)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct rights[2] = {};
+        if (::syscall(SYS_capget, &header, rights) != 0)
+            return;
+        const unsigned right = 1u << CAP_FOWNER;
+        rights[0].effective =
+            held ? rights[0].effective | (rights[0].permitted & right) : rights[0].effective & ~right;
+        ::syscall(SYS_capset, &header, rights);
+    }
+};
+
 // Another user at work in a shared folder while the test goes on: a child process that runs as kOtherUser
-// (its user and group ids, no supplementary groups) and does step again and again until the object goes.
-// Of root's rights it keeps only the one to pass through folders (CAP_DAC_READ_SEARCH), so that it reaches
-// the shared folder inside the test's own temporary folder (mode 700); in the shared folder it may do
-// only what any other user may. Switching users needs root: where it cannot, Problem() says so.
+// (BecomeOtherUser) and does step again and again until the object goes. Switching users needs root: where
+// it cannot, Problem() says so.
 class OtherUserLoop
 {
 public:
@@ -107,19 +181,6 @@ public:
     }
 
 private:
-    static bool BecomeOtherUser()
-    {
-        if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setgroups(0, nullptr) != 0 ||
-            ::setresgid(kOtherUser, kOtherUser, kOtherUser) != 0 ||
-            ::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0)
-            return false;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct rights[2] = {};
-        rights[0].permitted = rights[0].effective = 1u << CAP_DAC_READ_SEARCH;
-        return ::syscall(SYS_capset, &header, rights) == 0 && ::getuid() == kOtherUser &&
-               ::geteuid() == kOtherUser;
-    }
-
     std::string m_problem;
     pid_t m_pid = -1;
 };

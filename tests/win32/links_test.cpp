@@ -17,7 +17,9 @@
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <step_race.h>
 #include <testkit.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 #include <win32/guard.h>
@@ -356,13 +358,195 @@ TEST(SharedFolderLinks, AGuardIsNotTakenThroughAnotherUsersLink)
     EXPECT_TRUE(followed.Guards(c.Native("mine/project.vlb")));
 }
 
-// Another user's link that comes and goes while the user writes, reads or guards a name in the shared
-// folder: the walk that decides and the open, write and rename that follow act on the same folders, so a
-// link that appears after the check is replaced or refused, never followed.
+// A guard of the name, and whether it guards one of the user's files a link may lead to.
+Use GuardUse(const std::vector<std::string>& victims)
+{
+    return {"a guard", kProject, Use::Nothing, true,
+            [victims](const std::string& n)
+            {
+                win32::FileGuard guard;
+                if (!guard.Hold(n))
+                    return false;
+                for (const std::string& victim : victims)
+                    if (guard.Guards(victim))
+                        return true;
+                return false;
+            }};
+}
+
+// What a use said when it failed: the writer's failure in words, else the last error and, for a refused
+// open, the link it names.
+std::string SaidBy(const Use& u, const std::string& native)
+{
+    if (u.says == Use::Failure)
+        return win32::WriteFailureReason(win32::LastWriteFailure());
+    std::string said = "error " + std::to_string(GetLastError());
+    if (win32::RefusedLink refused; win32::OpenRefusedAt(native, refused))
+        said += ": " + win32::RefusedLinkReason(refused.link, refused.folder, refused.owner);
+    return said;
+}
+
+// Another user's change at each step between a walk's look at the path and what then acts on what it
+// reached, put in place there by the test, one step a run: a link made at the name, the name's folder or
+// a folder higher up the path swapped for a link to a folder of the user's. Each use acts where the walk
+// reached (in the folder it holds; a link at the name is replaced by the new file) or is refused, saying
+// which link, whose and where, as without a race; it never writes, reads or guards where the link leads.
+// The user here is no root: it has no right over other users' names in the shared folder, which belongs
+// to a third user.
+TEST(SharedFolderLinks, AnotherUsersChangeAtEachStepAfterTheCheckNeverTakesAWriteOrRead)
+{
+    // The check walked the path, then the writer walked it again by name: a link made between the two
+    // walks replaced the user's file it led to. Later, a link made at the name after the walk had the
+    // rename refused with "Operation not permitted", and an open refused so said nothing of the link.
+    testkit::TempDrive c;
+    const std::string shared = c.Native("shared");
+    c.WriteFile("new.vlb", "new");
+    for (const char* victim : {"mine/project.vlb", "mine/dir/project.vlb", "mine/sub/project.vlb"})
+        c.WriteFile(victim, kProject);
+    if (!testkit::MakeSharedFolder(shared, kFolderOwner))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    // The other user's folders in the shared folder (the user's files in them), its links to the user's
+    // folders to swap in at their names, and the user's own link to the shared folder, which the walk
+    // follows name by name.
+    const std::string theirs = "the file in the shared folder";
+    for (const auto& [folder, link, target] :
+         {std::tuple{"racedir", "racedir-link", "mine/dir"}, std::tuple{"high", "high-link", "mine"}})
+    {
+        fs::create_directories(shared + "/" + folder);
+        fs::permissions(shared + "/" + folder, fs::perms::all);
+        if (chown((shared + "/" + folder).c_str(), kOtherUser, kOtherUser) != 0 ||
+            !testkit::PlantLink(c.Native(target), shared + "/" + link, kOtherUser))
+            GTEST_SKIP() << testkit::kCannotGiveLinks;
+    }
+    fs::create_directories(shared + "/high/sub");
+    if (!testkit::PlantLink(shared, shared + "/own", geteuid()))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    // The other user's pipe, which a write goes into in place, and its link to swap in at the pipe's name.
+    // The test holds it open at both ends, so that no open or read of it waits.
+    const std::string pipe = shared + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(pipe.c_str(), 0666), 0);
+    ASSERT_EQ(chown(pipe.c_str(), kOtherUser, kOtherUser), 0);
+    ASSERT_TRUE(testkit::PlantLink(c.Native("mine/project.vlb"), pipe + "-link", kOtherUser));
+    const int held = open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    using Change = testkit::OtherUsersChange;
+    const struct
+    {
+        const char* what;
+        std::string path, victim, link; // the name used in the shared folder, the user's file, the link
+        Change change;
+    } races[] = {
+        {"a link made at the name",
+         "race.vlb",
+         "mine/project.vlb",
+         shared + "/race.vlb",
+         {Change::MakeLink, shared + "/race.vlb", c.Native("mine/project.vlb")}},
+        {"the name's folder swapped for a link",
+         "racedir/project.vlb",
+         "mine/dir/project.vlb",
+         shared + "/racedir",
+         {Change::Swap, shared + "/racedir", shared + "/racedir-link"}},
+        {"a folder higher up the path swapped for a link",
+         "high/sub/project.vlb",
+         "mine/sub/project.vlb",
+         shared + "/high",
+         {Change::Swap, shared + "/high", shared + "/high-link"}},
+        {"the other user's pipe at the name swapped for a link",
+         "pipe",
+         "mine/project.vlb",
+         pipe,
+         {Change::Swap, pipe, pipe + "-link"}},
+    };
+    // Each round starts from the same names: the change undone, what a use wrote taken away.
+    const auto reset = [&]
+    {
+        fs::remove(shared + "/race.vlb");
+        for (const char* swapped : {"racedir", "high", "pipe"})
+            if (fs::is_symlink(shared + "/" + swapped))
+                renameat2(AT_FDCWD, (shared + "/" + swapped).c_str(), AT_FDCWD,
+                          (shared + "/" + swapped + "-link").c_str(), RENAME_EXCHANGE);
+        c.WriteFile("shared/racedir/project.vlb", theirs);
+        c.WriteFile("shared/high/sub/project.vlb", theirs);
+        // The pipe emptied, then a read's worth of bytes in it.
+        char bytes[4096];
+        while (read(held, bytes, sizeof bytes) > 0)
+        {
+        }
+        EXPECT_EQ(write(held, std::string(64, 'p').data(), 64), 64);
+    };
+    std::vector<Use> uses = UsesOfTheBoundary(c.Native("new.vlb"));
+    uses.push_back(GuardUse(
+        {c.Native("mine/project.vlb"), c.Native("mine/dir/project.vlb"), c.Native("mine/sub/project.vlb")}));
+    const NoFlush quick;
+    for (const auto& r : races)
+        for (const std::string& way : {shared + "/" + r.path, shared + "/own/" + r.path})
+            for (const Use& u : uses)
+            {
+                SCOPED_TRACE(std::string(r.what) + ", " + u.what + ", " + way);
+                // Without the change: what the use does, and what it says where it fails so.
+                reset();
+                std::string unchanged;
+                bool doneUnchanged = false;
+                {
+                    const testkit::WithoutRightOverOthersNames user;
+                    SetLastError(ERROR_SUCCESS);
+                    doneUnchanged = u.use(way);
+                    unchanged = doneUnchanged ? "" : SaidBy(u, way);
+                }
+                int steps = 0;
+                for (int at = 1;; ++at)
+                {
+                    reset();
+                    bool done = false, made = false;
+                    std::string where, said;
+                    {
+                        const testkit::ChangeAtStep change(shared, r.change, at);
+                        const testkit::WithoutRightOverOthersNames user;
+                        SetLastError(ERROR_SUCCESS);
+                        done = u.use(way);
+                        said = done ? "" : SaidBy(u, way);
+                        if (!change.Reached())
+                            break;
+                        made = change.Made();
+                        where = change.Where();
+                    }
+                    ++steps;
+                    SCOPED_TRACE("the change made " + where);
+                    EXPECT_TRUE(made) << "the other user's change could not be made";
+                    EXPECT_EQ(c.ReadFile(r.victim), kProject) << "written where the link leads";
+                    EXPECT_FALSE(u.reads && done) << "read or guarded where the link leads";
+                    if (!done && !(said == unchanged && !doneUnchanged) && u.says != Use::Nothing)
+                    {
+                        EXPECT_NE(said.find("the symbolic link '" + r.link + "' belongs to another user (" +
+                                            std::to_string(kOtherUser) + ") in the folder '" + shared + "'"),
+                                  std::string::npos)
+                            << said;
+                    }
+                    c.WriteFile(r.victim, kProject);
+                }
+                // Through the user's own link the way is walked name by name: there is always a step
+                // after the walk's look at the name or its folder.
+                if (way.find("/own/") != std::string::npos)
+                {
+                    EXPECT_GT(steps, 0) << "no step at which the other user could act";
+                }
+            }
+    reset();
+    close(held);
+    // Nothing of a write is left in the shared folders: no temporary.
+    for (const std::string& folder : {shared, shared + "/racedir", shared + "/high/sub"})
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".krvlb-tmp-"), std::string::npos)
+                << entry.path();
+}
+
+// The same race left to the scheduler, as a stress test: another user's process makes and removes a link
+// at the name, or swaps a folder and a link at a folder of the path, again and again while each use
+// runs a thousand times. It fails only where a use went through the link; how often the other user's
+// change came in between depends on the machine.
 TEST(SharedFolderLinks, AnotherUsersLinkThatComesAndGoesNeverTakesAWriteOrRead)
 {
-    // The check walked the path, then the writer walked it again: a link made between the two walks
-    // replaced the user's file it led to.
     constexpr int kRounds = 1000;
     testkit::TempDrive c;
     c.WriteFile("new.vlb", "new");
@@ -402,13 +586,7 @@ TEST(SharedFolderLinks, AnotherUsersLinkThatComesAndGoesNeverTakesAWriteOrRead)
          }},
     };
     std::vector<Use> uses = UsesOfTheBoundary(c.Native("new.vlb"));
-    uses.push_back({"a guard", kProject, Use::Nothing, true,
-                    [&](const std::string& n)
-                    {
-                        win32::FileGuard guard;
-                        return guard.Hold(n) &&
-                               (guard.Guards(mine) || guard.Guards(c.Native("mine/dir/project.vlb")));
-                    }});
+    uses.push_back(GuardUse({mine, c.Native("mine/dir/project.vlb")}));
     const NoFlush quick;
     for (const auto& r : races)
     {
@@ -421,28 +599,19 @@ TEST(SharedFolderLinks, AnotherUsersLinkThatComesAndGoesNeverTakesAWriteOrRead)
         for (const Use& u : uses)
         {
             SCOPED_TRACE(u.what);
-            int through = 0, refused = 0;
+            int through = 0;
             for (int round = 0; round < kRounds; ++round)
             {
-                SetLastError(ERROR_SUCCESS);
                 const bool done = u.use(r.path);
                 if (c.ReadFile(fs::relative(r.victim, c.Root())) != kProject || (u.reads && done))
                 {
                     ++through;
                     std::ofstream(r.victim, std::ios::trunc) << kProject;
                 }
-                if (!done && (u.says == Use::Failure
-                                  ? win32::LastWriteFailure().cause == win32::WriteFailure::RefusedLink
-                                  : u.says == Use::LastError && GetLastError() == ERROR_ACCESS_DENIED))
-                    ++refused;
                 if (r.path == atName)
                     unlink(atName.c_str()); // what the use made: the name is free again
             }
             EXPECT_EQ(through, 0) << through << " of " << kRounds << " went through the other user's link";
-            if (u.says != Use::Nothing)
-            {
-                EXPECT_GT(refused, 0) << "the other user's link was never met: the race did not run";
-            }
         }
         EXPECT_TRUE(other.Running()) << "the other user's loop ended";
     }

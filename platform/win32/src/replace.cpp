@@ -22,6 +22,7 @@
 #include <win32/walk.h>
 
 #include "guardcarry.h"
+#include "steps.h"
 
 namespace win32
 {
@@ -302,6 +303,7 @@ int CreateTemporaryAt(const WalkedPath& walked, std::string& name)
     };
     if (!MakeUnderNewName(prefix, kTemporaryOwn, name, make))
         return -1;
+    detail::AtStep("before the temporary takes the file's mode", walked.path);
     struct stat st
     {
     };
@@ -441,6 +443,16 @@ bool OutputFile::Fail(WriteFailure::Cause cause, int error, const std::string& f
     return false;
 }
 
+bool OutputFile::FailAt(const RefusedLink& refused)
+{
+    Fail(WriteFailure::RefusedLink, EACCES, refused.folder);
+    m_failure.link = refused.link;
+    m_failure.owner = refused.owner;
+    t_lastFailure = m_failure;
+    errno = EACCES;
+    return false;
+}
+
 bool OutputFile::Failed(int error)
 {
     if (m_error == 0)
@@ -469,12 +481,7 @@ bool OutputFile::Open(const std::string& target, Existing existing)
             return Fail(WriteFailure::NowhereLink, ENOENT);
         if (walked.refused.link.empty())
             return Fail(WriteFailure::System, error);
-        Fail(WriteFailure::RefusedLink, EACCES, walked.refused.folder);
-        m_failure.link = walked.refused.link;
-        m_failure.owner = walked.refused.owner;
-        t_lastFailure = m_failure;
-        errno = EACCES;
-        return false;
+        return FailAt(walked.refused);
     }
     struct stat st
     {
@@ -513,6 +520,7 @@ bool OutputFile::Open(const std::string& target, Existing existing)
     if (exists && S_ISSOCK(st.st_mode))
         return Fail(WriteFailure::Socket, ENXIO);
     const int folder = walked.folder.Get();
+    detail::AtStep("before the temporary", walked.path);
     // A write-protected file stays as it is (on Windows it cannot be overwritten either), though its folder
     // would let a new file take its place.
     if (exists &&
@@ -522,6 +530,9 @@ bool OutputFile::Open(const std::string& target, Existing existing)
     if (exists && !S_ISREG(st.st_mode))
     {
         m_fd = OpenWalked(walked, O_WRONLY | O_NOCTTY);
+        if (RefusedLink refused;
+            m_fd < 0 && !walked.kernelLink && RefusedLinkAt(folder, walked.name, walked.path, refused))
+            return FailAt(refused);
         return m_fd >= 0 || Fail(WriteFailure::System, errno);
     }
     m_fd = CreateTemporaryAt(walked, m_temporary);
@@ -613,12 +624,20 @@ bool OutputFile::Commit()
         StampOf(m_lockFd, made);
     }
     // In the folder the walk reached, by the name it reached there: a link that another user made there
-    // since is replaced by the new file, or its folder's rule refuses the rename.
+    // since is replaced by the new file, or its folder's rule refuses the rename, which then names the link
+    // as the walk names one it met.
+    if (m_error == 0 && replaced)
+        detail::AtStep("before the rename", m_file);
     if (m_error == 0 && replaced &&
         !(m_existing == Existing::Replace
               ? ::renameat(m_folder.Get(), m_temporary.c_str(), m_folder.Get(), m_name.c_str()) == 0
               : RenameNoReplaceAt(m_folder.Get(), m_temporary, m_name)))
+    {
         m_error = errno;
+        if (RefusedLink refused;
+            (m_error == EPERM || m_error == EACCES) && RefusedLinkAt(m_folder.Get(), m_name, m_file, refused))
+            return FailAt(refused);
+    }
     if (m_error != 0)
         return Fail(WriteFailure::System, m_error);
     m_temporary.clear();

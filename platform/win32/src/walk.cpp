@@ -1,6 +1,7 @@
 // A path walked once, name by name, on held folder descriptors.
 #include <win32/walk.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -15,8 +16,28 @@
 #include <unistd.h>
 #include <vector>
 
+#include "steps.h"
+
 namespace win32
 {
+namespace
+{
+std::atomic<StepHook> g_stepHook{nullptr};
+} // namespace
+
+void SetStepHook(StepHook hook)
+{
+    g_stepHook.store(hook);
+}
+
+namespace detail
+{
+StepHook CurrentStepHook()
+{
+    return g_stepHook.load(std::memory_order_relaxed);
+}
+} // namespace detail
+
 HeldDescriptor& HeldDescriptor::operator=(HeldDescriptor&& other) noexcept
 {
     if (this != &other)
@@ -115,6 +136,29 @@ std::string Joined(const std::string& folder, const std::string& name)
     return folder + "/" + name; // the root is ""
 }
 
+// This process's user as the rule sees it: its file-system user (setfsuid with an invalid id changes
+// nothing and tells the one in force).
+uid_t RuleUser()
+{
+    return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+}
+
+// Whether the rule refuses a link of this owner in the folder of this status: the folder is one every user
+// may write with the sticky bit, and the link belongs neither to this process's user nor to the folder's
+// owner.
+bool Refuses(const struct stat& folder, uid_t owner)
+{
+    const uid_t user = RuleUser();
+    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && owner != user &&
+           owner != folder.st_uid;
+}
+
+thread_local struct
+{
+    std::string path;
+    RefusedLink link;
+} t_refusedOpen;
+
 // The current folder's path ("" for the root), or "." where it has none (removed).
 std::string CurrentFolder()
 {
@@ -165,8 +209,6 @@ class Walk
 public:
     Walk(const std::string& native, LastLink last, WalkedPath& walked) : m_last(last), m_walked(walked)
     {
-        // setfsuid with an invalid id changes nothing and tells the one in force.
-        m_user = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
         PushNames(native, m_rest);
         if (native[0] == '/')
             m_at.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -184,6 +226,8 @@ public:
         while (!m_rest.empty())
         {
             const std::string name = m_rest.back();
+            if (detail::Stepping())
+                detail::AtStep("before a name of the path", Joined(m_text, name));
             m_rest.pop_back();
             const bool last = m_rest.empty();
             if (name == ".")
@@ -239,8 +283,7 @@ private:
         };
         if (::fstat(m_at.Get(), &holder) != 0)
             return Failed(errno, name);
-        if ((holder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) && st.st_uid != m_user &&
-            st.st_uid != holder.st_uid)
+        if (Refuses(holder, st.st_uid))
         {
             m_walked.refused = {Joined(m_text, name), m_text.empty() ? "/" : m_text, st.st_uid};
             return Failed(EACCES, name);
@@ -335,7 +378,6 @@ private:
 
     LastLink m_last;
     WalkedPath& m_walked;
-    uid_t m_user = 0;
     std::vector<std::string> m_rest; // the names still to walk, the next one last
     HeldDescriptor m_at;             // the folder the walk stands in
     std::string m_text;              // its path as walked ("" for the root)
@@ -354,6 +396,8 @@ bool WithoutLinks(const std::string& native, LastLink last, WalkedPath& walked)
                                            : slash == 0               ? "/"
                                                                       : native.substr(0, slash),
                                            O_PATH | O_DIRECTORY, 0));
+    if (folder.Valid())
+        detail::AtStep("before the last name", native);
     struct stat st
     {
     };
@@ -377,10 +421,14 @@ bool WalkPath(const std::string& native, LastLink last, WalkedPath& walked)
         errno = native.empty() ? ENOENT : ENAMETOOLONG;
         return false;
     }
-    if (WithoutLinks(native, last, walked))
-        return true;
-    walked = {};
-    return Walk(native, last, walked).Run();
+    if (!WithoutLinks(native, last, walked))
+    {
+        walked = {};
+        if (!Walk(native, last, walked).Run())
+            return false;
+    }
+    detail::AtStep("after the walk", native);
+    return true;
 }
 
 bool StatWalked(const WalkedPath& walked, struct stat& st)
@@ -401,6 +449,7 @@ int OpenWalked(const WalkedPath& walked, int flags, mode_t mode)
 
 int OpenPath(const std::string& native, int flags, mode_t mode)
 {
+    t_refusedOpen = {};
     // One resolution and one descriptor where no link is on the way, as a plain open takes.
     const int fd = OpenWithoutLinks(native, flags, mode);
     if (fd >= 0 || !NeedsTheWalk(errno))
@@ -408,7 +457,41 @@ int OpenPath(const std::string& native, int flags, mode_t mode)
     const bool made = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
     WalkedPath walked;
     if (!WalkPath(native, made ? LastLink::Keep : LastLink::Follow, walked))
+    {
+        if (!walked.refused.link.empty())
+            t_refusedOpen = {native, walked.refused};
         return -1;
-    return OpenWalked(walked, flags, mode);
+    }
+    const int opened = OpenWalked(walked, flags, mode);
+    // A link at the last name since the walk, which the open does not follow (O_NOFOLLOW: ELOOP, EACCES with
+    // O_CREAT): refused as the walk would have refused it.
+    if (RefusedLink refused; opened < 0 && !walked.kernelLink &&
+                             RefusedLinkAt(walked.folder.Get(), walked.name, walked.path, refused))
+    {
+        t_refusedOpen = {native, refused};
+        errno = EACCES;
+    }
+    return opened;
+}
+
+bool OpenRefusedAt(const std::string& native, RefusedLink& refused)
+{
+    if (t_refusedOpen.link.link.empty() || t_refusedOpen.path != native)
+        return false;
+    refused = t_refusedOpen.link;
+    return true;
+}
+
+bool RefusedLinkAt(int folder, const std::string& name, const std::string& path, RefusedLink& refused)
+{
+    struct stat link
+    {
+    }, holder{};
+    if (name.empty() || ::fstatat(folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(link.st_mode) || ::fstat(folder, &holder) != 0 || !Refuses(holder, link.st_uid))
+        return false;
+    const size_t slash = path.rfind('/');
+    refused = {path, slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash), link.st_uid};
+    return true;
 }
 } // namespace win32

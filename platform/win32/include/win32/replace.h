@@ -166,6 +166,7 @@ public:
 private:
     void Abandon();
     bool Fail(WriteFailure::Cause cause, int error, const std::string& folder = {});
+    bool FailAt(const RefusedLink& refused);
     bool Failed(int error);
     int m_fd = -1;
     Existing m_existing = Existing::Replace;

@@ -89,6 +89,22 @@ bool StatWalked(const WalkedPath& walked, struct stat& st);
 // itself where the walk ended at one); -1 (errno set) otherwise.
 int OpenWalked(const WalkedPath& walked, int flags, mode_t mode = 0);
 // WalkPath and OpenWalked in one: the last name followed (kept where flags hold O_CREAT | O_EXCL); -1
-// (errno set, EACCES through a refused link) when the walk or the open fails.
+// (errno set, EACCES through a refused link, also one made at the last name after the walk) when the walk
+// or the open fails.
 int OpenPath(const std::string& native, int flags, mode_t mode = 0);
+// Whether the last OpenPath of this thread, of native, was refused at a link the rule refuses (refused
+// filled): what a message about that open names.
+bool OpenRefusedAt(const std::string& native, RefusedLink& refused);
+// Whether the name in the folder held is now a symbolic link the rule refuses: one another user made there
+// after a walk reached it (path: the place as the walk reached it). refused filled.
+bool RefusedLinkAt(int folder, const std::string& name, const std::string& path, RefusedLink& refused);
+
+// Test support: a function called, where one is set, at each step between a walk's look at a name and
+// what then acts on what it reached (before each name a walk opens, after a walk, before a temporary is
+// made, before it is renamed into place), with the step's name and its path (the name about to be opened
+// as walked so far, else the path walked or the file written), so that a test can put another user's
+// change in place at that very point. Only a test's own code sets it; unset, a step costs a call that
+// reads one pointer.
+using StepHook = void (*)(const char* step, const std::string& path);
+void SetStepHook(StepHook hook);
 } // namespace win32
