@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdio.h>
+#include <functional>
 #include <string>
 #include <time.h>
 #include <unistd.h>
@@ -31,19 +32,33 @@ bool NamesTheLink(const std::string& errors, const std::string& link)
                        fs::path(link).parent_path().string() + "'") != std::string::npos;
 }
 
+// Whether a run was refused as an output through another user's link is: exit 1, the output's first line
+// and the reason that names the link.
+void ExpectRefusedNamingTheLink(const Result& result, const std::string& verb, const std::string& output,
+                                const std::string& link)
+{
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find(verb == "/saveas=" ? "Failed to save document " + output
+                                                    : "'" + output + "' cannot be written"),
+              std::string::npos)
+        << result.errors;
+    EXPECT_TRUE(NamesTheLink(result.errors, link)) << result.errors;
+}
+
+// Every output of the command line: its verb and a name for its file.
+const struct
+{
+    const char* verb;
+    const char* name;
+} kOutputVerbs[] = {
+    {"/txt=", "report.txt"}, {"/rtf=", "report.rtf"}, {"/print=", "report.pdf"}, {"/saveas=", "copy.vlb"}};
+
 // Runs every output of the command line through the ways of links of another user (refused) or of the
 // user and the folder's owner (followed).
 void EveryOutputThroughLinks(bool anotherUsers)
 {
-    const struct
-    {
-        const char* verb;
-        const char* name;
-    } outputs[] = {{"/txt=", "report.txt"},
-                   {"/rtf=", "report.rtf"},
-                   {"/print=", "report.pdf"},
-                   {"/saveas=", "copy.vlb"}};
-    for (const auto& o : outputs)
+    for (const auto& o : kOutputVerbs)
     {
         User user;
         const std::string project = user.Path("b.vlb"), document = user.Path("mine/document"),
@@ -99,13 +114,7 @@ void EveryOutputThroughLinks(bool anotherUsers)
                 EXPECT_NE(ReadFile(w.victim), kDocument) << "written where the link leads";
                 continue;
             }
-            EXPECT_EQ(result.status, 1);
-            EXPECT_NE(result.errors.find(o.verb == std::string("/saveas=")
-                                             ? "Failed to save document " + w.output
-                                             : "'" + w.output + "' cannot be written"),
-                      std::string::npos)
-                << result.errors;
-            EXPECT_TRUE(NamesTheLink(result.errors, w.link)) << result.errors;
+            ExpectRefusedNamingTheLink(result, o.verb, w.output, w.link);
             EXPECT_TRUE(ReadFile(document) == kDocument) << "the user's document was replaced";
             EXPECT_TRUE(ReadFile(above) == kDocument)
                 << "the user's file above the link's folder was replaced";
@@ -200,13 +209,221 @@ TEST(SharedFolderLinks, TheTestModesReportIsNotWrittenThroughAnotherUsersLinkAnd
     EXPECT_TRUE(fs::is_symlink(report));
 }
 
+// A run of the program with another user's change made at one step of the file boundary (the library
+// krvlb_racestep preloaded): its result, the steps on paths in the shared folder it passed, and where the
+// change was made. The program runs as a user who is not root does there.
+struct RacedRun
+{
+    Result result;
+    int passed = 0;
+    bool made = false;
+    std::string where;
+};
+
+RacedRun RunWithChangeAt(User& user, const std::vector<std::string>& arguments, const std::string& shared,
+                         const testkit::OtherUsersChange& change, int at, const std::string& only)
+{
+    const char* asan = getenv("ASAN_OPTIONS");
+    const std::string report = user.Path("racestep.txt");
+    user.extras = {std::string("LD_PRELOAD=") + KRVLB_RACESTEP,
+                   std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0",
+                   "RACESTEP_FOLDER=" + shared,
+                   "RACESTEP_AT=" + std::to_string(at),
+                   std::string("RACESTEP_KIND=") + (change.kind == change.Swap ? "swap" : "link"),
+                   "RACESTEP_FIRST=" + change.first,
+                   "RACESTEP_SECOND=" + change.second,
+                   "RACESTEP_REPORT=" + report,
+                   "RACESTEP_ONLY=" + only};
+    fs::remove(report);
+    RacedRun run;
+    run.result = RunProgram(user, arguments);
+    user.extras.clear();
+    std::ifstream in(report);
+    if (!(in >> run.passed >> run.made))
+        ADD_FAILURE() << "the run wrote no report of its steps: " << run.result.errors;
+    std::getline(in >> std::ws, run.where);
+    return run;
+}
+
+// The steps a run is raced at: in the release build every one; in the sanitizer build, where a run takes
+// some five times as long, the end of each walk alone (the writers' own race test, tests/win32, acts at
+// every step of each writer in both builds). There /rtf and /print, which write and say why as /txt does,
+// are raced in the release build only.
+#ifdef __SANITIZE_ADDRESS__
+const std::string kRacedSteps = "after the walk";
+constexpr bool kEveryOutputRaced = false;
+#else
+const std::string kRacedSteps;
+constexpr bool kEveryOutputRaced = true;
+#endif
+
+// Runs the program with the change made at each step on a path in the shared folder in turn (of those
+// named kRacedSteps, where given), one step a run, from a state that reset makes, and checks each run that
+// made it with changed; a run in which the change could not be made (the name is the user's file by then),
+// and the last run, which ended before its step, ran without it: unchanged checks them. The number of steps
+// at which the change was made.
+int AtEachStep(User& user, const std::vector<std::string>& arguments, const std::string& shared,
+               const testkit::OtherUsersChange& change, const std::function<void()>& reset,
+               const std::function<void(const Result&)>& changed,
+               const std::function<void(const Result&)>& unchanged)
+{
+    int made = 0;
+    for (int at = 1;; ++at)
+    {
+        reset();
+        const RacedRun run = RunWithChangeAt(user, arguments, shared, change, at, kRacedSteps);
+        EXPECT_TRUE(run.result.exited);
+        if (run.passed < at || !run.made)
+        {
+            SCOPED_TRACE("without the change");
+            unchanged(run.result);
+            if (run.passed < at)
+                return made;
+            continue;
+        }
+        ++made;
+        SCOPED_TRACE("the change made " + run.where);
+        changed(run.result);
+    }
+}
+
+// The user's own folder and the other user's, in a shared folder of a third user: the other user's
+// folder dir, its link dir-link to the user's folder mine (to swap in at dir's name).
+struct RaceFolders
+{
+    std::string shared, mine;
+    bool Make(const User& user)
+    {
+        shared = user.Path("shared");
+        mine = user.Path("mine");
+        fs::create_directories(mine);
+        fs::create_directories(shared + "/dir");
+        fs::permissions(shared + "/dir", fs::perms::all);
+        return testkit::MakeSharedFolder(shared, kFolderOwner) &&
+               chown((shared + "/dir").c_str(), kOtherUser, kOtherUser) == 0 &&
+               testkit::PlantLink(mine, shared + "/dir-link", kOtherUser);
+    }
+    // The change that swaps dir and the link, and the reset that swaps them back where they were swapped.
+    testkit::OtherUsersChange Swap() const
+    {
+        return {testkit::OtherUsersChange::Swap, shared + "/dir", shared + "/dir-link"};
+    }
+    void SwapBack() const
+    {
+        if (fs::is_symlink(shared + "/dir"))
+            renameat2(AT_FDCWD, (shared + "/dir").c_str(), AT_FDCWD, (shared + "/dir-link").c_str(),
+                      RENAME_EXCHANGE);
+    }
+};
+
+TEST(SharedFolderLinks, AnotherUsersChangeAtEachStepOfAnOutputNeverTakesItAndARefusalNamesTheLink)
+{
+    // A link that another user made at the output's name after the walk had the write refused with "Check
+    // whether the disk is full or the file is write protected. (Operation not permitted)", /saveas with
+    // "Access is denied.": nothing named the link.
+    User user;
+    RaceFolders f;
+    if (!f.Make(user))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    const std::string project = user.Path("b.vlb"), document = f.mine + "/document";
+    fs::copy_file(Example("beam-300x500.vlb"), project);
+    for (const auto& o : kOutputVerbs)
+    {
+        if (!kEveryOutputRaced && (o.verb == std::string("/rtf=") || o.verb == std::string("/print=")))
+            continue;
+        SCOPED_TRACE(std::string(o.verb) + ", a link made at the name");
+        const std::string output = f.shared + "/" + o.name;
+        const int steps = AtEachStep(
+            user, {project, o.verb + output}, f.shared,
+            {testkit::OtherUsersChange::MakeLink, output, document},
+            [&]
+            {
+                fs::remove(output);
+                std::ofstream(document) << kDocument;
+            },
+            [&](const Result& result)
+            {
+                EXPECT_TRUE(ReadFile(document) == kDocument) << "the user's document was replaced";
+                if (result.status != 0)
+                    ExpectRefusedNamingTheLink(result, o.verb, output, output);
+            },
+            [&](const Result& result)
+            {
+                EXPECT_EQ(result.status, 0) << result.errors;
+                EXPECT_FALSE(fs::is_symlink(output));
+            });
+        EXPECT_GT(steps, 0) << "no step at which the other user could act";
+    }
+    // The output's folder swapped for a link to the user's folder: the output lands in the folder the walk
+    // reached, or is refused; never in the user's folder.
+    SCOPED_TRACE("/txt, its folder swapped for a link");
+    const std::string output = f.shared + "/dir/report.txt", victim = f.mine + "/report.txt";
+    const int steps = AtEachStep(
+        user, {project, "/txt=" + output}, f.shared, f.Swap(),
+        [&]
+        {
+            f.SwapBack();
+            fs::remove(output);
+            std::ofstream(victim) << kDocument;
+        },
+        [&](const Result& result)
+        {
+            EXPECT_TRUE(ReadFile(victim) == kDocument) << "written through the link";
+            if (result.status != 0)
+                ExpectRefusedNamingTheLink(result, "/txt=", output, f.shared + "/dir");
+        },
+        [&](const Result& result) { EXPECT_EQ(result.status, 0) << result.errors; });
+    EXPECT_GT(steps, 0) << "no step at which the other user could act";
+    f.SwapBack();
+    for (const auto& entry : fs::directory_iterator(f.shared))
+        EXPECT_EQ(entry.path().filename().string().find(".krvlb-tmp-"), std::string::npos) << entry.path();
+}
+
+TEST(SharedFolderLinks, AProjectsFolderSwappedForALinkAtEachStepOfItsReadIsNotReadThroughAndSaysWhy)
+{
+    // A folder of the project's path that another user swapped for a link after the check was refused by
+    // the read, which said only "Access is denied.".
+    User user;
+    RaceFolders f;
+    if (!f.Make(user))
+        GTEST_SKIP() << testkit::kCannotGiveLinks;
+    const std::string project = f.shared + "/dir/b.vlb", text = user.Path("out.txt");
+    fs::copy_file(Example("beam-300x500.vlb"), project);
+    // What the link leads to: another project of the user's under the same name.
+    fs::copy_file(Example("slab-250.vlb"), f.mine + "/b.vlb");
+    const auto readTheProject = [&](const Result& result)
+    {
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_NE(ReadFile(text).find("Beam 300x500"), std::string::npos) << "not the project named";
+    };
+    const int steps = AtEachStep(
+        user, {project, "/txt=" + text}, f.shared, f.Swap(),
+        [&]
+        {
+            f.SwapBack();
+            fs::remove(text);
+        },
+        [&](const Result& result)
+        {
+            if (result.status == 0)
+                return readTheProject(result);
+            EXPECT_NE(result.errors.find("The project '" + project + "' cannot be read: "), std::string::npos)
+                << result.errors;
+            EXPECT_TRUE(NamesTheLink(result.errors, f.shared + "/dir")) << result.errors;
+            EXPECT_FALSE(fs::exists(text));
+        },
+        readTheProject);
+    EXPECT_GT(steps, 0) << "no step at which the other user could act";
+    f.SwapBack();
+}
+
 TEST(SharedFolderLinks, AnotherUsersLinkThatComesAndGoesNeverTakesTheCommandLinesOutput)
 {
-    // The check walked the path and the writer walked it again: a link that another user swapped in at a
-    // folder of the output's path between the two walks had /txt replace the user's file it led to. Each
-    // run walks and writes once, so runs of the program as a process are the rounds here: a few dozen (in
-    // the sanitizer build, where a run takes some five times as long, a dozen; the writer's own race test,
-    // tests/win32, runs a thousand rounds of each writer).
+    // The race of the test above left to the scheduler, as a stress test: another user swaps a folder of
+    // the output's path and a link again and again while /txt runs. Each run walks and writes once, so
+    // runs of the program are the rounds: a few dozen (in the sanitizer build, where a run takes some five
+    // times as long, a dozen). It fails only where a run wrote through the link; how often the swap came
+    // in between depends on the machine.
 #ifdef __SANITIZE_ADDRESS__
     constexpr int kRuns = 12;
 #else
@@ -232,17 +449,15 @@ TEST(SharedFolderLinks, AnotherUsersLinkThatComesAndGoesNeverTakesTheCommandLine
         });
     if (!other.Problem().empty())
         GTEST_SKIP() << other.Problem();
-    int through = 0, refused = 0;
+    int through = 0;
     for (int run = 0; run < kRuns; ++run)
     {
         std::ofstream(victim) << kDocument;
         const Result result = RunProgram(user, {project, "/txt=" + folder + "/report.txt"});
         EXPECT_TRUE(result.exited);
         through += ReadFile(victim) != kDocument;
-        refused += result.status == 1 && result.errors.find("belongs to another user") != std::string::npos;
     }
     EXPECT_EQ(through, 0) << through << " of " << kRuns << " runs wrote through the other user's link";
-    EXPECT_GT(refused, 0) << "the other user's link was never met: the race did not run";
     EXPECT_TRUE(other.Running()) << "the other user's loop ended";
 }
 } // namespace

@@ -86,6 +86,14 @@ CString MissingFolderOf(LPCTSTR path)
     return win32::DisplayPath(win32::InsidePath(native.substr(0, slash))).c_str();
 }
 
+// Why a project is not read through another user's link in a shared folder: the link, its owner and its
+// folder.
+std::string RefusedProjectText(LPCTSTR path, const win32::RefusedLink& refused)
+{
+    return "The project '" + win32::DisplayPath(path) +
+           "' cannot be read: " + win32::RefusedLinkReason(refused.link, refused.folder, refused.owner) + ".";
+}
+
 // The frame of the class library that shows the document: the frame of its view (at start-up not the main
 // window yet), else the main window; null without one.
 CWnd* ShowingWindow(CDocument& document)
@@ -199,12 +207,7 @@ BOOL CMvDocument::OnOpenDocument(LPCTSTR path)
     const bool named = win32::NativePath(path ? path : "", native);
     // Not through another user's link in a shared folder, as the kernel's rule has it: said with the link.
     if (win32::RefusedLink refused; named && win32::FindRefusedLink(native, refused))
-    {
-        const std::string message = "The project '" + win32::DisplayPath(path) + "' cannot be read: " +
-                                    win32::RefusedLinkReason(refused.link, refused.folder, refused.owner) +
-                                    ".";
-        AfxThrowMvException(0, message.c_str(), 0);
-    }
+        AfxThrowMvException(0, RefusedProjectText(path, refused).c_str(), 0);
     // Only a file holds a project: a pipe or a device would be read for ever or give nothing. An empty
     // file says so, rather than that it cannot be found.
     struct stat st
@@ -302,8 +305,14 @@ void CMvDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL savi
     char system[512] = {};
     auto* file = dynamic_cast<CFileException*>(e);
     const CString missing = saving ? MissingFolderOf(path ? path : "") : CString();
+    std::string native;
+    win32::RefusedLink refused;
     if (auto* mv = dynamic_cast<CMvException*>(e))
         reason = mv->GetMessageText();
+    else if (!saving && file != nullptr && file->m_lOsError == ERROR_ACCESS_DENIED &&
+             win32::NativePath(path ? path : "", native) && win32::OpenRefusedAt(native, refused))
+        // Refused at a link another user made on the way after the check above: said as the check says it.
+        reason = RefusedProjectText(path, refused).c_str();
     else if (!missing.IsEmpty())
         // The folder, not "the file" that the system cannot find.
         reason.Format("The folder %s does not exist.", static_cast<LPCTSTR>(missing));
