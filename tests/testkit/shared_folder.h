@@ -120,8 +120,8 @@ public:
 };
 
 // Another user at work in a shared folder while the test goes on: a child process that runs as kOtherUser
-// (BecomeOtherUser) and does step again and again until the object goes. Switching users needs root: where
-// it cannot, Problem() says so.
+// (BecomeOtherUser) and does step again and again until the object goes, or the test's process (also one
+// killed outright). Switching users needs root: where it cannot, Problem() says so.
 class OtherUserLoop
 {
 public:
@@ -143,7 +143,8 @@ public:
         if (m_pid == 0)
         {
             ::close(ready[0]);
-            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != test || !BecomeOtherUser())
+            // The death signal after the change of ids, which clears it; the test may have gone before.
+            if (!BecomeOtherUser() || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != test)
                 ::_exit(1);
             const char yes = 'y';
             if (::write(ready[1], &yes, 1) != 1)

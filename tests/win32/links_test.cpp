@@ -12,6 +12,8 @@
 #include <interpose.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <poll.h>
+#include <csignal>
 #include <shared_folder.h>
 #include <string>
 #include <sys/fsuid.h>
@@ -539,6 +541,50 @@ TEST(SharedFolderLinks, AnotherUsersChangeAtEachStepAfterTheCheckNeverTakesAWrit
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_EQ(entry.path().filename().string().find(".krvlb-tmp-"), std::string::npos)
                 << entry.path();
+}
+
+TEST(SharedFolderLinks, AnotherUsersLoopEndsWithTheTestThatStartedIt)
+{
+    // A test killed outright (a time limit's SIGKILL, a failure that stops it) left the other user's loop
+    // turning on its own for good: the death signal it asked for went when it took the other user's ids.
+    int told[2];
+    ASSERT_EQ(pipe2(told, O_CLOEXEC), 0);
+    const pid_t test = fork();
+    if (test == 0)
+    {
+        close(told[0]);
+        testkit::OtherUserLoop other(
+            [&]
+            {
+                // Says its process once, then turns.
+                const pid_t self = getpid();
+                if (told[1] >= 0 && write(told[1], &self, sizeof self) == sizeof self)
+                    told[1] = -1;
+                return true;
+            });
+        if (!other.Problem().empty())
+            _exit(3);
+        pause();
+        _exit(0);
+    }
+    close(told[1]);
+    pid_t loop = 0;
+    const bool started = read(told[0], &loop, sizeof loop) == sizeof loop;
+    close(told[0]);
+    const int running = started ? static_cast<int>(syscall(SYS_pidfd_open, loop, 0)) : -1;
+    kill(test, SIGKILL);
+    int status = 0;
+    waitpid(test, &status, 0);
+    if (!started && WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "the test cannot switch to another user here: not tested";
+    ASSERT_GE(running, 0) << "the other user's loop did not start";
+    // The loop's process ends (its descriptor becomes readable) once the test that started it has gone.
+    pollfd ended{running, POLLIN, 0};
+    const bool gone = poll(&ended, 1, 60 * 1000) == 1;
+    if (!gone)
+        kill(loop, SIGKILL);
+    close(running);
+    EXPECT_TRUE(gone) << "the other user's loop still ran 60 s after its test was killed";
 }
 
 // The same race left to the scheduler, as a stress test: another user's process makes and removes a link
