@@ -239,35 +239,95 @@ inline int Failures()
     return n;
 }
 
-// The figure and the details of a project at a height, on the printer's sheet or the screen, against what
-// its result and input say (the details alone where the section figure is not asked); with pictures of its
-// sheets where asked (and where it says otherwise).
+// Every row of a project marked for its details draws them: a row the calculation refused checks nothing.
+inline void EveryMarkedRowDrawsItsDetails(CVelbarnDoc& doc, const structBerekeningResultaat& r,
+                                          const std::string& name)
+{
+    for (int face = 0; face < 2; ++face)
+    {
+        const CWapeningCombinatieArray* rows = doc.combinaties.GetCombinaties(face);
+        long marked = 0;
+        for (INT_PTR i = 0; rows != nullptr && i < rows->GetSize(); ++i)
+            marked += rows->GetAt(i).detail != 0 ? 1 : 0;
+        const std::vector<structDetail>& details = r.details[face * 2];
+        EXPECT_EQ(std::count_if(details.begin(), details.end(),
+                                [](const structDetail& d) { return d.toestand != 0; }),
+                  marked)
+            << name << ": not every row of face " << face << " marked for its details draws them";
+    }
+}
+
+// The figure and the details of a project on the devices, its calculation made once: at a height, on the
+// printer's sheet, the screen or the RTF's pictures, against what its result and input say (the details alone
+// where the section figure is not asked); with pictures of its sheets where asked (and where it says
+// otherwise). Every row marked for its details draws them.
+class FigureCheck
+{
+public:
+    FigureCheck(CVelbarnDoc& doc, const std::string& name) : printouts_(doc), laws_(LawsOf(doc))
+    {
+        const structBerekeningResultaat* r = printouts_.Result();
+        drawn_ = r != nullptr && r->berekend;
+        EXPECT_TRUE(drawn_) << name;
+        if (drawn_)
+            EveryMarkedRowDrawsItsDetails(doc, *r, name);
+    }
+
+    void Check(int mode, int height, const std::string& name, bool pictures = false,
+               bool sectionFigure = true)
+    {
+        SCOPED_TRACE(name);
+        if (!drawn_)
+            return;
+        const int before = Failures();
+        const structBerekeningResultaat& r = *printouts_.Result();
+        const krgrf::Document model = printouts_.Model(mode, height, name);
+        const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
+        ASSERT_FALSE(figures.empty()) << name;
+        if (sectionFigure)
+        {
+            vlbtest::OutlineIsTheBoundary(figures[0], vlbtest::ConcreteOf(r), name + " outline");
+            std::vector<double> chainsAt;
+            vlbtest::ChainsTrueToTheirSegments(figures[0], Chains(r.invoer), r.invoer.breedte,
+                                               r.invoer.hoogte, model, name + " chains", &chainsAt);
+            vlbtest::SectionStrokesAccountedFor(figures[0], vlbtest::ConcreteOf(r), Chains(r.invoer),
+                                                chainsAt, model, name + " section");
+        }
+        vlbtest::DetailsTrueToTheirLevels(model, r, laws_, name);
+        // the sheets of a printout that says otherwise, to be looked at
+        if (Failures() > before)
+            vlbtest::SaveSheets(model, "untrue-" + name, 0, model.pages.size());
+        else if (pictures)
+            vlbtest::SaveSheets(model, "figures-" + name, 0, model.pages.size());
+    }
+
+private:
+    Printouts printouts_;
+    const Laws laws_;
+    bool drawn_ = false;
+};
+
 inline void CheckFigures(CVelbarnDoc& doc, int mode, int height, const std::string& name,
                          bool pictures = false, bool sectionFigure = true)
 {
-    SCOPED_TRACE(name);
-    const int before = Failures();
-    const CBerekeningResultaat r = vlbtest::Calculate(doc);
-    ASSERT_TRUE(r && r->berekend) << name;
-    const krgrf::Document model = vlbtest::Model(doc, mode, mode == OUTPUT_SCREEN ? height : 10,
-                                                 mode == OUTPUT_PRINTER ? height : 10, {1, 5});
-    const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
-    ASSERT_FALSE(figures.empty()) << name;
-    if (sectionFigure)
-    {
-        vlbtest::OutlineIsTheBoundary(figures[0], vlbtest::ConcreteOf(*r), name + " outline");
-        std::vector<double> chainsAt;
-        vlbtest::ChainsTrueToTheirSegments(figures[0], Chains(r->invoer), r->invoer.breedte, r->invoer.hoogte,
-                                           model, name + " chains", &chainsAt);
-        vlbtest::SectionStrokesAccountedFor(figures[0], vlbtest::ConcreteOf(*r), Chains(r->invoer), chainsAt,
-                                            model, name + " section");
-    }
-    vlbtest::DetailsTrueToTheirLevels(model, *r, vlbtest::LawsOf(doc), name);
-    // the sheets of a printout that says otherwise, to be looked at
-    if (Failures() > before)
-        vlbtest::SaveSheets(model, "untrue-" + name, 0, model.pages.size());
-    else if (pictures)
-        vlbtest::SaveSheets(model, "figures-" + name, 0, model.pages.size());
+    FigureCheck(doc, name).Check(mode, height, name, pictures, sectionFigure);
+}
+
+// The index of a detail's strain diagram among the figures of a printout of the figure and the details (its
+// stress diagram is the next): after the section figure, the details with a condition face by face, row by
+// row, strength before crack.
+inline size_t DetailFigure(const structBerekeningResultaat& r, int face, size_t row, int kind)
+{
+    size_t next = 1;
+    for (int f = 0; f < 2; ++f)
+        for (size_t i = 0; i < r.details[f * 2].size(); ++i)
+            for (int k = 0; k < 2; ++k)
+            {
+                if (f == face && i == row && k == kind)
+                    return next;
+                next += i < r.details[f * 2 + k].size() && r.details[f * 2 + k][i].toestand != 0 ? 2 : 0;
+            }
+    return next;
 }
 
 // The failure messages of a check.

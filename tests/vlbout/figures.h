@@ -244,6 +244,110 @@ inline std::vector<Box> ValueBoxes(const FigureAt& f, const krgrf::Document& doc
     return values;
 }
 
+// The least gap a reader sees between a value's letters and a line or another value, and between a leader and
+// another force's arrowhead or another leader's end: a part of the letters' height (1.5 pt at 10 pt).
+constexpr float kClearance = 0.15f;
+
+inline float Clearance(const Box& v)
+{
+    return kClearance * (v.upwards ? v.x1 - v.x0 : v.y1 - v.y0);
+}
+
+inline float Distance(const krgrf::Point& p, const krgrf::Line& l)
+{
+    const float dx = l.b.x - l.a.x, dy = l.b.y - l.a.y, length = dx * dx + dy * dy;
+    const float t =
+        length > 0 ? std::clamp(((p.x - l.a.x) * dx + (p.y - l.a.y) * dy) / length, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - l.a.x - t * dx, p.y - l.a.y - t * dy);
+}
+
+// The gap between a line and a box (0 where it runs through it).
+inline float Distance(const krgrf::Line& l, const Box& b)
+{
+    if (Crosses(l, b))
+        return 0;
+    float d = std::min(Distance(l.a, b), Distance(l.b, b));
+    for (const krgrf::Point& corner : {krgrf::Point{b.x0, b.y0}, krgrf::Point{b.x1, b.y0},
+                                       krgrf::Point{b.x0, b.y1}, krgrf::Point{b.x1, b.y1}})
+        d = std::min(d, Distance(corner, l));
+    return d;
+}
+
+inline float Distance(const Box& a, const Box& b)
+{
+    return std::hypot(std::max({a.x0 - b.x1, 0.0f, b.x0 - a.x1}), std::max({a.y0 - b.y1, 0.0f, b.y0 - a.y1}));
+}
+
+// One clearance rule for every value of a diagram (its levels matched to its values): no line of the figure
+// but the value's own leader (outlines, blocks, arrows and their heads, axes, other leaders and their ends)
+// comes within the clearance of its letters, no two values come within it of each other, and no leader comes
+// within it of another force's arrowhead or of another leader's end. Closer, a line reads as the value's own
+// (a leader passing a value's last digit pairs it with that leader's point) and two values read as one.
+inline void ValuesKeepTheirClearance(const FigureAt& f, const std::vector<Level>& levels,
+                                     const std::vector<int>& match, const krgrf::Document& doc,
+                                     const std::string& where)
+{
+    const std::vector<Box> values = ValueBoxes(f, doc);
+    const std::vector<Mark> marks = MarksOf(f);
+    // (float rounding, and the hundredths of a millimetre a metafile holds)
+    const float tolerance = 0.02f;
+    // the leaders: a thin line from a level's point to that level's value, and its end at the value
+    struct Leader
+    {
+        size_t mark, level, value;
+        krgrf::Point end;
+    };
+    std::vector<Leader> leaders;
+    for (size_t m = 0; m < marks.size(); ++m)
+        for (size_t i = 0; i < levels.size(); ++i)
+            for (size_t k = 0; k < values.size(); ++k)
+            {
+                const krgrf::Line& l = marks[m].line;
+                const krgrf::Point at{levels[i].x, levels[i].y};
+                if (!marks[m].fill && l.pen.width < 0.15f && Joins(l, at, values[k]) &&
+                    (static_cast<int>(k) == match[i] || values[k].text == levels[i].value))
+                    leaders.push_back({m, i, k, Distance(l.a, at) < Distance(l.b, at) ? l.b : l.a});
+            }
+    auto ownLeader = [&](size_t m, size_t k)
+    {
+        return std::any_of(leaders.begin(), leaders.end(),
+                           [&](const Leader& l) { return l.mark == m && l.value == k; });
+    };
+    for (size_t k = 0; k < values.size(); ++k)
+    {
+        const float c = Clearance(values[k]) - tolerance;
+        for (size_t m = 0; m < marks.size(); ++m)
+            if (!ownLeader(m, k) && Distance(marks[m].line, values[k]) < c)
+            {
+                ADD_FAILURE() << where << values[k].text << " stands " << Distance(marks[m].line, values[k])
+                              << " mm from a line from " << marks[m].line.a.x << ", " << marks[m].line.a.y
+                              << " to " << marks[m].line.b.x << ", " << marks[m].line.b.y
+                              << " that is not its leader (within the clearance of " << Clearance(values[k])
+                              << " mm)";
+                break;
+            }
+        for (size_t j = k + 1; j < values.size(); ++j)
+            if (Distance(values[k], values[j]) < c)
+                ADD_FAILURE() << where << values[k].text << " and " << values[j].text
+                              << " stand within the clearance of each other";
+    }
+    for (const Leader& l : leaders)
+    {
+        const krgrf::Line& line = marks[l.mark].line;
+        const float c = Clearance(values[l.value]) - tolerance;
+        for (size_t j = 0; j < levels.size(); ++j)
+            if (j != l.level && levels[j].arrow && levels[j].value != levels[l.level].value &&
+                Distance(levels[j].head, line) < c)
+                ADD_FAILURE() << where << "the leader of " << levels[l.level].value << " (level "
+                              << levels[l.level].y << ") passes the arrowhead of " << levels[j].value;
+        for (const Leader& o : leaders)
+            if (o.value != l.value && Distance(o.end, line) < c)
+                ADD_FAILURE() << where << "the leader of " << levels[l.level].value << " (level "
+                              << levels[l.level].y << ") passes the end of the leader of "
+                              << levels[o.level].value;
+    }
+}
+
 // Every level of a diagram has its line or arrow at its height, and every value stands beside its own
 // level's line or arrow (its height within the value's letters, no other level's there) or is joined to it
 // by a leader; the values of one column keep their levels' order, and no value stands without its level.
@@ -424,26 +528,24 @@ inline std::vector<int> ValuesBesideTheirLevels(const FigureAt& f, const std::ve
             ADD_FAILURE() << where << "the arrow of " << levels[i].value << " (level " << levels[i].y
                           << ") ends nearest at " << values[static_cast<size_t>(nearest)].text;
     }
-    // no leader runs through a value's letters, nor grazes them: there, that value reads as the leader's
+    // no leader runs through its own value's letters: it ends a little off them
     for (size_t i = 0; i < levels.size(); ++i)
         for (const krgrf::Line& line : lines)
             if (match[i] >= 0 &&
-                Joins(line, {levels[i].x, levels[i].y}, values[static_cast<size_t>(match[i])]))
-                for (size_t k = 0; k < values.size(); ++k)
-                {
-                    const Box& b = values[k];
-                    // (its own letters neither: it ends a little off them)
-                    if (static_cast<int>(k) != match[i] ? Crosses(line, Grown(b, 0.1f)) : Crosses(line, b))
-                        ADD_FAILURE() << where << "the leader of " << levels[i].value << " (level "
-                                      << levels[i].y << ") runs through " << b.text;
-                }
+                Joins(line, {levels[i].x, levels[i].y}, values[static_cast<size_t>(match[i])]) &&
+                Crosses(line, values[static_cast<size_t>(match[i])]))
+                ADD_FAILURE() << where << "the leader of " << levels[i].value << " (level " << levels[i].y
+                              << ") runs through its own letters";
+    ValuesKeepTheirClearance(f, levels, match, doc, where);
     return match;
 }
 
-// Whether a stroke is a leader from a point to one of the values (text boxes) of its figure.
+// Whether a stroke is a leader from a point to one of the values (text boxes) of its figure: a thin line (an
+// arrow's shaft carried on to a value is none).
 inline bool LeaderFrom(const krgrf::Line& l, const krgrf::Point& at, const std::vector<Box>& values)
 {
-    return std::any_of(values.begin(), values.end(), [&](const Box& b) { return Joins(l, at, b); });
+    return l.pen.width < 0.15f &&
+           std::any_of(values.begin(), values.end(), [&](const Box& b) { return Joins(l, at, b); });
 }
 
 inline std::string Where(const krgrf::Figure& box, const krgrf::Line& l)
@@ -583,7 +685,10 @@ struct StressBlock
         const krgrf::Figure& box = f.box();
         // (the outline is drawn at whole units)
         ux = 1.01 + 0.05 / box.scale.x, uy = 1.01 + 0.05 / box.scale.y;
-        stroke = 0.3 / box.scale.x;
+        // (a hundredth of a millimetre of the sheet; half a unit of its rounding, and at a height the tenth
+        // of a unit beside it where the calculation takes its stress)
+        wx = 0.01 / box.scale.x, wy = 0.01 / box.scale.y;
+        hx = 0.5 + wx, hy = 0.6 + wy;
         for (const StressedPart& p : parts)
             zb = std::min(zb, p.lo), zt = std::max(zt, p.hi);
         rek1 = det.rek1, rek2 = det.rek2;
@@ -643,19 +748,21 @@ struct StressBlock
     {
         return -10 * laws.Stress(p.index, crack, Strain(y));
     }
-    // Whether a point of a part's block lies on its law: within a stroke of the law's width at its height
-    // (the heights drawn at whole units); at the part's ends anywhere from the axis out to it.
+    // Whether a point of a part's block lies on its law: on whole units (as it is drawn), within half a unit
+    // of its law at a height within half a unit of its own; at the part's ends anywhere from the axis out to
+    // it.
     bool OnLaw(const krgrf::Point& q, const StressedPart& p) const
     {
         double lo = 1e30, hi = -1e30;
         for (int k = -4; k <= 4; ++k)
         {
-            const double y = std::clamp(q.y + uy * k / 4, p.lo, p.hi), x = LawAt(y, p);
+            const double y = q.y + hy * k / 4, x = LawAt(y, p);
             lo = std::min(lo, x), hi = std::max(hi, x);
         }
-        if (q.y <= p.lo + uy || q.y >= p.hi - uy)
+        if (q.y <= p.lo + hy || q.y >= p.hi - hy)
             lo = 0;
-        return q.x >= lo - ux - stroke && q.x <= hi + ux + stroke;
+        return q.x >= lo - hx && q.x <= hi + hx && std::fabs(q.x - std::round(q.x)) <= wx &&
+               std::fabs(q.y - std::round(q.y)) <= wy;
     }
     // The block's edge at a height: its outermost stroke there.
     double EdgeAt(double y) const
@@ -670,7 +777,7 @@ struct StressBlock
     std::vector<StressedPart> parts;
     const Laws& laws;
     bool crack = false;
-    double ux = 0, uy = 0, stroke = 0;
+    double ux = 0, uy = 0, wx = 0, wy = 0, hx = 0, hy = 0;
     double zb = 1e30, zt = -1e30, rek1 = 0, rek2 = 0; // the section's bottom and top and their strains
     std::vector<int> partOf; // by mark of the diagram (MarksOf): the part whose block it draws, -1 none (an
                              // arrow or a leader)

@@ -30,7 +30,8 @@ class FigureTruth : public testing::TestWithParam<Shape>
 };
 
 // A rectangle 400 x 800 of levels 91, 43, 41 and 0 mm at its detail of 2Ø16 + 3Ø20 / 2Ø16 (covers of 25 to
-// stirrups Ø8), whose 91 mm line and arrow read the 43 mm row's "22.03" and "423.4".
+// stirrups Ø8), whose 91 mm line and arrow read the 43 mm row's "22.03" and "423.4"; above, 3Ø16 (2Ø16 stood
+// further apart than the rules let bars stand, and drew no detail).
 std::unique_ptr<CVelbarnDoc> RectangleOfCloseRows()
 {
     auto doc = std::make_unique<CVelbarnDoc>();
@@ -41,7 +42,7 @@ std::unique_ptr<CVelbarnDoc> RectangleOfCloseRows()
     g.h = 800;
     g.geometrieFout = 0;
     vlbtest::SetBars(*doc, "16", "16;20", 8, 1, 50.0, 25);
-    vlbtest::SetCombinations(*doc, {{vlbtest::Detail(2, 16, 0, 0)}, {vlbtest::Detail(2, 16, 3, 20, 2, 16)}});
+    vlbtest::SetCombinations(*doc, {{vlbtest::Detail(3, 16, 0, 0)}, {vlbtest::Detail(2, 16, 3, 20, 2, 16)}});
     return doc;
 }
 
@@ -129,17 +130,7 @@ TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
         ADD_FAILURE() << "unplanted: " << m;
     ASSERT_FALSE(HasFailure());
     // The figures of a face's first detail: its strength detail's strain and stress diagrams.
-    auto first = [&](int face)
-    {
-        size_t next = 1;
-        for (int f = 0; f < face; ++f)
-            for (size_t i = 0; i < r->details[f * 2].size(); ++i)
-                for (int kind = 0; kind < 2; ++kind)
-                    next += i < r->details[f * 2 + kind].size() && r->details[f * 2 + kind][i].toestand != 0
-                                ? 2
-                                : 0;
-        return next;
-    };
+    auto first = [&](int face) { return vlbtest::DetailFigure(*r, face, 0, 0); };
     auto plant = [](krgrf::Document& m, size_t figure, double x0, double y0, double x1, double y1, int style)
     {
         const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(m);
@@ -228,7 +219,7 @@ TEST(FigureTruth, TheChecksSeeALineNoNumberGivesAndAFigureApartFromItsChain)
         const vlbtest::Box box = vlbtest::BoxOf(planted, *other);
         other->at.x += middle.x - (box.x0 + box.x1) / 2;
         other->at.y += middle.y - (box.y0 + box.y1) / 2;
-        EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "runs through"));
+        EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "that is not its leader"));
     }
 }
 
@@ -250,7 +241,8 @@ TEST_P(FigureTruth, EveryFigureOfAShapeWithALayerAtTenAndSixteenPoints)
 }
 
 // A project of large sections: its dimensions, grades (a compression layer layer mm deep of its own grade, 0:
-// none) and the bottom face's diameters and row (in two layers 70 mm apart), the top face 2Ø16 + 1Ø12.
+// none) and the bottom face's diameters and row (in two layers 70 mm apart), the top face 2Ø16 + 1Ø12 (5Ø16 +
+// 1Ø12 on a section wider than a metre).
 struct Large
 {
     const char* name;
@@ -277,7 +269,8 @@ std::unique_ptr<CVelbarnDoc> ProjectOf(const Large& p)
     }
     g.geometrieFout = 0;
     vlbtest::SetBars(*doc, "12;16", p.diameters, 10, 1, 70.0, 30);
-    vlbtest::SetCombinations(*doc, {{vlbtest::Detail(2, 16, 1, 12)}, {p.row}});
+    // (above, bars no further apart than the rules let them stand: a row they do not let draws no detail)
+    vlbtest::SetCombinations(*doc, {{vlbtest::Detail(p.b > 1000 ? 5 : 2, 16, 1, 12)}, {p.row}});
     return doc;
 }
 

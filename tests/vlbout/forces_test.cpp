@@ -30,6 +30,7 @@ struct Layered
     const char *top, *bottom;
     std::vector<structWapeningCombinatie> topRows, bottomRows;
     SHORT norm = NORM_EC_NL;
+    double spacing = 50; // of the bottom face's layers
 };
 
 void PrintTo(const Layered& p, std::ostream* os)
@@ -52,7 +53,7 @@ std::unique_ptr<CVelbarnDoc> ProjectOf(const Layered& p)
     g.geometrieFout = 0;
     doc->wapening.wap2eLaag[0] = 1;
     doc->wapening.afstandTussenLagen[0] = 50;
-    vlbtest::SetBars(*doc, p.top, p.bottom, 10, 1, 50.0, 30);
+    vlbtest::SetBars(*doc, p.top, p.bottom, 10, 1, p.spacing, 30);
     vlbtest::SetCombinations(*doc, {p.topRows, p.bottomRows});
     return doc;
 }
@@ -77,8 +78,8 @@ const Layered kFindings[] = {
      50,
      "16;20",
      "20;25",
-     {Detail(2, 20, 1, 16, 2, 16)},
-     {Detail(3, 25, 0, 0, 2, 20), Detail(2, 25, 1, 20, 2, 25)}},
+     {Detail(3, 20, 1, 16, 2, 16)},
+     {Detail(4, 25, 0, 0, 2, 20), Detail(3, 25, 1, 20, 2, 25)}},
     {"KR1_900x450_layer_60",
      VORM_KR1,
      900,
@@ -107,7 +108,7 @@ const Layered kFindings[] = {
      40,
      "16;20",
      "20;25",
-     {Detail(2, 16, 0, 0)},
+     {Detail(3, 16, 0, 0)},
      {Detail(3, 20, 0, 0), Detail(3, 25, 0, 0, 2, 20), Detail(4, 25, 0, 0, 2, 25)}},
     {"Z2_800x2100_layer_60",
      VORM_Z2,
@@ -122,8 +123,10 @@ const Layered kFindings[] = {
      60,
      "16;20",
      "25;32",
-     {Detail(2, 20, 0, 0)},
-     {Detail(4, 32, 0, 0, 2, 25), Detail(5, 32, 0, 0, 3, 32)}},
+     {Detail(3, 20, 0, 0)},
+     {Detail(4, 32, 0, 0, 2, 25), Detail(5, 32, 0, 0, 3, 32)},
+     NORM_EC_NL,
+     70},
     {"T1_1200x400_layer_40",
      VORM_T1,
      1200,
@@ -137,7 +140,7 @@ const Layered kFindings[] = {
      40,
      "16;20",
      "20;25",
-     {Detail(2, 16, 0, 0)},
+     {Detail(5, 16, 0, 0)},
      {Detail(3, 20, 0, 0), Detail(3, 25, 0, 0, 2, 20)}},
     {"A1_700x300_chamfered_layer_60",
      VORM_A1,
@@ -152,7 +155,7 @@ const Layered kFindings[] = {
      60,
      "12;16",
      "16",
-     {Detail(2, 16, 0, 0)},
+     {Detail(3, 16, 0, 0)},
      {Detail(5, 16, 0, 0, 4, 16), Detail(3, 16, 0, 0)}},
     {"Z1_700x350_layer_40",
      VORM_Z1,
@@ -167,8 +170,8 @@ const Layered kFindings[] = {
      40,
      "12;16",
      "12;16",
-     {Detail(2, 16, 0, 0)},
-     {Detail(3, 16, 2, 12), Detail(2, 16, 0, 0)},
+     {Detail(3, 16, 0, 0)},
+     {Detail(3, 16, 2, 12), Detail(3, 16, 0, 0)},
      NORM_EC_CEN},
     {"rectangle_400x700_layer_60",
      VORM_RECHTHOEK,
@@ -198,8 +201,10 @@ const Layered kFindings[] = {
      200,
      "16;20",
      "32",
-     {Detail(2, 20, 0, 0)},
-     {Detail(4, 32, 0, 0, 2, 32), Detail(3, 32, 0, 0)}},
+     {Detail(3, 20, 0, 0)},
+     {Detail(4, 32, 0, 0, 2, 32), Detail(3, 32, 0, 0)},
+     NORM_EC_NL,
+     70},
     {"box_600x800_layer_60",
      VORM_KOKER,
      600,
@@ -213,8 +218,8 @@ const Layered kFindings[] = {
      60,
      "16",
      "32",
-     {Detail(2, 16, 0, 0)},
-     {Detail(4, 32, 0, 0), Detail(2, 32, 0, 0)}},
+     {Detail(3, 16, 0, 0)},
+     {Detail(4, 32, 0, 0), Detail(3, 32, 0, 0)}},
     {"U1_800x700_layer_80",
      VORM_U1,
      800,
@@ -229,7 +234,7 @@ const Layered kFindings[] = {
      "16;20",
      "25",
      {Detail(2, 20, 0, 0)},
-     {Detail(4, 25, 0, 0, 2, 25), Detail(2, 25, 0, 0)},
+     {Detail(4, 25, 0, 0, 2, 25), Detail(4, 25, 0, 0)},
      NORM_EC_CEN},
 };
 
@@ -312,14 +317,12 @@ TEST(ConcreteForces, TheChecksSeeEachFaultPlanted)
     for (const std::string& m : FailuresOf([&] { details(model); }))
         ADD_FAILURE() << "unplanted: " << m;
     ASSERT_FALSE(HasFailure());
-    // The first detail's figures: its strain diagram (1) and its stress diagram (2).
+    // The figures of the bottom face's first detail: its strain diagram and its stress diagram.
+    ASSERT_FALSE(r->details[2].empty());
+    const structDetail* det = &r->details[2][0];
+    const size_t strainAt = vlbtest::DetailFigure(*r, 1, 0, 0), stressAt = strainAt + 1;
     const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
-    ASSERT_GE(figures.size(), 3u);
-    const structDetail* det = nullptr;
-    for (int face = 0; face < 2 && det == nullptr; ++face)
-        if (!r->details[face * 2].empty() && r->details[face * 2][0].toestand != 0)
-            det = &r->details[face * 2][0];
-    ASSERT_NE(det, nullptr);
+    ASSERT_GT(figures.size(), stressAt);
     auto pageOf = [](krgrf::Document& m, const vlbtest::FigureAt& f) -> krgrf::Page&
     { return m.pages[static_cast<size_t>(f.page - m.pages.data())]; };
     auto texts = [&](krgrf::Document& m, size_t figure)
@@ -347,24 +350,24 @@ TEST(ConcreteForces, TheChecksSeeEachFaultPlanted)
         return nullptr;
     };
     // the strain levels and the forces as their figures draw them
-    const std::vector<vlbtest::Level> strains = vlbtest::StrainLevels(*det, figures[1].box());
-    const vlbtest::StressBlock block(figures[2], *det, vlbtest::ConcreteOf(*r), laws, false, model);
-    const std::vector<vlbtest::Level> forces = vlbtest::ForceLevels(*det, figures[2].box(), block);
+    const std::vector<vlbtest::Level> strains = vlbtest::StrainLevels(*det, figures[strainAt].box());
+    const vlbtest::StressBlock block(figures[stressAt], *det, vlbtest::ConcreteOf(*r), laws, false, model);
+    const std::vector<vlbtest::Level> forces = vlbtest::ForceLevels(*det, figures[stressAt].box(), block);
     ASSERT_GE(strains.size(), 2u);
     ASSERT_GE(forces.size(), 2u);
     {
         // a leader from the first strain level's point to the second's value
         krgrf::Document planted = model;
-        const krgrf::Text* other = find(planted, 1, strains[1].value);
+        const krgrf::Text* other = find(planted, strainAt, strains[1].value);
         ASSERT_NE(other, nullptr);
         const vlbtest::Box b = vlbtest::BoxOf(planted, *other);
-        plant(planted, 1, {strains[0].x, strains[0].y}, {b.x0 - 0.4f, (b.y0 + b.y1) / 2}, 0.1f);
+        plant(planted, strainAt, {strains[0].x, strains[0].y}, {b.x0 - 0.4f, (b.y0 + b.y1) / 2}, 0.1f);
         EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "ends at " + strains[1].value));
     }
     {
         // the second force's value just beyond the first force's arrowhead
         krgrf::Document planted = model;
-        krgrf::Text* other = find(planted, 2, forces[1].value);
+        krgrf::Text* other = find(planted, stressAt, forces[1].value);
         ASSERT_NE(other, nullptr);
         const vlbtest::Box b = vlbtest::BoxOf(planted, *other);
         const krgrf::Point head = forces[0].head;
@@ -377,7 +380,7 @@ TEST(ConcreteForces, TheChecksSeeEachFaultPlanted)
         // a force's value three lines above its level, its leader from the point it names, and a line drawn
         // along the leader's first half
         krgrf::Document planted = model;
-        krgrf::Text* own = find(planted, 2, forces[0].value);
+        krgrf::Text* own = find(planted, stressAt, forces[0].value);
         ASSERT_NE(own, nullptr);
         const vlbtest::Box b = vlbtest::BoxOf(planted, *own);
         own->at.y -= 3 * (b.y1 - b.y0);
@@ -385,15 +388,15 @@ TEST(ConcreteForces, TheChecksSeeEachFaultPlanted)
         const krgrf::Point from{forces[0].x, forces[0].y};
         const krgrf::Point to{from.x <= (moved.x0 + moved.x1) / 2 ? moved.x0 - 0.4f : moved.x1 + 0.4f,
                               (moved.y0 + moved.y1) / 2};
-        plant(planted, 2, from, to, 0.1f);
-        plant(planted, 2, from, {(from.x + to.x) / 2, (from.y + to.y) / 2}, 0.2f);
+        plant(planted, stressAt, from, to, 0.1f);
+        plant(planted, stressAt, from, {(from.x + to.x) / 2, (from.y + to.y) / 2}, 0.2f);
         EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "runs along another line"));
     }
     {
         // the second force's value half a letter beside the first's
         krgrf::Document planted = model;
-        krgrf::Text* first = find(planted, 2, forces[0].value);
-        krgrf::Text* second = find(planted, 2, forces[1].value);
+        krgrf::Text* first = find(planted, stressAt, forces[0].value);
+        krgrf::Text* second = find(planted, stressAt, forces[1].value);
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         second->at = {first->at.x + 1.0f, first->at.y + 0.5f};

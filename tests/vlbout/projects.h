@@ -84,12 +84,16 @@ inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1, int lay
     }
     g.geometrieFout = 0;
     SetBars(*doc, "12;16", "20;25", 10, twoLayers, twoLayers == 1 ? 50.0 : 45.0, 30);
-    std::vector<structWapeningCombinatie> lists[2] = {{Detail(2, 16, 1, 12), Detail(5, 16, 2, 12)},
-                                                      {Detail(2, 25, 1, 20), Detail(3, 25, 2, 20)}};
+    // (the T-beam's top face 800 wide takes a bar more, and the B3's bottom face between its cut-outs one
+    // fewer, so that their bars stand no further and no closer apart than the rules let them: a row they do
+    // not let draws no detail)
+    const int topBars = tBalk ? 2 : 1, bottomBars = vorm == VORM_B3 ? 0 : 2;
+    std::vector<structWapeningCombinatie> lists[2] = {{Detail(2, 16, topBars, 12), Detail(5, 16, 2, 12)},
+                                                      {Detail(2, 25, 1, 20), Detail(3, 25, bottomBars, 20)}};
     if (twoLayers == 1)
         lists[1] = {Detail(2, 25, 1, 20, 2, 25), Detail(2, 25, 1, 20, 1, 25, 1, 20)};
     else
-        lists[0] = {Detail(2, 16, 1, 12, 2, 16), Detail(3, 16, 2, 12, 1, 16, 1, 12)};
+        lists[0] = {Detail(2, 16, topBars, 12, 2, 16), Detail(3, 16, 2, 12, 1, 16, 1, 12)};
     SetCombinations(*doc, lists);
     return doc;
 }

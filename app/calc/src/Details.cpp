@@ -184,10 +184,13 @@ void CBetonRekenen::StressOutlines(structDetail& detail, const KRBET_MNK_PUNT& p
             }
         }
 
+        // (at the part's ends its own stress: taken beyond them, a block on a steep strain stood wider than
+        // the stress of its fibre)
         auto sigma = [&](double z)
         {
             double waarde = 0.0;
-            KRUTL_GetWaardeUitParabolen(sigmaEps, StrainAt(punt, z), &waarde);
+            KRUTL_GetWaardeUitParabolen(sigmaEps, StrainAt(punt, std::clamp(z, za, std::max(za, zb))),
+                                        &waarde);
             return waarde;
         };
         structBetonSpanningContour& omtrek = detail.spanningsContouren[static_cast<size_t>(j)];

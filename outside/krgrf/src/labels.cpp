@@ -48,20 +48,18 @@ struct Reach
     float y0, y1, x;
 };
 
-Reach ReachOf(const Text& t, const Font& f, const Point& target)
+Reach ReachOf(const Box& b, const Font& f, const Point& target)
 {
-    const Box b = TextBox(t, f);
     const float in = 0.1f * f.height;
     return {b.y0 + in, b.y1 - in, target.x <= (b.x0 + b.x1) / 2 ? b.x0 : b.x1};
 }
 
-// Whether a label stands beside the point it names: that point's height lies within its letters' height, no
-// other point named in its figure on the same upright does, and it stands no further from it sideways than
-// it was set, at most an em (and two letters).
-bool Beside(const Session::Label& l, const std::vector<Session::Label>& all, const Document& doc)
+// Whether a label whose letters stand in a box stands beside the point it names: that point's height lies
+// within its letters' height, no other point named in its figure on the same upright does, and it stands no
+// further from it sideways than it was set, at most an em (and two letters).
+bool Beside(const Session::Label& l, const Box& b, const std::vector<Session::Label>& all, const Font& f)
 {
-    const Font& f = doc.FontOf(l.text.font);
-    const Reach r = ReachOf(l.text, f, l.target);
+    const Reach r = ReachOf(b, f, l.target);
     if (l.target.y < r.y0 || l.target.y > r.y1)
         return false;
     if (std::fabs(r.x - l.target.x) >
@@ -75,6 +73,12 @@ bool Beside(const Session::Label& l, const std::vector<Session::Label>& all, con
                                    std::fabs(o.target.y - l.target.y) > 1e-3f && o.target.y >= r.y0 &&
                                    o.target.y <= r.y1;
                         });
+}
+
+bool Beside(const Session::Label& l, const std::vector<Session::Label>& all, const Document& doc)
+{
+    const Font& f = doc.FontOf(l.text.font);
+    return Beside(l, TextBox(l.text, f), all, f);
 }
 
 // Whether a box meets an area: an edge of its outline runs through it, or it stands within.
@@ -293,16 +297,61 @@ bool RunAlong(const Line& a, const Line& b)
     return hi - lo > 0.3f;
 }
 
-// The leader from the point a label names to the middle of its letters' near end, a little off them.
-Line LeaderOf(const Session::Label& l, const Font& f)
+// The leader from the point a label names to the middle of its letters' near end (in a box), a little off
+// them.
+Line LeaderOf(const Point& target, const Box& b)
 {
-    const Box b = TextBox(l.text, f);
     const float gap = 0.4f;
     Line line;
-    line.a = l.target;
-    line.b = {l.target.x <= (b.x0 + b.x1) / 2 ? b.x0 - gap : b.x1 + gap, (b.y0 + b.y1) / 2};
+    line.a = target;
+    line.b = {target.x <= (b.x0 + b.x1) / 2 ? b.x0 - gap : b.x1 + gap, (b.y0 + b.y1) / 2};
     line.pen = {Pen::Solid, 0.1f, 0};
     return line;
+}
+
+Line LeaderOf(const Session::Label& l, const Font& f)
+{
+    return LeaderOf(l.target, TextBox(l.text, f));
+}
+
+constexpr float kClearance = 0.15f;
+
+// The clearance of a label of a font: no line but its own leader comes within it of its letters, no other
+// text, and no leader of it within it of another force's arrowhead or another leader's end. A part of the
+// letters' height (1.5 pt at 10 pt, the least gap a reader sees), and a little more for the hundredths of a
+// millimetre a metafile rounds to.
+float ClearanceOf(const Font& f)
+{
+    return kClearance * f.height + 0.03f;
+}
+
+float Distance(const Point& p, const Line& l)
+{
+    const float dx = l.b.x - l.a.x, dy = l.b.y - l.a.y, length = dx * dx + dy * dy;
+    const float t =
+        length > 0 ? std::clamp(((p.x - l.a.x) * dx + (p.y - l.a.y) * dy) / length, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - l.a.x - t * dx, p.y - l.a.y - t * dy);
+}
+
+float Distance(const Point& p, const Box& b)
+{
+    return std::hypot(std::max({b.x0 - p.x, 0.0f, p.x - b.x1}), std::max({b.y0 - p.y, 0.0f, p.y - b.y1}));
+}
+
+// The gap between a line and a box: 0 where it runs through it.
+float Distance(const Line& l, const Box& b)
+{
+    if (LineCrossesBox(l, b))
+        return 0;
+    float d = std::min(Distance(l.a, b), Distance(l.b, b));
+    for (const Point& corner : {Point{b.x0, b.y0}, Point{b.x1, b.y0}, Point{b.x0, b.y1}, Point{b.x1, b.y1}})
+        d = std::min(d, Distance(corner, l));
+    return d;
+}
+
+float Distance(const Box& a, const Box& b)
+{
+    return std::hypot(std::max({a.x0 - b.x1, 0.0f, b.x0 - a.x1}), std::max({a.y0 - b.y1, 0.0f, b.y0 - a.y1}));
 }
 
 // The placing of a figure's labels, one label or run after the other, each clear of what stands before it.
@@ -312,19 +361,39 @@ public:
     Placer(Session& s, std::vector<Session::Label>& labels, const std::vector<Session::Area>& areas)
         : labels_(labels), page_(s.CurrentPage()), doc_(s.doc), placed_(labels.size(), false)
     {
-        // the lines of the figure (all its boxes), the texts of the sheet, the areas of the figure
+        // the lines of the figure (all its boxes, the edges of its shapes), the texts of the sheet beside its
+        // boxes' heights, the areas of the figure
         const int first = s.figureStarted ? static_cast<int>(s.figureFirst) : labels.front().figure;
+        float top = 1e30f, bottom = -1e30f;
+        for (size_t i = static_cast<size_t>(std::max(0, first)); i < page_.figures.size(); ++i)
+            top = std::min(top, page_.figures[i].y),
+            bottom = std::max(bottom, page_.figures[i].y + page_.figures[i].h);
+        const float reach = 4 * doc_.LineHeight(1);
         for (const Element& e : page_.elements)
         {
             if (const auto* l = std::get_if<Line>(&e.item); l && e.figure >= 0 && e.figure >= first)
                 lines_.push_back(*l);
+            else if (const auto* q = std::get_if<Polygon>(&e.item); q && e.figure >= 0 && e.figure >= first)
+                for (size_t k = 0; k < q->points.size(); ++k)
+                    lines_.push_back({q->points[k], q->points[(k + 1) % q->points.size()], q->pen, false});
             else if (const auto* t = std::get_if<Text>(&e.item))
-                if (const Placed p = PlacedOf(*t, doc_.FontOf(t->font)); p.box.x0 <= p.box.x1)
+                if (const Placed p = PlacedOf(*t, doc_.FontOf(t->font));
+                    p.box.x0 <= p.box.x1 && p.box.y1 > top - reach && p.box.y0 < bottom + reach)
                     taken_.push_back(p);
         }
+        for (const Line& l : lines_)
+            lineBoxes_.push_back(Around(l));
         for (const Session::Area& a : areas)
             if (a.figure >= first)
                 areas_.push_back(a);
+        for (const Session::Label& l : labels_)
+        {
+            const Font& f = doc_.FontOf(l.text.font);
+            boxes_.push_back(TextBox(l.text, f));
+            fonts_.push_back(&f);
+        }
+        // A run moves up or down by up to three lines, else sideways by up to four letters; a label alone
+        // anywhere within that, the nearest to what it names first.
         const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1);
         shifts_ = {{0, 0}};
         for (int step = 1; step <= 18; ++step)
@@ -333,71 +402,101 @@ public:
         for (int step = 1; step <= 8; ++step)
             for (float sign : {-1.0f, 1.0f})
                 shifts_.push_back({sign * static_cast<float>(step) * cell / 2, 0});
+        for (int x = -16; x <= 16; ++x)
+            for (int y = -18; y <= 18; ++y)
+                near_.push_back({static_cast<float>(x) * cell / 4, static_cast<float>(y) * lh / 6});
     }
 
-    // Places the label i with the run it moves with: by as little as clears them all.
+    // Places the label i with the run it moves with: by as little as clears them all, a label alone at the
+    // nearest clear place to the point it names.
     void PlaceGroup(size_t i)
     {
         std::vector<size_t> group{i};
         for (size_t j = i + 1; j < labels_.size(); ++j)
             if (labels_[i].run >= 0 && labels_[j].run == labels_[i].run)
                 group.push_back(j);
-        top_ = -1e30f, bottom_ = 1e30f;
+        top_ = -1e30f, bottom_ = 1e30f, left_ = -1e30f, right_ = 1e30f;
         if (labels_[i].figure >= 0 && static_cast<size_t>(labels_[i].figure) < page_.figures.size())
         {
             const Figure& f = page_.figures[static_cast<size_t>(labels_[i].figure)];
-            top_ = f.y, bottom_ = f.y + f.h;
+            top_ = f.y, bottom_ = f.y + f.h, left_ = f.x, right_ = f.x + f.w;
         }
-        // (the nearest place of the least fault found: where nothing clears the group, it stands off the
-        // texts if only on a line, else at least off their letters)
-        std::optional<Point> offLine, best;
+        Box b{1e30f, 1e30f, -1e30f, -1e30f};
+        for (size_t k : group)
+            if (const Box& t = boxes_[k]; t.x0 <= t.x1)
+                b = {std::min(b.x0, t.x0), std::min(b.y0, t.y0), std::max(b.x1, t.x1), std::max(b.y1, t.y1)};
+        const Session::Label& one = labels_[i];
+        const bool alone = group.size() == 1 && one.named && b.x0 <= b.x1;
+        // (the least fault found, the nearest first: where nothing clears the group, it stands off the texts'
+        // letters if it can)
+        std::optional<Point> clear, best;
         int least = 4;
         auto tryShift = [&](const Point& shift)
         {
             const int w = Where(group, shift);
-            if (w == 0)
-                offLine = shift;
             if (w < least)
                 least = w, best = shift;
+            if (w == 0)
+                clear = shift;
             return w == 0;
         };
-        Box b{1e30f, 1e30f, -1e30f, -1e30f};
-        for (size_t k : group)
+        // The shifts tried in turn, the nearest first: a label alone by its distance from the point it names,
+        // a run by its shift (taken from a heap: the first clear one ends the search).
+        auto nearest = [&](const std::vector<Point>& shifts)
         {
-            const Box t = TextBox(labels_[k].text, doc_.FontOf(labels_[k].text.font));
-            if (t.x0 <= t.x1)
-                b = {std::min(b.x0, t.x0), std::min(b.y0, t.y0), std::max(b.x1, t.x1), std::max(b.y1, t.y1)};
-        }
-        if (!std::any_of(shifts_.begin(), shifts_.end(), tryShift) && b.x0 <= b.x1 && top_ > -1e29f)
-        {
-            // Anywhere within the box's height and the label's width and four letters to either side.
-            const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1);
-            const float along = b.x1 - b.x0 + 4 * cell;
-            std::vector<Point> further;
-            for (float dy = top_ - b.y0; dy <= bottom_ - b.y1; dy += lh / 6)
-                for (float dx = -along; dx <= along; dx += cell / 2)
-                    further.push_back({dx, dy});
-            std::stable_sort(further.begin(), further.end(),
-                             [](const Point& p, const Point& q)
-                             { return p.x * p.x + p.y * p.y < q.x * q.x + q.y * q.y; });
-            for (const Point& shift : further)
+            keyed_.clear();
+            for (size_t k = 0; k < shifts.size(); ++k)
+            {
+                const float moved = std::hypot(shifts[k].x, shifts[k].y);
+                const float key =
+                    alone ? std::round(Distance(one.target, Moved(b, shifts[k])) * 100) + moved / 1000
+                          : moved;
+                keyed_.push_back({key, static_cast<int>(k)});
+            }
+            const auto later = [](const std::pair<float, int>& p, const std::pair<float, int>& q)
+            { return q < p; };
+            std::make_heap(keyed_.begin(), keyed_.end(), later);
+            while (!keyed_.empty())
+            {
+                std::pop_heap(keyed_.begin(), keyed_.end(), later);
+                const Point shift = shifts[static_cast<size_t>(keyed_.back().second)];
+                keyed_.pop_back();
                 if (tryShift(shift))
-                    break;
+                    return true;
+            }
+            return false;
+        };
+        // Where it stands, if that is clear (the caller's place); else the nearest clear place about it.
+        bool found = tryShift({0, 0}) ||
+                     (alone ? nearest(near_) : std::any_of(shifts_.begin(), shifts_.end(), tryShift));
+        if (!found && b.x0 <= b.x1 && top_ > -1e29f)
+        {
+            // Anywhere within the box's height, and across its box and four letters to either side (a run
+            // within its own width and four letters to either side).
+            const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1);
+            const float from = alone ? left_ - 4 * cell - b.x0 : -(b.x1 - b.x0 + 4 * cell),
+                        to = alone ? right_ + 4 * cell - b.x1 : b.x1 - b.x0 + 4 * cell;
+            further_.clear();
+            for (float dy = top_ - b.y0; dy <= bottom_ - b.y1; dy += lh / 6)
+                for (float dx = from; dx <= to; dx += cell / 2)
+                    further_.push_back({dx, dy});
+            nearest(further_);
         }
-        if (!offLine && group.size() > 1 && labels_[i].loose)
+        if (!clear && group.size() > 1 && labels_[i].loose)
         {
             // no room for the run as one: its labels one by one, each in its points' order
             for (size_t k : group)
             {
                 Session::Label& l = labels_[k];
                 l.text.at = l.apart, l.leader = l.apartLeader, l.run = l.apartRun, l.loose = false;
+                boxes_[k] = TextBox(l.text, *fonts_[k]);
             }
             for (size_t k : group)
                 if (!placed_[k])
                     PlaceGroup(k);
             return;
         }
-        if (least >= 2 && group.size() > 1)
+        if (!clear && group.size() > 1)
         {
             // nowhere clear as one: its labels one by one, each kept in its points' order by those placed
             for (size_t k : group)
@@ -407,26 +506,28 @@ public:
                     PlaceGroup(k);
             return;
         }
-        const Point shift = offLine ? *offLine : best && least < 3 ? *best : Point{0, 0};
-        // (on a line is no fault here: a value beside its level's line may touch another line)
-        faults_ += offLine || (best && least < 2) ? 0 : best && least < 3 ? least : 3;
+        const Point shift = clear ? *clear : best && least < 3 ? *best : Point{0, 0};
+        faults_ += clear ? 0 : best && least < 3 ? least : 3;
         for (size_t k : group)
         {
             Session::Label& l = labels_[k];
             l.text.at = {l.text.at.x + shift.x, l.text.at.y + shift.y};
+            boxes_[k] = Moved(boxes_[k], shift);
             placed_[k] = true;
-            if (const Placed p = PlacedOf(l.text, doc_.FontOf(l.text.font)); p.box.x0 <= p.box.x1)
-                taken_.push_back(p);
-            if (l.leader)
-                lines_.push_back(LeaderOf(l, doc_.FontOf(l.text.font)));
-            if (DrawnWithLeader(l))
-                leaders_.push_back(LeaderOf(l, doc_.FontOf(l.text.font)));
+            if (boxes_[k].x0 <= boxes_[k].x1)
+                taken_.push_back(
+                    {boxes_[k], std::fabs(l.text.angle - 90) < 0.01f, fonts_[k]->height * kMonoAdvance});
+            if (WithLeader(k, boxes_[k]))
+            {
+                leaders_.push_back(LeaderOf(l.target, boxes_[k]));
+                leaderBoxes_.push_back(Around(leaders_.back()));
+            }
         }
     }
 
     bool IsPlaced(size_t i) const { return placed_[i]; }
-    // The faults of the places taken where nothing cleared a group: 2 by a text, an arrow or an area, out of
-    // order, 3 over a text.
+    // The faults of the places taken where nothing cleared a group: 2 within the clearance of a line or a
+    // text, by an arrow or in an area, out of order, 3 over a text or beyond its room.
     int Faults() const { return faults_; }
 
     // Whether a label is drawn with its leader: a label of a point that does not stand beside it, or asks
@@ -437,139 +538,190 @@ public:
     }
 
 private:
-    // 0 where a label may stand, 1 on a line of its figure, 2 by a text, over a leader, an area or an arrow
-    // of its figure or at another's arrowhead, out of its column's order, or its leader over a text or along
-    // a line; 3 over a text or beyond its room. (self: the label's index)
-    int Place(const Session::Label& l, size_t self) const
+    static Box Moved(const Box& b, const Point& shift)
     {
-        const Text& t = l.text;
-        const Placed p = PlacedOf(t, doc_.FontOf(t.font));
-        const Box& b = p.box;
+        return {b.x0 + shift.x, b.y0 + shift.y, b.x1 + shift.x, b.y1 + shift.y};
+    }
+    static Box Around(const Line& l)
+    {
+        return {std::min(l.a.x, l.b.x), std::min(l.a.y, l.b.y), std::max(l.a.x, l.b.x),
+                std::max(l.a.y, l.b.y)};
+    }
+    // Whether two boxes stand further apart than a gap (on either axis): then nothing of them is closer.
+    static bool Apart(const Box& a, const Box& b, float gap)
+    {
+        return a.x0 > b.x1 + gap || b.x0 > a.x1 + gap || a.y0 > b.y1 + gap || b.y0 > a.y1 + gap;
+    }
+    bool WithLeader(size_t k, const Box& b) const
+    {
+        const Session::Label& l = labels_[k];
+        return l.named && (l.leader || !Beside(l, b, labels_, *fonts_[k]));
+    }
+
+    // 0 where the label k may stand with its letters in the box b; 2 where it breaks the clearance (of a line
+    // of its figure but its own leader, of another text; its leader of another text, of another force's
+    // arrowhead, of another leader's end), by another force's arrowhead, in an area of its figure, out of its
+    // column's order, or its leader along a line; 3 over a text or beyond its room.
+    int Place(size_t k, const Box& b) const
+    {
+        const Session::Label& l = labels_[k];
         if (b.x0 > b.x1)
             return 0;
-        const float eps = 0.05f, gap = 0.5f;
+        const Font& font = *fonts_[k];
+        const float eps = 0.05f, c = ClearanceOf(font);
         const float left = doc_.marginLeft, right = doc_.pageWidth - doc_.marginRight;
         if (b.y0 < top_ - eps || b.y1 > bottom_ + eps || b.x0 < left - eps || b.x1 > right + eps)
             return 3;
+        const Placed p{b, std::fabs(l.text.angle - 90) < 0.01f, font.height * kMonoAdvance};
+        int worst = 0;
+        // clear of the other texts (two blanks from one on its line, as the columns of a table stand apart)
         for (const Placed& o : taken_)
-            if (Crowd(p, o, 0.2f, 0.2f))
-                return 3;
-        for (const Placed& o : taken_)
-            if (Crowd(p, o, gap, eps))
-                return 2;
-        // (at another force's arrowhead a value reads as that force's; on an arrow, as the arrow's): none
-        // within a letter's height of another's head, and before a head within two letters' height the
-        // nearest value is its own (placed there before; where it is not, none stands there)
-        const float em = doc_.FontOf(t.font).height;
-        auto from = [](const Point& p, const Box& q) {
-            return std::hypot(std::max({q.x0 - p.x, 0.0f, p.x - q.x1}),
-                              std::max({q.y0 - p.y, 0.0f, p.y - q.y1}));
-        };
-        for (size_t k = 0; k < labels_.size(); ++k)
         {
-            const Session::Label& o = labels_[k];
-            if (o.figure != l.figure || k == self)
+            const float gap = std::max(c, kClearance * o.cell / kMonoAdvance);
+            if (Apart(b, o.box, gap) && !Crowd(p, o, 0, 0))
                 continue;
-            const Box ob = TextBox(o.text, doc_.FontOf(o.text.font));
-            if (o.arrow)
-            {
-                if (LineCrossesBox(Line{o.foot, o.head, {}, false}, Grown(b, 0.15f)))
-                    return 2;
-                const float d = from(o.head, b);
-                if (d < em || (d < 2 * em && Facing(o, b) && (!placed_[k] || from(o.head, ob) >= d)))
-                    return 2;
-            }
-            if (l.arrow && placed_[k] && ob.x0 <= ob.x1)
-            {
-                const float d = from(l.head, ob);
-                if (d < 2 * em && Facing(l, ob) && d <= from(l.head, b))
-                    return 2;
-            }
+            if (Distance(b, o.box) < 0.05f)
+                return 3;
+            worst = 2;
         }
-        if (l.arrow && LineCrossesBox(Line{l.foot, l.head, {}, false}, Grown(b, 0.15f)))
-            return 2;
-        // (a leader through a value's letters, or grazing them, reads as that value's)
-        const Box around = Grown(b, 0.15f);
-        for (const Line& leader : leaders_)
-            if (LineCrossesBox(leader, around))
+        if (worst)
+            return worst;
+        // clear of every line of the figure and of the leaders placed
+        for (size_t i = 0; i < lines_.size(); ++i)
+            if (!Apart(b, lineBoxes_[i], c) && Distance(lines_[i], b) < c)
+                return 2;
+        for (size_t i = 0; i < leaders_.size(); ++i)
+            if (!Apart(b, leaderBoxes_[i], c) && Distance(leaders_[i], b) < c)
                 return 2;
         for (const Session::Area& a : areas_)
-            if (a.figure == l.figure && MeetsArea(around, a))
+            if (a.figure == l.figure && MeetsArea(b, a))
                 return 2;
-        if (l.named)
+        // (at another force's arrowhead a value reads as that force's): none within a letter's height of
+        // another's head, and before a head within two letters' height the nearest value is its own (placed
+        // there before; where it is not, none stands there); on no arrow
+        const float em = font.height;
+        for (size_t j = 0; j < labels_.size(); ++j)
         {
-            // in the order of the points they name, among the labels placed of its column or above or
-            // below it
-            for (size_t k = 0; k < labels_.size(); ++k)
+            const Session::Label& o = labels_[j];
+            if (o.figure != l.figure || j == k)
+                continue;
+            const Box& ob = boxes_[j];
+            if (o.arrow)
             {
-                const Session::Label& o = labels_[k];
-                if (!placed_[k] || !o.named || o.figure != l.figure ||
-                    std::fabs(o.target.y - l.target.y) < 1e-3f)
-                    continue;
-                const Box ob = TextBox(o.text, doc_.FontOf(o.text.font));
-                const bool column = (ob.x0 < b.x1 && b.x0 < ob.x1) || (o.column >= 0 && o.column == l.column);
-                if (column && (o.target.y < l.target.y) != (o.text.at.y < t.at.y))
+                if (Distance(Line{o.foot, o.head, {}, false}, b) < c)
+                    return 2;
+                const float d = Distance(o.head, b);
+                if (d < em || (d < 2 * em && Facing(o, b) && (!placed_[j] || Distance(o.head, ob) >= d)))
                     return 2;
             }
-            // its leader, where it needs one, over no text, its own letters neither (a label above or below
-            // the point it names, its leader to its near end)
-            if (DrawnWithLeader(l))
+            if (l.arrow && placed_[j] && ob.x0 <= ob.x1)
             {
-                const Line leader = LeaderOf(l, doc_.FontOf(t.font));
-                if (LineCrossesBox(leader, Grown(b, 0.1f)))
+                const float d = Distance(l.head, ob);
+                if (d < 2 * em && Facing(l, ob) && d <= Distance(l.head, b))
                     return 2;
-                for (const Placed& o : taken_)
-                    if (LineCrossesBox(leader, Grown(o.box, 0.15f)))
-                        return 2;
-                // (along another line it is not seen: nothing joins the value to its point)
-                for (const std::vector<Line>* set : {&lines_, &leaders_})
-                    for (const Line& line : *set)
-                        if (RunAlong(leader, line) || RunAlong(line, leader))
-                            return 2;
-                for (const Session::Label& o : labels_)
-                    if (o.arrow && o.figure == l.figure)
-                    {
-                        const Line shaft{o.foot, o.head, {}, false};
-                        if (RunAlong(leader, shaft) || RunAlong(shaft, leader))
-                            return 2;
-                    }
             }
         }
-        return LabelOnLine(t, doc_.FontOf(t.font), lines_) ? 1 : 0;
+        if (l.arrow && Distance(Line{l.foot, l.head, {}, false}, b) < c)
+            return 2;
+        if (!l.named)
+            return 0;
+        // in the order of the points they name, among the labels placed of its column or above or below it
+        const float y = (b.y0 + b.y1) / 2;
+        for (size_t j = 0; j < labels_.size(); ++j)
+        {
+            const Session::Label& o = labels_[j];
+            if (!placed_[j] || !o.named || o.figure != l.figure || std::fabs(o.target.y - l.target.y) < 1e-3f)
+                continue;
+            const Box& ob = boxes_[j];
+            const bool column = (ob.x0 < b.x1 && b.x0 < ob.x1) || (o.column >= 0 && o.column == l.column);
+            if (column && (o.target.y < l.target.y) != ((ob.y0 + ob.y1) / 2 < y))
+                return 2;
+        }
+        if (!WithLeader(k, b))
+            return 0;
+        // its leader over no text, its own letters neither (a label above or below the point it names, its
+        // leader to its near end), clear of the other texts, of the other forces' arrowheads and of the ends
+        // of the leaders placed; and seen: along another line it is not
+        const Line leader = LeaderOf(l.target, b);
+        const Box reach = Around(leader);
+        if (LineCrossesBox(leader, Grown(b, 0.1f)))
+            return 2;
+        for (const Placed& o : taken_)
+            if (!Apart(reach, o.box, c) && Distance(leader, o.box) < c)
+                return 2;
+        for (const Line& other : leaders_)
+            if (Distance(other.b, leader) < c)
+                return 2;
+        for (size_t j = 0; j < labels_.size(); ++j)
+        {
+            const Session::Label& o = labels_[j];
+            if (j != k && o.arrow && o.figure == l.figure &&
+                std::hypot(o.head.x - l.target.x, o.head.y - l.target.y) >= c && Distance(o.head, leader) < c)
+                return 2;
+        }
+        for (size_t i = 0; i < lines_.size(); ++i)
+            if (!Apart(reach, lineBoxes_[i], 0.3f) &&
+                (RunAlong(leader, lines_[i]) || RunAlong(lines_[i], leader)))
+                return 2;
+        for (const Line& line : leaders_)
+            if (RunAlong(leader, line) || RunAlong(line, leader))
+                return 2;
+        for (const Session::Label& o : labels_)
+            if (o.arrow && o.figure == l.figure)
+            {
+                const Line shaft{o.foot, o.head, {}, false};
+                if (RunAlong(leader, shaft) || RunAlong(shaft, leader))
+                    return 2;
+            }
+        return 0;
     }
 
     // Where a group stands moved by a shift: the worst of its labels; and no leader of it crosses another
-    // (crossed, each label reads as the other's point) or runs through another label of it.
+    // (crossed, each label reads as the other's point), comes within the clearance of another label of it or
+    // of another of its leaders' end.
     int Where(const std::vector<size_t>& group, const Point& shift) const
     {
         int worst = 0;
-        std::vector<Session::Label> moved;
-        std::vector<Line> own;
+        for (size_t k : group)
+            if ((worst = std::max(worst, Place(k, Moved(boxes_[k], shift)))) >= 2)
+                return worst;
+        if (group.size() < 2)
+        {
+            if (WithLeader(group[0], Moved(boxes_[group[0]], shift)))
+            {
+                const Line own = LeaderOf(labels_[group[0]].target, Moved(boxes_[group[0]], shift));
+                for (const Line& o : leaders_)
+                    if (LinesCross(own, o))
+                        return 2;
+            }
+            return worst;
+        }
+        std::vector<std::optional<Line>> own;
         for (size_t k : group)
         {
-            moved.push_back(labels_[k]);
-            Session::Label& m = moved.back();
-            m.text.at = {m.text.at.x + shift.x, m.text.at.y + shift.y};
-            worst = std::max(worst, Place(m, k));
-            own.push_back(DrawnWithLeader(m) ? LeaderOf(m, doc_.FontOf(m.text.font)) : Line{});
+            const Box b = Moved(boxes_[k], shift);
+            own.push_back(WithLeader(k, b) ? std::optional<Line>(LeaderOf(labels_[k].target, b))
+                                           : std::nullopt);
         }
-        for (size_t a = 0; a < moved.size() && worst < 2; ++a)
+        for (size_t a = 0; a < group.size(); ++a)
         {
-            const bool leads = DrawnWithLeader(moved[a]);
-            for (size_t b = 0; b < moved.size() && leads; ++b)
+            if (!own[a])
+                continue;
+            const float c = ClearanceOf(*fonts_[group[a]]);
+            for (size_t b = 0; b < group.size(); ++b)
             {
                 if (b == a)
                     continue;
-                if (DrawnWithLeader(moved[b]) &&
-                    (LinesCross(own[a], own[b]) || RunAlong(own[a], own[b]) || RunAlong(own[b], own[a])))
-                    worst = std::max(worst, 2);
-                const Box box = TextBox(moved[b].text, doc_.FontOf(moved[b].text.font));
-                if (box.x0 <= box.x1 && LineCrossesBox(own[a], Grown(box, 0.15f)))
-                    worst = std::max(worst, 2);
+                if (own[b] && (LinesCross(*own[a], *own[b]) || RunAlong(*own[a], *own[b]) ||
+                               RunAlong(*own[b], *own[a]) || Distance(own[b]->b, *own[a]) < c))
+                    return 2;
+                const Box box = Moved(boxes_[group[b]], shift);
+                if (box.x0 <= box.x1 && Distance(*own[a], box) < c)
+                    return 2;
             }
             for (const Line& o : leaders_)
-                if (leads && LinesCross(own[a], o))
-                    worst = std::max(worst, 2);
+                if (LinesCross(*own[a], o))
+                    return 2;
         }
         return worst;
     }
@@ -578,12 +730,19 @@ private:
     Page& page_;
     const Document& doc_;
     std::vector<bool> placed_;
-    std::vector<Line> lines_;   // of the figure, and the leaders of runs placed
-    std::vector<Placed> taken_; // the texts of the sheet and the labels placed
-    std::vector<Line> leaders_; // of the labels placed
+    std::vector<Box> boxes_;         // of the labels' letters where they stand now
+    std::vector<const Font*> fonts_; // of the labels
+    std::vector<Line> lines_;        // of the figure
+    std::vector<Box> lineBoxes_;     // around them
+    std::vector<Placed> taken_;      // the texts of the sheet by the figure and the labels placed
+    std::vector<Line> leaders_;      // of the labels placed
+    std::vector<Box> leaderBoxes_;   // around them
     std::vector<Session::Area> areas_;
-    std::vector<Point> shifts_;
-    float top_ = -1e30f, bottom_ = 1e30f; // of the box of the group being placed
+    std::vector<Point> shifts_;                                           // of a run
+    std::vector<Point> near_;                                             // of a label alone
+    std::vector<Point> further_;                                          // anywhere in the box
+    std::vector<std::pair<float, int>> keyed_;                            // shifts by their distance
+    float top_ = -1e30f, bottom_ = 1e30f, left_ = -1e30f, right_ = 1e30f; // of the box of the group placed
     int faults_ = 0;
 };
 } // namespace
