@@ -85,13 +85,16 @@ public:
     Printouts& operator=(const Printouts&) = delete;
 
     const structBerekeningResultaat* Result() const { return renderer_.GetResults(); }
+    // The page model of the output made last, and the RTF written last.
+    const krgrf::Document& PageModel() const { return renderer_.model; }
+    std::string Rtf() const { return setting_.drive.ReadFile("out.rtf"); }
 
     krgrf::Document Model(int mode, int height, const std::string& name)
     {
         RunModel(renderer_, setting_.info, mode, height, height);
         if (mode != OUTPUT_RTF)
             return renderer_.model;
-        return AsItsPicturesShowIt(renderer_.model, setting_.drive.ReadFile("out.rtf"), name);
+        return AsItsPicturesShowIt(renderer_.model, Rtf(), name);
     }
 
 private:

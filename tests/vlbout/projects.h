@@ -6,6 +6,7 @@
 #include "example.h"
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace vlbtest
@@ -97,4 +98,45 @@ inline std::unique_ptr<CVelbarnDoc> Project(int vorm, int twoLayers = 1, int lay
     SetCombinations(*doc, lists);
     return doc;
 }
+
+// A project with a compression layer: its shape and dimensions, the grades (fck) of the section and of its
+// layer layer mm deep, the faces' diameters, each in two layers (50 mm apart, the bottom face's as asked),
+// and the faces' rows.
+struct Layered
+{
+    const char* name;
+    int vorm, b, h, b1, h1, b2, h2;
+    double grade, layerGrade;
+    int layer;
+    const char *top, *bottom;
+    std::vector<structWapeningCombinatie> topRows, bottomRows;
+    SHORT norm = NORM_EC_NL;
+    double spacing = 50; // of the bottom face's layers
+};
+
+inline void PrintTo(const Layered& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+inline std::unique_ptr<CVelbarnDoc> ProjectOf(const Layered& p)
+{
+    auto doc = std::make_unique<CVelbarnDoc>();
+    doc->ResetPages();
+    doc->algemeen.norm = static_cast<WORD>(p.norm);
+    CGeometrie& g = doc->geometrie;
+    g.vorm = static_cast<WORD>(p.vorm);
+    g.b = p.b, g.h = p.h, g.b1 = p.b1, g.h1 = p.h1, g.b2 = p.b2, g.h2 = p.h2;
+    g.betonKwaliteit = p.grade;
+    g.druklaag = 1;
+    g.hoogteDruklaag = p.layer;
+    g.betonKwaliteitDruklaag = p.layerGrade;
+    g.geometrieFout = 0;
+    doc->wapening.wap2eLaag[0] = 1;
+    doc->wapening.afstandTussenLagen[0] = 50;
+    vlbtest::SetBars(*doc, p.top, p.bottom, 10, 1, p.spacing, 30);
+    vlbtest::SetCombinations(*doc, {p.topRows, p.bottomRows});
+    return doc;
+}
+
 } // namespace vlbtest

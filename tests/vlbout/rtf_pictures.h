@@ -246,6 +246,17 @@ inline krgrf::Document AsItsPicturesShowIt(const krgrf::Document& model, const s
                 const krgrf::Line& l = std::get<krgrf::Line>((*line)->item);
                 origin = {l.a.x - drawnLine->points[0].x / 100, l.a.y - drawnLine->points[0].y / 100};
             }
+            // A line or a shape of the picture stands where its figure has it, within the hundredths of a
+            // millimetre the picture rounds to (the checks then read the figure's own: a rounded end, taken
+            // along a steep line, would move the place they expect another line at); a text where the picture
+            // draws it.
+            auto near = [&](const krgrf::Point& drawnAt, const krgrf::Point& at)
+            {
+                if (std::hypot(drawnAt.x - at.x, drawnAt.y - at.y) > 0.015f)
+                    ADD_FAILURE() << name << " sheet " << page.number << ": the picture draws a point at "
+                                  << drawnAt.x << ", " << drawnAt.y << " that its figure has at " << at.x
+                                  << ", " << at.y;
+            };
             auto sheet = [&](const krgrf::Point& p) {
                 return krgrf::Point{origin.x + p.x / 100, origin.y + p.y / 100};
             };
@@ -270,18 +281,22 @@ inline krgrf::Document AsItsPicturesShowIt(const krgrf::Document& model, const s
                     const Drawn* line = take(Drawn::Line);
                     if (line == nullptr)
                         return read;
-                    l->a = sheet(line->points[0]), l->b = sheet(line->points[1]);
-                    if (line->width > 0)
-                        l->pen.width = line->width;
+                    near(sheet(line->points[0]), l->a), near(sheet(line->points[1]), l->b);
+                    if (line->width > 0 && std::fabs(line->width - l->pen.width) > 0.011f)
+                        ADD_FAILURE() << name << " sheet " << page.number << ": a line of the picture drawn "
+                                      << line->width << " mm wide, of its figure " << l->pen.width;
                 }
                 else if (auto* p = std::get_if<krgrf::Polygon>(&copy.item))
                 {
                     const Drawn* shape = take(Drawn::Shape);
                     if (shape == nullptr)
                         return read;
-                    p->points.clear();
-                    for (const krgrf::Point& q : shape->points)
-                        p->points.push_back(sheet(q));
+                    if (shape->points.size() != p->points.size())
+                        ADD_FAILURE()
+                            << name << " sheet " << page.number << ": a shape of the picture of "
+                            << shape->points.size() << " corners, of its figure " << p->points.size();
+                    for (size_t k = 0; k < shape->points.size() && k < p->points.size(); ++k)
+                        near(sheet(shape->points[k]), p->points[k]);
                     if (p->brush.style == krgrf::Brush::Hatched)
                         d += krgrf::HatchLines(std::get<krgrf::Polygon>(e->item).points, p->brush.hatch,
                                                krgrf::kHatchSpacing, p->brush.color)

@@ -108,9 +108,9 @@ Box Grown(const Box& b, float margin)
 // lets them: the values at levels a few millimetres apart (the rows of bars of two diameters) each take a
 // line of their own. Where that takes one of a run of such labels off the point it names, the whole run
 // stands further out (two and a half letters from its points), each joined to its point by a leader: beside
-// its neighbour's level, a value would read as that level's. A column of which two labels or more stand on or
-// within an area of its figure is set so as one run: placed one by one, out of the area, a later label found
-// no room in the order of their points.
+// its neighbour's level, a value would read as that level's. Two labels or more of a column that stand on or
+// within an area of its figure are set so as one run with those between them: placed one by one, out of the
+// area, a later label found no room in the order of their points.
 void SpreadColumns(std::vector<Session::Label>& labels, const std::vector<Session::Area>& areas,
                    const Page& page, const Document& doc)
 {
@@ -169,17 +169,29 @@ void SpreadColumns(std::vector<Session::Label>& labels, const std::vector<Sessio
             r.y = std::max(lo, std::min(sum / static_cast<float>(r.count),
                                         hi - static_cast<float>(r.count - 1) * pitch));
         };
-        // (two or more of its labels in an area: one alone leaves it by itself)
-        const bool inArea =
-            std::count_if(column.begin(), column.end(),
-                          [&](size_t k)
-                          {
-                              const Box b = Grown(TextBox(labels[k].text, f), 0.15f);
-                              return labels[k].named &&
-                                     std::any_of(areas.begin(), areas.end(),
-                                                 [&](const Session::Area& a)
-                                                 { return a.figure == labels[k].figure && MeetsArea(b, a); });
-                          }) >= 2;
+        // The labels in an area; two or more of them leave it as one run (one alone leaves it by itself),
+        // with the labels between them, but not the others of the column.
+        std::vector<bool> within(column.size(), false);
+        for (size_t k = 0; k < column.size(); ++k)
+        {
+            const Session::Label& l = labels[column[k]];
+            const Box b = Grown(TextBox(l.text, f), 0.15f);
+            within[k] = l.named && std::any_of(areas.begin(), areas.end(),
+                                               [&](const Session::Area& a)
+                                               { return a.figure == l.figure && MeetsArea(b, a); });
+        }
+        const bool inArea = std::count(within.begin(), within.end(), true) >= 2;
+        auto holdsWithin = [&](const Run& r)
+        {
+            return std::any_of(within.begin() + static_cast<std::ptrdiff_t>(r.first),
+                               within.begin() + static_cast<std::ptrdiff_t>(r.first + r.count),
+                               [](bool w) { return w; });
+        };
+        const size_t firstWithin =
+                         static_cast<size_t>(std::find(within.begin(), within.end(), true) - within.begin()),
+                     lastWithin = static_cast<size_t>(within.rend() -
+                                                      std::find(within.rbegin(), within.rend(), true)) -
+                                  1;
         for (size_t k = 0; k < column.size(); ++k)
         {
             runs.push_back({k, 1, 0});
@@ -188,7 +200,9 @@ void SpreadColumns(std::vector<Session::Label>& labels, const std::vector<Sessio
             {
                 Run& a = runs[runs.size() - 2];
                 const Run& b = runs.back();
-                if (!inArea && a.y + static_cast<float>(a.count) * pitch <= b.y + 1e-4f)
+                const bool between =
+                    inArea && holdsWithin(a) && b.first > firstWithin && b.first <= lastWithin;
+                if (!between && a.y + static_cast<float>(a.count) * pitch <= b.y + 1e-4f)
                     break;
                 a.count += b.count;
                 runs.pop_back();
@@ -204,8 +218,9 @@ void SpreadColumns(std::vector<Session::Label>& labels, const std::vector<Sessio
         {
             const auto begin = column.begin() + static_cast<std::ptrdiff_t>(r.first),
                        end = begin + static_cast<std::ptrdiff_t>(r.count);
+            const bool leaving = inArea && holdsWithin(r);
             if (r.count < 2 ||
-                (!inArea &&
+                (!leaving &&
                  std::all_of(begin, end,
                              [&](size_t k) { return !labels[k].named || Beside(labels[k], labels, doc); })))
                 continue;
@@ -244,7 +259,7 @@ void SpreadColumns(std::vector<Session::Label>& labels, const std::vector<Sessio
                 Session::Label& l = labels[*k];
                 l.text.at.y += best;
                 l.run = nextRun;
-                l.loose = inArea;
+                l.loose = leaving;
                 if (!l.named)
                     continue;
                 l.leader = true;
@@ -466,9 +481,18 @@ public:
             }
             return false;
         };
-        // Where it stands, if that is clear (the caller's place); else the nearest clear place about it.
-        bool found = tryShift({0, 0}) ||
-                     (alone ? nearest(near_) : std::any_of(shifts_.begin(), shifts_.end(), tryShift));
+        // A value alone that names its arrow's head stands before that head where that is clear (the nearest
+        // place to it); else where it was set, if that is clear (the caller's place); else at the nearest
+        // clear place about it.
+        bool found = false;
+        if (alone && one.arrow && std::hypot(one.target.x - one.head.x, one.target.y - one.head.y) < 1e-3f)
+        {
+            const float gap = 1.5f, ahead = one.head.x >= one.foot.x ? 1.0f : -1.0f;
+            const float x = ahead > 0 ? one.head.x + gap - b.x0 : one.head.x - gap - b.x1;
+            found = tryShift({x, one.head.y - (b.y0 + b.y1) / 2});
+        }
+        found = found || tryShift({0, 0}) ||
+                (alone ? nearest(near_) : std::any_of(shifts_.begin(), shifts_.end(), tryShift));
         if (!found && b.x0 <= b.x1 && top_ > -1e29f)
         {
             // Anywhere within the box's height, and across its box and four letters to either side (a run
@@ -625,7 +649,8 @@ private:
             return 2;
         if (!l.named)
             return 0;
-        // in the order of the points they name, among the labels placed of its column or above or below it
+        // in the order of the points they name, among the labels placed of its column, above or below it, or
+        // of forces pointing its force's way (the forces of a layer and of the section under it)
         const float y = (b.y0 + b.y1) / 2;
         for (size_t j = 0; j < labels_.size(); ++j)
         {
@@ -633,7 +658,8 @@ private:
             if (!placed_[j] || !o.named || o.figure != l.figure || std::fabs(o.target.y - l.target.y) < 1e-3f)
                 continue;
             const Box& ob = boxes_[j];
-            const bool column = (ob.x0 < b.x1 && b.x0 < ob.x1) || (o.column >= 0 && o.column == l.column);
+            const bool column = (ob.x0 < b.x1 && b.x0 < ob.x1) || (o.column >= 0 && o.column == l.column) ||
+                                (o.arrow && l.arrow && (o.head.x > o.foot.x) == (l.head.x > l.foot.x));
             if (column && (o.target.y < l.target.y) != ((ob.y0 + ob.y1) / 2 < y))
                 return 2;
         }
