@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,3 +205,190 @@ INSTANTIATE_TEST_SUITE_P(Review, Clearance, testing::ValuesIn(kReview),
                          [](const testing::TestParamInfo<Layered>& info)
                          { return std::string(info.param.name); });
 } // namespace
+
+namespace
+{
+krgrf::Page& PageOf(krgrf::Document& m, const vlbtest::FigureAt& f)
+{
+    return m.pages[static_cast<size_t>(f.page - m.pages.data())];
+}
+
+// The text of a value in a figure of a model.
+krgrf::Text* ValueIn(krgrf::Document& m, size_t figure, const std::string& value)
+{
+    const vlbtest::FigureAt f = vlbtest::Figures(m)[figure];
+    for (krgrf::Element& e : PageOf(m, f).elements)
+        if (auto* t = std::get_if<krgrf::Text>(&e.item); t && e.figure == f.index && t->text == value)
+            return t;
+    return nullptr;
+}
+
+void Plant(krgrf::Document& m, size_t figure, const krgrf::Point& a, const krgrf::Point& b, float width)
+{
+    const vlbtest::FigureAt f = vlbtest::Figures(m)[figure];
+    krgrf::Element& e = PageOf(m, f).elements.emplace_back();
+    e.item.emplace<krgrf::Line>(krgrf::Line{a, b, krgrf::Pen{krgrf::Pen::Solid, width, 0}, false});
+    e.figure = f.index;
+}
+
+// Moves a text so that the middle of its letters' near end (to a point) stands at a place, as a leader from
+// the point reaches it.
+void NearEndAt(krgrf::Document& m, krgrf::Text& t, const krgrf::Point& from, const krgrf::Point& at)
+{
+    const vlbtest::Box b = vlbtest::BoxOf(m, t);
+    const float gap = 0.4f, x = at.x >= from.x ? at.x + gap - b.x0 : at.x - gap - b.x1;
+    t.at.x += x, t.at.y += at.y - (b.y0 + b.y1) / 2;
+}
+} // namespace
+
+// The checks see each way a line or a value that is not a value's own comes too close to it, planted in the
+// figures of a detail that pass (the bottom face's MRd detail of the KR2 under a layer at 10 points): a
+// leader 1 pt from another value, a leader through another force's arrowhead, two values at one point in the
+// RTF's picture only, an arrow's shaft carried on to the neighbouring value, a stress block 0.2 mm wider than
+// its stress.
+TEST(Clearance, TheChecksSeeEachFaultPlanted)
+{
+    const std::unique_ptr<CVelbarnDoc> doc = ProjectOf(kReview[0]);
+    vlbtest::Printouts printouts(*doc);
+    ASSERT_NE(printouts.Result(), nullptr);
+    const structBerekeningResultaat& r = *printouts.Result();
+    ASSERT_FALSE(r.details[2].empty());
+    const vlbtest::Laws laws = vlbtest::LawsOf(*doc);
+    auto details = [&](const krgrf::Document& m) { vlbtest::DetailsTrueToTheirLevels(m, r, laws, "KR2"); };
+    const krgrf::Document rtf = printouts.Model(OUTPUT_RTF, 10, "KR2 rtf");
+    const krgrf::Document rtfModel = printouts.PageModel();
+    const std::string rtfFile = printouts.Rtf();
+    const krgrf::Document model = printouts.Model(OUTPUT_PRINTER, 10, "KR2 printer");
+    for (const std::string& m : FailuresOf([&] { details(model), details(rtf); }))
+        ADD_FAILURE() << "unplanted: " << m;
+    ASSERT_FALSE(HasFailure());
+    const structDetail& det = r.details[2][0];
+    const size_t strainAt = vlbtest::DetailFigure(r, 1, 0, 0), stressAt = strainAt + 1;
+    const std::vector<vlbtest::FigureAt> figures = vlbtest::Figures(model);
+    ASSERT_GT(figures.size(), stressAt);
+    const vlbtest::StressBlock block(figures[stressAt], det, vlbtest::ConcreteOf(r), laws, false, model);
+    const std::vector<vlbtest::Level> forces = vlbtest::ForceLevels(det, figures[stressAt].box(), block);
+    const std::vector<vlbtest::Level> strains = vlbtest::StrainLevels(det, figures[strainAt].box());
+    // two forces of other values, the first the section's concrete, the other a bar's
+    size_t a = forces.size(), b = forces.size();
+    for (size_t i = 0; i < forces.size(); ++i)
+        if (det.niveaus[i].soort != 1 && det.niveaus[i].kracht < -1 && a == forces.size())
+            a = i;
+    for (size_t i = 0; i < forces.size(); ++i)
+        if (det.niveaus[i].soort == 1 && b == forces.size())
+            b = i;
+    ASSERT_LT(a, forces.size());
+    ASSERT_LT(b, forces.size());
+    ASSERT_NE(forces[a].value, forces[b].value);
+    ASSERT_GE(strains.size(), 2u);
+    {
+        // the bar's value three lines below its level, joined to it by its leader, and the concrete's value
+        // with its nearest corner 1 pt beside the middle of that leader
+        krgrf::Document planted = model;
+        krgrf::Text* own = ValueIn(planted, stressAt, forces[b].value);
+        krgrf::Text* other = ValueIn(planted, stressAt, forces[a].value);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(other, nullptr);
+        const krgrf::Point from{forces[b].x, forces[b].y};
+        const vlbtest::Box was = vlbtest::BoxOf(planted, *own);
+        const krgrf::Point end{was.x1 + 8, from.y - 3 * (was.y1 - was.y0)};
+        NearEndAt(planted, *own, from, end);
+        const float length = vlbtest::Distance(from, end);
+        // (on the side away from the axis)
+        const float side = end.y < from.y ? -1.0f : 1.0f;
+        const krgrf::Point middle{(from.x + end.x) / 2, (from.y + end.y) / 2},
+            normal{side * (end.y - from.y) / length, side * (from.x - end.x) / length};
+        const krgrf::Point corner{middle.x + normal.x * 0.3528f, middle.y + normal.y * 0.3528f};
+        const vlbtest::Box box = vlbtest::BoxOf(planted, *other);
+        other->at.x += corner.x - (normal.x > 0 ? box.x0 : box.x1);
+        other->at.y += corner.y - (normal.y > 0 ? box.y0 : box.y1);
+        Plant(planted, stressAt, from, end, 0.1f);
+        const std::vector<std::string> messages = FailuresOf([&] { details(planted); });
+        EXPECT_LE(1u, Saying(messages, forces[a].value + " stands 0.35")) << testing::PrintToString(messages);
+    }
+    {
+        // the bar's value led from its point straight through the concrete's arrowhead
+        krgrf::Document planted = model;
+        krgrf::Text* own = ValueIn(planted, stressAt, forces[b].value);
+        ASSERT_NE(own, nullptr);
+        const krgrf::Point from{forces[b].x, forces[b].y}, head = forces[a].head;
+        const krgrf::Point end{from.x + 1.5f * (head.x - from.x), from.y + 1.5f * (head.y - from.y)};
+        NearEndAt(planted, *own, from, end);
+        Plant(planted, stressAt, from, end, 0.1f);
+        EXPECT_LE(
+            1u, Saying(FailuresOf([&] { details(planted); }), "passes the arrowhead of " + forces[a].value));
+    }
+    {
+        // two strains at one point of the RTF's picture, not of its page model
+        std::vector<vlbtest::RtfPicture> pictures = vlbtest::RtfPictures(rtfFile);
+        bool moved = false;
+        for (vlbtest::RtfPicture& picture : pictures)
+        {
+            const std::vector<vlbtest::Drawn> drawn = vlbtest::ReadMetafile(picture.bytes, "KR2");
+            const auto first =
+                           std::find_if(drawn.begin(), drawn.end(),
+                                        [&](const vlbtest::Drawn&d) { return d.text == strains[0].value; }),
+                       second =
+                           std::find_if(drawn.begin(), drawn.end(),
+                                        [&](const vlbtest::Drawn&d) { return d.text == strains[1].value; });
+            if (moved || first == drawn.end() || second == drawn.end())
+                continue;
+            std::string bytes = picture.bytes;
+            bytes.replace(second->record + 36, 8, picture.bytes.substr(first->record + 36, 8));
+            const std::string planted = vlbtest::WithPicture(rtfFile, picture, bytes);
+            printf("planted picture %zu at %zu %zu\n", static_cast<size_t>(&picture - pictures.data()),
+                   first->record, second->record);
+            const krgrf::Document read = vlbtest::AsItsPicturesShowIt(rtfModel, planted, "KR2 rtf");
+            const std::vector<std::string> messages = FailuresOf([&] { details(read); });
+            EXPECT_LE(1u, Saying(messages, strains[0].value + " and " + strains[1].value +
+                                               " stand within the clearance of each other") +
+                              Saying(messages, strains[1].value + " and " + strains[0].value +
+                                                   " stand within the clearance of each other"))
+                << testing::PrintToString(messages);
+            moved = true;
+        }
+        EXPECT_TRUE(moved) << "no picture of the strains " << strains[0].value << " and " << strains[1].value;
+    }
+    {
+        // the concrete's arrow carried on from its head to the nearest other value
+        krgrf::Document planted = model;
+        const std::vector<vlbtest::Box> values = vlbtest::ValueBoxes(figures[stressAt], planted);
+        const vlbtest::Box* nearest = nullptr;
+        for (const vlbtest::Box& v : values)
+            if (v.text != forces[a].value &&
+                (nearest == nullptr ||
+                 vlbtest::Distance(forces[a].head, v) < vlbtest::Distance(forces[a].head, *nearest)))
+                nearest = &v;
+        ASSERT_NE(nearest, nullptr);
+        const krgrf::Point to{std::clamp(forces[a].head.x, nearest->x0, nearest->x1),
+                              std::clamp(forces[a].head.y, nearest->y0, nearest->y1)};
+        Plant(planted, stressAt, forces[a].head, to, 0.2f);
+        const std::vector<std::string> messages = FailuresOf([&] { details(planted); });
+        EXPECT_LE(1u, Saying(messages, nearest->text + " stands 0 mm from a line"));
+        EXPECT_LE(1u, Saying(messages, "neither the axis, an arrow, a leader nor the stress block"));
+    }
+    {
+        // the stress block drawn 0.2 mm wider than its stress, all of it off the axis
+        krgrf::Document planted = model;
+        const vlbtest::FigureAt f = vlbtest::Figures(planted)[stressAt];
+        const float axis = f.box().ToPage(0, 0).x;
+        size_t mark = 0, moved = 0;
+        for (krgrf::Element& e : PageOf(planted, f).elements)
+        {
+            if (e.figure != f.index)
+                continue;
+            if (auto* l = std::get_if<krgrf::Line>(&e.item))
+            {
+                if (block.partOf[mark] >= 0)
+                    for (krgrf::Point* p : {&l->a, &l->b})
+                        if (p->x > axis + 0.01f)
+                            p->x += 0.2f, ++moved;
+                ++mark;
+            }
+            else if (const auto* q = std::get_if<krgrf::Polygon>(&e.item))
+                mark += q->points.size();
+        }
+        ASSERT_GT(moved, 0u);
+        EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "off its law"));
+    }
+}

@@ -229,37 +229,42 @@ class ThinZones : public testing::TestWithParam<Shape>
 };
 
 // Every shape code (600 x 700, cut-outs of 100 x 150) with a layer 40 and 80 mm deep, weaker (C20/25 on
-// C45/55) and stronger (C45/55 on C25/30) than the section, at 10 and 16 points on the printer; the bottom
-// face's rows from 2Ø16 + 1Ø12 up to two layers of Ø25 take the compressed zone from within the layer to
-// just past it, where the section's block is a thin wedge under the layer's.
+// C45/55) and stronger (C45/55 on C25/30) than the section, at 4, 10 and 16 points on the printer, the screen
+// and in the RTF's pictures, each from one calculation; the bottom face's rows from 2Ø16 + 1Ø12 up to two
+// layers of Ø25 take the compressed zone from within the layer to just past it, where the section's block is
+// a thin wedge under the layer's.
 TEST_P(ThinZones, EachConcreteForceReadsWithItsOwnValue)
 {
     const Shape& s = GetParam();
     for (const int layer : {40, 80})
         for (const bool weaker : {true, false})
-            for (const int height : {10, 16})
-            {
-                const Layered p{s.name,
-                                s.vorm,
-                                600,
-                                700,
-                                100,
-                                150,
-                                100,
-                                150,
-                                weaker ? 45.0 : 25.0,
-                                weaker ? 20.0 : 45.0,
-                                layer,
-                                "12;16",
-                                "12;16;20;25",
-                                {Detail(2, 16, 1, 12)},
-                                {Detail(2, 16, 1, 12), Detail(3, 20, 0, 0), Detail(3, 25, 0, 0),
-                                 Detail(3, 25, 0, 0, 2, 25)}};
-                const std::unique_ptr<CVelbarnDoc> doc = ProjectOf(p);
-                CheckFigures(*doc, OUTPUT_PRINTER, height,
-                             std::string(s.name) + " layer " + std::to_string(layer) +
-                                 (weaker ? " weaker " : " stronger ") + std::to_string(height));
-            }
+        {
+            const Layered p{
+                s.name,
+                s.vorm,
+                600,
+                700,
+                100,
+                150,
+                100,
+                150,
+                weaker ? 45.0 : 25.0,
+                weaker ? 20.0 : 45.0,
+                layer,
+                "12;16",
+                "12;16;20;25",
+                {Detail(2, 16, 1, 12)},
+                {Detail(2, 16, 1, 12), Detail(3, 20, 0, 0), Detail(3, 25, 0, 0), Detail(3, 25, 0, 0, 2, 25)}};
+            const std::unique_ptr<CVelbarnDoc> doc = ProjectOf(p);
+            const std::string name = std::string(s.name) + " layer " + std::to_string(layer) +
+                                     (weaker ? " weaker " : " stronger ");
+            vlbtest::FigureCheck check(*doc, name);
+            for (const int height : {4, 10, 16})
+                for (const auto& [mode, device] :
+                     {std::pair{OUTPUT_PRINTER, "printer "}, std::pair{OUTPUT_SCREEN, "screen "},
+                      std::pair{OUTPUT_RTF, "rtf "}})
+                    check.Check(mode, height, name + device + std::to_string(height));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShapeCode, ThinZones, testing::ValuesIn(kShapes),

@@ -34,12 +34,20 @@ struct Drawn
     float angle = 0;                  // a text's, degrees
     std::string text;                 // UTF-8
     std::vector<float> cells;         // a text's advance per character (mm)
+    size_t record = 0;                // where its record begins in the metafile
 };
 
-// The hexadecimal metafiles of the pictures of an RTF, in their order.
-inline std::vector<std::string> RtfPictures(const std::string& rtf)
+// A picture of an RTF: its metafile's bytes, and where their hexadecimal digits stand in the RTF.
+struct RtfPicture
 {
-    std::vector<std::string> pictures;
+    size_t begin = 0, end = 0;
+    std::string bytes;
+};
+
+// The pictures of an RTF, in their order.
+inline std::vector<RtfPicture> RtfPictures(const std::string& rtf)
+{
+    std::vector<RtfPicture> pictures;
     for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
     {
         // past the picture's control words (a backslash, letters, a number), its bytes in hexadecimal up to
@@ -55,7 +63,8 @@ inline std::vector<std::string> RtfPictures(const std::string& rtf)
             if (i < rtf.size() && rtf[i] == ' ')
                 ++i;
         }
-        std::string bytes;
+        RtfPicture picture;
+        picture.begin = i;
         int high = -1;
         for (; i < rtf.size() && rtf[i] != '}'; ++i)
         {
@@ -66,11 +75,23 @@ inline std::vector<std::string> RtfPictures(const std::string& rtf)
             if (high < 0)
                 high = v;
             else
-                bytes += static_cast<char>(high * 16 + v), high = -1;
+                picture.bytes += static_cast<char>(high * 16 + v), high = -1;
         }
-        pictures.push_back(bytes);
+        picture.end = i;
+        pictures.push_back(picture);
     }
     return pictures;
+}
+
+// An RTF with another metafile in place of one of its pictures.
+inline std::string WithPicture(const std::string& rtf, const RtfPicture& picture, const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes)
+        hex += digits[static_cast<unsigned char>(c) >> 4], hex += digits[static_cast<unsigned char>(c) & 15];
+    // (a line break ends the picture's last control word before the digits)
+    return rtf.substr(0, picture.begin) + "\n" + hex + rtf.substr(picture.end);
 }
 
 // The drawing of a metafile (hundredths of a millimetre: its logical units); records the check does not
@@ -132,14 +153,14 @@ inline std::vector<Drawn> ReadMetafile(const std::string& emf, const std::string
         case 54: // line to
         {
             const krgrf::Point to{static_cast<float>(i32(at + 8)), static_cast<float>(i32(at + 12))};
-            drawn.push_back({Drawn::Line, {cursor, to}, pen.width, 0, 0, {}, {}});
+            drawn.push_back({Drawn::Line, {cursor, to}, pen.width, 0, 0, {}, {}, at});
             cursor = to;
             break;
         }
         case 3:  // polygon
         case 86: // polygon of 16-bit points
         {
-            Drawn shape{Drawn::Shape, {}, pen.width, 0, 0, {}, {}};
+            Drawn shape{Drawn::Shape, {}, pen.width, 0, 0, {}, {}, at};
             for (std::uint32_t k = 0; k < u32(at + 24); ++k)
                 shape.points.push_back(type == 3 ? krgrf::Point{static_cast<float>(i32(at + 28 + 8 * k)),
                                                                 static_cast<float>(i32(at + 32 + 8 * k))}
@@ -163,10 +184,10 @@ inline std::vector<Drawn> ReadMetafile(const std::string& emf, const std::string
         case 84: // text
         {
             EXPECT_EQ(align, 24u) << name << ": a text of the picture not at its baseline's left end";
-            Drawn text{Drawn::Text, {{static_cast<float>(i32(at + 36)), static_cast<float>(i32(at + 40))}},
-                       0,           font.height,
-                       font.angle,  {},
-                       {}};
+            Drawn text;
+            text.kind = Drawn::Text;
+            text.points = {{static_cast<float>(i32(at + 36)), static_cast<float>(i32(at + 40))}};
+            text.height = font.height, text.angle = font.angle, text.record = at;
             const std::uint32_t count = u32(at + 44), string = u32(at + 48), dx = u32(at + 72);
             for (std::uint32_t k = 0; k < count; ++k)
             {
@@ -201,7 +222,7 @@ inline krgrf::Document AsItsPicturesShowIt(const krgrf::Document& model, const s
                                            const std::string& name)
 {
     krgrf::Document read = model;
-    const std::vector<std::string> pictures = RtfPictures(rtf);
+    const std::vector<RtfPicture> pictures = RtfPictures(rtf);
     size_t next = 0;
     std::map<long, int> fonts; // by em in hundredths of a millimetre
     for (krgrf::Page& page : read.pages)
@@ -229,7 +250,7 @@ inline krgrf::Document AsItsPicturesShowIt(const krgrf::Document& model, const s
                 ADD_FAILURE() << name << " sheet " << page.number << ": a figure without its picture";
                 return read;
             }
-            const std::vector<Drawn> drawn = ReadMetafile(pictures[next++], name);
+            const std::vector<Drawn> drawn = ReadMetafile(pictures[next++].bytes, name);
             std::vector<const krgrf::Element*> own;
             for (const krgrf::Element& e : page.elements)
                 if (std::find(group.begin(), group.end(), e.figure) != group.end())

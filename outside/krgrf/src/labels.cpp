@@ -426,9 +426,11 @@ public:
     // nearest clear place to the point it names.
     void PlaceGroup(size_t i)
     {
+        // (with the labels of its run after it not placed yet: placed from the last, a run's labels are
+        // placed one by one, and none placed moves again)
         std::vector<size_t> group{i};
         for (size_t j = i + 1; j < labels_.size(); ++j)
-            if (labels_[i].run >= 0 && labels_[j].run == labels_[i].run)
+            if (labels_[i].run >= 0 && labels_[j].run == labels_[i].run && !placed_[j])
                 group.push_back(j);
         top_ = -1e30f, bottom_ = 1e30f, left_ = -1e30f, right_ = 1e30f;
         if (labels_[i].figure >= 0 && static_cast<size_t>(labels_[i].figure) < page_.figures.size())
@@ -495,11 +497,11 @@ public:
                 (alone ? nearest(near_) : std::any_of(shifts_.begin(), shifts_.end(), tryShift));
         if (!found && b.x0 <= b.x1 && top_ > -1e29f)
         {
-            // Anywhere within the box's height, and across its box and four letters to either side (a run
-            // within its own width and four letters to either side).
-            const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1);
-            const float from = alone ? left_ - 4 * cell - b.x0 : -(b.x1 - b.x0 + 4 * cell),
-                        to = alone ? right_ + 4 * cell - b.x1 : b.x1 - b.x0 + 4 * cell;
+            // Anywhere within the box's height, and across its box and its own width and four letters to
+            // either side (a run within its own width and four letters to either side).
+            const float lh = doc_.LineHeight(1), cell = doc_.CharWidth(1), aside = b.x1 - b.x0 + 4 * cell;
+            const float from = alone ? left_ - aside - b.x0 : -aside,
+                        to = alone ? right_ + aside - b.x1 : aside;
             further_.clear();
             for (float dy = top_ - b.y0; dy <= bottom_ - b.y1; dy += lh / 6)
                 for (float dx = from; dx <= to; dx += cell / 2)
