@@ -35,7 +35,9 @@ struct FigureSheet
 
 // Values keep out of an area of their figure (krg_TxtColArea: a stress block), neither on its outline nor
 // within it, in the order of the points they name: two forces at the block's edge, set within the block and
-// clear of its lines, stood there.
+// clear of its lines, stood there. At 16 points the labels placed in their order leave one of them no clear
+// place: only the second placing, from the last label to the first, finds one for each (without it a value
+// stood within the block, the two in the wrong order).
 TEST(KrgrfFigure, ValuesKeepOutOfAnAreaInTheirPointsOrder)
 {
     for (const float points : {10.0f, 16.0f})
