@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,8 +51,11 @@ public:
     }
     std::string ReadFile(const std::string& relative) const
     {
+        // (in one read: a character at a time costs much under the sanitizers)
         std::ifstream in(Native(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(Native(relative)); }
 

@@ -232,7 +232,7 @@ class ThinZones : public testing::TestWithParam<Shape>
 // C45/55) and stronger (C45/55 on C25/30) than the section, at 4, 10 and 16 points on the printer, the screen
 // and in the RTF's pictures, each from one calculation; the bottom face's rows from 2Ø16 + 1Ø12 up to two
 // layers of Ø25 take the compressed zone from within the layer to just past it, where the section's block is
-// a thin wedge under the layer's.
+// a thin wedge under the layer's (the top face has none marked: its details lie under no layer).
 TEST_P(ThinZones, EachConcreteForceReadsWithItsOwnValue)
 {
     const Shape& s = GetParam();
@@ -253,7 +253,7 @@ TEST_P(ThinZones, EachConcreteForceReadsWithItsOwnValue)
                 layer,
                 "12;16",
                 "12;16;20;25",
-                {Detail(2, 16, 1, 12)},
+                {},
                 {Detail(2, 16, 1, 12), Detail(3, 20, 0, 0), Detail(3, 25, 0, 0), Detail(3, 25, 0, 0, 2, 25)}};
             const std::unique_ptr<CVelbarnDoc> doc = ProjectOf(p);
             const std::string name = std::string(s.name) + " layer " + std::to_string(layer) +

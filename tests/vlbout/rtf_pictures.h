@@ -65,6 +65,7 @@ inline std::vector<RtfPicture> RtfPictures(const std::string& rtf)
         }
         RtfPicture picture;
         picture.begin = i;
+        picture.bytes.reserve((rtf.find('}', i) - i) / 2);
         int high = -1;
         for (; i < rtf.size() && rtf[i] != '}'; ++i)
         {
