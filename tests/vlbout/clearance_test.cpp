@@ -282,26 +282,51 @@ TEST(Clearance, TheChecksSeeEachFaultPlanted)
     ASSERT_NE(forces[a].value, forces[b].value);
     ASSERT_GE(strains.size(), 2u);
     {
-        // the bar's value three lines below its level, joined to it by its leader, and the concrete's value
-        // with its nearest corner 1 pt beside the middle of that leader
+        // the bar's value led from its point past the corner of the concrete's value nearest to it, 1 pt from
+        // that corner (the concrete's value stays where it stands)
         krgrf::Document planted = model;
         krgrf::Text* own = ValueIn(planted, stressAt, forces[b].value);
-        krgrf::Text* other = ValueIn(planted, stressAt, forces[a].value);
+        const krgrf::Text* other = ValueIn(planted, stressAt, forces[a].value);
         ASSERT_NE(own, nullptr);
         ASSERT_NE(other, nullptr);
         const krgrf::Point from{forces[b].x, forces[b].y};
-        const vlbtest::Box was = vlbtest::BoxOf(planted, *own);
-        const krgrf::Point end{was.x1 + 8, from.y - 3 * (was.y1 - was.y0)};
-        NearEndAt(planted, *own, from, end);
-        const float length = vlbtest::Distance(from, end);
-        // (on the side away from the axis)
-        const float side = end.y < from.y ? -1.0f : 1.0f;
-        const krgrf::Point middle{(from.x + end.x) / 2, (from.y + end.y) / 2},
-            normal{side * (end.y - from.y) / length, side * (from.x - end.x) / length};
-        const krgrf::Point corner{middle.x + normal.x * 0.3528f, middle.y + normal.y * 0.3528f};
         const vlbtest::Box box = vlbtest::BoxOf(planted, *other);
-        other->at.x += corner.x - (normal.x > 0 ? box.x0 : box.x1);
-        other->at.y += corner.y - (normal.y > 0 ? box.y0 : box.y1);
+        // (a corner the line from the point to it passes with the whole value on one side, and across that
+        // line away from the value)
+        const krgrf::Point corners[] = {
+            {box.x0, box.y0}, {box.x1, box.y0}, {box.x0, box.y1}, {box.x1, box.y1}};
+        auto side = [&](const krgrf::Point& c, const krgrf::Point& k)
+        { return (c.x - from.x) * (k.y - from.y) - (c.y - from.y) * (k.x - from.x); };
+        // (one that crosses no line of the figure: crossing another leader is a fault of its own)
+        const std::vector<krgrf::Line> lines = vlbtest::LinesOf(figures[stressAt]);
+        auto crossing = [&](const krgrf::Point& p, const krgrf::Point& q)
+        {
+            auto turn = [](const krgrf::Point& u, const krgrf::Point& v, const krgrf::Point& w)
+            { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const krgrf::Line& l) {
+                                   return turn(p, q, l.a) * turn(p, q, l.b) < 0 &&
+                                          turn(l.a, l.b, p) * turn(l.a, l.b, q) < 0;
+                               });
+        };
+        krgrf::Point end{};
+        bool found = false;
+        for (const krgrf::Point& c : corners)
+        {
+            float least = 0, most = 0;
+            for (const krgrf::Point& k : corners)
+                least = std::min(least, side(c, k)), most = std::max(most, side(c, k));
+            if (least < 0 && most > 0)
+                continue;
+            const float length = vlbtest::Distance(from, c), away = most > 0 ? -1.0f : 1.0f;
+            const krgrf::Point past{c.x - away * (c.y - from.y) / length * 0.3528f,
+                                    c.y + away * (c.x - from.x) / length * 0.3528f};
+            end = {from.x + 1.3f * (past.x - from.x), from.y + 1.3f * (past.y - from.y)};
+            if ((found = !crossing(from, end)))
+                break;
+        }
+        ASSERT_TRUE(found);
+        NearEndAt(planted, *own, from, end);
         Plant(planted, stressAt, from, end, 0.1f);
         const std::vector<std::string> messages = FailuresOf([&] { details(planted); });
         EXPECT_LE(1u, Saying(messages, forces[a].value + " stands 0.35")) << testing::PrintToString(messages);
@@ -336,8 +361,6 @@ TEST(Clearance, TheChecksSeeEachFaultPlanted)
             std::string bytes = picture.bytes;
             bytes.replace(second->record + 36, 8, picture.bytes.substr(first->record + 36, 8));
             const std::string planted = vlbtest::WithPicture(rtfFile, picture, bytes);
-            printf("planted picture %zu at %zu %zu\n", static_cast<size_t>(&picture - pictures.data()),
-                   first->record, second->record);
             const krgrf::Document read = vlbtest::AsItsPicturesShowIt(rtfModel, planted, "KR2 rtf");
             const std::vector<std::string> messages = FailuresOf([&] { details(read); });
             EXPECT_LE(1u, Saying(messages, strains[0].value + " and " + strains[1].value +
@@ -368,26 +391,18 @@ TEST(Clearance, TheChecksSeeEachFaultPlanted)
         EXPECT_LE(1u, Saying(messages, "neither the axis, an arrow, a leader nor the stress block"));
     }
     {
-        // the stress block drawn 0.2 mm wider than its stress, all of it off the axis
+        // the stress block drawn 0.2 mm wider than its stress, with the arrows at its edge: every line of the
+        // diagram right of its axis
         krgrf::Document planted = model;
         const vlbtest::FigureAt f = vlbtest::Figures(planted)[stressAt];
         const float axis = f.box().ToPage(0, 0).x;
-        size_t mark = 0, moved = 0;
+        size_t moved = 0;
         for (krgrf::Element& e : PageOf(planted, f).elements)
-        {
-            if (e.figure != f.index)
-                continue;
-            if (auto* l = std::get_if<krgrf::Line>(&e.item))
-            {
-                if (block.partOf[mark] >= 0)
-                    for (krgrf::Point* p : {&l->a, &l->b})
-                        if (p->x > axis + 0.01f)
-                            p->x += 0.2f, ++moved;
-                ++mark;
-            }
-            else if (const auto* q = std::get_if<krgrf::Polygon>(&e.item))
-                mark += q->points.size();
-        }
+            if (auto* l = std::get_if<krgrf::Line>(&e.item);
+                l && e.figure == f.index && l->pen.width >= 0.15f)
+                for (krgrf::Point* p : {&l->a, &l->b})
+                    if (p->x > axis + 0.01f)
+                        p->x += 0.2f, ++moved;
         ASSERT_GT(moved, 0u);
         EXPECT_LE(1u, Saying(FailuresOf([&] { details(planted); }), "off its law"));
     }
