@@ -313,6 +313,19 @@ inline void ValuesKeepTheirClearance(const FigureAt& f, const std::vector<Level>
         return std::any_of(leaders.begin(), leaders.end(),
                            [&](const Leader& l) { return l.mark == m && l.value == k; });
     };
+    // (what a line is: another value's leader, an arrow, or a line of the diagram)
+    auto named = [&](size_t m)
+    {
+        for (const Leader& l : leaders)
+            if (l.mark == m)
+                return " (the leader of " + levels[l.level].value + ")";
+        for (const Level& l : levels)
+            if (l.arrow &&
+                (Distance(l.head, marks[m].line) < 0.05f ||
+                 (Distance(l.foot, marks[m].line) < 0.05f && Distance(l.head, marks[m].line) < 0.05f)))
+                return " (the arrow of " + l.value + ")";
+        return std::string();
+    };
     for (size_t k = 0; k < values.size(); ++k)
     {
         const float c = Clearance(values[k]) - tolerance;
@@ -321,7 +334,7 @@ inline void ValuesKeepTheirClearance(const FigureAt& f, const std::vector<Level>
             {
                 ADD_FAILURE() << where << values[k].text << " stands " << Distance(marks[m].line, values[k])
                               << " mm from a line from " << marks[m].line.a.x << ", " << marks[m].line.a.y
-                              << " to " << marks[m].line.b.x << ", " << marks[m].line.b.y
+                              << " to " << marks[m].line.b.x << ", " << marks[m].line.b.y << named(m)
                               << " that is not its leader (within the clearance of " << Clearance(values[k])
                               << " mm)";
                 break;
