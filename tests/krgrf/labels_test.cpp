@@ -146,4 +146,38 @@ TEST(KrgrfFigure, NoValueStandsAtAnotherForcesArrowhead)
         ASSERT_TRUE(krg_End(&out.ctx));
     }
 }
+// Where no place is clear, a value takes the place with the least fault: beside a line rather than over
+// another text. A figure ruled across and beyond its box every few tenths of a millimetre leaves no place
+// clear of its lines; the value set over a text of the figure moves off it.
+TEST(KrgrfFigure, AValueWithNoClearPlaceStandsOffTheTextsLetters)
+{
+    for (const float points : {10.0f, 16.0f})
+    {
+        SCOPED_TRACE(points);
+        FigureSheet out(points);
+        for (float y = -10; y <= 810; y += 4)
+        {
+            krg_MoveTo(&out.ctx, -400, y);
+            krg_LineTo(&out.ctx, 600, y);
+        }
+        krg_TextOut(&out.ctx, 90, 400, 0, 1, "NOTE", -1);
+        krg_InitTxtCol(&out.ctx, 10, TRUE);
+        krg_FloatOutCol(&out.ctx, 90, 400, 0, 1, 123.4f, 1);
+        TxtColPlot(&out.ctx);
+        krg_FigEnd(&out.ctx);
+
+        const krgrf::Document& doc = *krg_GetDocument(&out.ctx);
+        const krgrf::Page& page = doc.pages.front();
+        std::vector<krgrf::Box> note, value;
+        for (const krgrf::Element& e : page.elements)
+            if (const auto* t = std::get_if<krgrf::Text>(&e.item))
+                (t->text == "NOTE" ? note : value).push_back(krgrf::TextBox(*t, doc.FontOf(t->font)));
+        ASSERT_EQ(note.size(), 1u);
+        ASSERT_EQ(value.size(), 1u);
+        const krgrf::Box &n = note[0], &v = value[0];
+        EXPECT_FALSE(v.x0 < n.x1 && n.x0 < v.x1 && v.y0 < n.y1 && n.y0 < v.y1)
+            << "the value over the text: " << v.x0 << ".." << v.x1 << " x " << v.y0 << ".." << v.y1;
+        ASSERT_TRUE(krg_End(&out.ctx));
+    }
+}
 } // namespace
