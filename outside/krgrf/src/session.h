@@ -140,8 +140,6 @@ inline int Columns(const Session& s, int font)
 void PlaceLabels(Session& s);
 // Whether a line runs through a box.
 bool LineCrossesBox(const Line& l, const Box& box);
-// Whether the letters of a label touch one of the lines (a quarter of a millimetre around them).
-bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines);
 // Fonts of a device as they are set now (process-wide).
 std::vector<Font> DeviceFonts(int device);
 // Writes bytes to a file (inside path) through the platform's one output writer: a file is replaced only

@@ -265,14 +265,4 @@ bool LineCrossesBox(const Line& l, const Box& box)
     }
     return t0 <= t1;
 }
-
-bool LabelOnLine(const Text& t, const Font& f, const std::vector<Line>& lines)
-{
-    const Box box = TextBox(t, f);
-    if (box.x0 > box.x1)
-        return false;
-    const float margin = 0.25f;
-    const Box around{box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
-    return std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return LineCrossesBox(l, around); });
-}
 } // namespace krgrf
