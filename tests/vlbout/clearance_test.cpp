@@ -344,6 +344,34 @@ TEST(Clearance, TheChecksSeeEachFaultPlanted)
             1u, Saying(FailuresOf([&] { details(planted); }), "passes the arrowhead of " + forces[a].value));
     }
     {
+        // the bar's value led from its point through the end of a barb of the concrete's arrowhead, clear of
+        // its point
+        krgrf::Document planted = model;
+        krgrf::Text* own = ValueIn(planted, stressAt, forces[b].value);
+        ASSERT_NE(own, nullptr);
+        const krgrf::Point from{forces[b].x, forces[b].y}, head = forces[a].head;
+        krgrf::Point end{};
+        float clear = 0;
+        for (const krgrf::Line& l : vlbtest::LinesOf(figures[stressAt]))
+        {
+            const bool atHead = vlbtest::Distance(l.a, head) < 0.05f,
+                       atEnd = vlbtest::Distance(l.b, head) < 0.05f;
+            // (a barb: a line of the diagram, not a thin leader, from the head but for the shaft)
+            if (!(atHead || atEnd) || l.pen.width < 0.15f || vlbtest::Distance(forces[a].foot, l) < 0.05f)
+                continue;
+            const krgrf::Point barb = atHead ? l.b : l.a;
+            const krgrf::Point past{from.x + 1.3f * (barb.x - from.x), from.y + 1.3f * (barb.y - from.y)};
+            if (const float d = vlbtest::Distance(head, krgrf::Line{from, past, {}, false}); d > clear)
+                clear = d, end = past;
+        }
+        ASSERT_GT(clear, 0.6f) << "no barb whose end a leader passes clear of the head's point";
+        NearEndAt(planted, *own, from, end);
+        Plant(planted, stressAt, from, end, 0.1f);
+        const std::vector<std::string> messages = FailuresOf([&] { details(planted); });
+        EXPECT_LE(1u, Saying(messages, "passes the arrowhead of " + forces[a].value))
+            << testing::PrintToString(messages);
+    }
+    {
         // two strains at one point of the RTF's picture, not of its page model
         std::vector<vlbtest::RtfPicture> pictures = vlbtest::RtfPictures(rtfFile);
         bool moved = false;

@@ -273,6 +273,16 @@ inline float Distance(const krgrf::Line& l, const Box& b)
     return d;
 }
 
+// The gap between two lines (0 where they cross).
+inline float Distance(const krgrf::Line& a, const krgrf::Line& b)
+{
+    auto side = [](const krgrf::Point& p, const krgrf::Point& q, const krgrf::Point& r)
+    { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    if (side(a.a, a.b, b.a) * side(a.a, a.b, b.b) < 0 && side(b.a, b.b, a.a) * side(b.a, b.b, a.b) < 0)
+        return 0;
+    return std::min({Distance(a.a, b), Distance(a.b, b), Distance(b.a, a), Distance(b.b, a)});
+}
+
 inline float Distance(const Box& a, const Box& b)
 {
     return std::hypot(std::max({a.x0 - b.x1, 0.0f, b.x0 - a.x1}), std::max({a.y0 - b.y1, 0.0f, b.y0 - a.y1}));
@@ -344,13 +354,32 @@ inline void ValuesKeepTheirClearance(const FigureAt& f, const std::vector<Level>
                 ADD_FAILURE() << where << values[k].text << " and " << values[j].text
                               << " stand within the clearance of each other";
     }
+    // an arrow's head: its point, and the lines of the diagram that end there but its shaft and leaders
+    auto isLeader = [&](size_t m)
+    { return std::any_of(leaders.begin(), leaders.end(), [m](const Leader& l) { return l.mark == m; }); };
+    auto passesHead = [&](const Level& level, const krgrf::Line& line, const krgrf::Point& from, float c)
+    {
+        if (Distance(level.head, line) < c)
+            return true;
+        // (a leader from a point at that head meets its lines there)
+        if (Distance(level.head, from) < c)
+            return false;
+        for (size_t m = 0; m < marks.size(); ++m)
+        {
+            const krgrf::Line& barb = marks[m].line;
+            if ((Distance(barb.a, level.head) < 0.05f || Distance(barb.b, level.head) < 0.05f) &&
+                Distance(level.foot, barb) > 0.05f && !isLeader(m) && Distance(barb, line) < c)
+                return true;
+        }
+        return false;
+    };
     for (const Leader& l : leaders)
     {
         const krgrf::Line& line = marks[l.mark].line;
         const float c = Clearance(values[l.value]) - tolerance;
         for (size_t j = 0; j < levels.size(); ++j)
             if (j != l.level && levels[j].arrow && levels[j].value != levels[l.level].value &&
-                Distance(levels[j].head, line) < c)
+                passesHead(levels[j], line, {levels[l.level].x, levels[l.level].y}, c))
                 ADD_FAILURE() << where << "the leader of " << levels[l.level].value << " (level "
                               << levels[l.level].y << ") passes the arrowhead of " << levels[j].value;
         for (const Leader& o : leaders)

@@ -364,6 +364,14 @@ float Distance(const Line& l, const Box& b)
     return d;
 }
 
+// The gap between two lines: 0 where they cross.
+float Distance(const Line& a, const Line& b)
+{
+    if (LinesCross(a, b))
+        return 0;
+    return std::min({Distance(a.a, b), Distance(a.b, b), Distance(b.a, a), Distance(b.b, a)});
+}
+
 float Distance(const Box& a, const Box& b)
 {
     return std::hypot(std::max({a.x0 - b.x1, 0.0f, b.x0 - a.x1}), std::max({a.y0 - b.y1, 0.0f, b.y0 - a.y1}));
@@ -406,6 +414,12 @@ public:
             const Font& f = doc_.FontOf(l.text.font);
             boxes_.push_back(TextBox(l.text, f));
             fonts_.push_back(&f);
+            // an arrow's head: the lines of its figure that end at its point, but its shaft
+            std::vector<Line>& head = heads_.emplace_back();
+            for (size_t i = 0; i < lines_.size() && l.arrow; ++i)
+                if ((Near(lines_[i].a, l.head) || Near(lines_[i].b, l.head)) &&
+                    Distance(l.foot, lines_[i]) > 0.05f)
+                    head.push_back(lines_[i]);
         }
         // A run moves up or down by up to three lines, else sideways by up to four letters; a label alone
         // anywhere within that, the nearest to what it names first.
@@ -564,6 +578,10 @@ public:
     }
 
 private:
+    static bool Near(const Point& p, const Point& q)
+    {
+        return std::fabs(p.x - q.x) < 0.05f && std::fabs(p.y - q.y) < 0.05f;
+    }
     static Box Moved(const Box& b, const Point& shift)
     {
         return {b.x0 + shift.x, b.y0 + shift.y, b.x1 + shift.x, b.y1 + shift.y};
@@ -683,8 +701,12 @@ private:
         for (size_t j = 0; j < labels_.size(); ++j)
         {
             const Session::Label& o = labels_[j];
-            if (j != k && o.arrow && o.figure == l.figure &&
-                std::hypot(o.head.x - l.target.x, o.head.y - l.target.y) >= c && Distance(o.head, leader) < c)
+            if (j == k || !o.arrow || o.figure != l.figure ||
+                std::hypot(o.head.x - l.target.x, o.head.y - l.target.y) < c)
+                continue;
+            if (Distance(o.head, leader) < c ||
+                std::any_of(heads_[j].begin(), heads_[j].end(),
+                            [&](const Line& barb) { return Distance(barb, leader) < c; }))
                 return 2;
         }
         for (size_t i = 0; i < lines_.size(); ++i)
@@ -758,13 +780,14 @@ private:
     Page& page_;
     const Document& doc_;
     std::vector<bool> placed_;
-    std::vector<Box> boxes_;         // of the labels' letters where they stand now
-    std::vector<const Font*> fonts_; // of the labels
-    std::vector<Line> lines_;        // of the figure
-    std::vector<Box> lineBoxes_;     // around them
-    std::vector<Placed> taken_;      // the texts of the sheet by the figure and the labels placed
-    std::vector<Line> leaders_;      // of the labels placed
-    std::vector<Box> leaderBoxes_;   // around them
+    std::vector<Box> boxes_;               // of the labels' letters where they stand now
+    std::vector<const Font*> fonts_;       // of the labels
+    std::vector<Line> lines_;              // of the figure
+    std::vector<Box> lineBoxes_;           // around them
+    std::vector<std::vector<Line>> heads_; // the lines of each label's arrowhead
+    std::vector<Placed> taken_;            // the texts of the sheet by the figure and the labels placed
+    std::vector<Line> leaders_;            // of the labels placed
+    std::vector<Box> leaderBoxes_;         // around them
     std::vector<Session::Area> areas_;
     std::vector<Point> shifts_;                                           // of a run
     std::vector<Point> near_;                                             // of a label alone
